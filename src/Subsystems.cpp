@@ -1,0 +1,5 @@
+#include "Subsystems.h"
+
+#include "network/Install.h"
+
+void InstallSubsystems(Application& app) { InstallNetwork(app); }

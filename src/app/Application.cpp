@@ -1,0 +1,55 @@
+#include "app/Application.h"
+
+#include "app/MDIForm1.h"
+#include "app/TextFile.h"
+
+Application::Application(ui::Platform& platform, std::string programFolder)
+    : platform_(platform), desktop_(platform), programFolder_(std::move(programFolder))
+{
+}
+
+Application::~Application()
+{
+    // Windows go before the desktop that tracks them.
+    forms_.clear();
+    desktop_.CollectRetired();
+}
+
+ui::Form* Application::LoadedForm(const std::string& name) const
+{
+    for (ui::Form* form : desktop_.LoadedForms())
+        if (form->Name() == name) return form;
+    return nullptr;
+}
+
+MDIForm1& Application::main() { return form<MDIForm1>(); }
+
+int Application::MsgBox(const std::string& prompt, int style, const std::string& title)
+{
+    return platform_.MsgBox(prompt, style, title.empty() ? std::string("TOMAL97") : title);
+}
+
+bool Application::MoveToTrash(const std::string& path)
+{
+    std::string error;
+    if (platform_.MoveToTrash(path, &error)) return true;
+    MsgBox("「" + path + "」をごみ箱へ移動できませんでした。\n" + error + "\nファイルはそのまま残っています。",
+           ui::kMbExclamation, kGuidanceTitle);
+    return false;
+}
+
+void Application::ShowHelp(int command, int context)
+{
+    if (command != ui::kHelpQuit && !textfile::FileExists(g.gHelpFile)) {
+        MsgBox("ヘルプファイル「TOMAL97.HLP」がありません。", ui::kMbInformation, kGuidanceTitle);
+        return;
+    }
+    platform_.Help(g.gHelpFile, command, context);
+}
+
+void Application::Start()
+{
+    MDIForm1& mdi = main();
+    mdi.Show();
+    if (hooks.showNetworkList) hooks.showNetworkList();
+}

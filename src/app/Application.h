@@ -1,0 +1,88 @@
+#pragma once
+
+#include <ctime>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include "app/Hooks.h"
+#include "app/Shared.h"
+#include "ui/Desktop.h"
+#include "ui/Form.h"
+#include "ui/Platform.h"
+
+class MDIForm1;
+
+// One run of the program: its platform, its windows and its shared values.
+// Windows are created and loaded on first use through form<T>(); a window
+// that was unloaded is built afresh on its next use.
+class Application {
+public:
+    Application(ui::Platform& platform, std::string programFolder);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    ui::Platform& platform() const { return platform_; }
+    ui::Desktop& desktop() { return desktop_; }
+    const std::string& ProgramFolder() const { return programFolder_; }
+
+    Shared g;
+    Hooks hooks;
+
+    // The window of type F, created and loaded when needed.
+    template <class F>
+    F& form()
+    {
+        auto& slot = forms_[std::type_index(typeid(F))];
+        if (!slot || slot->Retired()) {
+            if (slot) desktop_.Retire(std::move(slot));
+            slot = std::make_unique<F>(*this);
+        }
+        if (!slot->Loaded()) slot->Load();
+        return static_cast<F&>(*slot);
+    }
+
+    // The window of type F when it is loaded, else nullptr (nothing is
+    // created).
+    template <class F>
+    F* loaded()
+    {
+        auto it = forms_.find(std::type_index(typeid(F)));
+        if (it == forms_.end() || !it->second || !it->second->Loaded()) return nullptr;
+        return static_cast<F*>(it->second.get());
+    }
+
+    template <class F>
+    void unloadIfLoaded()
+    {
+        if (F* f = loaded<F>()) f->Unload();
+    }
+
+    // A loaded window by name, else nullptr.
+    ui::Form* LoadedForm(const std::string& name) const;
+
+    MDIForm1& main();
+
+    // A message box; with no title of its own it shows the program's name.
+    int MsgBox(const std::string& prompt, int style = 0, const std::string& title = {});
+    // Moves a file to the trash; a failure is reported and the file kept.
+    bool MoveToTrash(const std::string& path);
+    // Opens the help file; without one the user is told so.
+    void ShowHelp(int command, int context);
+    std::tm Now() const { return platform_.Now(); }
+
+    // Starts the program: the main window, then the network list in it.
+    void Start();
+
+private:
+    ui::Platform& platform_;
+    ui::Desktop desktop_;
+    std::string programFolder_;
+    std::map<std::type_index, std::unique_ptr<ui::Form>> forms_;
+};
+
+// The title of guidance and error messages, and of the fixed limits.
+inline constexpr const char* kGuidanceTitle = "ｵﾍﾟﾚｰﾀｰ･ｶﾞｲﾀﾞﾝｽ";
+inline constexpr const char* kLimitTitle = "仕様制限";

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class Application;
+
+// The program-wide settings in section "CFG" of application "TOMAL97".
+
+// Reads all 23 keys at start-up, normalises them, applies them (the main
+// window's placement among them) and writes every key back.
+void SETREGSTORY(Application& app);
+// Writes all 23 keys from the values in force.
+void REG_SAVE(Application& app);
+// Writes the main window's placement, unless the window lies beyond the
+// screen's right or bottom edge.
+void WritePlacement(Application& app);
+
+// A whole number read from text (blanks around it allowed, a fraction
+// rounded half to even), within the 16-bit range; nothing when the text
+// is not a number.
+std::optional<int> ParseInt16(const std::string& text);
+// A single-precision number read from text; nothing when it is not one.
+std::optional<float> ParseSingle(const std::string& text);
+// The decimal text of a single-precision number ("1800", "1234.5").
+std::string FormatSingle(double value);

@@ -1,0 +1,282 @@
+#include "app/TextFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "ui/Cp932.h"
+
+namespace textfile {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ErrnoText(const std::string& what, const std::string& path, int err) {
+    return what + " " + path + ": " + std::strerror(err);
+}
+
+void SetError(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+}
+
+// Writes all of data, going on after partial writes.
+bool WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::string EncodeLines(const std::vector<std::string>& lines, std::string prefix = {}) {
+    std::size_t size = prefix.size();
+    for (const std::string& line : lines) size += line.size() + 2;
+    std::string out = std::move(prefix);
+    out.reserve(size);
+    for (const std::string& line : lines) {
+        out += ui::cp932::Encode(line);
+        out += "\r\n";
+    }
+    return out;
+}
+
+}  // namespace
+
+LineReader::LineReader(std::size_t blockSize) : blockSize_(blockSize == 0 ? kDefaultBlockSize : blockSize) {}
+
+LineReader::~LineReader() { Close(); }
+
+void LineReader::Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    size_ = -1;
+    pos_ = end_ = 0;
+    base_ = 0;
+    eof_ = false;
+}
+
+bool LineReader::Open(const std::string& path) {
+    Close();
+    path_ = path;
+    error_.clear();
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        error_ = ErrnoText("cannot open", path, errno);
+        return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        error_ = ErrnoText("cannot open", path, errno);
+        ::close(fd);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error_ = "not a file: " + path;
+        return false;
+    }
+    fd_ = fd;
+    size_ = st.st_size;
+    if (buf_.size() < blockSize_) buf_.resize(blockSize_);
+    return true;
+}
+
+bool LineReader::Seek(std::int64_t offset1Based) {
+    if (fd_ < 0 || offset1Based < 1) return false;
+    if (::lseek(fd_, static_cast<off_t>(offset1Based - 1), SEEK_SET) < 0) {
+        error_ = ErrnoText("cannot seek in", path_, errno);
+        return false;
+    }
+    base_ = offset1Based - 1;
+    pos_ = end_ = 0;
+    eof_ = false;
+    return true;
+}
+
+bool LineReader::Fill() {
+    // Keep the unread bytes, at the front of the buffer.
+    if (pos_ > 0) {
+        std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
+        base_ += static_cast<std::int64_t>(pos_);
+        end_ -= pos_;
+        pos_ = 0;
+    }
+    if (buf_.size() - end_ < blockSize_) buf_.resize(end_ + blockSize_);
+    for (;;) {
+        const ssize_t n = ::read(fd_, buf_.data() + end_, blockSize_);
+        if (n > 0) {
+            end_ += static_cast<std::size_t>(n);
+            return true;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error_ = ErrnoText("cannot read", path_, errno);
+        eof_ = true;
+        return false;
+    }
+}
+
+bool LineReader::Next(std::string_view& rawLine, std::int64_t& offset) {
+    if (fd_ < 0 || !error_.empty()) return false;
+    std::size_t scan = pos_;
+    for (;;) {
+        const char* data = buf_.data();
+        std::size_t k = scan;
+        while (k < end_ && data[k] != '\n' && data[k] != '\r') ++k;
+        // A CR as the last byte read may be the first half of CR LF.
+        const bool decided = k < end_ && !(data[k] == '\r' && k + 1 == end_ && !eof_);
+        if (decided || (eof_ && pos_ < end_)) {
+            std::size_t next = k;
+            if (k < end_) next = (data[k] == '\r' && k + 1 < end_ && data[k + 1] == '\n') ? k + 2 : k + 1;
+            rawLine = std::string_view(data + pos_, k - pos_);
+            offset = base_ + static_cast<std::int64_t>(pos_) + 1;
+            pos_ = next;
+            return true;
+        }
+        if (eof_) return false;
+        const std::size_t scanned = k - pos_;
+        if (!Fill() && !error_.empty()) return false;
+        scan = pos_ + scanned;  // Fill() may have moved the unread bytes
+    }
+}
+
+std::vector<std::string> ReadTextLines(const std::string& path, bool* ok) {
+    std::vector<std::string> lines;
+    LineReader reader;
+    bool good = reader.Open(path);
+    if (good) {
+        std::string_view raw;
+        std::int64_t offset;
+        while (reader.Next(raw, offset)) lines.push_back(ui::cp932::Decode(raw));
+        good = reader.ok();
+        if (!good) lines.clear();
+    }
+    if (ok) *ok = good;
+    return lines;
+}
+
+bool RewriteTextFile(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error) {
+    const fs::path target(path);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string tmp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(tmp.data());
+    if (fd < 0) {
+        SetError(error, ErrnoText("cannot create a temporary file for", path, errno));
+        return false;
+    }
+    struct stat st;
+    const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+    const std::string content = EncodeLines(utf8Lines);
+    int err = 0;
+    const char* step = nullptr;
+    if (::fchmod(fd, mode) != 0) {
+        err = errno;
+        step = "cannot set the mode of";
+    } else if (!WriteAll(fd, content.data(), content.size())) {
+        err = errno;
+        step = "cannot write";
+    } else if (::fsync(fd) != 0) {
+        err = errno;
+        step = "cannot sync";
+    }
+    if (::close(fd) != 0 && !step) {
+        err = errno;
+        step = "cannot write";
+    }
+    if (!step && ::rename(tmp.c_str(), path.c_str()) != 0) {
+        err = errno;
+        step = "cannot replace";
+    }
+    if (step) {
+        ::unlink(tmp.c_str());
+        SetError(error, ErrnoText(step, path, err));
+        return false;
+    }
+    // Make the rename itself durable.
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+bool AppendTextBlock(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        SetError(error, ErrnoText("cannot open", path, errno));
+        return false;
+    }
+    std::string prefix;
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        SetError(error, ErrnoText("cannot read", path, err));
+        return false;
+    }
+    if (st.st_size > 0 && !utf8Lines.empty()) {
+        char last = 0;
+        if (::pread(fd, &last, 1, st.st_size - 1) != 1) {
+            const int err = errno;
+            ::close(fd);
+            SetError(error, ErrnoText("cannot read", path, err));
+            return false;
+        }
+        if (last != '\n' && last != '\r') prefix = "\r\n";
+    }
+    const std::string block = EncodeLines(utf8Lines, std::move(prefix));
+    bool good = WriteAll(fd, block.data(), block.size());
+    int err = errno;
+    if (::close(fd) != 0 && good) {
+        good = false;
+        err = errno;
+    }
+    if (!good) SetError(error, ErrnoText("cannot write", path, err));
+    return good;
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+bool DirExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool MakeDir(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return fs::is_directory(path, ec);
+}
+
+bool RemoveFile(const std::string& path) {
+    if (!FileExists(path)) return false;
+    return ::unlink(path.c_str()) == 0;
+}
+
+std::int64_t FileLength(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return st.st_size;
+}
+
+}  // namespace textfile

@@ -1,0 +1,406 @@
+#include "ui/Cp932.h"
+
+#include <iconv.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+namespace ui::cp932 {
+namespace {
+
+constexpr std::uint16_t kNoForm = 0xFFFF;  // never a CP932 code (0xFF is no trail byte)
+constexpr char32_t kReplacement = 0xFFFD;
+
+struct Tables {
+    // Code point of each byte read on its own; U+F700 + byte when the byte
+    // is no character by itself (lead bytes, 0x80, 0xA0, 0xFD..0xFF).
+    char32_t single[256];
+    bool lead[256];
+    // (lead << 8 | trail) -> code point; 0 for a pair iconv rejects.
+    std::uint16_t pair[0x10000];
+    // BMP code point -> CP932 code: < 0x100 is one byte, otherwise
+    // lead << 8 | trail; kNoForm when there is none.
+    std::uint16_t enc[0x10000];
+};
+
+bool IsLeadByte(unsigned b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+// Converts one character with an open iconv descriptor. Returns the number of
+// output bytes, or 0 when iconv rejects the input or leaves part of it.
+std::size_t ConvertOne(iconv_t cd, const unsigned char* in, std::size_t inLen, unsigned char* out,
+                       std::size_t outCap) {
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* ip = reinterpret_cast<char*>(const_cast<unsigned char*>(in));
+    char* op = reinterpret_cast<char*>(out);
+    std::size_t il = inLen;
+    std::size_t ol = outCap;
+    if (iconv(cd, &ip, &il, &op, &ol) == static_cast<std::size_t>(-1) || il != 0) return 0;
+    return outCap - ol;
+}
+
+char32_t ReadUcs4Le(const unsigned char* p) {
+    return char32_t(p[0]) | char32_t(p[1]) << 8 | char32_t(p[2]) << 16 | char32_t(p[3]) << 24;
+}
+
+void FillDecode(Tables& t, iconv_t cd) {
+    unsigned char out[8];
+    for (unsigned b = 0; b < 256; ++b) {
+        const unsigned char in = static_cast<unsigned char>(b);
+        t.lead[b] = IsLeadByte(b);
+        t.single[b] = b < 0x80 ? char32_t(b) : PreservedCodePoint(in);
+        if (!t.lead[b] && ConvertOne(cd, &in, 1, out, sizeof out) == 4) t.single[b] = ReadUcs4Le(out);
+    }
+    std::memset(t.pair, 0, sizeof t.pair);
+    for (unsigned l = 0x81; l <= 0xFC; ++l) {
+        if (!t.lead[l]) continue;
+        for (unsigned r = 0x40; r <= 0xFC; ++r) {
+            if (r == 0x7F) continue;
+            const unsigned char in[2] = {static_cast<unsigned char>(l), static_cast<unsigned char>(r)};
+            if (ConvertOne(cd, in, 2, out, sizeof out) != 4) continue;
+            const char32_t cp = ReadUcs4Le(out);
+            if (cp > 0 && cp < 0x10000) t.pair[l << 8 | r] = static_cast<std::uint16_t>(cp);
+        }
+    }
+}
+
+void FillEncode(Tables& t, iconv_t cd) {
+    unsigned char in[4] = {0, 0, 0, 0};
+    unsigned char out[8];
+    for (char32_t cp = 0; cp < 0x10000; ++cp) {
+        t.enc[cp] = kNoForm;
+        if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+        in[0] = static_cast<unsigned char>(cp);
+        in[1] = static_cast<unsigned char>(cp >> 8);
+        const std::size_t n = ConvertOne(cd, in, 4, out, sizeof out);
+        if (n == 1) t.enc[cp] = out[0];
+        else if (n == 2) t.enc[cp] = static_cast<std::uint16_t>(out[0] << 8 | out[1]);
+    }
+}
+
+// Used when the converter is missing: ASCII and half-width katakana only.
+void FillMinimal(Tables& t) {
+    std::memset(t.pair, 0, sizeof t.pair);
+    for (char32_t cp = 0; cp < 0x10000; ++cp) t.enc[cp] = kNoForm;
+    for (unsigned b = 0; b < 256; ++b) {
+        t.lead[b] = IsLeadByte(b);
+        t.single[b] = PreservedCodePoint(static_cast<unsigned char>(b));
+        if (b < 0x80) t.single[b] = b;
+        else if (b >= 0xA1 && b <= 0xDF) t.single[b] = 0xFF61 + (b - 0xA1);
+        if (t.single[b] < 0xF700 || t.single[b] > 0xF7FF) t.enc[t.single[b]] = static_cast<std::uint16_t>(b);
+    }
+}
+
+std::unique_ptr<const Tables> BuildTables() {
+    auto t = std::make_unique<Tables>();
+    iconv_t dec = iconv_open("UCS-4LE", "CP932");
+    iconv_t enc = iconv_open("CP932", "UCS-4LE");
+    if (dec == reinterpret_cast<iconv_t>(-1) || enc == reinterpret_cast<iconv_t>(-1)) {
+        FillMinimal(*t);
+    } else {
+        FillDecode(*t, dec);
+        FillEncode(*t, enc);
+        // Whatever decodes must encode again, whatever the converter says.
+        for (unsigned code = 0; code < 0x10000; ++code) {
+            const std::uint16_t cp = t->pair[code];
+            if (cp != 0 && t->enc[cp] == kNoForm) t->enc[cp] = static_cast<std::uint16_t>(code);
+        }
+    }
+    if (dec != reinterpret_cast<iconv_t>(-1)) iconv_close(dec);
+    if (enc != reinterpret_cast<iconv_t>(-1)) iconv_close(enc);
+    for (unsigned b = 0x80; b < 0x100; ++b) t->enc[PreservedCodePoint(static_cast<unsigned char>(b))] = b;
+    return t;
+}
+
+const Tables& Get() {
+    static const std::unique_ptr<const Tables> tables = BuildTables();
+    return *tables;
+}
+
+std::uint16_t CodeOf(const Tables& t, char32_t cp) { return cp < 0x10000 ? t.enc[cp] : kNoForm; }
+
+int WidthOf(const Tables& t, char32_t cp) {
+    const std::uint16_t code = CodeOf(t, cp);
+    return code != kNoForm && code >= 0x100 ? 2 : 1;
+}
+
+// Writes the CP932 bytes of cp to b and returns their count.
+int BytesOf(const Tables& t, char32_t cp, unsigned char b[2]) {
+    const std::uint16_t code = CodeOf(t, cp);
+    if (code == kNoForm) {
+        b[0] = '?';
+        return 1;
+    }
+    if (code < 0x100) {
+        b[0] = static_cast<unsigned char>(code);
+        return 1;
+    }
+    b[0] = static_cast<unsigned char>(code >> 8);
+    b[1] = static_cast<unsigned char>(code);
+    return 2;
+}
+
+// Decodes the character at p[i] (i < n) and returns how many bytes it took.
+std::size_t DecodeAt(const Tables& t, const unsigned char* p, std::size_t n, std::size_t i, char32_t& cp) {
+    const unsigned char b = p[i];
+    if (t.lead[b] && i + 1 < n) {
+        const std::uint16_t v = t.pair[b << 8 | p[i + 1]];
+        if (v != 0) {
+            cp = v;
+            return 2;
+        }
+    }
+    cp = t.single[b];
+    return 1;
+}
+
+// Walks the CP932 bytes of a UTF-8 text one byte at a time, telling whether
+// the byte is a whole single-byte character.
+class ByteStream {
+public:
+    ByteStream(const Tables& t, std::string_view s) : t_(t), s_(s) {}
+    bool Next(unsigned char& b, bool& single) {
+        if (hasTrail_) {
+            hasTrail_ = false;
+            b = trail_;
+            single = false;
+            return true;
+        }
+        if (i_ >= s_.size()) return false;
+        const unsigned char c = static_cast<unsigned char>(s_[i_]);
+        if (c < 0x80) {
+            ++i_;
+            b = c;
+            single = true;
+            return true;
+        }
+        unsigned char bytes[2];
+        const int n = BytesOf(t_, NextCodePoint(s_, i_), bytes);
+        b = bytes[0];
+        single = n == 1;
+        if (n == 2) {
+            trail_ = bytes[1];
+            hasTrail_ = true;
+        }
+        return true;
+    }
+
+private:
+    const Tables& t_;
+    std::string_view s_;
+    std::size_t i_ = 0;
+    unsigned char trail_ = 0;
+    bool hasTrail_ = false;
+};
+
+unsigned char FoldAscii(unsigned char b, bool single) { return single && b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b; }
+
+}  // namespace
+
+char32_t NextCodePoint(std::string_view s, std::size_t& i) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const std::size_t n = s.size();
+    const unsigned char c = p[i];
+    if (c < 0x80) {
+        ++i;
+        return c;
+    }
+    int extra;
+    char32_t cp;
+    char32_t min;
+    if (c >= 0xC2 && c <= 0xDF) {
+        extra = 1;
+        cp = c & 0x1F;
+        min = 0x80;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        extra = 2;
+        cp = c & 0x0F;
+        min = 0x800;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        extra = 3;
+        cp = c & 0x07;
+        min = 0x10000;
+    } else {
+        ++i;
+        return kReplacement;
+    }
+    if (i + extra >= n) {  // the text ends inside the sequence
+        ++i;
+        return kReplacement;
+    }
+    for (int k = 1; k <= extra; ++k) {
+        const unsigned char cc = p[i + k];
+        if ((cc & 0xC0) != 0x80) {
+            ++i;
+            return kReplacement;
+        }
+        cp = cp << 6 | (cc & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        return kReplacement;
+    }
+    i += extra + 1;
+    return cp;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        const char b[2] = {static_cast<char>(0xC0 | cp >> 6), static_cast<char>(0x80 | (cp & 0x3F))};
+        out.append(b, 2);
+    } else if (cp < 0x10000) {
+        const char b[3] = {static_cast<char>(0xE0 | cp >> 12), static_cast<char>(0x80 | (cp >> 6 & 0x3F)),
+                           static_cast<char>(0x80 | (cp & 0x3F))};
+        out.append(b, 3);
+    } else {
+        const char b[4] = {static_cast<char>(0xF0 | cp >> 18), static_cast<char>(0x80 | (cp >> 12 & 0x3F)),
+                           static_cast<char>(0x80 | (cp >> 6 & 0x3F)), static_cast<char>(0x80 | (cp & 0x3F))};
+        out.append(b, 4);
+    }
+}
+
+int CharWidth(char32_t cp) { return WidthOf(Get(), cp); }
+
+void AppendChar(std::string& out, char32_t cp) {
+    unsigned char b[2];
+    const int n = BytesOf(Get(), cp, b);
+    out.append(reinterpret_cast<const char*>(b), n);
+}
+
+std::string Encode(std::string_view utf8) {
+    const Tables& t = Get();
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+            ++i;
+            continue;
+        }
+        unsigned char b[2];
+        const int n = BytesOf(t, NextCodePoint(utf8, i), b);
+        out.append(reinterpret_cast<const char*>(b), n);
+    }
+    return out;
+}
+
+std::string Decode(std::string_view cp932) {
+    const Tables& t = Get();
+    const auto* p = reinterpret_cast<const unsigned char*>(cp932.data());
+    const std::size_t n = cp932.size();
+    std::string out;
+    out.reserve(n + n / 2);
+    std::size_t i = 0;
+    while (i < n) {
+        if (p[i] < 0x80) {
+            out.push_back(static_cast<char>(p[i]));
+            ++i;
+            continue;
+        }
+        char32_t cp;
+        i += DecodeAt(t, p, n, i, cp);
+        AppendUtf8(out, cp);
+    }
+    return out;
+}
+
+std::size_t ByteLength(std::string_view utf8) {
+    const Tables& t = Get();
+    std::size_t len = 0;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            ++len;
+            ++i;
+            continue;
+        }
+        len += WidthOf(t, NextCodePoint(utf8, i));
+    }
+    return len;
+}
+
+std::string Slice(std::string_view utf8, std::size_t begin, std::size_t end) {
+    std::string out;
+    if (begin >= end) return out;
+    const Tables& t = Get();
+    // Bytes of cut characters still to decode: a lead byte waiting for its
+    // partner plus at most one more character.
+    unsigned char pend[4];
+    std::size_t npend = 0;
+    auto drain = [&](bool final) {
+        std::size_t k = 0;
+        while (k < npend) {
+            if (t.lead[pend[k]] && k + 1 == npend && !final) break;
+            char32_t cp;
+            k += DecodeAt(t, pend, npend, k, cp);
+            AppendUtf8(out, cp);
+        }
+        std::memmove(pend, pend + k, npend - k);
+        npend -= k;
+    };
+    std::size_t runFrom = std::string_view::npos;  // start of whole characters not yet copied
+    auto flushRun = [&](std::size_t upTo) {
+        if (runFrom != std::string_view::npos) out.append(utf8.data() + runFrom, upTo - runFrom);
+        runFrom = std::string_view::npos;
+    };
+    std::size_t col = 0;
+    std::size_t i = 0;
+    while (i < utf8.size() && col < end) {
+        const std::size_t from = i;
+        char32_t cp;
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) cp = static_cast<unsigned char>(utf8[i++]);
+        else cp = NextCodePoint(utf8, i);
+        const int w = WidthOf(t, cp);
+        const std::size_t next = col + w;
+        if (next <= begin) {
+            col = next;
+            continue;
+        }
+        if (npend == 0 && col >= begin && next <= end) {
+            if (runFrom == std::string_view::npos) runFrom = from;
+            col = next;
+            continue;
+        }
+        flushRun(from);
+        unsigned char b[2];
+        BytesOf(t, cp, b);
+        for (int k = 0; k < w; ++k) {
+            if (col + k >= begin && col + k < end) pend[npend++] = b[k];
+        }
+        col = next;
+        drain(col >= end || i >= utf8.size());
+    }
+    flushRun(i);
+    drain(true);
+    return out;
+}
+
+int Collate(std::string_view aUtf8, std::string_view bUtf8) {
+    const Tables& t = Get();
+    ByteStream a(t, aUtf8);
+    ByteStream b(t, bUtf8);
+    int rawOrder = 0;  // first difference of the raw bytes
+    for (;;) {
+        unsigned char x;
+        unsigned char y;
+        bool xs;
+        bool ys;
+        const bool hasX = a.Next(x, xs);
+        const bool hasY = b.Next(y, ys);
+        if (!hasX || !hasY) {
+            if (hasX) return 1;
+            if (hasY) return -1;
+            return rawOrder;
+        }
+        const unsigned char fx = FoldAscii(x, xs);
+        const unsigned char fy = FoldAscii(y, ys);
+        if (fx != fy) return fx < fy ? -1 : 1;
+        if (rawOrder == 0 && x != y) rawOrder = x < y ? -1 : 1;
+    }
+}
+
+}  // namespace ui::cp932

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/Forward.h"
+#include "ui/Observable.h"
+
+namespace ui {
+
+enum class FormKind {
+    Main,   // the frame window that holds the document windows
+    Child,  // a document window inside the main window
+    Dialog, // a window of its own, usually modal
+};
+
+// Units of control positions: twips (1/1440 inch) or millimetres.
+enum class ScaleMode { Twips, Millimetres };
+
+constexpr double kTwipsPerMillimetre = 1440.0 / 25.4;
+
+constexpr int kPointerDefault = 0;
+constexpr int kPointerHourglass = 11;
+
+constexpr int kWindowNormal = 0;
+constexpr int kWindowMinimized = 1;
+constexpr int kWindowMaximized = 2;
+
+// Why a window is asked to close.
+constexpr int kCloseByUser = 0;  // its close box
+constexpr int kCloseByCode = 1;
+constexpr int kCloseByMain = 4;  // the main window closes
+
+// A window: its controls are members of the derived class, its handlers
+// virtual functions named after the events.
+//
+// Lifecycle: Load runs Form_Load once; a document window shows itself when
+// loaded. Show / ShowModal / Hide change visibility (ShowModal returns when
+// the window is hidden or unloaded); Unload runs Form_Unload and leaves the
+// window unloaded, so that its owner builds a fresh one on the next use.
+class Form : public Observable {
+public:
+    Form(Desktop& desktop, std::string name, FormKind kind);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    Desktop& GetDesktop() const { return desktop_; }
+    Platform& GetPlatform() const;
+    const std::string& Name() const { return name_; }
+    FormKind Kind() const { return kind_; }
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+
+    // Outer placement, always in twips.
+    double Left() const { return left_; }
+    double Top() const { return top_; }
+    double Width() const { return width_; }
+    double Height() const { return height_; }
+    void SetLeft(double v) { Move(v, top_, width_, height_); }
+    void SetTop(double v) { Move(left_, v, width_, height_); }
+    void SetWidth(double v) { Move(left_, top_, v, height_); }
+    void SetHeight(double v) { Move(left_, top_, width_, v); }
+    void Move(double left, double top, double width, double height);
+
+    // Inner area, in the form's scale units.
+    ScaleMode GetScaleMode() const { return scaleMode_; }
+    void SetScaleMode(ScaleMode mode) { scaleMode_ = mode; }
+    double ScaleWidth() const { return ToScale(InnerWidthTwips()); }
+    double ScaleHeight() const { return ToScale(InnerHeightTwips()); }
+    double InnerWidthTwips() const;
+    double InnerHeightTwips() const;
+    double ToScale(double twips) const;
+    double ToTwips(double units) const;
+    // The frame around the inner area (caption, borders, menus, bars), in
+    // twips; the front end tells the real sizes.
+    void SetChrome(double horizontal, double vertical);
+
+    int WindowState() const { return windowState_; }
+    void SetWindowState(int state);
+
+    int MousePointer() const { return mousePointer_; }
+    void SetMousePointer(int pointer);
+
+    int HelpContextID() const { return helpContext_; }
+    void SetHelpContextID(int id) { helpContext_ = id; }
+
+    // A fixed dialog frame (not resizable) or a sizable one.
+    bool Sizable() const { return sizable_; }
+    void SetSizable(bool sizable) { sizable_ = sizable; }
+    // Whether the window has its own close box.
+    bool ControlBox() const { return controlBox_; }
+    void SetControlBox(bool on) { controlBox_ = on; }
+
+    bool Visible() const { return visible_; }
+    bool Loaded() const { return loaded_; }
+    // Whether this window was loaded and unloaded again.
+    bool Retired() const { return retired_; }
+    bool IsModal() const { return modal_; }
+
+    void Load();
+    void Show();
+    void ShowModal();
+    void Hide();
+    void Unload();
+
+    // User actions, entered by the front end or a test.
+    // The close box: asks Form_QueryUnload, then unloads.
+    void userClose();
+    // The user resized the window (outer size in twips).
+    void userResize(double width, double height);
+    // The window became the active document window.
+    void userActivate();
+
+    const std::vector<Control*>& Controls() const { return controls_; }
+    const std::vector<MenuItem*>& Menus() const { return menus_; }
+    Control* FindControl(const std::string& name, int index = -1) const;
+
+    // Called by each control's constructor.
+    void Register(Control* control) { controls_.push_back(control); }
+
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Resize() {}
+    virtual void Form_QueryUnload(int& cancel, int unloadMode) {}
+    virtual void Form_Unload(int& cancel) {}
+
+protected:
+    void AddMenu(MenuItem& menu) { menus_.push_back(&menu); }
+
+private:
+    friend class Desktop;
+    void RunResize();
+
+    Desktop& desktop_;
+    std::string name_;
+    FormKind kind_;
+    std::string caption_;
+    double left_ = 0, top_ = 0, width_ = 6000, height_ = 4500;
+    double chromeW_ = 120, chromeH_ = 465;
+    ScaleMode scaleMode_ = ScaleMode::Twips;
+    int windowState_ = kWindowNormal;
+    int mousePointer_ = kPointerDefault;
+    int helpContext_ = 0;
+    bool sizable_ = false;
+    bool controlBox_ = true;
+    bool visible_ = false;
+    bool loaded_ = false;
+    bool retired_ = false;
+    bool modal_ = false;
+    bool shownOnce_ = false;
+    bool inResize_ = false;
+    std::vector<Control*> controls_;
+    std::vector<MenuItem*> menus_;
+};
+
+} // namespace ui

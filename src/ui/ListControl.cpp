@@ -1,0 +1,203 @@
+#include "ui/ListControl.h"
+
+#include <algorithm>
+
+#include "ui/Cp932.h"
+
+namespace ui {
+
+namespace {
+const std::string kEmpty;
+}
+
+const std::string& ListControl::List(int i) const
+{
+    if (i < 0 || i >= ListCount()) return kEmpty;
+    return items_[static_cast<std::size_t>(i)];
+}
+
+void ListControl::SetList(int i, const std::string& text)
+{
+    if (i < 0 || i >= ListCount()) return;
+    items_[static_cast<std::size_t>(i)] = text;
+    Changed(What::ItemChanged, i);
+    if (i == listIndex_) CurrentItemChanged();
+}
+
+int ListControl::InsertPosition(const std::string& text) const
+{
+    // After every equal item, so that equal items keep their order of arrival.
+    auto it = std::upper_bound(items_.begin(), items_.end(), text, [](const std::string& a, const std::string& b) {
+        return cp932::Collate(a, b) < 0;
+    });
+    return static_cast<int>(it - items_.begin());
+}
+
+void ListControl::AddItem(const std::string& text, int index)
+{
+    int pos;
+    if (sorted_) pos = InsertPosition(text);
+    else if (index < 0 || index > ListCount()) pos = ListCount();
+    else pos = index;
+    items_.insert(items_.begin() + pos, text);
+    data_.insert(data_.begin() + pos, 0);
+    selected_.insert(selected_.begin() + pos, 0);
+    newIndex_ = pos;
+    if (listIndex_ >= pos) ++listIndex_;
+    Changed(What::ItemInserted, pos);
+}
+
+void ListControl::RemoveItem(int index)
+{
+    if (index < 0 || index >= ListCount()) return;
+    items_.erase(items_.begin() + index);
+    data_.erase(data_.begin() + index);
+    selected_.erase(selected_.begin() + index);
+    bool currentGone = index == listIndex_;
+    if (currentGone) listIndex_ = -1;
+    else if (listIndex_ > index) --listIndex_;
+    if (newIndex_ >= ListCount()) newIndex_ = ListCount() - 1;
+    Changed(What::ItemRemoved, index);
+    if (currentGone) {
+        Changed(What::ListIndex);
+        CurrentItemChanged();
+    }
+}
+
+void ListControl::Clear()
+{
+    bool hadCurrent = listIndex_ != -1;
+    items_.clear();
+    data_.clear();
+    selected_.clear();
+    listIndex_ = -1;
+    newIndex_ = -1;
+    topIndex_ = 0;
+    Changed(What::ItemsReset);
+    if (hadCurrent) CurrentItemChanged();
+}
+
+std::int64_t ListControl::ItemData(int i) const
+{
+    if (i < 0 || i >= ListCount()) return 0;
+    return data_[static_cast<std::size_t>(i)];
+}
+
+void ListControl::SetItemData(int i, std::int64_t data)
+{
+    if (i < 0 || i >= ListCount()) return;
+    data_[static_cast<std::size_t>(i)] = data;
+}
+
+void ListControl::SetListIndex(int index)
+{
+    if (index < -1 || index >= ListCount()) return;
+    bool changed = index != listIndex_;
+    listIndex_ = index;
+    if (changed) {
+        Changed(What::ListIndex);
+        CurrentItemChanged();
+    }
+    // Setting an item raises Click even when it was current already.
+    if ((changed || index >= 0) && onClick) onClick();
+}
+
+bool ListControl::Selected(int i) const
+{
+    if (i < 0 || i >= ListCount()) return false;
+    if (multiSelect_ == 0) return i == listIndex_;
+    return selected_[static_cast<std::size_t>(i)] != 0;
+}
+
+void ListControl::SetSelected(int i, bool selected)
+{
+    if (i < 0 || i >= ListCount()) return;
+    if (multiSelect_ == 0) {
+        if (selected) SetListIndex(i);
+        else if (i == listIndex_) SetListIndex(-1);
+        return;
+    }
+    char value = selected ? 1 : 0;
+    if (selected_[static_cast<std::size_t>(i)] == value) return;
+    selected_[static_cast<std::size_t>(i)] = value;
+    Changed(What::Selected, i);
+}
+
+int ListControl::SelCount() const
+{
+    if (multiSelect_ == 0) return listIndex_ >= 0 ? 1 : 0;
+    return static_cast<int>(std::count(selected_.begin(), selected_.end(), 1));
+}
+
+void ListControl::SetTopIndex(int index)
+{
+    if (index < 0 || index >= ListCount()) return;
+    topIndex_ = index;
+    Changed(What::Other);
+}
+
+void ListControl::ClearSelectionQuietly()
+{
+    for (std::size_t i = 0; i < selected_.size(); ++i) {
+        if (selected_[i]) {
+            selected_[i] = 0;
+            Changed(What::Selected, static_cast<int>(i));
+        }
+    }
+}
+
+void ListControl::select(int i)
+{
+    if (!CanAct() || i < 0 || i >= ListCount()) return;
+    if (multiSelect_ == 1) {
+        SetSelected(i, !Selected(i));
+    } else if (multiSelect_ == 2) {
+        ClearSelectionQuietly();
+        SetSelected(i, true);
+    }
+    SetListIndex(i);
+}
+
+void ListControl::toggle(int i)
+{
+    if (!CanAct() || i < 0 || i >= ListCount()) return;
+    if (multiSelect_ == 0) {
+        select(i);
+        return;
+    }
+    SetSelected(i, !Selected(i));
+    SetListIndex(i);
+}
+
+void ListControl::dblClick(int i)
+{
+    if (!CanAct() || i < 0 || i >= ListCount()) return;
+    select(i);
+    if (onDblClick) onDblClick();
+}
+
+void ComboBox::SetText(const std::string& text)
+{
+    if (style_ == 2 || text_ == text) return;
+    text_ = text;
+    Changed(What::Text);
+    if (onChange) onChange();
+}
+
+void ComboBox::type(const std::string& text)
+{
+    if (!CanAct() || style_ == 2) return;
+    SetText(text);
+    if (onKeyUp) onKeyUp(0, 0);
+}
+
+void ComboBox::CurrentItemChanged()
+{
+    if (style_ == 2) {
+        Changed(What::Text);
+        return;
+    }
+    if (ListIndex() >= 0) SetText(List(ListIndex()));
+}
+
+} // namespace ui

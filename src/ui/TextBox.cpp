@@ -1,0 +1,80 @@
+#include "ui/TextBox.h"
+
+#include "ui/Cp932.h"
+#include "ui/Utf8.h"
+
+namespace ui {
+
+void TextBox::SetText(const std::string& text)
+{
+    if (text_ == text) return;
+    text_ = text;
+    selStart_ = 0;
+    selLength_ = 0;
+    Changed(What::Text);
+    if (onChange) onChange();
+}
+
+void TextBox::SetSelStart(int start)
+{
+    int length = static_cast<int>(utf8::Length(text_));
+    if (start < 0) start = 0;
+    if (start > length) start = length;
+    selStart_ = start;
+    selLength_ = 0;
+    Changed(What::Selection);
+}
+
+void TextBox::SetSelLength(int length)
+{
+    int total = static_cast<int>(utf8::Length(text_));
+    if (length < 0) length = 0;
+    if (selStart_ + length > total) length = total - selStart_;
+    selLength_ = length;
+    Changed(What::Selection);
+}
+
+std::string TextBox::SelText() const
+{
+    return utf8::Sub(text_, static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
+}
+
+void TextBox::SetSelText(const std::string& text)
+{
+    std::string before = utf8::Sub(text_, 0, static_cast<std::size_t>(selStart_));
+    std::string after = utf8::Sub(text_, static_cast<std::size_t>(selStart_ + selLength_), std::string::npos);
+    int start = selStart_ + static_cast<int>(utf8::Length(text));
+    SetText(before + text + after);
+    selStart_ = start;
+    selLength_ = 0;
+    Changed(What::Selection);
+}
+
+void TextBox::type(const std::string& text)
+{
+    if (!CanAct() || locked_) return;
+    std::string accepted = text;
+    if (maxLength_ > 0) {
+        // Cut at the last whole character that fits.
+        std::size_t bytes = 0;
+        std::size_t end = 0;
+        utf8::ForEach(text, [&](std::size_t pos, std::size_t len) {
+            std::size_t width = cp932::ByteLength(std::string_view(text).substr(pos, len));
+            if (bytes + width > static_cast<std::size_t>(maxLength_)) return false;
+            bytes += width;
+            end = pos + len;
+            return true;
+        });
+        accepted = text.substr(0, end);
+    }
+    SetText(accepted);
+    if (onKeyUp) onKeyUp(0, 0);
+}
+
+void TextBox::selectText(int start, int length)
+{
+    SetSelStart(start);
+    SetSelLength(length);
+}
+
+} // namespace ui

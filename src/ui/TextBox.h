@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+#include "ui/Control.h"
+
+namespace ui {
+
+// A single- or multi-line text field. MaxLength limits what the user can
+// type, counted in CP932 bytes (0: no limit); text set from code is not
+// cut. Selection positions count characters.
+class TextBox : public Control {
+public:
+    TextBox(Form& owner, std::string name, int index = -1)
+        : Control(owner, std::move(name), ControlKind::TextBox, index)
+    {
+    }
+
+    const std::string& Text() const { return text_; }
+    // Raises Change when the text differs.
+    void SetText(const std::string& text);
+
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int bytes) { maxLength_ = bytes < 0 ? 0 : bytes; }
+    bool MultiLine() const { return multiLine_; }
+    void SetMultiLine(bool on) { multiLine_ = on; }
+    // 0 none, 1 horizontal, 2 vertical, 3 both.
+    int ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(int bars) { scrollBars_ = bars; }
+    bool Locked() const { return locked_; }
+    void SetLocked(bool locked)
+    {
+        if (locked_ == locked) return;
+        locked_ = locked;
+        Changed(What::Locked);
+    }
+
+    int SelStart() const { return selStart_; }
+    int SelLength() const { return selLength_; }
+    void SetSelStart(int start);
+    void SetSelLength(int length);
+    std::string SelText() const;
+    // Replaces the selection (or inserts at SelStart) and raises Change.
+    void SetSelText(const std::string& text);
+
+    std::function<void()> onChange;
+    std::function<void(int keyCode, int shift)> onKeyUp;
+    std::function<void(int keyCode, int shift)> onKeyDown;
+
+    // The user types: the field ends up holding text, cut to MaxLength bytes
+    // at a character boundary; Change, then the key release follow.
+    void type(const std::string& text);
+    // The user selects part of the text (character positions).
+    void selectText(int start, int length);
+
+private:
+    std::string text_;
+    int maxLength_ = 0;
+    bool multiLine_ = false;
+    int scrollBars_ = 0;
+    bool locked_ = false;
+    int selStart_ = 0;
+    int selLength_ = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,230 @@
+#include "app/TextFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using textfile::LineReader;
+
+using Lines = std::vector<std::pair<std::string, std::int64_t>>;  // raw line, 1-based offset
+
+class TextFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "textfile-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+
+    void Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(Path(name), std::ios::binary | std::ios::trunc) << bytes;
+    }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(Path(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::set<std::string> Entries() const {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename().string());
+        return names;
+    }
+
+    static Lines ReadAll(LineReader& reader) {
+        Lines lines;
+        std::string_view line;
+        std::int64_t offset = 0;
+        while (reader.Next(line, offset)) lines.emplace_back(std::string(line), offset);
+        return lines;
+    }
+
+    std::string dir_;
+};
+
+TEST_F(TextFileTest, LineReaderAcceptsEveryLineEndAtAnyBlockSize) {
+    const struct {
+        std::string content;
+        Lines lines;
+    } cases[] = {
+        {"", {}},
+        {"a\r\nbc\r\n", {{"a", 1}, {"bc", 4}}},
+        {"a\nbc\n", {{"a", 1}, {"bc", 3}}},
+        {"a\rbc\r", {{"a", 1}, {"bc", 3}}},
+        {"a\r\n\nb\rc", {{"a", 1}, {"", 4}, {"b", 5}, {"c", 7}}},  // mixed, last line unended
+        {"\r\n\r\n", {{"", 1}, {"", 3}}},
+        {"\r\r\n\n", {{"", 1}, {"", 2}, {"", 4}}},
+        {"\x82\xA0\x83\x41\r\nx", {{"\x82\xA0\x83\x41", 1}, {"x", 7}}},
+    };
+    for (std::size_t block : {std::size_t{1}, std::size_t{2}, std::size_t{3}, LineReader::kDefaultBlockSize}) {
+        for (const auto& c : cases) {
+            Write("lines.txt", c.content);
+            LineReader reader(block);
+            ASSERT_TRUE(reader.Open(Path("lines.txt")));
+            EXPECT_EQ(reader.size(), static_cast<std::int64_t>(c.content.size()));
+            EXPECT_EQ(ReadAll(reader), c.lines) << "block " << block << ": " << testing::PrintToString(c.content);
+            EXPECT_TRUE(reader.ok());
+        }
+    }
+}
+
+TEST_F(TextFileTest, LineReaderHandlesLongLinesAndCrLfAcrossBlocks) {
+    const std::size_t block = LineReader::kDefaultBlockSize;
+    const std::string first(block - 1, 'x');  // its CR is the block's last byte
+    const std::string longLine(3 * block + 17, 'y');
+    Write("big.txt", first + "\r\n" + longLine + "\r\nend");
+    LineReader reader;
+    ASSERT_TRUE(reader.Open(Path("big.txt")));
+    const std::int64_t second = static_cast<std::int64_t>(block) + 2;
+    const std::int64_t third = second + static_cast<std::int64_t>(longLine.size()) + 2;
+    EXPECT_EQ(ReadAll(reader), (Lines{{first, 1}, {longLine, second}, {"end", third}}));
+
+    ASSERT_TRUE(reader.Seek(third));
+    EXPECT_EQ(ReadAll(reader), (Lines{{"end", third}}));
+}
+
+TEST_F(TextFileTest, LineReaderSeeks) {
+    Write("seek.txt", "one\r\ntwo\r\nthree");
+    LineReader reader(4);
+    ASSERT_TRUE(reader.Open(Path("seek.txt")));
+    ReadAll(reader);
+    ASSERT_TRUE(reader.Seek(6));
+    EXPECT_EQ(ReadAll(reader), (Lines{{"two", 6}, {"three", 11}}));
+    ASSERT_TRUE(reader.Seek(1));
+    std::string_view line;
+    std::int64_t offset;
+    ASSERT_TRUE(reader.Next(line, offset));
+    EXPECT_EQ(line, "one");
+    ASSERT_TRUE(reader.Seek(7));  // inside a line: reading starts right there
+    EXPECT_EQ(ReadAll(reader), (Lines{{"wo", 7}, {"three", 11}}));
+    ASSERT_TRUE(reader.Seek(16));  // just past the end
+    EXPECT_TRUE(ReadAll(reader).empty());
+    EXPECT_FALSE(reader.Seek(0));
+}
+
+TEST_F(TextFileTest, LineReaderReportsFilesItCannotRead) {
+    LineReader reader;
+    EXPECT_FALSE(reader.Open(Path("missing.txt")));
+    EXPECT_FALSE(reader.ok());
+    EXPECT_NE(reader.error().find("missing.txt"), std::string::npos);
+    EXPECT_FALSE(reader.Open(dir_));
+    EXPECT_FALSE(reader.ok());
+}
+
+TEST_F(TextFileTest, ReadTextLinesDecodesCp932) {
+    Write("log.txt", "\x82\xA0\r\n\x83\x41" "B\r\n\xB1\x80");
+    bool ok = false;
+    EXPECT_EQ(textfile::ReadTextLines(Path("log.txt"), &ok), (std::vector<std::string>{"あ", "アB", "ｱ\uF780"}));
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(textfile::ReadTextLines(Path("missing.txt"), &ok).empty());
+    EXPECT_FALSE(ok);
+}
+
+TEST_F(TextFileTest, RewriteWritesCp932WithCrLf) {
+    Write("out.txt", "old content that is longer than the new one\r\n");
+    std::string error;
+    ASSERT_TRUE(textfile::RewriteTextFile(Path("out.txt"), {"あA", "", "ｱ\uF783", "\u00A6"}, &error)) << error;
+    EXPECT_EQ(Read("out.txt"), "\x82\xA0" "A\r\n\r\n\xB1\x83\r\n?\r\n");
+    ASSERT_TRUE(textfile::RewriteTextFile(Path("new.txt"), {}, &error)) << error;
+    EXPECT_EQ(textfile::FileLength(Path("new.txt")), 0);
+    EXPECT_EQ(Entries(), (std::set<std::string>{"out.txt", "new.txt"}));  // no temporary left behind
+}
+
+TEST_F(TextFileTest, FailedRewriteLeavesTheOldFile) {
+    std::string error;
+    // The target is a folder: the rename fails, the folder keeps its file.
+    ASSERT_TRUE(textfile::MakeDir(Path("target")));
+    Write("target/inside.txt", "keep");
+    EXPECT_FALSE(textfile::RewriteTextFile(Path("target"), {"x"}, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(Read("target/inside.txt"), "keep");
+
+    // The folder is missing.
+    error.clear();
+    EXPECT_FALSE(textfile::RewriteTextFile(Path("nowhere/out.txt"), {"x"}, &error));
+    EXPECT_FALSE(error.empty());
+
+    // A write error: the file size limit stops the temporary file.
+    Write("old.txt", "old\r\n");
+    error.clear();
+    const std::vector<std::string> many(1000, std::string(100, 'z'));
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool rewritten = textfile::RewriteTextFile(Path("old.txt"), many, &error);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(rewritten);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(Read("old.txt"), "old\r\n");
+
+    EXPECT_EQ(Entries(), (std::set<std::string>{"target", "old.txt"}));  // temporaries removed
+}
+
+TEST_F(TextFileTest, AppendEndsAnUnendedLastLineFirst) {
+    const struct {
+        const char* before;  // nullptr: no file
+        std::string after;
+    } cases[] = {
+        {nullptr, "a\r\n\x82\xA0\r\n"},
+        {"", "a\r\n\x82\xA0\r\n"},
+        {"x", "x\r\na\r\n\x82\xA0\r\n"},
+        {"x\r\n", "x\r\na\r\n\x82\xA0\r\n"},
+        {"x\n", "x\na\r\n\x82\xA0\r\n"},
+        {"x\r", "x\ra\r\n\x82\xA0\r\n"},
+    };
+    for (const auto& c : cases) {
+        textfile::RemoveFile(Path("app.txt"));
+        if (c.before) Write("app.txt", c.before);
+        std::string error;
+        ASSERT_TRUE(textfile::AppendTextBlock(Path("app.txt"), {"a", "あ"}, &error)) << error;
+        EXPECT_EQ(Read("app.txt"), c.after) << testing::PrintToString(std::string(c.before ? c.before : "(none)"));
+    }
+    std::string error;
+    EXPECT_FALSE(textfile::AppendTextBlock(Path("nowhere/app.txt"), {"a"}, &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(TextFileTest, FileAndFolderHelpers) {
+    Write("f.txt", "12345");
+    EXPECT_TRUE(textfile::FileExists(Path("f.txt")));
+    EXPECT_FALSE(textfile::FileExists(dir_));
+    EXPECT_FALSE(textfile::FileExists(Path("none")));
+    EXPECT_TRUE(textfile::DirExists(dir_));
+    EXPECT_FALSE(textfile::DirExists(Path("f.txt")));
+    EXPECT_EQ(textfile::FileLength(Path("f.txt")), 5);
+    EXPECT_EQ(textfile::FileLength(Path("none")), -1);
+    EXPECT_EQ(textfile::FileLength(dir_), -1);
+
+    EXPECT_TRUE(textfile::MakeDir(Path("a/b")));
+    EXPECT_TRUE(textfile::DirExists(Path("a/b")));
+    EXPECT_TRUE(textfile::MakeDir(Path("a/b")));  // already there
+    EXPECT_FALSE(textfile::MakeDir(Path("f.txt/sub")));
+
+    EXPECT_TRUE(textfile::RemoveFile(Path("f.txt")));
+    EXPECT_FALSE(textfile::FileExists(Path("f.txt")));
+    EXPECT_FALSE(textfile::RemoveFile(Path("f.txt")));
+    EXPECT_FALSE(textfile::RemoveFile(Path("a")));
+    EXPECT_TRUE(textfile::DirExists(Path("a")));
+}
+
+}  // namespace
