@@ -81,4 +81,16 @@ struct Shared {
 
     // Dialog results.
     int gDialogOk = 0;
+
+    // ---- Network configuration and board lists ----
+
+    // ---- Log reading and search ----
+
+    // ---- Message viewer ----
+
+    // ---- Response and article writer ----
+
+    // ---- Mail addressing ----
+
+    // ---- Mail writer ----
 };

@@ -1,0 +1,5 @@
+#include "addressing/Install.h"
+
+#include "app/Application.h"
+
+void InstallAddressing(Application& app) {}

@@ -1,0 +1,5 @@
+#pragma once
+
+class Application;
+
+void InstallAddressing(Application& app);

@@ -1,0 +1,5 @@
+#include "logread/Install.h"
+
+#include "app/Application.h"
+
+void InstallLogread(Application& app) {}

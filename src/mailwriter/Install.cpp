@@ -1,0 +1,5 @@
+#include "mailwriter/Install.h"
+
+#include "app/Application.h"
+
+void InstallMailwriter(Application& app) {}

@@ -1,0 +1,5 @@
+#pragma once
+
+class Application;
+
+void InstallMailwriter(Application& app);

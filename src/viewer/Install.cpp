@@ -1,0 +1,5 @@
+#include "viewer/Install.h"
+
+#include "app/Application.h"
+
+void InstallViewer(Application& app) {}

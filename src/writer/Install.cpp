@@ -1,0 +1,5 @@
+#include "writer/Install.h"
+
+#include "app/Application.h"
+
+void InstallWriter(Application& app) {}

@@ -1,0 +1,160 @@
+// The program-wide settings kept in section "CFG".
+#include "app/MDIForm1.h"
+#include "app/Registry.h"
+#include "support/AppFixture.h"
+
+namespace {
+
+class RegistryTest : public AppFixture {
+protected:
+    void Store(const std::string& key, const std::string& value) { platform.settings["TOMAL97/CFG/" + key] = value; }
+};
+
+TEST_F(RegistryTest, FirstStartWritesAllKeysWithTheirDefaults)
+{
+    Launch();
+    const char* keys[] = {"Mark",     "InyouSpace", "San",      "Editor",   "Top",      "Left",
+                          "Width",    "Height",     "Idl",      "Bod",      "HEDER_M1", "HEDER_M2",
+                          "HEDER_M3", "HEDER_M4",   "HEDER_BN", "HEDER_NO", "HEDER_ID", "ARTIC_M1",
+                          "ARTIC_M2", "ARTIC_M3",   "ARTIC1",   "ARTIC2",   "ARTIC3"};
+    for (const char* key : keys) EXPECT_TRUE(platform.Setting(key).has_value()) << key;
+    EXPECT_EQ(platform.settings.size(), 23u);
+    EXPECT_EQ(*platform.Setting("Mark"), ">");
+    EXPECT_EQ(*platform.Setting("InyouSpace"), "0");
+    EXPECT_EQ(*platform.Setting("San"), "さん");
+    EXPECT_EQ(*platform.Setting("Editor"), "xdg-open");
+    EXPECT_EQ(*platform.Setting("Idl"), "ON");
+    EXPECT_EQ(*platform.Setting("Bod"), "ON");
+    EXPECT_EQ(*platform.Setting("HEDER_M1"), "　【ボード名[");
+    EXPECT_EQ(*platform.Setting("HEDER_M4"), "さんに対するレスポンス】");
+    EXPECT_EQ(*platform.Setting("HEDER_BN"), "0");
+    EXPECT_EQ(*platform.Setting("ARTIC_M1"), "････････････････････");
+    EXPECT_EQ(*platform.Setting("ARTIC_M2"), "☆本文（複数行）☆");
+    EXPECT_EQ(*platform.Setting("ARTIC3"), "0");
+
+    // Placement defaults come from the window before the stored one applies.
+    MDIForm1& mdi = app->main();
+    EXPECT_EQ(*platform.Setting("Height"), FormatSingle(platform.screenHeight * 0.8));
+    EXPECT_DOUBLE_EQ(mdi.Height(), platform.screenHeight * 0.8);
+    EXPECT_EQ(*platform.Setting("Top"), FormatSingle(mdi.Top()));
+}
+
+struct NormaliseCase {
+    const char* key;
+    const char* stored;
+    const char* rewritten;
+};
+
+void PrintTo(const NormaliseCase& c, std::ostream* os) { *os << c.key << "=" << c.stored; }
+
+class RegistryNormaliseTest : public RegistryTest, public ::testing::WithParamInterface<NormaliseCase> {};
+
+TEST_P(RegistryNormaliseTest, KeyIsNormalisedAndWrittenBack)
+{
+    Store(GetParam().key, GetParam().stored);
+    Launch();
+    EXPECT_EQ(*platform.Setting(GetParam().key), GetParam().rewritten);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, RegistryNormaliseTest,
+                         ::testing::Values(NormaliseCase{"Idl", "off", "ON"}, NormaliseCase{"Idl", "OFF", "OFF"},
+                                           NormaliseCase{"Bod", "", "ON"}, NormaliseCase{"HEDER_BN", "3", "0"},
+                                           NormaliseCase{"HEDER_BN", "2", "2"}, NormaliseCase{"HEDER_NO", "2", "0"},
+                                           NormaliseCase{"HEDER_ID", "1", "1"}, NormaliseCase{"InyouSpace", "2", "2"},
+                                           NormaliseCase{"InyouSpace", "yes", "0"},
+                                           NormaliseCase{"ARTIC2", "x", "0"}, NormaliseCase{"ARTIC3", "1", "1"},
+                                           NormaliseCase{"Mark", "＞", "＞"}));
+
+TEST_F(RegistryTest, ValuesReachTheSharedSettings)
+{
+    Store("InyouSpace", "2");
+    Store("Idl", "OFF");
+    Store("HEDER_BN", "3");
+    Store("San", "さま");
+    Launch();
+    EXPECT_EQ(app->g.gTrimQuoted, 2);
+    EXPECT_EQ(app->g.gAutoIdList, 0);
+    EXPECT_EQ(app->g.gAutoBoardList, 1);
+    EXPECT_EQ(app->g.gReplyHeadBoard, 0);
+    EXPECT_EQ(app->g.gHonorific, "さま");
+}
+
+TEST_F(RegistryTest, StoredPlacementIsRestored)
+{
+    Store("Top", "300");
+    Store("Left", "450.5");
+    Store("Width", "9000");
+    Store("Height", "6000");
+    Launch();
+    MDIForm1& mdi = app->main();
+    EXPECT_DOUBLE_EQ(mdi.Top(), 300);
+    EXPECT_DOUBLE_EQ(mdi.Left(), 450.5);
+    EXPECT_DOUBLE_EQ(mdi.Width(), 9000);
+    EXPECT_EQ(*platform.Setting("Left"), "450.5");
+}
+
+TEST_F(RegistryTest, NonNumericPlacementKeyFallsBackToItsDefault)
+{
+    Store("Top", "abc");
+    Store("Left", "300");
+    Store("Width", "9000");
+    Store("Height", "6000");
+    Launch();
+    MDIForm1& mdi = app->main();
+    EXPECT_GT(mdi.Top(), 0);
+    EXPECT_EQ(*platform.Setting("Top"), FormatSingle(mdi.Top()));
+    EXPECT_DOUBLE_EQ(mdi.Left(), 300);
+    EXPECT_DOUBLE_EQ(mdi.Height(), 6000);
+}
+
+TEST_F(RegistryTest, PlacementOffTheScreenFallsBackToTheDefault)
+{
+    Store("Top", "300");
+    Store("Left", "99999");
+    Store("Width", "9000");
+    Store("Height", "6000");
+    Launch();
+    MDIForm1& mdi = app->main();
+    EXPECT_LT(mdi.Left(), platform.screenWidth);
+    EXPECT_FLOAT_EQ(static_cast<float>(mdi.Height()), static_cast<float>(platform.screenHeight * 0.8));
+}
+
+TEST_F(RegistryTest, PlacementBeyondTheScreenIsNotWrittenAtShutdown)
+{
+    Launch();
+    MDIForm1& mdi = app->main();
+    std::string before = *platform.Setting("Left");
+    mdi.SetLeft(platform.screenWidth + 15);
+    WritePlacement(*app);
+    EXPECT_EQ(*platform.Setting("Left"), before);
+    mdi.SetLeft(150);
+    WritePlacement(*app);
+    EXPECT_EQ(*platform.Setting("Left"), "150");
+}
+
+TEST_F(RegistryTest, RegSaveWritesTheValuesInForce)
+{
+    Launch();
+    app->g.gAutoIdList = 0; // as a network's "AT_IDL:OFF" would set it
+    app->g.gQuoteMark = "＞";
+    app->g.gReplyHeadIdHide = 1;
+    REG_SAVE(*app);
+    EXPECT_EQ(*platform.Setting("Idl"), "OFF");
+    EXPECT_EQ(*platform.Setting("Mark"), "＞");
+    EXPECT_EQ(*platform.Setting("HEDER_ID"), "1");
+}
+
+TEST(RegistryNumbers, ParseAndFormat)
+{
+    EXPECT_EQ(ParseInt16(" 2 "), 2);
+    EXPECT_EQ(ParseInt16("2.5"), 2); // half to even
+    EXPECT_EQ(ParseInt16("3.5"), 4);
+    EXPECT_EQ(ParseInt16("40000"), std::nullopt);
+    EXPECT_EQ(ParseInt16(""), std::nullopt);
+    EXPECT_EQ(ParseInt16("1x"), std::nullopt);
+    EXPECT_EQ(FormatSingle(1800), "1800");
+    EXPECT_EQ(FormatSingle(1234.5), "1234.5");
+    EXPECT_EQ(FormatSingle(-15), "-15");
+}
+
+} // namespace
