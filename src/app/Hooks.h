@@ -20,6 +20,9 @@ struct Hooks {
     std::function<void()> CHK_Click;         // upload-file checker
     std::function<void()> ED_CALL_Click;     // edit the upload file
     std::function<void()> Mail_Id_Click;     // new mail
+    // The board-header test, opened from a registration dialog (caller 0:
+    // view and change, 1: add).
+    std::function<void(int caller)> openHeaderTest;
     // The maintenance dialogs of the "MENTE" menu, by index.
     std::array<std::function<void()>, 4> MENTE;
 };

@@ -84,6 +84,14 @@ struct Shared {
 
     // ---- Network configuration and board lists ----
 
+    // The host program and list headers the registration dialogs, the
+    // board-header test and the header editor work on: their own copy, so
+    // the active network's values change only when a network is activated.
+    int gDraftHostType = 0;
+    std::array<std::string, 8> gDraftListHeader;
+    int gHederCaller = 0;      // 0: the view-and-change dialog, 1: the add dialog
+    std::string gTestLogFile;  // the sample log of the board-header test
+
     // ---- Log reading and search ----
 
     // ---- Message viewer ----
