@@ -41,23 +41,17 @@ TEST_F(NetworkListTest, CommandsNeedingARowExplainAnEmptyListOrAMissingChoice)
         {"up", &File_Cfg::Command9},        {"down", &File_Cfg::Command10}, {"top", &File_Cfg::Command4},
         {"bottom", &File_Cfg::Command6},
     };
-    Launch();
-    for (const auto& [what, button] : commands) {
-        platform.messages.clear();
-        platform.Answer(ui::kAnswerOk);
-        (List().*button).click();
-        ExpectOneMessage(kEmptyList);
-        EXPECT_TRUE(List().Visible()) << what;
-    }
-
-    app.reset();
-    WriteNetworkList({{"A", "A.NET"}});
-    Launch();
-    for (const auto& [what, button] : commands) {
-        platform.messages.clear();
-        platform.Answer(ui::kAnswerOk);
-        (List().*button).click();
-        ExpectOneMessage(kNoSelection);
+    for (bool empty : {true, false}) {
+        app.reset();
+        if (!empty) WriteNetworkList({{"A", "A.NET"}});
+        Launch();
+        for (const auto& [what, button] : commands) {
+            platform.messages.clear();
+            platform.Answer(ui::kAnswerOk);
+            (List().*button).click();
+            ExpectOneMessage(empty ? kEmptyList : kNoSelection);
+            EXPECT_TRUE(List().Visible()) << what;
+        }
     }
     EXPECT_EQ(ListBytes(), Cp932Lines({NetworkListLine("A", "A.NET")}));
 }
