@@ -146,7 +146,8 @@ std::optional<std::string> FindBoardName(const std::vector<std::string>& lines, 
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (TrimmedChars(lines[i], 1, 2) != code) continue;
             std::string next = lineAfter(i);
-            if (TrimmedChars(next, 1, levelChars) == level) return ui::utf8::Sub(next, 13, std::string::npos);
+            // The level fills 12 bytes and a blank: the name starts at byte 14.
+            if (TrimmedChars(next, 1, levelChars) == level) return SJIS_MID(next, kEriLevelBytes + 2);
             ++i;  // the level line is consumed with its code line
         }
         return std::nullopt;

@@ -109,8 +109,8 @@ bool AppendBoardFile(const std::string& path, int hostType, const std::vector<Bo
 //   hosts 2-4   characters 1-8;  host 6  characters 1-33
 //   host 7      the symbol is code, blank, level: characters 1-2 of the line
 //               with the code; then the next line must begin with the level
-//               and the name is that line from its 14th character, else the
-//               search goes on after it
+//               and the name is that line from byte 14 (after the level's 12
+//               bytes and a blank), else the search goes on after it
 //   host 5      never found
 // The name is the line after the match, as stored ("" when there is none).
 std::optional<std::string> FindBoardName(const std::vector<std::string>& lines, int hostType,
