@@ -47,8 +47,13 @@ void BoardRows::Move(int from, int to)
     list_.SetListIndex(to);
 }
 
-void BoardRows::RemoveSelected()
+void BoardRows::RemoveSelected(Application& app)
 {
+    if (list_.SelCount() == 0) {
+        app.MsgBox("削除するボードが選択されていません。\n【ボードリスト】から選択してください。", ui::kMbInformation,
+                   kGuidanceTitle);
+        return;
+    }
     for (int i = Count() - 1; i >= 0; --i) {
         if (!list_.Selected(i)) continue;
         items_.erase(list_.ItemData(i));
@@ -80,4 +85,16 @@ bool BoardRows::ApplyEdit(Application& app, int index, const std::string& text, 
     }
     Set(index, item);
     return true;
+}
+
+bool BoardRows::StoreTo(Application& app, ui::Form& owner, Store how) const
+{
+    const Shared& g = app.g;
+    owner.SetMousePointer(ui::kPointerHourglass);
+    std::string error;
+    bool written = how == Store::Rewrite ? WriteBoardFile(g.gBodPath, g.gHostType, Items(), &error)
+                                         : AppendBoardFile(g.gBodPath, g.gHostType, Items(), &error);
+    owner.SetMousePointer(ui::kPointerDefault);
+    if (!written) app.MsgBox("「ボードリスト」管理用ファイルに書き込めませんでした。\n" + error, ui::kMbStop, kGuidanceTitle);
+    return written;
 }

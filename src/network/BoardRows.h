@@ -33,14 +33,21 @@ public:
     // Moves row from to position to; it becomes the current row, selected
     // alone.
     void Move(int from, int to);
-    // Removes every selected row.
-    void RemoveSelected();
+    // Removes every selected row, without a question; with none selected
+    // the user is told.
+    void RemoveSelected(Application& app);
     // Gives row index the text of an edit panel (絵理香K版: the name and the
     // level); an empty field is refused with a message. True when stored.
     bool ApplyEdit(Application& app, int index, const std::string& text, const std::string& level);
 
     // The current row when it is selected, else -1.
     int SelectedCurrent() const;
+
+    // Writes the boards to the active network's board list: the whole file
+    // anew, or appended at its end. The owner shows the hourglass meanwhile;
+    // a failure is told and leaves the file as it was.
+    enum class Store { Rewrite, Append };
+    bool StoreTo(Application& app, ui::Form& owner, Store how) const;
 
 private:
     ui::ListBox& list_;

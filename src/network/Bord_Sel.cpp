@@ -1,6 +1,7 @@
 #include "network/Bord_Sel.h"
 
 #include "app/Application.h"
+#include "network/Placement.h"
 
 namespace {
 constexpr int kHelpContextBoardSelection = 76;
@@ -42,16 +43,9 @@ Bord_Sel::Bord_Sel(Application& app) : ui::Form(app.desktop(), "Bord_Sel", ui::F
     Command9.onClick = [this] { Command9_Click(); };
 }
 
-void Bord_Sel::Centre()
-{
-    ui::Platform& p = app_.platform();
-    SetLeft((p.ScreenWidthTwips() - Width()) / 2);
-    SetTop((p.ScreenHeightTwips() - Height()) / 2);
-}
-
 void Bord_Sel::Form_Load()
 {
-    Centre();
+    CentreOnScreen(*this);
     const Shared& g = app_.g;
     Label6.SetVisible(g.gHostType == 7);
     Label7.SetVisible(g.gHostType == 7);
@@ -65,7 +59,7 @@ void Bord_Sel::Form_Load()
     if (List1.ListCount() > 0) List1.SetListIndex(0);
 }
 
-void Bord_Sel::Form_Resize() { Centre(); }
+void Bord_Sel::Form_Resize() { CentreOnScreen(*this); }
 
 void Bord_Sel::Form_Unload(int& cancel)
 {

@@ -47,8 +47,6 @@ public:
     void Command9_Click();
 
 private:
-    void Centre();
-
     Application& app_;
     // The record of each row of List1.
     std::vector<BoardRecord> records_;

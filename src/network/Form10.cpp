@@ -1,6 +1,7 @@
 #include "network/Form10.h"
 
 #include "app/Application.h"
+#include "network/Placement.h"
 
 namespace {
 constexpr int kHelpContextBoardAddition = 78;
@@ -46,9 +47,7 @@ Form10::Form10(Application& app)
 
 void Form10::Form_Load()
 {
-    ui::Platform& p = app_.platform();
-    SetLeft((p.ScreenWidthTwips() - Width()) / 2);
-    SetTop((p.ScreenHeightTwips() - Height()) / 2);
+    CentreOnScreen(*this);
     ShowEditPanel(false);
 }
 
@@ -75,27 +74,13 @@ void Form10::Command1_Click() { Unload(); }
 // 上記ﾘｽﾄのﾎﾞｰﾄﾞを追加: the rows go to the end of the board list.
 void Form10::Command2_Click()
 {
-    SetMousePointer(ui::kPointerHourglass);
-    std::string error;
-    bool written = AppendBoardFile(app_.g.gBodPath, app_.g.gHostType, rows_.Items(), &error);
-    SetMousePointer(ui::kPointerDefault);
-    if (!written) {
-        app_.MsgBox("「ボードリスト」管理用ファイルに追加できませんでした。\n" + error, ui::kMbStop, kGuidanceTitle);
-        return;
-    }
-    Unload();
+    if (rows_.StoreTo(app_, *this, BoardRows::Store::Append)) Unload();
 }
 
 // ﾘｽﾄから削除: every selected row goes, without a question.
 void Form10::Command3_Click()
 {
-    if (!HasRows()) return;
-    if (List1.SelCount() == 0) {
-        app_.MsgBox(std::string("削除するボードが選択されていません。\n") + kPickABoard, ui::kMbInformation,
-                    kGuidanceTitle);
-        return;
-    }
-    rows_.RemoveSelected();
+    if (HasRows()) rows_.RemoveSelected(app_);
 }
 
 // ﾎﾞｰﾄﾞ名の編集: the current row in the edit panel.

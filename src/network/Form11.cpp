@@ -1,6 +1,7 @@
 #include "network/Form11.h"
 
 #include "app/Application.h"
+#include "network/Placement.h"
 #include "app/Sjis.h"
 #include "network/CommandScript.h"
 
@@ -79,9 +80,7 @@ Form11::Form11(Application& app)
 
 void Form11::Form_Load()
 {
-    ui::Platform& p = app_.platform();
-    SetLeft((p.ScreenWidthTwips() - Width()) / 2);
-    SetTop((p.ScreenHeightTwips() - Height()) / 2);
+    CentreOnScreen(*this);
 
     HideEntryPanel();
     const Shared& g = app_.g;
@@ -127,26 +126,13 @@ void Form11::Command1_Click() { Unload(); }
 // ﾎﾞｰﾄﾞﾘｽﾄの更新: the file is rewritten from the rows.
 void Form11::Command2_Click()
 {
-    SetMousePointer(ui::kPointerHourglass);
-    std::string error;
-    bool written = WriteBoardFile(app_.g.gBodPath, app_.g.gHostType, rows_.Items(), &error);
-    SetMousePointer(ui::kPointerDefault);
-    if (!written) {
-        app_.MsgBox("「ボードリスト」管理用ファイルを更新できませんでした。\n" + error, ui::kMbStop, kGuidanceTitle);
-        return;
-    }
-    Unload();
+    if (rows_.StoreTo(app_, *this, BoardRows::Store::Rewrite)) Unload();
 }
 
 // ﾘｽﾄから削除: every selected row goes, without a question.
 void Form11::Command3_Click()
 {
-    if (List1.SelCount() == 0) {
-        app_.MsgBox(std::string("削除するボードが選択されていません。\n") + kPickABoard, ui::kMbInformation,
-                    kGuidanceTitle);
-        return;
-    }
-    rows_.RemoveSelected();
+    rows_.RemoveSelected(app_);
 }
 
 // ﾎﾞｰﾄﾞ名の編集: the text of the current row in the entry panel.
@@ -184,61 +170,28 @@ void Form11::Command5_Click()
     ShowListMode(true);
 }
 
-int Form11::MoveRow()
+// The current row moves up (toward the top) or down, one place or to the
+// end; the first row can't go up, nor the last down.
+void Form11::MoveCurrent(bool up, bool toEnd)
 {
-    int row = rows_.SelectedCurrent();
-    if (row < 0)
+    int k = rows_.SelectedCurrent();
+    if (k < 0) {
         app_.MsgBox(std::string("ボードが選択されていません。\n") + kPickABoard, ui::kMbInformation, kGuidanceTitle);
-    return row;
-}
-
-// 先頭へ
-void Form11::Command6_Click()
-{
-    int k = MoveRow();
-    if (k < 0) return;
-    if (k == 0) {
-        app_.MsgBox(kAtTop, ui::kMbInformation, kGuidanceTitle);
         return;
     }
-    rows_.Move(k, 0);
-}
-
-// １つ上へ
-void Form11::Command7_Click()
-{
-    int k = MoveRow();
-    if (k < 0) return;
-    if (k == 0) {
-        app_.MsgBox(kAtTop, ui::kMbInformation, kGuidanceTitle);
+    int last = rows_.Count() - 1;
+    if (up ? k == 0 : k >= last) {
+        app_.MsgBox(up ? kAtTop : kAtBottom, ui::kMbInformation, kGuidanceTitle);
         return;
     }
-    rows_.Move(k, k - 1);
+    int to = up ? (toEnd ? 0 : k - 1) : (toEnd ? last : k + 1);
+    rows_.Move(k, to);
 }
 
-// １つ下へ
-void Form11::Command8_Click()
-{
-    int k = MoveRow();
-    if (k < 0) return;
-    if (k >= rows_.Count() - 1) {
-        app_.MsgBox(kAtBottom, ui::kMbInformation, kGuidanceTitle);
-        return;
-    }
-    rows_.Move(k, k + 1);
-}
-
-// 最後へ
-void Form11::Command9_Click()
-{
-    int k = MoveRow();
-    if (k < 0) return;
-    if (k >= rows_.Count() - 1) {
-        app_.MsgBox(kAtBottom, ui::kMbInformation, kGuidanceTitle);
-        return;
-    }
-    rows_.Move(k, rows_.Count() - 1);
-}
+void Form11::Command6_Click() { MoveCurrent(true, true); }    // 先頭へ
+void Form11::Command7_Click() { MoveCurrent(true, false); }   // １つ上へ
+void Form11::Command8_Click() { MoveCurrent(false, false); }  // １つ下へ
+void Form11::Command9_Click() { MoveCurrent(false, true); }   // 最後へ
 
 // 新規追加: the entry panel with the host's example symbol.
 void Form11::Command10_Click()

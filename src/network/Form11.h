@@ -68,8 +68,7 @@ public:
 private:
     void ShowListMode(bool on);
     void HideEntryPanel();
-    // The current row for a move, or -1 after telling the user.
-    int MoveRow();
+    void MoveCurrent(bool up, bool toEnd);
     void WriteScript(bool searchList);
 
     Application& app_;

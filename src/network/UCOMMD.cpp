@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/Application.h"
+#include "network/Placement.h"
 #include "network/CommandScript.h"
 
 namespace {
@@ -25,6 +26,25 @@ std::string Answer(std::initializer_list<std::pair<const ui::OptionButton*, cons
     for (const auto& [option, answer] : group)
         if (option->Value()) return answer;
     return {};
+}
+
+// Three two-digit fields in a frame, left to right, with a separator label
+// of the given width between each two.
+void PlaceFields(ui::Frame& frame, std::initializer_list<ui::TextBox*> fields,
+                 std::initializer_list<ui::Label*> separators, double separatorWidth)
+{
+    double x = 120;
+    auto separator = separators.begin();
+    for (ui::TextBox* field : fields) {
+        field->SetContainer(&frame);
+        field->Move(x, 240, 600, 315);
+        x += 660;
+        if (separator == separators.end()) break;
+        (*separator)->SetContainer(&frame);
+        (*separator)->Move(x, 270, separatorWidth, 285);
+        x += separatorWidth + 60;
+        ++separator;
+    }
 }
 
 } // namespace
@@ -51,25 +71,9 @@ UCOMMD::UCOMMD(Application& app) : ui::Form(app.desktop(), "UCOMMD", ui::FormKin
 
     Check3.Move(120, 2220, 2160, 300);
     Frame2.Move(2280, 1980, 2640, 660);
-    int x = 120;
-    for (ui::Control* c : {static_cast<ui::Control*>(&Text2), static_cast<ui::Control*>(&Label3),
-                           static_cast<ui::Control*>(&Text3), static_cast<ui::Control*>(&Label4),
-                           static_cast<ui::Control*>(&Text4)}) {
-        c->SetContainer(&Frame2);
-        bool field = c->Kind() == ui::ControlKind::TextBox;
-        c->Move(x, 240, field ? 600 : 240, 315);
-        x += field ? 660 : 300;
-    }
+    PlaceFields(Frame2, {&Text2, &Text3, &Text4}, {&Label3, &Label4}, 240);
     Frame3.Move(5040, 1980, 2880, 660);
-    x = 120;
-    for (ui::Control* c : {static_cast<ui::Control*>(&Text5), static_cast<ui::Control*>(&Label5),
-                           static_cast<ui::Control*>(&Text6), static_cast<ui::Control*>(&Label6),
-                           static_cast<ui::Control*>(&Text7)}) {
-        c->SetContainer(&Frame3);
-        bool field = c->Kind() == ui::ControlKind::TextBox;
-        c->Move(x, 240, field ? 600 : 300, 315);
-        x += field ? 660 : 360;
-    }
+    PlaceFields(Frame3, {&Text5, &Text6, &Text7}, {&Label5, &Label6}, 300);
     for (ui::TextBox* t : {&Text2, &Text3, &Text4, &Text5, &Text6, &Text7}) t->SetMaxLength(2);
 
     Check4.Move(120, 2880, 2040, 300);
@@ -105,9 +109,7 @@ UCOMMD::UCOMMD(Application& app) : ui::Form(app.desktop(), "UCOMMD", ui::FormKin
 
 void UCOMMD::Form_Load()
 {
-    ui::Platform& p = app_.platform();
-    SetLeft((p.ScreenWidthTwips() - Width()) / 2);
-    SetTop((p.ScreenHeightTwips() - Height()) / 2);
+    CentreOnScreen(*this);
 
     Option2.SetValue(true);
     Option4.SetValue(true);

@@ -470,7 +470,7 @@ TEST_F(BoardListTest, AFailedSaveKeepsTheWindowAndTheFile)
         fs::rename(folder + ".keep", folder);
     });
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].prompt.rfind("「ボードリスト」管理用ファイルを更新できませんでした。\n", 0), 0u);
+    EXPECT_EQ(platform.messages[0].prompt.rfind("「ボードリスト」管理用ファイルに書き込めませんでした。\n", 0), 0u);
     EXPECT_EQ(BodBytes(), before);
 }
 
