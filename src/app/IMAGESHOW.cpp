@@ -41,9 +41,10 @@ bool IMAGESHOW::Ticked(int check) const
     return box.Value() == 1;
 }
 
-// Rows: the two rulers, footer line 1 (when on), the dated line (when on),
-// the handle, footer line 4 (when on).
-int IMAGESHOW::HandleRow() const { return 2 + (Ticked(3) ? 1 : 0) + (Ticked(4) ? 1 : 0); }
+// Rows: the two rulers, footer line 1 (when on), the dated line (when on;
+// once for each alignment when none is chosen), the handle, footer line 4
+// (when on). Typing replaces rows, so their number stays as opened.
+int IMAGESHOW::HandleRow() const { return List1.ListCount() - 1 - (Ticked(5) ? 1 : 0); }
 
 void IMAGESHOW::Form_Load()
 {

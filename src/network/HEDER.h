@@ -60,8 +60,8 @@ public:
     ui::Label& ResultLabel(int k) { return *resultLabels_[static_cast<std::size_t>(k)]; }
 
 private:
-    // The sample's lines, each with the position after it; false (and the
-    // user told) when the sample cannot be read.
+    // Hands each raw line of the sample to onLine, moving the progress bar
+    // along; false (and the user told) when the sample cannot be read.
     template <class OnLine>
     bool ReadSample(OnLine onLine);
     void ProgressBegin(std::int64_t fileSize);

@@ -536,6 +536,21 @@ INSTANTIATE_TEST_SUITE_P(Switches, ImageShowRowTest,
                          ::testing::Values(RowCase{true, true, true, 4}, RowCase{false, true, true, 3},
                                            RowCase{false, false, true, 2}, RowCase{true, false, false, 3}));
 
+TEST_F(ImageShowTest, WithNoAlignmentChosenTheHandleRowIsBelowAllThreeDatedLines)
+{
+    Launch();
+    app->g.gSignAlign = 5;
+    CFG_SET& dlg = Open();
+    ShowFull(dlg, [&](IMAGESHOW& w) {
+        ASSERT_EQ(w.List1.ListCount(), 8);
+        w.Command2.click();
+        w.Text1.type("ハンドル");
+        EXPECT_EQ(w.List1.List(6), "ハンドル");
+        EXPECT_EQ(w.List1.List(5), Blanks(38) + "フッター２行目 97/05/18(日) 09:00 TOMAL97");
+        w.Command1.click();
+    });
+}
+
 TEST_F(ImageShowTest, SavingAnEmptyHandleRewritesTheNetworkFileAtOnce)
 {
     Launch();
