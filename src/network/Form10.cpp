@@ -34,6 +34,7 @@ Form10::Form10(Application& app)
     Command3.Move(6600, 600, 2280, 375);
     Command4.Move(6600, 1080, 2280, 375);
     Command1.Move(6600, 1560, 2280, 375);
+    Command1.SetCancel(true);
     Command14.Move(6600, 2160, 2280, 375);
 
     Command1.onClick = [this] { Command1_Click(); };

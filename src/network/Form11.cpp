@@ -1,9 +1,9 @@
 #include "network/Form11.h"
 
 #include "app/Application.h"
-#include "network/Placement.h"
 #include "app/Sjis.h"
 #include "network/CommandScript.h"
+#include "network/Placement.h"
 
 namespace {
 
@@ -50,6 +50,7 @@ Form11::Form11(Application& app)
     Command4.Move(6600, 1080, 2280, 375);
     Command10.Move(6600, 1560, 2280, 375);
     Command1.Move(6600, 2040, 2280, 375);
+    Command1.SetCancel(true);
     Command14.Move(6600, 2640, 2280, 375);
     Command13.Move(6600, 3240, 2280, 375);
     Command15.Move(6600, 3720, 2280, 375);
@@ -130,10 +131,7 @@ void Form11::Command2_Click()
 }
 
 // ﾘｽﾄから削除: every selected row goes, without a question.
-void Form11::Command3_Click()
-{
-    rows_.RemoveSelected(app_);
-}
+void Form11::Command3_Click() { rows_.RemoveSelected(app_); }
 
 // ﾎﾞｰﾄﾞ名の編集: the text of the current row in the entry panel.
 void Form11::Command4_Click()

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "app/Application.h"
-#include "network/Placement.h"
 #include "network/CommandScript.h"
+#include "network/Placement.h"
 
 namespace {
 
