@@ -76,13 +76,7 @@ const ListHeaders& BigModelDefaultHeaders() { return kBigModelHeaders; }
 
 const ListHeaders& PidiusDefaultHeaders() { return kPidiusHeaders; }
 
-std::string DefaultHeader(int host, int k)
-{
-    if (k < 0 || k >= 8) return {};
-    if (host == kBigModel) return kBigModelHeaders[static_cast<std::size_t>(k)];
-    if (host == kPidius) return kPidiusHeaders[static_cast<std::size_t>(k)];
-    return {};
-}
+const ListHeaders& DefaultHeaders(int host) { return host == kPidius ? kPidiusHeaders : kBigModelHeaders; }
 
 int HeaderKinds(int host)
 {
@@ -93,8 +87,9 @@ int HeaderKinds(int host)
 
 bool HeadersAreDefault(int host, const ListHeaders& headers)
 {
-    for (int k = 0; k < HeaderKinds(host); ++k)
-        if (headers[static_cast<std::size_t>(k)] != DefaultHeader(host, k)) return false;
+    const ListHeaders& defaults = DefaultHeaders(host);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(HeaderKinds(host)); ++k)
+        if (headers[k] != defaults[k]) return false;
     return true;
 }
 

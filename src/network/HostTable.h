@@ -43,9 +43,9 @@ const ListHeaders& BigModelDefaultHeaders();
 // The ピディウス default list headers (kinds 0 to 4 are used; 5 to 7 are
 // placeholders).
 const ListHeaders& PidiusDefaultHeaders();
-// The default header k of the host's own set: BIG-Model's for host 0,
-// ピディウス's for host 1; other hosts have no list headers and get "".
-std::string DefaultHeader(int host, int k);
+// The host's own defaults: ピディウス's for host 1, BIG-Model's for every
+// other host (they stand in for empty headers everywhere).
+const ListHeaders& DefaultHeaders(int host);
 // How many list headers the host uses: 8 for BIG-Model, 5 for ピディウス,
 // 0 for the others.
 int HeaderKinds(int host);

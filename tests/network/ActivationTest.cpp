@@ -83,6 +83,7 @@ TEST_F(ActivationTest, CommandsWhoseWindowsAreMissingStayOff)
     WriteNetworkList({{"BIG", "BIG.NET"}});
     WriteNetFile("BIG.NET", {"HOSTTY:0", "Upfile:" + Prog() + "UP.TXT"});
     Launch();
+    RemoveAllCommands();
     Activate(0);
     MDIForm1& m = Main();
     for (ui::MenuItem* off : {&m.File_Open, &m.ED_CALL, &m.FIND_MN, &m.Board_Sel, &m.Mail_Id, &m.CHK, &m.CFG,

@@ -30,16 +30,9 @@ protected:
 
     // Every command of the main window as if its window were built, so
     // that activation switches the items on by the host alone.
-    void InstallAllCommands()
-    {
-        Hooks& h = app->hooks;
-        for (std::function<void()>* hook : {&h.File_Open_click, &h.FIND_MN_Click, &h.CFG_Click, &h.LOG_CUT_Click,
-                                            &h.TITLE_MN_Click, &h.Board_Sel_Click, &h.CHK_Click, &h.ED_CALL_Click,
-                                            &h.Mail_Id_Click})
-            *hook = [] {};
-        h.MODE_SELECT_Click = [](int) {};
-        for (auto& hook : h.MENTE) hook = [] {};
-    }
+    void InstallAllCommands() { SetAllCommands(true); }
+    // Every command of the main window as if none of their windows were.
+    void RemoveAllCommands() { SetAllCommands(false); }
 
     File_Cfg& List()
     {
@@ -53,4 +46,17 @@ protected:
     MDIForm1& Main() { return app->main(); }
 
     std::vector<std::string> Prompts() const { return platform.Prompts(); }
+
+private:
+    void SetAllCommands(bool on)
+    {
+        Hooks& h = app->hooks;
+        std::function<void()> none = on ? std::function<void()>([] {}) : nullptr;
+        for (std::function<void()>* hook : {&h.File_Open_click, &h.FIND_MN_Click, &h.CFG_Click, &h.LOG_CUT_Click,
+                                            &h.TITLE_MN_Click, &h.Board_Sel_Click, &h.CHK_Click, &h.ED_CALL_Click,
+                                            &h.Mail_Id_Click})
+            *hook = none;
+        h.MODE_SELECT_Click = on ? std::function<void(int)>([](int) {}) : nullptr;
+        for (auto& hook : h.MENTE) hook = none;
+    }
 };

@@ -6,6 +6,8 @@
 #include "network/Cfg_Edit.h"
 #include "network/Cfg_Sel.h"
 #include "network/FILTER.h"
+#include "network/Form12.h"
+#include "network/HEDER.h"
 #include "network/HostTable.h"
 #include "NetworkFixture.h"
 
@@ -304,6 +306,7 @@ TEST_F(RegistrationTest, TheHeaderTestButtonNeedsTheTestWindow)
     WriteNetFile("BIG.NET", {"HOSTTY:0"});
     WriteBytes(Prog() + "logs/SAMPLE.LOG", "x");
     Launch();
+    app->hooks.openHeaderTest = nullptr;
     Add([](Cfg_Edit& d) {
         EXPECT_FALSE(d.Command5.Enabled());
         d.Command2.click();
@@ -333,6 +336,41 @@ TEST_F(RegistrationTest, TheHeaderTestButtonNeedsTheTestWindow)
     EXPECT_EQ(callers, (std::vector<int>{1, 0}));
     EXPECT_EQ(app->g.gHederCaller, 0);
     EXPECT_EQ(platform.messages.back().prompt, "テスト用ログファイルの設定ができませんでした。再度、登録して下さい。  ");
+}
+
+TEST_F(RegistrationTest, HeadersEditedThroughTheHeaderTestAreRegistered)
+{
+    const std::string header = "-NUM-  -R.DATE- -R.TIME- -SENDER-  -BOARD-";
+    WriteBytes(Prog() + "logs/SAMPLE.LOG", Cp932Lines({header, "00001  97/05/18 21:30:00 ABC12345  title"}));
+    Launch();
+    Register(
+        [&](Cfg_Edit& d) {
+            platform.AnswerOpen(Prog() + "logs/SAMPLE.LOG");
+            platform.OnModal("HEDER", [](ui::Form& f) {
+                auto& t = static_cast<HEDER&>(f);
+                t.Command2.click();
+                t.Command3.click();
+            });
+            platform.OnModal("Form12", [&](ui::Form& f) {
+                auto& e = static_cast<Form12&>(f);
+                e.HeaderBox(0).type(header);
+                e.Command3.click();
+            });
+            d.Command5.click();
+            EXPECT_TRUE(d.Visible());
+            EXPECT_EQ(d.Label3.Caption(), "非標準");
+            d.Text1.type("EDITED");
+            d.Text2.type("/up/UP.TXT");
+        },
+        NetSet() + "EDITED.NET");
+    hosts::ListHeaders headers = hosts::BigModelDefaultHeaders();
+    headers[0] = header;
+    EXPECT_EQ(Net("EDITED.NET"), Cp932Lines(Join({{"Net_nm:EDITED"}, HeaderLines(headers),
+                                                  {"HOSTTY:0", "TOPMEN:" + hosts::DefaultEndOfReadMarker(0),
+                                                   "Logfdr:" + Prog(), "Upfile:/up/UP.TXT",
+                                                   "Handle:ハンドル・ペンネーム", "Readmd:ON", "Dhmail:ON"}})));
+    // The active network's headers were never touched.
+    EXPECT_EQ(app->g.gListHeader, hosts::ListHeaders{});
 }
 
 class ViewChangeTest : public RegistrationTest {
