@@ -1,7 +1,5 @@
 // Activation: the network chosen in the network list becomes the active
 // one.
-#include <functional>
-
 #include "app/Application.h"
 #include "app/MDIForm1.h"
 #include "app/Sjis.h"
@@ -25,6 +23,7 @@ void Switch(Application& app, ui::MenuItem& item, bool on, ToolProc enable = nul
     if (proc) proc(app);
 }
 
+// Whether the window behind a command is part of the program.
 template <class Hook>
 bool Installed(const Hook& hook)
 {

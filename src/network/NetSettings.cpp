@@ -72,8 +72,6 @@ NetLine ParseNetLine(std::string_view line)
     return NetLine{};
 }
 
-const char* ListHeaderKey(int k) { return k >= 0 && k < 8 ? kHeaderKeys[k] : ""; }
-
 std::optional<int> ParseHostType(std::string_view value)
 {
     std::string text = TrimBlanks(value);

@@ -45,9 +45,6 @@ struct NetLine {
 // and case-sensitive on the key's bytes at the start of the line.
 NetLine ParseNetLine(std::string_view line);
 
-// The key text of the header of kind k ("Bd__hd:" for 0).
-const char* ListHeaderKey(int k);
-
 // "HOSTTY:" value as a host number: decimal digits (blanks around them
 // allowed) naming a host 0 to 7; nothing for anything else.
 std::optional<int> ParseHostType(std::string_view value);
