@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/Form.h"
 #include "ui/Forward.h"
 
 namespace ui {

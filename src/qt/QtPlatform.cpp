@@ -1,0 +1,249 @@
+#include "qt/QtPlatform.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QUrl>
+
+#include "qt/FileFilter.h"
+#include "qt/QtText.h"
+#include "qt/Renderer.h"
+
+namespace qtui {
+
+namespace {
+
+constexpr int kButtonMask = 7;
+constexpr int kIconMask = 0x70;
+constexpr int kAbortRetryIgnore = 2;
+constexpr int kYesNoCancel = 3;
+constexpr int kAnswerAbort = 3;
+constexpr int kAnswerIgnore = 5;
+
+struct BoxButton {
+    QMessageBox::StandardButton button;
+    int answer;
+};
+
+std::vector<BoxButton> ButtonsOf(int style)
+{
+    switch (style & kButtonMask) {
+    case ui::kMbOkCancel: return {{QMessageBox::Ok, ui::kAnswerOk}, {QMessageBox::Cancel, ui::kAnswerCancel}};
+    case kAbortRetryIgnore:
+        return {{QMessageBox::Abort, kAnswerAbort},
+                {QMessageBox::Retry, ui::kAnswerRetry},
+                {QMessageBox::Ignore, kAnswerIgnore}};
+    case kYesNoCancel:
+        return {{QMessageBox::Yes, ui::kAnswerYes},
+                {QMessageBox::No, ui::kAnswerNo},
+                {QMessageBox::Cancel, ui::kAnswerCancel}};
+    case ui::kMbYesNo: return {{QMessageBox::Yes, ui::kAnswerYes}, {QMessageBox::No, ui::kAnswerNo}};
+    case ui::kMbRetryCancel: return {{QMessageBox::Retry, ui::kAnswerRetry}, {QMessageBox::Cancel, ui::kAnswerCancel}};
+    default: return {{QMessageBox::Ok, ui::kAnswerOk}};
+    }
+}
+
+QMessageBox::Icon IconOf(int style)
+{
+    switch (style & kIconMask) {
+    case ui::kMbStop: return QMessageBox::Critical;
+    case ui::kMbQuestion: return QMessageBox::Question;
+    case ui::kMbExclamation: return QMessageBox::Warning;
+    case ui::kMbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+QString SettingKey(const std::string& section, const std::string& key)
+{
+    return ToQString(section) + QLatin1Char('/') + ToQString(key);
+}
+
+} // namespace
+
+int ClosedBoxAnswer(int style)
+{
+    switch (style & kButtonMask) {
+    case ui::kMbOkCancel:
+    case kYesNoCancel:
+    case ui::kMbRetryCancel: return ui::kAnswerCancel;
+    case ui::kMbYesNo: return ui::kAnswerNo;
+    case kAbortRetryIgnore: return kAnswerAbort;
+    default: return ui::kAnswerOk;
+    }
+}
+
+QtPlatform::QtPlatform(const QString& settingsFile)
+    : settings_(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat))
+{
+    QDir().mkpath(QFileInfo(settingsFile).absolutePath());
+}
+
+QtPlatform::~QtPlatform() { SyncSettings(); }
+
+void QtPlatform::SyncSettings() { settings_->sync(); }
+
+QWidget* QtPlatform::DialogParent() const
+{
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return renderer_ ? renderer_->MainWindow() : nullptr;
+}
+
+int QtPlatform::MsgBox(const std::string& prompt, int style, const std::string& title)
+{
+    if (ended_) return ClosedBoxAnswer(style);
+    QMessageBox box(IconOf(style), DisplayText(title), DisplayText(prompt), QMessageBox::NoButton, DialogParent());
+    box.setTextFormat(Qt::PlainText);
+    const std::vector<BoxButton> buttons = ButtonsOf(style);
+    for (const BoxButton& b : buttons) box.addButton(b.button);
+    std::size_t defaultIndex = (style & ui::kMbDefaultButton2) && buttons.size() > 1 ? 1 : 0;
+    box.setDefaultButton(buttons[defaultIndex].button);
+    // Escape and the close box give the answer of a closed box.
+    const int closed = ClosedBoxAnswer(style);
+    for (const BoxButton& b : buttons)
+        if (b.answer == closed) box.setEscapeButton(box.button(b.button));
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    for (const BoxButton& b : buttons)
+        if (clicked && clicked == box.button(b.button)) return b.answer;
+    return closed;
+}
+
+std::optional<std::string> QtPlatform::FileDialog(const ui::FileDialogOptions& options, bool save)
+{
+    if (ended_) return std::nullopt;
+    QFileDialog dialog(DialogParent(), DisplayText(options.title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (save) {
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, (options.flags & ui::kOfnOverwritePrompt) == 0);
+    } else {
+        dialog.setFileMode((options.flags & ui::kOfnFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    }
+    const QStringList filters = NameFilters(options.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        int index = options.filterIndex >= 1 && options.filterIndex <= filters.size() ? options.filterIndex : 1;
+        dialog.selectNameFilter(filters[index - 1]);
+    }
+    if (!options.initDir.empty()) dialog.setDirectory(ToQString(options.initDir));
+    if (!options.fileName.empty()) dialog.selectFile(ToQString(options.fileName));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return std::nullopt;
+    return FromQString(chosen.first());
+}
+
+std::optional<std::string> QtPlatform::ShowOpen(const ui::FileDialogOptions& options)
+{
+    return FileDialog(options, false);
+}
+
+std::optional<std::string> QtPlatform::ShowSave(const ui::FileDialogOptions& options)
+{
+    return FileDialog(options, true);
+}
+
+void QtPlatform::RunModal(ui::Form& form)
+{
+    if (ended_ || !renderer_) return;
+    renderer_->RunModal(form);
+}
+
+std::string QtPlatform::GetSetting(const std::string& app, const std::string& section, const std::string& key,
+                                   const std::string& defaultValue)
+{
+    const QVariant value = settings_->value(SettingKey(section, key));
+    if (!value.isValid()) return defaultValue;
+    // A hand-edited value with commas and no quotes reads as a list.
+    if (value.typeId() == QMetaType::QStringList) return FromQString(value.toStringList().join(QLatin1Char(',')));
+    return FromQString(value.toString());
+}
+
+void QtPlatform::SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                             const std::string& value)
+{
+    settings_->setValue(SettingKey(section, key), ToQString(value));
+}
+
+bool QtPlatform::MoveToTrash(const std::string& path, std::string* error)
+{
+    QFile file(ToQString(path));
+    if (!file.exists()) {
+        if (error) *error = "ファイルがありません。";
+        return false;
+    }
+    if (file.moveToTrash()) return true;
+    if (error) *error = FromQString(file.errorString());
+    return false;
+}
+
+bool QtPlatform::StartProgram(const std::string& program, const std::string& fileArgument, std::string* error)
+{
+    QProcess process;
+    process.setProgram(ToQString(program));
+    process.setArguments({ToQString(fileArgument)});
+    if (process.startDetached()) return true;
+    if (error) *error = FromQString(process.errorString());
+    return false;
+}
+
+void QtPlatform::Help(const std::string& helpFile, int command, int context)
+{
+    if (command == ui::kHelpQuit) return;
+    const QString file = ToQString(helpFile);
+    if (!QFileInfo::exists(file)) return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+void QtPlatform::SetClipboardText(const std::string& text)
+{
+    QGuiApplication::clipboard()->setText(ToQString(text));
+}
+
+double QtPlatform::ScreenWidthTwips()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return (screen ? screen->geometry().width() : 800) * TwipsPerPixelX();
+}
+
+double QtPlatform::ScreenHeightTwips()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return (screen ? screen->geometry().height() : 600) * TwipsPerPixelY();
+}
+
+void QtPlatform::DoEvents() { QCoreApplication::processEvents(); }
+
+std::tm QtPlatform::Now()
+{
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+void QtPlatform::EndProgram()
+{
+    ended_ = true;
+    SyncSettings();
+    // Leaves every event loop at once: nothing is asked, nothing unloaded.
+    QCoreApplication::exit(0);
+}
+
+} // namespace qtui

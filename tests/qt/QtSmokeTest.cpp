@@ -1,0 +1,331 @@
+// The real program on Qt's offscreen platform: start-up, the network list,
+// a modal window, and ending through the main window's close box.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include "app/Application.h"
+#include "network/File_Cfg.h"
+#include "qt/FileFilter.h"
+#include "qt/Fonts.h"
+#include "qt/Program.h"
+#include "qt/QtPlatform.h"
+#include "qt/QtText.h"
+#include "qt/Renderer.h"
+#include "ui/Cp932.h"
+#include "ui/Platform.h"
+
+namespace {
+
+// "TOMAL97.NDB": per network, its name padded with blanks to 40 bytes, a
+// blank, and its settings file name; CP932 with CR LF.
+void WriteNetworkList(const std::string& path, const std::vector<std::pair<std::string, std::string>>& networks)
+{
+    std::ofstream out(path, std::ios::binary);
+    for (const auto& [name, base] : networks) {
+        std::string line = ui::cp932::Encode(name);
+        line.resize(40, ' ');
+        line += " " + base + ".NET\r\n";
+        out << line;
+    }
+}
+
+// Lets the event loop run until done() holds; false when it never did.
+bool WaitUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer guard;
+    guard.start();
+    while (!done()) {
+        if (guard.elapsed() > 30000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// Plays the user at the next modal window: when one is up that play()
+// accepts, it is handed over once.
+class ModalPlayer {
+public:
+    explicit ModalPlayer(std::function<bool(QWidget*)> play) : play_(std::move(play))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || !play_(modal)) return;
+            played_ = true;
+            timer_.stop();
+        });
+        timer_.start(5);
+    }
+    bool Played() const { return played_; }
+
+private:
+    std::function<bool(QWidget*)> play_;
+    QTimer timer_;
+    bool played_ = false;
+};
+
+// Answers the next message box with button; keeps its text.
+class BoxAnswer : public ModalPlayer {
+public:
+    BoxAnswer(QMessageBox::StandardButton button, QString* text)
+        : ModalPlayer([button, text](QWidget* modal) {
+              auto* box = qobject_cast<QMessageBox*>(modal);
+              if (!box || !box->button(button)) return false;
+              *text = box->text();
+              box->button(button)->click();
+              return true;
+          })
+    {
+    }
+};
+
+QStringList EnabledToolButtons(QToolBar* bar)
+{
+    QStringList keys;
+    for (QAction* action : bar->actions())
+        if (!action->isSeparator() && action->isEnabled()) keys << action->objectName();
+    return keys;
+}
+
+void PlayTheSession(qtui::Program& program, const QString& picture)
+{
+    QMainWindow* main = program.View().MainWindow();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return main->isVisible(); }));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("TOMAL97"));
+
+    // The menus, in the main form's order.
+    const QList<QAction*> menus = main->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 9);
+    EXPECT_EQ(menus.front()->text(), QStringLiteral("ﾌｧｲﾙ(&F)"));
+    EXPECT_EQ(menus.back()->text(), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+
+    // While the network list is up, the exit button alone is enabled.
+    auto* toolbar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(EnabledToolButtons(toolbar), QStringList{QStringLiteral("quit")});
+
+    auto* panel1 = main->statusBar()->findChild<QLabel*>(QStringLiteral("Panel1"));
+    ASSERT_NE(panel1, nullptr);
+    EXPECT_EQ(panel1->text(), QStringLiteral("Ver.3.00"));
+
+    // The network list: a document window with the names of TOMAL97.NDB.
+    auto* area = main->findChild<QMdiArea*>();
+    ASSERT_NE(area, nullptr);
+    QMdiSubWindow* networks = nullptr;
+    for (QMdiSubWindow* sub : area->subWindowList())
+        if (sub->objectName() == QStringLiteral("File_Cfg")) networks = sub;
+    ASSERT_NE(networks, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return networks->isVisible(); }));
+    EXPECT_EQ(area->activeSubWindow(), networks);
+    EXPECT_EQ(networks->windowTitle(), QStringLiteral("対象ネットワークの設定"));
+    auto* list = networks->findChild<QListWidget*>(QStringLiteral("List1"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("ニフティサーブ"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("PC-VAN"));
+    auto* bases = networks->findChild<QListWidget*>(QStringLiteral("List2"));
+    ASSERT_NE(bases, nullptr);
+    EXPECT_FALSE(bases->isVisible());
+    EXPECT_EQ(bases->item(1)->text(), QStringLiteral("PCVAN.NET"));
+
+    EXPECT_TRUE(program.SaveMainWindowImage(picture));
+
+    // A click on the second network picks it in the model.
+    ASSERT_TRUE(WaitUntil([&] { return list->visualItemRect(list->item(1)).isValid(); }));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    File_Cfg* form = program.App().loaded<File_Cfg>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->List1.ListIndex(), 1);
+    EXPECT_EQ(form->SelectedBase(), "PCVAN");
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_TRUE(list->item(1)->isSelected());
+
+    // The version window runs modally; Escape presses its cancel button.
+    QString resolution;
+    ModalPlayer about([&](QWidget* modal) {
+        if (modal->objectName() != QStringLiteral("About")) return false;
+        if (auto* label = modal->findChild<QLabel*>(QStringLiteral("Label6"))) resolution = label->text();
+        QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Escape);
+        return true;
+    });
+    auto* aboutItem = main->findChild<QAction*>(QStringLiteral("Help_About"));
+    ASSERT_NE(aboutItem, nullptr);
+    aboutItem->trigger();
+    EXPECT_TRUE(about.Played());
+    EXPECT_TRUE(resolution.startsWith(QStringLiteral("ビデオ解像度 : ")));
+    EXPECT_EQ(program.App().LoadedForm("About"), nullptr);
+
+    // The close box asks first; No keeps the program running.
+    QString question;
+    {
+        BoxAnswer no(QMessageBox::No, &question);
+        main->close();
+        EXPECT_TRUE(no.Played());
+    }
+    EXPECT_EQ(question, QStringLiteral("『TOMAL97』を終了しますか？"));
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_NE(program.App().LoadedForm("MDIForm1"), nullptr);
+
+    // Yes ends it.
+    BoxAnswer yes(QMessageBox::Yes, &question);
+    main->close();
+    EXPECT_TRUE(yes.Played());
+}
+
+TEST(QtProgram, RunsFromStartToTheClosingQuestion)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString dataFolder = temp.path() + QStringLiteral("/data/TOMAL97/");
+    ASSERT_TRUE(QDir().mkpath(dataFolder));
+    WriteNetworkList(qtui::FromQString(dataFolder) + "TOMAL97.NDB", {{"ニフティサーブ", "NIFTY"}, {"PC-VAN", "PCVAN"}});
+    const qtui::ProgramPaths paths{qtui::FromQString(dataFolder), temp.path() + QStringLiteral("/config/TOMAL97.ini")};
+    const QString picture = temp.path() + QStringLiteral("/start.png");
+
+    int code = -1;
+    bool played = false;
+    {
+        qtui::Program program(paths);
+        program.Start();
+        QTimer::singleShot(0, [&] {
+            PlayTheSession(program, picture);
+            played = true;
+            // A failed step leaves the program running: end it.
+            if (program.View().MainWindow()) program.Platform().EndProgram();
+        });
+        code = program.Exec();
+    }
+    EXPECT_TRUE(played);
+    EXPECT_EQ(code, 0);
+    EXPECT_GT(QFileInfo(picture).size(), 0);
+
+    // The settings store holds the 23 keys of section CFG.
+    QSettings ini(paths.settingsFile, QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("CFG"));
+    const QStringList keys = ini.childKeys();
+    EXPECT_EQ(keys.size(), 23) << keys.join(QLatin1Char(' ')).toStdString();
+    for (const char* key : {"Mark", "Top", "Left", "Width", "Height", "Idl", "Bod", "San", "ARTIC3"})
+        EXPECT_TRUE(keys.contains(QLatin1String(key))) << key;
+    EXPECT_EQ(ini.value(QStringLiteral("Idl")).toString(), QStringLiteral("ON"));
+    EXPECT_EQ(ini.value(QStringLiteral("San")).toString(), QStringLiteral("さん"));
+}
+
+TEST(QtProgram, TheExitButtonEndsAtOnceWithoutAsking)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const qtui::ProgramPaths paths{qtui::FromQString(temp.path()) + "/data/TOMAL97/",
+                                   temp.path() + QStringLiteral("/config/TOMAL97.ini")};
+    int code = -1;
+    bool asked = false;
+    qtui::Program program(paths);
+    program.Start();
+    QMainWindow* main = program.View().MainWindow();
+    ASSERT_NE(main, nullptr);
+    QTimer::singleShot(0, [&] {
+        auto* toolbar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+        auto* quit = toolbar ? toolbar->findChild<QAction*>(QStringLiteral("quit")) : nullptr;
+        if (!quit || !WaitUntil([&] { return main->isVisible(); })) {
+            ADD_FAILURE() << "no exit button";
+            program.Platform().EndProgram();
+            return;
+        }
+        ModalPlayer watcher([&](QWidget* modal) {
+            asked = true;
+            modal->hide();
+            return true;
+        });
+        QTest::mouseClick(toolbar->widgetForAction(quit), Qt::LeftButton);
+    });
+    code = program.Exec();
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(program.Platform().Ended());
+    EXPECT_FALSE(asked);
+    // Closing the main window now asks nothing either.
+    EXPECT_TRUE(main->close());
+    EXPECT_NE(program.App().LoadedForm("MDIForm1"), nullptr);
+}
+
+TEST(QtText, ShowsUndecodableBytesAsQuestionMarksAndKeepsThem)
+{
+    std::string text = "A";
+    ui::cp932::AppendUtf8(text, ui::cp932::PreservedCodePoint(0x80));
+    text += "B";
+    EXPECT_EQ(qtui::DisplayText(text), QStringLiteral("A?B"));
+
+    // An edit after the byte keeps it.
+    qtui::FieldText field(text, false);
+    EXPECT_EQ(field.Merge(QStringLiteral("A?BC")), text + "C");
+    EXPECT_EQ(field.Merge(QStringLiteral("?B")), text.substr(1));
+}
+
+TEST(QtText, MapsLineBreaksOfMultiLineBoxes)
+{
+    qtui::FieldText field("ab\r\ncd", true);
+    EXPECT_EQ(field.Display(), QStringLiteral("ab\ncd"));
+    EXPECT_EQ(field.ToWidget(4), 3);
+    EXPECT_EQ(field.ToModel(3), 4);
+    EXPECT_EQ(field.Merge(QStringLiteral("ab\ncd\nef")), "ab\r\ncd\r\nef");
+}
+
+TEST(QtFonts, FixedFontGivesFullWidthCharactersTwoColumns)
+{
+    const QFontMetricsF metrics(qtui::ModelFont("FixedSys", 9, false));
+    const qreal column = metrics.horizontalAdvance(QStringLiteral("A"));
+    EXPECT_GT(column, 0);
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("ｶ")), column);
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("漢")), 2 * column);
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("ＡＢ")), 4 * column);
+}
+
+TEST(QtPlatform, TranslatesFileFilters)
+{
+    const QStringList filters = qtui::NameFilters("ログ(*.LOG;*.TXT)|*.LOG;*.TXT|全て(*.*)|*.*|");
+    ASSERT_EQ(filters.size(), 2);
+    EXPECT_EQ(filters[0], QStringLiteral("ログ(*.LOG;*.TXT) (*.[Ll][Oo][Gg] *.[Tt][Xx][Tt])"));
+    EXPECT_EQ(filters[1], QStringLiteral("全て(*.*) (*)"));
+}
+
+TEST(QtPlatform, ClosedMessageBoxAnswersCancelOrNo)
+{
+    EXPECT_EQ(qtui::ClosedBoxAnswer(ui::kMbOk | ui::kMbInformation), ui::kAnswerOk);
+    EXPECT_EQ(qtui::ClosedBoxAnswer(ui::kMbOkCancel), ui::kAnswerCancel);
+    EXPECT_EQ(qtui::ClosedBoxAnswer(ui::kMbYesNo | ui::kMbQuestion), ui::kAnswerNo);
+    EXPECT_EQ(qtui::ClosedBoxAnswer(ui::kMbRetryCancel), ui::kAnswerCancel);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
