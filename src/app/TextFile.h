@@ -29,6 +29,9 @@ public:
     // The next line (valid until the next call) and the 1-based offset of
     // its first byte in the file. False at the end of the file or on error.
     bool Next(std::string_view& rawLine, std::int64_t& offset);
+    // The 1-based offset at which the next line starts: just past the line
+    // end of the line read last.
+    std::int64_t NextOffset() const { return base_ + static_cast<std::int64_t>(pos_) + 1; }
 
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
