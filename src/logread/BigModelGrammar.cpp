@@ -5,6 +5,8 @@
 
 namespace logread {
 
+std::unique_ptr<HostGrammar> MakeBigModelGrammar() { return std::make_unique<BigModelGrammar>(); }
+
 namespace {
 
 constexpr const char* kMailField = "MAIL    ";
@@ -18,13 +20,23 @@ bool ByteIs(std::string_view raw, std::size_t n, char c) { return raw.size() >= 
 
 void BigModelGrammar::Begin(const Shared& g)
 {
-    for (std::size_t k = 0; k < headers_.size(); ++k) headers_[k] = ui::cp932::Encode(g.gListHeader[k]);
+    firstBytes_.fill(false);
+    firstBytes_[static_cast<unsigned char>('"')] = true;
+    anyEmptyHeader_ = false;
+    for (std::size_t k = 0; k < headers_.size(); ++k) {
+        headers_[k] = ui::cp932::Encode(g.gListHeader[k]);
+        if (headers_[k].empty()) anyEmptyHeader_ = true;
+        else firstBytes_[static_cast<unsigned char>(headers_[k][0])] = true;
+    }
+    if (anyEmptyHeader_) firstBytes_.fill(true);
     sysop_ = g.gReadModeSysop == 1;
 }
 
 bool BigModelGrammar::Starts(std::string_view raw, int header) const
 {
-    return raw.starts_with(headers_[static_cast<std::size_t>(header)]);
+    // Most lines differ at their first byte: no need to compare further.
+    const std::string& h = headers_[static_cast<std::size_t>(header)];
+    return raw.size() >= h.size() && (h.empty() || raw[0] == h[0]) && raw.starts_with(h);
 }
 
 bool BigModelGrammar::IsBoardLine(std::string_view raw) { return raw.starts_with("\";"); }
@@ -45,7 +57,7 @@ std::string BigModelGrammar::BoardField(std::string_view raw)
     return PadRight(std::string_view(rest).substr(0, end), 8);
 }
 
-void BigModelGrammar::Phase(int phase, ParseContext& ctx)
+void BigModelGrammar::Block(int phase, ParseContext& ctx)
 {
     switch (phase) {
     case kPhaseBoardLine: BoardLine(ctx); break;
@@ -65,7 +77,7 @@ void BigModelGrammar::BoardLine(ParseContext& ctx)
 {
     if (!IsBoardLine(ctx.Current())) return;
     ctx.g.gCurBoard = BoardField(ctx.Current());
-    ctx.sink.AnnounceBoard(";" + ctx.g.gCurBoard);
+    ctx.AnnounceBoard(";" + ctx.g.gCurBoard);
 }
 
 void BigModelGrammar::RecordInfoLine(ParseContext& ctx, std::int64_t pos, const std::string& boardField, int kind)
@@ -76,7 +88,7 @@ void BigModelGrammar::RecordInfoLine(ParseContext& ctx, std::int64_t pos, const 
     record.title = boardField + " " + ui::cp932::Decode(info);
     record.kind = kind;
     record.sender = DecodeField(BytesMid(info, 26, 8));
-    ctx.sink.Record(std::move(record));
+    ctx.Record(std::move(record));
 }
 
 void BigModelGrammar::Mail(ParseContext& ctx)

@@ -1,6 +1,6 @@
 #include "logread/LogParser.h"
 
-#include "logread/BigModelGrammar.h"
+#include "logread/Grammars.h"
 
 namespace logread {
 
@@ -10,18 +10,39 @@ bool LineFlow::ReadRaw(std::string_view& raw)
     return reader_.Next(raw, offset);
 }
 
+void LineFlow::KeepCurrent()
+{
+    if (owned_) return;
+    own_.assign(current_);
+    current_ = own_;
+    owned_ = true;
+}
+
 bool LineFlow::NextMainLine()
 {
     std::string_view raw;
     if (!ReadRaw(raw)) return false;
-    current_.assign(raw);
+    current_ = raw;
+    owned_ = false;
     return true;
 }
 
-void LineFlow::ReadCurrent() { ReadInto(current_); }
+void LineFlow::ReadCurrent()
+{
+    std::string_view raw;
+    if (ReadRaw(raw)) {
+        own_.assign(raw);
+    } else {
+        exhausted_ = true;
+        own_.clear();
+    }
+    current_ = own_;
+    owned_ = true;
+}
 
 void LineFlow::ReadInto(std::string& buffer)
 {
+    KeepCurrent();
     std::string_view raw;
     if (ReadRaw(raw)) {
         buffer.assign(raw);
@@ -33,6 +54,7 @@ void LineFlow::ReadInto(std::string& buffer)
 
 void LineFlow::Skip()
 {
+    KeepCurrent();
     std::string_view raw;
     if (!ReadRaw(raw)) exhausted_ = true;
 }
@@ -40,25 +62,9 @@ void LineFlow::Skip()
 std::unique_ptr<HostGrammar> MakeGrammar(int hostType)
 {
     switch (hostType) {
-    case 0: return std::make_unique<BigModelGrammar>();
+    case 0: return MakeBigModelGrammar();
     default: return nullptr;
     }
-}
-
-ParseEnd ParseLog(textfile::LineReader& reader, HostGrammar& grammar, Shared& g, ParseSink& sink)
-{
-    g.gCurBoard = g.gUnknownId;
-    grammar.Begin(g);
-    LineFlow lines(reader);
-    ParseContext ctx{g, lines, sink};
-    while (!sink.Full() && lines.NextMainLine()) {
-        sink.MainLine(lines.Current(), lines.NextPos());
-        // One pass may record more than one message: the limit holds at
-        // every record, so the phases stop as soon as the sink is full.
-        for (int phase = 1; phase <= kPhaseCount && !sink.Full(); ++phase) grammar.Phase(phase, ctx);
-    }
-    if (sink.Full()) return ParseEnd::Limit;
-    return reader.ok() ? ParseEnd::EndOfFile : ParseEnd::ReadError;
 }
 
 void StoreMessage(Shared& g, int index, const MessageRecord& record)

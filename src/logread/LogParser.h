@@ -45,6 +45,12 @@ enum Phase : int {
 };
 inline constexpr int kPhaseCount = 10;
 
+enum class ParseEnd {
+    EndOfFile,  // the whole log was read
+    Limit,      // the sink was full
+    ReadError,  // the log could not be read to its end
+};
+
 // One message as a block records it.
 struct MessageRecord {
     std::int64_t pos = 1;      // where showing starts (1-based byte offset)
@@ -95,45 +101,96 @@ public:
 
 private:
     bool ReadRaw(std::string_view& raw);
+    // The main line is a view into the reader's buffer until a further read
+    // could move it; then it gets its own copy.
+    void KeepCurrent();
 
     textfile::LineReader& reader_;
-    std::string current_;
+    std::string_view current_;
+    std::string own_;
+    bool owned_ = false;
     bool exhausted_ = false;
 };
 
 // What the blocks of a pass work with.
-struct ParseContext {
+class ParseContext {
+public:
+    ParseContext(Shared& g, LineFlow& lines, ParseSink& sink) : g(g), lines(lines), sink_(sink) {}
+
     Shared& g;
     LineFlow& lines;
-    ParseSink& sink;
 
     std::string_view Current() const { return lines.Current(); }
+    void AnnounceBoard(const std::string& item) { sink_.AnnounceBoard(item); }
+    void Record(MessageRecord&& record)
+    {
+        sink_.Record(std::move(record));
+        full_ = sink_.Full();
+    }
+    // True once the sink takes no further message: the phases stop.
+    bool Full() const { return full_; }
+
+private:
+    template <class G>
+    friend ParseEnd RunPhases(textfile::LineReader& reader, G& grammar, Shared& g, ParseSink& sink);
+
+    ParseSink& sink_;
+    bool full_ = false;
 };
 
-// The rules of one host program: a block per phase, each doing nothing
-// unless its trigger matches the current line.
+// The rules of one host program. A grammar derives from GrammarOf<itself>
+// and gives a block per phase:
+//   void Begin(const Shared& g);              once when a read starts
+//   void Phase(int phase, ParseContext& ctx); the block of that phase,
+//                                             doing nothing unless its
+//                                             trigger matches the current line
 class HostGrammar {
 public:
     virtual ~HostGrammar() = default;
-    // Once when a read starts (for example, the list headers to compare with).
-    virtual void Begin(const Shared& g) {}
-    // The block of the given phase, on the current line.
-    virtual void Phase(int phase, ParseContext& ctx) = 0;
+    // Reads the open log to its end or until the sink is full.
+    virtual ParseEnd Parse(textfile::LineReader& reader, Shared& g, ParseSink& sink) = 0;
+};
+
+// The main loop, shared by every grammar: reads each line, hands it to the
+// sink, runs the phases in order, and stops when the sink is full. Sets
+// gCurBoard to gUnknownId first.
+template <class G>
+ParseEnd RunPhases(textfile::LineReader& reader, G& grammar, Shared& g, ParseSink& sink)
+{
+    g.gCurBoard = g.gUnknownId;
+    grammar.Begin(g);
+    LineFlow lines(reader);
+    ParseContext ctx(g, lines, sink);
+    ctx.full_ = sink.Full();
+    while (!ctx.full_ && lines.NextMainLine()) {
+        sink.MainLine(lines.Current(), lines.NextPos());
+        ctx.full_ = sink.Full();
+        // One pass may record more than one message: the limit holds at
+        // every record, so the phases stop as soon as the sink is full.
+        for (int phase = 1; phase <= kPhaseCount && !ctx.full_; ++phase) grammar.Phase(phase, ctx);
+    }
+    if (ctx.full_) return ParseEnd::Limit;
+    return reader.ok() ? ParseEnd::EndOfFile : ParseEnd::ReadError;
+}
+
+template <class Derived>
+class GrammarOf : public HostGrammar {
+public:
+    void Begin(const Shared& g) {}
+    ParseEnd Parse(textfile::LineReader& reader, Shared& g, ParseSink& sink) override
+    {
+        return RunPhases(reader, static_cast<Derived&>(*this), g, sink);
+    }
 };
 
 // The grammar of a host program; nullptr for a host without one.
 std::unique_ptr<HostGrammar> MakeGrammar(int hostType);
 
-enum class ParseEnd {
-    EndOfFile,  // the whole log was read
-    Limit,      // the sink was full
-    ReadError,  // the log could not be read to its end
-};
-
-// Runs the main loop over the open log: reads each line, hands it to the
-// sink, runs the phases in order, and stops when the sink is full. Sets
-// gCurBoard to gUnknownId first.
-ParseEnd ParseLog(textfile::LineReader& reader, HostGrammar& grammar, Shared& g, ParseSink& sink);
+// Reads the open log with the grammar into the sink.
+inline ParseEnd ParseLog(textfile::LineReader& reader, HostGrammar& grammar, Shared& g, ParseSink& sink)
+{
+    return grammar.Parse(reader, g, sink);
+}
 
 // Writes one record at the given index of the message table, growing the
 // table when needed.

@@ -85,7 +85,8 @@ bool ReadMessageText(const std::string& path, std::int64_t pos, const ViewEndMar
                      std::string* error)
 {
     text.clear();
-    textfile::LineReader reader;
+    // Small blocks: a message costs what it holds, however long the log.
+    textfile::LineReader reader(16 * 1024);
     if (!reader.Open(path)) {
         if (error) *error = reader.error();
         return false;
