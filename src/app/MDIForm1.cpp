@@ -227,8 +227,10 @@ void MDIForm1::MDIForm_Unload()
 void MDIForm1::Exit_Click()
 {
     WritePlacement(app_);
-    std::string markFile = app_.g.gLogDir + "TOMAL97.MRK";
-    if (!app_.g.gLogDir.empty() && textfile::FileExists(markFile)) {
+    std::string logDir = app_.g.gLogDir;
+    if (!logDir.empty() && logDir.back() != '/') logDir += '/';
+    std::string markFile = logDir + "TOMAL97.MRK";
+    if (!logDir.empty() && textfile::FileExists(markFile)) {
         int answer = app_.MsgBox("マークファイルが存在します。\nクリアしますか？", ui::kMbYesNo | ui::kMbQuestion,
                                  "マークファイル存在チェック");
         if (answer == ui::kAnswerYes) app_.MoveToTrash(markFile);

@@ -95,6 +95,20 @@ TEST_F(LogReadTest, ChooserListsTheLogFolderLastNameFirst)
     EXPECT_EQ(app->loaded<File_IO>(), nullptr);
 }
 
+TEST_F(LogReadTest, AMissingLogFolderIsReported)
+{
+    app->g.gLogDir = dir.path() + "gone/";
+    platform.Answer(ui::kAnswerOk);
+    platform.OnModal("File_IO", [&](ui::Form& f) {
+        auto& io = static_cast<File_IO&>(f);
+        EXPECT_EQ(io.Dir_Name.Path() + "/", app->g.gAppPath);
+        io.Command2.click();
+    });
+    app->main().File_Open.click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].prompt.find("gone"), std::string::npos);
+}
+
 TEST_F(LogReadTest, TheCloseBoxOfTheChooserCancels)
 {
     app->g.gCurDir = "/somewhere";
@@ -238,6 +252,7 @@ TEST_F(LogReadTest, ReadingStopsAtFourThousandMessages)
     EXPECT_EQ(Viewer()->Combo1.ListCount(), 4000);
     EXPECT_EQ(Viewer()->Combo1.List(3999).substr(9, 5), "04000");
     EXPECT_EQ(ReadBytes(PotPath()).substr(257), "4000\r\n");
+    EXPECT_GT(platform.doEvents, 0);  // the screen was let repaint during the read
 }
 
 TEST_F(LogReadTest, TheLimitHoldsWhenOnePassRecordsTwoMessages)

@@ -90,6 +90,13 @@ TEST_F(MainCommandsTest, ExitOffersToClearTheMarkFile)
     platform.Answer(ui::kAnswerYes);
     app->main().Toolbar1.clickButton(3);  // the exit button works with a log open too
     EXPECT_EQ(platform.trashed, std::vector<std::string>{mark});
+
+    // A log folder written without its closing slash finds the mark file too.
+    WriteBytes(mark, "x");
+    app->g.gLogDir.pop_back();
+    platform.Answer(ui::kAnswerNo);
+    app->main().Exit.click();
+    EXPECT_EQ(platform.messages.size(), 3u);
     EXPECT_EQ(platform.helpCalls.back().command, ui::kHelpQuit);
 }
 
@@ -117,6 +124,15 @@ TEST_F(MainCommandsTest, ClipboardCopiesTheSelectionOfTheCurrentPane)
     viewer.Text2.selectText(0, 0);
     mdi.CLIP_COPY.click();
     EXPECT_EQ(platform.clipboard, "");
+
+    // With the search viewer open, its pane.
+    mdi.File_Close.click();
+    K_FORM& search = app->form<K_FORM>();
+    search.Text2.SetText("検索結果の本文");
+    search.Text2.selectText(2, 3);
+    app->g.gViewMode = 1;
+    mdi.CLIP_COPY.click();
+    EXPECT_EQ(platform.clipboard, "結果の");
 }
 
 TEST_F(MainCommandsTest, FirstAndLastSelectAndShow)
