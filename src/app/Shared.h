@@ -94,6 +94,12 @@ struct Shared {
     int gHederCaller = 0;      // 0: the view-and-change dialog, 1: the add dialog
     std::string gTestLogFile;  // the sample log of the board-header test
 
+    // Board lists: the row being edited in the maintenance list, and the
+    // results of the board selection (with gDialogOk).
+    int gEditIndex = 0;
+    std::string gSelBoard;
+    std::string gSelBoardLevel;
+
     // ---- Log reading and search ----
 
     // The message table of the last read or search: element i is message

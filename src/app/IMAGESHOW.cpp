@@ -1,0 +1,122 @@
+#include "app/IMAGESHOW.h"
+
+#include <initializer_list>
+
+#include "app/Application.h"
+#include "app/CFG_SET.h"
+
+IMAGESHOW::IMAGESHOW(Application& app) : ui::Form(app.desktop(), "IMAGESHOW", ui::FormKind::Dialog), app_(app)
+{
+    SetCaption("サインアップ文字列の確認（全体表示）");
+    Move(0, 0, 10440, 4200);
+    Label1.Move(120, 120, 6000, 255);
+    List1.Move(120, 420, 10020, 2100);
+    for (ui::TextBox* field : {&Text1, &Text2, &Text3}) field->Move(120, 2640, 10020, 330);
+    Command2.Move(120, 3120, 1800, 420);
+    Command4.Move(2040, 3120, 1800, 420);
+    Command5.Move(3960, 3120, 1800, 420);
+    Command3.Move(6720, 3120, 1560, 420);
+    Command1.Move(8400, 3120, 1560, 420);
+    Command1.SetCancel(true);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&List1, &Text1, &Text2, &Text3})
+        c->SetFontName(ui::kFixedFont);
+
+    Command1.onClick = [this] { Command1_Click(); };
+    Command2.onClick = [this] { Command2_Click(); };
+    Command3.onClick = [this] { Command3_Click(); };
+    Command4.onClick = [this] { Command4_Click(); };
+    Command5.onClick = [this] { Command5_Click(); };
+    Text1.onKeyUp = [this](int, int) { Text1_KeyUp(); };
+    Text2.onKeyUp = [this](int, int) { Text2_KeyUp(); };
+    Text3.onChange = [this] { Text3_Change(); };
+}
+
+CFG_SET* IMAGESHOW::Settings() const { return app_.loaded<CFG_SET>(); }
+
+bool IMAGESHOW::Ticked(int check) const
+{
+    CFG_SET* settings = Settings();
+    if (!settings) return false;
+    ui::CheckBox& box = check == 3 ? settings->Check3 : check == 4 ? settings->Check4 : settings->Check5;
+    return box.Value() == 1;
+}
+
+// Rows: the two rulers, footer line 1 (when on), the dated line (when on;
+// once for each alignment when none is chosen), the handle, footer line 4
+// (when on). Typing replaces rows, so their number stays as opened.
+int IMAGESHOW::HandleRow() const { return List1.ListCount() - 1 - (Ticked(5) ? 1 : 0); }
+
+void IMAGESHOW::Form_Load()
+{
+    editMode_ = 0;
+    Command4.SetVisible(Ticked(3));
+    Command5.SetVisible(Ticked(5));
+    Command2.SetVisible(true);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Text1, &Text2, &Text3, &Command3}) c->SetVisible(false);
+}
+
+void IMAGESHOW::Form_Resize()
+{
+    double top = (app_.platform().ScreenHeightTwips() - Height()) / 2;
+    Move(100, top, Width(), Height());
+}
+
+void IMAGESHOW::ChooseEdit(ui::CommandButton& button, ui::TextBox& field, const std::string& text, int mode)
+{
+    for (ui::TextBox* f : {&Text1, &Text2, &Text3}) f->SetVisible(f == &field);
+    for (ui::CommandButton* b : {&Command2, &Command4, &Command5}) b->SetEnabled(b == &button);
+    editMode_ = mode;
+    Command3.SetVisible(true);
+    field.SetText(text);
+}
+
+void IMAGESHOW::Command2_Click() { ChooseEdit(Command2, Text1, app_.g.gHandle, 1); }
+
+void IMAGESHOW::Command4_Click()
+{
+    CFG_SET* settings = Settings();
+    ChooseEdit(Command4, Text2, settings ? settings->Text7.Text() : std::string(), 2);
+}
+
+void IMAGESHOW::Command5_Click()
+{
+    CFG_SET* settings = Settings();
+    ChooseEdit(Command5, Text3, settings ? settings->Text9.Text() : std::string(), 3);
+}
+
+void IMAGESHOW::ReplaceRow(int row, const std::string& text)
+{
+    if (row < 0 || row >= List1.ListCount()) return;
+    List1.RemoveItem(row);
+    List1.AddItem(text, row);
+}
+
+void IMAGESHOW::Text1_KeyUp() { ReplaceRow(HandleRow(), Text1.Text()); }
+
+void IMAGESHOW::Text2_KeyUp()
+{
+    if (Ticked(3)) ReplaceRow(2, Text2.Text());
+}
+
+void IMAGESHOW::Text3_Change() { ReplaceRow(HandleRow() + 1, Text3.Text()); }
+
+void IMAGESHOW::Command3_Click()
+{
+    Shared& g = app_.g;
+    CFG_SET* settings = Settings();
+    if (editMode_ == 1) {
+        g.gHandle = Text1.Text();
+    } else if (editMode_ == 2) {
+        g.gSignText1 = Text2.Text();
+        if (settings) settings->Text7.SetText(Text2.Text());
+    } else if (editMode_ == 3) {
+        g.gSignText4 = Text3.Text();
+        if (settings) settings->Text9.SetText(Text3.Text());
+    }
+    SetMousePointer(ui::kPointerHourglass);
+    if (app_.hooks.NET_FILE_WRITE) app_.hooks.NET_FILE_WRITE();
+    SetMousePointer(ui::kPointerDefault);
+    Unload();
+}
+
+void IMAGESHOW::Command1_Click() { Unload(); }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "ui/CommandButton.h"
+#include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/ListControl.h"
+#include "ui/TextBox.h"
+
+class Application;
+class CFG_SET;
+
+// The footer at its full width of 80 columns under two rulers, opened from
+// the footer tab of the environment settings. The handle, footer line 1 or
+// footer line 4 can be corrected here; "保存" stores the correction and
+// rewrites the network's settings file at once.
+class IMAGESHOW : public ui::Form {
+public:
+    static constexpr const char* kTensRuler =
+        "         1         2         3         4         5         6         7         8";
+    static constexpr const char* kUnitsRuler =
+        "12345678901234567890123456789012345678901234567890123456789012345678901234567890";
+
+    explicit IMAGESHOW(Application& app);
+
+    ui::Label Label1{*this, "Label1", "２行目までは、ゲージ表示です。"};
+    ui::ListBox List1{*this, "List1"};
+    ui::TextBox Text1{*this, "Text1"};
+    ui::TextBox Text2{*this, "Text2"};
+    ui::TextBox Text3{*this, "Text3"};
+    ui::CommandButton Command2{*this, "Command2", "ハンドルの修正"};
+    ui::CommandButton Command4{*this, "Command4", "先頭行の修正"};
+    ui::CommandButton Command5{*this, "Command5", "最終行の修正"};
+    ui::CommandButton Command3{*this, "Command3", "保存"};
+    ui::CommandButton Command1{*this, "Command1", "ｷｬﾝｾﾙ"};
+
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Command2_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command3_Click();
+    void Command1_Click();
+    void Text1_KeyUp();
+    void Text2_KeyUp();
+    void Text3_Change();
+
+    // 0 nothing chosen, 1 the handle, 2 footer line 1, 3 footer line 4.
+    int EditMode() const { return editMode_; }
+
+private:
+    CFG_SET* Settings() const;
+    bool Ticked(int check) const;  // Check3, Check4 or Check5 of the settings dialog
+    int HandleRow() const;
+    void ReplaceRow(int row, const std::string& text);
+    void ChooseEdit(ui::CommandButton& button, ui::TextBox& field, const std::string& text, int mode);
+
+    Application& app_;
+    int editMode_ = 0;
+};

@@ -1,0 +1,192 @@
+#include "network/BoardList.h"
+
+#include "app/Application.h"
+#include "app/Sjis.h"
+#include "app/TextFile.h"
+#include "ui/Cp932.h"
+#include "ui/Utf8.h"
+
+namespace {
+
+bool SemicolonHost(int hostType) { return hostType == 0 || hostType == 1; }
+
+bool IsComment(std::string_view line) { return !line.empty() && line.front() == '/'; }
+
+// The byte width of the symbol column of a host's display row.
+int SymbolColumn(int hostType)
+{
+    if (hostType == 6) return kMashNameBytes;
+    if (hostType == 7) return kEriCodeBytes;
+    return kSymbolBytes;
+}
+
+// Characters [first, first + count) of a text, 1-based, trimmed.
+std::string TrimmedChars(std::string_view text, std::size_t first, std::size_t count)
+{
+    return TrimBlanks(ui::utf8::Sub(text, first - 1, count));
+}
+
+std::vector<std::string> RecordLines(int hostType, const std::vector<BoardListItem>& items, bool leadingRuler)
+{
+    std::vector<std::string> lines;
+    if (leadingRuler) lines.emplace_back(kBoardRuler);
+    for (const BoardListItem& item : items) {
+        if (hostType != 5) {
+            BoardRecord record = item.ToRecord(hostType);
+            lines.push_back(std::move(record.symbolLine));
+            lines.push_back(std::move(record.textLine));
+        }
+        lines.emplace_back(kBoardRuler);
+    }
+    return lines;
+}
+
+} // namespace
+
+BoardFile ReadBoardFile(const std::string& path, int hostType, BoardLineRule rule)
+{
+    BoardFile file;
+    file.exists = textfile::FileExists(path);
+    if (!file.exists) return file;
+
+    textfile::LineReader reader;
+    if (!reader.Open(path)) {
+        file.error = reader.error();
+        return file;
+    }
+    std::string_view raw;
+    std::int64_t offset;
+    while (reader.Next(raw, offset)) {
+        if (IsComment(raw)) continue;
+        bool symbolLine = true;
+        if (rule == BoardLineRule::Host) {
+            if (hostType == 5) symbolLine = false;
+            else if (SemicolonHost(hostType)) symbolLine = raw.front() == ';';
+        }
+        if (!symbolLine) continue;
+        BoardRecord record;
+        record.symbolLine = ui::cp932::Decode(raw);
+        if (reader.Next(raw, offset)) record.textLine = ui::cp932::Decode(raw);
+        file.records.push_back(std::move(record));
+    }
+    if (!reader.ok()) {
+        file.error = reader.error();
+        file.records.clear();
+    }
+    return file;
+}
+
+BoardListItem BoardListItem::FromRecord(int hostType, const BoardRecord& record)
+{
+    std::string_view symbol = record.symbolLine;
+    if (SemicolonHost(hostType) && !symbol.empty() && symbol.front() == ';') symbol.remove_prefix(1);
+    return {TrimBlanks(symbol), record.textLine};
+}
+
+BoardListItem BoardListItem::Unlisted(int hostType, const std::string& symbol, const std::string& level)
+{
+    std::string bare = TrimBlanks(symbol);
+    if (hostType == 6) return {bare, kNoBoardComment};
+    if (hostType == 7) return {bare, EriText(TrimBlanks(level), kNoBoardComment)};
+    return {bare, "[" + bare + "] " + kNoBoardComment};
+}
+
+BoardListItem BoardListItem::FromRow(int hostType, const std::string& row)
+{
+    int column = SymbolColumn(hostType);
+    int textStart = hostType == 7 ? 4 : column + 2;
+    return {TrimBlanks(SJIS_LEFT(row, column)), TrimBlanks(SJIS_MID(row, textStart))};
+}
+
+std::string BoardListItem::EriText(const std::string& level, const std::string& name)
+{
+    return PadRight(level, kEriLevelBytes) + " " + name;
+}
+
+std::string BoardListItem::Row(int hostType, BoardRowForm form) const
+{
+    std::string gap = hostType == 7 && form == BoardRowForm::Addition ? "      " : " ";
+    return PadRight(symbol, SymbolColumn(hostType)) + gap + text;
+}
+
+BoardRecord BoardListItem::ToRecord(int hostType) const
+{
+    std::string prefix = SemicolonHost(hostType) ? ";" : "";
+    return {prefix + TrimBlanks(symbol), TrimBlanks(text)};
+}
+
+std::string BoardListItem::Level() const { return TrimBlanks(SJIS_LEFT(text, kEriLevelBytes)); }
+
+std::string BoardListItem::Name() const { return SJIS_MID(text, kEriLevelBytes + 2); }
+
+bool WriteBoardFile(const std::string& path, int hostType, const std::vector<BoardListItem>& items,
+                    std::string* error)
+{
+    return textfile::RewriteTextFile(path, RecordLines(hostType, items, true), error);
+}
+
+bool AppendBoardFile(const std::string& path, int hostType, const std::vector<BoardListItem>& items,
+                     std::string* error)
+{
+    if (items.empty()) return true;
+    return textfile::AppendTextBlock(path, RecordLines(hostType, items, false), error);
+}
+
+std::optional<std::string> FindBoardName(const std::vector<std::string>& lines, int hostType,
+                                         const std::string& symbol)
+{
+    if (hostType < 0 || hostType > 7 || hostType == 5) return std::nullopt;
+    const std::string wanted = TrimBlanks(symbol);
+    auto lineAfter = [&](std::size_t i) { return i + 1 < lines.size() ? lines[i + 1] : std::string(); };
+
+    if (hostType == 7) {
+        const std::string code = TrimmedChars(symbol, 1, 2);
+        const std::string level = TrimmedChars(symbol, 4, std::string::npos);
+        const std::size_t levelChars = ui::utf8::Length(level);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (TrimmedChars(lines[i], 1, 2) != code) continue;
+            std::string next = lineAfter(i);
+            // The level fills 12 bytes and a blank: the name starts at byte 14.
+            if (TrimmedChars(next, 1, levelChars) == level) return SJIS_MID(next, kEriLevelBytes + 2);
+            ++i;  // the level line is consumed with its code line
+        }
+        return std::nullopt;
+    }
+
+    std::size_t first = SemicolonHost(hostType) ? 2 : 1;
+    std::size_t count = hostType == 6 ? 33 : 8;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (TrimmedChars(lines[i], first, count) == wanted) return lineAfter(i);
+    return std::nullopt;
+}
+
+void BOARD_NAME_LOOKUP(Application& app, const std::string& symbol, std::string& name)
+{
+    const std::string& path = app.g.gBodPath;
+    std::optional<std::string> found;
+    if (textfile::FileExists(path)) found = FindBoardName(textfile::ReadTextLines(path), app.g.gHostType, symbol);
+    name = found.value_or(std::string());
+    if (!found)
+        app.MsgBox("BDLISTファイルに、『ボートシンボル』が登録されていません。\n【ボード名】が取得できませんでした。",
+                   ui::kMbInformation, kGuidanceTitle);
+}
+
+std::vector<std::string> UnreadClearScript(const std::vector<std::string>& symbols)
+{
+    std::vector<std::string> lines;
+    for (const std::string& symbol : symbols) {
+        lines.push_back(";" + symbol);
+        lines.emplace_back("R");
+        lines.emplace_back("/");
+    }
+    lines.emplace_back(";");
+    return lines;
+}
+
+std::vector<std::string> SearchListScript(const std::vector<std::string>& symbols)
+{
+    std::vector<std::string> lines{";U", "6"};
+    for (const std::string& symbol : symbols) lines.push_back(";" + symbol);
+    for (const char* line : {"^", "Y", ";"}) lines.emplace_back(line);
+    return lines;
+}

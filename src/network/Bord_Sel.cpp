@@ -1,0 +1,117 @@
+#include "network/Bord_Sel.h"
+
+#include "app/Application.h"
+#include "network/Placement.h"
+
+namespace {
+constexpr int kHelpContextBoardSelection = 76;
+} // namespace
+
+Bord_Sel::Bord_Sel(Application& app) : ui::Form(app.desktop(), "Bord_Sel", ui::FormKind::Dialog), app_(app)
+{
+    SetCaption("ボード選択");
+    SetHelpContextID(kHelpContextBoardSelection);
+    SetSizable(true);
+    Move(0, 0, 8160, 5400);
+
+    Label3.Move(120, 120, 3000, 255);
+    List1.Move(120, 420, 6000, 3300);
+    List1.SetFontName(ui::kFixedFont);
+    Label4.Move(120, 3900, 1800, 255);
+    Label1.Move(1920, 3870, 4200, 315);
+    Label1.SetBorderStyle(1);
+    Label5.Move(120, 4320, 1800, 255);
+    Label2.Move(1920, 4290, 2400, 315);
+    Label2.SetBorderStyle(1);
+    Label6.Move(4440, 4320, 480, 255);
+    Label7.Move(4920, 4290, 1200, 315);
+    Label7.SetBorderStyle(1);
+    for (ui::Label* l : {&Label1, &Label2, &Label7}) l->SetFontName(ui::kFixedFont);
+
+    Command1.Move(6300, 420, 1620, 375);
+    Command1.SetDefault(true);
+    Command2.Move(6300, 900, 1620, 375);
+    Command2.SetCancel(true);
+    Command3.Move(6300, 1560, 1620, 375);
+    Command9.Move(6300, 2040, 1620, 375);
+
+    List1.onClick = [this] { List1_Click(); };
+    List1.onDblClick = [this] { List1_DblClick(); };
+    Command1.onClick = [this] { Command1_Click(); };
+    Command2.onClick = [this] { Command2_Click(); };
+    Command3.onClick = [this] { Command3_Click(); };
+    Command9.onClick = [this] { Command9_Click(); };
+}
+
+void Bord_Sel::Form_Load()
+{
+    CentreOnScreen(*this);
+    const Shared& g = app_.g;
+    Label6.SetVisible(g.gHostType == 7);
+    Label7.SetVisible(g.gHostType == 7);
+
+    // A missing list gives an empty choice, without a word.
+    BoardFile file = ReadBoardFile(g.gBodPath, g.gHostType, BoardLineRule::AnyLine);
+    if (!file.error.empty()) app_.MsgBox(kBoardFileUnreadable + file.error, ui::kMbStop, kGuidanceTitle);
+    records_ = std::move(file.records);
+    for (const BoardRecord& record : records_)
+        List1.AddItem(g.gHostType == 7 ? record.symbolLine + " " + record.textLine : record.textLine);
+    if (List1.ListCount() > 0) List1.SetListIndex(0);
+}
+
+void Bord_Sel::Form_Resize() { CentreOnScreen(*this); }
+
+void Bord_Sel::Form_Unload(int& cancel)
+{
+    if (!chosen_) app_.g.gDialogOk = 0;
+}
+
+void Bord_Sel::List1_Click()
+{
+    int i = List1.ListIndex();
+    if (i < 0 || i >= static_cast<int>(records_.size())) return;
+    const BoardRecord& record = records_[static_cast<std::size_t>(i)];
+    int host = app_.g.gHostType;
+    if (host == 5) return;
+    Label2.SetCaption(record.symbolLine);
+    if (host == 7) {
+        BoardListItem item = BoardListItem::FromRecord(host, record);
+        Label1.SetCaption(item.Name());
+        Label7.SetCaption(item.Level());
+    } else {
+        Label1.SetCaption(List1.List(i));
+    }
+}
+
+void Bord_Sel::List1_DblClick() { Command1_Click(); }
+
+// OK: the shown board is the choice. With no board to show (an empty list)
+// there is nothing to choose, and OK counts as ｷｬﾝｾﾙ.
+void Bord_Sel::Command1_Click()
+{
+    if (List1.ListIndex() < 0 || Label2.Caption().empty()) {
+        Command2_Click();
+        return;
+    }
+    Shared& g = app_.g;
+    g.gSelBoard = Label2.Caption();
+    g.gSelBoardLevel = Label7.Caption();
+    g.gDialogOk = 1;
+    chosen_ = true;
+    Unload();
+}
+
+// ｷｬﾝｾﾙ: gSelBoard and gSelBoardLevel keep their values.
+void Bord_Sel::Command2_Click()
+{
+    app_.g.gDialogOk = 0;
+    Unload();
+}
+
+void Bord_Sel::Command3_Click()
+{
+    app_.MsgBox("ﾎﾞｰﾄﾞﾘｽﾄのﾒﾝﾃﾅﾝｽは、ﾌｧｲﾙを閉じてから、[設定]-[各種ﾒﾝﾃﾅﾝｽ]-[ﾎﾞｰﾄﾞﾘｽﾄ]で行います。",
+                ui::kMbInformation, kGuidanceTitle);
+}
+
+void Bord_Sel::Command9_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }

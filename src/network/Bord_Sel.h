@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "network/BoardList.h"
+#include "ui/CommandButton.h"
+#include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/ListControl.h"
+
+class Application;
+
+// Board selection for a new article or a reply on another board: the
+// records of the active network's board list, one row each. Results, read
+// by the caller after the modal showing:
+//   gDialogOk       1 after OK or a double-click on a row, 0 otherwise
+//                   (ｷｬﾝｾﾙ, the close box, OK with no board to choose)
+//   gSelBoard       the chosen record's symbol line as stored (";" and the
+//                   symbol for hosts 0 and 1, blanks and all)
+//   gSelBoardLevel  絵理香K版: the chosen board's level; else ""
+// gSelBoard and gSelBoardLevel change only on a choice.
+class Bord_Sel : public ui::Form {
+public:
+    explicit Bord_Sel(Application& app);
+
+    ui::Label Label3{*this, "Label3", "ﾎﾞｰﾄﾞﾘｽﾄ(&L)："};
+    ui::ListBox List1{*this, "List1"};
+    ui::Label Label4{*this, "Label4", "選択ﾎﾞｰﾄﾞ名："};
+    ui::Label Label1{*this, "Label1"};
+    ui::Label Label5{*this, "Label5", "選択ﾎﾞｰﾄﾞｼﾝﾎﾞﾙ："};
+    ui::Label Label2{*this, "Label2"};
+    ui::Label Label6{*this, "Label6", "階層"};
+    ui::Label Label7{*this, "Label7"};
+    ui::CommandButton Command1{*this, "Command1", "OK"};
+    ui::CommandButton Command2{*this, "Command2", "ｷｬﾝｾﾙ"};
+    ui::CommandButton Command3{*this, "Command3", "ﾒﾝﾃﾅﾝｽ"};
+    ui::CommandButton Command9{*this, "Command9", "ﾍﾙﾌﾟ(&H)"};
+
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Unload(int& cancel) override;
+    void List1_Click();
+    void List1_DblClick();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command9_Click();
+
+private:
+    Application& app_;
+    // The record of each row of List1.
+    std::vector<BoardRecord> records_;
+    bool chosen_ = false;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class Application;
+namespace ui {
+class Form;
+}
+
+// The folder a file dialog starts in for a path: its bytes up to and
+// including the last "/" (the whole path when it ends in "/"); "" (the
+// dialog's own default) when it holds no "/".
+std::string StartFolderOf(const std::string& path);
+
+// How one command script is asked for and reported.
+struct CommandScript {
+    const char* dialogTitle;
+    const char* fileName;     // the name proposed in the dialog
+    const char* donePrefix;   // before the path in the report of success
+    const char* failMessage;  // when no file could be written
+};
+
+// Asks where to save the script (starting in the folder of the active
+// network's upload file) and writes its lines there, replacing a file of
+// that name. Tells the user where it went, or that it could not be written.
+// A cancelled dialog writes nothing and says nothing. The owner shows the
+// hourglass while the file is written. True when written.
+bool SaveCommandScript(Application& app, ui::Form& owner, const CommandScript& script,
+                       const std::vector<std::string>& lines);

@@ -1,0 +1,264 @@
+#include "network/HEDER.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "app/Application.h"
+#include "app/Sjis.h"
+#include "app/TextFile.h"
+#include "network/Form12.h"
+#include "ui/Cp932.h"
+
+namespace {
+
+constexpr int kHelpContextHeaderTest = 26;
+
+constexpr std::int32_t kFoundColor = 0x00FF00;
+constexpr std::int32_t kMissingColor = 0xFFFF00;
+
+// Lines between the screen repaints of a long run over the sample.
+constexpr int kLinesPerRepaint = 512;
+
+// Whether the 1-based byte column pos of a raw line holds c.
+bool At(std::string_view raw, std::size_t pos, char c) { return pos <= raw.size() && raw[pos - 1] == c; }
+
+// A BIG-Model list entry: date and time at fixed columns, a blank after
+// the sender.
+bool IsBigModelEntry(std::string_view raw)
+{
+    bool date = (At(raw, 10, '-') && At(raw, 13, '-')) || (At(raw, 10, '/') && At(raw, 13, '/'));
+    return date && At(raw, 19, ':') && At(raw, 22, ':') && At(raw, 35, ' ');
+}
+
+// The four shapes of a ピディウス list entry and how many lines above it
+// its column-title line stands.
+struct PidiusShape {
+    std::size_t sep1, sep2;
+    char sep;
+    std::size_t colon1, colon2;
+    int distance;
+};
+constexpr PidiusShape kPidiusShapes[] = {
+    {19, 22, '/', 28, 31, 3},
+    {19, 22, '-', 28, 31, 3},
+    {42, 45, '/', 51, 54, 2},
+    {33, 36, '/', 42, 45, 2},
+};
+
+bool MatchesShape(std::string_view raw, const PidiusShape& s)
+{
+    return At(raw, s.sep1, s.sep) && At(raw, s.sep2, s.sep) && At(raw, s.colon1, ':') && At(raw, s.colon2, ':');
+}
+
+// Whether the line above an entry is worth offering as a header.
+bool IsCandidate(std::string_view raw, int host)
+{
+    if (raw.size() <= 34) return false;
+    if (host == 1) return true;
+    bool notSlashEntry = !At(raw, 22, ':') && !At(raw, 19, ':') && !At(raw, 10, '/') && !At(raw, 13, '/');
+    bool notDashEntry = !At(raw, 10, '-') && !At(raw, 13, '-') && !At(raw, 19, ':') && !At(raw, 22, ':');
+    return notSlashEntry || notDashEntry;
+}
+
+} // namespace
+
+HEDER::HEDER(Application& app)
+    : ui::Form(app.desktop(), "HEDER", ui::FormKind::Dialog),
+      app_(app),
+      kindLabels_{&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8},
+      resultLabels_{&Label13, &Label14, &Label15, &Label16, &Label17, &Label18, &Label19, &Label20}
+{
+    SetCaption("ﾎﾞｰﾄﾞﾍｯﾀﾞｰ設定のﾃｽﾄ");
+    SetHelpContextID(kHelpContextHeaderTest);
+    Move(0, 0, 8040, 5160);
+    Label11.Move(240, 240, 3480, 255);
+    Label12.Move(3840, 240, 2160, 255);
+    for (int k = 0; k < 8; ++k) {
+        double y = 600 + 345 * k;
+        KindLabel(k).Move(240, y, 3480, 285);
+        ResultLabel(k).Move(3840, y, 2160, 285);
+        ResultLabel(k).SetAlignment(2);
+    }
+    Label21.Move(240, 3480, 5760, 285);
+    Label10.Move(240, 3900, 1320, 255);
+    Label9.Move(1560, 3870, 6240, 285);
+    Label9.SetBorderStyle(1);
+    ProgressBar1.Move(240, 4260, 7560, 255);
+    List1.Move(240, 4260, 7560, 255);
+    List1.SetVisible(false);
+    Command2.Move(6360, 600, 1440, 420);
+    Command1.Move(6360, 600, 1440, 420);
+    Command1.SetCancel(true);
+    Command3.Move(6360, 1140, 1440, 420);
+    Command9.Move(6360, 2880, 1440, 420);
+
+    Command1.onClick = [this] { Command1_Click(); };
+    Command2.onClick = [this] { Command2_Click(); };
+    Command3.onClick = [this] { Command3_Click(); };
+    Command9.onClick = [this] { Command9_Click(); };
+}
+
+void HEDER::Form_Load()
+{
+    Command2.SetVisible(true);
+    Command1.SetVisible(false);
+    Command3.SetVisible(false);
+    ProgressBar1.SetVisible(false);
+    if (app_.g.gDraftHostType == 1) {
+        for (int k = 5; k < 8; ++k) {
+            KindLabel(k).SetVisible(false);
+            ResultLabel(k).SetVisible(false);
+        }
+    }
+    ui::Platform& p = app_.platform();
+    Move((p.ScreenWidthTwips() - Width()) / 2, (p.ScreenHeightTwips() - Height()) / 2, Width(), Height());
+}
+
+void HEDER::ProgressBegin(std::int64_t fileSize)
+{
+    std::int64_t max = std::max<std::int64_t>(fileSize, 0) + 20;
+    progressScale_ = max / std::numeric_limits<int>::max() + 1;
+    ProgressBar1.SetMin(1);
+    ProgressBar1.SetMax(static_cast<int>(max / progressScale_));
+    ProgressBar1.SetValue(1);
+    ProgressBar1.SetVisible(true);
+}
+
+void HEDER::ProgressAt(std::int64_t position)
+{
+    ProgressBar1.SetValue(std::max(1, static_cast<int>(position / progressScale_)));
+}
+
+void HEDER::ProgressEnd()
+{
+    ProgressBar1.SetVisible(false);
+    ProgressBar1.SetValue(ProgressBar1.Min());
+}
+
+template <class OnLine>
+bool HEDER::ReadSample(OnLine onLine)
+{
+    const std::string& path = app_.g.gTestLogFile;
+    textfile::LineReader reader;
+    if (!reader.Open(path)) {
+        SetMousePointer(ui::kPointerDefault);
+        app_.MsgBox("テスト用ログファイル「" + path + "」を読み込めませんでした。", ui::kMbExclamation,
+                    kGuidanceTitle);
+        return false;
+    }
+    ProgressBegin(reader.size());
+    std::string_view raw;
+    std::int64_t offset = 0;
+    int lines = 0;
+    while (reader.Next(raw, offset)) {
+        onLine(raw);
+        ProgressAt(offset + static_cast<std::int64_t>(raw.size()));
+        if (++lines % kLinesPerRepaint == 0) app_.platform().DoEvents();
+    }
+    return true;
+}
+
+void HEDER::Command2_Click()
+{
+    SetMousePointer(ui::kPointerHourglass);
+    const Shared& g = app_.g;
+    std::array<std::string, 8> headers;
+    std::array<bool, 8> testable{};
+    for (std::size_t k = 0; k < 8; ++k) {
+        headers[k] = ui::cp932::Encode(g.gDraftListHeader[k]);
+        // A header with a character that has no Shift-JIS form cannot
+        // occur in a log.
+        testable[k] = ui::cp932::Decode(headers[k]) == g.gDraftListHeader[k];
+    }
+    std::array<bool, 8> found{};
+    bool read = ReadSample([&](std::string_view raw) {
+        for (std::size_t k = 0; k < 8; ++k)
+            if (!found[k] && testable[k] && raw.substr(0, headers[k].size()) == headers[k]) found[k] = true;
+    });
+    ProgressEnd();
+    if (!read) return;
+
+    Form12& editor = app_.form<Form12>();
+    bool any = false;
+    for (int k = 0; k < 8; ++k) {
+        if (found[static_cast<std::size_t>(k)]) {
+            any = true;
+            ResultLabel(k).SetCaption("「設定」検出");
+            ResultLabel(k).SetBackColor(kFoundColor);
+            KindLabel(k).SetBackColor(kFoundColor);
+            editor.KindLabel(k).SetBackColor(kFoundColor);
+        } else {
+            ResultLabel(k).SetCaption("- 未検出 -");
+            ResultLabel(k).SetBackColor(kMissingColor);
+        }
+    }
+    Label21.SetCaption(any ? "現在の設定でいいと思います。" : "変更が必要です。");
+    SetMousePointer(ui::kPointerDefault);
+    Command1.SetVisible(true);
+    Command3.SetVisible(true);
+    Command2.SetVisible(false);
+}
+
+std::vector<std::string> HEDER::CollectCandidates(bool* ok)
+{
+    const int host = app_.g.gDraftHostType;
+
+    // Pass 1: the list entries, and the line above each that may be the
+    // column titles (its 0-based line number).
+    std::vector<std::int64_t> titleLines;
+    std::int64_t lineNo = 0;
+    *ok = ReadSample([&](std::string_view raw) {
+        if (host == 1) {
+            for (const PidiusShape& shape : kPidiusShapes)
+                if (MatchesShape(raw, shape)) titleLines.push_back(lineNo - shape.distance);
+        } else if (IsBigModelEntry(raw)) {
+            titleLines.push_back(lineNo - 1);
+        }
+        ++lineNo;
+    });
+    if (!*ok) return {};
+    std::erase_if(titleLines, [](std::int64_t line) { return line < 0; });
+    std::stable_sort(titleLines.begin(), titleLines.end());
+
+    // Pass 2: those lines, in file order, once for every entry below them.
+    std::vector<std::string> candidates;
+    std::size_t next = 0;
+    lineNo = 0;
+    *ok = ReadSample([&](std::string_view raw) {
+        for (; next < titleLines.size() && titleLines[next] == lineNo; ++next)
+            if (IsCandidate(raw, host)) candidates.push_back(DecodeField(raw));
+        ++lineNo;
+    });
+    if (!*ok) return {};
+
+    // A run of equal neighbours stands for one header.
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    return candidates;
+}
+
+void HEDER::Command3_Click()
+{
+    SetMousePointer(ui::kPointerHourglass);
+    bool ok = false;
+    std::vector<std::string> candidates = CollectCandidates(&ok);
+    ProgressEnd();
+    if (!ok) return;
+    List1.Clear();
+    for (const std::string& line : candidates) List1.AddItem(line);
+
+    Form12& editor = app_.form<Form12>();
+    editor.Combo1.Clear();
+    for (int i = 0; i < List1.ListCount(); ++i) editor.Combo1.AddItem(List1.List(i));
+    editor.Label1.SetCaption("ボードヘッダーの候補数： " + std::to_string(List1.ListCount()));
+    for (int k = 0; k < 8; ++k) editor.HeaderBox(k).SetText(app_.g.gDraftListHeader[static_cast<std::size_t>(k)]);
+    if (editor.Combo1.ListCount() > 0) editor.Combo1.SetListIndex(0);
+
+    List1.Clear();
+    SetMousePointer(ui::kPointerDefault);
+    Unload();
+    editor.ShowModal();
+}
+
+void HEDER::Command1_Click() { Unload(); }
+
+void HEDER::Command9_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }

@@ -1,0 +1,263 @@
+// The board addition dialog (filled by its caller) and the board selection
+// dialog with its shared results.
+#include <cstdio>
+
+#include "BoardFixture.h"
+#include "app/Sjis.h"
+#include "network/Bord_Sel.h"
+#include "network/Form10.h"
+
+namespace {
+
+class BoardDialogsTest : public BoardFixture {
+protected:
+    // Fills the addition dialog as the detection does, then plays it.
+    void Add(const std::vector<BoardListItem>& items, std::function<void(Form10&)> play)
+    {
+        Form10& f = app->form<Form10>();
+        for (const BoardListItem& item : items) f.AddRow(item);
+        platform.OnModal("Form10", [play](ui::Form& form) { play(static_cast<Form10&>(form)); });
+        f.ShowModal();
+    }
+    // Shows the selection dialog and plays it.
+    void Select(std::function<void(Bord_Sel&)> play)
+    {
+        platform.OnModal("Bord_Sel", [play](ui::Form& form) { play(static_cast<Bord_Sel&>(form)); });
+        app->form<Bord_Sel>().ShowModal();
+    }
+};
+
+// ---- Board addition ----
+
+TEST_F(BoardDialogsTest, AdditionAppendsItsRowsAfterTheOldEnd)
+{
+    Activate(0);
+    WriteBod({kRuler, ";OLD", "古いボード", kRuler});
+    Add({BoardListItem::Unlisted(0, "NEWS    "), BoardListItem::Unlisted(0, "ＡＢＣＤＥ")}, [&](Form10& f) {
+        EXPECT_EQ(f.List1.List(0), "NEWS     [NEWS] <ボードコメント未設定>");
+        // A full-width symbol longer than its column shifts the text.
+        EXPECT_EQ(f.List1.List(1), "ＡＢＣＤＥ [ＡＢＣＤＥ] <ボードコメント未設定>");
+        EXPECT_FALSE(f.Text1.Visible());
+        f.Command2.click();
+    });
+    EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, ";OLD", "古いボード", kRuler, ";NEWS", "[NEWS] <ボードコメント未設定>", kRuler,
+                                      ";ＡＢＣＤＥ", "[ＡＢＣＤＥ] <ボードコメント未設定>", kRuler}));
+
+    // Read again, the full-width board is known whole: its symbol line is
+    // what the maintenance list and the lookup find.
+    BoardFile file = ReadBoardFile(BodPath(), 0, BoardLineRule::Host);
+    ASSERT_EQ(file.records.size(), 3u);
+    EXPECT_EQ(BoardListItem::FromRecord(0, file.records[2]).symbol, "ＡＢＣＤＥ");
+}
+
+TEST_F(BoardDialogsTest, AdditionCreatesAMissingFileAndEditsMASHAndEriRows)
+{
+    Activate(6);
+    Add({BoardListItem::Unlisted(6, "mash.board.general")}, [&](Form10& f) {
+        EXPECT_EQ(f.List1.List(0), PadRight("mash.board.general", 32) + " <ボードコメント未設定>");
+        f.List1.select(0);
+        f.Command4.click();
+        EXPECT_FALSE(f.Text2.Visible());  // the level is for 絵理香K版 only
+        EXPECT_EQ(f.Label1.Caption(), "mash.board.general");
+        f.Text1.type("一般");
+        f.Command5.click();
+        f.Command2.click();
+    });
+    EXPECT_EQ(BodBytes(), Cp932Lines({"mash.board.general", "一般", kRuler}));
+
+    Activate(7);
+    WriteBod({kRuler});
+    Add({BoardListItem::Unlisted(7, "01", "BJ\\"), BoardListItem::Unlisted(7, "02", "BJ\\ＰＣ\\")}, [&](Form10& f) {
+        EXPECT_EQ(f.List1.List(0), "01      BJ\\          <ボードコメント未設定>");
+        f.List1.select(1);
+        f.Command4.click();
+        EXPECT_TRUE(f.Text2.Visible());
+        EXPECT_EQ(f.Label1.Caption(), "02");
+        EXPECT_EQ(f.Text2.Text(), "BJ\\ＰＣ\\");
+        EXPECT_EQ(f.Text1.Text(), "<ボードコメント未設定>");
+        EXPECT_FALSE(f.Command2.Visible());
+        f.Text2.type("");
+        platform.Answer(ui::kAnswerOk);
+        f.Command5.click();  // refused: the panel stays
+        EXPECT_TRUE(f.Command5.Visible());
+        f.Text2.type("BJ\\");
+        f.Text1.type("パソコン");
+        f.Command5.click();
+        EXPECT_EQ(f.List1.List(1), "02      BJ\\          パソコン");
+        EXPECT_TRUE(f.Command2.Visible());
+        f.Command2.click();
+    });
+    EXPECT_EQ(platform.Prompts(), (std::vector<std::string>{"ﾎﾞｰﾄﾞ名 または 階層 が入力されていません。"}));
+    EXPECT_EQ(platform.messages[0].title, "TOMAL97");
+    EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, "01", "BJ\\          <ボードコメント未設定>", kRuler, "02",
+                                      "BJ\\          パソコン", kRuler}));
+}
+
+TEST_F(BoardDialogsTest, AdditionRemovesSelectedRowsAndCancelWritesNothing)
+{
+    Activate(2);
+    WriteBod({kRuler});
+    Add({{"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}}, [&](Form10& f) {
+        platform.Answer(ui::kAnswerOk);
+        f.Command3.click();  // nothing selected
+        f.List1.select(0);
+        f.List1.toggle(2);
+        f.Command3.click();
+        EXPECT_EQ(f.Rows().Items().size(), 2u);
+        EXPECT_EQ(f.Rows().Item(0).symbol, "B");
+        EXPECT_EQ(f.Rows().Item(1).symbol, "D");
+        f.Command2.click();
+    });
+    EXPECT_EQ(platform.Prompts(),
+              (std::vector<std::string>{"削除するボードが選択されていません。\n【ボードリスト】から選択してください。"}));
+    EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, "B", "b", kRuler, "D", "d", kRuler}));
+
+    Add({{"X", "x"}}, [&](Form10& f) { f.Command1.click(); });
+    Add({{"Y", "y"}}, [&](Form10& f) { f.userClose(); });
+    // All rows removed: the list is empty and nothing is appended.
+    Add({{"Z", "z"}}, [&](Form10& f) {
+        f.List1.select(0);
+        f.Command3.click();
+        platform.Answer(ui::kAnswerOk);
+        f.Command4.click();
+        f.Command2.click();
+    });
+    EXPECT_EQ(platform.Prompts().back(), "【ボードリスト】にボードがありません。");
+    EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, "B", "b", kRuler, "D", "d", kRuler}));
+}
+
+TEST_F(BoardDialogsTest, ARowPutStraightIntoTheListIsReadByItsColumns)
+{
+    Activate(7);
+    WriteBod({kRuler});
+    Form10& f = app->form<Form10>();
+    f.List1.AddItem("01      BJ\\          総合");
+    platform.OnModal("Form10", [](ui::Form& form) { static_cast<Form10&>(form).Command2.click(); });
+    f.ShowModal();
+    EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, "01", "BJ\\          総合", kRuler}));
+}
+
+// ---- Board selection ----
+
+struct Selection {
+    int host;
+    std::vector<std::string> lines;
+    int pick;  // -1: OK without a click; else a double-click on that row
+    std::vector<std::string> rows;
+    std::string board;
+    std::string level;
+};
+
+TEST_F(BoardDialogsTest, SelectionReturnsTheStoredSymbolLine)
+{
+    const std::vector<Selection> cases = {
+        {0, {kRuler, ";GENERAL", "雑談", kRuler, ";PC", "パソコン", kRuler}, -1, {"雑談", "パソコン"}, ";GENERAL", ""},
+        {0, {kRuler, ";GENERAL", "雑談", kRuler, ";PC", "パソコン", kRuler}, 1, {"雑談", "パソコン"}, ";PC", ""},
+        // Blanks at either end of the stored line come back with it.
+        {2, {" FREE  ", "/フリー", kRuler}, -1, {"/フリー"}, " FREE  ", ""},
+        {6, {"koppela.sysad", "シスオペ"}, 0, {"シスオペ"}, "koppela.sysad", ""},
+        {7,
+         {kRuler, "01", "BJ\\          総合", kRuler, "02", "BJ\\ＰＣ\\     パソコン", kRuler},
+         1,
+         {"01 BJ\\          総合", "02 BJ\\ＰＣ\\     パソコン"},
+         "02",
+         "BJ\\ＰＣ\\"},
+    };
+    for (const Selection& c : cases) {
+        SCOPED_TRACE("host " + std::to_string(c.host));
+        Activate(c.host);
+        WriteBod(c.lines);
+        app->g.gDialogOk = 0;
+        app->g.gSelBoardLevel = "stale";
+        Select([&](Bord_Sel& f) {
+            std::vector<std::string> rows;
+            for (int i = 0; i < f.List1.ListCount(); ++i) rows.push_back(f.List1.List(i));
+            EXPECT_EQ(rows, c.rows);
+            EXPECT_EQ(f.Label7.Visible(), c.host == 7);
+            EXPECT_EQ(f.List1.ListIndex(), 0);  // the first row is shown at once
+            if (c.pick < 0) f.Command1.click();
+            else f.List1.dblClick(c.pick);
+        });
+        EXPECT_EQ(app->g.gDialogOk, 1);
+        EXPECT_EQ(app->g.gSelBoard, c.board);
+        EXPECT_EQ(app->g.gSelBoardLevel, c.level);
+    }
+}
+
+TEST_F(BoardDialogsTest, SelectionLabelsForEriHost)
+{
+    Activate(7);
+    WriteBod({kRuler, "01", "BJ\\          総合", kRuler});
+    Select([&](Bord_Sel& f) {
+        EXPECT_EQ(f.Label1.Caption(), "総合");
+        EXPECT_EQ(f.Label2.Caption(), "01");
+        EXPECT_EQ(f.Label7.Caption(), "BJ\\");
+        f.Command2.click();
+    });
+}
+
+TEST_F(BoardDialogsTest, CancelCloseBoxAndEmptyListsAllCountAsCancel)
+{
+    Activate(0);
+    WriteBod({kRuler, ";GENERAL", "雑談", kRuler});
+    Select([&](Bord_Sel& f) { f.Command1.click(); });
+    ASSERT_EQ(app->g.gDialogOk, 1);
+
+    // ｷｬﾝｾﾙ and the close box leave the earlier choice but not its OK.
+    Select([&](Bord_Sel& f) { f.Command2.click(); });
+    EXPECT_EQ(app->g.gDialogOk, 0);
+    app->g.gDialogOk = 1;
+    Select([&](Bord_Sel& f) { f.userClose(); });
+    EXPECT_EQ(app->g.gDialogOk, 0);
+    EXPECT_EQ(app->g.gSelBoard, ";GENERAL");
+
+    // A list of comment lines only, and a missing file: nothing to choose,
+    // and OK is no choice.
+    for (bool missing : {false, true}) {
+        if (missing) std::remove(BodPath().c_str());
+        else WriteBod({kRuler, kRuler});
+        app->g.gDialogOk = 1;
+        Select([&](Bord_Sel& f) {
+            EXPECT_EQ(f.List1.ListCount(), 0);
+            f.Command1.click();
+        });
+        EXPECT_EQ(app->g.gDialogOk, 0);
+        EXPECT_EQ(app->g.gSelBoard, ";GENERAL");
+    }
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(BoardDialogsTest, SelectionHoldsMoreThanAThousandBoards)
+{
+    Activate(2);
+    std::vector<std::string> lines{kRuler};
+    for (int i = 0; i < 1500; ++i) {
+        lines.push_back("B" + std::to_string(i));
+        lines.push_back("ボード" + std::to_string(i));
+        lines.emplace_back(kRuler);
+    }
+    WriteBod(lines);
+    Select([&](Bord_Sel& f) {
+        EXPECT_EQ(f.List1.ListCount(), 1500);
+        f.List1.dblClick(1499);
+    });
+    EXPECT_EQ(app->g.gSelBoard, "B1499");
+}
+
+TEST_F(BoardDialogsTest, MaintenanceButtonPointsElsewhereAndStays)
+{
+    Activate(0);
+    platform.Answer(ui::kAnswerOk);
+    Select([&](Bord_Sel& f) {
+        f.Command3.click();
+        EXPECT_TRUE(f.Visible());
+        f.Command2.click();
+    });
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt,
+              "ﾎﾞｰﾄﾞﾘｽﾄのﾒﾝﾃﾅﾝｽは、ﾌｧｲﾙを閉じてから、[設定]-[各種ﾒﾝﾃﾅﾝｽ]-[ﾎﾞｰﾄﾞﾘｽﾄ]で行います。");
+    EXPECT_EQ(platform.messages[0].style, ui::kMbInformation);
+    EXPECT_EQ(platform.messages[0].title, "ｵﾍﾟﾚｰﾀｰ･ｶﾞｲﾀﾞﾝｽ");
+}
+
+} // namespace

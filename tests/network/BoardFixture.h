@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/AppFixture.h"
+
+// A started program with an active network of the given host program whose
+// board list is TMNETSET/TESTNET.BOD, as activation leaves it.
+class BoardFixture : public AppFixture {
+protected:
+    void Activate(int hostType)
+    {
+        if (!app) Launch();
+        Shared& g = app->g;
+        g.gHostType = hostType;
+        g.gNetBase = "TESTNET";
+        g.gNetFile = "TESTNET.NET";
+        g.gBodPath = g.gAppPath + "TMNETSET/TESTNET.BOD";
+        g.gUploadFile = g.gAppPath + "ROREDUZ.TXT";
+    }
+
+    std::string BodPath() const { return app->g.gBodPath; }
+    void WriteBod(const std::vector<std::string>& lines) { WriteBytes(BodPath(), Cp932Lines(lines)); }
+    std::string BodBytes() const { return ReadBytes(BodPath()); }
+};
+
+inline constexpr const char* kRuler = "/---5----0----5----0----5----0----5---";

@@ -1,0 +1,462 @@
+// The board-header test against a sample log and the header editor it
+// opens, as reached from a registration dialog.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/Sjis.h"
+#include "network/Form12.h"
+#include "network/HEDER.h"
+#include "support/AppFixture.h"
+#include "ui/Cp932.h"
+
+namespace {
+
+std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+const std::string kBig = "-NUM-  -R.DATE- -R.TIME- -SENDER-";
+const std::array<std::string, 8> kBigModel = {
+    kBig + "  -CONTENTS-", kBig + Blanks(10) + "-CONTENTS-", kBig + "  -MAIL-", kBig + "  -TELEGRAM-",
+    kBig + "  -TEXT-",     kBig + Blanks(10) + "-TEXT-",     kBig + "  -QUESTION-", kBig + "  -ANSWER-",
+};
+const std::array<std::string, 8> kPidius = {
+    "No.    Sender   Handle Name      Title",
+    "No.    Sender   Handle Name      Or/Re   Title",
+    "M No.  File Name                Sender   R.Date   R.Time   Size      種別",
+    "Task  Sender     Handle Name      Recive Date",
+    "No.    File Name              Sender   R.Date   R.Time   Size      参照  種別",
+    "No.    File Name                Sender   R.Date   R.Time   Size (ﾀﾞﾐｰ0)",
+    "No.    Sender   Handle Name      Title      (ﾀﾞﾐｰ1)ダミー行",
+    "No.    Sender   Handle Name      Title      (ﾀﾞﾐｰ2)ダミー行",
+};
+
+// A line of blanks with the given characters at 1-based columns, then a
+// tail.
+std::string Cols(std::initializer_list<std::pair<int, char>> marks, const std::string& tail = {})
+{
+    std::string line(60, ' ');
+    for (auto [col, c] : marks) line[static_cast<std::size_t>(col - 1)] = c;
+    return line + tail;
+}
+
+// A registration dialog that opened the test: its header-state label.
+class FakeRegistration : public ui::Form {
+public:
+    FakeRegistration(Application& app, const char* name) : ui::Form(app.desktop(), name, ui::FormKind::Dialog) {}
+    ui::Label Label3{*this, "Label3", "BIG-Model 標準設定"};
+};
+class FakeCfgEdit : public FakeRegistration {
+public:
+    explicit FakeCfgEdit(Application& app) : FakeRegistration(app, "Cfg_Edit") {}
+};
+class FakeCfgSel : public FakeRegistration {
+public:
+    explicit FakeCfgSel(Application& app) : FakeRegistration(app, "Cfg_Sel") {}
+};
+
+class BoardHeaderTest : public AppFixture {
+protected:
+    // The registration draft of a network of the given host with its
+    // default headers, and a sample log.
+    void Prepare(int host, const std::vector<std::string>& sample)
+    {
+        Launch();
+        Shared& g = app->g;
+        g.gDraftHostType = host;
+        g.gDraftListHeader = host == 1 ? kPidius : kBigModel;
+        g.gTestLogFile = dir.path() + "logs/SAMPLE.LOG";
+        WriteBytes(g.gTestLogFile, Cp932Lines(sample));
+    }
+
+    // Runs the test from the add dialog (caller 1) or the view-and-change
+    // dialog (caller 0); the player plays the test window.
+    void RunTest(int caller, std::function<void(HEDER&)> player, std::function<void(Form12&)> editor = {})
+    {
+        app->g.gHederCaller = caller;
+        platform.OnModal("HEDER", [player](ui::Form& f) { player(static_cast<HEDER&>(f)); });
+        if (editor) platform.OnModal("Form12", [editor](ui::Form& f) { editor(static_cast<Form12&>(f)); });
+        app->hooks.openHeaderTest(caller);
+    }
+
+    // Runs the test, then the change command, and plays the editor.
+    void RunEditor(int caller, std::function<void(Form12&)> player)
+    {
+        RunTest(
+            caller,
+            [](HEDER& t) {
+                t.Command2.click();
+                t.Command3.click();
+            },
+            player);
+    }
+
+    static std::vector<std::string> Candidates(Form12& e)
+    {
+        std::vector<std::string> out;
+        for (int i = 0; i < e.Combo1.ListCount(); ++i) out.push_back(e.Combo1.List(i));
+        return out;
+    }
+};
+
+// A BIG-Model sample: board and mail lists, each entry under its column
+// titles or under another entry.
+const std::vector<std::string> kBigSample = {
+    "00000  97/05/02 08:00:00 ZUK03961  冒頭の記事（上に行がない）",
+    kBigModel[0],
+    "00001  97/05/03 09:00:00 ZUK03961  最初の記事",
+    kBigModel[0],
+    "00002  97/05/03 09:05:00 ZUK03961  二つ目",
+    "00003  97-05-03 09:06:00 ABC00001  三つ目（上は記事の行）",
+    kBigModel[2] + " ",
+    "00001  97/05/04 10:00:00 ABC00001  メール",
+    "短い行",
+    "00002  97/05/04 10:01:00 ABC00001  メール２",
+    kBigModel[0],
+    "00004  97/05/05 11:00:00 ZUK03961  四つ目",
+};
+
+TEST_F(BoardHeaderTest, BigModelVerdictsAndCandidates)
+{
+    Prepare(0, kBigSample);
+    RunTest(1, [&](HEDER& t) {
+        EXPECT_EQ(t.Caption(), "ﾎﾞｰﾄﾞﾍｯﾀﾞｰ設定のﾃｽﾄ");
+        EXPECT_EQ(t.Label9.Caption(), app->g.gTestLogFile);
+        EXPECT_TRUE(t.Command2.Visible());
+        EXPECT_FALSE(t.Command1.Visible() || t.Command3.Visible() || t.ProgressBar1.Visible());
+        for (int k = 0; k < 8; ++k) EXPECT_TRUE(t.KindLabel(k).Visible());
+
+        t.Command2.click();
+        for (int k = 0; k < 8; ++k) {
+            bool found = k == 0 || k == 2;
+            EXPECT_EQ(t.ResultLabel(k).Caption(), found ? "「設定」検出" : "- 未検出 -") << k;
+            EXPECT_EQ(t.ResultLabel(k).BackColor(), found ? 0x00FF00 : 0xFFFF00) << k;
+            EXPECT_EQ(t.KindLabel(k).BackColor(), found ? 0x00FF00 : ui::kDefaultColor) << k;
+        }
+        EXPECT_EQ(t.Label21.Caption(), "現在の設定でいいと思います。");
+        EXPECT_FALSE(t.Command2.Visible());
+        EXPECT_TRUE(t.Command1.Visible() && t.Command3.Visible());
+        EXPECT_FALSE(t.ProgressBar1.Visible());
+        EXPECT_EQ(t.ProgressBar1.Value(), t.ProgressBar1.Min());
+        EXPECT_EQ(t.ProgressBar1.Max(), static_cast<int>(ReadBytes(app->g.gTestLogFile).size()) + 20);
+        EXPECT_EQ(t.MousePointer(), ui::kPointerDefault);
+
+        platform.OnModal("Form12", [&](ui::Form& f) {
+            auto& e = static_cast<Form12&>(f);
+            // Equal neighbours collapse; the entry under an entry, the
+            // short line and the entry at the very top give nothing.
+            EXPECT_EQ(Candidates(e), (std::vector<std::string>{kBigModel[0], kBigModel[2] + " ", kBigModel[0]}));
+            EXPECT_EQ(e.Label1.Caption(), "ボードヘッダーの候補数： 3");
+            EXPECT_EQ(e.Combo1.ListIndex(), 0);
+            for (int k = 0; k < 8; ++k) {
+                EXPECT_EQ(e.HeaderBox(k).Text(), kBigModel[static_cast<std::size_t>(k)]);
+                EXPECT_EQ(e.KindLabel(k).BackColor(), k == 0 || k == 2 ? 0x00FF00 : ui::kDefaultColor);
+            }
+            e.Command1.click();
+        });
+        t.Command3.click();
+        EXPECT_FALSE(t.Loaded());
+    });
+    EXPECT_EQ(platform.modalsRun, (std::vector<std::string>{"HEDER", "Form12"}));
+}
+
+// A ピディウス sample with each of the four entry shapes; line 10 has two.
+const std::vector<std::string> kPidiusSample = {
+    ";FREE フリートーク",                                                  // 0
+    kPidius[0],                                                             // 1
+    std::string(43, '-'),                                                   // 2
+    "00012  ZUK03961 くれん           テスト",                              // 3
+    Blanks(16) + "97/05/03 09:00:00",                                       // 4: shape 1 -> 1
+    kPidius[2],                                                             // 5
+    std::string(73, '-'),                                                   // 6
+    Cols({{42, '/'}, {45, '/'}, {51, ':'}, {54, ':'}}),                     // 7: shape 3 -> 5
+    "CANDIDATE LINE EIGHT 0123456789 0123456789",                            // 8
+    "",                                                                     // 9
+    Cols({{19, '/'}, {22, '/'}, {28, ':'}, {31, ':'}, {42, '/'}, {45, '/'}, {51, ':'}, {54, ':'}}),  // 10 -> 7, 8
+    Cols({{19, '-'}, {22, '-'}, {28, ':'}, {31, ':'}}),                     // 11: shape 2 -> 8
+    Cols({{33, '/'}, {36, '/'}, {42, ':'}, {45, ':'}}),                     // 12: shape 4 -> 10
+};
+
+TEST_F(BoardHeaderTest, PidiusVerdictsAndCandidatesOfEveryShape)
+{
+    Prepare(1, kPidiusSample);
+    RunEditor(0, [&](Form12& e) {
+        EXPECT_EQ(Candidates(e), (std::vector<std::string>{kPidius[0], kPidius[2], kPidiusSample[7],
+                                                            kPidiusSample[8], kPidiusSample[10]}));
+        for (int k = 5; k < 8; ++k) {
+            EXPECT_FALSE(e.HeaderBox(k).Visible());
+            EXPECT_FALSE(e.KindLabel(k).Visible());
+            EXPECT_FALSE(e.TargetOption(k).Visible());
+        }
+        e.Command1.click();
+    });
+}
+
+TEST_F(BoardHeaderTest, PidiusHidesKindsFiveToSevenButTestsThemAll)
+{
+    Prepare(1, {kPidius[0], kPidius[6] + " 余分"});
+    RunTest(1, [&](HEDER& t) {
+        for (int k = 5; k < 8; ++k) {
+            EXPECT_FALSE(t.KindLabel(k).Visible());
+            EXPECT_FALSE(t.ResultLabel(k).Visible());
+        }
+        t.Command2.click();
+        // "No.    Sender   Handle Name      Title" begins line 2 as well.
+        EXPECT_EQ(t.ResultLabel(0).Caption(), "「設定」検出");
+        EXPECT_EQ(t.ResultLabel(6).Caption(), "「設定」検出");
+        EXPECT_EQ(t.ResultLabel(1).Caption(), "- 未検出 -");
+        t.Command1.click();
+    });
+}
+
+TEST_F(BoardHeaderTest, AnEmptySampleFindsNothingAndOffersNoCandidate)
+{
+    Prepare(0, {});
+    app->g.gDraftListHeader[3] = ""; // an empty header needs at least one line
+    platform.Answer(ui::kAnswerOk);
+    RunEditor(1, [&](Form12& e) {
+        EXPECT_EQ(e.Combo1.ListCount(), 0);
+        EXPECT_EQ(e.Label1.Caption(), "ボードヘッダーの候補数： 0");
+        e.Command2.click();
+        EXPECT_EQ(platform.messages.back().prompt,
+                  "【ボードヘッダー候補】がありません。ログファイル中から自動抽出できませんでした。");
+        EXPECT_EQ(platform.messages.back().style, ui::kMbInformation);
+        EXPECT_EQ(platform.messages.back().title, "ｵﾍﾟﾚｰﾀｰ･ｶﾞｲﾀﾞﾝｽ");
+        EXPECT_EQ(e.HeaderBox(0).Text(), kBigModel[0]);
+        e.Command1.click();
+    });
+    // The test window is gone; look at it through a second run.
+    RunTest(1, [&](HEDER& t) {
+        t.Command2.click();
+        for (int k = 0; k < 8; ++k) EXPECT_EQ(t.ResultLabel(k).Caption(), "- 未検出 -");
+        EXPECT_EQ(t.Label21.Caption(), "変更が必要です。");
+        t.Command1.click();
+    });
+}
+
+TEST_F(BoardHeaderTest, AnEmptyHeaderIsFoundInAnySampleWithALine)
+{
+    Prepare(0, {"x"});
+    app->g.gDraftListHeader[3] = "";
+    RunTest(1, [&](HEDER& t) {
+        t.Command2.click();
+        EXPECT_EQ(t.ResultLabel(3).Caption(), "「設定」検出");
+        EXPECT_EQ(t.ResultLabel(0).Caption(), "- 未検出 -");
+        t.userClose();
+    });
+}
+
+TEST_F(BoardHeaderTest, WorksOnTheRegistrationDraftNeverOnTheActiveNetwork)
+{
+    Prepare(0, kBigSample);
+    Shared& g = app->g;
+    g.gHostType = 1;
+    g.gListHeader = kPidius;
+    g.gListHeader[1] = kBigModel[0]; // would be found in the sample
+    g.gDraftListHeader[0] = "-NUM- changed";
+    RunEditor(1, [&](Form12& e) {
+        EXPECT_EQ(e.KindLabel(0).BackColor(), ui::kDefaultColor);
+        EXPECT_EQ(e.KindLabel(1).BackColor(), ui::kDefaultColor);
+        EXPECT_EQ(e.KindLabel(2).BackColor(), 0x00FF00);
+        EXPECT_EQ(e.HeaderBox(0).Text(), "-NUM- changed");
+        e.Combo1.select(1);
+        e.Option3.click();
+        e.Command2.click();
+        EXPECT_EQ(e.HeaderBox(2).Text(), kBigModel[2] + " ");
+        e.Command3.click();
+    });
+    EXPECT_EQ(g.gDraftListHeader[2], kBigModel[2] + " ");
+    EXPECT_EQ(g.gHostType, 1);
+    EXPECT_EQ(g.gListHeader[0], kPidius[0]);
+    EXPECT_EQ(g.gListHeader[1], kBigModel[0]);
+    EXPECT_EQ(g.gListHeader[2], kPidius[2]);
+}
+
+TEST_F(BoardHeaderTest, ALongSampleKeepsEveryCandidate)
+{
+    std::vector<std::string> sample;
+    const int entries = 5000;
+    for (int i = 0; i < entries; ++i) {
+        char title[64];
+        std::snprintf(title, sizeof title, "TITLE LINE %05d ........................", i);
+        sample.push_back(title);
+        sample.push_back("00001  97/05/03 09:00:00 ZUK03961  本文");
+    }
+    Prepare(0, sample);
+    RunEditor(1, [&](Form12& e) {
+        EXPECT_EQ(e.Combo1.ListCount(), entries);
+        EXPECT_EQ(e.Label1.Caption(), "ボードヘッダーの候補数： 5000");
+        EXPECT_EQ(e.Combo1.List(entries - 1), "TITLE LINE 04999 ........................");
+        e.Command1.click();
+    });
+}
+
+TEST_F(BoardHeaderTest, ASampleThatIsGoneIsReported)
+{
+    Prepare(0, kBigSample);
+    std::remove(app->g.gTestLogFile.c_str());
+    platform.Answer(ui::kAnswerOk);
+    RunTest(1, [&](HEDER& t) {
+        t.Command2.click();
+        EXPECT_TRUE(t.Command2.Visible());
+        EXPECT_FALSE(t.ProgressBar1.Visible());
+        EXPECT_EQ(t.MousePointer(), ui::kPointerDefault);
+        t.userClose();
+    });
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].prompt.find("SAMPLE.LOG"), std::string::npos);
+}
+
+// ---- The header editor ----
+
+TEST_F(BoardHeaderTest, EditorOkReportsTheStateToTheAddDialog)
+{
+    Prepare(0, kBigSample);
+    FakeCfgEdit& add = app->form<FakeCfgEdit>();
+    add.Show();
+    RunEditor(1, [&](Form12& e) {
+        EXPECT_TRUE(e.Option1.Value());
+        EXPECT_EQ(e.HeaderBox(0).BackColor(), 0xFFFFFF);
+        EXPECT_EQ(e.HeaderBox(1).BackColor(), 0xC0C0C0);
+        e.HeaderBox(1).type(kBigModel[1] + "X");
+        e.Command3.click();
+    });
+    EXPECT_EQ(add.Label3.Caption(), "非標準");
+    EXPECT_EQ(app->g.gDraftListHeader[1], kBigModel[1] + "X");
+
+    // Restoring the default brings the standard state back.
+    RunEditor(1, [&](Form12& e) {
+        EXPECT_EQ(e.HeaderBox(1).Text(), kBigModel[1] + "X");
+        e.Option2.click();
+        e.Command4.click();
+        e.Command3.click();
+    });
+    EXPECT_EQ(add.Label3.Caption(), "BIG-Model 標準設定");
+    EXPECT_EQ(app->g.gDraftListHeader, kBigModel);
+    // The dialog never stepped aside, so it is not shown again.
+    EXPECT_EQ(platform.modalsRun, (std::vector<std::string>{"HEDER", "Form12", "HEDER", "Form12"}));
+}
+
+TEST_F(BoardHeaderTest, EditorOkWithEmptyBoxesShowsThemRedAndStaysOpen)
+{
+    Prepare(0, kBigSample);
+    FakeCfgSel& change = app->form<FakeCfgSel>();
+    change.Show();
+    RunEditor(0, [&](Form12& e) {
+        e.HeaderBox(3).type("");
+        e.HeaderBox(6).type("");
+        e.Command3.click();
+        EXPECT_TRUE(e.Loaded() && e.Visible());
+        EXPECT_EQ(e.HeaderBox(3).BackColor(), 0xFF0000);
+        EXPECT_EQ(e.HeaderBox(6).BackColor(), 0xFF0000);
+        EXPECT_EQ(e.HeaderBox(0).BackColor(), 0xFFFFFF);
+        EXPECT_EQ(change.Label3.Caption(), "BIG-Model 標準設定");
+        EXPECT_EQ(app->g.gDraftListHeader[3], kBigModel[3]);
+
+        // The next choice of a target clears the red.
+        e.Option4.click();
+        EXPECT_EQ(e.HeaderBox(3).BackColor(), 0xFFFFFF);
+        EXPECT_EQ(e.HeaderBox(6).BackColor(), 0xC0C0C0);
+        EXPECT_FALSE(e.Option1.Value());
+        e.Command4.click();
+        e.Option7.click();
+        e.HeaderBox(6).type("-NUM- my question");
+        e.Command3.click();
+        EXPECT_FALSE(e.Loaded());
+    });
+    EXPECT_EQ(change.Label3.Caption(), "非標準");
+    EXPECT_EQ(app->g.gDraftListHeader[3], kBigModel[3]);
+    EXPECT_EQ(app->g.gDraftListHeader[6], "-NUM- my question");
+}
+
+TEST_F(BoardHeaderTest, PidiusEditorComparesOnlyKindsZeroToFour)
+{
+    Prepare(1, kPidiusSample);
+    app->g.gDraftListHeader[5] = "";
+    FakeCfgSel& change = app->form<FakeCfgSel>();
+    change.Show();
+    RunEditor(0, [&](Form12& e) {
+        e.Command3.click(); // the hidden empty box of kind 5 does not count
+        EXPECT_FALSE(e.Loaded());
+    });
+    EXPECT_EQ(change.Label3.Caption(), "ピディウス 標準設定");
+    EXPECT_EQ(app->g.gDraftListHeader[5], "");
+
+    RunEditor(0, [&](Form12& e) {
+        e.HeaderBox(0).type("No. Sender");
+        e.Command3.click();
+    });
+    EXPECT_EQ(change.Label3.Caption(), "ピディウス 非標準");
+}
+
+TEST_F(BoardHeaderTest, RestoreDefaultGivesEachHostsHeaders)
+{
+    for (int host : {0, 1}) {
+        Prepare(host, {});
+        const int rows = host == 1 ? 5 : 8;
+        const std::vector<int> bytes = host == 1 ? std::vector<int>{38, 46, 73, 45, 77}
+                                                 : std::vector<int>{45, 53, 41, 45, 41, 49, 45, 43};
+        RunEditor(1, [&](Form12& e) {
+            for (int k = 0; k < rows; ++k) {
+                e.TargetOption(k).click();
+                e.HeaderBox(k).type("");
+                e.Command4.click();
+                const auto& expected = host == 1 ? kPidius : kBigModel;
+                EXPECT_EQ(e.HeaderBox(k).Text(), expected[static_cast<std::size_t>(k)]) << host << " " << k;
+                EXPECT_EQ(SJIS_LEN(e.HeaderBox(k).Text()), bytes[static_cast<std::size_t>(k)]) << host << " " << k;
+            }
+            e.Command1.click();
+        });
+    }
+}
+
+TEST_F(BoardHeaderTest, CancelAfterCopyingLeavesTheHeadersAsBefore)
+{
+    Prepare(0, kBigSample);
+    FakeCfgEdit& add = app->form<FakeCfgEdit>();
+    add.Show();
+    RunEditor(1, [&](Form12& e) {
+        e.Option2.click();
+        e.Command2.click();
+        EXPECT_EQ(e.HeaderBox(1).Text(), kBigModel[0]);
+        e.userClose();
+    });
+    EXPECT_EQ(app->g.gDraftListHeader, kBigModel);
+    EXPECT_EQ(add.Label3.Caption(), "BIG-Model 標準設定");
+}
+
+TEST_F(BoardHeaderTest, ADialogThatSteppedAsideIsShownAgainAfterTheTest)
+{
+    Prepare(0, kBigSample);
+    FakeCfgEdit& add = app->form<FakeCfgEdit>();
+    add.Hide();
+    platform.OnModal("HEDER", [](ui::Form& f) {
+        auto& t = static_cast<HEDER&>(f);
+        t.Command2.click();
+        t.Command3.click();
+    });
+    platform.OnModal("Form12", [](ui::Form& f) {
+        auto& e = static_cast<Form12&>(f);
+        e.HeaderBox(0).type("-NUM-");
+        e.Command3.click();
+    });
+    platform.OnModal("Cfg_Edit", [](ui::Form& f) {
+        EXPECT_EQ(static_cast<FakeCfgEdit&>(f).Label3.Caption(), "非標準");
+        f.Hide();
+    });
+    app->hooks.openHeaderTest(1);
+    EXPECT_EQ(platform.modalsRun, (std::vector<std::string>{"HEDER", "Form12", "Cfg_Edit"}));
+
+    // Closing the test without the editor returns as well; the editor
+    // loaded only to mark the kinds found does not stay behind.
+    platform.OnModal("HEDER", [](ui::Form& f) {
+        auto& t = static_cast<HEDER&>(f);
+        t.Command2.click();
+        t.Command1.click();
+    });
+    platform.OnModal("Cfg_Edit", [](ui::Form& f) { f.Hide(); });
+    app->hooks.openHeaderTest(1);
+    EXPECT_EQ(app->loaded<Form12>(), nullptr);
+    EXPECT_EQ(platform.modalsRun.back(), "Cfg_Edit");
+}
+
+} // namespace

@@ -1,0 +1,477 @@
+// The board list file: reading, writing, the name lookup, and the
+// maintenance window with its BIG-Model scripts.
+#include <filesystem>
+
+#include "BoardFixture.h"
+#include "app/MDIForm1.h"
+#include "app/Sjis.h"
+#include "network/BoardList.h"
+#include "network/Form11.h"
+
+namespace {
+
+// A 絵理香K版 text line: the level padded to 12 bytes, a blank, the name.
+std::string Eri(const std::string& level, const std::string& name) { return PadRight(level, 12) + " " + name; }
+
+class BoardListTest : public BoardFixture {
+protected:
+    // Opens the maintenance window from the menu and plays it.
+    void Maintain(std::function<void(Form11&)> play)
+    {
+        platform.OnModal("Form11", [play](ui::Form& f) { play(static_cast<Form11&>(f)); });
+        app->main().MENTE[0].click();
+    }
+    std::vector<std::string> Rows(Form11& f)
+    {
+        std::vector<std::string> rows;
+        for (int i = 0; i < f.List1.ListCount(); ++i) rows.push_back(f.List1.List(i));
+        return rows;
+    }
+};
+
+// ---- File format ----
+
+struct RoundTrip {
+    int host;
+    std::vector<std::string> lines;
+    std::vector<std::string> rows;  // as the maintenance list shows them
+};
+
+TEST_F(BoardListTest, SavingAWellFormedListReproducesItByteForByte)
+{
+    const std::vector<RoundTrip> cases = {
+        {0,
+         {kRuler, ";GENERAL", "雑談ボード", kRuler, ";ＰＣ談話", "パソコンの話題", kRuler, ";AＢＣＤＥ", "奇数バイトで切れる記号",
+          kRuler},
+         {"GENERAL  雑談ボード", "ＰＣ談話 パソコンの話題", "AＢＣＤＥ 奇数バイトで切れる記号"}},
+        {2,
+         {kRuler, "FREE", "[FREE] <ボードコメント未設定>", kRuler, "ＡＢＣＤＥ", "全角の記号", kRuler},
+         {"FREE     [FREE] <ボードコメント未設定>", "ＡＢＣＤＥ 全角の記号"}},
+        {6,
+         {kRuler, "koppela.sysad", "シスオペ連絡", kRuler, "ほげほげ.ふがふが.とても長いボード名です", "長い名前", kRuler},
+         {"koppela.sysad                    シスオペ連絡", "ほげほげ.ふがふが.とても長いボード名です 長い名前"}},
+        {7,
+         {kRuler, "01", Eri("BJ\\", "総合掲示板"), kRuler, "0A", Eri("BJ\\ＰＣ\\", "パソコン"), kRuler},
+         {"01 " + Eri("BJ\\", "総合掲示板"), "0A " + Eri("BJ\\ＰＣ\\", "パソコン")}},
+    };
+    for (const RoundTrip& c : cases) {
+        SCOPED_TRACE("host " + std::to_string(c.host));
+        Activate(c.host);
+        WriteBod(c.lines);
+        const std::string before = BodBytes();
+        Maintain([&](Form11& f) {
+            EXPECT_EQ(Rows(f), c.rows);
+            f.Command2.click();
+        });
+        EXPECT_EQ(BodBytes(), before);
+    }
+}
+
+TEST_F(BoardListTest, ReaderRulesPerHostAndLine)
+{
+    Activate(0);
+    WriteBod({kRuler, "stray line", ";A", "/text that starts with a slash", kRuler, ";LAST"});
+    BoardFile host = ReadBoardFile(BodPath(), 0, BoardLineRule::Host);
+    ASSERT_TRUE(host.exists);
+    ASSERT_EQ(host.records.size(), 2u);
+    EXPECT_EQ(host.records[0].symbolLine, ";A");
+    EXPECT_EQ(host.records[0].textLine, "/text that starts with a slash");
+    // A symbol line that is the file's last line has an empty text.
+    EXPECT_EQ(host.records[1].symbolLine, ";LAST");
+    EXPECT_EQ(host.records[1].textLine, "");
+
+    // Every non-comment line begins a record for the selection dialog.
+    BoardFile any = ReadBoardFile(BodPath(), 0, BoardLineRule::AnyLine);
+    ASSERT_EQ(any.records.size(), 2u);
+    EXPECT_EQ(any.records[0].symbolLine, "stray line");
+    EXPECT_EQ(any.records[0].textLine, ";A");
+
+    EXPECT_TRUE(ReadBoardFile(BodPath(), 5, BoardLineRule::Host).records.empty());
+    BoardFile missing = ReadBoardFile(BodPath() + ".none", 0, BoardLineRule::Host);
+    EXPECT_FALSE(missing.exists);
+    EXPECT_TRUE(missing.error.empty());
+}
+
+TEST_F(BoardListTest, WritersPutTheRulerAroundTrimmedRecords)
+{
+    Activate(1);
+    std::vector<BoardListItem> items{{" AB ", "  名前  "}, BoardListItem::Unlisted(1, "ＸＹＺ１２")};
+    ASSERT_TRUE(WriteBoardFile(BodPath(), 1, items));
+    EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, ";AB", "名前", kRuler, ";ＸＹＺ１２", "[ＸＹＺ１２] <ボードコメント未設定>",
+                                      kRuler}));
+    // Appending adds records after the old end, with no ruler before them.
+    ASSERT_TRUE(AppendBoardFile(BodPath(), 1, {{"NEW", "新"}}));
+    EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, ";AB", "名前", kRuler, ";ＸＹＺ１２", "[ＸＹＺ１２] <ボードコメント未設定>",
+                                      kRuler, ";NEW", "新", kRuler}));
+    // NIFTY-Serve keeps no records: a ruler per row.
+    ASSERT_TRUE(WriteBoardFile(BodPath(), 5, items));
+    EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, kRuler, kRuler}));
+}
+
+TEST_F(BoardListTest, RowsOfBothFormsAndBackByColumns)
+{
+    EXPECT_EQ(BoardListItem::Unlisted(2, "FREE    ").Row(2, BoardRowForm::Addition),
+              "FREE     [FREE] <ボードコメント未設定>");
+    EXPECT_EQ(BoardListItem::Unlisted(6, "mash.board").Row(6, BoardRowForm::Addition),
+              "mash.board                       <ボードコメント未設定>");
+    BoardListItem eri = BoardListItem::Unlisted(7, "01", "BJ\\");
+    EXPECT_EQ(eri.Row(7, BoardRowForm::Addition), "01      BJ\\          <ボードコメント未設定>");
+    EXPECT_EQ(eri.Row(7, BoardRowForm::Maintenance), "01 BJ\\          <ボードコメント未設定>");
+    EXPECT_EQ(eri.Level(), "BJ\\");
+    EXPECT_EQ(eri.Name(), "<ボードコメント未設定>");
+
+    // A row taken apart by its columns, as the two dialogs read a bare row.
+    BoardListItem back = BoardListItem::FromRow(7, eri.Row(7, BoardRowForm::Addition));
+    EXPECT_EQ(back.symbol, "01");
+    EXPECT_EQ(back.text, "BJ\\          <ボードコメント未設定>");
+    back = BoardListItem::FromRow(0, "GENERAL  雑談 ");
+    EXPECT_EQ(back.symbol, "GENERAL");
+    EXPECT_EQ(back.text, "雑談");
+}
+
+// ---- Name lookup ----
+
+struct Lookup {
+    int host;
+    std::vector<std::string> lines;
+    std::string symbol;
+    std::optional<std::string> name;
+};
+
+TEST_F(BoardListTest, FindBoardNamePerHost)
+{
+    const std::vector<std::string> big = {kRuler, ";GENERAL", " 雑談ボード ", kRuler, ";ABC", "ABC の名前", kRuler,
+                                          ";TAIL"};
+    const std::vector<Lookup> cases = {
+        {0, big, "GENERAL", " 雑談ボード "},
+        {0, big, "ABC     ", "ABC の名前"},  // trailing blanks of the symbol
+        {1, big, "ABC", "ABC の名前"},
+        {0, big, "abc", std::nullopt},      // case counts
+        {0, big, "TAIL", ""},               // no text line after the last symbol
+        // A text line whose characters 2-9 equal the symbol matches too.
+        {0, {"xFAKE", "after text"}, "FAKE", "after text"},
+        // Characters, not bytes: a full-width symbol of eight characters.
+        {0, {";ＡＢＣＤＥＦＧＨ", "全角"}, "ＡＢＣＤＥＦＧＨ", "全角"},
+        {2, {kRuler, "FREE", "フリー", kRuler}, "FREE", "フリー"},
+        {2, {kRuler, "FREE", "フリー", kRuler}, ";FREE", std::nullopt},
+        {6, {kRuler, "koppela.sysad", "シスオペ", kRuler}, "koppela.sysad", "シスオペ"},
+        {5, {kRuler, "FREE", "フリー", kRuler}, "FREE", std::nullopt},
+        // 絵理香K版: a code whose level differs is skipped with its text line.
+        {7,
+         {kRuler, "01", Eri("ＸＹ\\", "別の階層"), kRuler, "01", Eri("BJ\\", "総合掲示板"), kRuler},
+         "01 BJ\\",
+         "総合掲示板"},
+        {7, {kRuler, "01", Eri("BJ\\ＰＣ\\", "パソコン"), kRuler}, "01 BJ\\ＰＣ\\", "パソコン"},
+        {7, {kRuler, "01", Eri("BJ\\ＰＣ\\", "パソコン"), kRuler}, "02 BJ\\ＰＣ\\", std::nullopt},
+        {7, {kRuler, "01"}, "01 BJ\\", std::nullopt},
+        {0, {}, "GENERAL", std::nullopt},
+        {0, {kRuler, kRuler}, "GENERAL", std::nullopt},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Lookup& c = cases[i];
+        EXPECT_EQ(FindBoardName(c.lines, c.host, c.symbol), c.name) << "case " << i << ": " << c.symbol;
+    }
+}
+
+TEST_F(BoardListTest, LookupTellsOfAMissAndOfAMissingFile)
+{
+    const std::string miss = "BDLISTファイルに、『ボートシンボル』が登録されていません。\n【ボード名】が取得できませんでした。";
+    Activate(0);
+    std::string name = "old";
+    platform.Answer(ui::kAnswerOk);
+    BOARD_NAME_LOOKUP(*app, "GENERAL", name);  // no board list at all
+    EXPECT_EQ(name, "");
+
+    WriteBod({kRuler, ";GENERAL", "雑談", kRuler});
+    BOARD_NAME_LOOKUP(*app, "GENERAL", name);
+    EXPECT_EQ(name, "雑談");
+    name = "old";
+    platform.Answer(ui::kAnswerOk);
+    BOARD_NAME_LOOKUP(*app, "OTHER", name);
+    EXPECT_EQ(name, "");
+
+    ASSERT_EQ(platform.messages.size(), 2u);
+    for (const auto& m : platform.messages) {
+        EXPECT_EQ(m.prompt, miss);
+        EXPECT_EQ(m.style, ui::kMbInformation);
+        EXPECT_EQ(m.title, "ｵﾍﾟﾚｰﾀｰ･ｶﾞｲﾀﾞﾝｽ");
+    }
+}
+
+// ---- Maintenance window ----
+
+TEST_F(BoardListTest, MenuWithoutAFileSaysSoAndOpensNothing)
+{
+    Activate(0);
+    platform.Answer(ui::kAnswerOk);
+    app->main().MENTE[0].click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt, "「ボードリスト」管理用ファイルがありません。");
+    EXPECT_EQ(platform.messages[0].style, ui::kMbStop);
+    EXPECT_TRUE(platform.modalsRun.empty());
+}
+
+TEST_F(BoardListTest, StrayLinesAreDroppedAndAnEmptyListLeavesOneRuler)
+{
+    Activate(0);
+    WriteBod({kRuler, "stray", ";A", "Ａの名前", "another stray", kRuler, ";B", "Ｂの名前", kRuler});
+    Maintain([&](Form11& f) {
+        EXPECT_EQ(Rows(f), (std::vector<std::string>{"A        Ａの名前", "B        Ｂの名前"}));
+        EXPECT_TRUE(f.Command13.Visible());
+        EXPECT_TRUE(f.Command15.Visible());
+        f.Command2.click();
+    });
+    EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, ";A", "Ａの名前", kRuler, ";B", "Ｂの名前", kRuler}));
+
+    Maintain([&](Form11& f) {
+        f.List1.select(0);
+        f.List1.toggle(1);
+        f.Command3.click();
+        EXPECT_EQ(f.List1.ListCount(), 0);
+        f.Command2.click();
+    });
+    EXPECT_EQ(BodBytes(), Cp932Lines({kRuler}));
+}
+
+TEST_F(BoardListTest, NewBoardsPerHostAndRefusedEmptyInput)
+{
+    Activate(7);
+    WriteBod({kRuler});
+    Maintain([&](Form11& f) {
+        EXPECT_FALSE(f.Command13.Visible());
+        EXPECT_FALSE(f.Text1.Visible());
+        f.Command10.click();
+        EXPECT_TRUE(f.Text3.Visible());
+        EXPECT_FALSE(f.Command2.Visible());
+        EXPECT_FALSE(f.Frame1.Visible());
+        EXPECT_EQ(f.Text2.Text(), "01");
+        EXPECT_EQ(f.Text3.Text(), "BJ\\");
+        EXPECT_EQ(f.Text1.Text(), "<ボードコメント未設定>");
+        f.Text2.type("0123");  // two bytes at most
+        EXPECT_EQ(f.Text2.Text(), "01");
+        f.Text1.type("総合");
+        f.Command11.click();
+        EXPECT_FALSE(f.Text3.Visible());
+        EXPECT_TRUE(f.Command2.Visible());
+
+        f.Command10.click();
+        f.Text3.type("");
+        platform.Answer(ui::kAnswerOk);
+        f.Command11.click();
+        EXPECT_TRUE(f.Command11.Visible());  // the panel stays open
+        f.Command12.click();
+        EXPECT_EQ(Rows(f), (std::vector<std::string>{"01 " + Eri("BJ\\", "総合")}));
+        f.Command2.click();
+    });
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt, "ﾎﾞｰﾄﾞｼﾝﾎﾞﾙ、ﾎﾞｰﾄﾞ名、階層が入力されていません。");
+    EXPECT_EQ(platform.messages[0].title, "TOMAL97");
+    EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, "01", Eri("BJ\\", "総合"), kRuler}));
+
+    Activate(6);
+    WriteBod({kRuler});
+    Maintain([&](Form11& f) {
+        f.Command10.click();
+        EXPECT_EQ(f.Text2.Text(), "koppela.sysad");
+        EXPECT_EQ(f.Text2.MaxLength(), 32);
+        f.Command11.click();
+        // Two boards of one symbol are two records.
+        f.Command10.click();
+        f.Command11.click();
+        f.Command2.click();
+    });
+    EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, "koppela.sysad", "<ボードコメント未設定>", kRuler, "koppela.sysad",
+                                      "<ボードコメント未設定>", kRuler}));
+}
+
+TEST_F(BoardListTest, EditingKeepsAWholeFullWidthSymbol)
+{
+    Activate(2);
+    WriteBod({kRuler, "AＢＣＤＥ", "旧名", kRuler});
+    Maintain([&](Form11& f) {
+        platform.Answer(ui::kAnswerOk);
+        f.Command4.click();  // nothing selected
+        f.List1.select(0);
+        f.Command4.click();
+        EXPECT_EQ(f.Label1.Caption(), "AＢＣＤＥ");
+        EXPECT_EQ(f.Text1.Text(), "旧名");
+        EXPECT_EQ(app->g.gEditIndex, 0);
+        f.Text1.type("");
+        platform.Answer(ui::kAnswerOk);
+        f.Command5.click();
+        f.Text1.type("新しい名前");
+        f.Command5.click();
+        EXPECT_EQ(Rows(f), (std::vector<std::string>{"AＢＣＤＥ 新しい名前"}));
+        f.Command2.click();
+    });
+    EXPECT_EQ(platform.Prompts(),
+              (std::vector<std::string>{"ﾎﾞｰﾄﾞ名の編集をするボードが選択されていません。\n【ボードリスト】から選択してください。",
+                                        "ﾎﾞｰﾄﾞ名が入力されていません。"}));
+    EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, "AＢＣＤＥ", "新しい名前", kRuler}));
+
+    // 絵理香K版: a level of three bytes is written padded to twelve.
+    Activate(7);
+    WriteBod({kRuler, "01", Eri("BJ\\ＰＣ\\", "パソコン"), kRuler});
+    Maintain([&](Form11& f) {
+        f.List1.select(0);
+        f.Command4.click();
+        EXPECT_EQ(f.Text3.Text(), "BJ\\ＰＣ\\");
+        EXPECT_EQ(f.Text1.Text(), "パソコン");
+        f.Text3.type("BJ\\");
+        f.Command5.click();
+        f.Command2.click();
+    });
+    EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, "01", Eri("BJ\\", "パソコン"), kRuler}));
+}
+
+struct MoveCase {
+    int button;  // 6 先頭へ, 7 １つ上へ, 8 １つ下へ, 9 最後へ
+    int row;
+    std::vector<std::string> order;
+    const char* refusal;
+};
+
+TEST_F(BoardListTest, MovesAndTheirRefusals)
+{
+    const char* top = "先頭です。これ以上、上(↑)にすることはできません。";
+    const char* bottom = "最後です。これ以上、下(↓)にすることはできません。";
+    const std::vector<MoveCase> cases = {
+        {6, 2, {"C", "A", "B", "D"}, nullptr}, {7, 2, {"A", "C", "B", "D"}, nullptr},
+        {8, 1, {"A", "C", "B", "D"}, nullptr}, {9, 1, {"A", "C", "D", "B"}, nullptr},
+        {6, 0, {"A", "B", "C", "D"}, top},     {7, 0, {"A", "B", "C", "D"}, top},
+        {8, 3, {"A", "B", "C", "D"}, bottom},  {9, 3, {"A", "B", "C", "D"}, bottom},
+    };
+    Activate(3);
+    WriteBod({kRuler, "A", "a", kRuler, "B", "b", kRuler, "C", "c", kRuler, "D", "d", kRuler});
+    Maintain([&](Form11& f) {
+        for (const MoveCase& c : cases) {
+            SCOPED_TRACE("button " + std::to_string(c.button) + " row " + std::to_string(c.row));
+            // Start each case from A B C D.
+            while (f.List1.ListCount() > 0) {
+                f.List1.select(0);
+                f.Command3.click();
+            }
+            for (const char* s : {"A", "B", "C", "D"}) f.Rows().Add({s, s});
+            platform.messages.clear();
+            f.List1.select(c.row);
+            if (c.refusal) platform.Answer(ui::kAnswerOk);
+            static_cast<ui::CommandButton*>(f.FindControl("Command" + std::to_string(c.button)))->click();
+            std::vector<std::string> order;
+            for (const BoardListItem& item : f.Rows().Items()) order.push_back(item.symbol);
+            EXPECT_EQ(order, c.order);
+            if (c.refusal) {
+                ASSERT_EQ(platform.messages.size(), 1u);
+                EXPECT_EQ(platform.messages[0].prompt, c.refusal);
+            } else {
+                // The moved row is the current row at its new place.
+                int moved = f.List1.ListIndex();
+                ASSERT_GE(moved, 0);
+                EXPECT_EQ(f.Rows().Item(moved).symbol, c.order[static_cast<std::size_t>(moved)]);
+                EXPECT_EQ(f.Rows().Item(moved).symbol, std::string(1, static_cast<char>('A' + c.row)));
+                EXPECT_TRUE(f.List1.Selected(moved));
+            }
+        }
+        // Nothing selected.
+        f.List1.SetListIndex(-1);
+        platform.Answer(ui::kAnswerOk);
+        f.Command8.click();
+        EXPECT_EQ(platform.messages.back().prompt, "ボードが選択されていません。\n【ボードリスト】から選択してください。");
+        f.Command1.click();  // ｷｬﾝｾﾙ: the file stays
+    });
+    EXPECT_EQ(BodBytes(),
+              Cp932Lines({kRuler, "A", "a", kRuler, "B", "b", kRuler, "C", "c", kRuler, "D", "d", kRuler}));
+}
+
+// ---- BIG-Model scripts ----
+
+TEST_F(BoardListTest, UnreadClearAndSearchListScriptsAreByteExact)
+{
+    Activate(0);
+    app->g.gUploadFile = dir.path() + "term/UP.TXT";
+    WriteBod({kRuler, ";GENERAL", "雑談", kRuler, ";ＰＣ談話", "パソコン", kRuler});
+    const std::string del = dir.path() + "term/DEL.TXT";
+    const std::string acommand = dir.path() + "term/ACOMMAND.TXT";
+    std::filesystem::create_directories(dir.path() + "term");
+    WriteBytes(del, "old content that is replaced whole, and longer than the new one\r\n");
+    platform.AnswerSave(del);
+    platform.AnswerSave(acommand);
+    platform.Answer(ui::kAnswerOk);
+    platform.Answer(ui::kAnswerOk);
+    Maintain([&](Form11& f) {
+        f.Command13.click();
+        f.Command15.click();
+        f.Command1.click();
+    });
+    EXPECT_EQ(ReadBytes(del), Cp932Lines({";GENERAL", "R", "/", ";ＰＣ談話", "R", "/", ";"}));
+    EXPECT_EQ(ReadBytes(acommand), Cp932Lines({";U", "6", ";GENERAL", ";ＰＣ談話", "^", "Y", ";"}));
+    EXPECT_EQ(platform.Prompts(), (std::vector<std::string>{"未読ｸﾘｱｺﾏﾝﾄﾞを【" + del + "】に作成しました。",
+                                                            "探索ﾘｽﾄの作成ﾌｧｲﾙﾞを【" + acommand + "】に作成しました。"}));
+    EXPECT_EQ(platform.messages[0].style, 0);
+    EXPECT_EQ(platform.messages[0].title, "TOMAL97");
+
+    ASSERT_EQ(platform.saveDialogs.size(), 2u);
+    const ui::FileDialogOptions& d = platform.saveDialogs[0];
+    EXPECT_EQ(d.title, "未読ｸﾘｱｺﾏﾝﾄﾞのﾌｧｲﾙ名指定");
+    EXPECT_EQ(d.filter, "ﾃｷｽﾄﾌｧｲﾙ(*.TXT)|*.TXT|すべてのﾌｧｲﾙ(*.*)|*.*|");
+    EXPECT_EQ(d.filterIndex, 1);
+    EXPECT_EQ(d.flags, ui::kOfnHideReadOnly);
+    EXPECT_EQ(d.initDir, dir.path() + "term/");
+    EXPECT_EQ(d.fileName, "DEL.TXT");
+    EXPECT_EQ(platform.saveDialogs[1].title, "探索ﾘｽﾄの作成のﾌｧｲﾙ名指定");
+    EXPECT_EQ(platform.saveDialogs[1].fileName, "ACOMMAND.TXT");
+}
+
+TEST_F(BoardListTest, ScriptsOfAnEmptyListACancelAndAFailedWrite)
+{
+    Activate(0);
+    app->g.gUploadFile = "UP.TXT";  // no folder: the dialog's own
+    WriteBod({kRuler});
+    const std::string folder = dir.path() + "afolder";
+    std::filesystem::create_directories(folder);
+    platform.Answer(ui::kAnswerOk);
+    platform.AnswerSave(std::nullopt);
+    platform.AnswerSave(folder);  // a folder can't be written as a file
+    platform.Answer(ui::kAnswerOk);
+    Maintain([&](Form11& f) {
+        f.Command13.click();  // empty list
+        f.Rows().Add({"A", "a"});
+        f.Command15.click();  // cancelled: nothing written, nothing said
+        f.Command15.click();  // fails: said, and the window stays
+        EXPECT_TRUE(f.Visible());
+        f.userClose();
+    });
+    EXPECT_EQ(platform.Prompts(), (std::vector<std::string>{
+                                      "ﾎﾞｰﾄﾞﾘｽﾄを初期化して下さい。\n該当ﾈｯﾄﾜｰｸのﾛｸﾞﾌｧｲﾙを一度読んでください。",
+                                      "探索ﾘｽﾄの作成ﾌｧｲﾙのファイル名が指定できませんでした。 "}));
+    EXPECT_EQ(platform.messages[0].style, ui::kMbExclamation);
+    EXPECT_EQ(platform.saveDialogs[0].initDir, "");
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(BodBytes(), Cp932Lines({kRuler}));  // the close box saves nothing
+}
+
+TEST_F(BoardListTest, AFailedSaveKeepsTheWindowAndTheFile)
+{
+    namespace fs = std::filesystem;
+    Activate(2);
+    WriteBod({kRuler, "A", "a", kRuler});
+    const std::string before = BodBytes();
+    const std::string folder = app->g.gAppPath + "TMNETSET";
+    platform.Answer(ui::kAnswerOk);
+    Maintain([&](Form11& f) {
+        // The folder is gone and a file stands in its place: nothing can be
+        // written there.
+        fs::rename(folder, folder + ".keep");
+        WriteBytes(folder, "");
+        f.Rows().Add({"B", "b"});
+        f.Command2.click();
+        EXPECT_TRUE(f.Visible());
+        f.Command1.click();
+        fs::remove(folder);
+        fs::rename(folder + ".keep", folder);
+    });
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt.rfind("「ボードリスト」管理用ファイルに書き込めませんでした。\n", 0), 0u);
+    EXPECT_EQ(BodBytes(), before);
+}
+
+} // namespace

@@ -1,0 +1,266 @@
+// The behaviour of the model's controls and windows that the program's
+// handlers rely on.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "support/AppFixture.h"
+#include "support/ScriptedPlatform.h"
+#include "ui/CheckBox.h"
+#include "ui/CommandButton.h"
+#include "ui/Desktop.h"
+#include "ui/FileControls.h"
+#include "ui/Form.h"
+#include "ui/Frame.h"
+#include "ui/ListControl.h"
+#include "ui/OptionButton.h"
+#include "ui/TextBox.h"
+
+namespace {
+
+class Window : public ui::Form {
+public:
+    explicit Window(ui::Desktop& d, ui::FormKind kind = ui::FormKind::Dialog) : ui::Form(d, "Window", kind) {}
+
+    ui::ListBox List1{*this, "List1"};
+    ui::ListBox Sorted{*this, "Sorted"};
+    ui::ComboBox Combo1{*this, "Combo1", 0};
+    ui::TextBox Text1{*this, "Text1"};
+    ui::CheckBox Check1{*this, "Check1"};
+    ui::Frame Frame1{*this, "Frame1"};
+    ui::OptionButton Option1{*this, "Option1"};
+    ui::OptionButton Option2{*this, "Option2"};
+    ui::OptionButton Option3{*this, "Option3"};
+    ui::OptionButton Option4{*this, "Option4"};
+    ui::CommandButton Command1{*this, "Command1", "OK"};
+
+    std::vector<std::string> events;
+    int cancelClose = 0;
+
+    void Form_Load() override { events.push_back("Load"); }
+    void Form_Activate() override { events.push_back("Activate"); }
+    void Form_Resize() override { events.push_back("Resize"); }
+    void Form_QueryUnload(int& cancel, int mode) override
+    {
+        events.push_back("QueryUnload");
+        cancel = cancelClose;
+    }
+    void Form_Unload(int&) override { events.push_back("Unload"); }
+};
+
+class ControlsTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        std::string leftover;
+        EXPECT_TRUE(platform.ScriptUsedUp(&leftover)) << leftover;
+    }
+    ScriptedPlatform platform;
+    ui::Desktop desktop{platform};
+};
+
+TEST_F(ControlsTest, CodeSetListIndexAndTextRaiseTheirEvents)
+{
+    Window w(desktop);
+    int clicks = 0, changes = 0;
+    w.List1.onClick = [&] { ++clicks; };
+    w.Text1.onChange = [&] { ++changes; };
+    w.List1.AddItem("a");
+    w.List1.AddItem("b");
+    w.List1.SetListIndex(1);
+    w.List1.SetListIndex(1); // picking the current item again still clicks
+    EXPECT_EQ(clicks, 2);
+    w.List1.SetListIndex(-1);
+    EXPECT_EQ(clicks, 3);
+    w.Text1.SetText("x");
+    w.Text1.SetText("x"); // no change, no event
+    EXPECT_EQ(changes, 1);
+    w.Check1.onClick = [&] { ++clicks; };
+    w.Check1.SetValue(1);
+    EXPECT_EQ(clicks, 4);
+}
+
+TEST_F(ControlsTest, SortedListKeepsCp932OrderWithEqualItemsTogether)
+{
+    Window w(desktop);
+    w.Sorted.SetSorted(true);
+    for (const char* item : {"b", "A", "ａ", "a", "B", "ｱ", "a"}) w.Sorted.AddItem(item);
+    std::vector<std::string> items;
+    for (int i = 0; i < w.Sorted.ListCount(); ++i) items.push_back(w.Sorted.List(i));
+    // ASCII folded to one case, ties by bytes; full-width letters (0x82..)
+    // before half-width katakana (0xB1).
+    EXPECT_EQ(items, (std::vector<std::string>{"A", "a", "a", "B", "b", "ａ", "ｱ"}));
+    EXPECT_EQ(w.Sorted.NewIndex(), 2);
+}
+
+TEST_F(ControlsTest, ListKeepsCurrentItemAndDataAcrossInsertAndRemove)
+{
+    Window w(desktop);
+    w.List1.AddItem("one");
+    w.List1.AddItem("two");
+    w.List1.SetItemData(1, 42);
+    w.List1.SetListIndex(1);
+    w.List1.AddItem("zero", 0);
+    EXPECT_EQ(w.List1.ListIndex(), 2);
+    EXPECT_EQ(w.List1.ItemData(2), 42);
+    w.List1.RemoveItem(2);
+    EXPECT_EQ(w.List1.ListIndex(), -1);
+    EXPECT_EQ(w.List1.List(5), "");
+}
+
+TEST_F(ControlsTest, MultiSelectListKeepsCurrentIndexApartFromSelection)
+{
+    Window w(desktop);
+    w.List1.SetMultiSelect(1);
+    for (const char* item : {"a", "b", "c"}) w.List1.AddItem(item);
+    w.List1.select(0);
+    w.List1.select(2);
+    EXPECT_TRUE(w.List1.Selected(0));
+    EXPECT_FALSE(w.List1.Selected(1));
+    EXPECT_TRUE(w.List1.Selected(2));
+    EXPECT_EQ(w.List1.ListIndex(), 2);
+    EXPECT_EQ(w.List1.SelCount(), 2);
+    w.List1.select(2); // a second click deselects but stays current
+    EXPECT_FALSE(w.List1.Selected(2));
+    EXPECT_EQ(w.List1.ListIndex(), 2);
+    w.List1.SetListIndex(1); // moving the current item selects nothing
+    EXPECT_FALSE(w.List1.Selected(1));
+}
+
+TEST_F(ControlsTest, TypedTextIsCutToTheByteLimitAtACharacterBoundary)
+{
+    Window w(desktop);
+    w.Text1.SetMaxLength(5);
+    std::vector<std::string> seen;
+    w.Text1.onChange = [&] { seen.push_back("change:" + w.Text1.Text()); };
+    w.Text1.onKeyUp = [&](int, int) { seen.push_back("keyup"); };
+    w.Text1.type("ABネット"); // 2 + 2 + 2 + 2 bytes
+    EXPECT_EQ(w.Text1.Text(), "ABネ");
+    EXPECT_EQ(seen, (std::vector<std::string>{"change:ABネ", "keyup"}));
+    w.Text1.SetText("longer than five bytes from code");
+    EXPECT_EQ(w.Text1.Text(), "longer than five bytes from code");
+}
+
+TEST_F(ControlsTest, TextSelectionCountsCharacters)
+{
+    Window w(desktop);
+    w.Text1.SetText("日本語テキスト");
+    w.Text1.selectText(2, 3);
+    EXPECT_EQ(w.Text1.SelText(), "語テキ");
+    w.Text1.SetSelText("X");
+    EXPECT_EQ(w.Text1.Text(), "日本Xスト");
+}
+
+TEST_F(ControlsTest, EditableComboFollowsItsPickAndTyping)
+{
+    Window w(desktop);
+    int changes = 0;
+    w.Combo1.onChange = [&] { ++changes; };
+    w.Combo1.AddItem("さん");
+    w.Combo1.AddItem("さま");
+    w.Combo1.SetListIndex(1);
+    EXPECT_EQ(w.Combo1.Text(), "さま");
+    w.Combo1.type("殿下");
+    EXPECT_EQ(w.Combo1.Text(), "殿下");
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(ControlsTest, OptionButtonsFormOneGroupPerContainer)
+{
+    Window w(desktop);
+    w.Option3.SetContainer(&w.Frame1);
+    w.Option4.SetContainer(&w.Frame1);
+    int clicks = 0;
+    w.Option2.onClick = [&] { ++clicks; };
+    w.Option1.SetValue(true);
+    w.Option3.SetValue(true);
+    w.Option2.click();
+    EXPECT_FALSE(w.Option1.Value());
+    EXPECT_TRUE(w.Option2.Value());
+    EXPECT_TRUE(w.Option3.Value()); // another group
+    w.Option4.SetValue(true);
+    EXPECT_FALSE(w.Option3.Value());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, DisabledControlsIgnoreTheUser)
+{
+    Window w(desktop);
+    int clicks = 0;
+    w.Command1.onClick = [&] { ++clicks; };
+    w.Command1.SetEnabled(false);
+    w.Command1.click();
+    w.Text1.SetEnabled(false);
+    w.Text1.type("x");
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(w.Text1.Text(), "");
+}
+
+TEST_F(ControlsTest, ModalWindowLifecycle)
+{
+    Window w(desktop);
+    platform.OnModal("Window", [&](ui::Form& f) {
+        EXPECT_TRUE(f.IsModal());
+        EXPECT_TRUE(f.Visible());
+        f.Hide();
+    });
+    w.ShowModal();
+    EXPECT_EQ(w.events, (std::vector<std::string>{"Load", "Resize"}));
+    EXPECT_TRUE(w.Loaded());
+    EXPECT_FALSE(w.Visible());
+
+    w.cancelClose = 1;
+    w.userClose();
+    EXPECT_TRUE(w.Loaded());
+    w.cancelClose = 0;
+    w.userClose();
+    EXPECT_FALSE(w.Loaded());
+    EXPECT_TRUE(w.Retired());
+    EXPECT_EQ(w.events.back(), "Unload");
+}
+
+TEST_F(ControlsTest, DocumentWindowShowsWhenLoadedAndIsActivatedAfterAModalCloses)
+{
+    Window child(desktop, ui::FormKind::Child);
+    Window dialog(desktop);
+    child.Load();
+    EXPECT_TRUE(child.Visible());
+    EXPECT_EQ(child.events, (std::vector<std::string>{"Load", "Resize", "Activate"}));
+    EXPECT_EQ(desktop.ActiveChild(), &child);
+    platform.OnModal("Window", [&](ui::Form& f) { f.Unload(); });
+    child.events.clear();
+    dialog.ShowModal();
+    EXPECT_EQ(child.events, (std::vector<std::string>{"Activate"}));
+}
+
+TEST(FilePatterns, MatchCaseInsensitively)
+{
+    struct Case {
+        const char* name;
+        const char* pattern;
+        bool match;
+    } cases[] = {
+        {"a.log", "*.LOG", true},   {"A.LOG", "*.log", true},  {"a.logx", "*.LOG", false},
+        {"X.BK1", "*.BK*", true},   {"readme", "*.*", true},   {"a.txt", "*.LOG;*.TXT", true},
+        {"a.txt", "*.LOG", false},  {"ab.TXT", "?B.txt", true}, {"NIFTY.LOG", "NIFTY.*", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ui::MatchesPattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
+}
+
+TEST(FileListBox, ListsMatchingFilesInAscendingOrder)
+{
+    TempDir dir;
+    for (const char* name : {"b.LOG", "a.log", "c.LOG", "note.txt"}) WriteBytes(dir.path() + name, "x");
+    std::filesystem::create_directories(dir.path() + "sub.LOG");
+    ScriptedPlatform platform;
+    ui::Desktop desktop(platform);
+    Window w(desktop);
+    ui::FileListBox files(w, "File_List");
+    files.SetPattern("*.LOG");
+    files.SetPath(dir.path());
+    ASSERT_EQ(files.ListCount(), 3);
+    EXPECT_EQ(files.List(0), "a.log");
+    EXPECT_EQ(files.List(2), "c.LOG");
+}
+
+} // namespace
