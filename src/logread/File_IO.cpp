@@ -10,6 +10,7 @@
 #include "logread/LastReadPointer.h"
 #include "logread/LogParser.h"
 #include "logread/LogViewerPort.h"
+#include "network/Placement.h"
 
 namespace {
 
@@ -158,9 +159,7 @@ File_IO::File_IO(Application& app) : ui::Form(app.desktop(), "File_IO", ui::Form
 void File_IO::Form_Load()
 {
     Shared& g = app_.g;
-    ui::Platform& p = app_.platform();
-    SetTop((p.ScreenHeightTwips() - Height()) / 2);
-    SetLeft((p.ScreenWidthTwips() - Width()) / 2);
+    CentreOnScreen(*this);
 
     for (const std::string& pattern : {g.gLogMask, std::string("*.MRK"), std::string("*.LOG"), std::string("*.TXT"),
                                        std::string("*.*"), std::string("*.BK*")})
