@@ -31,7 +31,7 @@ enum MsgKind : int {
 };
 
 // The phases, in the order they run on each line.
-enum Phase : int {
+enum PhaseNumber : int {
     kPhaseBoardLine = 1,
     kPhaseMail,
     kPhaseTelegram,
@@ -210,9 +210,8 @@ protected:
     // After each record, with the record as stored.
     virtual void Recorded(const MessageRecord& record) {}
 
-    Shared& g_;
-
 private:
+    Shared& g_;
     int count_ = 0;
 };
 

@@ -248,6 +248,19 @@ TEST_F(BigModelGrammarTest, OffsetsAreTheRealLineStartsWhateverTheLineEnd)
     }
 }
 
+TEST_F(BigModelGrammarTest, AnEmptyListHeaderMatchesEveryLine)
+{
+    g.gListHeader[3] = "";
+    Log log({"", "一行目", "本文", "\";FREE\"", "x"});
+    CollectingSink sink = Parse(log, 0);
+    // Each line the main loop reads, empty ones too, opens a telegram whose
+    // info line is the line after it; the last one reads past the end.
+    ASSERT_EQ(sink.found.size(), 3u);
+    EXPECT_EQ(sink.found[0], (Found{log.Offset(1), "TELEGRAM 一行目", 3, ""}));
+    EXPECT_EQ(sink.found[1].title, "TELEGRAM \";FREE\"");
+    EXPECT_EQ(sink.found[2].pos, static_cast<std::int64_t>(log.bytes.size()) + 1);
+}
+
 TEST_F(BigModelGrammarTest, ParserSurvivesArbitraryBytes)
 {
     // Bytes that are no text at all, with stray line ends, headers and board
