@@ -64,13 +64,6 @@ private:
 
 namespace logread {
 
-LogViewerPort* OpenViewer(Application& app, bool search)
-{
-    auto& hook = search ? app.hooks.K_FORM : app.hooks.Form1;
-    if (!hook) return nullptr;
-    return dynamic_cast<LogViewerPort*>(&hook());
-}
-
 std::string ResolveLogPath(const std::string& folder, const std::string& name)
 {
     if (name.starts_with("/") || folder.empty()) return name;
