@@ -239,6 +239,7 @@ TEST_F(LogReadTest, ALogWithoutMessagesClosesTheViewerAgain)
 TEST_F(LogReadTest, ReadingStopsAtFourThousandMessages)
 {
     WriteLog("big.LOG", Articles(4100));
+    app->g.gNewLogRead = 1;  // left by an earlier complete read
     platform.Answer(ui::kAnswerOk);
     ReadLog("big.LOG");
     ASSERT_EQ(platform.messages.size(), 1u);
