@@ -5,6 +5,10 @@
 #include "app/Sjis.h"
 #include "app/TextFile.h"
 #include "app/ToolState.h"
+#include "network/Cfg_Edit.h"
+#include "network/Cfg_Sel.h"
+#include "network/NetFiles.h"
+#include "network/NetSettings.h"
 
 namespace {
 constexpr int kHelpContextNetworkList = 20;
@@ -36,7 +40,17 @@ File_Cfg::File_Cfg(Application& app) : ui::Form(app.desktop(), "File_Cfg", ui::F
     for (ui::Control* c : Controls()) c->SetFontName(ui::kFixedFont);
 
     List1.onClick = [this] { List1_Click(); };
+    List1.onDblClick = [this] { List1_DblClick(); };
+    Command1.onClick = [this] { Command1_Click(); };
+    Command2.onClick = [this] { Command2_Click(); };
+    Command3.onClick = [this] { Command3_Click(); };
+    Command5.onClick = [this] { Command5_Click(); };
+    Command7.onClick = [this] { Command7_Click(); };
     Command8.onClick = [this] { Command8_Click(); };
+    Command9.onClick = [this] { Command9_Click(); };
+    Command10.onClick = [this] { Command10_Click(); };
+    Command4.onClick = [this] { Command4_Click(); };
+    Command6.onClick = [this] { Command6_Click(); };
 }
 
 void File_Cfg::Form_Load()
@@ -46,11 +60,11 @@ void File_Cfg::Form_Load()
     if (SJIS_RIGHT(g.gAppPath, 1) != "/") g.gAppPath += "/";
     g.gNetActive = 0;
 
-    std::string ndb = g.gAppPath + "TOMAL97.NDB";
+    std::string ndb = NetworkListPath(g);
     if (textfile::FileExists(ndb)) {
         for (const std::string& line : textfile::ReadTextLines(ndb)) {
-            List1.AddItem(TrimBlanks(SJIS_LEFT(line, 40)));
-            List2.AddItem(TrimBlanks(SJIS_MID(line, 42)));
+            List1.AddItem(NetworkNameOfLine(line));
+            List2.AddItem(NetFileOfLine(line));
         }
     }
 
@@ -97,10 +111,217 @@ void File_Cfg::Form_Resize()
     SetTop((p.ScreenHeightTwips() - Height()) * 0.05);
 }
 
+void File_Cfg::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    if (unloadMode != ui::kCloseByUser) return;
+    cancel = 1;
+    Command2_Click();
+}
+
 void File_Cfg::List1_Click()
 {
     std::string file = List2.List(List1.ListIndex());
     selectedBase_ = SJIS_LEFT(file, SJIS_LEN(file) - 4);
+}
+
+int File_Cfg::SelectedRow()
+{
+    for (int i = 0; i < List1.ListCount(); ++i)
+        if (List1.Selected(i)) return i;
+    if (List1.ListCount() == 0)
+        app_.MsgBox("対象ネットワークが登録されていません。\n【新規追加】ボタンで登録してください。",
+                    ui::kMbInformation, kGuidanceTitle);
+    else
+        app_.MsgBox("ネットワークが選択されていません。\n【対象ネットワークリスト】から選択してください。",
+                    ui::kMbInformation, kGuidanceTitle);
+    return -1;
+}
+
+std::vector<std::string> File_Cfg::NetworkListLines(int skip) const
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < List1.ListCount(); ++i)
+        if (i != skip) lines.push_back(NetworkListLine(List1.List(i), List2.List(i)));
+    return lines;
+}
+
+void File_Cfg::Command2_Click()
+{
+    MDIForm1& mdi = app_.main();
+    app_.g.gNetName.clear();
+    mdi.SetCaption("TOMAL97");
+    Unload();
+    mdi.File_Open.SetEnabled(false);
+    TOOL_DISABLE_OPEN(app_);
+    mdi.Exit.SetEnabled(true);
+    TOOL_ENABLE_QUIT(app_);
+    mdi.Board_Sel.SetEnabled(false);
+    TOOL_DISABLE_BOARD(app_);
+    mdi.Mail_Id.SetEnabled(false);
+    TOOL_DISABLE_MAIL(app_);
+    mdi.Set.SetEnabled(true);
+    TOOL_ENABLE_NET(app_);
+}
+
+void File_Cfg::Command3_Click()
+{
+    int i = SelectedRow();
+    if (i < 0) return;
+    Shared& g = app_.g;
+    g.gNetName.clear();
+    app_.main().SetCaption("TOMAL97");
+
+    // The viewed network's file name and paths stay with the dialog: the
+    // active network keeps its own until another one is activated.
+    std::string netFile = TrimBlanks(List2.List(i));
+    std::string path = NetSetFolder(g) + netFile;
+    if (!BaseOfNetFile(netFile) || !textfile::FileExists(path)) {
+        ShowInconsistency(app_);
+        return;
+    }
+
+    SetMousePointer(ui::kPointerHourglass);
+    bool ok = false;
+    std::vector<std::string> lines = textfile::ReadTextLines(path, &ok);
+    ViewedNetSettings viewed = ReadNetSettingsForView(lines, g.gHostType);
+    if (!ok || !viewed.hostType) {
+        SetMousePointer(ui::kPointerDefault);
+        ShowInconsistency(app_);
+        return;
+    }
+
+    Cfg_Sel& dialog = app_.form<Cfg_Sel>();
+    dialog.SetNetFile(netFile);
+    dialog.Text6.SetText(viewed.handle);
+    dialog.Text2.SetText(viewed.uploadFile);
+    dialog.Text8.SetText(viewed.logFolder);
+    dialog.Text3.SetText(viewed.topMenuMark);
+    g.gDraftHostType = *viewed.hostType;
+    g.gDraftListHeader = viewed.listHeader;
+    (viewed.memberReadMode ? dialog.Option3 : dialog.Option4).SetValue(true);
+    (viewed.groupMail ? dialog.Option1 : dialog.Option2).SetValue(true);
+    dialog.Text1.SetText(List1.List(i));
+    dialog.Combo1.SetListIndex(*viewed.hostType);
+    dialog.List1.Clear();
+    if (textfile::FileExists(NetworkListPath(g)))
+        for (const std::string& line : textfile::ReadTextLines(NetworkListPath(g))) dialog.List1.AddItem(line);
+    dialog.Label5.SetCaption(std::to_string(i));
+    dialog.ShowHeaderState();
+
+    SetMousePointer(ui::kPointerDefault);
+    Unload();
+    dialog.ShowModal();
+}
+
+void File_Cfg::Command5_Click()
+{
+    if (List1.ListCount() >= kMaxNetworks) {
+        app_.MsgBox("ネットワーク設定数制限オーバーです。\nTOMAL97 は、【50】ネットワークまでです。", ui::kMbStop,
+                    kLimitTitle);
+        return;
+    }
+    const Shared& g = app_.g;
+    Cfg_Edit& dialog = app_.form<Cfg_Edit>();
+    dialog.Text1.SetText("新規追加・ネット名称");
+    dialog.Text6.SetText("ハンドル・ペンネーム");
+    dialog.Text2.SetText(g.gAppPath);
+    dialog.Text8.SetText(g.gAppPath);
+    dialog.Option3.SetValue(true);
+    dialog.Option1.SetValue(true);
+    Unload();
+    dialog.ShowModal();
+}
+
+void File_Cfg::Command7_Click()
+{
+    int i = SelectedRow();
+    if (i < 0) return;
+    SetMousePointer(ui::kPointerHourglass);
+    if (!RewriteReporting(app_, NetworkListPath(app_.g), NetworkListLines(i))) {
+        SetMousePointer(ui::kPointerDefault);
+        return;
+    }
+    std::string netFile = List2.List(i);
+    List1.RemoveItem(i);
+    List2.RemoveItem(i);
+
+    // The companion files go too, unless the name is unusable or another
+    // row still names the same settings file.
+    std::optional<std::string> base = BaseOfNetFile(netFile);
+    bool shared = false;
+    for (int r = 0; r < List2.ListCount(); ++r) shared = shared || SameFileName(List2.List(r), netFile);
+    if (base && !shared) {
+        for (const std::string& ext : kCompanionExtensions) {
+            std::string path = NetSetFolder(app_.g) + *base + ext;
+            if (textfile::FileExists(path)) textfile::RemoveFile(path);
+        }
+    }
+    SetMousePointer(ui::kPointerDefault);
+}
+
+void File_Cfg::MoveRow(int from, int to)
+{
+    SetMousePointer(ui::kPointerHourglass);
+    std::vector<std::string> lines = NetworkListLines();
+    std::string moved = lines[static_cast<std::size_t>(from)];
+    lines.erase(lines.begin() + from);
+    lines.insert(lines.begin() + to, moved);
+    if (RewriteReporting(app_, NetworkListPath(app_.g), lines)) {
+        std::string name = List1.List(from);
+        std::string file = List2.List(from);
+        List1.RemoveItem(from);
+        List2.RemoveItem(from);
+        List1.AddItem(name, to);
+        List2.AddItem(file, to);
+        List1.SetListIndex(to);
+    }
+    SetMousePointer(ui::kPointerDefault);
+}
+
+namespace {
+
+void ShowTopReached(Application& app)
+{
+    app.MsgBox("先頭です。これ以上、上(↑)にすることはできません。", ui::kMbInformation, kGuidanceTitle);
+}
+
+void ShowBottomReached(Application& app)
+{
+    app.MsgBox("最後です。これ以上、下(↓)にすることはできません。", ui::kMbInformation, kGuidanceTitle);
+}
+
+} // namespace
+
+void File_Cfg::Command9_Click()
+{
+    int i = SelectedRow();
+    if (i < 0) return;
+    if (i == 0) return ShowTopReached(app_);
+    MoveRow(i, i - 1);
+}
+
+void File_Cfg::Command10_Click()
+{
+    int i = SelectedRow();
+    if (i < 0) return;
+    if (i == List1.ListCount() - 1) return ShowBottomReached(app_);
+    MoveRow(i, i + 1);
+}
+
+void File_Cfg::Command4_Click()
+{
+    int i = SelectedRow();
+    if (i < 0) return;
+    if (i == 0) return ShowTopReached(app_);
+    MoveRow(i, 0);
+}
+
+void File_Cfg::Command6_Click()
+{
+    int i = SelectedRow();
+    if (i < 0) return;
+    if (i == List1.ListCount() - 1) return ShowBottomReached(app_);
+    MoveRow(i, List1.ListCount() - 1);
 }
 
 void File_Cfg::Command8_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }

@@ -10,7 +10,8 @@ class Application;
 
 // The network list: the registered networks of "TOMAL97.NDB", in the
 // user's order. A document window of the main window, and the first
-// window of every run.
+// window of every run. From here a network is activated, registered,
+// viewed and changed, deleted or moved within the list.
 class File_Cfg : public ui::Form {
 public:
     explicit File_Cfg(Application& app);
@@ -32,13 +33,37 @@ public:
 
     void Form_Load() override;
     void Form_Resize() override;
+    // The close box counts as Cancel.
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
     void List1_Click();
+    void List1_DblClick() { NET_ACTIVATE(); }
+    void Command1_Click() { NET_ACTIVATE(); }
+    void Command2_Click();
+    void Command3_Click();
+    void Command5_Click();
+    void Command7_Click();
     void Command8_Click();
+    void Command9_Click();
+    void Command10_Click();
+    void Command4_Click();
+    void Command6_Click();
 
     // The base name of the row last clicked.
     const std::string& SelectedBase() const { return selectedBase_; }
 
+    // The most networks the list takes.
+    static constexpr int kMaxNetworks = 50;
+
 private:
+    // Makes the chosen network the active one (NetActivate.cpp).
+    void NET_ACTIVATE();
+    // The selected row; with none the user is told why, and -1 returned.
+    int SelectedRow();
+    // Moves row `from` to place `to` in both lists and in "TOMAL97.NDB".
+    void MoveRow(int from, int to);
+    // The lines of "TOMAL97.NDB" for the rows shown, leaving out `skip`.
+    std::vector<std::string> NetworkListLines(int skip = -1) const;
+
     Application& app_;
     std::string selectedBase_;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/Application.h"
+#include "network/HostTable.h"
 
 namespace {
 
@@ -11,35 +12,6 @@ constexpr int kHelpContextHeaderEditor = 27;
 constexpr std::int32_t kTargetColor = 0xFFFFFF;
 constexpr std::int32_t kOtherColor = 0xC0C0C0;
 constexpr std::int32_t kEmptyColor = 0xFF0000;
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-// The list headers each host prints above its list entries, by message kind.
-// ピディウス uses kinds 0 to 4; its entries 5 to 7 only hold the places.
-const std::array<std::string, 8>& DefaultHeaders(int host)
-{
-    static const std::string big = "-NUM-" + Blanks(2) + "-R.DATE- -R.TIME- -SENDER-";
-    static const std::array<std::string, 8> bigModel = {
-        big + Blanks(2) + "-CONTENTS-", big + Blanks(10) + "-CONTENTS-", big + Blanks(2) + "-MAIL-",
-        big + Blanks(2) + "-TELEGRAM-", big + Blanks(2) + "-TEXT-",      big + Blanks(10) + "-TEXT-",
-        big + Blanks(2) + "-QUESTION-", big + Blanks(2) + "-ANSWER-",
-    };
-    static const std::string board = "No." + Blanks(4) + "Sender" + Blanks(3) + "Handle Name" + Blanks(6);
-    static const std::string file = "File Name" + Blanks(16) + "Sender" + Blanks(3) + "R.Date" + Blanks(3) +
-                                    "R.Time" + Blanks(3) + "Size";
-    static const std::array<std::string, 8> pidius = {
-        board + "Title",
-        board + "Or/Re" + Blanks(3) + "Title",
-        "M No." + Blanks(2) + file + Blanks(6) + "種別",
-        "Task" + Blanks(2) + "Sender" + Blanks(5) + "Handle Name" + Blanks(6) + "Recive Date",
-        "No." + Blanks(4) + "File Name" + Blanks(14) + "Sender" + Blanks(3) + "R.Date" + Blanks(3) + "R.Time" +
-            Blanks(3) + "Size" + Blanks(6) + "参照" + Blanks(2) + "種別",
-        "No." + Blanks(4) + file + " (ﾀﾞﾐｰ0)",
-        board + "Title" + Blanks(6) + "(ﾀﾞﾐｰ1)ダミー行",
-        board + "Title" + Blanks(6) + "(ﾀﾞﾐｰ2)ダミー行",
-    };
-    return host == 1 ? pidius : bigModel;
-}
 
 } // namespace
 
@@ -125,7 +97,7 @@ void Form12::Command2_Click()
 void Form12::Command4_Click()
 {
     if (target_ >= Rows()) return;
-    HeaderBox(target_).SetText(DefaultHeaders(app_.g.gDraftHostType)[static_cast<std::size_t>(target_)]);
+    HeaderBox(target_).SetText(hosts::DefaultHeaders(app_.g.gDraftHostType)[static_cast<std::size_t>(target_)]);
 }
 
 void Form12::Command3_Click()
@@ -140,7 +112,7 @@ void Form12::Command3_Click()
     }
     if (!complete) return;
 
-    const std::array<std::string, 8>& defaults = DefaultHeaders(g.gDraftHostType);
+    const std::array<std::string, 8>& defaults = hosts::DefaultHeaders(g.gDraftHostType);
     bool standard = true;
     for (int k = 0; k < rows; ++k) {
         std::size_t i = static_cast<std::size_t>(k);

@@ -1,0 +1,114 @@
+#include "network/Cfg_Edit.h"
+
+#include "app/Application.h"
+#include "app/MDIForm1.h"
+#include "app/Sjis.h"
+#include "app/TextFile.h"
+#include "app/ToolState.h"
+#include "network/HostTable.h"
+#include "network/NetFiles.h"
+
+namespace {
+constexpr int kHelpContextAdd = 21;
+}
+
+Cfg_Edit::Cfg_Edit(Application& app) : RegistrationDialog(app, "Cfg_Edit", true)
+{
+    SetCaption("ﾈｯﾄﾜｰｸ登録の新規追加   ");
+    SetHelpContextID(kHelpContextAdd);
+    Command1.SetCaption("登録(&R)");
+}
+
+void Cfg_Edit::Form_Load()
+{
+    RegistrationDialog::Form_Load();
+    Combo1.SetListIndex(hosts::kBigModel);
+    Shared& g = app_.g;
+    g.gDraftHostType = hosts::kBigModel;
+    Label3.SetCaption("BIG-Model 標準設定");
+    g.gDraftListHeader = hosts::BigModelDefaultHeaders();
+}
+
+void Cfg_Edit::Combo1_Click()
+{
+    int k = Combo1.ListIndex();
+    if (!hosts::IsHost(k)) return;
+    Shared& g = app_.g;
+    g.gDraftHostType = k;
+    Text3.SetText(hosts::DefaultEndOfReadMarker(k));
+    if (k == hosts::kBigModel) g.gDraftListHeader = hosts::BigModelDefaultHeaders();
+    if (k == hosts::kPidius) g.gDraftListHeader = hosts::PidiusDefaultHeaders();
+    SetHeaderState(k);
+    ShowFramesFor(k);
+}
+
+std::optional<std::string> Cfg_Edit::BaseNameFor(const std::string& path)
+{
+    // The base is the file name before its last "."; a name without one is
+    // taken whole, as the dialog's default extension would complete it.
+    std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+    std::size_t dot = name.rfind('.');
+    std::string base = TrimBlanks(dot == std::string::npos ? name : name.substr(0, dot));
+    if (base.empty()) {
+        app_.MsgBox("ネットワーク設定ファイルの名前が指定されていません。\n別の名前を指定してください。",
+                    ui::kMbInformation, kGuidanceTitle);
+        return std::nullopt;
+    }
+    // Another network's files must not be replaced by the new network's.
+    std::string ndb = NetworkListPath(app_.g);
+    if (textfile::FileExists(ndb)) {
+        for (const std::string& line : textfile::ReadTextLines(ndb)) {
+            std::optional<std::string> used = BaseOfNetFile(NetFileOfLine(line));
+            if (!used || !SameFileName(*used, base)) continue;
+            app_.MsgBox("「" + base + ".NET」は、ネットワーク「" + NetworkNameOfLine(line) +
+                            "」が使用しています。\n別の名前を指定してください。",
+                        ui::kMbInformation, kGuidanceTitle);
+            return std::nullopt;
+        }
+    }
+    return base;
+}
+
+bool Cfg_Edit::WriteNetworkFiles(const std::string& base)
+{
+    std::string stem = NetSetFolder(app_.g) + base;
+    return RewriteReporting(app_, stem + ".NET", AddDialogNetLines(Values())) &&
+           RewriteReporting(app_, stem + ".BOD", {}) && RewriteReporting(app_, stem + ".IDL", {"DUMY1 ダミー"}) &&
+           RewriteReporting(app_, stem + ".POT", {}) && RewriteReporting(app_, stem + ".DOH", {});
+}
+
+void Cfg_Edit::Command1_Click()
+{
+    if (!Validate()) return;
+    Shared& g = app_.g;
+    ui::FileDialogOptions options;
+    options.filter = "ﾈｯﾄﾜｰｸ設定ﾌｧｲﾙ(*.NET)|*.NET|";
+    options.filterIndex = 1;
+    options.initDir = NetSetFolder(g);
+    options.fileName = "*.NET";
+    options.flags = ui::kOfnOverwritePrompt | ui::kOfnHideReadOnly;
+    std::optional<std::string> path = app_.platform().ShowSave(options);
+    if (!path) return;
+    std::optional<std::string> base = BaseNameFor(*path);
+    if (!base) return;
+
+    // The network list learns of the network last, so a failure on the way
+    // leaves no half-registered network behind.
+    SetMousePointer(ui::kPointerHourglass);
+    bool written = WriteNetworkFiles(*base) &&
+                   AppendReporting(app_, NetworkListPath(g), {NetworkListLine(Text1.Text(), *base + ".NET")});
+    SetMousePointer(ui::kPointerDefault);
+    if (!written) return;
+
+    ReturnToList();
+    app_.main().Exit.SetEnabled(true);
+    TOOL_ENABLE_QUIT(app_);
+}
+
+void Cfg_Edit::Command2_Click()
+{
+    app_.main().Exit.SetEnabled(true);
+    TOOL_ENABLE_QUIT(app_);
+    ReturnToList();
+}
+

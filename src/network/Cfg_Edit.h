@@ -1,0 +1,22 @@
+#pragma once
+
+#include "network/RegistrationDialog.h"
+
+// The add dialog: registers a new network, writing its settings file and
+// companion files and adding it to the network list.
+class Cfg_Edit : public RegistrationDialog {
+public:
+    explicit Cfg_Edit(Application& app);
+
+    void Form_Load() override;
+    void Command1_Click() override;
+    void Command2_Click() override;
+    void Combo1_Click() override;
+
+private:
+    // The base name for the chosen save path, or nothing when it cannot be
+    // used (the user is told why).
+    std::optional<std::string> BaseNameFor(const std::string& path);
+    // Writes the settings file and the empty companion files.
+    bool WriteNetworkFiles(const std::string& base);
+};

@@ -1,0 +1,74 @@
+#include "network/Cfg_Sel.h"
+
+#include <charconv>
+
+#include "app/Application.h"
+#include "app/MDIForm1.h"
+#include "app/ToolState.h"
+#include "network/HostTable.h"
+#include "network/NetFiles.h"
+
+namespace {
+constexpr int kHelpContextView = 22;
+}
+
+Cfg_Sel::Cfg_Sel(Application& app) : RegistrationDialog(app, "Cfg_Sel", false)
+{
+    SetCaption("対象ネットワークの設定【内容確認】");
+    SetHelpContextID(kHelpContextView);
+    Command1.SetCaption("OK");
+    List1.Move(120, 3900, 1200, 300);
+    List1.SetVisible(false);
+    Label5.Move(1440, 3900, 600, 255);
+    Label5.SetVisible(false);
+}
+
+void Cfg_Sel::Combo1_Click()
+{
+    int k = Combo1.ListIndex();
+    if (!hosts::IsHost(k)) return;
+    app_.g.gDraftHostType = k;
+    ShowFramesFor(k);
+}
+
+void Cfg_Sel::ShowHeaderState() { SetHeaderState(app_.g.gDraftHostType); }
+
+void Cfg_Sel::Command1_Click()
+{
+    if (!Validate()) return;
+    const std::string& text = Label5.Caption();
+    int row = -1;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), row);
+    if (ec != std::errc() || end != text.data() + text.size() || row < 0 || row >= List1.ListCount() ||
+        !BaseOfNetFile(netFile_)) {
+        ShowInconsistency(app_);
+        return;
+    }
+
+    Shared& g = app_.g;
+    if (!RewriteNetFile(app_, NetSetFolder(g) + netFile_, ChangeDialogNetLines(Values()), NetWriter::Dialog)) return;
+
+    std::vector<std::string> lines;
+    for (int r = 0; r < List1.ListCount(); ++r)
+        lines.push_back(r == row ? NetworkListLine(Text1.Text(), netFile_) : List1.List(r));
+    SetMousePointer(ui::kPointerHourglass);
+    bool written = RewriteReporting(app_, NetworkListPath(g), lines);
+    SetMousePointer(ui::kPointerDefault);
+    if (written) ReturnToList();
+}
+
+void Cfg_Sel::Command2_Click()
+{
+    MDIForm1& mdi = app_.main();
+    bool active = app_.g.gNetActive == 1;
+    mdi.File_Open.SetEnabled(active);
+    (active ? TOOL_ENABLE_OPEN : TOOL_DISABLE_OPEN)(app_);
+    mdi.Board_Sel.SetEnabled(active);
+    (active ? TOOL_ENABLE_BOARD : TOOL_DISABLE_BOARD)(app_);
+    mdi.Mail_Id.SetEnabled(active);
+    (active ? TOOL_ENABLE_MAIL : TOOL_DISABLE_MAIL)(app_);
+    mdi.Exit.SetEnabled(true);
+    TOOL_ENABLE_QUIT(app_);
+    ReturnToList();
+}
+

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "network/RegistrationDialog.h"
+
+// The view-and-change dialog: shows a registered network's settings, filled
+// by the network list, and stores changes into its settings file and its
+// line of the network list.
+class Cfg_Sel : public RegistrationDialog {
+public:
+    explicit Cfg_Sel(Application& app);
+
+    // Every line of "TOMAL97.NDB" and the row of the viewed network.
+    ui::ListBox List1{*this, "List1"};
+    ui::Label Label5{*this, "Label5"};
+
+    void Command1_Click() override;
+    void Command2_Click() override;
+    void Combo1_Click() override;
+
+    // The settings-file name of the viewed network.
+    const std::string& NetFile() const { return netFile_; }
+    void SetNetFile(const std::string& netFile) { netFile_ = netFile; }
+    // The header-state text of the viewed network's headers.
+    void ShowHeaderState();
+
+private:
+    std::string netFile_;
+};

@@ -1,0 +1,101 @@
+#include "network/HostTable.h"
+
+namespace hosts {
+
+namespace {
+
+const std::string kNone;
+
+const std::array<std::string, kHostCount> kChoiceNames = {
+    "BIG-Model", "ピディウス", "KTBBS", "RTBBS", "ＶＳ", "NIFTY-Serve", "MASH", "絵理香K版",
+};
+
+const std::array<std::string, kHostCount> kStatusNames = {
+    "BIG-Model", "ﾋﾟﾃﾞｨｳｽ", "KTBBS", "RTBBS", "VS", "NIFTY-Serve", "MASH", "絵理香K版",
+};
+
+const std::array<std::string, kHostCount> kEndOfReadMarkers = {
+    "| [A] 自動ダウンロード     [#] アンケート           [T] 電報             |",
+    "*** 検索終了 ***",
+    "BOARD/MAIL -------------  INFORMATION ------------  OTHERS -----------------",
+    "BOARD NEWS :検索が終了しました。",
+    "読み終わりました",
+    "　ご利用誠にありがとうございました。",
+    "-- SCAN COMPLETED --",
+    "MAIN>",
+};
+
+const ListHeaders kBigModelHeaders = {
+    "-NUM-  -R.DATE- -R.TIME- -SENDER-  -CONTENTS-",
+    "-NUM-  -R.DATE- -R.TIME- -SENDER-          -CONTENTS-",
+    "-NUM-  -R.DATE- -R.TIME- -SENDER-  -MAIL-",
+    "-NUM-  -R.DATE- -R.TIME- -SENDER-  -TELEGRAM-",
+    "-NUM-  -R.DATE- -R.TIME- -SENDER-  -TEXT-",
+    "-NUM-  -R.DATE- -R.TIME- -SENDER-          -TEXT-",
+    "-NUM-  -R.DATE- -R.TIME- -SENDER-  -QUESTION-",
+    "-NUM-  -R.DATE- -R.TIME- -SENDER-  -ANSWER-",
+};
+
+const ListHeaders kPidiusHeaders = {
+    "No.    Sender   Handle Name      Title",
+    "No.    Sender   Handle Name      Or/Re   Title",
+    "M No.  File Name                Sender   R.Date   R.Time   Size      種別",
+    "Task  Sender     Handle Name      Recive Date",
+    "No.    File Name              Sender   R.Date   R.Time   Size      参照  種別",
+    "No.    File Name                Sender   R.Date   R.Time   Size (ﾀﾞﾐｰ0)",
+    "No.    Sender   Handle Name      Title      (ﾀﾞﾐｰ1)ダミー行",
+    "No.    Sender   Handle Name      Title      (ﾀﾞﾐｰ2)ダミー行",
+};
+
+//                                        mail   read   headers board  groups ucmd   orders check
+const std::array<HostFeatures, kHostCount> kFeatures = {{
+    /* BIG-Model   */ {true, true, true, true, true, true, true, true},
+    /* ピディウス  */ {false, false, true, true, true, false, true, false},
+    /* KTBBS       */ {false, false, false, true, true, false, true, false},
+    /* RTBBS       */ {false, false, false, true, false, false, true, false},
+    /* ＶＳ        */ {false, false, false, true, true, false, true, false},
+    /* NIFTY-Serve */ {false, false, false, false, false, false, true, false},
+    /* MASH        */ {false, false, false, true, false, false, false, false},
+    /* 絵理香K版   */ {false, false, false, true, false, false, false, false},
+}};
+
+const HostFeatures kNoFeatures = {};
+
+} // namespace
+
+const std::string& ChoiceName(int host) { return IsHost(host) ? kChoiceNames[static_cast<std::size_t>(host)] : kNone; }
+
+const std::string& StatusName(int host) { return IsHost(host) ? kStatusNames[static_cast<std::size_t>(host)] : kNone; }
+
+const std::string& DefaultEndOfReadMarker(int host)
+{
+    return IsHost(host) ? kEndOfReadMarkers[static_cast<std::size_t>(host)] : kNone;
+}
+
+const ListHeaders& BigModelDefaultHeaders() { return kBigModelHeaders; }
+
+const ListHeaders& PidiusDefaultHeaders() { return kPidiusHeaders; }
+
+const ListHeaders& DefaultHeaders(int host) { return host == kPidius ? kPidiusHeaders : kBigModelHeaders; }
+
+int HeaderKinds(int host)
+{
+    if (host == kBigModel) return 8;
+    if (host == kPidius) return 5;
+    return 0;
+}
+
+bool HeadersAreDefault(int host, const ListHeaders& headers)
+{
+    const ListHeaders& defaults = DefaultHeaders(host);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(HeaderKinds(host)); ++k)
+        if (headers[k] != defaults[k]) return false;
+    return true;
+}
+
+const HostFeatures& Features(int host)
+{
+    return IsHost(host) ? kFeatures[static_cast<std::size_t>(host)] : kNoFeatures;
+}
+
+} // namespace hosts

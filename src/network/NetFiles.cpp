@@ -1,0 +1,68 @@
+#include "network/NetFiles.h"
+
+#include "app/Application.h"
+#include "app/Sjis.h"
+#include "app/TextFile.h"
+
+std::string NetworkListPath(const Shared& g) { return g.gAppPath + "TOMAL97.NDB"; }
+
+std::string NetSetFolder(const Shared& g) { return g.gAppPath + "TMNETSET/"; }
+
+std::string NetworkListLine(const std::string& name, const std::string& netFile)
+{
+    return PadRight(name, 40) + " " + netFile;
+}
+
+std::string NetworkNameOfLine(const std::string& line) { return TrimBlanks(SJIS_LEFT(line, 40)); }
+
+std::string NetFileOfLine(const std::string& line) { return TrimBlanks(SJIS_MID(line, 42)); }
+
+std::optional<std::string> BaseOfNetFile(const std::string& netFile)
+{
+    int n = SJIS_LEN(netFile);
+    if (n < 5 || netFile.find('/') != std::string::npos) return std::nullopt;
+    return SJIS_LEFT(netFile, n - 4);
+}
+
+void ShowInconsistency(Application& app)
+{
+    app.MsgBox("ネットワーク登録データベースに不整合があります。\n【新規追加】ボタンで登録してください。",
+               ui::kMbInformation, kGuidanceTitle);
+}
+
+namespace {
+
+void ReportWriteFailure(Application& app, const std::string& path, const std::string& error)
+{
+    app.MsgBox("「" + path + "」に書き込めませんでした。\n" + error, ui::kMbExclamation, kGuidanceTitle);
+}
+
+} // namespace
+
+bool RewriteReporting(Application& app, const std::string& path, const std::vector<std::string>& lines)
+{
+    std::string error;
+    if (textfile::RewriteTextFile(path, lines, &error)) return true;
+    ReportWriteFailure(app, path, error);
+    return false;
+}
+
+bool AppendReporting(Application& app, const std::string& path, const std::vector<std::string>& lines)
+{
+    std::string error;
+    if (textfile::AppendTextBlock(path, lines, &error)) return true;
+    ReportWriteFailure(app, path, error);
+    return false;
+}
+
+bool SameFileName(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+        if (x != y) return false;
+    }
+    return true;
+}

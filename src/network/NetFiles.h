@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class Application;
+struct Shared;
+
+// The files of the registered networks: the network list "TOMAL97.NDB"
+// in the program folder, and each network's companion files in
+// "TMNETSET": base name & ".NET", ".IDL", ".BOD", ".POT", ".DOH".
+
+// gAppPath & "TOMAL97.NDB".
+std::string NetworkListPath(const Shared& g);
+// gAppPath & "TMNETSET/".
+std::string NetSetFolder(const Shared& g);
+
+// One line of the network list: the name filled with blanks to 40 bytes,
+// one blank, the settings-file name.
+std::string NetworkListLine(const std::string& name, const std::string& netFile);
+// The name and settings-file fields of a line, trimmed of blanks.
+std::string NetworkNameOfLine(const std::string& line);
+std::string NetFileOfLine(const std::string& line);
+
+// The base name of a settings-file name (without its last four bytes), or
+// nothing when the name cannot be one: shorter than five bytes, or holding
+// a "/" that would lead out of the settings folder.
+std::optional<std::string> BaseOfNetFile(const std::string& netFile);
+
+// The companion extensions in the order a deleted network's files go.
+inline const std::vector<std::string> kCompanionExtensions = {".IDL", ".BOD", ".POT", ".DOH", ".NET"};
+
+// "ネットワーク登録データベースに不整合があります。" with the hint to
+// register the network again.
+void ShowInconsistency(Application& app);
+
+// Rewrites a whole file (atomically); a failure is reported to the user
+// and leaves the old file as it was.
+bool RewriteReporting(Application& app, const std::string& path, const std::vector<std::string>& lines);
+// Adds lines at the end of a file; a failure is reported.
+bool AppendReporting(Application& app, const std::string& path, const std::vector<std::string>& lines);
+
+// Case-insensitive comparison of ASCII letters, as file names compare on
+// the host systems the settings come from.
+bool SameFileName(const std::string& a, const std::string& b);

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "network/HostTable.h"
+
+class Application;
+struct Shared;
+
+// The settings file of a network (base name & ".NET" in "TMNETSET"): one
+// key-and-value line per setting, the key with its colon directly followed
+// by the value, which is never trimmed. Keys are 7 bytes long, except
+// "SIGN_SEE:" (9) and "SIGN_MOJI1:" to "SIGN_MOJI4:" (11).
+
+enum class NetKey {
+    None,       // a line that matches no key
+    NetName,    // "Net_nm:" (written, never read)
+    ListHeader, // "Bd__hd:" ... "Ans_hd:", index = message kind
+    HostType,   // "HOSTTY:"
+    TopMenu,    // "TOPMEN:"
+    Handle,     // "Handle:"
+    UploadFile, // "Upfile:"
+    LogFolder,  // "Logfdr:"
+    CoprSel,    // "CoprSe:"
+    ReadMode,   // "Readmd:"
+    GroupMail,  // "Dhmail:"
+    AutoIdList, // "AT_IDL:"
+    AutoBoards, // "AT_BOD:"
+    SignAlign,  // "SIGN_SEE:"
+    SignText,   // "SIGN_MOJI1:" ... "SIGN_MOJI4:", index 0 to 3
+    FooterOn,   // "FUTER1:" ... "FUTER3:", index 0 to 2
+};
+
+struct NetLine {
+    NetKey key = NetKey::None;
+    int index = 0;          // which header, footer text or footer switch
+    std::string_view value; // the rest of the line after the key
+};
+
+// The key of one line (UTF-8, without its line end). Comparison is exact
+// and case-sensitive on the key's bytes at the start of the line.
+NetLine ParseNetLine(std::string_view line);
+
+// "HOSTTY:" value as a host number: decimal digits (blanks around them
+// allowed) naming a host 0 to 7; nothing for anything else.
+std::optional<int> ParseHostType(std::string_view value);
+
+// The values a settings file sets: the active network's part of the
+// shared values.
+struct NetSettings {
+    hosts::ListHeaders listHeader;
+    int hostType = 0;
+    std::string topMenuMark;
+    std::string handle;
+    std::string uploadFile;
+    std::string logDir;
+    std::string logMask;
+    int coprSel = 0;
+    int readModeSysop = 0;
+    int groupMail = 1;
+    int autoIdList = 1;
+    int autoBoardList = 1;
+    int signAlign = 1;
+    std::array<std::string, 4> signText;
+    std::array<int, 3> footerOn{1, 1, 1};
+};
+
+NetSettings NetSettingsOf(const Shared& g);
+void StoreNetSettings(Shared& g, const NetSettings& settings);
+
+// What reading a file found besides the values.
+struct NetReadReport {
+    bool hostTypeValid = true; // false when the last "HOSTTY:" line names no host 0 to 7
+    bool coprSelSet = false;   // a "CoprSe:" line chose a quoting style
+};
+
+// Overlays the lines of a settings file, in file order, on the values:
+// a key that is missing keeps its value; defaults apply only to keys present
+// with an empty value. appPath is the program folder (for the default
+// upload file and log folder).
+NetReadReport ReadNetSettings(const std::vector<std::string>& lines, const std::string& appPath,
+                              NetSettings& settings);
+
+// What the view-and-change command shows of a registered network's file.
+struct ViewedNetSettings {
+    std::string handle;
+    std::string uploadFile;
+    std::string logFolder; // folder and mask, still joined
+    std::string topMenuMark;
+    std::optional<int> hostType; // nothing when "HOSTTY:" names no host 0 to 7
+    hosts::ListHeaders listHeader = hosts::BigModelDefaultHeaders();
+    bool memberReadMode = true;  // "Readmd:ON"
+    bool groupMail = true;       // "Dhmail:ON"
+};
+// Reads the keys the view-and-change dialog shows. The headers, "Readmd:"
+// and "Dhmail:" count only for a network of host 0 or 1 (by the file's own
+// "HOSTTY:", or fallbackHost when it has none); the headers start from the
+// BIG-Model defaults and an empty header value is kept empty.
+ViewedNetSettings ReadNetSettingsForView(const std::vector<std::string>& lines, int fallbackHost);
+
+// What the registration dialogs write.
+struct RegistrationValues {
+    std::string name;
+    int hostType = 0;
+    hosts::ListHeaders listHeader;
+    std::string topMenuMark;
+    std::string logFolder;
+    std::string uploadFile;
+    std::string handle;
+    bool memberReadMode = true;
+    bool groupMail = true;
+};
+
+// The lines of the add dialog: "Net_nm:", [host 0 or 1: the eight headers as
+// they are], "HOSTTY:", "TOPMEN:", "Logfdr:", "Upfile:", "Handle:", [host 0:
+// "Readmd:", "Dhmail:"].
+std::vector<std::string> AddDialogNetLines(const RegistrationValues& values);
+// The lines of the view-and-change dialog: as the add dialog, but an empty
+// header is written as the BIG-Model default and "Readmd:" / "Dhmail:"
+// follow for hosts 0 and 1.
+std::vector<std::string> ChangeDialogNetLines(const RegistrationValues& values);
+// The lines of NET_FILE_WRITE, from the active network's values.
+std::vector<std::string> NetFileWriteLines(const Shared& g);
+
+// Which writer rewrites an existing file: each carries over, unchanged and
+// after its own lines, every line of a key it never writes (and every line
+// that matches no key), so nothing another writer or the user put there is
+// lost.
+enum class NetWriter { NetFileWrite, Dialog };
+std::vector<std::string> WithCarriedLines(std::vector<std::string> own, const std::vector<std::string>& oldLines,
+                                          NetWriter writer);
+
+// Rewrites the settings file at path with the writer's own lines and the
+// lines it carries over from the file there. A failure is reported to the
+// user and leaves the old file.
+bool RewriteNetFile(Application& app, const std::string& path, std::vector<std::string> own, NetWriter writer);
+
+// Rewrites the active network's settings file from the values in force
+// (after the quoting style, the environment settings or the footer
+// changed). Nothing happens while no network has been activated.
+void NET_FILE_WRITE(Application& app);

@@ -1,0 +1,234 @@
+// Activation of a network: settings, paths, the main window's state by
+// host, the leftover upload file, and the broken entries it refuses.
+#include <filesystem>
+
+#include "network/HostTable.h"
+#include "NetworkFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ActivationTest : public NetworkFixture {
+protected:
+    // Registers one network per host 0 to 7, named "HOSTn" with the file
+    // "Hn.NET", and launches.
+    void EightNetworks()
+    {
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (int h = 0; h < 8; ++h) {
+            rows.push_back({"HOST" + std::to_string(h), "H" + std::to_string(h) + ".NET"});
+            WriteNetFile("H" + std::to_string(h) + ".NET",
+                         {"Net_nm:HOST" + std::to_string(h), "HOSTTY:" + std::to_string(h), "Upfile:" + Prog() +
+                          "UP" + std::to_string(h) + ".TXT"});
+        }
+        WriteNetworkList(rows);
+        Launch();
+        InstallAllCommands();
+    }
+    void Activate(int row)
+    {
+        app->form<File_Cfg>().List1.select(row);
+        List().Command1.click();
+    }
+    bool ButtonOn(const std::string& key)
+    {
+        for (int i = 1; i <= Main().Toolbar1.Count(); ++i)
+            if (Main().Toolbar1.Button(i).key == key) return Main().Toolbar1.Button(i).enabled;
+        ADD_FAILURE() << "no button " << key;
+        return false;
+    }
+};
+
+TEST_F(ActivationTest, MenusAndButtonsFollowTheHost)
+{
+    struct Expect {
+        int host;
+        bool check, boardList, mailGroups, uCommand, orders;
+    };
+    EightNetworks();
+    // Each activation sets every host-dependent item, whatever came before:
+    // a BIG-Model network first, so that the others must switch items off.
+    for (const Expect& e : {Expect{0, true, true, true, true, true}, Expect{5, false, false, false, false, true},
+                            Expect{0, true, true, true, true, true}, Expect{6, false, true, false, false, false},
+                            Expect{0, true, true, true, true, true}, Expect{7, false, true, false, false, false},
+                            Expect{2, false, true, true, false, true}}) {
+        SCOPED_TRACE("host " + std::to_string(e.host));
+        Main().Set.click();
+        Activate(e.host);
+        MDIForm1& m = Main();
+        EXPECT_EQ(app->LoadedForm("File_Cfg"), nullptr);
+        for (ui::MenuItem* on : {&m.File_Open, &m.Exit, &m.ED_CALL, &m.FIND_MN, &m.Board_Sel, &m.Mail_Id, &m.Set,
+                                 &m.COPR_MN, &m.MENTE_MN, &m.CFG, &m.MENTE[1]})
+            EXPECT_TRUE(on->Enabled()) << on->Name();
+        for (const char* key : {"open", "quit", "ed", "board", "mail", "net", "find"}) EXPECT_TRUE(ButtonOn(key)) << key;
+        for (ui::MenuItem* off : {&m.File_Close, &m.CLIP_COPY, &m.LOG_CUT, &m.TITLE_MN, &m.MODE, &m.TOPEND[0],
+                                  &m.TOPEND[1]})
+            EXPECT_FALSE(off->Enabled()) << off->Name();
+        for (const char* key : {"close", "a1", "a2", "a3", "logcut", "up", "down"}) EXPECT_FALSE(ButtonOn(key)) << key;
+
+        EXPECT_EQ(m.CHK.Enabled(), e.check);
+        EXPECT_EQ(ButtonOn("check"), e.check);
+        EXPECT_EQ(m.MENTE[0].Enabled(), e.boardList);
+        EXPECT_EQ(m.MENTE[2].Enabled(), e.mailGroups);
+        EXPECT_EQ(m.MENTE[3].Enabled(), e.uCommand);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(m.MODE_SELECT[i].Enabled(), e.orders) << i;
+        EXPECT_EQ(m.StatusBar6.PanelText(6), hosts::StatusName(e.host));
+        EXPECT_EQ(m.Caption(), "TOMAL97 : HOST" + std::to_string(e.host));
+    }
+}
+
+TEST_F(ActivationTest, CommandsWhoseWindowsAreMissingStayOff)
+{
+    WriteNetworkList({{"BIG", "BIG.NET"}});
+    WriteNetFile("BIG.NET", {"HOSTTY:0", "Upfile:" + Prog() + "UP.TXT"});
+    Launch();
+    RemoveAllCommands();
+    Activate(0);
+    MDIForm1& m = Main();
+    for (ui::MenuItem* off : {&m.File_Open, &m.ED_CALL, &m.FIND_MN, &m.Board_Sel, &m.Mail_Id, &m.CHK, &m.CFG,
+                              &m.MENTE[0], &m.MENTE[1], &m.MENTE[2], &m.MENTE[3]})
+        EXPECT_FALSE(off->Enabled()) << off->Name();
+    for (const char* key : {"open", "ed", "find", "board", "mail", "check"}) EXPECT_FALSE(ButtonOn(key)) << key;
+    EXPECT_TRUE(m.Set.Enabled());
+    EXPECT_TRUE(m.Exit.Enabled());
+    EXPECT_TRUE(m.COPR_MN.Enabled());
+}
+
+TEST_F(ActivationTest, TakesOverTheSettingsAndPathsOfTheChosenNetwork)
+{
+    WriteNetworkList({{"ＢＩＧネット", "BIGNET.NET"}});
+    WriteNetFile("BIGNET.NET", {"Net_nm:ＢＩＧネット", "Bd__hd:", "HOSTTY:0", "TOPMEN:MAIN>", "Logfdr:/logs/BG*.LOG",
+                                "Upfile:", "Handle:やまだ", "Readmd:OFF", "Dhmail:ON", "CoprSe:1"});
+    Launch();
+    InstallAllCommands();
+    File_Cfg& list = List();
+    list.List1.dblClick(0);
+    EXPECT_EQ(app->LoadedForm("File_Cfg"), nullptr);
+    EXPECT_EQ(list.MousePointer(), ui::kPointerDefault);
+    const Shared& g = app->g;
+    EXPECT_EQ(g.gNetFile, "BIGNET.NET");
+    EXPECT_EQ(g.gNetBase, "BIGNET");
+    EXPECT_EQ(g.gIdlPath, NetSet() + "BIGNET.IDL");
+    EXPECT_EQ(g.gBodPath, NetSet() + "BIGNET.BOD");
+    EXPECT_EQ(g.gPotPath, NetSet() + "BIGNET.POT");
+    EXPECT_EQ(g.gDohPath, NetSet() + "BIGNET.DOH");
+    EXPECT_EQ(g.gNetName, "ＢＩＧネット");
+    EXPECT_EQ(g.gNetActive, 1);
+    EXPECT_EQ(g.gHostType, 0);
+    EXPECT_EQ(g.gListHeader[0], hosts::BigModelDefaultHeaders()[0]);
+    EXPECT_EQ(g.gTopMenuMark, "MAIN>");
+    EXPECT_EQ(g.gLogDir, "/logs/");
+    EXPECT_EQ(g.gLogMask, "BG*.LOG");
+    EXPECT_EQ(g.gUploadFile, Prog() + "ROREDUZ.TXT");
+    EXPECT_EQ(g.gHandle, "やまだ");
+    EXPECT_EQ(g.gReadModeSysop, 1);
+    EXPECT_EQ(g.gGroupMail, 1);
+    EXPECT_EQ(g.gCoprSel, 1);
+    EXPECT_FALSE(Main().COPR[0].Checked());
+    EXPECT_TRUE(Main().COPR[1].Checked());
+    EXPECT_EQ(Main().Caption(), "TOMAL97 : ＢＩＧネット");
+    EXPECT_EQ(Main().StatusBar6.PanelText(6), "BIG-Model");
+}
+
+TEST_F(ActivationTest, ABrokenEntryLeavesTheActiveNetworkAsItWas)
+{
+    WriteNetworkList({{"GOOD", "GOOD.NET"}, {"MISSING", "MISSING.NET"}, {"NOHOST", "NOHOST.NET"},
+                      {"EMPTYHOST", "EMPTY.NET"}, {"FARHOST", "FAR.NET"}, {"SHORT", "X.N"}, {"OUTSIDE", "../G.NET"}});
+    WriteNetFile("GOOD.NET", {"HOSTTY:2", "Upfile:" + Prog() + "UP.TXT", "Handle:good"});
+    WriteNetFile("NOHOST.NET", {"HOSTTY:x", "Handle:bad"});
+    WriteNetFile("EMPTY.NET", {"HOSTTY:", "Handle:bad"});
+    WriteNetFile("FAR.NET", {"HOSTTY:8", "Handle:bad"});
+    WriteBytes(Prog() + "G.NET", Cp932Lines({"HOSTTY:0"}));
+    // A line too short to hold a file name.
+    WriteBytes(Prog() + "TOMAL97.NDB", ReadBytes(Prog() + "TOMAL97.NDB") + "TRUNCATED NAME\r\n");
+    Launch();
+    InstallAllCommands();
+    Activate(0);
+    Main().Set.click();
+    Shared before = app->g;
+    for (int row = 1; row <= 7; ++row) {
+        SCOPED_TRACE(row);
+        platform.messages.clear();
+        platform.Answer(ui::kAnswerOk);
+        Activate(row);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].prompt,
+                  "ネットワーク登録データベースに不整合があります。\n【新規追加】ボタンで登録してください。");
+        EXPECT_EQ(platform.messages[0].style, ui::kMbInformation);
+        EXPECT_TRUE(List().Visible());
+        EXPECT_EQ(List().MousePointer(), ui::kPointerDefault);
+        const Shared& g = app->g;
+        EXPECT_EQ(g.gNetFile, before.gNetFile);
+        EXPECT_EQ(g.gIdlPath, before.gIdlPath);
+        EXPECT_EQ(g.gPotPath, before.gPotPath);
+        EXPECT_EQ(g.gHostType, 2);
+        EXPECT_EQ(g.gHandle, "good");
+        EXPECT_EQ(Main().Caption(), "TOMAL97");
+        EXPECT_EQ(Main().StatusBar6.PanelText(6), "KTBBS");
+        EXPECT_FALSE(Main().File_Open.Enabled());
+    }
+}
+
+TEST_F(ActivationTest, ALeftoverUploadFileIsOfferedToTheTrash)
+{
+    EightNetworks();
+    std::string upload = Prog() + "UP0.TXT";
+    const std::string question = "アップロード用ファイルが存在します。\nクリアしますか？ (重複アップ防止)";
+
+    // No: the file stays and activation completes.
+    WriteBytes(upload, "old upload");
+    platform.Answer(ui::kAnswerNo);
+    Activate(0);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt, question);
+    EXPECT_EQ(platform.messages[0].style, 292);
+    EXPECT_EQ(platform.messages[0].title, "ｱｯﾌﾟﾛｰﾄﾞﾌｧｲﾙ存在ﾁｪｯｸ");
+    EXPECT_TRUE(fs::exists(upload));
+    EXPECT_EQ(app->g.gNetActive, 1);
+
+    // Yes: to the trash.
+    Main().Set.click();
+    platform.Answer(ui::kAnswerYes);
+    Activate(0);
+    EXPECT_EQ(platform.trashed, std::vector<std::string>{upload});
+    EXPECT_FALSE(fs::exists(upload));
+
+    // A trash that refuses: the user is told, and the file kept.
+    WriteBytes(upload, "old upload");
+    platform.trashFails = true;
+    platform.messages.clear();
+    Main().Set.click();
+    platform.Answer(ui::kAnswerYes);
+    platform.Answer(ui::kAnswerOk);
+    Activate(0);
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_NE(platform.messages[1].prompt.find("ごみ箱へ移動できませんでした"), std::string::npos);
+    EXPECT_TRUE(fs::exists(upload));
+    EXPECT_EQ(app->LoadedForm("File_Cfg"), nullptr);
+
+    // No upload file: no question.
+    platform.messages.clear();
+    Main().Set.click();
+    Activate(1);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(ActivationTest, KeysMissingFromTheFileKeepTheValuesOfTheNetworkBefore)
+{
+    WriteNetworkList({{"A", "A.NET"}, {"B", "B.NET"}});
+    WriteNetFile("A.NET", {"HOSTTY:0", "Upfile:" + Prog() + "A-UP.TXT", "SIGN_MOJI1:Ａの署名"});
+    WriteNetFile("B.NET", {"HOSTTY:3"});
+    Launch();
+    Activate(0);
+    Main().Set.click();
+    WriteBytes(Prog() + "A-UP.TXT", "x");
+    platform.Answer(ui::kAnswerNo);
+    Activate(1);
+    EXPECT_EQ(app->g.gHostType, 3);
+    EXPECT_EQ(app->g.gUploadFile, Prog() + "A-UP.TXT");
+    EXPECT_EQ(app->g.gSignText1, "Ａの署名");
+    EXPECT_EQ(platform.messages.size(), 1u); // the question about A's upload file
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+// The network list window: its guidance messages, moves, deletion, the
+// limit on networks and cancel.
+#include <filesystem>
+
+#include "network/Cfg_Edit.h"
+#include "ui/Cp932.h"
+#include "NetworkFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kEmptyList = "対象ネットワークが登録されていません。\n【新規追加】ボタンで登録してください。";
+const std::string kNoSelection = "ネットワークが選択されていません。\n【対象ネットワークリスト】から選択してください。";
+const std::string kAtTop = "先頭です。これ以上、上(↑)にすることはできません。";
+const std::string kAtBottom = "最後です。これ以上、下(↓)にすることはできません。";
+
+class NetworkListTest : public NetworkFixture {
+protected:
+    void ThreeNetworks()
+    {
+        WriteNetworkList({{"ＡネットA", "A.NET"}, {"B-NET", "B.NET"}, {"C-NET", "C.NET"}});
+        Launch();
+    }
+    std::string ListBytes() { return ReadBytes(Prog() + "TOMAL97.NDB"); }
+    void ExpectOneMessage(const std::string& prompt, int style = ui::kMbInformation,
+                          const std::string& title = kGuidanceTitle)
+    {
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].prompt, prompt);
+        EXPECT_EQ(platform.messages[0].style, style);
+        EXPECT_EQ(platform.messages[0].title, title);
+    }
+};
+
+TEST_F(NetworkListTest, CommandsNeedingARowExplainAnEmptyListOrAMissingChoice)
+{
+    using Command = ui::CommandButton File_Cfg::*;
+    const std::vector<std::pair<const char*, Command>> commands = {
+        {"OK", &File_Cfg::Command1},        {"view", &File_Cfg::Command3}, {"delete", &File_Cfg::Command7},
+        {"up", &File_Cfg::Command9},        {"down", &File_Cfg::Command10}, {"top", &File_Cfg::Command4},
+        {"bottom", &File_Cfg::Command6},
+    };
+    for (bool empty : {true, false}) {
+        app.reset();
+        if (!empty) WriteNetworkList({{"A", "A.NET"}});
+        Launch();
+        for (const auto& [what, button] : commands) {
+            platform.messages.clear();
+            platform.Answer(ui::kAnswerOk);
+            (List().*button).click();
+            ExpectOneMessage(empty ? kEmptyList : kNoSelection);
+            EXPECT_TRUE(List().Visible()) << what;
+        }
+    }
+    EXPECT_EQ(ListBytes(), Cp932Lines({NetworkListLine("A", "A.NET")}));
+}
+
+TEST_F(NetworkListTest, ImpossibleMovesAreRefusedAndTheFileUntouched)
+{
+    ThreeNetworks();
+    std::string before = ListBytes();
+    struct Case {
+        int row;
+        ui::CommandButton File_Cfg::*button;
+        std::string message;
+    };
+    for (const Case& c : {Case{0, &File_Cfg::Command9, kAtTop}, Case{0, &File_Cfg::Command4, kAtTop},
+                          Case{2, &File_Cfg::Command10, kAtBottom}, Case{2, &File_Cfg::Command6, kAtBottom}}) {
+        platform.messages.clear();
+        List().List1.select(c.row);
+        platform.Answer(ui::kAnswerOk);
+        (List().*c.button).click();
+        ExpectOneMessage(c.message);
+        EXPECT_EQ(ListBytes(), before);
+        EXPECT_EQ(List().List1.ListIndex(), c.row);
+    }
+}
+
+TEST_F(NetworkListTest, MovesReorderBothListsAndTheFileAndKeepTheRowSelected)
+{
+    struct Case {
+        int row;
+        ui::CommandButton File_Cfg::*button;
+        std::vector<std::string> order; // base names after the move
+        int selected;
+    };
+    const std::vector<Case> cases = {
+        {1, &File_Cfg::Command4, {"B", "A", "C"}, 0},
+        {1, &File_Cfg::Command9, {"B", "A", "C"}, 0},
+        {1, &File_Cfg::Command10, {"A", "C", "B"}, 2},
+        {0, &File_Cfg::Command6, {"B", "C", "A"}, 2},
+        {2, &File_Cfg::Command4, {"C", "A", "B"}, 0},
+    };
+    const std::map<std::string, std::string> names = {{"A", "ＡネットA"}, {"B", "B-NET"}, {"C", "C-NET"}};
+    for (const Case& c : cases) {
+        app.reset();
+        ThreeNetworks();
+        List().List1.select(c.row);
+        (List().*c.button).click();
+        std::vector<std::string> lines;
+        for (int i = 0; i < 3; ++i) {
+            const std::string& base = c.order[static_cast<std::size_t>(i)];
+            EXPECT_EQ(List().List1.List(i), names.at(base));
+            EXPECT_EQ(List().List2.List(i), base + ".NET");
+            lines.push_back(NetworkListLine(names.at(base), base + ".NET"));
+        }
+        EXPECT_EQ(List().List1.ListIndex(), c.selected);
+        EXPECT_EQ(List().SelectedBase(), c.order[static_cast<std::size_t>(c.selected)]);
+        EXPECT_EQ(ListBytes(), Cp932Lines(lines));
+    }
+    // The name field is 40 bytes, then one blank: ＡネットA is 9 bytes.
+    EXPECT_EQ(ListBytes(), "C-NET" + std::string(35, ' ') + " C.NET\r\n" + ui::cp932::Encode("ＡネットA") +
+                               std::string(31, ' ') + " A.NET\r\nB-NET" + std::string(35, ' ') + " B.NET\r\n");
+}
+
+TEST_F(NetworkListTest, DeleteRemovesTheLineAndTheCompanionFilesWithoutAQuestion)
+{
+    WriteNetworkList({{"A", "A.NET"}, {"B", "B.NET"}});
+    for (const char* ext : {".NET", ".IDL", ".BOD", ".DOH"}) WriteBytes(NetSet() + "A" + ext, "x");
+    WriteBytes(NetSet() + "MAIL/GROUP1.MGP", "x");
+    WriteBytes(NetSet() + "B.NET", "x");
+    Launch();
+    List().List1.select(0);
+    List().Command7.click();
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(ListBytes(), Cp932Lines({NetworkListLine("B", "B.NET")}));
+    ASSERT_EQ(List().List1.ListCount(), 1);
+    EXPECT_EQ(List().List2.List(0), "B.NET");
+    EXPECT_EQ(List().List1.ListIndex(), -1);
+    for (const char* ext : {".NET", ".IDL", ".BOD", ".POT", ".DOH"}) EXPECT_FALSE(fs::exists(NetSet() + "A" + ext));
+    EXPECT_TRUE(fs::exists(NetSet() + "MAIL/GROUP1.MGP"));
+    EXPECT_TRUE(fs::exists(NetSet() + "B.NET"));
+}
+
+TEST_F(NetworkListTest, DeleteLeavesFilesThatAreNotOnlyTheDeletedRowsOwn)
+{
+    // Two rows naming one settings file, and a row whose file name would
+    // lead out of the settings folder.
+    WriteNetworkList({{"A", "A.NET"}, {"A again", "A.NET"}, {"bad", "../../OUT.NET"}});
+    WriteBytes(NetSet() + "A.NET", "x");
+    WriteBytes(Prog() + "OUT.IDL", "x");
+    WriteBytes(dir.path() + "OUT.IDL", "x");
+    Launch();
+    List().List1.select(1);
+    List().Command7.click();
+    EXPECT_TRUE(fs::exists(NetSet() + "A.NET"));
+    List().List1.select(1);
+    List().Command7.click();
+    EXPECT_TRUE(fs::exists(Prog() + "OUT.IDL"));
+    EXPECT_TRUE(fs::exists(dir.path() + "OUT.IDL"));
+    EXPECT_EQ(ListBytes(), Cp932Lines({NetworkListLine("A", "A.NET")}));
+}
+
+TEST_F(NetworkListTest, AddStopsAtFiftyNetworks)
+{
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (int i = 0; i < 50; ++i) rows.push_back({"N" + std::to_string(i), "N" + std::to_string(i) + ".NET"});
+    WriteNetworkList(rows);
+    Launch();
+    platform.Answer(ui::kAnswerOk);
+    List().Command5.click();
+    ExpectOneMessage("ネットワーク設定数制限オーバーです。\nTOMAL97 は、【50】ネットワークまでです。", ui::kMbStop,
+                     kLimitTitle);
+    EXPECT_TRUE(platform.modalsRun.empty());
+    EXPECT_TRUE(List().Visible());
+
+    app.reset();
+    rows.pop_back();
+    WriteNetworkList(rows);
+    Launch();
+    std::string gAppPath = Prog();
+    platform.OnModal("Cfg_Edit", [&](ui::Form& f) {
+        auto& d = static_cast<Cfg_Edit&>(f);
+        EXPECT_EQ(app->LoadedForm("File_Cfg"), nullptr); // the list closed first
+        EXPECT_EQ(d.Text1.Text(), "新規追加・ネット名称");
+        EXPECT_EQ(d.Text6.Text(), "ハンドル・ペンネーム");
+        EXPECT_EQ(d.Text2.Text(), gAppPath);
+        EXPECT_EQ(d.Text8.Text(), gAppPath);
+        EXPECT_TRUE(d.Option3.Value());
+        EXPECT_TRUE(d.Option1.Value());
+        d.Command2.click();
+    });
+    List().Command5.click();
+    // Cancel brings the list back, read afresh.
+    EXPECT_EQ(List().List1.ListCount(), 49);
+}
+
+TEST_F(NetworkListTest, CancelAndTheCloseBoxLeaveTheListTheSameWay)
+{
+    for (bool closeBox : {false, true}) {
+        app.reset();
+        Launch();
+        app->g.gNetName = "old";
+        Main().SetCaption("TOMAL97 : old");
+        if (closeBox) List().userClose();
+        else List().Command2.click();
+        EXPECT_EQ(app->LoadedForm("File_Cfg"), nullptr);
+        EXPECT_EQ(app->g.gNetName, "");
+        EXPECT_EQ(Main().Caption(), "TOMAL97");
+        EXPECT_FALSE(Main().File_Open.Enabled());
+        EXPECT_TRUE(Main().Exit.Enabled());
+        EXPECT_FALSE(Main().Board_Sel.Enabled());
+        EXPECT_FALSE(Main().Mail_Id.Enabled());
+        EXPECT_TRUE(Main().Set.Enabled());
+        EXPECT_TRUE(Main().Toolbar1.Button(9).enabled); // net
+        EXPECT_FALSE(Main().Toolbar1.Button(1).enabled);
+        // The network list comes back through the main window.
+        Main().Set.click();
+        EXPECT_NE(app->loaded<File_Cfg>(), nullptr);
+    }
+}
+
+TEST_F(NetworkListTest, HelpOpensTheWindowsContext)
+{
+    Launch();
+    WriteBytes(Prog() + "TOMAL97.HLP", "help");
+    List().Command8.click();
+    ASSERT_EQ(platform.helpCalls.size(), 1u);
+    EXPECT_EQ(platform.helpCalls[0].file, Prog() + "TOMAL97.HLP");
+    EXPECT_EQ(platform.helpCalls[0].command, ui::kHelpContext);
+    EXPECT_EQ(platform.helpCalls[0].context, List().HelpContextID());
+}
+
+} // namespace

@@ -1,0 +1,518 @@
+// The registration dialogs: adding a network, viewing and changing one,
+// their checks, browse commands and the files they write.
+#include <filesystem>
+
+#include "app/Sjis.h"
+#include "network/Cfg_Edit.h"
+#include "network/Cfg_Sel.h"
+#include "network/FILTER.h"
+#include "network/Form12.h"
+#include "network/HEDER.h"
+#include "network/HostTable.h"
+#include "NetworkFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Lines = std::vector<std::string>;
+
+Lines HeaderLines(const hosts::ListHeaders& headers)
+{
+    const char* keys[8] = {"Bd__hd:", "Bdrehd:", "Mailhd:", "Telehd:", "So__hd:", "Sorehd:", "Que_hd:", "Ans_hd:"};
+    Lines lines;
+    for (int k = 0; k < 8; ++k) lines.push_back(keys[k] + headers[static_cast<std::size_t>(k)]);
+    return lines;
+}
+
+Lines Join(std::initializer_list<Lines> parts)
+{
+    Lines all;
+    for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+class RegistrationTest : public NetworkFixture {
+protected:
+    // Opens the add dialog from the network list and plays it.
+    void Add(std::function<void(Cfg_Edit&)> play)
+    {
+        platform.OnModal("Cfg_Edit", [play](ui::Form& f) { play(static_cast<Cfg_Edit&>(f)); });
+        List().Command5.click();
+    }
+    // Opens the view-and-change dialog for a row and plays it.
+    void View(int row, std::function<void(Cfg_Sel&)> play)
+    {
+        platform.OnModal("Cfg_Sel", [play](ui::Form& f) { play(static_cast<Cfg_Sel&>(f)); });
+        List().List1.select(row);
+        List().Command3.click();
+    }
+    // Registers through the add dialog: the fields as the user types them,
+    // then Register with the given save name.
+    void Register(std::function<void(Cfg_Edit&)> fill, const std::string& savePath)
+    {
+        Add([&](Cfg_Edit& d) {
+            fill(d);
+            platform.AnswerSave(savePath);
+            d.Command1.click();
+            EXPECT_FALSE(d.Loaded());
+        });
+    }
+    std::string Net(const std::string& file) { return ReadBytes(NetSet() + file); }
+};
+
+TEST_F(RegistrationTest, RegistersABigModelNetworkWithItsCompanionFiles)
+{
+    WriteNetworkList({{"OLD", "OLD.NET"}});
+    WriteBytes(Prog() + "logs/BIGMODEL.LOG", "");
+    WriteBytes(Prog() + "logs/BIG0518.LOG", "");
+    Launch();
+    Register(
+        [&](Cfg_Edit& d) {
+            EXPECT_EQ(d.Caption(), "ﾈｯﾄﾜｰｸ登録の新規追加   ");
+            EXPECT_EQ(d.Combo1.ListIndex(), 0);
+            EXPECT_EQ(d.Label3.Caption(), "BIG-Model 標準設定");
+            EXPECT_TRUE(d.Frame1.Visible() && d.Frame2.Visible() && d.Frame3.Visible());
+            d.Text1.type("ＢＩＧネット");
+            d.Text6.type("やまだ");
+            platform.AnswerOpen(Prog() + "up/ROREDUZ.TXT");
+            d.Command4.click();
+            platform.AnswerOpen(Prog() + "logs/BIGMODEL.LOG");
+            platform.OnModal("FILTER", [](ui::Form& f) { static_cast<FILTER&>(f).Command1.click(); });
+            d.Command3.click();
+            d.Option2.click();
+        },
+        NetSet() + "BIGNET.NET");
+
+    ASSERT_EQ(platform.saveDialogs.size(), 1u);
+    const ui::FileDialogOptions& save = platform.saveDialogs[0];
+    EXPECT_EQ(save.filter, "ﾈｯﾄﾜｰｸ設定ﾌｧｲﾙ(*.NET)|*.NET|");
+    EXPECT_EQ(save.filterIndex, 1);
+    EXPECT_EQ(save.initDir, NetSet());
+    EXPECT_EQ(save.fileName, "*.NET");
+    EXPECT_EQ(save.flags, 6);
+    EXPECT_EQ(platform.openDialogs[0].title, "ｱｯﾌﾟﾌｧｲﾙ名の設定");
+    EXPECT_EQ(platform.openDialogs[0].initDir, Prog());
+    EXPECT_EQ(platform.openDialogs[0].fileName, "ROREDUZ.TXT");
+    EXPECT_EQ(platform.openDialogs[1].title, "ﾛｸﾞﾃﾞｨﾚｸﾄﾘｰの設定 + ﾛｸﾞﾌｧｲﾙ名(ﾜｲﾙﾄﾞｶｰﾄﾞ)の設定");
+    EXPECT_EQ(platform.openDialogs[1].flags, 0x1004);
+
+    EXPECT_EQ(Net("BIGNET.NET"),
+              Cp932Lines(Join({{"Net_nm:ＢＩＧネット"}, HeaderLines(hosts::BigModelDefaultHeaders()),
+                               {"HOSTTY:0", "TOPMEN:" + hosts::DefaultEndOfReadMarker(0),
+                                "Logfdr:" + Prog() + "logs/BI*.LOG", "Upfile:" + Prog() + "up/ROREDUZ.TXT",
+                                "Handle:やまだ", "Readmd:ON", "Dhmail:OFF"}})));
+    EXPECT_EQ(ReadBytes(Prog() + "TOMAL97.NDB"),
+              Cp932Lines({"OLD" + std::string(37, ' ') + " OLD.NET", "ＢＩＧネット" + std::string(28, ' ') +
+                                                                         " BIGNET.NET"}));
+    EXPECT_EQ(Net("BIGNET.IDL"), Cp932Lines({"DUMY1 ダミー"}));
+    for (const char* empty : {"BIGNET.BOD", "BIGNET.POT", "BIGNET.DOH"}) {
+        EXPECT_TRUE(fs::exists(NetSet() + empty)) << empty;
+        EXPECT_EQ(Net(empty), "") << empty;
+    }
+    // The list is back, showing the new network; the exit item is usable.
+    ASSERT_EQ(List().List1.ListCount(), 2);
+    EXPECT_EQ(List().List1.List(1), "ＢＩＧネット");
+    EXPECT_TRUE(Main().Exit.Enabled());
+    EXPECT_TRUE(Main().Toolbar1.Button(3).enabled);
+}
+
+TEST_F(RegistrationTest, OtherHostsWriteOnlyTheLinesTheyUse)
+{
+    Launch();
+    // KTBBS: no header or switch lines; the save name has two dots and lies
+    // in another folder, and an empty upload path is accepted.
+    Register(
+        [](Cfg_Edit& d) {
+            d.Combo1.select(hosts::kKtbbs);
+            EXPECT_EQ(d.Text3.Text(), hosts::DefaultEndOfReadMarker(hosts::kKtbbs));
+            EXPECT_FALSE(d.Frame1.Visible() || d.Frame2.Visible() || d.Frame3.Visible());
+            d.Text1.type("KT");
+            d.Text2.type("");
+            d.Text8.type("/kt/KT*.LOG");
+        },
+        dir.path() + "elsewhere/kt.net.NET");
+    EXPECT_EQ(Net("kt.net.NET"), Cp932Lines({"Net_nm:KT", "HOSTTY:2", "TOPMEN:" + hosts::DefaultEndOfReadMarker(2),
+                                             "Logfdr:/kt/KT*.LOG", "Upfile:", "Handle:ハンドル・ペンネーム"}));
+    EXPECT_FALSE(fs::exists(dir.path() + "elsewhere"));
+
+    // ピディウス: all eight headers, the placeholders too, but no switches.
+    Register(
+        [](Cfg_Edit& d) {
+            d.Combo1.select(hosts::kPidius);
+            EXPECT_EQ(d.Label3.Caption(), "ピディウス 標準設定");
+            EXPECT_TRUE(d.Frame3.Visible());
+            EXPECT_FALSE(d.Frame1.Visible() || d.Frame2.Visible());
+            d.Text1.type("PD");
+            d.Text2.type("/pd/UP.TXT");
+        },
+        NetSet() + "PD");
+    EXPECT_EQ(Net("PD.NET"), Cp932Lines(Join({{"Net_nm:PD"}, HeaderLines(hosts::PidiusDefaultHeaders()),
+                                              {"HOSTTY:1", "TOPMEN:*** 検索終了 ***", "Logfdr:" + Prog(),
+                                               "Upfile:/pd/UP.TXT", "Handle:ハンドル・ペンネーム"}})));
+    EXPECT_EQ(List().List2.List(1), "PD.NET");
+}
+
+TEST_F(RegistrationTest, ChangingTheHostBackRestoresItsDefaults)
+{
+    Launch();
+    Add([&](Cfg_Edit& d) {
+        app->g.gDraftListHeader[0] = "edited";
+        d.Text3.type("edited marker");
+        d.Combo1.select(hosts::kKtbbs);
+        EXPECT_EQ(app->g.gDraftHostType, hosts::kKtbbs);
+        d.Combo1.select(hosts::kBigModel);
+        EXPECT_EQ(d.Text3.Text(), hosts::DefaultEndOfReadMarker(0));
+        EXPECT_EQ(app->g.gDraftListHeader, hosts::BigModelDefaultHeaders());
+        EXPECT_EQ(d.Label3.Caption(), "BIG-Model 標準設定");
+        d.Command2.click();
+    });
+}
+
+TEST_F(RegistrationTest, FieldsTakeNoMoreBytesThanTheirLimits)
+{
+    Launch();
+    Add([](Cfg_Edit& d) {
+        struct Case {
+            ui::TextBox* box;
+            int limit;
+        };
+        for (const Case& c : {Case{&d.Text1, 40}, Case{&d.Text6, 80}, Case{&d.Text2, 255}, Case{&d.Text8, 255}}) {
+            c.box->type(std::string(300, 'n'));
+            EXPECT_EQ(SJIS_LEN(c.box->Text()), c.limit) << c.box->Name();
+        }
+        // A double-byte character that does not fit is left out whole.
+        d.Text1.type("xああああああああああああああああああああ"); // 41 bytes
+        EXPECT_EQ(SJIS_LEN(d.Text1.Text()), 39);
+        d.Text3.type(std::string(400, 'm'));
+        EXPECT_EQ(d.Text3.Text().size(), 400u);
+        d.userClose();
+    });
+    // The close box is Cancel: back to the list.
+    EXPECT_NE(app->loaded<File_Cfg>(), nullptr);
+}
+
+TEST_F(RegistrationTest, ValidationNamesWhatIsMissing)
+{
+    struct Case {
+        std::string name, upload, message;
+    };
+    const std::vector<Case> cases = {
+        {"", "/up/", "「ネット名」が登録されていません。\nまた、「アップファイル名」が登録されていません。"},
+        {"   ", "/up/X.TXT", "「ネット名」が登録されていません。"},
+        {"NET", "/up/", "「アップファイル名」が登録されていません。"},
+    };
+    Launch();
+    for (const Case& c : cases) {
+        platform.messages.clear();
+        Add([&](Cfg_Edit& d) {
+            d.Text1.type(c.name);
+            d.Text2.type(c.upload);
+            platform.Answer(ui::kAnswerOk);
+            d.Command1.click();
+            EXPECT_TRUE(d.Visible());
+            d.Command2.click();
+        });
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].prompt, c.message);
+        EXPECT_EQ(platform.messages[0].style, ui::kMbInformation);
+        EXPECT_EQ(platform.messages[0].title, kGuidanceTitle);
+    }
+    EXPECT_TRUE(platform.saveDialogs.empty());
+    EXPECT_FALSE(fs::exists(Prog() + "TOMAL97.NDB"));
+}
+
+TEST_F(RegistrationTest, ANameInUseOrWithoutABaseIsRefused)
+{
+    WriteNetworkList({{"OLD", "BIGNET.NET"}});
+    WriteNetFile("BIGNET.NET", {"HOSTTY:0"});
+    WriteBytes(NetSet() + "BIGNET.IDL", Cp932Lines({"ID1 まつもと"}));
+    std::string ndb = ReadBytes(Prog() + "TOMAL97.NDB");
+    Launch();
+    for (const std::string& save : {NetSet() + "bignet.NET", NetSet() + ".NET", NetSet() + "  .NET"}) {
+        std::size_t shown = platform.messages.size();
+        Add([&](Cfg_Edit& d) {
+            d.Text2.type("/up/X.TXT");
+            platform.AnswerSave(save);
+            platform.Answer(ui::kAnswerOk);
+            d.Command1.click();
+            EXPECT_TRUE(d.Visible());
+            EXPECT_EQ(d.Text2.Text(), "/up/X.TXT");
+            d.Command2.click();
+        });
+        ASSERT_EQ(platform.messages.size(), shown + 1) << save;
+    }
+    EXPECT_EQ(platform.messages[0].prompt.find("「bignet.NET」は、ネットワーク「OLD」が使用しています。"), 0u);
+    EXPECT_EQ(ReadBytes(Prog() + "TOMAL97.NDB"), ndb);
+    EXPECT_EQ(Net("BIGNET.IDL"), Cp932Lines({"ID1 まつもと"}));
+    EXPECT_EQ(Net("BIGNET.NET"), Cp932Lines({"HOSTTY:0"}));
+}
+
+TEST_F(RegistrationTest, AFailedWriteIsReportedAndRegistersNothing)
+{
+    Launch();
+    fs::create_directories(NetSet() + "NEW.IDL"); // a folder in the way of the ID list
+    platform.messages.clear();
+    Add([&](Cfg_Edit& d) {
+        d.Text2.type("/up/X.TXT");
+        platform.AnswerSave(NetSet() + "NEW.NET");
+        platform.Answer(ui::kAnswerOk);
+        d.Command1.click();
+        EXPECT_TRUE(d.Visible());
+        EXPECT_EQ(d.MousePointer(), ui::kPointerDefault);
+        d.Command2.click();
+    });
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].prompt.find("NEW.IDL"), std::string::npos);
+    EXPECT_FALSE(fs::exists(Prog() + "TOMAL97.NDB"));
+    EXPECT_EQ(List().List1.ListCount(), 0);
+}
+
+TEST_F(RegistrationTest, CancelledBrowsesChangeNothing)
+{
+    Launch();
+    Add([&](Cfg_Edit& d) {
+        platform.AnswerOpen(std::nullopt);
+        d.Command4.click();
+        platform.AnswerOpen(std::nullopt);
+        d.Command3.click();
+        platform.AnswerSave(std::nullopt);
+        d.Text2.type("/up/X.TXT");
+        d.Command1.click();
+        EXPECT_EQ(d.Text8.Text(), Prog());
+        EXPECT_EQ(d.Text2.Text(), "/up/X.TXT");
+        d.Command2.click();
+    });
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_FALSE(fs::exists(Prog() + "TOMAL97.NDB"));
+    // The add dialog's failure message for an unusable upload-file choice.
+    platform.Answer(ui::kAnswerOk);
+    Add([&](Cfg_Edit& d) {
+        platform.AnswerOpen(Prog());
+        d.Command4.click();
+        EXPECT_EQ(d.Text2.Text(), Prog());
+        d.Command2.click();
+    });
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt,
+              "アップファイル名＋ディレクトリーの設定ができませんでした。再度、登録して下さい。 ");
+    EXPECT_EQ(platform.messages[0].style, 0);
+    EXPECT_EQ(platform.messages[0].title, "TOMAL97");
+}
+
+TEST_F(RegistrationTest, TheHeaderTestButtonNeedsTheTestWindow)
+{
+    WriteNetworkList({{"BIG", "BIG.NET"}});
+    WriteNetFile("BIG.NET", {"HOSTTY:0"});
+    WriteBytes(Prog() + "logs/SAMPLE.LOG", "x");
+    Launch();
+    app->hooks.openHeaderTest = nullptr;
+    Add([](Cfg_Edit& d) {
+        EXPECT_FALSE(d.Command5.Enabled());
+        d.Command2.click();
+    });
+
+    std::vector<int> callers;
+    app->hooks.openHeaderTest = [&](int caller) { callers.push_back(caller); };
+    Add([&](Cfg_Edit& d) {
+        EXPECT_TRUE(d.Command5.Enabled());
+        d.Text8.type(Prog() + "logs/*.LOG");
+        platform.AnswerOpen(Prog() + "logs/SAMPLE.LOG");
+        d.Command5.click();
+        d.Command2.click();
+    });
+    EXPECT_EQ(platform.openDialogs.back().title, "ﾃｽﾄするﾛｸﾞﾌｧｲﾙの指定");
+    EXPECT_EQ(platform.openDialogs.back().initDir, Prog() + "logs/");
+    EXPECT_EQ(app->g.gTestLogFile, Prog() + "logs/SAMPLE.LOG");
+    View(0, [&](Cfg_Sel& d) {
+        platform.AnswerOpen(Prog() + "logs/SAMPLE.LOG");
+        d.Command5.click();
+        // A file that is not there.
+        platform.AnswerOpen(Prog() + "logs/GONE.LOG");
+        platform.Answer(ui::kAnswerOk);
+        d.Command5.click();
+        d.Command2.click();
+    });
+    EXPECT_EQ(callers, (std::vector<int>{1, 0}));
+    EXPECT_EQ(app->g.gHederCaller, 0);
+    EXPECT_EQ(platform.messages.back().prompt, "テスト用ログファイルの設定ができませんでした。再度、登録して下さい。  ");
+}
+
+TEST_F(RegistrationTest, HeadersEditedThroughTheHeaderTestAreRegistered)
+{
+    const std::string header = "-NUM-  -R.DATE- -R.TIME- -SENDER-  -BOARD-";
+    WriteBytes(Prog() + "logs/SAMPLE.LOG", Cp932Lines({header, "00001  97/05/18 21:30:00 ABC12345  title"}));
+    Launch();
+    Register(
+        [&](Cfg_Edit& d) {
+            platform.AnswerOpen(Prog() + "logs/SAMPLE.LOG");
+            platform.OnModal("HEDER", [](ui::Form& f) {
+                auto& t = static_cast<HEDER&>(f);
+                t.Command2.click();
+                t.Command3.click();
+            });
+            platform.OnModal("Form12", [&](ui::Form& f) {
+                auto& e = static_cast<Form12&>(f);
+                e.HeaderBox(0).type(header);
+                e.Command3.click();
+            });
+            d.Command5.click();
+            EXPECT_TRUE(d.Visible());
+            EXPECT_EQ(d.Label3.Caption(), "非標準");
+            d.Text1.type("EDITED");
+            d.Text2.type("/up/UP.TXT");
+        },
+        NetSet() + "EDITED.NET");
+    hosts::ListHeaders headers = hosts::BigModelDefaultHeaders();
+    headers[0] = header;
+    EXPECT_EQ(Net("EDITED.NET"), Cp932Lines(Join({{"Net_nm:EDITED"}, HeaderLines(headers),
+                                                  {"HOSTTY:0", "TOPMEN:" + hosts::DefaultEndOfReadMarker(0),
+                                                   "Logfdr:" + Prog(), "Upfile:/up/UP.TXT",
+                                                   "Handle:ハンドル・ペンネーム", "Readmd:ON", "Dhmail:ON"}})));
+    // The active network's headers were never touched.
+    EXPECT_EQ(app->g.gListHeader, hosts::ListHeaders{});
+}
+
+class ViewChangeTest : public RegistrationTest {
+protected:
+    void SetUp() override
+    {
+        WriteNetworkList({{"KT-NET", "KT.NET"}, {"ＢＩＧネット", "BIG.NET"}, {"PD", "PD.NET"}});
+        WriteNetFile("KT.NET", {"Net_nm:KT-NET", "HOSTTY:2", "TOPMEN:kt marker", "Logfdr:/kt/*.LOG",
+                                "Upfile:/kt/UP.TXT", "Handle:kt", "CoprSe:2", "SIGN_SEE:0", "SIGN_MOJI1:署名"});
+        bigHeaders = hosts::BigModelDefaultHeaders();
+        bigHeaders[3] = "-NUM- TELEGRAM";
+        WriteNetFile("BIG.NET", Join({{"Net_nm:ＢＩＧネット"}, HeaderLines(bigHeaders),
+                                      {"HOSTTY:0", "TOPMEN:big marker", "Logfdr:/big/BG*.LOG", "Upfile:/big/UP.TXT",
+                                       "Handle:やまだ", "Readmd:OFF", "Dhmail:OFF", "CoprSe:1", "SIGN_SEE:2",
+                                       "SIGN_MOJI1:ﾌｯﾀｰ", "FUTER1:0", "AT_BOD:OFF", "user note"}}));
+        WriteNetFile("PD.NET", {"Net_nm:PD", "Bd__hd:", "HOSTTY:1", "Handle:pd"});
+        Launch();
+        InstallAllCommands();
+        // The KTBBS network is the active one.
+        List().List1.select(0);
+        List().Command1.click();
+        Main().Set.click();
+    }
+    void ExpectActiveNetworkUntouched()
+    {
+        const Shared& g = app->g;
+        EXPECT_EQ(g.gHostType, 2);
+        EXPECT_EQ(g.gNetFile, "KT.NET");
+        EXPECT_EQ(g.gIdlPath, NetSet() + "KT.IDL");
+        EXPECT_EQ(g.gBodPath, NetSet() + "KT.BOD");
+        EXPECT_EQ(g.gDohPath, NetSet() + "KT.DOH");
+        EXPECT_EQ(g.gListHeader, hosts::ListHeaders{});
+    }
+
+    hosts::ListHeaders bigHeaders;
+};
+
+TEST_F(ViewChangeTest, ShowsTheViewedNetworkWithoutTouchingTheActiveOne)
+{
+    View(1, [&](Cfg_Sel& d) {
+        EXPECT_EQ(app->LoadedForm("File_Cfg"), nullptr);
+        EXPECT_EQ(d.Caption(), "対象ネットワークの設定【内容確認】");
+        EXPECT_EQ(d.Text1.Text(), "ＢＩＧネット");
+        EXPECT_EQ(d.Text6.Text(), "やまだ");
+        EXPECT_EQ(d.Text2.Text(), "/big/UP.TXT");
+        EXPECT_EQ(d.Text8.Text(), "/big/BG*.LOG");
+        EXPECT_EQ(d.Text3.Text(), "big marker");
+        EXPECT_EQ(d.Combo1.ListCount(), 8);
+        EXPECT_EQ(d.Combo1.ListIndex(), 0);
+        EXPECT_TRUE(d.Option4.Value());
+        EXPECT_TRUE(d.Option2.Value());
+        EXPECT_EQ(d.Label3.Caption(), "BIG-Model 非標準");
+        EXPECT_EQ(d.Label5.Caption(), "1");
+        EXPECT_EQ(d.List1.ListCount(), 3);
+        EXPECT_EQ(d.NetFile(), "BIG.NET");
+        EXPECT_EQ(app->g.gDraftListHeader, bigHeaders);
+        EXPECT_EQ(app->g.gDraftHostType, 0);
+        ExpectActiveNetworkUntouched();
+        d.Command2.click();
+    });
+    ExpectActiveNetworkUntouched();
+    std::string big = Net("BIG.NET");
+    // Back in the main window, the quoting style rewrites the active
+    // network's file, still as a KTBBS network.
+    List().Command2.click();
+    Main().COPR[1].click();
+    std::string kt = Net("KT.NET");
+    EXPECT_EQ(kt.substr(0, kt.find("Logfdr:")), Cp932Lines({"Net_nm:", "HOSTTY:2"}));
+    EXPECT_NE(kt.find("CoprSe:1\r\n"), std::string::npos);
+    EXPECT_EQ(Net("BIG.NET"), big);
+}
+
+TEST_F(ViewChangeTest, StoringRewritesTheFileAndTheListLineKeepingTheOtherKeys)
+{
+    View(1, [&](Cfg_Sel& d) {
+        d.Text1.type("ＢＩＧ改");
+        d.Text6.type("やまだ２");
+        d.Option1.click();
+        d.Command1.click();
+        EXPECT_FALSE(d.Loaded());
+    });
+    EXPECT_EQ(Net("BIG.NET"),
+              Cp932Lines(Join({{"Net_nm:ＢＩＧ改"}, HeaderLines(bigHeaders),
+                               {"HOSTTY:0", "TOPMEN:big marker", "Logfdr:/big/BG*.LOG", "Upfile:/big/UP.TXT",
+                                "Handle:やまだ２", "Readmd:OFF", "Dhmail:ON", "CoprSe:1", "SIGN_SEE:2",
+                                "SIGN_MOJI1:ﾌｯﾀｰ", "FUTER1:0", "AT_BOD:OFF", "user note"}})));
+    EXPECT_EQ(ReadBytes(Prog() + "TOMAL97.NDB"),
+              Cp932Lines({"KT-NET" + std::string(34, ' ') + " KT.NET", "ＢＩＧ改" + std::string(32, ' ') + " BIG.NET",
+                          "PD" + std::string(38, ' ') + " PD.NET"}));
+    EXPECT_EQ(List().List1.List(1), "ＢＩＧ改");
+    ExpectActiveNetworkUntouched();
+}
+
+TEST_F(ViewChangeTest, ANetworkMovedToBigModelGetsTheDefaultHeaders)
+{
+    View(0, [&](Cfg_Sel& d) {
+        EXPECT_FALSE(d.Frame3.Visible());
+        d.Combo1.select(hosts::kBigModel);
+        EXPECT_TRUE(d.Frame3.Visible());
+        EXPECT_EQ(d.Text3.Text(), "kt marker"); // the marker stays
+        d.Command1.click();
+    });
+    EXPECT_EQ(Net("KT.NET"),
+              Cp932Lines(Join({{"Net_nm:KT-NET"}, HeaderLines(hosts::BigModelDefaultHeaders()),
+                               {"HOSTTY:0", "TOPMEN:kt marker", "Logfdr:/kt/*.LOG", "Upfile:/kt/UP.TXT",
+                                "Handle:kt", "Readmd:ON", "Dhmail:ON", "CoprSe:2", "SIGN_SEE:0", "SIGN_MOJI1:署名"}})));
+}
+
+TEST_F(ViewChangeTest, APidiusNetworkGetsBigModelDefaultsForEmptyHeadersAndBothSwitches)
+{
+    View(2, [&](Cfg_Sel& d) {
+        EXPECT_EQ(d.Label3.Caption(), "ピディウス 非標準");
+        EXPECT_EQ(app->g.gDraftListHeader[0], "");
+        d.Command1.click();
+    });
+    EXPECT_EQ(Net("PD.NET"), Cp932Lines(Join({{"Net_nm:PD"}, HeaderLines(hosts::BigModelDefaultHeaders()),
+                                              {"HOSTTY:1", "TOPMEN:", "Logfdr:", "Upfile:", "Handle:pd",
+                                               "Readmd:ON", "Dhmail:ON"}})));
+}
+
+TEST_F(ViewChangeTest, AMissingSettingsFileOpensNoDialog)
+{
+    fs::remove(NetSet() + "PD.NET");
+    platform.Answer(ui::kAnswerOk);
+    List().List1.select(2);
+    List().Command3.click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt,
+              "ネットワーク登録データベースに不整合があります。\n【新規追加】ボタンで登録してください。");
+    EXPECT_TRUE(platform.modalsRun.empty());
+    EXPECT_TRUE(List().Visible());
+}
+
+TEST_F(ViewChangeTest, CancelReturnsToTheListWithTheNetworkCommandsOff)
+{
+    View(1, [](Cfg_Sel& d) { d.userClose(); });
+    EXPECT_NE(app->loaded<File_Cfg>(), nullptr);
+    EXPECT_FALSE(Main().File_Open.Enabled());
+    EXPECT_FALSE(Main().Board_Sel.Enabled());
+    EXPECT_FALSE(Main().Mail_Id.Enabled());
+    EXPECT_FALSE(Main().Toolbar1.Button(1).enabled);
+    EXPECT_TRUE(Main().Toolbar1.Button(3).enabled);
+}
+
+} // namespace
