@@ -1,6 +1,7 @@
 #include "logread/File_IO.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 #include "app/Application.h"
@@ -74,24 +75,18 @@ void MenusAfterRead(Application& app)
 {
     MDIForm1& mdi = app.main();
     const int host = app.g.gHostType;
-    mdi.MODE.SetEnabled(true);
-    TOOL_ENABLE_A1(app);
-    TOOL_ENABLE_A2(app);
-    TOOL_ENABLE_A3(app);
-    mdi.LOG_CUT.SetEnabled(true);
-    TOOL_ENABLE_LOGCUT(app);
+    // A command whose window is not part of the program stays off.
+    const bool modes = host != 6 && host != 7 && app.hooks.MODE_SELECT_Click;
+    const bool logCut = host != 7 && app.hooks.LOG_CUT_Click;
+    mdi.MODE.SetEnabled(modes);
+    for (auto tool : modes ? std::array{TOOL_ENABLE_A1, TOOL_ENABLE_A2, TOOL_ENABLE_A3}
+                           : std::array{TOOL_DISABLE_A1, TOOL_DISABLE_A2, TOOL_DISABLE_A3})
+        tool(app);
+    mdi.LOG_CUT.SetEnabled(logCut);
+    if (logCut) TOOL_ENABLE_LOGCUT(app);
+    else TOOL_DISABLE_LOGCUT(app);
     mdi.FIND_MN.SetEnabled(false);
     TOOL_DISABLE_FIND(app);
-    if (host == 6 || host == 7) {
-        TOOL_DISABLE_A1(app);
-        TOOL_DISABLE_A2(app);
-        TOOL_DISABLE_A3(app);
-        mdi.MODE.SetEnabled(false);
-    }
-    if (host == 7) {
-        mdi.LOG_CUT.SetEnabled(false);
-        TOOL_DISABLE_LOGCUT(app);
-    }
 }
 
 void MenusWithoutLog(Application& app)

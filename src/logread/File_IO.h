@@ -57,7 +57,8 @@ namespace logread {
 
 // The main window after a read that found messages: the display orders
 // and the log cutter on, the search off; no display orders for hosts 6
-// and 7, no log cutter for host 7.
+// and 7, no log cutter for host 7, and neither while its window is not
+// part of the program.
 void MenusAfterRead(Application& app);
 // The main window back in the state of an active network without a log.
 void MenusWithoutLog(Application& app);

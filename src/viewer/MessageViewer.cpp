@@ -91,7 +91,7 @@ void MessageViewer::Form_Load()
     TOOL_DISABLE_MAIL(app_);
     mdi.Set.SetEnabled(false);
     TOOL_DISABLE_NET(app_);
-    mdi.TITLE_MN.SetEnabled(true);
+    mdi.TITLE_MN.SetEnabled(static_cast<bool>(app_.hooks.TITLE_MN_Click));
     if (search_) {
         mdi.FIND_MN.SetEnabled(false);
         TOOL_DISABLE_FIND(app_);

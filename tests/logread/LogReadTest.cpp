@@ -27,13 +27,14 @@ protected:
     void ExpectLogOpenMenus(bool logCut, bool modes)
     {
         MDIForm1& mdi = app->main();
-        for (ui::MenuItem* on : {&mdi.File_Close, &mdi.CLIP_COPY, &mdi.TITLE_MN, &mdi.TOPEND[0], &mdi.TOPEND[1],
+        for (ui::MenuItem* on : {&mdi.File_Close, &mdi.CLIP_COPY, &mdi.TOPEND[0], &mdi.TOPEND[1],
                                  &mdi.ED_CALL, &mdi.COPR_MN, &mdi.CFG, &mdi.MENTE_MN})
             EXPECT_TRUE(on->Enabled()) << on->Name();
         for (ui::MenuItem* off : {&mdi.File_Open, &mdi.Exit, &mdi.FIND_MN, &mdi.Board_Sel, &mdi.Mail_Id, &mdi.Set})
             EXPECT_FALSE(off->Enabled()) << off->Name();
         EXPECT_EQ(mdi.LOG_CUT.Enabled(), logCut);
         EXPECT_EQ(mdi.MODE.Enabled(), modes);
+        EXPECT_EQ(mdi.TITLE_MN.Enabled(), static_cast<bool>(app->hooks.TITLE_MN_Click));
         struct {
             int index;
             bool enabled;
@@ -156,6 +157,10 @@ TEST_F(LogReadTest, ReadFillsTheViewerAndSwitchesToTheLogOpenState)
     auto m = BigModelMessage(0, "00009", "AAA00001", "別ボード");
     lines.insert(lines.end(), m.begin(), m.end());
     WriteLog("a.LOG", lines);
+    // The commands of the windows built later.
+    app->hooks.LOG_CUT_Click = [] {};
+    app->hooks.MODE_SELECT_Click = [](int) {};
+    app->hooks.TITLE_MN_Click = [] {};
 
     platform.OnModal("File_IO", [](ui::Form& f) {
         auto& io = static_cast<File_IO&>(f);
@@ -199,6 +204,13 @@ TEST_F(LogReadTest, DisplayOrdersAndLogCutterFollowTheHost)
         bool logCut;
         bool modes;
     } cases[] = {{0, true, true}, {5, true, true}, {6, true, false}, {7, false, false}};
+    // Without their windows the display orders and the log cutter stay off.
+    logread::MenusAfterRead(*app);
+    EXPECT_FALSE(app->main().LOG_CUT.Enabled());
+    EXPECT_FALSE(app->main().MODE.Enabled());
+    EXPECT_FALSE(app->main().Toolbar1.Button(11).enabled);
+    app->hooks.LOG_CUT_Click = [] {};
+    app->hooks.MODE_SELECT_Click = [](int) {};
     for (auto c : cases) {
         app->g.gHostType = c.host;
         logread::MenusAfterRead(*app);
