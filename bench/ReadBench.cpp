@@ -14,21 +14,12 @@
 #include "app/Shared.h"
 #include "app/TextFile.h"
 #include "logread/LogParser.h"
+#include "network/HostTable.h"
 #include "ui/Cp932.h"
 #include "viewer/ViewEndMarks.h"
 
 namespace {
 
-const char* const kHeaders[8] = {
-    "-NUM-  -R.DATE- -R.TIME- -SENDER-  -CONTENTS-",
-    "-NUM-  -R.DATE- -R.TIME- -SENDER-          -CONTENTS-",
-    "-NUM-  -R.DATE- -R.TIME- -SENDER-  -MAIL-",
-    "-NUM-  -R.DATE- -R.TIME- -SENDER-  -TELEGRAM-",
-    "-NUM-  -R.DATE- -R.TIME- -SENDER-  -TEXT-",
-    "-NUM-  -R.DATE- -R.TIME- -SENDER-          -TEXT-",
-    "-NUM-  -R.DATE- -R.TIME- -SENDER-  -QUESTION-",
-    "-NUM-  -R.DATE- -R.TIME- -SENDER-  -ANSWER-",
-};
 
 constexpr int kMessages = 4000;
 
@@ -37,7 +28,7 @@ Shared Settings()
     Shared g;
     g.gHostType = 0;
     g.gUnknownId = "????????";
-    for (int k = 0; k < 8; ++k) g.gListHeader[static_cast<std::size_t>(k)] = kHeaders[k];
+    g.gListHeader = hosts::BigModelDefaultHeaders();
     return g;
 }
 
@@ -55,7 +46,7 @@ public:
         for (int i = 1; i <= kMessages; ++i) {
             if (i % 100 == 1) line("\";BOARD" + std::to_string(i / 100) + "\"");
             const int kind = i % 10 == 0 ? 1 : 0;
-            line(kHeaders[kind]);
+            line(hosts::BigModelDefaultHeaders()[kind]);
             std::snprintf(info, sizeof info, "%05d  97/05/%02d 21:%02d:%02d ID%06d  ", i, i % 28 + 1, i % 60,
                           i % 60, i % 977);
             line(std::string(info) + "通信ログの題名その" + std::to_string(i));

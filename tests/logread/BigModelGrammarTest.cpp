@@ -5,6 +5,7 @@
 #include "app/Shared.h"
 #include "logread/BigModelGrammar.h"
 #include "logread/LogParser.h"
+#include "network/HostTable.h"
 #include "support/AppFixture.h"
 #include "support/LogFixture.h"
 #include "ui/Cp932.h"
@@ -54,7 +55,7 @@ class BigModelGrammarTest : public ::testing::Test {
 protected:
     BigModelGrammarTest()
     {
-        for (int k = 0; k < 8; ++k) g.gListHeader[static_cast<std::size_t>(k)] = kBigModelHeaders[k];
+        g.gListHeader = hosts::BigModelDefaultHeaders();
         g.gUnknownId = "????????";
     }
 
@@ -75,75 +76,80 @@ protected:
     Shared g;
 };
 
-std::string H(int k) { return kBigModelHeaders[k]; }
+std::string H(int k) { return BigModelHeader(k); }
 // A line of a listing that member read mode skips: ":" at bytes 19 and 22,
 // no blank at byte 35.
 std::string SkippedLine(const std::string& number) { return InfoLine(number, "XYZ00001", "").substr(0, 33) + " *"; }
 
 // One log with the cases that matter, read in both modes.
-const std::vector<std::string> kLines = {
-    /* 0*/ H(0),
-    /* 1*/ InfoLine("00001", "AAA00001", "はじめに"),
-    /* 2*/ "",
-    /* 3*/ "本文",
-    /* 4*/ "\";FREE\"",
-    /* 5*/ H(0),
-    /* 6*/ InfoLine("00002", "BBB00002", "記事"),
-    /* 7*/ "",
-    /* 8*/ "本文",
-    /* 9*/ H(0) + " (続き)",
-    /*10*/ InfoLine("00003", "CCC00003", "見出しの後に文字"),
-    /*11*/ "",
-    /*12*/ H(2),
-    /*13*/ InfoLine("00004", "DDD00004", "メール"),
-    /*14*/ "宛先: XXX",
-    /*15*/ "",
-    /*16*/ "メール本文",
-    /*17*/ H(0),
-    /*18*/ InfoLine("00005", "EEE00005", "メールの後"),
-    /*19*/ "",
-    /*20*/ "\";LONGBOARDNAME",
-    /*21*/ H(2),
-    /*22*/ InfoLine("00006", "FFF00006", "届かないメール"),
-    /*23*/ "x",
-    /*24*/ "空でない",
-    /*25*/ H(0),
-    /*26*/ InfoLine("00007", "GGG00007", "空行なし"),
-    /*27*/ "\";LOST\"",
-    /*28*/ H(3),
-    /*29*/ InfoLine("00008", "HHH00008", "電報"),
-    /*30*/ H(7),
-    /*31*/ InfoLine("00009", "III00009", "回答"),
-    /*32*/ "",
-    /*33*/ H(6),
-    /*34*/ InfoLine("00010", "JJJ00010", "質問"),
-    /*35*/ "",
-    /*36*/ "\";ＢＯＡＲＤ\"",
-    /*37*/ H(0),
-    /*38*/ SkippedLine("00011"),
-    /*39*/ SkippedLine("00011"),
-    /*40*/ InfoLine("00012", "KKK00012", "読み飛ばしの後"),
-    /*41*/ "",
-    /*42*/ H(1),
-    /*43*/ SkippedLine("00013"),
-    /*44*/ "\";NEWBRD\"",
-    /*45*/ H(7),
-    /*46*/ SkippedLine("00014"),
-    /*47*/ "\";IGNORED\"",
-    /*48*/ H(4),
-    /*49*/ InfoLine("00015", "LLL00015", "ソフト"),
-    /*50*/ "",
-    /*51*/ H(0),
-    /*52*/ SkippedLine("00016"),
-    /*53*/ "",
-    /*54*/ "本文",
+const std::vector<std::string>& Lines()
+{
+    static const std::vector<std::string> lines = {
+        /* 0*/ H(0),
+        /* 1*/ InfoLine("00001", "AAA00001", "はじめに"),
+        /* 2*/ "",
+        /* 3*/ "本文",
+        /* 4*/ "\";FREE\"",
+        /* 5*/ H(0),
+        /* 6*/ InfoLine("00002", "BBB00002", "記事"),
+        /* 7*/ "",
+        /* 8*/ "本文",
+        /* 9*/ H(0) + " (続き)",
+        /*10*/ InfoLine("00003", "CCC00003", "見出しの後に文字"),
+        /*11*/ "",
+        /*12*/ H(2),
+        /*13*/ InfoLine("00004", "DDD00004", "メール"),
+        /*14*/ "宛先: XXX",
+        /*15*/ "",
+        /*16*/ "メール本文",
+        /*17*/ H(0),
+        /*18*/ InfoLine("00005", "EEE00005", "メールの後"),
+        /*19*/ "",
+        /*20*/ "\";LONGBOARDNAME",
+        /*21*/ H(2),
+        /*22*/ InfoLine("00006", "FFF00006", "届かないメール"),
+        /*23*/ "x",
+        /*24*/ "空でない",
+        /*25*/ H(0),
+        /*26*/ InfoLine("00007", "GGG00007", "空行なし"),
+        /*27*/ "\";LOST\"",
+        /*28*/ H(3),
+        /*29*/ InfoLine("00008", "HHH00008", "電報"),
+        /*30*/ H(7),
+        /*31*/ InfoLine("00009", "III00009", "回答"),
+        /*32*/ "",
+        /*33*/ H(6),
+        /*34*/ InfoLine("00010", "JJJ00010", "質問"),
+        /*35*/ "",
+        /*36*/ "\";ＢＯＡＲＤ\"",
+        /*37*/ H(0),
+        /*38*/ SkippedLine("00011"),
+        /*39*/ SkippedLine("00011"),
+        /*40*/ InfoLine("00012", "KKK00012", "読み飛ばしの後"),
+        /*41*/ "",
+        /*42*/ H(1),
+        /*43*/ SkippedLine("00013"),
+        /*44*/ "\";NEWBRD\"",
+        /*45*/ H(7),
+        /*46*/ SkippedLine("00014"),
+        /*47*/ "\";IGNORED\"",
+        /*48*/ H(4),
+        /*49*/ InfoLine("00015", "LLL00015", "ソフト"),
+        /*50*/ "",
+        /*51*/ H(0),
+        /*52*/ SkippedLine("00016"),
+        /*53*/ "",
+        /*54*/ "本文",
 };
+    return lines;
+}
 
 TEST_F(BigModelGrammarTest, MemberReadMode)
 {
-    Log log(kLines);
+    const std::vector<std::string>& lines = Lines();
+    Log log(lines);
     CollectingSink sink = Parse(log, 0);
-    auto info = [](std::size_t line) { return kLines[line]; };
+    auto info = [&](std::size_t line) { return lines[line]; };
     std::vector<Found> expected = {
         {log.Offset(1), "???????? " + info(1), 0, "AAA00001"},
         {log.Offset(6), "FREE     " + info(6), 0, "BBB00002"},
@@ -168,14 +174,15 @@ TEST_F(BigModelGrammarTest, MemberReadMode)
 
 TEST_F(BigModelGrammarTest, SysopReadModeTakesTheFirstLineAsTheInfoLine)
 {
-    Log log(kLines);
+    const std::vector<std::string>& lines = Lines();
+    Log log(lines);
     CollectingSink sink = Parse(log, 1);
     ASSERT_EQ(sink.found.size(), 10u);
     // The same up to the skipped runs, which are not skipped: 37-39, 42-44
     // and 45-47 record nothing, and the line after a header is the info line.
     EXPECT_EQ(sink.found[7].pos, log.Offset(34));
-    EXPECT_EQ(sink.found[8], (Found{log.Offset(49), "ＢＯＡＲＤ " + kLines[49], 4, "LLL00015"}));
-    EXPECT_EQ(sink.found[9], (Found{log.Offset(52), "ＢＯＡＲＤ " + kLines[52], 0, "XYZ00001"}));
+    EXPECT_EQ(sink.found[8], (Found{log.Offset(49), "ＢＯＡＲＤ " + lines[49], 4, "LLL00015"}));
+    EXPECT_EQ(sink.found[9], (Found{log.Offset(52), "ＢＯＡＲＤ " + lines[52], 0, "XYZ00001"}));
 }
 
 TEST_F(BigModelGrammarTest, BoardFields)

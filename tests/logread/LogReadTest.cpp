@@ -273,7 +273,7 @@ TEST_F(LogReadTest, TheLimitHoldsWhenOnePassRecordsTwoMessages)
     // The 4,000th message is a telegram whose info line is an article
     // header: the article block of the same pass would record a 4,001st.
     std::vector<std::string> lines = Articles(3999);
-    for (const std::string& line : {std::string(kBigModelHeaders[3]), std::string(kBigModelHeaders[0]),
+    for (const std::string& line : {BigModelHeader(3), BigModelHeader(0),
                                     InfoLine("04001", "AAA00001", "越えた"), std::string()})
         lines.push_back(line);
     WriteLog("edge.LOG", lines);

@@ -7,19 +7,11 @@
 #include "app/ToolState.h"
 #include "logread/File_IO.h"
 #include "network/File_Cfg.h"
+#include "network/HostTable.h"
 #include "ui/Cp932.h"
 #include "viewer/MessageViewer.h"
 
-const char* const kBigModelHeaders[8] = {
-    "-NUM-  -R.DATE- -R.TIME- -SENDER-  -CONTENTS-",
-    "-NUM-  -R.DATE- -R.TIME- -SENDER-          -CONTENTS-",
-    "-NUM-  -R.DATE- -R.TIME- -SENDER-  -MAIL-",
-    "-NUM-  -R.DATE- -R.TIME- -SENDER-  -TELEGRAM-",
-    "-NUM-  -R.DATE- -R.TIME- -SENDER-  -TEXT-",
-    "-NUM-  -R.DATE- -R.TIME- -SENDER-          -TEXT-",
-    "-NUM-  -R.DATE- -R.TIME- -SENDER-  -QUESTION-",
-    "-NUM-  -R.DATE- -R.TIME- -SENDER-  -ANSWER-",
-};
+const std::string& BigModelHeader(int k) { return hosts::BigModelDefaultHeaders().at(static_cast<std::size_t>(k)); }
 
 void LogFixture::SetUp()
 {
@@ -36,7 +28,7 @@ void LogFixture::ActivateNetwork(int hostType, int readModeSysop)
     g.gNetBase = "BIGNET";
     g.gNetActive = 1;
     g.gHostType = hostType;
-    for (int k = 0; k < 8; ++k) g.gListHeader[static_cast<std::size_t>(k)] = kBigModelHeaders[k];
+    g.gListHeader = hosts::BigModelDefaultHeaders();
     g.gReadModeSysop = readModeSysop;
     g.gTopMenuMark = "| [A] 自動ダウンロード     [#] アンケート           [T] 電報             |";
     g.gLogDir = LogDir();
@@ -98,7 +90,7 @@ std::string InfoLine(const std::string& number, const std::string& sender, const
 std::vector<std::string> BigModelMessage(int kind, const std::string& number, const std::string& sender,
                                          const std::string& title, const std::vector<std::string>& text)
 {
-    std::vector<std::string> lines{kBigModelHeaders[kind], InfoLine(number, sender, title), ""};
+    std::vector<std::string> lines{BigModelHeader(kind), InfoLine(number, sender, title), ""};
     lines.insert(lines.end(), text.begin(), text.end());
     return lines;
 }

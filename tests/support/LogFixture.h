@@ -8,8 +8,8 @@
 class File_IO;
 class Form1;
 
-// The BIG-Model list headers of a network registered with the defaults.
-extern const char* const kBigModelHeaders[8];
+// List header k of a BIG-Model network registered with the defaults.
+const std::string& BigModelHeader(int k);
 
 // A started program with an active network (the settings that activation
 // sets, set directly), a log folder, and the road from the open command

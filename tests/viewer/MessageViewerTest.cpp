@@ -36,8 +36,8 @@ const std::string kInfo2 = InfoLine("00002", "BBB00002", "二通目");
 TEST_F(MessageViewerTest, ShowsAMessageUpToItsEndLine)
 {
     for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
-        Form1& viewer = ReadLines({"\";FREE\"", kBigModelHeaders[0], kInfo1, "", "本文一", "", "本文二", "\"END\"",
-                                   "後ろ", kBigModelHeaders[0], kInfo2, "", "最後の行"},
+        Form1& viewer = ReadLines({"\";FREE\"", BigModelHeader(0), kInfo1, "", "本文一", "", "本文二", "\"END\"",
+                                   "後ろ", BigModelHeader(0), kInfo2, "", "最後の行"},
                                   lineEnd);
         // The end line is not shown; a message running to the end of the log
         // ends with its last line.
@@ -71,15 +71,15 @@ TEST_F(MessageViewerTest, BigModelEndLines)
         {"\"END\"", true},
         {"\";NEXT\"", true},
         {"\";", true},
-        {kBigModelHeaders[5], true},            // a whole list header
-        {std::string(kBigModelHeaders[5]) + " ", false},  // not a header: a longer line
+        {BigModelHeader(5), true},            // a whole list header
+        {BigModelHeader(5) + " ", false},  // not a header: a longer line
         {"\"END\" ", false},
         {"\"end\"", false},
         {topMenu, true},
         {topMenu + " more", true},
     };
     for (const auto& c : cases) {
-        Form1& viewer = ReadLines({kBigModelHeaders[0], kInfo1, "", "本文", c.end, "続き"});
+        Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, "", "本文", c.end, "続き"});
         std::string expected = Crlf({kInfo1, "", "本文"});
         if (!c.ends) expected += Crlf({c.end, "続き"});
         EXPECT_EQ(viewer.Text1.Text(), expected) << c.end;
@@ -90,7 +90,7 @@ TEST_F(MessageViewerTest, BigModelEndLines)
 TEST_F(MessageViewerTest, ShortTopMenuMarksEndNothing)
 {
     app->g.gTopMenuMark = "MENU";
-    Form1& viewer = ReadLines({kBigModelHeaders[0], kInfo1, "", "MENU", "本文"});
+    Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, "", "MENU", "本文"});
     EXPECT_EQ(viewer.Text1.Text(), Crlf({kInfo1, "", "MENU", "本文"}));
 }
 
@@ -99,7 +99,7 @@ TEST_F(MessageViewerTest, TheTextStopsJustPastTheSizeCap)
     // 64,000 bytes exactly do not stop the reading; the line that goes past
     // them is the last one shown.
     const std::string line(998, 'x');  // 1,000 bytes with its line end
-    std::vector<std::string> lines{kBigModelHeaders[0], std::string(996, 'i'), ""};  // 1,000 bytes together
+    std::vector<std::string> lines{BigModelHeader(0), std::string(996, 'i'), ""};  // 1,000 bytes together
     for (int i = 0; i < 70; ++i) lines.push_back(line);
     Form1& viewer = ReadLines(lines);
     EXPECT_EQ(viewer.Text1.Text().size(), 65000u);
@@ -110,7 +110,7 @@ TEST_F(MessageViewerTest, AMessageWhoseFirstLineEndsItIsEmpty)
 {
     // A header directly followed by a board line records nothing; a header
     // whose info line is itself an end line records a message with no text.
-    Form1& viewer = ReadLines({kBigModelHeaders[3], "\"END\"", kBigModelHeaders[0], kInfo2, ""});
+    Form1& viewer = ReadLines({BigModelHeader(3), "\"END\"", BigModelHeader(0), kInfo2, ""});
     EXPECT_EQ(viewer.Combo1.ListCount(), 2);
     EXPECT_EQ(viewer.Text1.Text(), "");
     EXPECT_EQ(Panel(3), "");
@@ -120,7 +120,7 @@ TEST_F(MessageViewerTest, EachBoardOrderEntryShowsItsOwnMessage)
 {
     // A board symbol longer than 8 bytes moves the number out of the first
     // 14 bytes: both titles begin alike, yet each entry shows its message.
-    Form1& viewer = ReadLines({"\";ＬＯＮＧＮＡＭＥ\"", kBigModelHeaders[0], kInfo1, "", "一", kBigModelHeaders[0],
+    Form1& viewer = ReadLines({"\";ＬＯＮＧＮＡＭＥ\"", BigModelHeader(0), kInfo1, "", "一", BigModelHeader(0),
                                kInfo2, "", "二"});
     ASSERT_EQ(viewer.Combo2.ListCount(), 2);
     EXPECT_EQ(SJIS_LEFT(viewer.Combo2.List(0), 14), SJIS_LEFT(viewer.Combo2.List(1), 14));
@@ -135,7 +135,7 @@ TEST_F(MessageViewerTest, EachBoardOrderEntryShowsItsOwnMessage)
 
 TEST_F(MessageViewerTest, PreviousAndNextStopAtTheEnds)
 {
-    Form1& viewer = ReadLines({kBigModelHeaders[0], kInfo1, "", "一", kBigModelHeaders[0], kInfo2, "", "二"});
+    Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, "", "一", BigModelHeader(0), kInfo2, "", "二"});
     platform.Answer(ui::kAnswerOk);
     viewer.Command3_Click();
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -161,7 +161,7 @@ TEST_F(MessageViewerTest, PreviousAndNextStopAtTheEnds)
 
 TEST_F(MessageViewerTest, AMessageThatCannotBeReadBackIsReported)
 {
-    Form1& viewer = ReadLines({kBigModelHeaders[0], kInfo1, "", "一", kBigModelHeaders[0], kInfo2, "", "二"});
+    Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, "", "一", BigModelHeader(0), kInfo2, "", "二"});
     const std::string log = LogDir() + "a.LOG";
     const std::string bytes = ReadBytes(log);
 
@@ -185,7 +185,7 @@ TEST_F(MessageViewerTest, AMessageThatCannotBeReadBackIsReported)
 
 TEST_F(MessageViewerTest, TheViewerSwitchesTheMainWindowWhenItOpensAndCloses)
 {
-    Form1& viewer = ReadLines({kBigModelHeaders[0], kInfo1, ""});
+    Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, ""});
     MDIForm1& mdi = app->main();
     EXPECT_FALSE(viewer.ControlBox());
     EXPECT_EQ(app->g.gSearchViewOpen, 0);
@@ -202,13 +202,13 @@ TEST_F(MessageViewerTest, TheViewerSwitchesTheMainWindowWhenItOpensAndCloses)
 
 TEST_F(MessageViewerTest, TheSearchViewerReadsEachHitFromItsOwnLog)
 {
-    WriteLog("x.LOG", {kBigModelHeaders[0], kInfo1, "", "エックス"});
-    WriteLog("y.LOG", {"前置き", kBigModelHeaders[0], kInfo2, "", "ワイ"});
+    WriteLog("x.LOG", {BigModelHeader(0), kInfo1, "", "エックス"});
+    WriteLog("y.LOG", {"前置き", BigModelHeader(0), kInfo2, "", "ワイ"});
     Shared& g = app->g;
     g.gMsgCount = 2;
     g.gMsgPos.assign(2, 0);
-    g.gMsgPos[0] = SJIS_LEN(kBigModelHeaders[0]) + 2 + 1;
-    g.gMsgPos[1] = SJIS_LEN("前置き") + 2 + SJIS_LEN(kBigModelHeaders[0]) + 2 + 1;
+    g.gMsgPos[0] = SJIS_LEN(BigModelHeader(0)) + 2 + 1;
+    g.gMsgPos[1] = SJIS_LEN("前置き") + 2 + SJIS_LEN(BigModelHeader(0)) + 2 + 1;
     g.gMsgSrcFile = {LogDir() + "x.LOG", LogDir() + "y.LOG"};
     g.gCurLogPath = LogDir() + "elsewhere.LOG";
 
@@ -255,7 +255,7 @@ TEST_F(MessageViewerTest, LayoutInMillimetres)
         viewer.userResize(viewer.Width(), 5);  // too short: the panes keep their height
         EXPECT_NEAR(viewer.Text1.Height(), height, 1e-9);
     };
-    Form1& viewer = ReadLines({kBigModelHeaders[0], kInfo1, ""});
+    Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, ""});
     layout(viewer);
     app->main().File_Close.click();
     K_FORM& search = app->form<K_FORM>();

@@ -2,6 +2,7 @@
 // of a message is read from its log.
 #include <gtest/gtest.h>
 
+#include "network/HostTable.h"
 #include "support/AppFixture.h"
 #include "support/LogFixture.h"
 #include "ui/Cp932.h"
@@ -15,7 +16,7 @@ Shared Settings(int host)
 {
     Shared g;
     g.gHostType = host;
-    for (int k = 0; k < 8; ++k) g.gListHeader[static_cast<std::size_t>(k)] = kBigModelHeaders[k];
+    g.gListHeader = hosts::BigModelDefaultHeaders();
     return g;
 }
 
@@ -23,7 +24,7 @@ TEST(ViewEndMarksTest, EndLinesPerHost)
 {
     struct Case {
         int host;
-        const char* line;
+        std::string line;
         bool ends;
     } cases[] = {
         {0, "\"END\"", true},
@@ -31,8 +32,8 @@ TEST(ViewEndMarksTest, EndLinesPerHost)
         {0, "END", false},
         {1, "^", true},
         {1, "** 以上 **", true},
-        {1, kBigModelHeaders[4], true},
-        {1, kBigModelHeaders[5], false},  // only headers 0 to 4
+        {1, BigModelHeader(4), true},
+        {1, BigModelHeader(5), false},  // only headers 0 to 4
         {1, "^^", false},
         {2, "削除しますか？ (Y/N)", true},
         {2, "Message #12", true},
