@@ -89,24 +89,6 @@ void MenusAfterRead(Application& app)
     TOOL_DISABLE_FIND(app);
 }
 
-void MenusWithoutLog(Application& app)
-{
-    MDIForm1& mdi = app.main();
-    mdi.File_Open.SetEnabled(true);
-    TOOL_ENABLE_OPEN(app);
-    mdi.File_Close.SetEnabled(false);
-    TOOL_DISABLE_CLOSE(app);
-    mdi.CLIP_COPY.SetEnabled(false);
-    mdi.Exit.SetEnabled(true);
-    TOOL_ENABLE_QUIT(app);
-    mdi.Board_Sel.SetEnabled(true);
-    TOOL_ENABLE_BOARD(app);
-    mdi.Mail_Id.SetEnabled(true);
-    TOOL_ENABLE_MAIL(app);
-    mdi.Set.SetEnabled(true);
-    TOOL_ENABLE_NET(app);
-}
-
 }  // namespace logread
 
 File_IO::File_IO(Application& app) : ui::Form(app.desktop(), "File_IO", ui::FormKind::Dialog), app_(app)
@@ -278,9 +260,10 @@ void File_IO::LOG_READ()
     if (count == 0) {
         app_.MsgBox("読み込みメッセージ数【0件】です。", ui::kMbInformation, kGuidanceTitle);
         if (viewer) viewer->Window().Unload();
-        MenusWithoutLog(app_);
-        mdi.FIND_MN.SetEnabled(true);
-        TOOL_ENABLE_FIND(app_);
+        mdi.NoLogState();
+        mdi.FIND_MN.SetEnabled(static_cast<bool>(app_.hooks.FIND_MN_Click));
+        if (mdi.FIND_MN.Enabled()) TOOL_ENABLE_FIND(app_);
+        else TOOL_DISABLE_FIND(app_);
     } else {
         const int first = UpdateLastReadPointer(app_, name, count);
         if (viewer) {

@@ -60,8 +60,6 @@ namespace logread {
 // and 7, no log cutter for host 7, and neither while its window is not
 // part of the program.
 void MenusAfterRead(Application& app);
-// The main window back in the state of an active network without a log.
-void MenusWithoutLog(Application& app);
 
 // The path of a log name as typed: a name that is not a full path lies in
 // the browsed folder.

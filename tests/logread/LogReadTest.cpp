@@ -157,10 +157,7 @@ TEST_F(LogReadTest, ReadFillsTheViewerAndSwitchesToTheLogOpenState)
     auto m = BigModelMessage(0, "00009", "AAA00001", "別ボード");
     lines.insert(lines.end(), m.begin(), m.end());
     WriteLog("a.LOG", lines);
-    // The commands of the windows built later.
-    app->hooks.LOG_CUT_Click = [] {};
-    app->hooks.MODE_SELECT_Click = [](int) {};
-    app->hooks.TITLE_MN_Click = [] {};
+    InstallLaterCommands();
 
     platform.OnModal("File_IO", [](ui::Form& f) {
         auto& io = static_cast<File_IO&>(f);
@@ -229,6 +226,7 @@ TEST_F(LogReadTest, ALogWithoutMessagesClosesTheViewerAgain)
     WriteBytes(PotPath(), Cp932Lines({std::string(257 - 5, ' ').insert(0, "a.LOG") + "7"}));
     const std::string pot = ReadBytes(PotPath());
     WriteLog("a.LOG", {"no messages here", "\";FREE\""});
+    InstallLaterCommands();
     platform.Answer(ui::kAnswerOk);
     ReadLog("a.LOG");
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -240,12 +238,17 @@ TEST_F(LogReadTest, ALogWithoutMessagesClosesTheViewerAgain)
     EXPECT_EQ(ReadBytes(PotPath()), pot);
     ExpectNetworkActiveMenus();
 
-    // A log of another host's layout gives no message either.
+    // A log of another host's layout gives no message either; commands
+    // whose windows are not there stay off.
+    app->hooks.Board_Sel_Click = nullptr;
     app->g.gHostType = 2;
     WriteLog("b.LOG", Articles(3));
     platform.Answer(ui::kAnswerOk);
     ReadLog("b.LOG");
     EXPECT_EQ(Viewer(), nullptr);
+    EXPECT_FALSE(app->main().Board_Sel.Enabled());
+    EXPECT_FALSE(app->main().Toolbar1.Button(7).enabled);
+    EXPECT_TRUE(app->main().Mail_Id.Enabled());
 }
 
 TEST_F(LogReadTest, ReadingStopsAtFourThousandMessages)

@@ -55,6 +55,15 @@ void LogFixture::ActivateNetwork(int hostType, int readModeSysop)
     if (hostType == 0) TOOL_ENABLE_CHECK(*app);
 }
 
+void LogFixture::InstallLaterCommands()
+{
+    Hooks& h = app->hooks;
+    for (std::function<void()>* hook :
+         {&h.Board_Sel_Click, &h.Mail_Id_Click, &h.FIND_MN_Click, &h.LOG_CUT_Click, &h.TITLE_MN_Click})
+        *hook = [] {};
+    h.MODE_SELECT_Click = [](int) {};
+}
+
 std::string LogFixture::WriteLog(const std::string& name, const std::vector<std::string>& lines,
                                  const std::string& lineEnd)
 {

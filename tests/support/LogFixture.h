@@ -22,6 +22,11 @@ protected:
     // the state of an active network without a log.
     void ActivateNetwork(int hostType, int readModeSysop = 0);
 
+    // The main window's commands whose windows come with other parts of the
+    // program, as if they were there: their items then follow the host and
+    // the state alone.
+    void InstallLaterCommands();
+
     std::string LogDir() const { return dir.path() + "logs/"; }
     std::string PotPath() const;
     // Writes a log of CP932 lines (line end: CR LF) into the log folder;

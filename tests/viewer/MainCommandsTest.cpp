@@ -26,6 +26,7 @@ protected:
 
 TEST_F(MainCommandsTest, CloseReturnsToTheNetworkState)
 {
+    InstallLaterCommands();
     Open();
     MDIForm1& mdi = app->main();
     Shared& g = app->g;
@@ -55,13 +56,20 @@ TEST_F(MainCommandsTest, CloseReturnsToTheNetworkState)
     EXPECT_EQ(g.gMsgCount, 3);            // the table stays until the next read
     EXPECT_EQ(mdi.StatusBar6.PanelText(2), panel2);
 
-    // The log can be read again.
+    // The log can be read again. Without the new-mail window, its command
+    // stays off when the viewer closes.
     ReadLog("a.LOG");
     EXPECT_NE(Viewer(), nullptr);
+    app->hooks.Mail_Id_Click = nullptr;
+    mdi.File_Close.click();
+    EXPECT_FALSE(mdi.Mail_Id.Enabled());
+    EXPECT_FALSE(mdi.Toolbar1.Button(8).enabled);
+    EXPECT_TRUE(mdi.Board_Sel.Enabled());
 }
 
 TEST_F(MainCommandsTest, CloseOnANiftyServeNetworkLeavesNewArticleAndMailOff)
 {
+    InstallLaterCommands();
     Open();
     app->g.gHostType = 5;
     MDIForm1& mdi = app->main();
