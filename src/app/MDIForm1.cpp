@@ -244,7 +244,7 @@ void MDIForm1::File_Open_click()
     if (app_.hooks.File_Open_click) app_.hooks.File_Open_click();
 }
 
-void MDIForm1::NoLogState()
+void MDIForm1::NoLogState(bool withSearch)
 {
     const Hooks& h = app_.hooks;
     auto pair = [this](ui::MenuItem& item, bool on, void (*enable)(Application&), void (*disable)(Application&)) {
@@ -260,21 +260,19 @@ void MDIForm1::NoLogState()
     pair(Board_Sel, static_cast<bool>(h.Board_Sel_Click), TOOL_ENABLE_BOARD, TOOL_DISABLE_BOARD);
     pair(Mail_Id, static_cast<bool>(h.Mail_Id_Click), TOOL_ENABLE_MAIL, TOOL_DISABLE_MAIL);
     pair(Set, static_cast<bool>(h.showNetworkList), TOOL_ENABLE_NET, TOOL_DISABLE_NET);
+    if (withSearch) pair(FIND_MN, static_cast<bool>(h.FIND_MN_Click), TOOL_ENABLE_FIND, TOOL_DISABLE_FIND);
 }
 
 void MDIForm1::File_Close_Click()
 {
     Shared& g = app_.g;
-    NoLogState();
+    NoLogState(true);
     MODE.SetEnabled(false);
     TOOL_DISABLE_A1(app_);
     TOOL_DISABLE_A2(app_);
     TOOL_DISABLE_A3(app_);
     TOOL_DISABLE_LOGCUT(app_);
     LOG_CUT.SetEnabled(false);
-    FIND_MN.SetEnabled(static_cast<bool>(app_.hooks.FIND_MN_Click));
-    if (FIND_MN.Enabled()) TOOL_ENABLE_FIND(app_);
-    else TOOL_DISABLE_FIND(app_);
 
     if (ui::Form* viewer = app_.LoadedForm(g.gSearchViewOpen == 1 ? "K_FORM" : "Form1")) viewer->Unload();
 

@@ -260,10 +260,7 @@ void File_IO::LOG_READ()
     if (count == 0) {
         app_.MsgBox("読み込みメッセージ数【0件】です。", ui::kMbInformation, kGuidanceTitle);
         if (viewer) viewer->Window().Unload();
-        mdi.NoLogState();
-        mdi.FIND_MN.SetEnabled(static_cast<bool>(app_.hooks.FIND_MN_Click));
-        if (mdi.FIND_MN.Enabled()) TOOL_ENABLE_FIND(app_);
-        else TOOL_DISABLE_FIND(app_);
+        mdi.NoLogState(true);
     } else {
         const int first = UpdateLastReadPointer(app_, name, count);
         if (viewer) {
