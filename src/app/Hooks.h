@@ -3,6 +3,8 @@
 #include <array>
 #include <functional>
 
+#include "ui/Forward.h"
+
 // Commands of the main window whose windows belong to the subsystems built
 // on top of this one. Each subsystem installs its own when the program is
 // assembled; a command whose hook is empty does nothing (its menu item is
@@ -23,6 +25,10 @@ struct Hooks {
     // The board-header test, opened from a registration dialog (caller 0:
     // view and change, 1: add).
     std::function<void(int caller)> openHeaderTest;
+    // The two message viewers, for a read log and for search results:
+    // created, loaded and shown on first use.
+    std::function<ui::Form&()> Form1;
+    std::function<ui::Form&()> K_FORM;
     // The maintenance dialogs of the "MENTE" menu, by index.
     std::array<std::function<void()>, 4> MENTE;
 };

@@ -227,8 +227,10 @@ void MDIForm1::MDIForm_Unload()
 void MDIForm1::Exit_Click()
 {
     WritePlacement(app_);
-    std::string markFile = app_.g.gLogDir + "TOMAL97.MRK";
-    if (!app_.g.gLogDir.empty() && textfile::FileExists(markFile)) {
+    std::string logDir = app_.g.gLogDir;
+    if (!logDir.empty() && logDir.back() != '/') logDir += '/';
+    std::string markFile = logDir + "TOMAL97.MRK";
+    if (!logDir.empty() && textfile::FileExists(markFile)) {
         int answer = app_.MsgBox("マークファイルが存在します。\nクリアしますか？", ui::kMbYesNo | ui::kMbQuestion,
                                  "マークファイル存在チェック");
         if (answer == ui::kAnswerYes) app_.MoveToTrash(markFile);
@@ -242,30 +244,35 @@ void MDIForm1::File_Open_click()
     if (app_.hooks.File_Open_click) app_.hooks.File_Open_click();
 }
 
-void MDIForm1::File_Close_Click()
+void MDIForm1::NoLogState(bool withSearch)
 {
-    Shared& g = app_.g;
-    File_Open.SetEnabled(true);
-    TOOL_ENABLE_OPEN(app_);
+    const Hooks& h = app_.hooks;
+    auto pair = [this](ui::MenuItem& item, bool on, void (*enable)(Application&), void (*disable)(Application&)) {
+        item.SetEnabled(on);
+        (on ? enable : disable)(app_);
+    };
+    pair(File_Open, static_cast<bool>(h.File_Open_click), TOOL_ENABLE_OPEN, TOOL_DISABLE_OPEN);
     File_Close.SetEnabled(false);
     TOOL_DISABLE_CLOSE(app_);
     Exit.SetEnabled(true);
     TOOL_ENABLE_QUIT(app_);
     CLIP_COPY.SetEnabled(false);
-    Board_Sel.SetEnabled(true);
-    TOOL_ENABLE_BOARD(app_);
-    Mail_Id.SetEnabled(true);
-    TOOL_ENABLE_MAIL(app_);
-    Set.SetEnabled(true);
-    TOOL_ENABLE_NET(app_);
+    pair(Board_Sel, static_cast<bool>(h.Board_Sel_Click), TOOL_ENABLE_BOARD, TOOL_DISABLE_BOARD);
+    pair(Mail_Id, static_cast<bool>(h.Mail_Id_Click), TOOL_ENABLE_MAIL, TOOL_DISABLE_MAIL);
+    pair(Set, static_cast<bool>(h.showNetworkList), TOOL_ENABLE_NET, TOOL_DISABLE_NET);
+    if (withSearch) pair(FIND_MN, static_cast<bool>(h.FIND_MN_Click), TOOL_ENABLE_FIND, TOOL_DISABLE_FIND);
+}
+
+void MDIForm1::File_Close_Click()
+{
+    Shared& g = app_.g;
+    NoLogState(true);
     MODE.SetEnabled(false);
     TOOL_DISABLE_A1(app_);
     TOOL_DISABLE_A2(app_);
     TOOL_DISABLE_A3(app_);
     TOOL_DISABLE_LOGCUT(app_);
     LOG_CUT.SetEnabled(false);
-    FIND_MN.SetEnabled(true);
-    TOOL_ENABLE_FIND(app_);
 
     if (ui::Form* viewer = app_.LoadedForm(g.gSearchViewOpen == 1 ? "K_FORM" : "Form1")) viewer->Unload();
 

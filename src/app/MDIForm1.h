@@ -97,6 +97,11 @@ public:
     void Help_About_Click();
     void Toolbar1_ButtonClick(const ui::ToolButton& button);
 
+    // Back to an active network without a log: open, exit, new article, new
+    // mail, the network list and, with withSearch, the search on (each only
+    // when its window is part of the program), close and clipboard copy off.
+    void NoLogState(bool withSearch);
+
     void Form_Load() override { MDIForm_Load(); }
     void Form_QueryUnload(int& cancel, int unloadMode) override { MDIForm_QueryUnload(cancel); }
     void Form_Unload(int& cancel) override { MDIForm_Unload(); }

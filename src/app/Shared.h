@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // The process-wide values of one program run. Every window reaches them
 // through the application; a test builds a fresh set with each application.
@@ -99,6 +101,22 @@ struct Shared {
     std::string gSelBoardLevel;
 
     // ---- Log reading and search ----
+
+    // The message table of the last read or search: element i is message
+    // i in log order. Only elements below gMsgCount are valid; the others
+    // keep whatever an earlier read left there.
+    std::vector<std::int64_t> gMsgPos;      // 1-based byte offset where showing starts
+    std::vector<std::string> gMsgTitle;     // TitleLine
+    std::vector<int> gMsgKind;              // MsgKind
+    std::vector<std::string> gMsgBoardName; // long board name (hosts 6 and 7)
+    std::vector<std::string> gMsgSrcFile;   // the log of each search hit
+    int gMsgCount = 0;
+
+    // Running state of a read.
+    std::string gCurBoard;      // the running 8-byte board field
+    std::string gCurBoardName;  // the running long board name (hosts 6 and 7)
+    std::string gCurLogPath;    // the log loaded: its path, resolved when it was chosen
+    std::string gPrevLogName;   // the log name held by the last-read pointer
 
     // ---- Message viewer ----
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -64,6 +65,7 @@ void LineReader::Close() {
     pos_ = end_ = 0;
     base_ = 0;
     eof_ = false;
+    nextLf_ = nextCr_ = kUnknown;
 }
 
 bool LineReader::Open(const std::string& path) {
@@ -104,10 +106,12 @@ bool LineReader::Seek(std::int64_t offset1Based) {
     base_ = offset1Based - 1;
     pos_ = end_ = 0;
     eof_ = false;
+    nextLf_ = nextCr_ = kUnknown;
     return true;
 }
 
 bool LineReader::Fill() {
+    nextLf_ = nextCr_ = kUnknown;
     // Keep the unread bytes, at the front of the buffer.
     if (pos_ > 0) {
         std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
@@ -129,13 +133,24 @@ bool LineReader::Fill() {
     }
 }
 
+std::size_t LineReader::FindLineEnd(std::size_t k) {
+    const char* data = buf_.data();
+    auto find = [&](std::size_t& cached, char c) {
+        if (cached != kUnknown && cached >= k) return;
+        const void* hit = k < end_ ? std::memchr(data + k, c, end_ - k) : nullptr;
+        cached = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - data) : end_;
+    };
+    find(nextLf_, '\n');
+    find(nextCr_, '\r');
+    return std::min(nextLf_, nextCr_);
+}
+
 bool LineReader::Next(std::string_view& rawLine, std::int64_t& offset) {
     if (fd_ < 0 || !error_.empty()) return false;
     std::size_t scan = pos_;
     for (;;) {
         const char* data = buf_.data();
-        std::size_t k = scan;
-        while (k < end_ && data[k] != '\n' && data[k] != '\r') ++k;
+        const std::size_t k = FindLineEnd(scan);
         // A CR as the last byte read may be the first half of CR LF.
         const bool decided = k < end_ && !(data[k] == '\r' && k + 1 == end_ && !eof_);
         if (decided || (eof_ && pos_ < end_)) {

@@ -29,6 +29,9 @@ public:
     // The next line (valid until the next call) and the 1-based offset of
     // its first byte in the file. False at the end of the file or on error.
     bool Next(std::string_view& rawLine, std::int64_t& offset);
+    // The 1-based offset at which the next line starts: just past the line
+    // end of the line read last.
+    std::int64_t NextOffset() const { return base_ + static_cast<std::int64_t>(pos_) + 1; }
 
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
@@ -37,6 +40,8 @@ public:
 
 private:
     bool Fill();  // reads one more block; false at end of file or on error
+    // The first CR or LF at or after k in the buffer, or end_.
+    std::size_t FindLineEnd(std::size_t k);
 
     std::size_t blockSize_;
     int fd_ = -1;
@@ -48,6 +53,11 @@ private:
     std::size_t end_ = 0;   // end of the data in buf_
     std::int64_t base_ = 0; // file position (0-based) of buf_[0]
     bool eof_ = false;
+    // The next LF and CR found so far (buffer indexes; end_ when there is
+    // none); kUnknown until searched, and again after the buffer changes.
+    static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
+    std::size_t nextLf_ = kUnknown;
+    std::size_t nextCr_ = kUnknown;
 };
 
 // The decoded lines of a file; empty (and *ok false) when it can't be read.

@@ -1,5 +1,10 @@
 #include "viewer/Install.h"
 
 #include "app/Application.h"
+#include "viewer/MessageViewer.h"
 
-void InstallViewer(Application& app) {}
+void InstallViewer(Application& app)
+{
+    app.hooks.Form1 = [&app]() -> ui::Form& { return app.form<Form1>(); };
+    app.hooks.K_FORM = [&app]() -> ui::Form& { return app.form<K_FORM>(); };
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "logread/LogParser.h"
+
+namespace logread {
+
+// BIG-Model logs (host 0): a board line ("\";" and the symbol), then for
+// each message one of the network's list headers, the info line (in member
+// read mode perhaps after a run of skipped lines), an empty line and the
+// text. The list part of every TitleLine is the info line as logged.
+class BigModelGrammar : public GrammarOf<BigModelGrammar> {
+public:
+    void Begin(const Shared& g);
+    void Phase(int phase, ParseContext& ctx)
+    {
+        if (MayTrigger(ctx.Current())) Block(phase, ctx);
+    }
+
+    // Whether a line announces a board, and its 8-byte board field.
+    static bool IsBoardLine(std::string_view raw);
+    static std::string BoardField(std::string_view raw);
+
+private:
+    // Whether any block could start on the line: it begins with the first
+    // byte of a list header or of a board line (an empty header matches any
+    // line). Most lines of a log are text and end here.
+    bool MayTrigger(std::string_view raw) const
+    {
+        return raw.empty() ? anyEmptyHeader_ : firstBytes_[static_cast<unsigned char>(raw[0])];
+    }
+    void Block(int phase, ParseContext& ctx);
+    bool Starts(std::string_view raw, int header) const;
+    void BoardLine(ParseContext& ctx);
+    void Mail(ParseContext& ctx);
+    void Telegram(ParseContext& ctx);
+    void Article(ParseContext& ctx, int kind);
+    static bool Skipped(std::string_view raw, int kind);
+    static void RecordInfoLine(ParseContext& ctx, std::int64_t pos, const std::string& boardField, int kind);
+
+    std::array<std::string, 8> headers_;  // CP932 bytes of the list headers
+    std::array<bool, 256> firstBytes_{};
+    bool anyEmptyHeader_ = false;
+    bool sysop_ = false;
+    std::string buffer_;
+};
+
+}  // namespace logread

@@ -1,0 +1,279 @@
+#include "logread/File_IO.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+#include "app/Application.h"
+#include "app/MDIForm1.h"
+#include "app/TextFile.h"
+#include "app/ToolState.h"
+#include "logread/LastReadPointer.h"
+#include "logread/LogParser.h"
+#include "logread/LogViewerPort.h"
+#include "network/Placement.h"
+
+namespace {
+
+constexpr int kHelpContextChooser = 30;
+
+// Records into the message table and the viewer's board and sender lists,
+// and moves the chooser's progress bar now and then.
+class ReadRecorder : public logread::TableRecorder {
+public:
+    ReadRecorder(Application& app, logread::LogViewerPort* viewer, ui::ProgressBar& progress, std::int64_t length)
+        : TableRecorder(app.g), app_(app), viewer_(viewer), progress_(progress)
+    {
+        // The bar counts bytes; a log too long for its range counts in steps.
+        const std::int64_t max = length + 20;
+        scale_ = 1 + max / INT_MAX;
+        step_ = std::max<std::int64_t>(256 * 1024, length / 50);
+        progress_.SetMin(1);
+        progress_.SetMax(static_cast<int>(max / scale_));
+        progress_.SetVisible(true);
+        progress_.SetValue(1);
+    }
+
+    void MainLine(std::string_view raw, std::int64_t nextPos) override
+    {
+        if (nextPos - shown_ < step_) return;
+        shown_ = nextPos;
+        progress_.SetValue(static_cast<int>(nextPos / scale_));
+        app_.platform().DoEvents();
+    }
+    void AnnounceBoard(const std::string& item) override
+    {
+        if (viewer_) viewer_->AddBoardEntry(item);
+    }
+
+protected:
+    void Recorded(const logread::MessageRecord& record) override
+    {
+        if (viewer_) viewer_->AddSender(record.sender);
+    }
+
+private:
+    Application& app_;
+    logread::LogViewerPort* viewer_;
+    ui::ProgressBar& progress_;
+    std::int64_t scale_ = 1;
+    std::int64_t step_ = 1;
+    std::int64_t shown_ = 0;
+};
+
+}  // namespace
+
+namespace logread {
+
+std::string ResolveLogPath(const std::string& folder, const std::string& name)
+{
+    if (name.starts_with("/") || folder.empty()) return name;
+    return folder.ends_with("/") ? folder + name : folder + "/" + name;
+}
+
+void MenusAfterRead(Application& app)
+{
+    MDIForm1& mdi = app.main();
+    const int host = app.g.gHostType;
+    // A command whose window is not part of the program stays off.
+    const bool modes = host != 6 && host != 7 && app.hooks.MODE_SELECT_Click;
+    const bool logCut = host != 7 && app.hooks.LOG_CUT_Click;
+    mdi.MODE.SetEnabled(modes);
+    for (auto tool : modes ? std::array{TOOL_ENABLE_A1, TOOL_ENABLE_A2, TOOL_ENABLE_A3}
+                           : std::array{TOOL_DISABLE_A1, TOOL_DISABLE_A2, TOOL_DISABLE_A3})
+        tool(app);
+    mdi.LOG_CUT.SetEnabled(logCut);
+    if (logCut) TOOL_ENABLE_LOGCUT(app);
+    else TOOL_DISABLE_LOGCUT(app);
+    mdi.FIND_MN.SetEnabled(false);
+    TOOL_DISABLE_FIND(app);
+}
+
+}  // namespace logread
+
+File_IO::File_IO(Application& app) : ui::Form(app.desktop(), "File_IO", ui::FormKind::Dialog), app_(app)
+{
+    SetCaption("ﾛｸﾞﾌｧｲﾙ選択");
+    SetHelpContextID(kHelpContextChooser);
+    Move(0, 0, 6720, 4740);
+    Label4.Move(120, 120, 2760, 240);
+    File_Name.Move(120, 390, 2760, 300);
+    List1.Move(120, 750, 2760, 2340);
+    List1.SetFontName(ui::kFixedFont);
+    Label2.Move(3000, 120, 2280, 240);
+    Label3.Move(3000, 390, 2280, 240);
+    Dir_Name.Move(3000, 750, 2280, 2340);
+    Label5.Move(120, 3210, 2760, 240);
+    Combo1.Move(120, 3480, 2760, 300);
+    Label1.Move(3000, 3210, 2280, 240);
+    Sel_Drive.Move(3000, 3480, 2280, 300);
+    Command1.Move(5460, 390, 1080, 360);
+    Command1.SetDefault(true);
+    Command2.Move(5460, 870, 1080, 360);
+    Command2.SetCancel(true);
+    Command8.Move(5460, 1350, 1080, 360);
+    ProgressBar1.Move(120, 3960, 6420, 240);
+    File_List.Move(5460, 1830, 1080, 1260);
+    File_List.SetVisible(false);
+
+    Combo1.onClick = [this] { Combo1_Click(); };
+    Dir_Name.onChange = [this] { Dir_Name_Change(); };
+    Sel_Drive.onChange = [this] { Sel_Drive_Change(); };
+    List1.onClick = [this] { List1_Click(); };
+    List1.onDblClick = [this] { List1_DblClick(); };
+    Command1.onClick = [this] { Command1_Click(); };
+    Command2.onClick = [this] { Command2_Click(); };
+    Command8.onClick = [this] { Command8_Click(); };
+}
+
+void File_IO::Form_Load()
+{
+    Shared& g = app_.g;
+    CentreOnScreen(*this);
+
+    for (const std::string& pattern : {g.gLogMask, std::string("*.MRK"), std::string("*.LOG"), std::string("*.TXT"),
+                                       std::string("*.*"), std::string("*.BK*")})
+        Combo1.AddItem(pattern);
+    Combo1.SetListIndex(0);
+
+    g.gSavedDrive = std::string(1, '/');  // no drives: the one root
+    g.gSavedDir = g.gCurDir;
+
+    std::string folder = g.gLogDir;
+    if (!textfile::DirExists(folder)) {
+        app_.MsgBox("ログフォルダ「" + folder + "」が見つかりません。\nプログラムのフォルダを表示します。",
+                    ui::kMbExclamation, kGuidanceTitle);
+        folder = g.gAppPath;
+    }
+    const std::string before = Dir_Name.Path();
+    Dir_Name.SetPath(folder);
+    if (Dir_Name.Path() == before) Dir_Name_Change();  // the same folder raises no Change
+    Sel_Drive.SetDrive("/");
+    Label3.SetCaption(g.gCurDir);
+    RefillList();
+
+    ProgressBar1.SetVisible(false);
+    ProgressBar1.SetHeight(app_.main().StatusBar6.Height());
+}
+
+void File_IO::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    // The close box counts as Cancel.
+    if (unloadMode != ui::kCloseByUser) return;
+    cancel = 1;
+    Command2_Click();
+}
+
+void File_IO::RefillList()
+{
+    List1.Clear();
+    for (int i = File_List.ListCount() - 1; i >= 0; --i) List1.AddItem(File_List.List(i));
+}
+
+void File_IO::Combo1_Click()
+{
+    File_List.SetPattern(Combo1.Text());
+    File_Name.SetText("");
+    RefillList();
+}
+
+void File_IO::Dir_Name_Change()
+{
+    Shared& g = app_.g;
+    File_List.SetPattern(Combo1.Text());
+    g.gCurDir = Dir_Name.Path();
+    File_List.SetPath(g.gCurDir);
+    Label3.SetCaption(g.gCurDir);
+    File_Name.SetText("");
+    RefillList();
+}
+
+void File_IO::Sel_Drive_Change()
+{
+    Dir_Name.SetPath(Sel_Drive.Drive());
+    File_Name.SetText("");
+    RefillList();
+}
+
+void File_IO::List1_Click() { File_Name.SetText(List1.Text()); }
+
+void File_IO::List1_DblClick()
+{
+    File_Name.SetText(List1.Text());
+    LOG_READ();
+}
+
+void File_IO::Command2_Click()
+{
+    Unload();
+    app_.g.gCurDir = app_.g.gSavedDir;
+}
+
+void File_IO::Command8_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
+
+void File_IO::LOG_READ()
+{
+    using namespace logread;
+    Shared& g = app_.g;
+    g.gMsgCount = 0;
+    const std::string name = File_Name.Text();
+    if (name.empty()) {
+        app_.MsgBox("ファイルが選択されていません。\n【ファイルリストボックス】から選択してください。",
+                    ui::kMbInformation, kGuidanceTitle);
+        return;
+    }
+    // The log is reopened by this path for every message shown.
+    const std::string path = ResolveLogPath(g.gCurDir, name);
+    textfile::LineReader reader;
+    if (!reader.Open(path)) {
+        app_.MsgBox("ログファイル【" + name + "】を開けません。\n" + reader.error(), ui::kMbExclamation,
+                    kGuidanceTitle);
+        return;
+    }
+
+    SetMousePointer(ui::kPointerHourglass);
+    g.gLogLoaded = 1;
+    g.gNewLogRead = 0;  // set again only when this read reaches the end of the log
+    LogViewerPort* viewer = OpenViewer(app_, false);
+    if (viewer) viewer->Window().SetCaption(name);
+    g.gCurLogPath = path;
+
+    ReadRecorder recorder(app_, viewer, ProgressBar1, reader.size());
+    ParseEnd end = ParseEnd::EndOfFile;
+    if (std::unique_ptr<HostGrammar> grammar = MakeGrammar(g.gHostType))
+        end = ParseLog(reader, *grammar, g, recorder);
+    const std::string readError = reader.error();
+    reader.Close();
+    const int count = recorder.Count();
+    g.gMsgCount = count;
+    if (end == ParseEnd::Limit) {
+        app_.MsgBox("読み込みメッセージ数制限オーバーです。\nTOMAL97 は、【4,000】メッセージまでです。", ui::kMbStop,
+                    kLimitTitle);
+    } else if (end == ParseEnd::ReadError) {
+        app_.MsgBox("ログファイル【" + name + "】を最後まで読み込めませんでした。\n" + readError, ui::kMbExclamation,
+                    kGuidanceTitle);
+    } else {
+        g.gNewLogRead = 1;
+    }
+
+    MDIForm1& mdi = app_.main();
+    if (count == 0) {
+        app_.MsgBox("読み込みメッセージ数【0件】です。", ui::kMbInformation, kGuidanceTitle);
+        if (viewer) viewer->Window().Unload();
+        mdi.NoLogState(true);
+    } else {
+        const int first = UpdateLastReadPointer(app_, name, count);
+        if (viewer) {
+            for (int i = 0; i < count; ++i) viewer->AddTitle(g.gMsgTitle[static_cast<std::size_t>(i)], i);
+            viewer->SelectBoardOrderEntry(0);
+            viewer->SelectAccessOrderEntry(first);
+        }
+        MenusAfterRead(app_);
+        SetMousePointer(ui::kPointerDefault);
+        mdi.StatusBar6.SetPanelText(5, "ｱｸｾｽ順");
+    }
+
+    ProgressBar1.SetVisible(false);
+    ProgressBar1.SetValue(ProgressBar1.Min());
+    Unload();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include "ui/CommandButton.h"
+#include "ui/FileControls.h"
+#include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/ListControl.h"
+#include "ui/ProgressBar.h"
+#include "ui/TextBox.h"
+
+class Application;
+
+// The log chooser: the logs of the browsed folder under a file pattern, the
+// last name first; OK or a double-click reads the chosen log into the
+// message viewer.
+class File_IO : public ui::Form {
+public:
+    explicit File_IO(Application& app);
+
+    ui::CommandButton Command8{*this, "Command8", "ﾍﾙﾌﾟ(&H)"};
+    ui::ListBox List1{*this, "List1"};
+    ui::FileListBox File_List{*this, "File_List"};
+    ui::ComboBox Combo1{*this, "Combo1", 2};
+    ui::TextBox File_Name{*this, "File_Name"};
+    ui::DirListBox Dir_Name{*this, "Dir_Name"};
+    ui::DriveListBox Sel_Drive{*this, "Sel_Drive"};
+    ui::CommandButton Command2{*this, "Command2", "ｷｬﾝｾﾙ"};
+    ui::CommandButton Command1{*this, "Command1", "OK"};
+    ui::ProgressBar ProgressBar1{*this, "ProgressBar1"};
+    ui::Label Label5{*this, "Label5", "ﾌｧｲﾙの種類(&T)："};
+    ui::Label Label4{*this, "Label4", "ﾌｧｲﾙ名(&N)："};
+    ui::Label Label3{*this, "Label3"};
+    ui::Label Label2{*this, "Label2", "ﾃﾞｨﾚｸﾄﾘ(&D)："};
+    ui::Label Label1{*this, "Label1", "ﾄﾞﾗｲﾌﾞ(&V)："};
+
+    void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void Combo1_Click();
+    void Dir_Name_Change();
+    void Sel_Drive_Change();
+    void List1_Click();
+    void List1_DblClick();
+    void Command1_Click() { LOG_READ(); }
+    void Command2_Click();
+    void Command8_Click();
+
+private:
+    void LOG_READ();
+    void RefillList();
+
+    Application& app_;
+};
+
+namespace logread {
+
+// The main window after a read that found messages: the display orders
+// and the log cutter on, the search off; no display orders for hosts 6
+// and 7, no log cutter for host 7, and neither while its window is not
+// part of the program.
+void MenusAfterRead(Application& app);
+
+// The path of a log name as typed: a name that is not a full path lies in
+// the browsed folder.
+std::string ResolveLogPath(const std::string& folder, const std::string& name);
+
+}  // namespace logread

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "logread/LogParser.h"
+
+// One grammar per host program, each built where its blocks are defined so
+// that the frame's main loop is compiled together with them.
+namespace logread {
+
+std::unique_ptr<HostGrammar> MakeBigModelGrammar();  // host 0
+
+}  // namespace logread

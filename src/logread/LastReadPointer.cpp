@@ -1,0 +1,65 @@
+#include "logread/LastReadPointer.h"
+
+#include <cstdint>
+
+#include "app/Application.h"
+#include "app/Sjis.h"
+#include "app/TextFile.h"
+
+namespace logread {
+
+namespace {
+
+// Reads the previous pointer when the file holds more than its name field.
+bool ReadPointer(const std::string& path, std::string& name, int& count)
+{
+    if (!textfile::FileExists(path) || textfile::FileLength(path) <= kPointerNameBytes) return false;
+    textfile::LineReader reader;
+    std::string_view raw;
+    std::int64_t offset;
+    if (!reader.Open(path) || !reader.Next(raw, offset)) return false;
+    name = TrimBlanks(DecodeField(BytesLeft(raw, 255)));
+    count = PointerCount(std::string(BytesMid(raw, kPointerNameBytes + 1)));
+    return true;
+}
+
+}  // namespace
+
+int PointerCount(const std::string& field)
+{
+    std::size_t i = 0;
+    while (i < field.size() && field[i] == ' ') ++i;
+    int value = 0;
+    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
+        value = value * 10 + (field[i] - '0');
+        if (value > 32767) return 0;
+    }
+    return value;
+}
+
+int UpdateLastReadPointer(Application& app, const std::string& logName, int count)
+{
+    Shared& g = app.g;
+    int previous = 0;
+    std::string name;
+    if (ReadPointer(g.gPotPath, name, previous)) g.gPrevLogName = name;
+
+    if (!g.gPotPath.empty()) {
+        // A name longer than its field keeps its first 257 bytes, so the
+        // count always stands at byte 258; such a name never matches anyway.
+        const std::string line = PadRight(SJIS_LEFT(logName, kPointerNameBytes), kPointerNameBytes) +
+                                 std::to_string(count);
+        std::string error;
+        if (!textfile::RewriteTextFile(g.gPotPath, {line}, &error))
+            app.MsgBox("既読位置ファイル「" + g.gPotPath + "」を書き込めませんでした。\n" + error, ui::kMbExclamation,
+                       kGuidanceTitle);
+    }
+
+    if (previous > 0 && g.gPrevLogName == logName) {
+        if (count > previous) return previous;
+        if (count == previous) return previous - 1;
+    }
+    return 0;
+}
+
+}  // namespace logread

@@ -1,0 +1,218 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/Shared.h"
+#include "app/TextFile.h"
+
+// The frame every host grammar plugs into: the lines of one log pass, one
+// at a time, through the ten phases of the host's grammar; the blocks of the
+// phases announce boards and record messages through a sink, which the log
+// read and the search each provide.
+namespace logread {
+
+// At most this many messages are read; the user is told of the limit.
+inline constexpr int kMaxMessages = 4000;
+
+// MsgKind: the index of the list header that announces the kind.
+enum MsgKind : int {
+    kBoardArticle = 0,
+    kBoardResponse = 1,
+    kMail = 2,
+    kTelegram = 3,
+    kSoftware = 4,
+    kSoftwareResponse = 5,
+    kQuestion = 6,
+    kAnswer = 7,
+    kOneLineBoard = 8,
+};
+
+// The phases, in the order they run on each line.
+enum PhaseNumber : int {
+    kPhaseBoardLine = 1,
+    kPhaseMail,
+    kPhaseTelegram,
+    kPhaseArticle,
+    kPhaseResponse,
+    kPhaseBoardMessage,
+    kPhaseSoftware,
+    kPhaseSoftwareResponse,
+    kPhaseQuestion,
+    kPhaseAnswer,
+};
+inline constexpr int kPhaseCount = 10;
+
+enum class ParseEnd {
+    EndOfFile,  // the whole log was read
+    Limit,      // the sink was full
+    ReadError,  // the log could not be read to its end
+};
+
+// One message as a block records it.
+struct MessageRecord {
+    std::int64_t pos = 1;      // where showing starts (1-based byte offset)
+    std::string title;         // the TitleLine
+    int kind = kBoardArticle;  // MsgKind
+    std::string sender;        // the sender ID as the grammar cuts it
+    const std::string* boardName = nullptr;  // long board name (hosts 6 and 7)
+};
+
+// Where a parse puts what the blocks find.
+class ParseSink {
+public:
+    virtual ~ParseSink() = default;
+    // Each line the main loop reads, before any phase sees it, with the
+    // position at which the next line starts.
+    virtual void MainLine(std::string_view raw, std::int64_t nextPos) {}
+    // A board line announced by phase 1, as its board-list item.
+    virtual void AnnounceBoard(const std::string& item) = 0;
+    virtual void Record(MessageRecord&& record) = 0;
+    // True once no further message fits: the parse stops.
+    virtual bool Full() const = 0;
+};
+
+// The lines of one log as the phases see them: the current line, the
+// further lines a block reads, and the position of the next read. Reading
+// past the end of the file never fails: a missing line reads as empty.
+class LineFlow {
+public:
+    explicit LineFlow(textfile::LineReader& reader) : reader_(reader) {}
+
+    // The main loop's read into the current line; false at the end of the
+    // file (or on a read error).
+    bool NextMainLine();
+    // A further line read by a block into the current line, which later
+    // phases of the same pass then test.
+    void ReadCurrent();
+    // A further line read into one of a block's own buffers; no phase tests it.
+    void ReadInto(std::string& buffer);
+    // A further line read and dropped.
+    void Skip();
+
+    std::string_view Current() const { return current_; }
+    // The 1-based byte offset at which the next line starts.
+    std::int64_t NextPos() const { return reader_.NextOffset(); }
+    // True once a block has asked for a line after the last one. A block
+    // that reads lines in a loop ends the loop here.
+    bool Exhausted() const { return exhausted_; }
+
+private:
+    bool ReadRaw(std::string_view& raw);
+    // The main line is a view into the reader's buffer until a further read
+    // could move it; then it gets its own copy.
+    void KeepCurrent();
+
+    textfile::LineReader& reader_;
+    std::string_view current_;
+    std::string own_;
+    bool owned_ = false;
+    bool exhausted_ = false;
+};
+
+// What the blocks of a pass work with.
+class ParseContext {
+public:
+    ParseContext(Shared& g, LineFlow& lines, ParseSink& sink) : g(g), lines(lines), sink_(sink) {}
+
+    Shared& g;
+    LineFlow& lines;
+
+    std::string_view Current() const { return lines.Current(); }
+    void AnnounceBoard(const std::string& item) { sink_.AnnounceBoard(item); }
+    void Record(MessageRecord&& record)
+    {
+        sink_.Record(std::move(record));
+        full_ = sink_.Full();
+    }
+    // True once the sink takes no further message: the phases stop.
+    bool Full() const { return full_; }
+
+private:
+    template <class G>
+    friend ParseEnd RunPhases(textfile::LineReader& reader, G& grammar, Shared& g, ParseSink& sink);
+
+    ParseSink& sink_;
+    bool full_ = false;
+};
+
+// The rules of one host program. A grammar derives from GrammarOf<itself>
+// and gives a block per phase:
+//   void Begin(const Shared& g);              once when a read starts
+//   void Phase(int phase, ParseContext& ctx); the block of that phase,
+//                                             doing nothing unless its
+//                                             trigger matches the current line
+class HostGrammar {
+public:
+    virtual ~HostGrammar() = default;
+    // Reads the open log to its end or until the sink is full.
+    virtual ParseEnd Parse(textfile::LineReader& reader, Shared& g, ParseSink& sink) = 0;
+};
+
+// The main loop, shared by every grammar: reads each line, hands it to the
+// sink, runs the phases in order, and stops when the sink is full. Sets
+// gCurBoard to gUnknownId first.
+template <class G>
+ParseEnd RunPhases(textfile::LineReader& reader, G& grammar, Shared& g, ParseSink& sink)
+{
+    g.gCurBoard = g.gUnknownId;
+    grammar.Begin(g);
+    LineFlow lines(reader);
+    ParseContext ctx(g, lines, sink);
+    ctx.full_ = sink.Full();
+    while (!ctx.full_ && lines.NextMainLine()) {
+        sink.MainLine(lines.Current(), lines.NextPos());
+        ctx.full_ = sink.Full();
+        // One pass may record more than one message: the limit holds at
+        // every record, so the phases stop as soon as the sink is full.
+        for (int phase = 1; phase <= kPhaseCount && !ctx.full_; ++phase) grammar.Phase(phase, ctx);
+    }
+    if (ctx.full_) return ParseEnd::Limit;
+    return reader.ok() ? ParseEnd::EndOfFile : ParseEnd::ReadError;
+}
+
+template <class Derived>
+class GrammarOf : public HostGrammar {
+public:
+    void Begin(const Shared& g) {}
+    ParseEnd Parse(textfile::LineReader& reader, Shared& g, ParseSink& sink) override
+    {
+        return RunPhases(reader, static_cast<Derived&>(*this), g, sink);
+    }
+};
+
+// The grammar of a host program; nullptr for a host without one.
+std::unique_ptr<HostGrammar> MakeGrammar(int hostType);
+
+// Reads the open log with the grammar into the sink.
+inline ParseEnd ParseLog(textfile::LineReader& reader, HostGrammar& grammar, Shared& g, ParseSink& sink)
+{
+    return grammar.Parse(reader, g, sink);
+}
+
+// Writes one record at the given index of the message table, growing the
+// table when needed.
+void StoreMessage(Shared& g, int index, const MessageRecord& record);
+
+// Records into the message table from index 0 on, as a log read does, up
+// to the limit; collects nothing else.
+class TableRecorder : public ParseSink {
+public:
+    explicit TableRecorder(Shared& g) : g_(g) {}
+    void AnnounceBoard(const std::string& item) override {}
+    void Record(MessageRecord&& record) override;
+    bool Full() const override { return count_ >= kMaxMessages; }
+    int Count() const { return count_; }
+
+protected:
+    // After each record, with the record as stored.
+    virtual void Recorded(const MessageRecord& record) {}
+
+private:
+    Shared& g_;
+    int count_ = 0;
+};
+
+}  // namespace logread

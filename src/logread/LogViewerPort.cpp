@@ -1,0 +1,14 @@
+#include "logread/LogViewerPort.h"
+
+#include "app/Application.h"
+
+namespace logread {
+
+LogViewerPort* OpenViewer(Application& app, bool search)
+{
+    auto& hook = search ? app.hooks.K_FORM : app.hooks.Form1;
+    if (!hook) return nullptr;
+    return dynamic_cast<LogViewerPort*>(&hook());
+}
+
+}  // namespace logread

@@ -1,0 +1,253 @@
+#include "viewer/MessageViewer.h"
+
+#include "app/Application.h"
+#include "app/MDIForm1.h"
+#include "app/ToolState.h"
+#include "ui/Cp932.h"
+#include "viewer/ViewEndMarks.h"
+
+namespace {
+
+// The title lists' height with their font, in millimetres.
+constexpr double kListHeight = 6.35;
+
+}  // namespace
+
+std::string FormatByteCount(std::size_t count)
+{
+    if (count == 0) return {};
+    std::string digits = std::to_string(count);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+MessageViewer::MessageViewer(Application& app, std::string name, bool search)
+    : ui::Form(app.desktop(), std::move(name), ui::FormKind::Child), app_(app), search_(search)
+{
+    SetControlBox(false);
+    SetScaleMode(ui::ScaleMode::Millimetres);
+    Move(0, 0, 9360, 5760);
+    for (ui::ComboBox* list : {&Combo1, &Combo2, &Combo3}) list->Move(0, 0, 150, kListHeight);
+    Combo2.SetSorted(true);
+    for (ui::TextBox* pane : {&Text1, &Text2, &Text3}) {
+        pane->Move(0, kListHeight + 10, 150, 60);
+        pane->SetMultiLine(true);
+        pane->SetLocked(true);
+        pane->SetScrollBars(2);
+    }
+    Command4.SetDefault(true);
+    List3.SetSorted(true);
+    List7.SetSorted(true);
+    List8.SetSorted(true);
+    for (ui::ListBox* list : {&List1, &List3, &List4, &List5, &List6, &List7, &List8, &List9}) {
+        list->Move(0, 0, 20, 10);
+        list->SetVisible(false);
+    }
+    int tab = 0;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Command4, &Command3, &Command1, &Command2, &Command5,
+                                                              &Command6, &Text1, &Combo1, &Combo2, &Text2, &Combo3,
+                                                              &Text3})
+        c->SetTabIndex(tab++);
+
+    Combo1.onClick = [this] { Combo1_Click(); };
+    Combo2.onClick = [this] { Combo2_Click(); };
+    Combo3.onClick = [this] { Combo3_Click(); };
+    Command3.onClick = [this] { Command3_Click(); };
+    Command4.onClick = [this] { Command4_Click(); };
+}
+
+void MessageViewer::Form_Load()
+{
+    Shared& g = app_.g;
+    if (search_) g.gSearchViewOpen = 1;
+    Combo1.SetVisible(true);
+    Text1.SetVisible(true);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Combo2, &Combo3, &Text2, &Text3}) c->SetVisible(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Combo1, &Combo2, &Combo3, &Text1, &Text2, &Text3})
+        c->SetFontName(ui::kFixedFont);
+
+    Command1.SetHeight(g.gButtonHeight);
+    for (ui::CommandButton* b : {&Command2, &Command3, &Command4, &Command5, &Command6}) b->SetHeight(Command1.Height());
+    Command1.SetTop(Combo1.Top() + Combo1.Height());
+    for (ui::CommandButton* b : {&Command2, &Command3, &Command4, &Command5, &Command6}) b->SetTop(Command1.Top());
+    // The commands on the shown message come with their writers; until one
+    // is installed its button stays off.
+    for (ui::CommandButton* b : {&Command1, &Command2, &Command5, &Command6}) b->SetEnabled(b->onClick != nullptr);
+
+    MDIForm1& mdi = app_.main();
+    mdi.File_Close.SetEnabled(true);
+    TOOL_ENABLE_CLOSE(app_);
+    mdi.File_Open.SetEnabled(false);
+    TOOL_DISABLE_OPEN(app_);
+    mdi.Exit.SetEnabled(false);
+    mdi.CLIP_COPY.SetEnabled(true);
+    mdi.Board_Sel.SetEnabled(false);
+    TOOL_DISABLE_BOARD(app_);
+    mdi.Mail_Id.SetEnabled(false);
+    TOOL_DISABLE_MAIL(app_);
+    mdi.Set.SetEnabled(false);
+    TOOL_DISABLE_NET(app_);
+    mdi.TITLE_MN.SetEnabled(static_cast<bool>(app_.hooks.TITLE_MN_Click));
+    if (search_) {
+        mdi.FIND_MN.SetEnabled(false);
+        TOOL_DISABLE_FIND(app_);
+    }
+    mdi.TOPEND[0].SetEnabled(true);
+    mdi.TOPEND[1].SetEnabled(true);
+    TOOL_ENABLE_UP(app_);
+    TOOL_ENABLE_DOWN(app_);
+}
+
+void MessageViewer::Form_Resize()
+{
+    const double w = ScaleWidth();
+    const double h = ScaleHeight();
+    const double u = w / 10;
+    for (ui::ComboBox* list : {&Combo1, &Combo2, &Combo3}) list->SetWidth(w);
+    for (int m = 0; m < 3; ++m) {
+        ui::ComboBox& list = TitleList(m);
+        ui::TextBox& pane = Pane(m);
+        pane.SetTop(list.Top() + list.Height() + Command1.Height());
+        // A window too short for the pane keeps the pane's height.
+        if (h - pane.Top() > 0) pane.SetHeight(h - pane.Top());
+        pane.SetWidth(w);
+    }
+    Command1.SetLeft(0);
+    Command2.SetLeft(Command1.Left() + u);
+    Command5.SetLeft(Command2.Left() + u);
+    Command6.SetLeft(Command5.Left() + u);
+    Command3.SetLeft(w - 3 * u);
+    Command4.SetLeft(w - 2 * u);
+    Command1.SetWidth(u);
+    for (ui::CommandButton* b : {&Command2, &Command5, &Command6, &Command3, &Command4}) b->SetWidth(Command1.Width());
+}
+
+void MessageViewer::Form_Unload(int& cancel)
+{
+    MDIForm1& mdi = app_.main();
+    if (search_) {
+        mdi.FIND_MN.SetEnabled(true);
+        TOOL_ENABLE_FIND(app_);
+    }
+    mdi.TITLE_MN.SetEnabled(false);
+    mdi.TOPEND[0].SetEnabled(false);
+    mdi.TOPEND[1].SetEnabled(false);
+    TOOL_DISABLE_UP(app_);
+    TOOL_DISABLE_DOWN(app_);
+    if (search_) app_.g.gSearchViewOpen = 0;
+}
+
+ui::ComboBox& MessageViewer::TitleList(int m)
+{
+    if (m == 1) return Combo2;
+    if (m == 2) return Combo3;
+    return Combo1;
+}
+
+ui::TextBox& MessageViewer::Pane(int m)
+{
+    if (m == 1) return Text2;
+    if (m == 2) return Text3;
+    return Text1;
+}
+
+int MessageViewer::SelectedMessage(int m)
+{
+    ui::ComboBox& list = TitleList(m);
+    if (list.ListIndex() < 0) return -1;
+    return static_cast<int>(list.ItemData(list.ListIndex()));
+}
+
+void MessageViewer::AddTitle(const std::string& titleLine, int message)
+{
+    Combo2.AddItem(titleLine);
+    Combo2.SetItemData(Combo2.NewIndex(), message);
+    Combo1.AddItem(titleLine);
+    Combo1.SetItemData(Combo1.NewIndex(), message);
+}
+
+const std::string& MessageViewer::LogOf(int k) const
+{
+    return search_ ? app_.g.gMsgSrcFile[static_cast<std::size_t>(k)] : app_.g.gCurLogPath;
+}
+
+void MessageViewer::MESSAGE_SHOW(int m)
+{
+    Shared& g = app_.g;
+    MDIForm1& mdi = app_.main();
+    ui::ComboBox& list = TitleList(m);
+    ui::TextBox& pane = Pane(m);
+    const int p = list.ListIndex();
+    if (p < 0) return;
+    SetMousePointer(ui::kPointerHourglass);
+    mdi.StatusBar6.SetPanelText(2, std::to_string(p + 1) + "/" + std::to_string(g.gMsgCount));
+    Command3.SetEnabled(p + 1 != 1);
+    Command4.SetEnabled(p + 1 != g.gMsgCount);
+
+    const int k = SelectedMessage(m);
+    std::string text;
+    std::string error;
+    const bool read = k >= 0 && k < g.gMsgCount &&
+                      viewer::ReadMessageText(LogOf(k), g.gMsgPos[static_cast<std::size_t>(k)],
+                                              viewer::ViewEndMarks(g, m), text, &error);
+    if (!read) {
+        // The log vanished or was cut since it was read: say so, and leave
+        // the viewer as usable as before.
+        pane.SetText("");
+        mdi.StatusBar6.SetPanelText(3, "");
+        SetMousePointer(ui::kPointerDefault);
+        app_.MsgBox("メッセージを表示できません。\nログファイル【" + (k >= 0 && k < g.gMsgCount ? LogOf(k) : "") +
+                        "】を読み込めませんでした。\n" + error,
+                    ui::kMbExclamation, kGuidanceTitle);
+        return;
+    }
+    mdi.StatusBar6.SetPanelText(3, FormatByteCount(text.size()));
+    pane.SetText(ui::cp932::Decode(text));
+    SetMousePointer(ui::kPointerDefault);
+}
+
+void MessageViewer::Command3_Click()
+{
+    ui::ComboBox& list = TitleList(app_.g.gViewMode);
+    if (list.ListIndex() > 0) {
+        list.SetListIndex(list.ListIndex() - 1);
+        return;
+    }
+    app_.MsgBox("ログファイルの【先頭】です。\nこれ以上、【前】にすることはできません。", ui::kMbInformation,
+                kGuidanceTitle);
+}
+
+void MessageViewer::Command4_Click()
+{
+    ui::ComboBox& list = TitleList(app_.g.gViewMode);
+    if (list.ListIndex() < app_.g.gMsgCount - 1) {
+        list.SetListIndex(list.ListIndex() + 1);
+        return;
+    }
+    app_.MsgBox("ログファイルの【最後】です。\nこれ以上、【後】にすることはできません。", ui::kMbInformation,
+                kGuidanceTitle);
+}
+
+K_FORM::K_FORM(Application& app) : MessageViewer(app, "K_FORM", true)
+{
+    Label1.SetFontName("ＭＳ Ｐゴシック");
+    Label1.SetFontSize(12);
+    Label1.SetAutoSize(true);
+    Label1.Move(0, 0, 80, kListHeight);
+}
+
+void K_FORM::Form_Load()
+{
+    MessageViewer::Form_Load();
+    Label1.SetTop(Command6.Top() + Command6.Height() / 3);
+}
+
+void K_FORM::Form_Resize()
+{
+    MessageViewer::Form_Resize();
+    Label1.SetLeft(Command6.Left() + Command6.Width() + 2);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <string>
+
+#include "logread/LogViewerPort.h"
+#include "ui/CommandButton.h"
+#include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/ListControl.h"
+#include "ui/TextBox.h"
+
+class Application;
+
+// The message viewer: a document window of the main window with one title
+// list and one text pane per display order (access order, board order,
+// response tree), of which one pair is shown at a time. Each list entry
+// keeps the index of its message in the message table (ItemData), so an
+// entry always shows its own message. Two instances: Form1 for a read log,
+// K_FORM for search results.
+class MessageViewer : public ui::Form, public logread::LogViewerPort {
+public:
+    ui::ComboBox Combo1{*this, "Combo1", 2};
+    ui::TextBox Text1{*this, "Text1"};
+    ui::ComboBox Combo2{*this, "Combo2", 2};
+    ui::TextBox Text2{*this, "Text2"};
+    ui::ComboBox Combo3{*this, "Combo3", 2};
+    ui::TextBox Text3{*this, "Text3"};
+    ui::CommandButton Command1{*this, "Command1", "ﾚｽﾎﾟﾝｽ"};
+    ui::CommandButton Command2{*this, "Command2", "別ﾎﾞｰﾄﾞ"};
+    ui::CommandButton Command5{*this, "Command5", "ﾒｰﾙ"};
+    ui::CommandButton Command6{*this, "Command6", "ﾏｰｸ"};
+    ui::CommandButton Command3{*this, "Command3", "前"};
+    ui::CommandButton Command4{*this, "Command4", "後"};
+
+    // Hidden work lists.
+    ui::ListBox List1{*this, "List1"};  // TreeKeys while the response tree is built
+    ui::ListBox List3{*this, "List3"};  // board entries of the log (sorted)
+    ui::ListBox List4{*this, "List4"};
+    ui::ListBox List5{*this, "List5"};
+    ui::ListBox List6{*this, "List6"};
+    ui::ListBox List7{*this, "List7"};  // senders of the log (sorted)
+    ui::ListBox List8{*this, "List8"};
+    ui::ListBox List9{*this, "List9"};
+
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Unload(int& cancel) override;
+    void Combo1_Click() { MESSAGE_SHOW(0); }
+    void Combo2_Click() { MESSAGE_SHOW(1); }
+    void Combo3_Click() { MESSAGE_SHOW(2); }
+    void Command3_Click();
+    void Command4_Click();
+
+    // Shows the selected entry of the list of order m in that order's pane.
+    void MESSAGE_SHOW(int m);
+
+    // The title list and the text pane of display order m (0 to 2).
+    ui::ComboBox& TitleList(int m);
+    ui::TextBox& Pane(int m);
+    // The message-table index of the selected entry of order m; -1 when
+    // nothing is selected.
+    int SelectedMessage(int m);
+
+    // What the log read and the search fill in.
+    ui::Form& Window() override { return *this; }
+    void AddBoardEntry(const std::string& item) override { List3.AddItem(item); }
+    void AddSender(const std::string& id) override { List7.AddItem(id); }
+    void AddTitle(const std::string& titleLine, int message) override;
+    void SelectBoardOrderEntry(int position) override { Combo2.SetListIndex(position); }
+    void SelectAccessOrderEntry(int message) override { Combo1.SetListIndex(message); }
+
+protected:
+    MessageViewer(Application& app, std::string name, bool search);
+
+    Application& app_;
+
+private:
+    // Which log holds message k.
+    const std::string& LogOf(int k) const;
+
+    bool search_;
+};
+
+// The viewer of a read log.
+class Form1 : public MessageViewer {
+public:
+    explicit Form1(Application& app) : MessageViewer(app, "Form1", false) {}
+};
+
+// The viewer of search results, with the search text above its pane.
+class K_FORM : public MessageViewer {
+public:
+    explicit K_FORM(Application& app);
+
+    ui::Label Label1{*this, "Label1"};
+
+    void Form_Load() override;
+    void Form_Resize() override;
+};
+
+// "##,###": digits in groups of three; 0 gives an empty text.
+std::string FormatByteCount(std::size_t count);

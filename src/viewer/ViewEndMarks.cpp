@@ -1,0 +1,121 @@
+#include "viewer/ViewEndMarks.h"
+
+#include "app/TextFile.h"
+#include "ui/Cp932.h"
+
+namespace viewer {
+
+namespace {
+
+// Byte n (1-based) of a raw line is c; a shorter line has no such byte.
+bool ByteIs(std::string_view raw, std::size_t n, char c) { return raw.size() >= n && raw[n - 1] == c; }
+
+std::vector<std::string> Encoded(std::initializer_list<const char*> texts)
+{
+    std::vector<std::string> out;
+    for (const char* text : texts) out.push_back(ui::cp932::Encode(text));
+    return out;
+}
+
+}  // namespace
+
+ViewEndMarks::ViewEndMarks(const Shared& g, int order) : host_(g.gHostType), order_(order)
+{
+    std::string mark = ui::cp932::Encode(g.gTopMenuMark);
+    if (mark.size() > 4) topMenu_ = std::move(mark);
+
+    switch (host_) {
+    case 0:
+        wholes_ = Encoded({"\"END\""});
+        prefixes_ = Encoded({"\";"});
+        for (const std::string& header : g.gListHeader) wholes_.push_back(ui::cp932::Encode(header));
+        break;
+    case 1:
+        wholes_ = Encoded({"^", "** 以上 **"});
+        for (std::size_t j = 0; j <= 4; ++j) wholes_.push_back(ui::cp932::Encode(g.gListHeader[j]));
+        skipLine_ = ui::cp932::Encode("-------< 本文 >-----------------");
+        break;
+    case 2: prefixes_ = Encoded({"削除しますか？", "Message"}); break;
+    case 3: prefixes_ = Encoded({"Mail st", "DIRECTIVE :", "[RET]:", "Read su"}); break;
+    case 4: prefixes_ = Encoded({"Mes:", "削除しますか", "  Mess:"}); break;
+    case 5:
+        prefixes_ = Encoded({"電子会議"});
+        wholes_ = Encoded({"処理 (1:ダウンロード  E:終了)", "改行キーを押して下さい", "表示終了",
+                           "受信後 (1:削除  2:保存  3:返信  4:返信＋削除  5:転送  6:転送＋削除  E:終了)"});
+        break;
+    case 6: prefixes_ = Encoded({"Note", "<"}); break;
+    case 7:
+        prefixes_ = Encoded({"Left Time", "この手紙を削除しますか？"});
+        wholes_ = Encoded({"--------------------------"});
+        // The menu prompts end a message only in access order.
+        if (order_ == 0) {
+            for (std::string& p : Encoded({"MAIN>", "BOARD", "(BJ\\"})) prefixes_.push_back(std::move(p));
+        }
+        break;
+    default: break;
+    }
+}
+
+bool ViewEndMarks::ColumnTest(std::string_view raw) const
+{
+    switch (host_) {
+    case 2: return ByteIs(raw, 5, ':') && ByteIs(raw, 1, '0');
+    case 3: return ByteIs(raw, 5, ' ') && ByteIs(raw, 1, '#');
+    case 5:
+        return (ByteIs(raw, 21, ' ') && ByteIs(raw, 22, ' ') && ByteIs(raw, 6, '/') && ByteIs(raw, 12, ' ')) ||
+               (ByteIs(raw, 8, ' ') && ByteIs(raw, 9, ' ') && ByteIs(raw, 10, ' ') && ByteIs(raw, 4, '/'));
+    case 7: return ByteIs(raw, 20, ':') && ByteIs(raw, 14, '/') && ByteIs(raw, 11, '/');
+    default: return false;
+    }
+}
+
+bool ViewEndMarks::IsEnd(std::string_view raw) const
+{
+    if (!topMenu_.empty() && raw.starts_with(topMenu_)) return true;
+    for (const std::string& p : prefixes_)
+        if (raw.starts_with(p)) return true;
+    for (const std::string& w : wholes_)
+        if (raw == w) return true;
+    return ColumnTest(raw);
+}
+
+bool ViewEndMarks::Skipped(std::string_view raw) const { return !skipLine_.empty() && raw == skipLine_; }
+
+bool ReadMessageText(const std::string& path, std::int64_t pos, const ViewEndMarks& marks, std::string& text,
+                     std::string* error)
+{
+    text.clear();
+    // Small blocks: a message costs what it holds, however long the log.
+    textfile::LineReader reader(16 * 1024);
+    if (!reader.Open(path)) {
+        if (error) *error = reader.error();
+        return false;
+    }
+    // A message recorded at the very end of its log has an empty text; a
+    // position further on means the log has been cut since it was read.
+    if (pos < 1 || pos > reader.size() + 1 || !reader.Seek(pos)) {
+        if (error) *error = "ログファイルが読み込んだ時より短くなっています。";
+        return false;
+    }
+    std::string_view raw;
+    std::int64_t offset;
+    for (int n = 0; reader.Next(raw, offset); ++n) {
+        if (marks.Skipped(raw)) continue;
+        if (marks.IsEnd(raw)) {
+            if (n != 0 || !marks.FirstLineAlwaysShown()) break;
+            text.append(raw);
+            text.append("\r\n");
+            continue;
+        }
+        text.append(raw);
+        text.append("\r\n");
+        if (text.size() > kTextCap) break;
+    }
+    if (!reader.ok()) {
+        if (error) *error = reader.error();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace viewer

@@ -1,0 +1,321 @@
+// Reading a log from the open command: the chooser, the filled viewer, the
+// limit, the zero-message path and the main window's states.
+#include <filesystem>
+
+#include "app/MDIForm1.h"
+#include "logread/File_IO.h"
+#include "support/LogFixture.h"
+#include "viewer/MessageViewer.h"
+
+namespace {
+
+class LogReadTest : public LogFixture {
+protected:
+    // n BIG-Model articles on board FREE, numbered from first.
+    std::vector<std::string> Articles(int n, int first = 1)
+    {
+        std::vector<std::string> lines{"\";FREE\""};
+        for (int i = first; i < first + n; ++i) {
+            char number[8];
+            std::snprintf(number, sizeof number, "%05d", i);
+            auto m = BigModelMessage(0, number, "ID" + std::to_string(i % 7), "題" + std::to_string(i));
+            lines.insert(lines.end(), m.begin(), m.end());
+        }
+        return lines;
+    }
+
+    void ExpectLogOpenMenus(bool logCut, bool modes)
+    {
+        MDIForm1& mdi = app->main();
+        for (ui::MenuItem* on : {&mdi.File_Close, &mdi.CLIP_COPY, &mdi.TOPEND[0], &mdi.TOPEND[1],
+                                 &mdi.ED_CALL, &mdi.COPR_MN, &mdi.CFG, &mdi.MENTE_MN})
+            EXPECT_TRUE(on->Enabled()) << on->Name();
+        for (ui::MenuItem* off : {&mdi.File_Open, &mdi.Exit, &mdi.FIND_MN, &mdi.Board_Sel, &mdi.Mail_Id, &mdi.Set})
+            EXPECT_FALSE(off->Enabled()) << off->Name();
+        EXPECT_EQ(mdi.LOG_CUT.Enabled(), logCut);
+        EXPECT_EQ(mdi.MODE.Enabled(), modes);
+        EXPECT_EQ(mdi.TITLE_MN.Enabled(), static_cast<bool>(app->hooks.TITLE_MN_Click));
+        struct {
+            int index;
+            bool enabled;
+        } buttons[] = {{1, false}, {2, true}, {3, true}, {7, false}, {8, false}, {9, false}, {11, modes},
+                       {12, modes}, {13, modes}, {15, logCut}, {16, false}, {18, true}, {19, true}};
+        for (auto b : buttons) {
+            EXPECT_EQ(mdi.Toolbar1.Button(b.index).enabled, b.enabled) << mdi.Toolbar1.Button(b.index).key;
+            EXPECT_EQ(mdi.Toolbar1.Button(b.index).mixed, !b.enabled) << mdi.Toolbar1.Button(b.index).key;
+        }
+    }
+
+    void ExpectNetworkActiveMenus()
+    {
+        MDIForm1& mdi = app->main();
+        for (ui::MenuItem* on : {&mdi.File_Open, &mdi.Exit, &mdi.FIND_MN, &mdi.Board_Sel, &mdi.Mail_Id, &mdi.Set})
+            EXPECT_TRUE(on->Enabled()) << on->Name();
+        for (ui::MenuItem* off : {&mdi.File_Close, &mdi.CLIP_COPY, &mdi.TITLE_MN, &mdi.TOPEND[0], &mdi.TOPEND[1]})
+            EXPECT_FALSE(off->Enabled()) << off->Name();
+        for (int index : {1, 3, 7, 8, 9, 16}) EXPECT_TRUE(mdi.Toolbar1.Button(index).enabled) << index;
+        for (int index : {2, 18, 19}) EXPECT_FALSE(mdi.Toolbar1.Button(index).enabled) << index;
+    }
+};
+
+TEST_F(LogReadTest, ChooserListsTheLogFolderLastNameFirst)
+{
+    for (const char* name : {"a.LOG", "c.log", "b.LOG", "d.TXT", "x.MRK"}) WriteLog(name, {"x"});
+    std::filesystem::create_directories(LogDir() + "sub");
+    WriteLog("sub/e.LOG", {"x"});
+    platform.OnModal("File_IO", [&](ui::Form& f) {
+        auto& io = static_cast<File_IO&>(f);
+        EXPECT_EQ(io.Caption(), "ﾛｸﾞﾌｧｲﾙ選択");
+        // The network's mask first, even when it equals a fixed pattern.
+        std::vector<std::string> patterns;
+        for (int i = 0; i < io.Combo1.ListCount(); ++i) patterns.push_back(io.Combo1.List(i));
+        EXPECT_EQ(patterns, (std::vector<std::string>{"*.LOG", "*.MRK", "*.LOG", "*.TXT", "*.*", "*.BK*"}));
+        ASSERT_EQ(io.List1.ListCount(), 3);
+        EXPECT_EQ(io.List1.List(0), "c.log");
+        EXPECT_EQ(io.List1.List(2), "a.LOG");
+        EXPECT_EQ(io.Label3.Caption() + "/", LogDir());
+        EXPECT_FALSE(io.ProgressBar1.Visible());
+        EXPECT_DOUBLE_EQ(io.Left(), (platform.screenWidth - io.Width()) / 2);
+
+        io.List1.select(1);
+        EXPECT_EQ(io.File_Name.Text(), "b.LOG");
+        io.Combo1.select(1);  // the pattern clears the name
+        EXPECT_EQ(io.File_Name.Text(), "");
+        ASSERT_EQ(io.List1.ListCount(), 1);
+        EXPECT_EQ(io.List1.List(0), "x.MRK");
+        io.File_Name.type("typed");
+        io.Dir_Name.open("sub");  // so does the folder
+        EXPECT_EQ(io.File_Name.Text(), "");
+        EXPECT_EQ(app->g.gCurDir + "/", LogDir() + "sub/");
+        io.Command2.click();
+    });
+    app->g.gCurDir = "/somewhere";
+    app->main().File_Open.click();
+    // Cancel puts the browsed folder back.
+    EXPECT_EQ(app->g.gCurDir, "/somewhere");
+    EXPECT_EQ(app->loaded<File_IO>(), nullptr);
+}
+
+TEST_F(LogReadTest, AMissingLogFolderIsReported)
+{
+    app->g.gLogDir = dir.path() + "gone/";
+    platform.Answer(ui::kAnswerOk);
+    platform.OnModal("File_IO", [&](ui::Form& f) {
+        auto& io = static_cast<File_IO&>(f);
+        EXPECT_EQ(io.Dir_Name.Path() + "/", app->g.gAppPath);
+        io.Command2.click();
+    });
+    app->main().File_Open.click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].prompt.find("gone"), std::string::npos);
+}
+
+TEST_F(LogReadTest, TheCloseBoxOfTheChooserCancels)
+{
+    app->g.gCurDir = "/somewhere";
+    platform.OnModal("File_IO", [](ui::Form& f) { f.userClose(); });
+    app->main().Toolbar1.clickButton(1);
+    EXPECT_EQ(app->g.gCurDir, "/somewhere");
+    EXPECT_EQ(app->loaded<File_IO>(), nullptr);
+    EXPECT_EQ(Viewer(), nullptr);
+}
+
+TEST_F(LogReadTest, NamesThatCannotBeReadKeepTheChooserOpen)
+{
+    WriteLog("a.LOG", Articles(2));
+    std::filesystem::create_directories(LogDir() + "folder.LOG");
+    platform.OnModal("File_IO", [&](ui::Form& f) {
+        auto& io = static_cast<File_IO&>(f);
+        for (const char* name : {"", "missing.LOG", "folder.LOG"}) {
+            platform.Answer(ui::kAnswerOk);
+            io.File_Name.SetText(name);
+            io.Command1.click();
+            EXPECT_TRUE(io.Loaded()) << name;
+            EXPECT_EQ(Viewer(), nullptr) << name;
+        }
+        io.Command2.click();
+    });
+    app->main().File_Open.click();
+    ASSERT_EQ(platform.messages.size(), 3u);
+    EXPECT_EQ(platform.messages[0].prompt,
+              "ファイルが選択されていません。\n【ファイルリストボックス】から選択してください。");
+    EXPECT_EQ(platform.messages[0].style, 64);
+    EXPECT_EQ(platform.messages[0].title, "ｵﾍﾟﾚｰﾀｰ･ｶﾞｲﾀﾞﾝｽ");
+    EXPECT_NE(platform.messages[1].prompt.find("missing.LOG"), std::string::npos);
+    EXPECT_EQ(app->g.gMsgCount, 0);
+    EXPECT_EQ(app->g.gLogLoaded, 0);
+    EXPECT_EQ(ReadBytes(PotPath()), "");
+    ExpectNetworkActiveMenus();
+}
+
+TEST_F(LogReadTest, ReadFillsTheViewerAndSwitchesToTheLogOpenState)
+{
+    std::vector<std::string> lines{"\";ZZ\""};
+    for (auto m : {BigModelMessage(0, "00002", "BBB00002", "二番"), BigModelMessage(0, "00001", "AAA00001", "一番")})
+        lines.insert(lines.end(), m.begin(), m.end());
+    lines.push_back("\";AA\"");
+    auto m = BigModelMessage(0, "00009", "AAA00001", "別ボード");
+    lines.insert(lines.end(), m.begin(), m.end());
+    WriteLog("a.LOG", lines);
+    InstallLaterCommands();
+
+    platform.OnModal("File_IO", [](ui::Form& f) {
+        auto& io = static_cast<File_IO&>(f);
+        io.List1.dblClick(0);
+    });
+    app->main().File_Open.click();
+
+    Form1* viewer = Viewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(app->loaded<File_IO>(), nullptr);
+    EXPECT_EQ(viewer->Caption(), "a.LOG");
+    const Shared& g = app->g;
+    EXPECT_EQ(g.gMsgCount, 3);
+    EXPECT_EQ(g.gCurLogPath, LogDir() + "a.LOG");
+    EXPECT_EQ(g.gLogLoaded, 1);
+    EXPECT_EQ(g.gNewLogRead, 1);
+    ASSERT_EQ(viewer->Combo1.ListCount(), 3);
+    EXPECT_EQ(viewer->Combo1.List(0), g.gMsgTitle[0]);
+    EXPECT_EQ(viewer->Combo1.List(2), "AA       " + InfoLine("00009", "AAA00001", "別ボード"));
+    // Board order: sorted as text; each entry keeps its own message.
+    ASSERT_EQ(viewer->Combo2.ListCount(), 3);
+    EXPECT_EQ(viewer->Combo2.List(0), g.gMsgTitle[2]);
+    EXPECT_EQ(viewer->Combo2.List(1), g.gMsgTitle[1]);
+    EXPECT_EQ(viewer->Combo2.ItemData(1), 1);
+    EXPECT_EQ(viewer->Combo2.ListIndex(), 0);
+    EXPECT_EQ(viewer->Combo1.ListIndex(), 0);
+    std::vector<std::string> boards, senders;
+    for (int i = 0; i < viewer->List3.ListCount(); ++i) boards.push_back(viewer->List3.List(i));
+    for (int i = 0; i < viewer->List7.ListCount(); ++i) senders.push_back(viewer->List7.List(i));
+    EXPECT_EQ(boards, (std::vector<std::string>{";AA      ", ";ZZ      "}));
+    EXPECT_EQ(senders, (std::vector<std::string>{"AAA00001", "AAA00001", "BBB00002"}));
+
+    ExpectLogOpenMenus(true, true);
+    EXPECT_EQ(app->main().StatusBar6.PanelText(5), "ｱｸｾｽ順");
+}
+
+TEST_F(LogReadTest, DisplayOrdersAndLogCutterFollowTheHost)
+{
+    struct {
+        int host;
+        bool logCut;
+        bool modes;
+    } cases[] = {{0, true, true}, {5, true, true}, {6, true, false}, {7, false, false}};
+    // Without their windows the display orders and the log cutter stay off.
+    logread::MenusAfterRead(*app);
+    EXPECT_FALSE(app->main().LOG_CUT.Enabled());
+    EXPECT_FALSE(app->main().MODE.Enabled());
+    EXPECT_FALSE(app->main().Toolbar1.Button(11).enabled);
+    app->hooks.LOG_CUT_Click = [] {};
+    app->hooks.MODE_SELECT_Click = [](int) {};
+    for (auto c : cases) {
+        app->g.gHostType = c.host;
+        logread::MenusAfterRead(*app);
+        MDIForm1& mdi = app->main();
+        EXPECT_EQ(mdi.LOG_CUT.Enabled(), c.logCut) << c.host;
+        EXPECT_EQ(mdi.Toolbar1.Button(15).enabled, c.logCut) << c.host;
+        EXPECT_EQ(mdi.MODE.Enabled(), c.modes) << c.host;
+        for (int index : {11, 12, 13}) EXPECT_EQ(mdi.Toolbar1.Button(index).enabled, c.modes) << c.host;
+        EXPECT_FALSE(mdi.FIND_MN.Enabled());
+        EXPECT_FALSE(mdi.Toolbar1.Button(16).enabled);
+    }
+}
+
+TEST_F(LogReadTest, ALogWithoutMessagesClosesTheViewerAgain)
+{
+    WriteBytes(PotPath(), Cp932Lines({std::string(257 - 5, ' ').insert(0, "a.LOG") + "7"}));
+    const std::string pot = ReadBytes(PotPath());
+    WriteLog("a.LOG", {"no messages here", "\";FREE\""});
+    InstallLaterCommands();
+    platform.Answer(ui::kAnswerOk);
+    ReadLog("a.LOG");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt, "読み込みメッセージ数【0件】です。");
+    EXPECT_EQ(platform.messages[0].style, 64);
+    EXPECT_EQ(Viewer(), nullptr);
+    EXPECT_EQ(app->loaded<File_IO>(), nullptr);
+    EXPECT_EQ(app->g.gMsgCount, 0);
+    EXPECT_EQ(ReadBytes(PotPath()), pot);
+    ExpectNetworkActiveMenus();
+
+    // A log of another host's layout gives no message either; commands
+    // whose windows are not there stay off.
+    app->hooks.Board_Sel_Click = nullptr;
+    app->g.gHostType = 2;
+    WriteLog("b.LOG", Articles(3));
+    platform.Answer(ui::kAnswerOk);
+    ReadLog("b.LOG");
+    EXPECT_EQ(Viewer(), nullptr);
+    EXPECT_FALSE(app->main().Board_Sel.Enabled());
+    EXPECT_FALSE(app->main().Toolbar1.Button(7).enabled);
+    EXPECT_TRUE(app->main().Mail_Id.Enabled());
+}
+
+TEST_F(LogReadTest, ReadingStopsAtFourThousandMessages)
+{
+    WriteLog("big.LOG", Articles(4100));
+    app->g.gNewLogRead = 1;  // left by an earlier complete read
+    platform.Answer(ui::kAnswerOk);
+    ReadLog("big.LOG");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt, "読み込みメッセージ数制限オーバーです。\nTOMAL97 は、【4,000】メッセージまでです。");
+    EXPECT_EQ(platform.messages[0].style, 16);
+    EXPECT_EQ(platform.messages[0].title, "仕様制限");
+    const Shared& g = app->g;
+    EXPECT_EQ(g.gMsgCount, 4000);
+    EXPECT_EQ(g.gNewLogRead, 0);
+    ASSERT_NE(Viewer(), nullptr);
+    EXPECT_EQ(Viewer()->Combo1.ListCount(), 4000);
+    EXPECT_EQ(Viewer()->Combo1.List(3999).substr(9, 5), "04000");
+    EXPECT_EQ(ReadBytes(PotPath()).substr(257), "4000\r\n");
+    EXPECT_GT(platform.doEvents, 0);  // the screen was let repaint during the read
+}
+
+TEST_F(LogReadTest, TheLimitHoldsWhenOnePassRecordsTwoMessages)
+{
+    // The 4,000th message is a telegram whose info line is an article
+    // header: the article block of the same pass would record a 4,001st.
+    std::vector<std::string> lines = Articles(3999);
+    for (const std::string& line : {BigModelHeader(3), BigModelHeader(0),
+                                    InfoLine("04001", "AAA00001", "越えた"), std::string()})
+        lines.push_back(line);
+    WriteLog("edge.LOG", lines);
+    platform.Answer(ui::kAnswerOk);
+    ReadLog("edge.LOG");
+    const Shared& g = app->g;
+    EXPECT_EQ(g.gMsgCount, 4000);
+    EXPECT_EQ(g.gMsgKind[3999], 3);
+    EXPECT_EQ(g.gMsgTitle.size(), 4000u);  // nothing written beyond the table
+    EXPECT_EQ(platform.messages.size(), 1u);
+}
+
+TEST_F(LogReadTest, ALogEndingAtItsFourThousandthMessageStillShowsTheLimit)
+{
+    WriteLog("big.LOG", Articles(4000));
+    platform.Answer(ui::kAnswerOk);
+    ReadLog("big.LOG");
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(app->g.gNewLogRead, 0);
+}
+
+TEST_F(LogReadTest, TheLogIsReopenedByThePathResolvedWhenChosen)
+{
+    std::filesystem::create_directories(LogDir() + "old");
+    WriteLog("old/a.LOG", Articles(2));
+    platform.OnModal("File_IO", [](ui::Form& f) {
+        auto& io = static_cast<File_IO&>(f);
+        io.Dir_Name.open("old");
+        io.File_Name.type("a.LOG");
+        io.Command1.click();
+    });
+    app->main().File_Open.click();
+    ASSERT_NE(Viewer(), nullptr);
+    EXPECT_EQ(Viewer()->Caption(), "a.LOG");
+    EXPECT_EQ(app->g.gCurLogPath, LogDir() + "old/a.LOG");
+    // The browsed folder moves on; the viewer still reads the same log.
+    app->g.gCurDir = "/";
+    Viewer()->Combo1.select(1);
+    EXPECT_NE(Viewer()->Text1.Text().find("題2"), std::string::npos);
+}
+
+} // namespace

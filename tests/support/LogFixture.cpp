@@ -1,0 +1,105 @@
+#include "support/LogFixture.h"
+
+#include <filesystem>
+
+#include "app/MDIForm1.h"
+#include "app/Sjis.h"
+#include "app/ToolState.h"
+#include "logread/File_IO.h"
+#include "network/File_Cfg.h"
+#include "network/HostTable.h"
+#include "ui/Cp932.h"
+#include "viewer/MessageViewer.h"
+
+const std::string& BigModelHeader(int k) { return hosts::BigModelDefaultHeaders().at(static_cast<std::size_t>(k)); }
+
+void LogFixture::SetUp()
+{
+    Launch();
+    ActivateNetwork(0);
+}
+
+std::string LogFixture::PotPath() const { return dir.path() + "prog/TMNETSET/BIGNET.POT"; }
+
+void LogFixture::ActivateNetwork(int hostType, int readModeSysop)
+{
+    Shared& g = app->g;
+    g.gNetName = "BIGNET";
+    g.gNetBase = "BIGNET";
+    g.gNetActive = 1;
+    g.gHostType = hostType;
+    g.gListHeader = hosts::BigModelDefaultHeaders();
+    g.gReadModeSysop = readModeSysop;
+    g.gTopMenuMark = "| [A] 自動ダウンロード     [#] アンケート           [T] 電報             |";
+    g.gLogDir = LogDir();
+    g.gLogMask = "*.LOG";
+    g.gPotPath = PotPath();
+    g.gBodPath = dir.path() + "prog/TMNETSET/BIGNET.BOD";
+    g.gIdlPath = dir.path() + "prog/TMNETSET/BIGNET.IDL";
+    if (!std::filesystem::exists(PotPath())) WriteBytes(PotPath(), "");  // registration leaves it empty
+    std::filesystem::create_directories(LogDir());
+
+    MDIForm1& mdi = app->main();
+    app->unloadIfLoaded<File_Cfg>();
+    for (ui::MenuItem* item : {&mdi.File_Open, &mdi.Exit, &mdi.ED_CALL, &mdi.FIND_MN, &mdi.Board_Sel, &mdi.Mail_Id,
+                               &mdi.Set, &mdi.COPR_MN, &mdi.MENTE_MN, &mdi.CFG})
+        item->SetEnabled(true);
+    mdi.CHK.SetEnabled(hostType == 0);
+    TOOL_ENABLE_OPEN(*app);
+    TOOL_ENABLE_QUIT(*app);
+    TOOL_ENABLE_ED(*app);
+    TOOL_ENABLE_FIND(*app);
+    TOOL_ENABLE_BOARD(*app);
+    TOOL_ENABLE_MAIL(*app);
+    TOOL_ENABLE_NET(*app);
+    if (hostType == 0) TOOL_ENABLE_CHECK(*app);
+}
+
+void LogFixture::InstallLaterCommands()
+{
+    Hooks& h = app->hooks;
+    for (std::function<void()>* hook :
+         {&h.Board_Sel_Click, &h.Mail_Id_Click, &h.FIND_MN_Click, &h.LOG_CUT_Click, &h.TITLE_MN_Click})
+        *hook = [] {};
+    h.MODE_SELECT_Click = [](int) {};
+}
+
+std::string LogFixture::WriteLog(const std::string& name, const std::vector<std::string>& lines,
+                                 const std::string& lineEnd)
+{
+    std::string bytes;
+    for (const std::string& line : lines) bytes += ui::cp932::Encode(line) + lineEnd;
+    WriteBytes(LogDir() + name, bytes);
+    return LogDir() + name;
+}
+
+void LogFixture::ReadLog(const std::string& name)
+{
+    platform.OnModal("File_IO", [name](ui::Form& f) {
+        auto& io = static_cast<File_IO&>(f);
+        io.File_Name.type(name);
+        io.Command1.click();
+    });
+    app->main().File_Open.click();
+}
+
+Form1* LogFixture::Viewer() { return app->loaded<Form1>(); }
+
+std::vector<std::string> LogFixture::Titles() const
+{
+    const Shared& g = app->g;
+    return std::vector<std::string>(g.gMsgTitle.begin(), g.gMsgTitle.begin() + g.gMsgCount);
+}
+
+std::string InfoLine(const std::string& number, const std::string& sender, const std::string& title)
+{
+    return PadRight(number, 5) + "  97/05/18 21:30:00 " + PadRight(sender, 8) + "  " + title;
+}
+
+std::vector<std::string> BigModelMessage(int kind, const std::string& number, const std::string& sender,
+                                         const std::string& title, const std::vector<std::string>& text)
+{
+    std::vector<std::string> lines{BigModelHeader(kind), InfoLine(number, sender, title), ""};
+    lines.insert(lines.end(), text.begin(), text.end());
+    return lines;
+}

@@ -1,0 +1,279 @@
+// The message viewer: showing a message from its log, previous and next,
+// the two instances and their layout.
+#include <filesystem>
+
+#include "app/MDIForm1.h"
+#include "app/Sjis.h"
+#include "support/LogFixture.h"
+#include "ui/Cp932.h"
+#include "viewer/MessageViewer.h"
+
+namespace {
+
+class MessageViewerTest : public LogFixture {
+protected:
+    Form1& ReadLines(const std::vector<std::string>& lines, const std::string& lineEnd = "\r\n")
+    {
+        WriteLog("a.LOG", lines, lineEnd);
+        WriteBytes(PotPath(), "");  // each read a first one
+        ReadLog("a.LOG");
+        Form1* viewer = Viewer();
+        EXPECT_NE(viewer, nullptr);
+        return *viewer;
+    }
+    std::string Panel(int i) { return app->main().StatusBar6.PanelText(i); }
+    static std::string Crlf(const std::vector<std::string>& lines)
+    {
+        std::string out;
+        for (const std::string& line : lines) out += line + "\r\n";
+        return out;
+    }
+};
+
+const std::string kInfo1 = InfoLine("00001", "AAA00001", "一通目");
+const std::string kInfo2 = InfoLine("00002", "BBB00002", "二通目");
+
+TEST_F(MessageViewerTest, ShowsAMessageUpToItsEndLine)
+{
+    for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
+        Form1& viewer = ReadLines({"\";FREE\"", BigModelHeader(0), kInfo1, "", "本文一", "", "本文二", "\"END\"",
+                                   "後ろ", BigModelHeader(0), kInfo2, "", "最後の行"},
+                                  lineEnd);
+        // The end line is not shown; a message running to the end of the log
+        // ends with its last line.
+        EXPECT_EQ(viewer.Text1.Text(), Crlf({kInfo1, "", "本文一", "", "本文二"}));
+        EXPECT_EQ(viewer.Text2.Text(), viewer.Text1.Text());  // board order shows its first entry
+        EXPECT_EQ(Panel(2), "1/2");
+        EXPECT_EQ(Panel(3), std::to_string(SJIS_LEN(viewer.Text1.Text())));
+        EXPECT_FALSE(viewer.Command3.Enabled());
+        EXPECT_TRUE(viewer.Command4.Enabled());
+        EXPECT_TRUE(viewer.Text1.Visible());
+        EXPECT_FALSE(viewer.Text2.Visible());
+        EXPECT_EQ(viewer.Text1.FontName(), "FixedSys");
+
+        viewer.Command4.click();
+        EXPECT_EQ(viewer.Combo1.ListIndex(), 1);
+        EXPECT_EQ(viewer.Text1.Text(), Crlf({kInfo2, "", "最後の行"}));
+        EXPECT_EQ(Panel(2), "2/2");
+        EXPECT_TRUE(viewer.Command3.Enabled());
+        EXPECT_FALSE(viewer.Command4.Enabled());
+        app->main().File_Close.click();
+    }
+}
+
+TEST_F(MessageViewerTest, BigModelEndLines)
+{
+    const std::string topMenu = app->g.gTopMenuMark;
+    struct {
+        std::string end;
+        bool ends;
+    } cases[] = {
+        {"\"END\"", true},
+        {"\";NEXT\"", true},
+        {"\";", true},
+        {BigModelHeader(5), true},            // a whole list header
+        {BigModelHeader(5) + " ", false},  // not a header: a longer line
+        {"\"END\" ", false},
+        {"\"end\"", false},
+        {topMenu, true},
+        {topMenu + " more", true},
+    };
+    for (const auto& c : cases) {
+        Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, "", "本文", c.end, "続き"});
+        std::string expected = Crlf({kInfo1, "", "本文"});
+        if (!c.ends) expected += Crlf({c.end, "続き"});
+        EXPECT_EQ(viewer.Text1.Text(), expected) << c.end;
+        app->main().File_Close.click();
+    }
+}
+
+TEST_F(MessageViewerTest, ShortTopMenuMarksEndNothing)
+{
+    app->g.gTopMenuMark = "MENU";
+    Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, "", "MENU", "本文"});
+    EXPECT_EQ(viewer.Text1.Text(), Crlf({kInfo1, "", "MENU", "本文"}));
+}
+
+TEST_F(MessageViewerTest, TheTextStopsJustPastTheSizeCap)
+{
+    // 64,000 bytes exactly do not stop the reading; the line that goes past
+    // them is the last one shown.
+    const std::string line(998, 'x');  // 1,000 bytes with its line end
+    std::vector<std::string> lines{BigModelHeader(0), std::string(996, 'i'), ""};  // 1,000 bytes together
+    for (int i = 0; i < 70; ++i) lines.push_back(line);
+    Form1& viewer = ReadLines(lines);
+    EXPECT_EQ(viewer.Text1.Text().size(), 65000u);
+    EXPECT_EQ(Panel(3), "65,000");
+}
+
+TEST_F(MessageViewerTest, AMessageWhoseFirstLineEndsItIsEmpty)
+{
+    // A header directly followed by a board line records nothing; a header
+    // whose info line is itself an end line records a message with no text.
+    Form1& viewer = ReadLines({BigModelHeader(3), "\"END\"", BigModelHeader(0), kInfo2, ""});
+    EXPECT_EQ(viewer.Combo1.ListCount(), 2);
+    EXPECT_EQ(viewer.Text1.Text(), "");
+    EXPECT_EQ(Panel(3), "");
+}
+
+TEST_F(MessageViewerTest, EachBoardOrderEntryShowsItsOwnMessage)
+{
+    // A board symbol longer than 8 bytes moves the number out of the first
+    // 14 bytes: both titles begin alike, yet each entry shows its message.
+    Form1& viewer = ReadLines({"\";ＬＯＮＧＮＡＭＥ\"", BigModelHeader(0), kInfo1, "", "一", BigModelHeader(0),
+                               kInfo2, "", "二"});
+    ASSERT_EQ(viewer.Combo2.ListCount(), 2);
+    EXPECT_EQ(SJIS_LEFT(viewer.Combo2.List(0), 14), SJIS_LEFT(viewer.Combo2.List(1), 14));
+    EXPECT_EQ(viewer.Combo2.List(0), "ＬＯＮＧＮＡＭＥ " + kInfo1);  // the text as built
+    viewer.Combo2.select(1);
+    EXPECT_EQ(viewer.Text2.Text(), Crlf({kInfo2, "", "二"}));
+    EXPECT_EQ(viewer.SelectedMessage(1), 1);
+    EXPECT_EQ(Panel(2), "2/2");
+    viewer.Combo2.select(0);
+    EXPECT_EQ(viewer.Text2.Text(), Crlf({kInfo1, "", "一"}));
+}
+
+TEST_F(MessageViewerTest, PreviousAndNextStopAtTheEnds)
+{
+    Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, "", "一", BigModelHeader(0), kInfo2, "", "二"});
+    platform.Answer(ui::kAnswerOk);
+    viewer.Command3_Click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt, "ログファイルの【先頭】です。\nこれ以上、【前】にすることはできません。");
+    EXPECT_EQ(platform.messages[0].style, 64);
+    EXPECT_EQ(platform.messages[0].title, "ｵﾍﾟﾚｰﾀｰ･ｶﾞｲﾀﾞﾝｽ");
+    EXPECT_EQ(viewer.Combo1.ListIndex(), 0);
+
+    viewer.Command4_Click();
+    platform.Answer(ui::kAnswerOk);
+    viewer.Command4_Click();
+    EXPECT_EQ(platform.messages.back().prompt, "ログファイルの【最後】です。\nこれ以上、【後】にすることはできません。");
+    EXPECT_EQ(viewer.Combo1.ListIndex(), 1);
+    viewer.Command3.click();
+    EXPECT_EQ(viewer.Combo1.ListIndex(), 0);
+
+    // The buttons follow the current display order.
+    app->g.gViewMode = 1;
+    viewer.Command4.click();
+    EXPECT_EQ(viewer.Combo2.ListIndex(), 1);
+    EXPECT_EQ(viewer.Combo1.ListIndex(), 0);
+}
+
+TEST_F(MessageViewerTest, AMessageThatCannotBeReadBackIsReported)
+{
+    Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, "", "一", BigModelHeader(0), kInfo2, "", "二"});
+    const std::string log = LogDir() + "a.LOG";
+    const std::string bytes = ReadBytes(log);
+
+    WriteBytes(log, bytes.substr(0, 10));  // cut short
+    platform.Answer(ui::kAnswerOk);
+    viewer.Combo1.select(1);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].prompt.find("メッセージを表示できません。"), std::string::npos);
+    EXPECT_EQ(viewer.Text1.Text(), "");
+
+    std::filesystem::remove(log);  // gone
+    platform.Answer(ui::kAnswerOk);
+    viewer.Combo1.select(0);
+    EXPECT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(viewer.MousePointer(), ui::kPointerDefault);
+
+    WriteBytes(log, bytes);  // back: the viewer works on
+    viewer.Combo1.select(1);
+    EXPECT_EQ(viewer.Text1.Text(), Crlf({kInfo2, "", "二"}));
+}
+
+TEST_F(MessageViewerTest, TheViewerSwitchesTheMainWindowWhenItOpensAndCloses)
+{
+    Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, ""});
+    MDIForm1& mdi = app->main();
+    EXPECT_FALSE(viewer.ControlBox());
+    EXPECT_EQ(app->g.gSearchViewOpen, 0);
+    EXPECT_FALSE(viewer.Command1.Enabled());  // no writer installed yet
+    viewer.Unload();
+    EXPECT_FALSE(mdi.TITLE_MN.Enabled());
+    EXPECT_FALSE(mdi.TOPEND[0].Enabled());
+    EXPECT_FALSE(mdi.Toolbar1.Button(18).enabled);
+    EXPECT_FALSE(mdi.Toolbar1.Button(19).enabled);
+    // Closing alone gives nothing else back: the close command does that.
+    EXPECT_FALSE(mdi.File_Open.Enabled());
+    EXPECT_TRUE(mdi.File_Close.Enabled());
+}
+
+TEST_F(MessageViewerTest, TheSearchViewerReadsEachHitFromItsOwnLog)
+{
+    WriteLog("x.LOG", {BigModelHeader(0), kInfo1, "", "エックス"});
+    WriteLog("y.LOG", {"前置き", BigModelHeader(0), kInfo2, "", "ワイ"});
+    Shared& g = app->g;
+    g.gMsgCount = 2;
+    g.gMsgPos.assign(2, 0);
+    g.gMsgPos[0] = SJIS_LEN(BigModelHeader(0)) + 2 + 1;
+    g.gMsgPos[1] = SJIS_LEN("前置き") + 2 + SJIS_LEN(BigModelHeader(0)) + 2 + 1;
+    g.gMsgSrcFile = {LogDir() + "x.LOG", LogDir() + "y.LOG"};
+    g.gCurLogPath = LogDir() + "elsewhere.LOG";
+
+    MDIForm1& mdi = app->main();
+    K_FORM& search = app->form<K_FORM>();
+    EXPECT_EQ(g.gSearchViewOpen, 1);
+    EXPECT_FALSE(mdi.FIND_MN.Enabled());
+    EXPECT_FALSE(mdi.Toolbar1.Button(16).enabled);
+    EXPECT_TRUE(mdi.File_Close.Enabled());
+    search.AddTitle("FREE     " + kInfo1, 0);
+    search.AddTitle("FREE     " + kInfo2, 1);
+    search.SelectAccessOrderEntry(1);
+    EXPECT_EQ(search.Text1.Text(), Crlf({kInfo2, "", "ワイ"}));
+    search.SelectAccessOrderEntry(0);
+    EXPECT_EQ(search.Text1.Text(), Crlf({kInfo1, "", "エックス"}));
+
+    search.Unload();
+    EXPECT_EQ(g.gSearchViewOpen, 0);
+    EXPECT_TRUE(mdi.FIND_MN.Enabled());
+    EXPECT_TRUE(mdi.Toolbar1.Button(16).enabled);
+}
+
+TEST_F(MessageViewerTest, LayoutInMillimetres)
+{
+    auto layout = [](MessageViewer& viewer) {
+        viewer.userResize(200 * ui::kTwipsPerMillimetre + (viewer.Width() - viewer.InnerWidthTwips()),
+                          120 * ui::kTwipsPerMillimetre + (viewer.Height() - viewer.InnerHeightTwips()));
+        EXPECT_NEAR(viewer.ScaleWidth(), 200, 1e-9);
+        std::vector<double> lefts;
+        for (ui::CommandButton* b : {&viewer.Command1, &viewer.Command2, &viewer.Command5, &viewer.Command6,
+                                     &viewer.Command3, &viewer.Command4}) {
+            lefts.push_back(b->Left());
+            EXPECT_NEAR(b->Width(), 20, 1e-9);
+            EXPECT_NEAR(b->Height(), 10, 1e-9);
+            EXPECT_NEAR(b->Top(), viewer.Combo1.Top() + viewer.Combo1.Height(), 1e-9);
+        }
+        std::vector<double> expected{0, 20, 40, 60, 140, 160};
+        for (std::size_t i = 0; i < lefts.size(); ++i) EXPECT_NEAR(lefts[i], expected[i], 1e-9);
+        EXPECT_NEAR(viewer.Text1.Top(), viewer.Combo1.Height() + 10, 1e-9);
+        EXPECT_NEAR(viewer.Text1.Height(), 120 - viewer.Text1.Top(), 1e-9);
+        EXPECT_NEAR(viewer.Combo2.Width(), 200, 1e-9);
+
+        const double height = viewer.Text1.Height();
+        viewer.userResize(viewer.Width(), 5);  // too short: the panes keep their height
+        EXPECT_NEAR(viewer.Text1.Height(), height, 1e-9);
+    };
+    Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, ""});
+    layout(viewer);
+    app->main().File_Close.click();
+    K_FORM& search = app->form<K_FORM>();
+    layout(search);
+    search.userResize(200 * ui::kTwipsPerMillimetre + (search.Width() - search.InnerWidthTwips()), search.Height());
+    EXPECT_NEAR(search.Label1.Left(), 82, 1e-9);
+    EXPECT_NEAR(search.Label1.Top(), search.Command6.Top() + 10.0 / 3, 1e-9);
+    search.Unload();
+}
+
+TEST(FormatByteCountTest, GroupsOfThree)
+{
+    EXPECT_EQ(FormatByteCount(0), "");
+    EXPECT_EQ(FormatByteCount(5), "5");
+    EXPECT_EQ(FormatByteCount(999), "999");
+    EXPECT_EQ(FormatByteCount(1000), "1,000");
+    EXPECT_EQ(FormatByteCount(64001), "64,001");
+    EXPECT_EQ(FormatByteCount(1234567), "1,234,567");
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+// The whole road with the real windows: activate a BIG-Model network from
+// the network list, open a log, browse it, close it, read it again after
+// the terminal appended to it, and exit.
+#include <filesystem>
+
+#include "app/MDIForm1.h"
+#include "logread/File_IO.h"
+#include "network/File_Cfg.h"
+#include "network/NetFiles.h"
+#include "support/LogFixture.h"
+#include "viewer/MessageViewer.h"
+
+namespace {
+
+class RoadTest : public AppFixture {
+protected:
+    std::string Prog() const { return dir.path() + "prog/"; }
+    std::string Logs() const { return dir.path() + "logs/"; }
+
+    static std::vector<std::string> Log(int from, int to)
+    {
+        std::vector<std::string> lines;
+        for (int i = from; i <= to; ++i) {
+            if (i % 2 == 1) lines.push_back(i % 4 == 1 ? "\";ZZZ\"" : "\";AAA\"");
+            char number[8];
+            std::snprintf(number, sizeof number, "%05d", i);
+            auto m = BigModelMessage(0, number, "SYSOP001", "題" + std::to_string(i), {"本文" + std::to_string(i)});
+            lines.insert(lines.end(), m.begin(), m.end());
+        }
+        return lines;
+    }
+};
+
+TEST_F(RoadTest, ActivateReadBrowseCloseReadAgainExit)
+{
+    std::vector<std::string> net{"Net_nm:BIGNET", "HOSTTY:0", "Logfdr:" + Logs() + "*.LOG", "Readmd:ON"};
+    for (const char* key : {"Bd__hd:", "Bdrehd:", "Mailhd:", "Telehd:", "So__hd:", "Sorehd:", "Que_hd:", "Ans_hd:"})
+        net.push_back(key);  // an empty header takes the default
+    WriteBytes(Prog() + "TMNETSET/BIGNET.NET", Cp932Lines(net));
+    WriteBytes(Prog() + "TMNETSET/BIGNET.POT", "");
+    WriteBytes(Prog() + "TOMAL97.NDB", Cp932Lines({NetworkListLine("BIGNET", "BIGNET.NET")}));
+    WriteBytes(Logs() + "0518.LOG", Cp932Lines(Log(1, 4)));
+    Launch();
+    MDIForm1& mdi = app->main();
+
+    app->form<File_Cfg>().List1.dblClick(0);
+    ASSERT_TRUE(mdi.File_Open.Enabled());
+
+    auto open = [&] {
+        platform.OnModal("File_IO", [](ui::Form& f) {
+            auto& io = static_cast<File_IO&>(f);
+            ASSERT_EQ(io.List1.ListCount(), 1);
+            io.List1.dblClick(0);
+        });
+        mdi.Toolbar1.clickButton(1);
+    };
+    open();
+    Form1* viewer = app->loaded<Form1>();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->Caption(), "0518.LOG");
+    ASSERT_EQ(viewer->Combo1.ListCount(), 4);
+    EXPECT_EQ(viewer->Combo1.List(0).substr(0, 14), "ZZZ      00001");
+    // Board order: by board field, then number.
+    EXPECT_EQ(viewer->Combo2.List(0).substr(0, 14), "AAA      00003");
+    EXPECT_EQ(viewer->Combo2.List(3).substr(0, 14), "ZZZ      00002");
+    EXPECT_NE(viewer->Text1.Text().find("本文1"), std::string::npos);
+    EXPECT_NE(viewer->Text2.Text().find("本文3"), std::string::npos);
+
+    viewer->Command4.click();
+    viewer->Command4.click();
+    EXPECT_NE(viewer->Text1.Text().find("本文3"), std::string::npos);
+    viewer->Command3.click();
+    EXPECT_NE(viewer->Text1.Text().find("本文2"), std::string::npos);
+    EXPECT_EQ(mdi.StatusBar6.PanelText(2), "2/4");
+
+    mdi.File_Close.click();
+    EXPECT_EQ(app->loaded<Form1>(), nullptr);
+
+    // The terminal appends the next call; the new read opens at message 5.
+    std::string bytes = ReadBytes(Logs() + "0518.LOG") + Cp932Lines(Log(5, 7));
+    WriteBytes(Logs() + "0518.LOG", bytes);
+    open();
+    viewer = app->loaded<Form1>();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->Combo1.ListIndex(), 4);
+    EXPECT_NE(viewer->Text1.Text().find("本文5"), std::string::npos);
+
+    mdi.Toolbar1.clickButton(3);
+    EXPECT_TRUE(platform.ended);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+} // namespace
