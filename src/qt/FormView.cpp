@@ -475,7 +475,7 @@ void FormView::WindowGeometryChanged()
     const double height = now.height() == model.height() ? form_.Height() : Twips(now.height());
     renderer_.Dispatch([this, left, top, width, height] {
         if (left == form_.Left() && top == form_.Top()) form_.userResize(width, height);
-        else form_.Move(left, top, width, height);
+        else form_.userMove(left, top, width, height);
     });
     // The inner area was laid out before the form knew its new size.
     InnerAreaChanged();
@@ -485,7 +485,7 @@ void FormView::WindowStateChanged()
 {
     if (!attached_ || !window_ || renderer_.Syncing()) return;
     const int state = StateOf(window_->windowState());
-    if (state != form_.WindowState()) renderer_.Dispatch([this, state] { form_.SetWindowState(state); });
+    if (state != form_.WindowState()) renderer_.Dispatch([this, state] { form_.userSetWindowState(state); });
     if (attached_ && state == ui::kWindowNormal) {
         Renderer::SyncScope scope(renderer_);
         ApplyGeometry();

@@ -168,6 +168,13 @@ void Form::userClose()
 
 void Form::userResize(double width, double height) { Move(left_, top_, width, height); }
 
+void Form::userSetWindowState(int state)
+{
+    if (state == windowState_) return;
+    SetWindowState(state);
+    if (loaded_ && shownOnce_ && state != kWindowMinimized) RunResize();
+}
+
 void Form::userActivate()
 {
     if (kind_ == FormKind::Child && loaded_ && visible_) desktop_.ActivateChild(*this);

@@ -110,6 +110,11 @@ public:
     void userClose();
     // The user resized the window (outer size in twips).
     void userResize(double width, double height);
+    // The user moved and perhaps resized the window (twips).
+    void userMove(double left, double top, double width, double height) { Move(left, top, width, height); }
+    // The user maximised, minimised or restored the window; the layout
+    // follows as after a resize.
+    void userSetWindowState(int state);
     // The window became the active document window.
     void userActivate();
 
