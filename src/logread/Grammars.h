@@ -9,5 +9,7 @@
 namespace logread {
 
 std::unique_ptr<HostGrammar> MakeBigModelGrammar();  // host 0
+std::unique_ptr<HostGrammar> MakeMashGrammar();      // host 6
+std::unique_ptr<HostGrammar> MakeErikaKGrammar();    // host 7
 
 }  // namespace logread

@@ -4,11 +4,7 @@
 
 namespace logread {
 
-bool LineFlow::ReadRaw(std::string_view& raw)
-{
-    std::int64_t offset;
-    return reader_.Next(raw, offset);
-}
+bool LineFlow::ReadRaw(std::string_view& raw, std::int64_t& offset) { return reader_.Next(raw, offset); }
 
 void LineFlow::KeepCurrent()
 {
@@ -21,7 +17,7 @@ void LineFlow::KeepCurrent()
 bool LineFlow::NextMainLine()
 {
     std::string_view raw;
-    if (!ReadRaw(raw)) return false;
+    if (!ReadRaw(raw, currentPos_)) return false;
     current_ = raw;
     owned_ = false;
     return true;
@@ -30,10 +26,11 @@ bool LineFlow::NextMainLine()
 void LineFlow::ReadCurrent()
 {
     std::string_view raw;
-    if (ReadRaw(raw)) {
+    if (ReadRaw(raw, currentPos_)) {
         own_.assign(raw);
     } else {
         exhausted_ = true;
+        currentPos_ = NextPos();
         own_.clear();
     }
     current_ = own_;
@@ -44,7 +41,8 @@ void LineFlow::ReadInto(std::string& buffer)
 {
     KeepCurrent();
     std::string_view raw;
-    if (ReadRaw(raw)) {
+    std::int64_t offset;
+    if (ReadRaw(raw, offset)) {
         buffer.assign(raw);
         return;
     }
@@ -56,13 +54,16 @@ void LineFlow::Skip()
 {
     KeepCurrent();
     std::string_view raw;
-    if (!ReadRaw(raw)) exhausted_ = true;
+    std::int64_t offset;
+    if (!ReadRaw(raw, offset)) exhausted_ = true;
 }
 
 std::unique_ptr<HostGrammar> MakeGrammar(int hostType)
 {
     switch (hostType) {
     case 0: return MakeBigModelGrammar();
+    case 6: return MakeMashGrammar();
+    case 7: return MakeErikaKGrammar();
     default: return nullptr;
     }
 }

@@ -1,0 +1,121 @@
+#include "logread/ErikaKGrammar.h"
+
+#include "app/Sjis.h"
+#include "logread/Grammars.h"
+#include "logread/TitleLayout.h"
+#include "ui/Cp932.h"
+
+namespace logread {
+
+std::unique_ptr<HostGrammar> MakeErikaKGrammar() { return std::make_unique<ErikaKGrammar>(); }
+
+namespace {
+
+constexpr const char* kMailField = "MAIL    ";
+constexpr std::string_view kRule = "--------------------------";
+
+// "<< 書き込み中 >>": a follow-up still being written.
+const std::string& BeingWritten()
+{
+    static const std::string mark = ui::cp932::Encode("<< 書き込み中 >>");
+    return mark;
+}
+
+}  // namespace
+
+void ErikaKGrammar::Begin(const Shared&)
+{
+    lastNumber_.clear();
+    lastTitle_.clear();
+}
+
+bool ErikaKGrammar::IsListLine(std::string_view raw)
+{
+    return ByteIs(raw, 20, ':') && ByteIs(raw, 14, '/') && ByteIs(raw, 11, '/');
+}
+
+bool ErikaKGrammar::IsMailLine(std::string_view raw)
+{
+    return ByteIs(raw, 17, ':') && ByteIs(raw, 11, '/') && ByteIs(raw, 8, '/');
+}
+
+bool ErikaKGrammar::IsFollowUpLine(std::string_view raw)
+{
+    return ByteIs(raw, 12, ':') && ByteIs(raw, 15, ':') && ByteIs(raw, 6, '/') && ByteIs(raw, 3, '/');
+}
+
+void ErikaKGrammar::BoardLine(ParseContext& ctx)
+{
+    const std::string_view raw = ctx.Current();
+    if (raw.starts_with("(BJ\\")) ctx.g.gCurBoardName = CharScan(raw, 2, U')', 12);
+    if (raw.starts_with("MAIN>")) ctx.g.gCurBoardName = "BJ\\";
+    if (IsListLine(raw)) {
+        ctx.g.gCurBoard = PadRight(CharScan(raw, 1, kNoStop, 2), 8);
+        ctx.AnnounceBoard(ctx.g.gCurBoard + ctx.g.gCurBoardName);
+    }
+}
+
+void ErikaKGrammar::Mail(ParseContext& ctx)
+{
+    if (!IsMailLine(ctx.Current())) return;
+    MessageRecord record;
+    record.pos = ctx.lines.CurrentPos();
+    ctx.lines.Skip();
+    const std::string_view trigger = ctx.Current();
+    TitleFields f;
+    f.id = DecodeField(BytesMid(trigger, 21, 8));
+    f.title = DecodeField(BytesMid(trigger, 41));
+    record.title = FixedTitleLine(kMailField, f);
+    record.kind = kMail;
+    record.sender = TrimBlanks(f.id);
+    ctx.Record(std::move(record));
+}
+
+void ErikaKGrammar::ListMessage(ParseContext& ctx)
+{
+    if (!IsListLine(ctx.Current())) return;
+    ctx.lines.ReadInto(l1_);
+    MessageRecord record;
+    // Shown from below the rule.
+    record.pos = ctx.lines.NextPos();
+    ctx.lines.Skip();
+    ctx.lines.Skip();
+
+    const std::string_view trigger = ctx.Current();
+    TitleFields f;
+    f.title = DecodeField(BytesMid(trigger, 37));
+    f.id = DecodeField(BytesMid(trigger, 24, 8));
+    lastNumber_ = ZeroFill(TrimBlanks(DecodeField(BytesMid(trigger, 4, 4))));
+    lastTitle_ = f.title;
+    // Without the rule it is a line of a title listing.
+    if (!l1_.starts_with(kRule)) return;
+    f.num = lastNumber_;
+    record.title = FixedTitleLine(ctx.g.gCurBoard, f);
+    record.kind = kBoardResponse;
+    record.sender = TrimBlanks(f.id);
+    record.boardName = &ctx.g.gCurBoardName;
+    ctx.Record(std::move(record));
+}
+
+void ErikaKGrammar::FollowUp(ParseContext& ctx)
+{
+    if (!IsFollowUpLine(ctx.Current())) return;
+    MessageRecord record;
+    record.pos = ctx.lines.CurrentPos();
+    ctx.lines.ReadInto(l1_);
+    ctx.lines.Skip();
+    if (l1_.starts_with(BeingWritten())) return;
+
+    TitleFields f;
+    // Before any list line there is no number: "Re" alone.
+    f.resp = "Re" + lastNumber_;
+    f.title = lastTitle_;
+    f.id = DecodeField(BytesMid(ctx.Current(), 19, 8));
+    record.title = FixedTitleLine(ctx.g.gCurBoard, f);
+    record.kind = kBoardResponse;
+    record.sender = TrimBlanks(f.id);
+    record.boardName = &ctx.g.gCurBoardName;
+    ctx.Record(std::move(record));
+}
+
+}  // namespace logread

@@ -1,0 +1,91 @@
+#include "logread/MashGrammar.h"
+
+#include "app/Sjis.h"
+#include "logread/Grammars.h"
+#include "logread/TitleLayout.h"
+
+namespace logread {
+
+std::unique_ptr<HostGrammar> MakeMashGrammar() { return std::make_unique<MashGrammar>(); }
+
+namespace {
+
+constexpr const char* kMailField = "MAIL    ";
+
+// The note number at bytes 6-10 of a "Note" line, zero-filled.
+std::string NoteNumber(std::string_view trigger) { return ZeroFill(TrimBlanks(DecodeField(BytesMid(trigger, 6, 5)))); }
+
+}  // namespace
+
+bool MashGrammar::IsBoardLine(std::string_view raw)
+{
+    return raw.starts_with('<') && !raw.starts_with("<<") && !raw.starts_with("<s>");
+}
+
+void MashGrammar::BoardLine(ParseContext& ctx)
+{
+    const std::string_view raw = ctx.Current();
+    if (!IsBoardLine(raw)) return;
+    // The name between "<" and ">": the line without its first and last
+    // byte. A line of "<" alone has no name.
+    ctx.g.gCurBoardName = raw.size() > 2 ? DecodeField(raw.substr(1, raw.size() - 2)) : std::string();
+    ctx.g.gCurBoard = PadRight(CharScan(raw, 2, U'>', 8), 8);
+    ctx.AnnounceBoard(ctx.g.gCurBoardName);
+}
+
+void MashGrammar::Mail(ParseContext& ctx)
+{
+    if (!ctx.Current().starts_with("Number :")) return;
+    MessageRecord record;
+    record.pos = ctx.lines.CurrentPos();
+    ctx.lines.ReadInto(l1_);
+    TitleFields f;
+    f.id = DecodeField(BytesMid(l1_, 10, 8));
+    f.handle = CharScan(l1_, 20, U')', 16);
+    ctx.lines.Skip();
+    ctx.lines.Skip();
+    ctx.lines.ReadInto(l4_);
+    f.title = DecodeField(BytesMid(l4_, 10));
+    record.title = FixedTitleLine(kMailField, f);
+    record.kind = kMail;
+    record.sender = TrimBlanks(f.id);
+    ctx.Record(std::move(record));
+}
+
+void MashGrammar::Note(ParseContext& ctx)
+{
+    if (!ctx.Current().starts_with("Note")) return;
+    MessageRecord record;
+    record.pos = ctx.lines.CurrentPos();
+    ctx.lines.ReadInto(l1_);
+    ctx.lines.ReadInto(l2_);
+    ctx.lines.ReadInto(l3_);
+    if (l3_.empty()) return;
+
+    TitleFields f;
+    f.num = NoteNumber(ctx.Current());
+    f.title = DecodeField(BytesMid(l2_, 8));
+    const std::string* idLine = &l3_;
+    if (l1_.starts_with("[ RESPONSE:")) {
+        // A response shows the number of the note it answers.
+        f.resp = "Re" + f.num;
+        if (l3_.starts_with("Subject:")) {
+            ctx.lines.ReadInto(l4_);
+            idLine = &l4_;
+        }
+    }
+    // "... ID (handle)": the ID from byte 49 up to a blank, the handle after
+    // the blank and the "(", without the closing ")". A line that ends
+    // sooner gives an empty handle.
+    int k = 0;
+    f.id = DecodeField(ByteScan(*idLine, 49, ' ', 8, &k));
+    f.handle = CharsFrom(*idLine, 51 + k, 1);
+
+    record.title = FixedTitleLine(ctx.g.gCurBoard, f);
+    record.kind = kBoardResponse;
+    record.sender = TrimBlanks(f.id);
+    record.boardName = &ctx.g.gCurBoardName;
+    ctx.Record(std::move(record));
+}
+
+}  // namespace logread
