@@ -11,7 +11,6 @@ std::unique_ptr<HostGrammar> MakeErikaKGrammar() { return std::make_unique<Erika
 
 namespace {
 
-constexpr const char* kMailField = "MAIL    ";
 constexpr std::string_view kRule = "--------------------------";
 
 // "<< 書き込み中 >>": a follow-up still being written.
@@ -58,26 +57,21 @@ void ErikaKGrammar::BoardLine(ParseContext& ctx)
 void ErikaKGrammar::Mail(ParseContext& ctx)
 {
     if (!IsMailLine(ctx.Current())) return;
-    MessageRecord record;
-    record.pos = ctx.lines.CurrentPos();
+    const std::int64_t pos = ctx.lines.CurrentPos();
     ctx.lines.Skip();
     const std::string_view trigger = ctx.Current();
     TitleFields f;
     f.id = DecodeField(BytesMid(trigger, 21, 8));
     f.title = DecodeField(BytesMid(trigger, 41));
-    record.title = FixedTitleLine(kMailField, f);
-    record.kind = kMail;
-    record.sender = TrimBlanks(f.id);
-    ctx.Record(std::move(record));
+    RecordFixedTitle(ctx, pos, kMailBoardField, f, kMail);
 }
 
 void ErikaKGrammar::ListMessage(ParseContext& ctx)
 {
     if (!IsListLine(ctx.Current())) return;
     ctx.lines.ReadInto(l1_);
-    MessageRecord record;
     // Shown from below the rule.
-    record.pos = ctx.lines.NextPos();
+    const std::int64_t pos = ctx.lines.NextPos();
     ctx.lines.Skip();
     ctx.lines.Skip();
 
@@ -90,18 +84,13 @@ void ErikaKGrammar::ListMessage(ParseContext& ctx)
     // Without the rule it is a line of a title listing.
     if (!l1_.starts_with(kRule)) return;
     f.num = lastNumber_;
-    record.title = FixedTitleLine(ctx.g.gCurBoard, f);
-    record.kind = kBoardResponse;
-    record.sender = TrimBlanks(f.id);
-    record.boardName = &ctx.g.gCurBoardName;
-    ctx.Record(std::move(record));
+    RecordFixedTitle(ctx, pos, ctx.g.gCurBoard, f, kBoardResponse, &ctx.g.gCurBoardName);
 }
 
 void ErikaKGrammar::FollowUp(ParseContext& ctx)
 {
     if (!IsFollowUpLine(ctx.Current())) return;
-    MessageRecord record;
-    record.pos = ctx.lines.CurrentPos();
+    const std::int64_t pos = ctx.lines.CurrentPos();
     ctx.lines.ReadInto(l1_);
     ctx.lines.Skip();
     if (l1_.starts_with(BeingWritten())) return;
@@ -111,11 +100,7 @@ void ErikaKGrammar::FollowUp(ParseContext& ctx)
     f.resp = "Re" + lastNumber_;
     f.title = lastTitle_;
     f.id = DecodeField(BytesMid(ctx.Current(), 19, 8));
-    record.title = FixedTitleLine(ctx.g.gCurBoard, f);
-    record.kind = kBoardResponse;
-    record.sender = TrimBlanks(f.id);
-    record.boardName = &ctx.g.gCurBoardName;
-    ctx.Record(std::move(record));
+    RecordFixedTitle(ctx, pos, ctx.g.gCurBoard, f, kBoardResponse, &ctx.g.gCurBoardName);
 }
 
 }  // namespace logread

@@ -8,15 +8,6 @@ namespace logread {
 
 std::unique_ptr<HostGrammar> MakeMashGrammar() { return std::make_unique<MashGrammar>(); }
 
-namespace {
-
-constexpr const char* kMailField = "MAIL    ";
-
-// The note number at bytes 6-10 of a "Note" line, zero-filled.
-std::string NoteNumber(std::string_view trigger) { return ZeroFill(TrimBlanks(DecodeField(BytesMid(trigger, 6, 5)))); }
-
-}  // namespace
-
 bool MashGrammar::IsBoardLine(std::string_view raw)
 {
     return raw.starts_with('<') && !raw.starts_with("<<") && !raw.starts_with("<s>");
@@ -36,8 +27,7 @@ void MashGrammar::BoardLine(ParseContext& ctx)
 void MashGrammar::Mail(ParseContext& ctx)
 {
     if (!ctx.Current().starts_with("Number :")) return;
-    MessageRecord record;
-    record.pos = ctx.lines.CurrentPos();
+    const std::int64_t pos = ctx.lines.CurrentPos();
     ctx.lines.ReadInto(l1_);
     TitleFields f;
     f.id = DecodeField(BytesMid(l1_, 10, 8));
@@ -46,24 +36,20 @@ void MashGrammar::Mail(ParseContext& ctx)
     ctx.lines.Skip();
     ctx.lines.ReadInto(l4_);
     f.title = DecodeField(BytesMid(l4_, 10));
-    record.title = FixedTitleLine(kMailField, f);
-    record.kind = kMail;
-    record.sender = TrimBlanks(f.id);
-    ctx.Record(std::move(record));
+    RecordFixedTitle(ctx, pos, kMailBoardField, f, kMail);
 }
 
 void MashGrammar::Note(ParseContext& ctx)
 {
     if (!ctx.Current().starts_with("Note")) return;
-    MessageRecord record;
-    record.pos = ctx.lines.CurrentPos();
+    const std::int64_t pos = ctx.lines.CurrentPos();
     ctx.lines.ReadInto(l1_);
     ctx.lines.ReadInto(l2_);
     ctx.lines.ReadInto(l3_);
     if (l3_.empty()) return;
 
     TitleFields f;
-    f.num = NoteNumber(ctx.Current());
+    f.num = ZeroFill(TrimBlanks(DecodeField(BytesMid(ctx.Current(), 6, 5))));
     f.title = DecodeField(BytesMid(l2_, 8));
     const std::string* idLine = &l3_;
     if (l1_.starts_with("[ RESPONSE:")) {
@@ -80,12 +66,7 @@ void MashGrammar::Note(ParseContext& ctx)
     int k = 0;
     f.id = DecodeField(ByteScan(*idLine, 49, ' ', 8, &k));
     f.handle = CharsFrom(*idLine, 51 + k, 1);
-
-    record.title = FixedTitleLine(ctx.g.gCurBoard, f);
-    record.kind = kBoardResponse;
-    record.sender = TrimBlanks(f.id);
-    record.boardName = &ctx.g.gCurBoardName;
-    ctx.Record(std::move(record));
+    RecordFixedTitle(ctx, pos, ctx.g.gCurBoard, f, kBoardResponse, &ctx.g.gCurBoardName);
 }
 
 }  // namespace logread

@@ -47,6 +47,18 @@ std::string FixedTitleLine(std::string_view boardField, const TitleFields& f)
     return line;
 }
 
+void RecordFixedTitle(ParseContext& ctx, std::int64_t pos, std::string_view boardField, const TitleFields& fields,
+                      int kind, const std::string* boardName)
+{
+    MessageRecord record;
+    record.pos = pos;
+    record.title = FixedTitleLine(boardField, fields);
+    record.kind = kind;
+    record.sender = TrimBlanks(fields.id);
+    record.boardName = boardName;
+    ctx.Record(std::move(record));
+}
+
 std::string ZeroFill(std::string_view text)
 {
     const int len = SJIS_LEN(text);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "logread/LogParser.h"
 
 // The fixed TitleLine of hosts 2 to 7 and the column rules their grammars
 // cut its fields with. Lines are raw CP932 bytes; columns are 1-based byte
@@ -23,10 +26,18 @@ struct TitleFields {
     std::string title;   // to the end
 };
 
+// The board field of mail.
+inline constexpr const char* kMailBoardField = "MAIL    ";
+
 // The board field, a blank, then NUM, ID, HANDLE, RESP and TITLE at byte
 // columns 10, 17, 26, 43 and 51. A longer field (or board field) stays
 // whole and moves the later columns.
 std::string FixedTitleLine(std::string_view boardField, const TitleFields& fields);
+
+// Records a message with the fixed TitleLine; the sender is the ID trimmed
+// of blanks. boardName: the long board name written with it, if any.
+void RecordFixedTitle(ParseContext& ctx, std::int64_t pos, std::string_view boardField, const TitleFields& fields,
+                      int kind, const std::string* boardName = nullptr);
 
 // "0" characters before the text until it is 5 bytes long.
 std::string ZeroFill(std::string_view text);

@@ -108,13 +108,9 @@ std::vector<Found> ErikaMessages(const LogBytes& log)
 
 const std::vector<std::string> kErikaBoards = {"01      BJ\\PC98", "02      BJ\\SOFT\\WIND", "02      BJ\\SOFT\\WIND"};
 
-class ErikaKGrammarTest : public ::testing::Test {
+class ErikaKGrammarTest : public HostGrammarTest {
 protected:
-    ErikaKGrammarTest() { g.gUnknownId = "????????"; }
-    Parsed Parse(const LogBytes& log) { return ParseWithHost(g, kErikaK, log.bytes, dir.path()); }
-
-    TempDir dir;
-    Shared g;
+    ErikaKGrammarTest() : HostGrammarTest(kErikaK) {}
 };
 
 TEST_F(ErikaKGrammarTest, ReadsListLinesFollowUpsAndMail)
@@ -235,21 +231,12 @@ TEST_F(ErikaKReadTest, ReadAndShow)
     Form1* viewer = Viewer();
     ASSERT_NE(viewer, nullptr);
     const std::vector<Found> expected = ErikaMessages(LogBytes(lines));
-    ASSERT_EQ(g.gMsgCount, static_cast<int>(expected.size()));
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(g.gMsgPos[i], expected[i].pos) << i;
-        EXPECT_EQ(g.gMsgTitle[i], expected[i].title) << i;
-        EXPECT_EQ(g.gMsgKind[i], expected[i].kind) << i;
-        if (expected[i].boardName) {
-            EXPECT_EQ(g.gMsgBoardName[i], *expected[i].boardName) << i;
-        }
+    ExpectMessageTable(g, expected);
+    for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(viewer->Combo1.List(static_cast<int>(i)), expected[i].title) << i;
-    }
-    std::vector<std::string> boards, senders;
-    for (int i = 0; i < viewer->List3.ListCount(); ++i) boards.push_back(viewer->List3.List(i));
-    for (int i = 0; i < viewer->List7.ListCount(); ++i) senders.push_back(viewer->List7.List(i));
-    EXPECT_EQ(boards, kErikaBoards);
-    EXPECT_EQ(senders, (std::vector<std::string>{"ABC00012", "ABC00012", "PQR00005", "STU00006", "XYZ00034"}));
+    EXPECT_EQ(ListItems(viewer->List3), kErikaBoards);
+    EXPECT_EQ(ListItems(viewer->List7),
+              (std::vector<std::string>{"ABC00012", "ABC00012", "PQR00005", "STU00006", "XYZ00034"}));
     EXPECT_FALSE(app->main().MODE.Enabled());
     EXPECT_FALSE(app->main().LOG_CUT.Enabled());
 
@@ -258,9 +245,7 @@ TEST_F(ErikaKReadTest, ReadAndShow)
     const std::pair<std::size_t, std::size_t> shown[] = {{6, 9}, {10, 13}, {22, 25}, {27, 29}, {31, 34}};
     for (std::size_t i = 0; i < std::size(shown); ++i) {
         viewer->Combo1.select(static_cast<int>(i));
-        std::string text;
-        for (std::size_t l = shown[i].first; l < shown[i].second; ++l) text += lines[l] + "\r\n";
-        EXPECT_EQ(viewer->Text1.Text(), text) << i;
+        EXPECT_EQ(viewer->Text1.Text(), ShownLines(lines, shown[i].first, shown[i].second)) << i;
     }
 }
 

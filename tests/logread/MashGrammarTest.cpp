@@ -112,13 +112,9 @@ std::vector<Found> MashMessages(const LogBytes& log)
     };
 }
 
-class MashGrammarTest : public ::testing::Test {
+class MashGrammarTest : public HostGrammarTest {
 protected:
-    MashGrammarTest() { g.gUnknownId = "????????"; }
-    Parsed Parse(const LogBytes& log) { return ParseWithHost(g, kMash, log.bytes, dir.path()); }
-
-    TempDir dir;
-    Shared g;
+    MashGrammarTest() : HostGrammarTest(kMash) {}
 };
 
 TEST_F(MashGrammarTest, ReadsBoardsNotesResponsesAndMail)
@@ -288,21 +284,13 @@ TEST_F(MashReadTest, ReadAndShow)
     Form1* viewer = Viewer();
     ASSERT_NE(viewer, nullptr);
     const std::vector<Found> expected = MashMessages(LogBytes(lines));
-    ASSERT_EQ(g.gMsgCount, static_cast<int>(expected.size()));
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(g.gMsgPos[i], expected[i].pos) << i;
-        EXPECT_EQ(g.gMsgTitle[i], expected[i].title) << i;
-        EXPECT_EQ(g.gMsgKind[i], expected[i].kind) << i;
-        // Mail does not write the long board name.
-        EXPECT_EQ(g.gMsgBoardName[i], expected[i].boardName.value_or("earlier read")) << i;
+    ExpectMessageTable(g, expected);
+    EXPECT_EQ(g.gMsgBoardName[3], "earlier read");  // mail writes no long board name
+    for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(viewer->Combo1.List(static_cast<int>(i)), expected[i].title) << i;
-    }
-    std::vector<std::string> boards, senders;
-    for (int i = 0; i < viewer->List3.ListCount(); ++i) boards.push_back(viewer->List3.List(i));
-    for (int i = 0; i < viewer->List7.ListCount(); ++i) senders.push_back(viewer->List7.List(i));
-    EXPECT_EQ(boards, (std::vector<std::string>{"", "PC98", "SOFTWARE-DEV"}));
-    EXPECT_EQ(senders, (std::vector<std::string>{"", "ABC00012", "ABC00012", "ABC00012", "NOHANDLE", "QRS00056",
-                                                 "XYZ00034"}));
+    EXPECT_EQ(ListItems(viewer->List3), (std::vector<std::string>{"", "PC98", "SOFTWARE-DEV"}));
+    EXPECT_EQ(ListItems(viewer->List7), (std::vector<std::string>{"", "ABC00012", "ABC00012", "ABC00012", "NOHANDLE",
+                                                                  "QRS00056", "XYZ00034"}));
     EXPECT_FALSE(app->main().MODE.Enabled());
     EXPECT_TRUE(app->main().LOG_CUT.Enabled());
 
@@ -312,9 +300,7 @@ TEST_F(MashReadTest, ReadAndShow)
                                                          {37, 42}, {42, 46}, {47, 53}};
     for (std::size_t i = 0; i < std::size(shown); ++i) {
         viewer->Combo1.select(static_cast<int>(i));
-        std::string text;
-        for (std::size_t l = shown[i].first; l < shown[i].second; ++l) text += lines[l] + "\r\n";
-        EXPECT_EQ(viewer->Text1.Text(), text) << i;
+        EXPECT_EQ(viewer->Text1.Text(), ShownLines(lines, shown[i].first, shown[i].second)) << i;
     }
 }
 

@@ -1,8 +1,8 @@
 #include "support/GrammarFixture.h"
 
 #include "app/TextFile.h"
-#include "support/AppFixture.h"
 #include "ui/Cp932.h"
+#include "ui/ListControl.h"
 
 LogBytes::LogBytes(const std::vector<std::string>& lines, const std::string& lineEnd, bool endLast)
 {
@@ -52,4 +52,31 @@ Parsed ParseWithHost(Shared& g, int host, const std::string& bytes, const std::s
     auto grammar = logread::MakeGrammar(host);
     if (grammar) out.end = logread::ParseLog(reader, *grammar, g, sink);
     return out;
+}
+
+void ExpectMessageTable(const Shared& g, const std::vector<Found>& expected)
+{
+    ASSERT_EQ(g.gMsgCount, static_cast<int>(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(g.gMsgPos[i], expected[i].pos) << i;
+        EXPECT_EQ(g.gMsgTitle[i], expected[i].title) << i;
+        EXPECT_EQ(g.gMsgKind[i], expected[i].kind) << i;
+        if (expected[i].boardName) {
+            EXPECT_EQ(g.gMsgBoardName[i], *expected[i].boardName) << i;
+        }
+    }
+}
+
+std::vector<std::string> ListItems(const ui::ListBox& list)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < list.ListCount(); ++i) items.push_back(list.List(i));
+    return items;
+}
+
+std::string ShownLines(const std::vector<std::string>& lines, std::size_t from, std::size_t to)
+{
+    std::string text;
+    for (std::size_t l = from; l < to; ++l) text += lines[l] + "\r\n";
+    return text;
 }
