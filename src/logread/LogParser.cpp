@@ -4,10 +4,11 @@
 
 namespace logread {
 
-bool LineFlow::ReadRaw(std::string_view& raw)
+bool LineFlow::ReadRaw(std::string_view& raw, std::int64_t& offset)
 {
-    std::int64_t offset;
-    return reader_.Next(raw, offset);
+    if (reader_.Next(raw, offset)) return true;
+    offset = reader_.NextOffset();
+    return false;
 }
 
 void LineFlow::KeepCurrent()
@@ -21,7 +22,7 @@ void LineFlow::KeepCurrent()
 bool LineFlow::NextMainLine()
 {
     std::string_view raw;
-    if (!ReadRaw(raw)) return false;
+    if (!ReadRaw(raw, currentPos_)) return false;
     current_ = raw;
     owned_ = false;
     return true;
@@ -30,7 +31,7 @@ bool LineFlow::NextMainLine()
 void LineFlow::ReadCurrent()
 {
     std::string_view raw;
-    if (ReadRaw(raw)) {
+    if (ReadRaw(raw, currentPos_)) {
         own_.assign(raw);
     } else {
         exhausted_ = true;
@@ -44,7 +45,8 @@ void LineFlow::ReadInto(std::string& buffer)
 {
     KeepCurrent();
     std::string_view raw;
-    if (ReadRaw(raw)) {
+    std::int64_t offset;
+    if (ReadRaw(raw, offset)) {
         buffer.assign(raw);
         return;
     }
@@ -56,7 +58,8 @@ void LineFlow::Skip()
 {
     KeepCurrent();
     std::string_view raw;
-    if (!ReadRaw(raw)) exhausted_ = true;
+    std::int64_t offset;
+    if (!ReadRaw(raw, offset)) exhausted_ = true;
 }
 
 std::unique_ptr<HostGrammar> MakeGrammar(int hostType)

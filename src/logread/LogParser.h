@@ -93,6 +93,9 @@ public:
     void Skip();
 
     std::string_view Current() const { return current_; }
+    // The 1-based byte offset at which the current line starts (for a line
+    // read past the end of the file: the end of the file).
+    std::int64_t CurrentPos() const { return currentPos_; }
     // The 1-based byte offset at which the next line starts.
     std::int64_t NextPos() const { return reader_.NextOffset(); }
     // True once a block has asked for a line after the last one. A block
@@ -100,13 +103,14 @@ public:
     bool Exhausted() const { return exhausted_; }
 
 private:
-    bool ReadRaw(std::string_view& raw);
+    bool ReadRaw(std::string_view& raw, std::int64_t& offset);
     // The main line is a view into the reader's buffer until a further read
     // could move it; then it gets its own copy.
     void KeepCurrent();
 
     textfile::LineReader& reader_;
     std::string_view current_;
+    std::int64_t currentPos_ = 1;
     std::string own_;
     bool owned_ = false;
     bool exhausted_ = false;
