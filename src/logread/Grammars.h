@@ -9,5 +9,7 @@
 namespace logread {
 
 std::unique_ptr<HostGrammar> MakeBigModelGrammar();  // host 0
+std::unique_ptr<HostGrammar> MakePidiusGrammar();    // host 1
+std::unique_ptr<HostGrammar> MakeNiftyGrammar();     // host 5
 
 }  // namespace logread

@@ -66,6 +66,8 @@ std::unique_ptr<HostGrammar> MakeGrammar(int hostType)
 {
     switch (hostType) {
     case 0: return MakeBigModelGrammar();
+    case 1: return MakePidiusGrammar();
+    case 5: return MakeNiftyGrammar();
     default: return nullptr;
     }
 }

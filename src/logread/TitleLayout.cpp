@@ -7,6 +7,12 @@
 
 namespace logread {
 
+std::string_view BytesToBlank(std::string_view raw, int from, int max)
+{
+    const std::string_view bytes = BytesMid(raw, from, max);
+    return bytes.substr(0, bytes.find(' '));
+}
+
 std::string SymbolBoardField(std::string_view raw, std::size_t skip, char32_t stop)
 {
     const std::string rest = DecodeField(raw.substr(std::min(skip, raw.size())));

@@ -18,6 +18,10 @@ inline constexpr const char* kTelegramField = "TELEGRAM";
 // byte, so "byte n is not a blank" holds for it.
 inline bool ByteIs(std::string_view raw, std::size_t n, char c) { return raw.size() >= n && raw[n - 1] == c; }
 
+// A byte scan: the bytes from 1-based byte `from` on, stopping before the
+// first blank or after `max` bytes.
+std::string_view BytesToBlank(std::string_view raw, int from, int max);
+
 // The board field of a board line whose symbol starts after its first
 // `skip` bytes: the characters up to the first `stop` character, at most 8,
 // padded with blanks to 8 bytes (a longer symbol of full-width characters

@@ -1,0 +1,142 @@
+#include "logread/PidiusGrammar.h"
+
+#include "app/Sjis.h"
+#include "logread/Grammars.h"
+#include "logread/TitleLayout.h"
+
+namespace logread {
+
+std::unique_ptr<HostGrammar> MakePidiusGrammar() { return std::make_unique<PidiusGrammar>(); }
+
+void PidiusGrammar::Begin(const Shared& g) { headers_.Load(g.gListHeader, 5, ";"); }
+
+std::string PidiusGrammar::BoardField(std::string_view raw)
+{
+    // The symbol runs from character 2 to the first blank.
+    return SymbolBoardField(raw, 1, U' ');
+}
+
+void PidiusGrammar::Block(int phase, ParseContext& ctx)
+{
+    switch (phase) {
+    case kPhaseBoardLine: BoardLine(ctx); break;
+    case kPhaseMail: Mail(ctx); break;
+    case kPhaseTelegram: Telegram(ctx); break;
+    case kPhaseArticle: Article(ctx, kBoardArticle); break;
+    case kPhaseResponse: Article(ctx, kBoardResponse); break;
+    case kPhaseSoftware: Software(ctx); break;
+    default: break;
+    }
+}
+
+void PidiusGrammar::BoardLine(ParseContext& ctx)
+{
+    if (!IsBoardLine(ctx.Current())) return;
+    ctx.g.gCurBoard = BoardField(ctx.Current());
+    ctx.AnnounceBoard(";" + ctx.g.gCurBoard);
+}
+
+void PidiusGrammar::Mail(ParseContext& ctx)
+{
+    if (!headers_.Starts(ctx.Current(), kMail)) return;
+    // Later messages carry the mail field even when this one is not recorded.
+    ctx.g.gCurBoard = kMailField;
+    ctx.lines.ReadCurrent();  // the ruler
+    const std::int64_t pos = ctx.lines.NextPos();
+    ctx.lines.ReadCurrent();
+    ctx.lines.ReadInto(titleLine_);
+    const std::string_view list = ctx.Current();
+    if (!ByteIs(list, 7, ' ')) return;
+    const std::string id = DecodeField(BytesMid(list, 33, 8));
+    MessageRecord record;
+    record.pos = pos;
+    record.title = FixedTitleLine(ctx.g.gCurBoard, "", id, "", "", DecodeField(BytesMid(titleLine_, 11)));
+    record.kind = kMail;
+    record.sender = id;
+    ctx.Record(std::move(record));
+}
+
+void PidiusGrammar::Telegram(ParseContext& ctx)
+{
+    if (!headers_.Starts(ctx.Current(), kTelegram)) return;
+    ctx.g.gCurBoard = kTelegramField;
+    ctx.lines.ReadCurrent();  // the ruler
+    ctx.lines.ReadCurrent();
+    const std::int64_t pos = ctx.lines.NextPos();
+    ctx.lines.ReadInto(titleLine_);
+    const std::string_view list = ctx.Current();
+    // The number (at most 3 bytes), right-aligned in its five bytes.
+    const std::string number = TrimBlanks(DecodeField(BytesMid(list, 1, 3)));
+    const std::string num = std::string(static_cast<std::size_t>(5 - SJIS_LEN(number)), ' ') + number;
+    const std::string id = DecodeField(BytesMid(list, 5, 8));
+    MessageRecord record;
+    record.pos = pos;
+    record.title = FixedTitleLine(kTelegramField, num, id,
+                                  DecodeField(BytesMid(list, 14, 16)), "", DecodeField(BytesMid(titleLine_, 3)));
+    record.kind = kTelegram;
+    record.sender = id;
+    ctx.Record(std::move(record));
+}
+
+void PidiusGrammar::Article(ParseContext& ctx, int kind)
+{
+    if (!headers_.Starts(ctx.Current(), kind)) return;
+    ctx.lines.ReadCurrent();  // the ruler
+    ctx.lines.ReadCurrent();
+    std::int64_t pos = ctx.lines.NextPos();
+    // The list line is the first one with a blank at byte 6, taking the
+    // lines two at a time.
+    if (!ByteIs(ctx.Current(), 6, ' ')) {
+        do {
+            ctx.lines.ReadCurrent();
+            ctx.lines.ReadCurrent();
+        } while (!ByteIs(ctx.Current(), 6, ' ') && !ctx.lines.Exhausted());
+        pos = ctx.lines.NextPos();
+    }
+    const std::string_view list = ctx.Current();
+    if (IsBoardLine(list)) {
+        // A board line ends the run: the board changes, unannounced.
+        ctx.g.gCurBoard = BoardField(list);
+        return;
+    }
+    if (!ByteIs(list, 7, ' ')) return;
+    MessageRecord record;
+    record.pos = pos;
+    record.title = ctx.g.gCurBoard + " " + DecodeField(list);
+    record.kind = kind;
+    record.sender = DecodeField(BytesMid(list, 8, 8));
+    ctx.Record(std::move(record));
+}
+
+void PidiusGrammar::Software(ParseContext& ctx)
+{
+    if (!headers_.Starts(ctx.Current(), kSoftware)) return;
+    ctx.lines.ReadCurrent();  // the ruler
+    std::int64_t pos = ctx.lines.NextPos();
+    ctx.lines.ReadCurrent();
+    // The list line is the first one with a blank at byte 6; once lines
+    // were passed over, the message starts after it.
+    if (!ByteIs(ctx.Current(), 6, ' ')) {
+        do {
+            ctx.lines.ReadCurrent();
+        } while (!ByteIs(ctx.Current(), 6, ' ') && !ctx.lines.Exhausted());
+        pos = ctx.lines.NextPos();
+    }
+    if (IsBoardLine(ctx.Current())) {
+        ctx.g.gCurBoard = BoardField(ctx.Current());
+        return;
+    }
+    if (!ByteIs(ctx.Current(), 7, ' ')) return;
+    ctx.lines.ReadInto(titleLine_);
+    const std::string_view list = ctx.Current();
+    const std::string id = DecodeField(BytesMid(list, 31, 8));
+    MessageRecord record;
+    record.pos = pos;
+    record.title = FixedTitleLine(ctx.g.gCurBoard, DecodeField(BytesMid(list, 1, 5)), id, "", "",
+                                  DecodeField(BytesMid(titleLine_, 6)));
+    record.kind = kSoftware;
+    record.sender = id;
+    ctx.Record(std::move(record));
+}
+
+}  // namespace logread
