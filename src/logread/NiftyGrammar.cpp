@@ -16,28 +16,53 @@ const std::string kOpenBracket = ui::cp932::Encode("＜");
 const std::string kTitleListHeading = ui::cp932::Encode("＜メッセージタイトル一覧＞");
 const std::string kDataName = ui::cp932::Encode("データ名：");
 
+// Most lines differ at their first bytes: no need to compare further.
+bool StartsWith(std::string_view raw, const std::string& prefix)
+{
+    return raw.size() >= prefix.size() && raw[0] == prefix[0] && raw[1] == prefix[1] && raw.starts_with(prefix);
+}
+
 bool AllBlank(std::string_view bytes) { return bytes.find_first_not_of(' ') == std::string_view::npos; }
 
 }  // namespace
 
-void NiftyGrammar::Phase(int phase, ParseContext& ctx)
+unsigned NiftyGrammar::Triggers(std::string_view raw)
+{
+    unsigned triggers = 0;
+    if (IsBoardLine(raw)) triggers |= kBoardTrigger;
+    // The date and time of a mail list line.
+    if (ByteIs(raw, 52, ':') && ByteIs(raw, 46, '/') && ByteIs(raw, 43, '/')) triggers |= kMailTrigger;
+    if (ByteIs(raw, 12, ' ') && ByteIs(raw, 6, '/') && ByteIs(raw, 21, ' ') && ByteIs(raw, 22, ' '))
+        triggers |= kLayoutATrigger;
+    if (ByteIs(raw, 8, ' ') && ByteIs(raw, 4, '/')) triggers |= kLayoutBTrigger;
+    if (StartsWith(raw, kDataName)) triggers |= kSoftwareTrigger;
+    return triggers;
+}
+
+void NiftyGrammar::Block(int phase, ParseContext& ctx)
 {
     switch (phase) {
-    case kPhaseBoardLine: BoardLine(ctx); break;
-    case kPhaseMail: Mail(ctx); break;
+    case kPhaseBoardLine:
+        if (triggers_ & kBoardTrigger) BoardLine(ctx);
+        break;
+    case kPhaseMail:
+        if (triggers_ & kMailTrigger) Mail(ctx);
+        break;
     case kPhaseBoardMessage:
         // A line may fit both layouts; each records.
-        BoardMessageA(ctx);
-        if (!ctx.Full()) BoardMessageB(ctx);
+        if (triggers_ & kLayoutATrigger) BoardMessage(ctx, kLayoutA);
+        if ((triggers_ & kLayoutBTrigger) && !ctx.Full()) BoardMessage(ctx, kLayoutB);
         break;
-    case kPhaseSoftware: Software(ctx); break;
+    case kPhaseSoftware:
+        if (triggers_ & kSoftwareTrigger) Software(ctx);
+        break;
     default: break;
     }
 }
 
 bool NiftyGrammar::IsBoardLine(std::string_view raw)
 {
-    return raw.starts_with(kOpenBracket) && !raw.starts_with(kTitleListHeading);
+    return StartsWith(raw, kOpenBracket) && !raw.starts_with(kTitleListHeading);
 }
 
 std::optional<std::string> NiftyGrammar::BoardField(std::string_view raw)
@@ -64,7 +89,6 @@ std::optional<std::string> NiftyGrammar::BoardField(std::string_view raw)
 
 void NiftyGrammar::BoardLine(ParseContext& ctx)
 {
-    if (!IsBoardLine(ctx.Current())) return;
     std::optional<std::string> field = BoardField(ctx.Current());
     if (!field) return;
     ctx.g.gCurBoard = std::move(*field);
@@ -73,9 +97,6 @@ void NiftyGrammar::BoardLine(ParseContext& ctx)
 
 void NiftyGrammar::Mail(ParseContext& ctx)
 {
-    // The date and time of a mail list line.
-    const std::string_view trigger = ctx.Current();
-    if (!ByteIs(trigger, 52, ':') || !ByteIs(trigger, 46, '/') || !ByteIs(trigger, 43, '/')) return;
     const std::int64_t pos = ctx.lines.CurrentPos();
     ctx.lines.ReadInto(next_);
     const std::string_view line = ctx.Current();
@@ -89,43 +110,19 @@ void NiftyGrammar::Mail(ParseContext& ctx)
     ctx.Record(std::move(record));
 }
 
-void NiftyGrammar::BoardMessageA(ParseContext& ctx)
+void NiftyGrammar::BoardMessage(ParseContext& ctx, const ListLayout& layout)
 {
-    const std::string_view trigger = ctx.Current();
-    if (!ByteIs(trigger, 12, ' ') || !ByteIs(trigger, 6, '/') || !ByteIs(trigger, 21, ' ') ||
-        !ByteIs(trigger, 22, ' '))
-        return;
     const std::int64_t pos = ctx.lines.CurrentPos();
     ctx.lines.ReadInto(next_);
     const std::string_view line = ctx.Current();
-    const std::string id = DecodeField(BytesToBlank(line, 13, 8));
-    const std::string_view replied = BytesMid(next_, 24, 5);
+    const std::string id = DecodeField(BytesToBlank(line, layout.idFrom, 8));
+    const std::string num = ZeroFill(TrimBlanks(DecodeField(BytesMid(line, 1, layout.numBytes))), 5);
+    const std::string_view replied = BytesMid(next_, 24, layout.repliedBytes);
     MessageRecord record;
     record.pos = pos;
-    record.title = FixedTitleLine(ctx.g.gCurBoard, ZeroFill(TrimBlanks(DecodeField(BytesMid(line, 1, 5))), 5), id,
-                                  DecodeField(BytesMid(line, 23, 16)),
-                                  AllBlank(replied) ? std::string() : "Re" + DecodeField(replied),
-                                  DecodeField(BytesMid(line, 40)));
-    record.kind = kBoardResponse;
-    record.sender = TrimBlanks(id);
-    ctx.Record(std::move(record));
-}
-
-void NiftyGrammar::BoardMessageB(ParseContext& ctx)
-{
-    const std::string_view trigger = ctx.Current();
-    if (!ByteIs(trigger, 8, ' ') || !ByteIs(trigger, 4, '/')) return;
-    const std::int64_t pos = ctx.lines.CurrentPos();
-    ctx.lines.ReadInto(next_);
-    const std::string_view line = ctx.Current();
-    const std::string id = DecodeField(BytesToBlank(line, 11, 8));
-    const std::string_view replied = BytesMid(next_, 24, 3);
-    MessageRecord record;
-    record.pos = pos;
-    record.title = FixedTitleLine(ctx.g.gCurBoard, ZeroFill(TrimBlanks(DecodeField(BytesMid(line, 1, 3))), 5), id,
-                                  DecodeField(BytesMid(line, 21, 16)),
-                                  AllBlank(replied) ? std::string() : "Re00" + DecodeField(replied),
-                                  DecodeField(BytesMid(line, 39)));
+    record.title = FixedTitleLine(ctx.g.gCurBoard, num, id, DecodeField(BytesMid(line, layout.handleFrom, 16)),
+                                  AllBlank(replied) ? std::string() : layout.respPrefix + DecodeField(replied),
+                                  DecodeField(BytesMid(line, layout.titleFrom)));
     record.kind = kBoardResponse;
     record.sender = TrimBlanks(id);
     ctx.Record(std::move(record));
@@ -133,7 +130,6 @@ void NiftyGrammar::BoardMessageB(ParseContext& ctx)
 
 void NiftyGrammar::Software(ParseContext& ctx)
 {
-    if (!ctx.Current().starts_with(kDataName)) return;
     const std::int64_t pos = ctx.lines.CurrentPos();
     ctx.lines.ReadInto(next_);
     const std::string id = DecodeField(BytesMid(next_, 11, 8));

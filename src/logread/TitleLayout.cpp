@@ -46,7 +46,8 @@ std::string FixedTitleLine(std::string_view board, std::string_view num, std::st
 std::string ZeroFill(std::string_view text, int bytes)
 {
     const int length = SJIS_LEN(text);
-    return length >= bytes ? std::string(text) : std::string(static_cast<std::size_t>(bytes - length), '0') + std::string(text);
+    if (length >= bytes) return std::string(text);
+    return std::string(static_cast<std::size_t>(bytes - length), '0') + std::string(text);
 }
 
 }  // namespace logread

@@ -229,7 +229,8 @@ TEST_F(NiftyGrammarTest, ALineThatFitsBothLayoutsGivesTwoMessages)
     EXPECT_EQ(SJIS_MID(sink.found[1].title, 10, 15), "00123  A       ");
     EXPECT_EQ(SJIS_MID(sink.found[1].title, 43, 7), "Re00002");
     // The main loop goes on after the second of those lines.
-    EXPECT_EQ(sink.found[2], (Found{log.Offset(3), Title("????????", "", "GAA01234", "", "", "TOOL.LZH"), 4, "GAA01234"}));
+    EXPECT_EQ(sink.found[2],
+              (Found{log.Offset(3), Title("????????", "", "GAA01234", "", "", "TOOL.LZH"), 4, "GAA01234"}));
 }
 
 TEST_F(NiftyGrammarTest, MessagesStartAtTheirTriggerLineWhateverTheLineEnd)

@@ -261,8 +261,8 @@ TEST_F(PidiusGrammarTest, ShortListLinesHaveNoBlankAtBytesSixAndSeven)
     Log log({";FREE", H(0), kRuler, "00001", "x", ArticleLine("00002", "PID00002", "はなこ", "二"), kDateLine, H(0),
              kRuler, "00003 ", kDateLine});
     CollectingSink sink = Parse(log);
-    EXPECT_EQ(sink.found, (std::vector<Found>{{log.Offset(6), "FREE     " + ArticleLine("00002", "PID00002", "はなこ", "二"),
-                                               0, "PID00002"}}));
+    const std::string title = "FREE     " + ArticleLine("00002", "PID00002", "はなこ", "二");
+    EXPECT_EQ(sink.found, (std::vector<Found>{{log.Offset(6), title, 0, "PID00002"}}));
 }
 
 TEST_F(PidiusGrammarTest, TelegramNumbersAreRightAligned)
