@@ -95,12 +95,6 @@ protected:
         ActivateNetwork(hosts::kNifty);
         app->g.gTopMenuMark = hosts::DefaultEndOfReadMarker(hosts::kNifty);
     }
-    static std::vector<std::string> Items(const ui::ListBox& list)
-    {
-        std::vector<std::string> items;
-        for (int i = 0; i < list.ListCount(); ++i) items.push_back(list.List(i));
-        return items;
-    }
 };
 
 TEST_F(NiftyReadTest, ALogAsTheHostWritesItFillsTheTableAndTheViewer)
@@ -112,7 +106,6 @@ TEST_F(NiftyReadTest, ALogAsTheHostWritesItFillsTheTableAndTheViewer)
     Form1* viewer = Viewer();
     ASSERT_NE(viewer, nullptr);
 
-    const std::string blank16(16, ' ');
     const std::vector<std::string> titles = {
         "FCOMM03  00012  GAA01234 たろう           " + std::string(7, ' ') + " はじめまして",
         Title("FCOMM03", "00013", "GAB05678", "はなこ", "Re00012", "Re:はじめまして"),
@@ -123,17 +116,11 @@ TEST_F(NiftyReadTest, ALogAsTheHostWritesItFillsTheTableAndTheViewer)
         "趣味の広場６ 00001  PFA0123  しろう" + std::string(10, ' ') + " " + std::string(7, ' ') + " 長い名前の会議室",
     };
     EXPECT_EQ(Titles(), titles);
-    const Shared& g = app->g;
-    const std::vector<std::size_t> starts = {4, 8, 13, 17, 21, 25, 30};
-    const std::vector<int> kinds = {1, 1, 1, 2, 1, 4, 1};
-    ASSERT_EQ(g.gMsgCount, 7);
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        EXPECT_EQ(g.gMsgPos[i], log.Offset(starts[i])) << i;
-        EXPECT_EQ(g.gMsgKind[i], kinds[i]) << i;
-    }
-    EXPECT_EQ(Items(viewer->List3), (std::vector<std::string>{"FCOMM03 ", "ROOM05  ", "趣味の広場６"}));
-    EXPECT_EQ(Items(viewer->List7), (std::vector<std::string>{"GAA01234", "GAA01234", "GAA01234", "GAB05678",
-                                                              "GAC00001", "GAD00002", "PFA0123"}));
+    EXPECT_EQ(Positions(), log.Offsets({4, 8, 13, 17, 21, 25, 30}));
+    EXPECT_EQ(Kinds(), (std::vector<int>{1, 1, 1, 2, 1, 4, 1}));
+    EXPECT_EQ(ListItems(viewer->List3), (std::vector<std::string>{"FCOMM03 ", "ROOM05  ", "趣味の広場６"}));
+    EXPECT_EQ(ListItems(viewer->List7), (std::vector<std::string>{"GAA01234", "GAA01234", "GAA01234", "GAB05678",
+                                                                  "GAC00001", "GAD00002", "PFA0123"}));
 
     // Each message shows from its list line (an end line itself) to the
     // next list line or prompt.
@@ -144,10 +131,7 @@ TEST_F(NiftyReadTest, ALogAsTheHostWritesItFillsTheTableAndTheViewer)
     };
     const std::vector<std::string> texts = {text(4, 8),   text(8, 11),  text(13, 16), text(17, 20),
                                             text(21, 24), text(25, 28), text(30, 33)};
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        viewer->Combo1.select(static_cast<int>(i));
-        EXPECT_EQ(viewer->Text1.Text(), texts[i]) << i;
-    }
+    EXPECT_EQ(ShownTexts(), texts);
 }
 
 class NiftyGrammarTest : public GrammarFixture {

@@ -163,12 +163,6 @@ protected:
         app->g.gListHeader = hosts::PidiusDefaultHeaders();
         app->g.gTopMenuMark = hosts::DefaultEndOfReadMarker(hosts::kPidius);
     }
-    static std::vector<std::string> Items(const ui::ListBox& list)
-    {
-        std::vector<std::string> items;
-        for (int i = 0; i < list.ListCount(); ++i) items.push_back(list.List(i));
-        return items;
-    }
 };
 
 TEST_F(PidiusReadTest, ALogAsTheHostWritesItFillsTheTableAndTheViewer)
@@ -180,23 +174,17 @@ TEST_F(PidiusReadTest, ALogAsTheHostWritesItFillsTheTableAndTheViewer)
     Form1* viewer = Viewer();
     ASSERT_NE(viewer, nullptr);
 
-    const Shared& g = app->g;
     EXPECT_EQ(Titles(), ExpectedTitles());
     // Where each message is shown from: telegrams at the title line, mail
     // and software at the list line, or after it when lines were passed
     // over; articles and responses after their list line.
-    const std::vector<std::size_t> starts = {4, 10, 17, 25, 33, 40, 50, 58, 71};
-    const std::vector<int> kinds = {3, 0, 1, 2, 0, 0, 4, 4, 1};
-    ASSERT_EQ(g.gMsgCount, 9);
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        EXPECT_EQ(g.gMsgPos[i], log.Offset(starts[i])) << i;
-        EXPECT_EQ(g.gMsgKind[i], kinds[i]) << i;
-    }
+    EXPECT_EQ(Positions(), log.Offsets({4, 10, 17, 25, 33, 40, 50, 58, 71}));
+    EXPECT_EQ(Kinds(), (std::vector<int>{3, 0, 1, 2, 0, 0, 4, 4, 1}));
     // PROG ended a run of passed-over lines: no item for it.
-    EXPECT_EQ(Items(viewer->List3), (std::vector<std::string>{";FREE    "}));
-    EXPECT_EQ(Items(viewer->List7), (std::vector<std::string>{"PID00001", "PID00001", "PID00002", "PID00002",
-                                                              "PID00003", "PID00004", "PID00005", "PID00005",
-                                                              "PID00006"}));
+    EXPECT_EQ(ListItems(viewer->List3), (std::vector<std::string>{";FREE    "}));
+    EXPECT_EQ(ListItems(viewer->List7), (std::vector<std::string>{"PID00001", "PID00001", "PID00002", "PID00002",
+                                                                  "PID00003", "PID00004", "PID00005", "PID00005",
+                                                                  "PID00006"}));
 
     // Each message shows up to its end mark, without the body markers.
     auto text = [&](std::initializer_list<std::size_t> shown) {
@@ -215,10 +203,7 @@ TEST_F(PidiusReadTest, ALogAsTheHostWritesItFillsTheTableAndTheViewer)
         text({58}),
         text({71, 72}),
     };
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        viewer->Combo1.select(static_cast<int>(i));
-        EXPECT_EQ(viewer->Text1.Text(), texts[i]) << i;
-    }
+    EXPECT_EQ(ShownTexts(), texts);
 }
 
 class PidiusGrammarTest : public GrammarFixture {

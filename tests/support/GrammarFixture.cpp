@@ -16,6 +16,13 @@ Log::Log(const std::vector<std::string>& lines, const std::string& lineEnd, bool
     }
 }
 
+std::vector<std::int64_t> Log::Offsets(std::initializer_list<std::size_t> lines) const
+{
+    std::vector<std::int64_t> out;
+    for (std::size_t line : lines) out.push_back(Offset(line));
+    return out;
+}
+
 GrammarFixture::GrammarFixture() { g.gUnknownId = "????????"; }
 
 CollectingSink GrammarFixture::ParseBytes(const std::string& bytes, logread::ParseEnd* end)

@@ -34,6 +34,7 @@ public:
 struct Log {
     Log(const std::vector<std::string>& lines, const std::string& lineEnd = "\r\n", bool endLast = true);
     std::int64_t Offset(std::size_t line) const { return offsets.at(line); }
+    std::vector<std::int64_t> Offsets(std::initializer_list<std::size_t> lines) const;
     // The position just past the last byte.
     std::int64_t End() const { return static_cast<std::int64_t>(bytes.size()) + 1; }
     std::string bytes;
