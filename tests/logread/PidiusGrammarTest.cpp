@@ -265,6 +265,20 @@ TEST_F(PidiusGrammarTest, TelegramNumbersAreRightAligned)
     }
 }
 
+TEST_F(PidiusGrammarTest, ListLinesThatEndEarlyKeepTheTitleColumn)
+{
+    // A sender of five bytes at the end of a mail list line, a telegram
+    // list line that ends after its ID, a software list line that ends
+    // inside the ID: the missing bytes are blanks, the title stays at 51.
+    Log log({H(2), kRuler, PadRight("    1", 32) + "PID03", "Subject : メール", H(3), kRuler, " 12 PID00004",
+             "  電報", H(4), kRuler, PadRight("00002", 30) + "PID0", "題名:ソフト"});
+    CollectingSink sink = Parse(log);
+    ASSERT_EQ(sink.found.size(), 3u);
+    EXPECT_EQ(sink.found[0].title, "MAIL    " + Blanks(8) + "PID03   " + Blanks(26) + "メール");
+    EXPECT_EQ(sink.found[1].title, "TELEGRAM    12  PID00004" + Blanks(26) + "電報");
+    EXPECT_EQ(sink.found[2].title, "TELEGRAM 00002  PID0    " + Blanks(26) + "ソフト");
+}
+
 TEST_F(PidiusGrammarTest, FieldsCutThroughADoubleByteCharacterKeepTheirBytes)
 {
     // A file name running into the sender column of a mail, a handle cut at
