@@ -49,12 +49,14 @@ std::optional<double> ParseNumber(const std::string& text)
     return value;
 }
 
-// A switch accepted only within [0, max]; otherwise the value in force
-// stays.
+// A switch accepted only as one of the whole numbers 0 to max ("1.5" is
+// none of them); otherwise the value in force stays.
 void ReadChoice(Application& app, const char* key, int& value, int max)
 {
-    std::optional<int> n = ParseInt16(Get(app, key, "0"));
-    if (n && *n >= 0 && *n <= max) value = *n;
+    std::optional<double> n = ParseNumber(Get(app, key, "0"));
+    if (!n) return;
+    for (int choice = 0; choice <= max; ++choice)
+        if (*n == choice) value = choice;
 }
 
 bool OnScreen(double left, double top, double width, double height, double screenW, double screenH)
