@@ -132,6 +132,22 @@ TEST_F(RegistryTest, PlacementBeyondTheScreenIsNotWrittenAtShutdown)
     EXPECT_EQ(*platform.Setting("Left"), "150");
 }
 
+TEST_F(RegistryTest, KeysAreWrittenInTheirOrder)
+{
+    const std::vector<std::string> order{"Mark",     "InyouSpace", "San",      "Editor",   "Top",      "Left",
+                                         "Width",    "Height",     "Idl",      "Bod",      "HEDER_M1", "HEDER_M2",
+                                         "HEDER_M3", "HEDER_M4",   "HEDER_BN", "HEDER_NO", "HEDER_ID", "ARTIC_M1",
+                                         "ARTIC_M2", "ARTIC_M3",   "ARTIC1",   "ARTIC2",   "ARTIC3"};
+    Launch();
+    EXPECT_EQ(platform.settingWrites, order);
+    platform.settingWrites.clear();
+    REG_SAVE(*app);
+    EXPECT_EQ(platform.settingWrites, order);
+    platform.settingWrites.clear();
+    WritePlacement(*app);
+    EXPECT_EQ(platform.settingWrites, (std::vector<std::string>{"Top", "Left", "Width", "Height"}));
+}
+
 TEST_F(RegistryTest, RegSaveWritesTheValuesInForce)
 {
     Launch();
