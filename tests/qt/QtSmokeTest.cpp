@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -32,6 +33,7 @@
 #include <QToolBar>
 
 #include "app/Application.h"
+#include "app/MDIForm1.h"
 #include "network/File_Cfg.h"
 #include "qt/FileFilter.h"
 #include "qt/Fonts.h"
@@ -402,6 +404,42 @@ TEST(QtProgram, TheExitButtonEndsAtOnceWithoutAsking)
     // Closing the main window now asks nothing either.
     EXPECT_TRUE(main->close());
     EXPECT_NE(program.App().LoadedForm("MDIForm1"), nullptr);
+}
+
+TEST(QtProgram, AMaximisedMainWindowKeepsItsNormalPlacement)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const qtui::ProgramPaths paths{qtui::FromQString(temp.path()) + "/data/TOMAL97/",
+                                   temp.path() + QStringLiteral("/config/TOMAL97.ini")};
+    bool played = false;
+    qtui::Program program(paths);
+    for (auto [key, value] : {std::pair{"Top", "450"}, {"Left", "600"}, {"Width", "10500"}, {"Height", "7500"}})
+        program.Platform().SaveSetting("TOMAL97", "CFG", key, value);
+    program.Start();
+    QTimer::singleShot(0, [&] {
+        QMainWindow* main = program.View().MainWindow();
+        MDIForm1& mdi = program.App().main();
+        const auto placement = [&] { return std::vector<double>{mdi.Left(), mdi.Top(), mdi.Width(), mdi.Height()}; };
+        const std::vector<double> normal{600, 450, 10500, 7500};
+        if (main && WaitUntil([&] { return main->isVisible(); })) {
+            EXPECT_EQ(placement(), normal);
+            // The window manager fills the screen first and tells the
+            // maximised state after.
+            main->setGeometry(main->screen()->availableGeometry());
+            EXPECT_TRUE(WaitUntil([&] { return placement() != normal; }));
+            main->setWindowState(Qt::WindowMaximized);
+            EXPECT_TRUE(WaitUntil([&] { return mdi.WindowState() == ui::kWindowMaximized; }));
+            EXPECT_EQ(placement(), normal);
+            // Restored, the window takes its normal placement again.
+            main->setWindowState(Qt::WindowNoState);
+            EXPECT_TRUE(WaitUntil([&] { return main->pos() == QPoint(40, 30); }));
+            played = true;
+        }
+        program.Platform().EndProgram();
+    });
+    EXPECT_EQ(program.Exec(), 0);
+    EXPECT_TRUE(played);
 }
 
 TEST(QtText, ShowsUndecodableBytesAsQuestionMarksAndKeepsThem)
