@@ -59,12 +59,6 @@ void ReadChoice(Application& app, const char* key, int& value, int max)
         if (*n == choice) value = choice;
 }
 
-bool OnScreen(double left, double top, double width, double height, double screenW, double screenH)
-{
-    if (width <= 0 || height <= 0) return false;
-    return left < screenW && top < screenH && left + width > 0 && top + height > 0;
-}
-
 } // namespace
 
 std::optional<int> ParseInt16(const std::string& text)
@@ -124,7 +118,7 @@ void SETREGSTORY(Application& app)
     double left = read("Left", defLeft);
     double width = read("Width", defWidth);
     double height = read("Height", defHeight);
-    if (!OnScreen(left, top, width, height, platform.ScreenWidthTwips(), platform.ScreenHeightTwips())) {
+    if (!platform.OnSomeScreen(left, top, width, height)) {
         top = static_cast<float>(defTop);
         left = static_cast<float>(defLeft);
         width = static_cast<float>(defWidth);

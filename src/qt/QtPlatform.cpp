@@ -228,6 +228,18 @@ double QtPlatform::ScreenHeightTwips()
     return (screen ? screen->geometry().height() : 600) * TwipsPerPixelY();
 }
 
+bool QtPlatform::OnSomeScreen(double left, double top, double width, double height)
+{
+    if (!(width > 0 && height > 0)) return false;
+    const QRectF window(left / TwipsPerPixelX(), top / TwipsPerPixelY(), width / TwipsPerPixelX(),
+                        height / TwipsPerPixelY());
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty()) return ui::Platform::OnSomeScreen(left, top, width, height);
+    for (QScreen* screen : screens)
+        if (window.intersects(QRectF(screen->geometry()))) return true;
+    return false;
+}
+
 void QtPlatform::DoEvents() { QCoreApplication::processEvents(); }
 
 std::tm QtPlatform::Now()

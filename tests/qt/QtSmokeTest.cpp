@@ -490,6 +490,21 @@ TEST(QtPlatform, ClosedMessageBoxAnswersCancelOrNo)
     EXPECT_EQ(qtui::ClosedBoxAnswer(ui::kMbRetryCancel), ui::kAnswerCancel);
 }
 
+TEST(QtPlatform, KnowsWhetherAPlacementShowsOnAScreen)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    qtui::QtPlatform platform(temp.path() + QStringLiteral("/TOMAL97.ini"));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const double right = (screen.x() + screen.width()) * 15.0;
+    const double bottom = (screen.y() + screen.height()) * 15.0;
+    EXPECT_TRUE(platform.OnSomeScreen(screen.x() * 15.0, screen.y() * 15.0, 6000, 4500));
+    EXPECT_TRUE(platform.OnSomeScreen(right - 150, bottom - 150, 6000, 4500)); // a corner still shows
+    EXPECT_FALSE(platform.OnSomeScreen(right, screen.y() * 15.0, 6000, 4500));
+    EXPECT_FALSE(platform.OnSomeScreen(screen.x() * 15.0 - 6000, screen.y() * 15.0, 6000, 4500));
+    EXPECT_FALSE(platform.OnSomeScreen(screen.x() * 15.0, screen.y() * 15.0, 0, 4500));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
