@@ -490,6 +490,53 @@ TEST(QtPlatform, ClosedMessageBoxAnswersCancelOrNo)
     EXPECT_EQ(qtui::ClosedBoxAnswer(ui::kMbRetryCancel), ui::kAnswerCancel);
 }
 
+TEST(QtPlatform, MessageBoxStylesGiveTheirIconsButtonsAndAnswers)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    qtui::QtPlatform platform(temp.path() + QStringLiteral("/TOMAL97.ini"));
+    using B = QMessageBox::StandardButton;
+    struct Case {
+        int style;
+        QMessageBox::Icon icon;
+        QList<B> buttons;
+        B byDefault;
+        B press;
+        int answer;
+    };
+    const Case cases[] = {
+        {0, QMessageBox::NoIcon, {B::Ok}, B::Ok, B::Ok, ui::kAnswerOk},
+        {16, QMessageBox::Critical, {B::Ok}, B::Ok, B::Ok, ui::kAnswerOk},
+        {36, QMessageBox::Question, {B::Yes, B::No}, B::Yes, B::Yes, ui::kAnswerYes},
+        {48, QMessageBox::Warning, {B::Ok}, B::Ok, B::Ok, ui::kAnswerOk},
+        {64, QMessageBox::Information, {B::Ok}, B::Ok, B::Ok, ui::kAnswerOk},
+        {68, QMessageBox::Information, {B::Yes, B::No}, B::Yes, B::No, ui::kAnswerNo},
+        {292, QMessageBox::Question, {B::Yes, B::No}, B::No, B::Yes, ui::kAnswerYes},
+    };
+    for (const Case& c : cases) {
+        QString title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QList<B> buttons;
+        B byDefault = B::NoButton;
+        ModalPlayer player([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) return false;
+            title = box->windowTitle();
+            icon = box->icon();
+            for (QAbstractButton* b : box->buttons()) buttons << box->standardButton(b);
+            byDefault = box->defaultButton() ? box->standardButton(box->defaultButton()) : B::NoButton;
+            box->button(c.press)->click();
+            return true;
+        });
+        EXPECT_EQ(platform.MsgBox("問い", c.style, "題"), c.answer) << c.style;
+        EXPECT_EQ(title, QStringLiteral("題")) << c.style;
+        EXPECT_EQ(icon, c.icon) << c.style;
+        std::sort(buttons.begin(), buttons.end());
+        EXPECT_EQ(buttons, c.buttons) << c.style;
+        EXPECT_EQ(byDefault, c.byDefault) << c.style;
+    }
+}
+
 TEST(QtPlatform, KnowsWhetherAPlacementShowsOnAScreen)
 {
     QTemporaryDir temp;
