@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -240,7 +241,9 @@ bool QtPlatform::OnSomeScreen(double left, double top, double width, double heig
     return false;
 }
 
-void QtPlatform::DoEvents() { QCoreApplication::processEvents(); }
+// Only the screen moves on: a click or key press waits until the loop is
+// done, so that no handler runs in the middle of a read.
+void QtPlatform::DoEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 std::tm QtPlatform::Now()
 {
