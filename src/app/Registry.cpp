@@ -118,7 +118,10 @@ void SETREGSTORY(Application& app)
     double left = read("Left", defLeft);
     double width = read("Width", defWidth);
     double height = read("Height", defHeight);
-    if (!platform.OnSomeScreen(left, top, width, height)) {
+    // A hand-edited size far beyond any screen counts as off the screens too.
+    double limitW = platform.ScreenWidthTwips() * 16, limitH = platform.ScreenHeightTwips() * 16;
+    bool plausible = width <= limitW && height <= limitH && std::fabs(left) <= limitW && std::fabs(top) <= limitH;
+    if (!plausible || !platform.OnSomeScreen(left, top, width, height)) {
         top = static_cast<float>(defTop);
         left = static_cast<float>(defLeft);
         width = static_cast<float>(defWidth);

@@ -107,6 +107,17 @@ TEST_F(RegistryTest, NonNumericPlacementKeyFallsBackToItsDefault)
     EXPECT_DOUBLE_EQ(mdi.Height(), 6000);
 }
 
+TEST_F(RegistryTest, AnAbsurdlyLargePlacementFallsBackToTheDefault)
+{
+    Store("Top", "300");
+    Store("Left", "300");
+    Store("Width", "1e30");
+    Store("Height", "6000");
+    Launch();
+    EXPECT_FLOAT_EQ(static_cast<float>(app->main().Height()), static_cast<float>(platform.screenHeight * 0.8));
+    EXPECT_LT(app->main().Width(), 1e6);
+}
+
 TEST_F(RegistryTest, PlacementOffTheScreenFallsBackToTheDefault)
 {
     Store("Top", "300");
