@@ -71,8 +71,8 @@ void PidiusGrammar::Telegram(ParseContext& ctx)
     const std::string id = DecodeField(BytesMid(list, 5, 8));
     MessageRecord record;
     record.pos = pos;
-    record.title = FixedTitleLine(kTelegramField, num, id,
-                                  DecodeField(BytesMid(list, 14, 16)), "", DecodeField(BytesMid(titleLine_, 3)));
+    record.title = FixedTitleLine(kTelegramField, num, id, DecodeField(BytesMid(list, 14, 16)), "",
+                                  DecodeField(BytesMid(titleLine_, 3)));
     record.kind = kTelegram;
     record.sender = id;
     ctx.Record(std::move(record));
