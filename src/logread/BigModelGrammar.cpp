@@ -25,7 +25,7 @@ bool BigModelGrammar::IsBoardLine(std::string_view raw) { return raw.starts_with
 std::string BigModelGrammar::BoardField(std::string_view raw)
 {
     // The symbol runs from character 3 to the next double quote.
-    return SymbolBoardField(raw, 2, U'"');
+    return ScannedBoardField(raw, 3, U'"');
 }
 
 void BigModelGrammar::Block(int phase, ParseContext& ctx)
@@ -70,7 +70,7 @@ void BigModelGrammar::Mail(ParseContext& ctx)
     ctx.lines.Skip();
     ctx.lines.ReadInto(buffer_);
     if (!buffer_.empty()) return;
-    ctx.g.gCurBoard = kMailField;
+    ctx.g.gCurBoard = kMailBoardField;
     RecordInfoLine(ctx, pos, ctx.g.gCurBoard, kMail);
 }
 
@@ -79,7 +79,7 @@ void BigModelGrammar::Telegram(ParseContext& ctx)
     if (!Starts(ctx.Current(), kTelegram)) return;
     const std::int64_t pos = ctx.lines.NextPos();
     ctx.lines.ReadCurrent();
-    ctx.g.gCurBoard = kTelegramField;
+    ctx.g.gCurBoard = kTelegramBoardField;
     RecordInfoLine(ctx, pos, ctx.g.gCurBoard, kTelegram);
 }
 

@@ -100,14 +100,12 @@ void NiftyGrammar::Mail(ParseContext& ctx)
     const std::int64_t pos = ctx.lines.CurrentPos();
     ctx.lines.ReadInto(next_);
     const std::string_view line = ctx.Current();
-    const std::string id = DecodeField(BytesMid(line, 23, 8));
-    MessageRecord record;
-    record.pos = pos;
-    record.title = FixedTitleLine(kMailField, "", id, DecodeField(BytesMid(line, 5, 16)), "",
-                                  DecodeField(BytesMid(next_, 11)));
-    record.kind = kMail;
-    record.sender = TrimBlanks(id);
-    ctx.Record(std::move(record));
+    TitleFields fields;
+    fields.id = DecodeField(BytesMid(line, 23, 8));
+    fields.handle = DecodeField(BytesMid(line, 5, 16));
+    fields.title = DecodeField(BytesMid(next_, 11));
+    // Mail carries its own board field and leaves the running board as it is.
+    RecordFixedTitle(ctx, pos, kMailBoardField, fields, kMail);
 }
 
 void NiftyGrammar::BoardMessage(ParseContext& ctx, const ListLayout& layout)
@@ -115,30 +113,25 @@ void NiftyGrammar::BoardMessage(ParseContext& ctx, const ListLayout& layout)
     const std::int64_t pos = ctx.lines.CurrentPos();
     ctx.lines.ReadInto(next_);
     const std::string_view line = ctx.Current();
-    const std::string id = DecodeField(BytesToBlank(line, layout.idFrom, 8));
-    const std::string num = ZeroFill(TrimBlanks(DecodeField(BytesMid(line, 1, layout.numBytes))), 5);
+    TitleFields fields;
+    fields.num = ZeroFill(TrimBlanks(DecodeField(BytesMid(line, 1, layout.numBytes))));
+    fields.id = DecodeField(ByteScan(line, layout.idFrom, ' ', 8));
+    fields.handle = DecodeField(BytesMid(line, layout.handleFrom, 16));
+    // The replied-to number as logged, not zero-filled.
     const std::string_view replied = BytesMid(next_, 24, layout.repliedBytes);
-    MessageRecord record;
-    record.pos = pos;
-    record.title = FixedTitleLine(ctx.g.gCurBoard, num, id, DecodeField(BytesMid(line, layout.handleFrom, 16)),
-                                  AllBlank(replied) ? std::string() : layout.respPrefix + DecodeField(replied),
-                                  DecodeField(BytesMid(line, layout.titleFrom)));
-    record.kind = kBoardResponse;
-    record.sender = TrimBlanks(id);
-    ctx.Record(std::move(record));
+    if (!AllBlank(replied)) fields.resp = layout.respPrefix + DecodeField(replied);
+    fields.title = DecodeField(BytesMid(line, layout.titleFrom));
+    RecordFixedTitle(ctx, pos, ctx.g.gCurBoard, fields, kBoardResponse);
 }
 
 void NiftyGrammar::Software(ParseContext& ctx)
 {
     const std::int64_t pos = ctx.lines.CurrentPos();
     ctx.lines.ReadInto(next_);
-    const std::string id = DecodeField(BytesMid(next_, 11, 8));
-    MessageRecord record;
-    record.pos = pos;
-    record.title = FixedTitleLine(ctx.g.gCurBoard, "", id, "", "", DecodeField(BytesMid(ctx.Current(), 11)));
-    record.kind = kSoftware;
-    record.sender = TrimBlanks(id);
-    ctx.Record(std::move(record));
+    TitleFields fields;
+    fields.id = DecodeField(BytesMid(next_, 11, 8));
+    fields.title = DecodeField(BytesMid(ctx.Current(), 11));  // the data name
+    RecordFixedTitle(ctx, pos, ctx.g.gCurBoard, fields, kSoftware);
 }
 
 }  // namespace logread

@@ -13,7 +13,7 @@ void PidiusGrammar::Begin(const Shared& g) { headers_.Load(g.gListHeader, 5, ";"
 std::string PidiusGrammar::BoardField(std::string_view raw)
 {
     // The symbol runs from character 2 to the first blank.
-    return SymbolBoardField(raw, 1, U' ');
+    return ScannedBoardField(raw, 2, U' ');
 }
 
 void PidiusGrammar::Block(int phase, ParseContext& ctx)
@@ -40,42 +40,36 @@ void PidiusGrammar::Mail(ParseContext& ctx)
 {
     if (!headers_.Starts(ctx.Current(), kMail)) return;
     // Later messages carry the mail field even when this one is not recorded.
-    ctx.g.gCurBoard = kMailField;
+    ctx.g.gCurBoard = kMailBoardField;
     ctx.lines.ReadCurrent();  // the ruler
     const std::int64_t pos = ctx.lines.NextPos();
     ctx.lines.ReadCurrent();
     ctx.lines.ReadInto(titleLine_);
     const std::string_view list = ctx.Current();
     if (!ByteIs(list, 7, ' ')) return;
-    const std::string id = DecodeField(BytesMid(list, 33, 8));
-    MessageRecord record;
-    record.pos = pos;
-    record.title = FixedTitleLine(ctx.g.gCurBoard, "", id, "", "", DecodeField(BytesMid(titleLine_, 11)));
-    record.kind = kMail;
-    record.sender = id;
-    ctx.Record(std::move(record));
+    TitleFields fields;
+    fields.id = DecodeField(BytesMid(list, 33, 8));
+    fields.title = DecodeField(BytesMid(titleLine_, 11));
+    RecordTitle(ctx, pos, FixedTitleLine(ctx.g.gCurBoard, fields), kMail, fields.id);
 }
 
 void PidiusGrammar::Telegram(ParseContext& ctx)
 {
     if (!headers_.Starts(ctx.Current(), kTelegram)) return;
-    ctx.g.gCurBoard = kTelegramField;
+    ctx.g.gCurBoard = kTelegramBoardField;
     ctx.lines.ReadCurrent();  // the ruler
     ctx.lines.ReadCurrent();
     const std::int64_t pos = ctx.lines.NextPos();
     ctx.lines.ReadInto(titleLine_);
     const std::string_view list = ctx.Current();
+    TitleFields fields;
     // The number (at most 3 bytes), right-aligned in its five bytes.
     const std::string number = TrimBlanks(DecodeField(BytesMid(list, 1, 3)));
-    const std::string num = std::string(static_cast<std::size_t>(5 - SJIS_LEN(number)), ' ') + number;
-    const std::string id = DecodeField(BytesMid(list, 5, 8));
-    MessageRecord record;
-    record.pos = pos;
-    record.title = FixedTitleLine(kTelegramField, num, id, DecodeField(BytesMid(list, 14, 16)), "",
-                                  DecodeField(BytesMid(titleLine_, 3)));
-    record.kind = kTelegram;
-    record.sender = id;
-    ctx.Record(std::move(record));
+    fields.num = std::string(static_cast<std::size_t>(5 - SJIS_LEN(number)), ' ') + number;
+    fields.id = DecodeField(BytesMid(list, 5, 8));
+    fields.handle = DecodeField(BytesMid(list, 14, 16));
+    fields.title = DecodeField(BytesMid(titleLine_, 3));
+    RecordTitle(ctx, pos, FixedTitleLine(kTelegramBoardField, fields), kTelegram, fields.id);
 }
 
 void PidiusGrammar::Article(ParseContext& ctx, int kind)
@@ -100,12 +94,7 @@ void PidiusGrammar::Article(ParseContext& ctx, int kind)
         return;
     }
     if (!ByteIs(list, 7, ' ')) return;
-    MessageRecord record;
-    record.pos = pos;
-    record.title = ctx.g.gCurBoard + " " + DecodeField(list);
-    record.kind = kind;
-    record.sender = DecodeField(BytesMid(list, 8, 8));
-    ctx.Record(std::move(record));
+    RecordTitle(ctx, pos, ctx.g.gCurBoard + " " + DecodeField(list), kind, DecodeField(BytesMid(list, 8, 8)));
 }
 
 void PidiusGrammar::Software(ParseContext& ctx)
@@ -129,13 +118,20 @@ void PidiusGrammar::Software(ParseContext& ctx)
     if (!ByteIs(ctx.Current(), 7, ' ')) return;
     ctx.lines.ReadInto(titleLine_);
     const std::string_view list = ctx.Current();
-    const std::string id = DecodeField(BytesMid(list, 31, 8));
+    TitleFields fields;
+    fields.num = DecodeField(BytesMid(list, 1, 5));
+    fields.id = DecodeField(BytesMid(list, 31, 8));
+    fields.title = DecodeField(BytesMid(titleLine_, 6));
+    RecordTitle(ctx, pos, FixedTitleLine(ctx.g.gCurBoard, fields), kSoftware, fields.id);
+}
+
+void PidiusGrammar::RecordTitle(ParseContext& ctx, std::int64_t pos, std::string title, int kind, std::string sender)
+{
     MessageRecord record;
     record.pos = pos;
-    record.title = FixedTitleLine(ctx.g.gCurBoard, DecodeField(BytesMid(list, 1, 5)), id, "", "",
-                                  DecodeField(BytesMid(titleLine_, 6)));
-    record.kind = kSoftware;
-    record.sender = id;
+    record.title = std::move(title);
+    record.kind = kind;
+    record.sender = std::move(sender);  // as cut, blanks and all
     ctx.Record(std::move(record));
 }
 

@@ -32,6 +32,7 @@ private:
     void Telegram(ParseContext& ctx);
     void Article(ParseContext& ctx, int kind);
     void Software(ParseContext& ctx);
+    static void RecordTitle(ParseContext& ctx, std::int64_t pos, std::string title, int kind, std::string sender);
 
     ListHeaderSet headers_;
     std::string titleLine_;

@@ -1,53 +1,64 @@
 #include "logread/TitleLayout.h"
 
-#include <algorithm>
-
 #include "app/Sjis.h"
 #include "ui/Cp932.h"
 
 namespace logread {
 
-std::string_view BytesToBlank(std::string_view raw, int from, int max)
-{
-    const std::string_view bytes = BytesMid(raw, from, max);
-    return bytes.substr(0, bytes.find(' '));
-}
-
-std::string SymbolBoardField(std::string_view raw, std::size_t skip, char32_t stop)
-{
-    const std::string rest = DecodeField(raw.substr(std::min(skip, raw.size())));
-    std::size_t i = 0;
-    std::size_t end = 0;
-    for (int chars = 0; chars < 8 && i < rest.size(); ++chars) {
-        std::size_t next = i;
-        if (ui::cp932::NextCodePoint(rest, next) == stop) break;
-        i = end = next;
-    }
-    return PadRight(std::string_view(rest).substr(0, end), 8);
-}
-
-std::string FixedTitleLine(std::string_view board, std::string_view num, std::string_view id,
-                           std::string_view handle, std::string_view resp, std::string_view title)
+std::string FixedTitleLine(std::string_view board, const TitleFields& fields)
 {
     std::string line = PadRight(board, 8);
     line += ' ';
-    line += PadRight(num, 5);
+    line += PadRight(fields.num, 5);
     line += "  ";
-    line += PadRight(id, 8);
+    line += PadRight(fields.id, 8);
     line += ' ';
-    line += PadRight(handle, 16);
+    line += PadRight(fields.handle, 16);
     line += ' ';
-    line += PadRight(resp, 7);
+    line += PadRight(fields.resp, 7);
     line += ' ';
-    line += title;
+    line += fields.title;
     return line;
 }
 
-std::string ZeroFill(std::string_view text, int bytes)
+void RecordFixedTitle(ParseContext& ctx, std::int64_t pos, std::string_view boardField, const TitleFields& fields,
+                      int kind, const std::string* boardName)
 {
-    const int length = SJIS_LEN(text);
-    if (length >= bytes) return std::string(text);
-    return std::string(static_cast<std::size_t>(bytes - length), '0') + std::string(text);
+    MessageRecord record;
+    record.pos = pos;
+    record.title = FixedTitleLine(boardField, fields);
+    record.kind = kind;
+    record.sender = TrimBlanks(fields.id);
+    record.boardName = boardName;
+    ctx.Record(std::move(record));
+}
+
+std::string_view ByteScan(std::string_view raw, int from, char stop, int n)
+{
+    const std::string_view bytes = BytesMid(raw, from, n);
+    return bytes.substr(0, bytes.find(stop));
+}
+
+std::string ScannedBoardField(std::string_view raw, int from, char32_t stop)
+{
+    const std::string text = DecodeField(raw);
+    std::size_t i = 0;
+    for (int c = 1; c < from && i < text.size(); ++c) ui::cp932::NextCodePoint(text, i);
+    std::size_t begin = i;
+    std::size_t end = i;
+    for (int chars = 0; chars < 8 && i < text.size(); ++chars) {
+        std::size_t next = i;
+        if (ui::cp932::NextCodePoint(text, next) == stop) break;
+        i = end = next;
+    }
+    return PadRight(std::string_view(text).substr(begin, end - begin), 8);
+}
+
+std::string ZeroFill(std::string_view value)
+{
+    const int length = SJIS_LEN(value);
+    if (length >= 5) return std::string(value);
+    return std::string(static_cast<std::size_t>(5 - length), '0') + std::string(value);
 }
 
 }  // namespace logread

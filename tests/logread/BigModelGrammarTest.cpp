@@ -7,25 +7,73 @@
 #include "logread/LogParser.h"
 #include "network/HostTable.h"
 #include "support/AppFixture.h"
-#include "support/GrammarFixture.h"
 #include "support/LogFixture.h"
 #include "ui/Cp932.h"
 
 namespace {
 
-class BigModelGrammarTest : public GrammarFixture {
+using logread::MessageRecord;
+
+struct Found {
+    std::int64_t pos;
+    std::string title;
+    int kind;
+    std::string sender;
+    bool operator==(const Found&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Found& f)
+{
+    return os << "{" << f.pos << ", \"" << f.title << "\", " << f.kind << ", \"" << f.sender << "\"}";
+}
+
+class CollectingSink : public logread::ParseSink {
+public:
+    void AnnounceBoard(const std::string& item) override { boards.push_back(item); }
+    void Record(MessageRecord&& r) override { found.push_back({r.pos, r.title, r.kind, r.sender}); }
+    bool Full() const override { return false; }
+    std::vector<std::string> boards;
+    std::vector<Found> found;
+};
+
+// A log written line by line, remembering where each line starts.
+struct Log {
+    Log(const std::vector<std::string>& lines, const std::string& lineEnd = "\r\n", bool endLast = true)
+    {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            offsets.push_back(static_cast<std::int64_t>(bytes.size()) + 1);
+            bytes += ui::cp932::Encode(lines[i]);
+            if (endLast || i + 1 < lines.size()) bytes += lineEnd;
+        }
+    }
+    std::int64_t Offset(std::size_t line) const { return offsets.at(line); }
+    std::string bytes;
+    std::vector<std::int64_t> offsets;
+};
+
+class BigModelGrammarTest : public ::testing::Test {
 protected:
     BigModelGrammarTest()
     {
-        g.gHostType = 0;
         g.gListHeader = hosts::BigModelDefaultHeaders();
+        g.gUnknownId = "????????";
     }
 
     CollectingSink Parse(const Log& log, int sysop, logread::ParseEnd* end = nullptr)
     {
+        WriteBytes(dir.path() + "t.LOG", log.bytes);
         g.gReadModeSysop = sysop;
-        return GrammarFixture::Parse(log, end);
+        textfile::LineReader reader;
+        EXPECT_TRUE(reader.Open(dir.path() + "t.LOG"));
+        CollectingSink sink;
+        auto grammar = logread::MakeGrammar(0);
+        logread::ParseEnd e = logread::ParseLog(reader, *grammar, g, sink);
+        if (end) *end = e;
+        return sink;
     }
+
+    TempDir dir;
+    Shared g;
 };
 
 std::string H(int k) { return BigModelHeader(k); }
@@ -232,11 +280,14 @@ TEST_F(BigModelGrammarTest, ParserSurvivesArbitraryBytes)
         if (i % 997 == 0) bytes += ui::cp932::Encode(H(static_cast<int>(seed % 8))) + "\r";
         if (i % 1499 == 0) bytes += "\n\";\x81";
     }
+    WriteBytes(dir.path() + "t.LOG", bytes);
     for (int sysop : {0, 1}) {
         g.gReadModeSysop = sysop;
-        logread::ParseEnd end;
-        CollectingSink sink = ParseBytes(bytes, &end);
-        EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
+        textfile::LineReader reader;
+        ASSERT_TRUE(reader.Open(dir.path() + "t.LOG"));
+        CollectingSink sink;
+        auto grammar = logread::MakeGrammar(0);
+        EXPECT_EQ(logread::ParseLog(reader, *grammar, g, sink), logread::ParseEnd::EndOfFile);
         for (const Found& f : sink.found) EXPECT_LE(f.pos, static_cast<std::int64_t>(bytes.size()) + 1);
     }
 }

@@ -101,7 +101,7 @@ TEST_F(NiftyReadTest, ALogAsTheHostWritesItFillsTheTableAndTheViewer)
 {
     const std::vector<std::string>& lines = Lines();
     WriteLog("n.LOG", lines);
-    Log log(lines);
+    LogBytes log(lines);
     ReadLog("n.LOG");
     Form1* viewer = Viewer();
     ASSERT_NE(viewer, nullptr);
@@ -115,28 +115,32 @@ TEST_F(NiftyReadTest, ALogAsTheHostWritesItFillsTheTableAndTheViewer)
         Title("ROOM05", "", "GAA01234", "", "", "TOOL.LZH ツール集"),
         "趣味の広場６ 00001  PFA0123  しろう" + std::string(10, ' ') + " " + std::string(7, ' ') + " 長い名前の会議室",
     };
-    EXPECT_EQ(Titles(), titles);
-    EXPECT_EQ(Positions(), log.Offsets({4, 8, 13, 17, 21, 25, 30}));
-    EXPECT_EQ(Kinds(), (std::vector<int>{1, 1, 1, 2, 1, 4, 1}));
+    // Each message starts at its trigger line.
+    ExpectMessageTable(app->g, {
+                                   {log.Offset(4), titles[0], 1, "GAA01234", std::nullopt},
+                                   {log.Offset(8), titles[1], 1, "GAB05678", std::nullopt},
+                                   {log.Offset(13), titles[2], 1, "GAC00001", std::nullopt},
+                                   {log.Offset(17), titles[3], 2, "GAD00002", std::nullopt},
+                                   {log.Offset(21), titles[4], 1, "GAA01234", std::nullopt},
+                                   {log.Offset(25), titles[5], 4, "GAA01234", std::nullopt},
+                                   {log.Offset(30), titles[6], 1, "PFA0123", std::nullopt},
+                               });
     EXPECT_EQ(ListItems(viewer->List3), (std::vector<std::string>{"FCOMM03 ", "ROOM05  ", "趣味の広場６"}));
     EXPECT_EQ(ListItems(viewer->List7), (std::vector<std::string>{"GAA01234", "GAA01234", "GAA01234", "GAB05678",
                                                                   "GAC00001", "GAD00002", "PFA0123"}));
 
     // Each message shows from its list line (an end line itself) to the
     // next list line or prompt.
-    auto text = [&](std::size_t from, std::size_t to) {
-        std::string out;
-        for (std::size_t line = from; line < to; ++line) out += lines[line] + "\r\n";
-        return out;
-    };
-    const std::vector<std::string> texts = {text(4, 8),   text(8, 11),  text(13, 16), text(17, 20),
-                                            text(21, 24), text(25, 28), text(30, 33)};
+    const std::vector<std::pair<std::size_t, std::size_t>> shown = {{4, 8},   {8, 11},  {13, 16}, {17, 20},
+                                                                    {21, 24}, {25, 28}, {30, 33}};
+    std::vector<std::string> texts;
+    for (auto [from, to] : shown) texts.push_back(ShownLines(lines, from, to));
     EXPECT_EQ(ShownTexts(), texts);
 }
 
-class NiftyGrammarTest : public GrammarFixture {
+class NiftyGrammarTest : public HostGrammarTest {
 protected:
-    NiftyGrammarTest() { g.gHostType = hosts::kNifty; }
+    NiftyGrammarTest() : HostGrammarTest(hosts::kNifty) {}
 };
 
 TEST_F(NiftyGrammarTest, BoardLines)
@@ -166,11 +170,11 @@ TEST_F(NiftyGrammarTest, BoardLines)
         EXPECT_FALSE(G::IsBoardLine(ui::cp932::Encode(line))) << line;
 
     // A heading with nothing after its bracket keeps the board.
-    Log log({"＜会議室 ３ 雑談 ＞ FREE", "＜会議室 ３ 雑談 ＞", LineA("00001", "GAA01234", "たろう", "題"), Reply("")});
-    CollectingSink sink = Parse(log);
-    EXPECT_EQ(sink.boards, (std::vector<std::string>{"FREE    "}));
-    ASSERT_EQ(sink.found.size(), 1u);
-    EXPECT_EQ(SJIS_LEFT(sink.found[0].title, 8), "FREE    ");
+    LogBytes log({"＜会議室 ３ 雑談 ＞ FREE", "＜会議室 ３ 雑談 ＞", LineA("00001", "GAA01234", "たろう", "題"), Reply("")});
+    Parsed parsed = Parse(log);
+    EXPECT_EQ(parsed.boards, (std::vector<std::string>{"FREE    "}));
+    ASSERT_EQ(parsed.found.size(), 1u);
+    EXPECT_EQ(SJIS_LEFT(parsed.found[0].title, 8), "FREE    ");
 }
 
 TEST_F(NiftyGrammarTest, ResponseFieldsAndNumbers)
@@ -190,10 +194,10 @@ TEST_F(NiftyGrammarTest, ResponseFieldsAndNumbers)
         {LineB("045", "GAA01234", "たろう", "題"), Reply(""), "00045", ""},
     };
     for (const Case& c : cases) {
-        Log log({c.list, c.next});
-        CollectingSink sink = Parse(log);
-        ASSERT_EQ(sink.found.size(), 1u) << c.list;
-        EXPECT_EQ(sink.found[0], (Found{1, Title("????????", c.num, "GAA01234", "たろう", c.resp, "題"), 1, "GAA01234"}))
+        LogBytes log({c.list, c.next});
+        Parsed parsed = Parse(log);
+        ASSERT_EQ(parsed.found.size(), 1u) << c.list;
+        EXPECT_EQ(parsed.found[0], (Found{1, Title("????????", c.num, "GAA01234", "たろう", c.resp, "題"), 1, "GAA01234", std::nullopt}))
             << c.list << " / " << c.next;
     }
 }
@@ -203,18 +207,18 @@ TEST_F(NiftyGrammarTest, ALineThatFitsBothLayoutsGivesTwoMessages)
     // "/" at bytes 4 and 6, blanks at 8, 12, 21 and 22: each layout records
     // and reads a line of its own.
     const std::string both = "123/5/7 90A GAA01234  たろう           題";
-    Log log({both, Reply("00001"), Reply("002"), "データ名：TOOL.LZH", "登録者  ：GAA01234"});
-    CollectingSink sink = Parse(log);
-    ASSERT_EQ(sink.found.size(), 3u);
-    EXPECT_EQ(sink.found[0].pos, 1);
-    EXPECT_EQ(SJIS_MID(sink.found[0].title, 10, 5), "123/5");
-    EXPECT_EQ(SJIS_MID(sink.found[0].title, 43, 7), "Re00001");
-    EXPECT_EQ(sink.found[1].pos, 1);
-    EXPECT_EQ(SJIS_MID(sink.found[1].title, 10, 15), "00123  A       ");
-    EXPECT_EQ(SJIS_MID(sink.found[1].title, 43, 7), "Re00002");
+    LogBytes log({both, Reply("00001"), Reply("002"), "データ名：TOOL.LZH", "登録者  ：GAA01234"});
+    Parsed parsed = Parse(log);
+    ASSERT_EQ(parsed.found.size(), 3u);
+    EXPECT_EQ(parsed.found[0].pos, 1);
+    EXPECT_EQ(SJIS_MID(parsed.found[0].title, 10, 5), "123/5");
+    EXPECT_EQ(SJIS_MID(parsed.found[0].title, 43, 7), "Re00001");
+    EXPECT_EQ(parsed.found[1].pos, 1);
+    EXPECT_EQ(SJIS_MID(parsed.found[1].title, 10, 15), "00123  A       ");
+    EXPECT_EQ(SJIS_MID(parsed.found[1].title, 43, 7), "Re00002");
     // The main loop goes on after the second of those lines.
-    EXPECT_EQ(sink.found[2],
-              (Found{log.Offset(3), Title("????????", "", "GAA01234", "", "", "TOOL.LZH"), 4, "GAA01234"}));
+    EXPECT_EQ(parsed.found[2],
+              (Found{log.Offset(3), Title("????????", "", "GAA01234", "", "", "TOOL.LZH"), 4, "GAA01234", std::nullopt}));
 }
 
 TEST_F(NiftyGrammarTest, MessagesStartAtTheirTriggerLineWhateverTheLineEnd)
@@ -225,13 +229,13 @@ TEST_F(NiftyGrammarTest, MessagesStartAtTheirTriggerLineWhateverTheLineEnd)
                                             Reply(""), "データ名：TOOL.LZH", "登録者  ：GAA01234"};
     for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
         for (bool endLast : {true, false}) {
-            Log log(lines, lineEnd, endLast);
-            CollectingSink sink = Parse(log);
-            ASSERT_EQ(sink.found.size(), 4u) << static_cast<int>(lineEnd[0]);
-            EXPECT_EQ(sink.found[0].pos, log.Offset(1));
-            EXPECT_EQ(sink.found[1].pos, log.Offset(4));
-            EXPECT_EQ(sink.found[2].pos, log.Offset(6));
-            EXPECT_EQ(sink.found[3].pos, log.Offset(8));
+            LogBytes log(lines, lineEnd, endLast);
+            Parsed parsed = Parse(log);
+            ASSERT_EQ(parsed.found.size(), 4u) << static_cast<int>(lineEnd[0]);
+            EXPECT_EQ(parsed.found[0].pos, log.Offset(1));
+            EXPECT_EQ(parsed.found[1].pos, log.Offset(4));
+            EXPECT_EQ(parsed.found[2].pos, log.Offset(6));
+            EXPECT_EQ(parsed.found[3].pos, log.Offset(8));
         }
     }
 }
@@ -242,14 +246,14 @@ TEST_F(NiftyGrammarTest, FieldsCutThroughADoubleByteCharacterKeepTheirBytes)
     // inside "名": the later columns stay where the layout puts them.
     const std::string a = "00001/00001 GAA01234  ハンドル" + std::string(7, ' ') + "名タイトル";  // 名 at 38-39
     const std::string b = "045/120   GAA0123名 " + PadRight("ハンドル", 16) + "  題名";  // 名 at 18-19
-    Log log({a, Reply(""), b, Reply("")});
-    CollectingSink sink = Parse(log);
-    ASSERT_EQ(sink.found.size(), 2u);
-    const std::string titleA = ui::cp932::Encode(sink.found[0].title);
+    LogBytes log({a, Reply(""), b, Reply("")});
+    Parsed parsed = Parse(log);
+    ASSERT_EQ(parsed.found.size(), 2u);
+    const std::string titleA = ui::cp932::Encode(parsed.found[0].title);
     const std::string rawA = ui::cp932::Encode(a);
     EXPECT_EQ(BytesMid(titleA, 26, 16), BytesMid(rawA, 23, 16));
     EXPECT_EQ(BytesMid(titleA, 51), BytesMid(rawA, 40));
-    const std::string titleB = ui::cp932::Encode(sink.found[1].title);
+    const std::string titleB = ui::cp932::Encode(parsed.found[1].title);
     const std::string rawB = ui::cp932::Encode(b);
     EXPECT_EQ(BytesMid(titleB, 17, 8), BytesMid(rawB, 11, 8));
     EXPECT_EQ(BytesMid(titleB, 26, 16), BytesMid(rawB, 21, 16));
@@ -263,13 +267,12 @@ TEST_F(NiftyGrammarTest, TriggersOnTheLastLineReadTheMissingLineAsEmpty)
                                                MailLine("さぶろう", "GAD00002"), "データ名：TOOL.LZH"};
     for (const std::string& trigger : triggers) {
         for (bool endLast : {true, false}) {
-            Log log({"本文", trigger}, "\r\n", endLast);
-            logread::ParseEnd end;
-            CollectingSink sink = Parse(log, &end);
-            EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
-            ASSERT_EQ(sink.found.size(), 1u) << trigger;
-            EXPECT_EQ(sink.found[0].pos, log.Offset(1));
-            EXPECT_EQ(SJIS_MID(sink.found[0].title, 43, 7), "       ");
+            LogBytes log({"本文", trigger}, "\r\n", endLast);
+            Parsed parsed = Parse(log);
+            EXPECT_EQ(parsed.end, logread::ParseEnd::EndOfFile);
+            ASSERT_EQ(parsed.found.size(), 1u) << trigger;
+            EXPECT_EQ(parsed.found[0].pos, log.Offset(1));
+            EXPECT_EQ(SJIS_MID(parsed.found[0].title, 43, 7), "       ");
         }
     }
 }
@@ -284,11 +287,10 @@ TEST_F(NiftyGrammarTest, ParserSurvivesArbitraryBytes)
         if (i % 389 == 0) bytes += "\r\n" + ui::cp932::Encode(LineA("00001", "GAA01234", "たろう", "題")) + "\n";
         if (i % 1499 == 0) bytes += ui::cp932::Encode("\n＜会議室＞") + "\x81";
     }
-    logread::ParseEnd end;
-    CollectingSink sink = ParseBytes(bytes, &end);
-    EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
-    EXPECT_FALSE(sink.found.empty());
-    for (const Found& f : sink.found) EXPECT_LE(f.pos, static_cast<std::int64_t>(bytes.size()) + 1);
+    Parsed parsed = ParseWithHost(g, hosts::kNifty, bytes, dir.path());
+    EXPECT_EQ(parsed.end, logread::ParseEnd::EndOfFile);
+    EXPECT_FALSE(parsed.found.empty());
+    for (const Found& f : parsed.found) EXPECT_LE(f.pos, static_cast<std::int64_t>(bytes.size()) + 1);
 }
 
 }  // namespace

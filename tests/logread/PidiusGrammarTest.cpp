@@ -169,17 +169,26 @@ TEST_F(PidiusReadTest, ALogAsTheHostWritesItFillsTheTableAndTheViewer)
 {
     const std::vector<std::string>& lines = Lines();
     WriteLog("p.LOG", lines);
-    Log log(lines);
+    LogBytes log(lines);
     ReadLog("p.LOG");
     Form1* viewer = Viewer();
     ASSERT_NE(viewer, nullptr);
 
-    EXPECT_EQ(Titles(), ExpectedTitles());
     // Where each message is shown from: telegrams at the title line, mail
     // and software at the list line, or after it when lines were passed
     // over; articles and responses after their list line.
-    EXPECT_EQ(Positions(), log.Offsets({4, 10, 17, 25, 33, 40, 50, 58, 71}));
-    EXPECT_EQ(Kinds(), (std::vector<int>{3, 0, 1, 2, 0, 0, 4, 4, 1}));
+    const std::vector<std::string> titles = ExpectedTitles();
+    ExpectMessageTable(app->g, {
+                                   {log.Offset(4), titles[0], 3, "PID00004", std::nullopt},
+                                   {log.Offset(10), titles[1], 0, "PID00001", std::nullopt},
+                                   {log.Offset(17), titles[2], 1, "PID00002", std::nullopt},
+                                   {log.Offset(25), titles[3], 2, "PID00003", std::nullopt},
+                                   {log.Offset(33), titles[4], 0, "PID00001", std::nullopt},
+                                   {log.Offset(40), titles[5], 0, "PID00005", std::nullopt},
+                                   {log.Offset(50), titles[6], 4, "PID00005", std::nullopt},
+                                   {log.Offset(58), titles[7], 4, "PID00006", std::nullopt},
+                                   {log.Offset(71), titles[8], 1, "PID00002", std::nullopt},
+                               });
     // PROG ended a run of passed-over lines: no item for it.
     EXPECT_EQ(ListItems(viewer->List3), (std::vector<std::string>{";FREE    "}));
     EXPECT_EQ(ListItems(viewer->List7), (std::vector<std::string>{"PID00001", "PID00001", "PID00002", "PID00002",
@@ -206,13 +215,9 @@ TEST_F(PidiusReadTest, ALogAsTheHostWritesItFillsTheTableAndTheViewer)
     EXPECT_EQ(ShownTexts(), texts);
 }
 
-class PidiusGrammarTest : public GrammarFixture {
+class PidiusGrammarTest : public HostGrammarTest {
 protected:
-    PidiusGrammarTest()
-    {
-        g.gHostType = hosts::kPidius;
-        g.gListHeader = hosts::PidiusDefaultHeaders();
-    }
+    PidiusGrammarTest() : HostGrammarTest(hosts::kPidius) { g.gListHeader = hosts::PidiusDefaultHeaders(); }
 };
 
 TEST_F(PidiusGrammarTest, BoardFields)
@@ -243,11 +248,11 @@ TEST_F(PidiusGrammarTest, ShortListLinesHaveNoBlankAtBytesSixAndSeven)
 {
     // A line too short for byte 6 is passed over like any line without a
     // blank there; one too short for byte 7 is no list line.
-    Log log({";FREE", H(0), kRuler, "00001", "x", ArticleLine("00002", "PID00002", "はなこ", "二"), kDateLine, H(0),
+    LogBytes log({";FREE", H(0), kRuler, "00001", "x", ArticleLine("00002", "PID00002", "はなこ", "二"), kDateLine, H(0),
              kRuler, "00003 ", kDateLine});
-    CollectingSink sink = Parse(log);
+    Parsed parsed = Parse(log);
     const std::string title = "FREE     " + ArticleLine("00002", "PID00002", "はなこ", "二");
-    EXPECT_EQ(sink.found, (std::vector<Found>{{log.Offset(6), title, 0, "PID00002"}}));
+    EXPECT_EQ(parsed.found, (std::vector<Found>{{log.Offset(6), title, 0, "PID00002", std::nullopt}}));
 }
 
 TEST_F(PidiusGrammarTest, TelegramNumbersAreRightAligned)
@@ -257,11 +262,11 @@ TEST_F(PidiusGrammarTest, TelegramNumbersAreRightAligned)
         const char* field;
     } cases[] = {{"123", "  123"}, {"12 ", "   12"}, {" 7 ", "    7"}, {"   ", "     "}};
     for (const Case& c : cases) {
-        Log log({H(3), kRuler, std::string(c.number) + " PID00004 じろう            ", "  電報"});
-        CollectingSink sink = Parse(log);
-        ASSERT_EQ(sink.found.size(), 1u) << c.number;
-        EXPECT_EQ(SJIS_MID(sink.found[0].title, 10, 5), c.field) << c.number;
-        EXPECT_EQ(SJIS_MID(sink.found[0].title, 51), "電報") << c.number;
+        LogBytes log({H(3), kRuler, std::string(c.number) + " PID00004 じろう            ", "  電報"});
+        Parsed parsed = Parse(log);
+        ASSERT_EQ(parsed.found.size(), 1u) << c.number;
+        EXPECT_EQ(SJIS_MID(parsed.found[0].title, 10, 5), c.field) << c.number;
+        EXPECT_EQ(SJIS_MID(parsed.found[0].title, 51), "電報") << c.number;
     }
 }
 
@@ -270,13 +275,13 @@ TEST_F(PidiusGrammarTest, ListLinesThatEndEarlyKeepTheTitleColumn)
     // A sender of five bytes at the end of a mail list line, a telegram
     // list line that ends after its ID, a software list line that ends
     // inside the ID: the missing bytes are blanks, the title stays at 51.
-    Log log({H(2), kRuler, PadRight("    1", 32) + "PID03", "Subject : メール", H(3), kRuler, " 12 PID00004",
+    LogBytes log({H(2), kRuler, PadRight("    1", 32) + "PID03", "Subject : メール", H(3), kRuler, " 12 PID00004",
              "  電報", H(4), kRuler, PadRight("00002", 30) + "PID0", "題名:ソフト"});
-    CollectingSink sink = Parse(log);
-    ASSERT_EQ(sink.found.size(), 3u);
-    EXPECT_EQ(sink.found[0].title, "MAIL    " + Blanks(8) + "PID03   " + Blanks(26) + "メール");
-    EXPECT_EQ(sink.found[1].title, "TELEGRAM    12  PID00004" + Blanks(26) + "電報");
-    EXPECT_EQ(sink.found[2].title, "TELEGRAM 00002  PID0    " + Blanks(26) + "ソフト");
+    Parsed parsed = Parse(log);
+    ASSERT_EQ(parsed.found.size(), 3u);
+    EXPECT_EQ(parsed.found[0].title, "MAIL    " + Blanks(8) + "PID03   " + Blanks(26) + "メール");
+    EXPECT_EQ(parsed.found[1].title, "TELEGRAM    12  PID00004" + Blanks(26) + "電報");
+    EXPECT_EQ(parsed.found[2].title, "TELEGRAM 00002  PID0    " + Blanks(26) + "ソフト");
 }
 
 TEST_F(PidiusGrammarTest, FieldsCutThroughADoubleByteCharacterKeepTheirBytes)
@@ -287,10 +292,10 @@ TEST_F(PidiusGrammarTest, FieldsCutThroughADoubleByteCharacterKeepTheirBytes)
     const std::string mail = PadRight("00001  ", 31) + "全角ID12 97/05/18";  // 全 at bytes 32-33
     const std::string telegram = "  1 PID00004 " + PadRight("ハンドル", 15) + "名 97/05/18";  // 名 at 29-30
     const std::string software = PadRight("00002  ", 29) + "名PID0000 97/05/18";  // 名 at 30-31
-    Log log({H(2), kRuler, mail, "Subject : メール", H(3), kRuler, telegram, "  電報", H(4), kRuler, software,
+    LogBytes log({H(2), kRuler, mail, "Subject : メール", H(3), kRuler, telegram, "  電報", H(4), kRuler, software,
              "題名:ソフト"});
-    CollectingSink sink = Parse(log);
-    ASSERT_EQ(sink.found.size(), 3u);
+    Parsed parsed = Parse(log);
+    ASSERT_EQ(parsed.found.size(), 3u);
     struct Check {
         std::string raw;    // the list line
         int from, length;   // the field's bytes in it
@@ -299,7 +304,7 @@ TEST_F(PidiusGrammarTest, FieldsCutThroughADoubleByteCharacterKeepTheirBytes)
     } checks[] = {{mail, 33, 8, 17, "メール"}, {telegram, 14, 16, 26, "電報"}, {software, 31, 8, 17, "ソフト"}};
     for (std::size_t i = 0; i < 3; ++i) {
         const Check& c = checks[i];
-        const std::string title = ui::cp932::Encode(sink.found[i].title);
+        const std::string title = ui::cp932::Encode(parsed.found[i].title);
         const std::string line = ui::cp932::Encode(c.raw);
         EXPECT_EQ(BytesMid(title, c.column, c.length), BytesMid(line, c.from, c.length)) << i;
         EXPECT_EQ(BytesMid(title, 51), ui::cp932::Encode(c.title)) << i;
@@ -324,12 +329,11 @@ TEST_F(PidiusGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
     };
     for (const Case& c : cases) {
         for (bool endLast : {true, false}) {
-            Log log(c.lines, "\r\n", endLast);
-            logread::ParseEnd end;
-            CollectingSink sink = Parse(log, &end);
-            EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
-            ASSERT_EQ(sink.found.size(), c.recorded) << c.lines.back();
-            for (const Found& f : sink.found) EXPECT_LE(f.pos, log.End());
+            LogBytes log(c.lines, "\r\n", endLast);
+            Parsed parsed = Parse(log);
+            EXPECT_EQ(parsed.end, logread::ParseEnd::EndOfFile);
+            ASSERT_EQ(parsed.found.size(), c.recorded) << c.lines.back();
+            for (const Found& f : parsed.found) EXPECT_LE(f.pos, log.End());
         }
     }
 }
@@ -344,10 +348,9 @@ TEST_F(PidiusGrammarTest, ParserSurvivesArbitraryBytes)
         if (i % 613 == 0) bytes += "\r\n" + ui::cp932::Encode(H(static_cast<int>(seed % 5))) + "\n";
         if (i % 1499 == 0) bytes += "\n;\x81";
     }
-    logread::ParseEnd end;
-    CollectingSink sink = ParseBytes(bytes, &end);
-    EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
-    for (const Found& f : sink.found) EXPECT_LE(f.pos, static_cast<std::int64_t>(bytes.size()) + 1);
+    Parsed parsed = ParseWithHost(g, hosts::kPidius, bytes, dir.path());
+    EXPECT_EQ(parsed.end, logread::ParseEnd::EndOfFile);
+    for (const Found& f : parsed.found) EXPECT_LE(f.pos, static_cast<std::int64_t>(bytes.size()) + 1);
 }
 
 }  // namespace

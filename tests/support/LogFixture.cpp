@@ -91,18 +91,6 @@ std::vector<std::string> LogFixture::Titles() const
     return std::vector<std::string>(g.gMsgTitle.begin(), g.gMsgTitle.begin() + g.gMsgCount);
 }
 
-std::vector<std::int64_t> LogFixture::Positions() const
-{
-    const Shared& g = app->g;
-    return std::vector<std::int64_t>(g.gMsgPos.begin(), g.gMsgPos.begin() + g.gMsgCount);
-}
-
-std::vector<int> LogFixture::Kinds() const
-{
-    const Shared& g = app->g;
-    return std::vector<int>(g.gMsgKind.begin(), g.gMsgKind.begin() + g.gMsgCount);
-}
-
 std::vector<std::string> LogFixture::ShownTexts()
 {
     std::vector<std::string> texts;
@@ -113,13 +101,6 @@ std::vector<std::string> LogFixture::ShownTexts()
         texts.push_back(viewer->Text1.Text());
     }
     return texts;
-}
-
-std::vector<std::string> ListItems(const ui::ListControl& list)
-{
-    std::vector<std::string> items;
-    for (int i = 0; i < list.ListCount(); ++i) items.push_back(list.List(i));
-    return items;
 }
 
 std::string InfoLine(const std::string& number, const std::string& sender, const std::string& title)

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "support/AppFixture.h"
-#include "ui/ListControl.h"
 
 class File_IO;
 class Form1;
@@ -42,15 +40,9 @@ protected:
     Form1* Viewer();
     // The titles of the message table.
     std::vector<std::string> Titles() const;
-    // The positions and the kinds of the message table.
-    std::vector<std::int64_t> Positions() const;
-    std::vector<int> Kinds() const;
     // What the viewer shows for each access-order entry, first to last.
     std::vector<std::string> ShownTexts();
 };
-
-// The items of a list, first to last.
-std::vector<std::string> ListItems(const ui::ListControl& list);
 
 // The lines of a BIG-Model message: list header k, info line, empty line, text.
 std::vector<std::string> BigModelMessage(int kind, const std::string& number, const std::string& sender,
