@@ -1,0 +1,162 @@
+#pragma once
+
+// What the grammar tests of the fixed-layout hosts share: a log written line
+// by line as its host writes it, a parse into a collecting sink, and a read
+// through the log chooser into the viewer.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/Sjis.h"
+#include "logread/LogParser.h"
+#include "network/HostTable.h"
+#include "support/LogFixture.h"
+#include "ui/Cp932.h"
+#include "viewer/MessageViewer.h"
+
+namespace hostlog {
+
+// One message as a grammar records it.
+struct Found {
+    std::int64_t pos;
+    std::string title;
+    int kind;
+    std::string sender;
+    bool operator==(const Found&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Found& f)
+{
+    return os << "{" << f.pos << ", \"" << f.title << "\", " << f.kind << ", \"" << f.sender << "\"}";
+}
+
+// One element of the message table.
+struct Row {
+    std::int64_t pos;
+    std::string title;
+    int kind;
+    bool operator==(const Row&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Row& r)
+{
+    return os << "{" << r.pos << ", \"" << r.title << "\", " << r.kind << "}";
+}
+
+class CollectingSink : public logread::ParseSink {
+public:
+    void AnnounceBoard(const std::string& item) override { boards.push_back(item); }
+    void Record(logread::MessageRecord&& r) override { found.push_back({r.pos, r.title, r.kind, r.sender}); }
+    bool Full() const override { return false; }
+    std::vector<std::string> boards;
+    std::vector<Found> found;
+};
+
+// A log written line by line (CP932), remembering where each line starts.
+struct Log {
+    explicit Log(const std::vector<std::string>& lines, const std::string& lineEnd = "\r\n", bool endLast = true)
+    {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            offsets.push_back(static_cast<std::int64_t>(bytes.size()) + 1);
+            bytes += ui::cp932::Encode(lines[i]);
+            if (endLast || i + 1 < lines.size()) bytes += lineEnd;
+        }
+    }
+    std::int64_t Offset(std::size_t line) const { return offsets.at(line); }
+    std::int64_t End() const { return static_cast<std::int64_t>(bytes.size()) + 1; }
+    std::string bytes;
+    std::vector<std::int64_t> offsets;
+};
+
+// Parses raw log bytes with the grammar of a host.
+inline CollectingSink Parse(int host, const std::string& bytes, Shared& g, logread::ParseEnd* end = nullptr)
+{
+    TempDir dir;
+    WriteBytes(dir.path() + "t.LOG", bytes);
+    g.gHostType = host;
+    if (g.gUnknownId.empty()) g.gUnknownId = "????????";
+    textfile::LineReader reader;
+    EXPECT_TRUE(reader.Open(dir.path() + "t.LOG"));
+    CollectingSink sink;
+    auto grammar = logread::MakeGrammar(host);
+    EXPECT_NE(grammar, nullptr);
+    if (!grammar) return sink;
+    const logread::ParseEnd e = logread::ParseLog(reader, *grammar, g, sink);
+    if (end) *end = e;
+    return sink;
+}
+
+inline CollectingSink Parse(int host, const std::vector<std::string>& lines, Shared& g)
+{
+    return Parse(host, Log(lines).bytes, g);
+}
+
+// The fixed list part of a TitleLine, laid out by hand: the board field, a
+// blank, then NUM, ID, HANDLE and RESP padded to 5, 8, 16 and 7 bytes with
+// their separators, then the title.
+inline std::string Title(const std::string& board, const std::string& num, const std::string& id,
+                         const std::string& handle, const std::string& resp, const std::string& title)
+{
+    return board + " " + PadRight(num, 5) + "  " + PadRight(id, 8) + " " + PadRight(handle, 16) + " " +
+           PadRight(resp, 7) + " " + title;
+}
+
+// A network of the host, active, reading its logs into the viewer.
+class HostLogTest : public LogFixture {
+protected:
+    void Activate(int host)
+    {
+        ActivateNetwork(host);
+        app->g.gTopMenuMark = hosts::DefaultEndOfReadMarker(host);
+    }
+
+    // Reads the log through the chooser; the viewer is then open.
+    Form1& Read(const std::string& name, const std::vector<std::string>& lines)
+    {
+        WriteLog(name, lines);
+        ReadLog(name);
+        Form1* viewer = Viewer();
+        EXPECT_NE(viewer, nullptr);
+        return *viewer;
+    }
+
+    // The message table as read.
+    std::vector<Row> Table() const
+    {
+        const Shared& g = app->g;
+        std::vector<Row> table;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(g.gMsgCount); ++i)
+            table.push_back({g.gMsgPos[i], g.gMsgTitle[i], g.gMsgKind[i]});
+        return table;
+    }
+
+    static std::vector<std::string> Items(const ui::ListBox& list)
+    {
+        std::vector<std::string> items;
+        for (int i = 0; i < list.ListCount(); ++i) items.push_back(list.List(i));
+        return items;
+    }
+
+    // The text the viewer shows for each message, in access order.
+    static std::vector<std::string> ShownTexts(Form1& viewer)
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < viewer.Combo1.ListCount(); ++i) {
+            viewer.Combo1.select(i);
+            texts.push_back(viewer.Text1.Text());
+        }
+        return texts;
+    }
+
+    static std::string Crlf(const std::vector<std::string>& lines)
+    {
+        std::string out;
+        for (const std::string& line : lines) out += line + "\r\n";
+        return out;
+    }
+};
+
+}  // namespace hostlog
