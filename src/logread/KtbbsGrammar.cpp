@@ -29,8 +29,6 @@ const std::string& InputPrompt()
 
 std::string KtbbsGrammar::BoardField(std::string_view raw) { return ScannedBoardField(raw, 7, U' '); }
 
-void KtbbsGrammar::BoardLine(ParseContext& ctx) { AnnounceBoardField(ctx, BoardField(ctx.Current())); }
-
 void KtbbsGrammar::Mail(ParseContext& ctx)
 {
     const std::int64_t pos = ctx.lines.MainLinePos();
@@ -58,14 +56,8 @@ void KtbbsGrammar::Message(ParseContext& ctx)
     const std::string_view line = ctx.Current();
     TitleFields fields;
     ScanIdAndHandle(line, 25, fields);
-    const std::string& titleLine = further_[1];
-    if (BytesMid(titleLine, 7, 3) == "Re:") {
-        const std::string_view replied = ByteScan(titleLine, 10, ')', 4);
-        fields.resp = ResponseField(DecodeField(replied));
-        fields.title = DecodeField(BytesMid(titleLine, 11 + static_cast<int>(replied.size())));
-    } else {
-        fields.title = DecodeField(BytesMid(titleLine, 7));
-    }
+    // "Re:", the number and ")" before the title of a reply.
+    CutReplyTitle(further_[1], 7, "Re:", ')', 1, fields);
     fields.num = ZeroFill(TrimmedField(line, 11, 4));
     RecordFixed(ctx, pos, kBoardResponse, fields);
 }

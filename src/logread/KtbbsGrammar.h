@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "logread/LogParser.h"
+#include "logread/FixedLayoutGrammar.h"
 
 namespace logread {
 
@@ -13,34 +13,17 @@ namespace logread {
 // "Message" line, each followed by its title and text. Mail and messages
 // that are being written (the host's confirmation or input prompt follows)
 // are no messages.
-class KtbbsGrammar : public GrammarOf<KtbbsGrammar> {
+class KtbbsGrammar : public FixedLayoutGrammar<KtbbsGrammar> {
 public:
-    void Phase(int phase, ParseContext& ctx)
-    {
-        const std::string_view line = ctx.Current();
-        switch (phase) {
-        case kPhaseBoardLine:
-            if (IsBoardLine(line)) BoardLine(ctx);
-            break;
-        case kPhaseMail:
-            if (line.starts_with("Private")) Mail(ctx);
-            break;
-        case kPhaseBoardMessage:
-            if (line.starts_with("Message")) Message(ctx);
-            break;
-        default: break;
-        }
-    }
-
-    // Whether a line announces a board, and its 8-byte board field.
-    static bool IsBoardLine(std::string_view raw) { return raw.starts_with('0') && raw.size() >= 5 && raw[4] == ':'; }
+    static bool IsBoardLine(std::string_view raw) { return raw.starts_with('0') && ByteIs(raw, 5, ':'); }
     static std::string BoardField(std::string_view raw);
+    static bool IsMailLine(std::string_view raw) { return raw.starts_with("Private"); }
+    static bool IsMessageLine(std::string_view raw) { return raw.starts_with("Message"); }
 
-private:
-    void BoardLine(ParseContext& ctx);
     void Mail(ParseContext& ctx);
     void Message(ParseContext& ctx);
 
+private:
     std::array<std::string, 5> further_;  // L1 to L5
 };
 

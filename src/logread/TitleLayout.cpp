@@ -69,6 +69,20 @@ std::string ZeroFill(std::string_view value)
 
 std::string ResponseField(std::string_view number) { return "Re" + ZeroFill(number); }
 
+void CutReplyTitle(std::string_view raw, int from, std::string_view mark, char close, int skip,
+                   TitleFields& fields)
+{
+    const int markLength = static_cast<int>(mark.size());
+    if (BytesMid(raw, from, markLength) != mark) {
+        fields.title = DecodeField(BytesMid(raw, from));
+        return;
+    }
+    const int number = from + markLength;
+    const std::string_view replied = ByteScan(raw, number, close, 4);
+    fields.resp = ResponseField(DecodeField(replied));
+    fields.title = DecodeField(BytesMid(raw, number + static_cast<int>(replied.size()) + skip));
+}
+
 std::string ScannedBoardField(std::string_view raw, int from, char32_t stop)
 {
     return PadRight(CharScan(DecodeField(raw), from, stop, 8), 8);

@@ -64,6 +64,14 @@ std::string ZeroFill(std::string_view value);
 // RESP of a reply: "Re" and the replied-to number zero-filled.
 std::string ResponseField(std::string_view number);
 
+// The title of a line whose title, from column `from`, may begin with a
+// reply mark: the mark, the replied-to number up to `close` (at most 4
+// bytes), then `skip` more bytes (the close and what follows it) before the
+// title; RESP names the number. Without the mark RESP stays blank and the
+// title runs from `from`.
+void CutReplyTitle(std::string_view raw, int from, std::string_view mark, char close, int skip,
+                   TitleFields& fields);
+
 // A board field scanned by characters: from character `from` of the raw
 // line, up to stop, at most 8 characters, padded with blanks to 8 bytes
 // (8 full-width characters stay whole).

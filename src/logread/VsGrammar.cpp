@@ -12,8 +12,6 @@ std::unique_ptr<HostGrammar> MakeVsGrammar() { return std::make_unique<VsGrammar
 // so the board field keeps its 8 bytes.
 std::string VsGrammar::BoardField(std::string_view raw) { return PadRight(DecodeField(BytesMid(raw, 13, 8)), 8); }
 
-void VsGrammar::BoardLine(ParseContext& ctx) { AnnounceBoardField(ctx, BoardField(ctx.Current())); }
-
 void VsGrammar::Mail(ParseContext& ctx)
 {
     const std::int64_t pos = ctx.lines.MainLinePos();
@@ -30,7 +28,7 @@ void VsGrammar::Mail(ParseContext& ctx)
 void VsGrammar::Message(ParseContext& ctx)
 {
     const std::int64_t pos = ctx.lines.MainLinePos();
-    for (std::string& line : further_) ctx.lines.ReadInto(line);
+    for (std::string& further : further_) ctx.lines.ReadInto(further);
     const std::string_view line = ctx.Current();
     TitleFields fields;
     ScanIdAndHandle(line, 53, fields);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "logread/LogParser.h"
+#include "logread/FixedLayoutGrammar.h"
 
 namespace logread {
 
@@ -12,34 +12,20 @@ namespace logread {
 // symbol at bytes 13-20), mail under a "Mail" line whose title is on the
 // next line, and board messages under a "Mes:" line whose title (and the
 // number replied to) is on the second line after it.
-class VsGrammar : public GrammarOf<VsGrammar> {
+class VsGrammar : public FixedLayoutGrammar<VsGrammar> {
 public:
-    void Phase(int phase, ParseContext& ctx)
+    static bool IsBoardLine(std::string_view raw)
     {
-        const std::string_view line = ctx.Current();
-        switch (phase) {
-        case kPhaseBoardLine:
-            if (IsBoardLine(line)) BoardLine(ctx);
-            break;
-        case kPhaseMail:
-            if (line.starts_with("Mail")) Mail(ctx);
-            break;
-        case kPhaseBoardMessage:
-            if (line.starts_with("Mes:")) Message(ctx);
-            break;
-        default: break;
-        }
+        return raw.size() >= 11 && raw.substr(2, 5) == "Mess:" && raw[10] == ' ';
     }
-
-    // Whether a line announces a board, and its 8-byte board field.
-    static bool IsBoardLine(std::string_view raw) { return raw.size() >= 11 && raw.substr(2, 5) == "Mess:" && raw[10] == ' '; }
     static std::string BoardField(std::string_view raw);
+    static bool IsMailLine(std::string_view raw) { return raw.starts_with("Mail"); }
+    static bool IsMessageLine(std::string_view raw) { return raw.starts_with("Mes:"); }
 
-private:
-    void BoardLine(ParseContext& ctx);
     void Mail(ParseContext& ctx);
     void Message(ParseContext& ctx);
 
+private:
     std::array<std::string, 2> further_;  // L1 and L2
 };
 

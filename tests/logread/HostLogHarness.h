@@ -104,6 +104,69 @@ inline std::string Title(const std::string& board, const std::string& num, const
            PadRight(resp, 7) + " " + title;
 }
 
+// Which lines are board lines of grammar G, and their board fields.
+struct BoardCase {
+    const char* line;
+    bool board;
+    const char* field;
+};
+
+template <class G>
+void ExpectBoardLines(const std::vector<BoardCase>& cases)
+{
+    for (const BoardCase& c : cases) {
+        const std::string raw = ui::cp932::Encode(c.line);
+        EXPECT_EQ(G::IsBoardLine(raw), c.board) << c.line;
+        if (c.board) {
+            EXPECT_EQ(G::BoardField(raw), c.field) << c.line;
+        }
+    }
+}
+
+// A log of one message and the TitleLine it gives.
+struct TitleCase {
+    const char* what;
+    std::vector<std::string> lines;
+    std::string title;
+};
+
+inline void ExpectTitles(int host, const std::vector<TitleCase>& cases)
+{
+    for (const TitleCase& c : cases) {
+        Shared g;
+        CollectingSink sink = Parse(host, c.lines, g);
+        ASSERT_EQ(sink.found.size(), 1u) << c.what;
+        EXPECT_EQ(sink.found[0].title, c.title) << c.what;
+    }
+}
+
+// A log of one message whose handle field is cut through a double-byte
+// character: the TitleLine keeps the 16 raw bytes of the field, and the
+// fields after it stay in their columns (RESP from byte 43).
+inline void ExpectACutHandleKeepsTheColumns(int host, const std::vector<std::string>& lines,
+                                             const std::string& handleBytes, const std::string& fromByte43)
+{
+    Shared g;
+    CollectingSink sink = Parse(host, lines, g);
+    ASSERT_EQ(sink.found.size(), 1u);
+    const std::string title = ui::cp932::Encode(sink.found[0].title);
+    EXPECT_EQ(title.substr(25, 16), handleBytes);
+    EXPECT_EQ(title.substr(42), ui::cp932::Encode(fromByte43));
+}
+
+// The one message of the log starts at line `trigger`, whatever the line
+// ends: the offset of that line, not one computed from a CR LF.
+inline void ExpectTheMessageStartsAtItsLine(int host, const std::vector<std::string>& lines, std::size_t trigger)
+{
+    for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
+        Shared g;
+        const Log log(lines, lineEnd);
+        CollectingSink sink = Parse(host, log.bytes, g);
+        ASSERT_EQ(sink.found.size(), 1u) << static_cast<int>(lineEnd[0]);
+        EXPECT_EQ(sink.found[0].pos, log.Offset(trigger)) << static_cast<int>(lineEnd[0]);
+    }
+}
+
 // A network of the host, active, reading its logs into the viewer.
 class HostLogTest : public LogFixture {
 protected:
@@ -151,10 +214,11 @@ protected:
         return texts;
     }
 
-    static std::string Crlf(const std::vector<std::string>& lines)
+    // Lines from to to (indexes) of a log, as the viewer shows them.
+    static std::string Shown(const std::vector<std::string>& lines, std::size_t from, std::size_t to)
     {
         std::string out;
-        for (const std::string& line : lines) out += line + "\r\n";
+        for (std::size_t i = from; i <= to; ++i) out += lines.at(i) + "\r\n";
         return out;
     }
 };

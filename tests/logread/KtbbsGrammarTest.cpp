@@ -36,17 +36,11 @@ const std::string kRule = "----------------------------------------";
 const std::string kConfirm = "これでよろしいですか？(Y/N)";
 const std::string kPrompt = "メッセージを入力して下さい。";
 
-class KtbbsLogTest : public HostLogTest {
-protected:
-    void SetUp() override
-    {
-        HostLogTest::SetUp();
-        Activate(kHost);
-    }
-};
+using KtbbsLogTest = HostLogTest;
 
 TEST_F(KtbbsLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
 {
+    Activate(kHost);
     const std::vector<std::string> lines = {
         /* 0*/ "ＫＴＢＢＳへようこそ",
         /* 1*/ "0001: FREE     フリーボード",
@@ -101,23 +95,16 @@ TEST_F(KtbbsLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
     EXPECT_EQ(Items(viewer.List3), (std::vector<std::string>{"FREE    ", "ＳＹＳＯＰ"}));
     EXPECT_EQ(Items(viewer.List7), (std::vector<std::string>{"HANAKO", "JIRO", "SYSOP", "TARO01", "TARO01"}));
 
-    auto shown = [&](std::size_t from, std::size_t to) {
-        return Crlf(std::vector<std::string>(lines.begin() + from, lines.begin() + to + 1));
-    };
     // Each message runs to the next "Message" line, board line, delete
     // question or top menu; a mail shown in the board's text runs on.
-    EXPECT_EQ(ShownTexts(viewer), (std::vector<std::string>{shown(2, 7), shown(8, 13), shown(15, 25), shown(21, 25),
-                                                             shown(27, 32)}));
+    EXPECT_EQ(ShownTexts(viewer),
+              (std::vector<std::string>{Shown(lines, 2, 7), Shown(lines, 8, 13), Shown(lines, 15, 25),
+                                        Shown(lines, 21, 25), Shown(lines, 27, 32)}));
 }
 
 TEST(KtbbsGrammarTest, BoardLines)
 {
-    using G = logread::KtbbsGrammar;
-    struct Case {
-        const char* line;
-        bool board;
-        const char* field;
-    } cases[] = {
+    ExpectBoardLines<logread::KtbbsGrammar>({
         {"0001: ABCD フリー", true, "ABCD    "},
         {"0001: ABCDEFGH", true, "ABCDEFGH"},
         {"0001: ABCDEFGHI", true, "ABCDEFGH"},  // a ninth character is not taken
@@ -126,14 +113,7 @@ TEST(KtbbsGrammarTest, BoardLines)
         {"0001", false, ""},  // no byte 5
         {"00001: ABC", false, ""},
         {"1001: ABC", false, ""},
-    };
-    for (const Case& c : cases) {
-        const std::string raw = ui::cp932::Encode(c.line);
-        EXPECT_EQ(G::IsBoardLine(raw), c.board) << c.line;
-        if (c.board) {
-            EXPECT_EQ(G::BoardField(raw), c.field) << c.line;
-        }
-    }
+    });
 }
 
 TEST(KtbbsGrammarTest, MailAndMessagesBeingWrittenAreNoMessages)
@@ -168,11 +148,7 @@ TEST(KtbbsGrammarTest, MailAndMessagesBeingWrittenAreNoMessages)
 
 TEST(KtbbsGrammarTest, SenderAndTitleFields)
 {
-    struct Case {
-        const char* what;
-        std::vector<std::string> lines;
-        std::string title;
-    } cases[] = {
+    ExpectTitles(kHost, {
         {"handle of 20 bytes: its first 16",
          {MessageLine(7, "ID01", "ABCDEFGHIJKLMNOPQRST"), kDate, Subject("題"), kRule, "", ""},
          Title("????????", "00007", "ID01", "ABCDEFGHIJKLMNOP", "", "題")},
@@ -194,26 +170,15 @@ TEST(KtbbsGrammarTest, SenderAndTitleFields)
         {"mail: the handle ends at a blank",
          {PrivateLine(1, "ID02", "たろう 21:30"), kDate, Subject("私信"), kRule, "", ""},
          Title("MAIL    ", "", "ID02", "たろう", "", "私信")},
-    };
-    for (const Case& c : cases) {
-        Shared g;
-        CollectingSink sink = Parse(kHost, c.lines, g);
-        ASSERT_EQ(sink.found.size(), 1u) << c.what;
-        EXPECT_EQ(sink.found[0].title, c.title) << c.what;
-    }
+    });
 }
 
 TEST(KtbbsGrammarTest, AHandleCutThroughADoubleByteCharacterKeepsTheColumns)
 {
-    // 15 bytes, then the lead byte of "Ｅ" at the 16th: the cut keeps it, so
-    // RESP still starts at byte 43 and the title at byte 51.
-    Shared g;
-    CollectingSink sink =
-        Parse(kHost, {MessageLine(7, "ID01", "x管理人ＡＢＣＤＥＦ"), kDate, Subject("Re:3)題"), kRule, "", ""}, g);
-    ASSERT_EQ(sink.found.size(), 1u);
-    const std::string title = ui::cp932::Encode(sink.found[0].title);
-    EXPECT_EQ(title.substr(25, 16), ui::cp932::Encode("x管理人ＡＢＣＤ") + "\x82");
-    EXPECT_EQ(title.substr(42), ui::cp932::Encode("Re00003 題"));
+    // 15 bytes, then the lead byte of "Ｅ" at the 16th.
+    ExpectACutHandleKeepsTheColumns(kHost,
+                                    {MessageLine(7, "ID01", "x管理人ＡＢＣＤＥＦ"), kDate, Subject("Re:3)題"), kRule, "", ""},
+                                    ui::cp932::Encode("x管理人ＡＢＣＤ") + "\x82", "Re00003 題");
 }
 
 TEST(KtbbsGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
@@ -237,15 +202,8 @@ TEST(KtbbsGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
 
 TEST(KtbbsGrammarTest, AMessageStartsAtItsLineWhateverTheLineEnds)
 {
-    const std::vector<std::string> lines = {"0001: FREE", "本文", MessageLine(1, "ID01", "一"), kDate, Subject("題"),
-                                            kRule, "", ""};
-    for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
-        Shared g;
-        const Log log(lines, lineEnd);
-        CollectingSink sink = Parse(kHost, log.bytes, g);
-        ASSERT_EQ(sink.found.size(), 1u) << static_cast<int>(lineEnd[0]);
-        EXPECT_EQ(sink.found[0].pos, log.Offset(2));
-    }
+    ExpectTheMessageStartsAtItsLine(
+        kHost, {"0001: FREE", "本文", MessageLine(1, "ID01", "一"), kDate, Subject("題"), kRule, "", ""}, 2);
 }
 
 }  // namespace

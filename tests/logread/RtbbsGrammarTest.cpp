@@ -40,17 +40,11 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
     return lines;
 }
 
-class RtbbsLogTest : public HostLogTest {
-protected:
-    void SetUp() override
-    {
-        HostLogTest::SetUp();
-        Activate(kHost);
-    }
-};
+using RtbbsLogTest = HostLogTest;
 
 TEST_F(RtbbsLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
 {
+    Activate(kHost);
     const std::vector<std::string> lines = Join({
         /* 0*/ {"ＲＴＢＢＳネットへようこそ"},
         /* 1*/ {"#001 FREE     フリーボード"},
@@ -83,21 +77,14 @@ TEST_F(RtbbsLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
     EXPECT_EQ(Items(viewer.List3), (std::vector<std::string>{"FREE    ", "ＳＹＳＯＰ"}));
     EXPECT_EQ(Items(viewer.List7), (std::vector<std::string>{"HANAKO", "JIRO", "SYSOP", "TARO01", "TARO01"}));
 
-    auto shown = [&](std::size_t from, std::size_t to) {
-        return Crlf(std::vector<std::string>(lines.begin() + from, lines.begin() + to + 1));
-    };
-    EXPECT_EQ(ShownTexts(viewer), (std::vector<std::string>{shown(2, 9), shown(11, 18), shown(21, 28), shown(30, 37),
-                                                             shown(39, 46)}));
+    EXPECT_EQ(ShownTexts(viewer),
+              (std::vector<std::string>{Shown(lines, 2, 9), Shown(lines, 11, 18), Shown(lines, 21, 28),
+                                        Shown(lines, 30, 37), Shown(lines, 39, 46)}));
 }
 
 TEST(RtbbsGrammarTest, BoardLines)
 {
-    using G = logread::RtbbsGrammar;
-    struct Case {
-        const char* line;
-        bool board;
-        const char* field;
-    } cases[] = {
+    ExpectBoardLines<logread::RtbbsGrammar>({
         {"#001 ABCD フリー", true, "ABCD    "},
         {"#001 ABCDEFGHIJ", true, "ABCDEFGH"},
         {"#001 ＡＢＣ 全角", true, "ＡＢＣ  "},
@@ -105,23 +92,12 @@ TEST(RtbbsGrammarTest, BoardLines)
         {"#001", false, ""},  // no byte 5: not a blank
         {"#0012 ABC", false, ""},
         {" #01 ABC", false, ""},
-    };
-    for (const Case& c : cases) {
-        const std::string raw = ui::cp932::Encode(c.line);
-        EXPECT_EQ(G::IsBoardLine(raw), c.board) << c.line;
-        if (c.board) {
-            EXPECT_EQ(G::BoardField(raw), c.field) << c.line;
-        }
-    }
+    });
 }
 
 TEST(RtbbsGrammarTest, NumberSenderAndTitleFields)
 {
-    struct Case {
-        const char* what;
-        std::vector<std::string> lines;
-        std::string title;
-    } cases[] = {
+    ExpectTitles(kHost, {
         {"the number up to the slash",
          Join({{"Read summary #12/30"}, Body("ID01", "一", "ALL", "題", "")}),
          Title("????????", "00012", "ID01", "一", "", "題")},
@@ -137,25 +113,14 @@ TEST(RtbbsGrammarTest, NumberSenderAndTitleFields)
         {"mail has no number",
          Join({{"Mail st"}, Body("ID02", "二", "ID01", "私信", "")}),
          Title("MAIL    ", "", "ID02", "二", "", "私信")},
-    };
-    for (const Case& c : cases) {
-        Shared g;
-        CollectingSink sink = Parse(kHost, c.lines, g);
-        ASSERT_EQ(sink.found.size(), 1u) << c.what;
-        EXPECT_EQ(sink.found[0].title, c.title) << c.what;
-    }
+    });
 }
 
 TEST(RtbbsGrammarTest, AHandleCutThroughADoubleByteCharacterKeepsTheColumns)
 {
-    // Bytes 21-28 end with the lead byte of "Ａ": the cut keeps it, so RESP
-    // still starts at byte 43 and the title at byte 51.
-    Shared g;
-    CollectingSink sink = Parse(kHost, Join({{ReadLine(8, 9)}, Body("ID01", "x管理人ＡＢ", "ALL", "Res [#3] 題", "")}), g);
-    ASSERT_EQ(sink.found.size(), 1u);
-    const std::string title = ui::cp932::Encode(sink.found[0].title);
-    EXPECT_EQ(title.substr(25, 16), ui::cp932::Encode("x管理人") + "\x82" + std::string(8, ' '));
-    EXPECT_EQ(title.substr(42), ui::cp932::Encode("Re00003 題"));
+    // Bytes 21-28 end with the lead byte of "Ａ".
+    ExpectACutHandleKeepsTheColumns(kHost, Join({{ReadLine(8, 9)}, Body("ID01", "x管理人ＡＢ", "ALL", "Res [#3] 題", "")}),
+                                    ui::cp932::Encode("x管理人") + "\x82" + std::string(8, ' '), "Re00003 題");
 }
 
 TEST(RtbbsGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
@@ -178,14 +143,8 @@ TEST(RtbbsGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
 
 TEST(RtbbsGrammarTest, AMessageStartsAtItsLineWhateverTheLineEnds)
 {
-    const std::vector<std::string> lines = Join({{"#001 FREE", "本文", ReadLine(1, 1)}, Body("ID01", "一", "ALL", "題", "")});
-    for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
-        Shared g;
-        const Log log(lines, lineEnd);
-        CollectingSink sink = Parse(kHost, log.bytes, g);
-        ASSERT_EQ(sink.found.size(), 1u) << static_cast<int>(lineEnd[0]);
-        EXPECT_EQ(sink.found[0].pos, log.Offset(2));
-    }
+    ExpectTheMessageStartsAtItsLine(
+        kHost, Join({{"#001 FREE", "本文", ReadLine(1, 1)}, Body("ID01", "一", "ALL", "題", "")}), 2);
 }
 
 }  // namespace

@@ -44,17 +44,11 @@ std::string Reply(int number, const std::string& title)
 
 const std::string kRule = "------------------------------------------------";
 
-class VsLogTest : public HostLogTest {
-protected:
-    void SetUp() override
-    {
-        HostLogTest::SetUp();
-        Activate(kHost);
-    }
-};
+using VsLogTest = HostLogTest;
 
 TEST_F(VsLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
 {
+    Activate(kHost);
     const std::vector<std::string> lines = {
         /* 0*/ "ＶＳホストへようこそ",
         /* 1*/ BoardLine("FREE", "フリーボード"),
@@ -99,23 +93,16 @@ TEST_F(VsLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
     EXPECT_EQ(Items(viewer.List3), (std::vector<std::string>{"FREE    ", "管理室  "}));
     EXPECT_EQ(Items(viewer.List7), (std::vector<std::string>{"HANAKO", "JIRO", "SYSOP", "TARO01", "TARO01"}));
 
-    auto shown = [&](std::size_t from, std::size_t to) {
-        return Crlf(std::vector<std::string>(lines.begin() + from, lines.begin() + to + 1));
-    };
     // The mail line ends nothing: the board message before it runs on to
     // the delete question.
-    EXPECT_EQ(ShownTexts(viewer), (std::vector<std::string>{shown(2, 6), shown(7, 11), shown(13, 22), shown(19, 22),
-                                                             shown(24, 28)}));
+    EXPECT_EQ(ShownTexts(viewer),
+              (std::vector<std::string>{Shown(lines, 2, 6), Shown(lines, 7, 11), Shown(lines, 13, 22),
+                                        Shown(lines, 19, 22), Shown(lines, 24, 28)}));
 }
 
 TEST(VsGrammarTest, BoardLines)
 {
-    using G = logread::VsGrammar;
-    struct Case {
-        const char* line;
-        bool board;
-        const char* field;
-    } cases[] = {
+    ExpectBoardLines<logread::VsGrammar>({
         {"  Mess:    [ABC     ]", true, "ABC     "},  // bytes 13-20 as they stand
         {"  Mess:    [ABCDEFGHIJ]", true, "ABCDEFGH"},
         {"xxMess:    [ABC     ]", true, "ABC     "},
@@ -124,23 +111,12 @@ TEST(VsGrammarTest, BoardLines)
         {"  Mess:   x[ABC     ]", false, ""},
         {"  Mess:", false, ""},  // no byte 11: not a blank
         {"  mess:    [ABC     ]", false, ""},
-    };
-    for (const Case& c : cases) {
-        const std::string raw = ui::cp932::Encode(c.line);
-        EXPECT_EQ(G::IsBoardLine(raw), c.board) << c.line;
-        if (c.board) {
-            EXPECT_EQ(G::BoardField(raw), c.field) << c.line;
-        }
-    }
+    });
 }
 
 TEST(VsGrammarTest, SenderAndTitleFields)
 {
-    struct Case {
-        const char* what;
-        std::vector<std::string> lines;
-        std::string title;
-    } cases[] = {
+    ExpectTitles(kHost, {
         {"a reply: RESP from bytes 9-12, the title from byte 15 all the same",
          {MesLine(20, "ID01", "一"), kRule, "(Re:      12) 返事"},
          Title("????????", "00020", "ID01", "一", "Re00012", "返事")},
@@ -150,20 +126,17 @@ TEST(VsGrammarTest, SenderAndTitleFields)
         {"mail: the ID as it stands, a handle longer than 16 bytes whole",
          {MailLine(1, "AB CD", "ＡＢＣＤＥＦＧＨＩ"), Subject("私信")},
          Title("MAIL    ", "", "AB CD", "ＡＢＣＤＥＦＧＨＩ", "", "私信")},
-        {"mail: a line that ends inside the ID field",
-         {PadRight("Mail", 52) + "ID", Subject("私信")},
-         Title("MAIL    ", "", "ID", "", "", "私信")},
-    };
-    for (const Case& c : cases) {
-        Shared g;
-        CollectingSink sink = Parse(kHost, c.lines, g);
-        ASSERT_EQ(sink.found.size(), 1u) << c.what;
-        EXPECT_EQ(sink.found[0].title, c.title) << c.what;
-    }
-    // A short mail line keeps the columns: the ID is filled to its 8 bytes.
+    });
+}
+
+TEST(VsGrammarTest, AShortMailLineKeepsTheColumns)
+{
+    // The line ends inside the ID field: the ID is filled to its 8 bytes, so
+    // the title still starts at byte 51.
     Shared g;
     CollectingSink sink = Parse(kHost, {PadRight("Mail", 52) + "ID", Subject("私信")}, g);
     ASSERT_EQ(sink.found.size(), 1u);
+    EXPECT_EQ(sink.found[0].title, Title("MAIL    ", "", "ID", "", "", "私信"));
     EXPECT_EQ(SJIS_MID(sink.found[0].title, 17, 8), "ID      ");
     EXPECT_EQ(SJIS_MID(sink.found[0].title, 51), "私信");
     EXPECT_EQ(sink.found[0].sender, "ID");
@@ -171,12 +144,8 @@ TEST(VsGrammarTest, SenderAndTitleFields)
 
 TEST(VsGrammarTest, AHandleCutThroughADoubleByteCharacterKeepsTheColumns)
 {
-    Shared g;
-    CollectingSink sink = Parse(kHost, {MesLine(5, "ID01", "x管理人ＡＢＣＤＥＦ"), kRule, Reply(3, "題")}, g);
-    ASSERT_EQ(sink.found.size(), 1u);
-    const std::string title = ui::cp932::Encode(sink.found[0].title);
-    EXPECT_EQ(title.substr(25, 16), ui::cp932::Encode("x管理人ＡＢＣＤ") + "\x82");
-    EXPECT_EQ(title.substr(42), ui::cp932::Encode("Re00003 題"));
+    ExpectACutHandleKeepsTheColumns(kHost, {MesLine(5, "ID01", "x管理人ＡＢＣＤＥＦ"), kRule, Reply(3, "題")},
+                                    ui::cp932::Encode("x管理人ＡＢＣＤ") + "\x82", "Re00003 題");
 }
 
 TEST(VsGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
@@ -197,15 +166,8 @@ TEST(VsGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
 
 TEST(VsGrammarTest, AMessageStartsAtItsLineWhateverTheLineEnds)
 {
-    const std::vector<std::string> lines = {BoardLine("FREE", ""), "本文", MesLine(1, "ID01", "一"), kRule,
-                                            Subject("題")};
-    for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
-        Shared g;
-        const Log log(lines, lineEnd);
-        CollectingSink sink = Parse(kHost, log.bytes, g);
-        ASSERT_EQ(sink.found.size(), 1u) << static_cast<int>(lineEnd[0]);
-        EXPECT_EQ(sink.found[0].pos, log.Offset(2));
-    }
+    ExpectTheMessageStartsAtItsLine(
+        kHost, {BoardLine("FREE", ""), "本文", MesLine(1, "ID01", "一"), kRule, Subject("題")}, 2);
 }
 
 }  // namespace
