@@ -167,6 +167,27 @@ inline void ExpectTheMessageStartsAtItsLine(int host, const std::vector<std::str
     }
 }
 
+// Bytes that are no text at all, with the host's trigger lines and line
+// ends strewn among them: the read ends at the end of the file, and every
+// message starts inside it.
+inline void ExpectArbitraryBytesToBeRead(int host, const std::vector<std::string>& triggers)
+{
+    std::string bytes;
+    unsigned seed = static_cast<unsigned>(host) * 7919u;
+    for (int i = 0; i < 40000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        bytes += static_cast<char>(seed >> 16);
+        if (i % 211 == 0) bytes += "\r\n" + ui::cp932::Encode(triggers[(seed >> 8) % triggers.size()]);
+        if (i % 307 == 0) bytes += (seed & 1) ? "\n" : "\r";
+    }
+    Shared g;
+    logread::ParseEnd end;
+    CollectingSink sink = Parse(host, bytes, g, &end);
+    EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
+    EXPECT_FALSE(sink.found.empty());
+    for (const Found& f : sink.found) EXPECT_LE(f.pos, static_cast<std::int64_t>(bytes.size()) + 1);
+}
+
 // A network of the host, active, reading its logs into the viewer.
 class HostLogTest : public LogFixture {
 protected:

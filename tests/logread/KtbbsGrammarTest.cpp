@@ -206,4 +206,9 @@ TEST(KtbbsGrammarTest, AMessageStartsAtItsLineWhateverTheLineEnds)
         kHost, {"0001: FREE", "本文", MessageLine(1, "ID01", "一"), kDate, Subject("題"), kRule, "", ""}, 2);
 }
 
+TEST(KtbbsGrammarTest, ArbitraryBytesAreReadToTheEnd)
+{
+    ExpectArbitraryBytesToBeRead(kHost, {"0001: ", "Private   #   1 97/05/18 ", "Message No   1 97/05/18 ", "題名: Re:"});
+}
+
 }  // namespace

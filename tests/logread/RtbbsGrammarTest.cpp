@@ -147,4 +147,9 @@ TEST(RtbbsGrammarTest, AMessageStartsAtItsLineWhateverTheLineEnds)
         kHost, Join({{"#001 FREE", "本文", ReadLine(1, 1)}, Body("ID01", "一", "ALL", "題", "")}), 2);
 }
 
+TEST(RtbbsGrammarTest, ArbitraryBytesAreReadToTheEnd)
+{
+    ExpectArbitraryBytesToBeRead(kHost, {"#001 ", "Mail status", "Read summary #", "From    : ", "Subject : Res [#"});
+}
+
 }  // namespace

@@ -170,4 +170,9 @@ TEST(VsGrammarTest, AMessageStartsAtItsLineWhateverTheLineEnds)
         kHost, {BoardLine("FREE", ""), "本文", MesLine(1, "ID01", "一"), kRule, Subject("題")}, 2);
 }
 
+TEST(VsGrammarTest, ArbitraryBytesAreReadToTheEnd)
+{
+    ExpectArbitraryBytesToBeRead(kHost, {"  Mess:    [", "Mail", "Mes:    ", "(Re:    "});
+}
+
 }  // namespace
