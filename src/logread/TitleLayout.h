@@ -53,8 +53,8 @@ std::string_view ByteScan(std::string_view raw, int from, char stop, int n);
 // n, stopping before the first character equal to stop.
 std::string CharScan(std::string_view text, int from, char32_t stop, int n);
 
-// The text of raw bytes from a column on, at most length bytes (to the end
-// without a length), blanks at both ends removed.
+// The text of length raw bytes from a column on (fewer where the line ends
+// earlier), blanks at both ends removed.
 std::string TrimmedField(std::string_view raw, int from, int length);
 
 // "0" characters before the value until it is 5 bytes long; a value of 5
