@@ -4,11 +4,10 @@
 
 namespace logread {
 
-bool LineFlow::ReadRaw(std::string_view& raw, std::int64_t& offset)
+bool LineFlow::ReadRaw(std::string_view& raw)
 {
-    if (reader_.Next(raw, offset)) return true;
-    offset = reader_.NextOffset();
-    return false;
+    std::int64_t offset;
+    return reader_.Next(raw, offset);
 }
 
 void LineFlow::KeepCurrent()
@@ -22,7 +21,7 @@ void LineFlow::KeepCurrent()
 bool LineFlow::NextMainLine()
 {
     std::string_view raw;
-    if (!ReadRaw(raw, currentPos_)) return false;
+    if (!reader_.Next(raw, mainPos_)) return false;
     current_ = raw;
     owned_ = false;
     return true;
@@ -31,7 +30,7 @@ bool LineFlow::NextMainLine()
 void LineFlow::ReadCurrent()
 {
     std::string_view raw;
-    if (ReadRaw(raw, currentPos_)) {
+    if (ReadRaw(raw)) {
         own_.assign(raw);
     } else {
         exhausted_ = true;
@@ -45,8 +44,7 @@ void LineFlow::ReadInto(std::string& buffer)
 {
     KeepCurrent();
     std::string_view raw;
-    std::int64_t offset;
-    if (ReadRaw(raw, offset)) {
+    if (ReadRaw(raw)) {
         buffer.assign(raw);
         return;
     }
@@ -58,8 +56,7 @@ void LineFlow::Skip()
 {
     KeepCurrent();
     std::string_view raw;
-    std::int64_t offset;
-    if (!ReadRaw(raw, offset)) exhausted_ = true;
+    if (!ReadRaw(raw)) exhausted_ = true;
 }
 
 std::unique_ptr<HostGrammar> MakeGrammar(int hostType)
@@ -67,6 +64,9 @@ std::unique_ptr<HostGrammar> MakeGrammar(int hostType)
     switch (hostType) {
     case 0: return MakeBigModelGrammar();
     case 1: return MakePidiusGrammar();
+    case 2: return MakeKtbbsGrammar();
+    case 3: return MakeRtbbsGrammar();
+    case 4: return MakeVsGrammar();
     case 5: return MakeNiftyGrammar();
     default: return nullptr;
     }

@@ -93,25 +93,25 @@ public:
     void Skip();
 
     std::string_view Current() const { return current_; }
-    // The 1-based byte offset at which the current line starts (for a line
-    // read past the end of the file: the end of the file).
-    std::int64_t CurrentPos() const { return currentPos_; }
     // The 1-based byte offset at which the next line starts.
     std::int64_t NextPos() const { return reader_.NextOffset(); }
+    // The 1-based byte offset at which the line the main loop read last
+    // starts, whatever its line end.
+    std::int64_t MainLinePos() const { return mainPos_; }
     // True once a block has asked for a line after the last one. A block
     // that reads lines in a loop ends the loop here.
     bool Exhausted() const { return exhausted_; }
 
 private:
-    bool ReadRaw(std::string_view& raw, std::int64_t& offset);
+    bool ReadRaw(std::string_view& raw);
     // The main line is a view into the reader's buffer until a further read
     // could move it; then it gets its own copy.
     void KeepCurrent();
 
     textfile::LineReader& reader_;
     std::string_view current_;
-    std::int64_t currentPos_ = 1;
     std::string own_;
+    std::int64_t mainPos_ = 1;
     bool owned_ = false;
     bool exhausted_ = false;
 };

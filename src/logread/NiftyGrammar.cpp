@@ -90,14 +90,12 @@ std::optional<std::string> NiftyGrammar::BoardField(std::string_view raw)
 void NiftyGrammar::BoardLine(ParseContext& ctx)
 {
     std::optional<std::string> field = BoardField(ctx.Current());
-    if (!field) return;
-    ctx.g.gCurBoard = std::move(*field);
-    ctx.AnnounceBoard(ctx.g.gCurBoard);
+    if (field) AnnounceBoardField(ctx, std::move(*field));
 }
 
 void NiftyGrammar::Mail(ParseContext& ctx)
 {
-    const std::int64_t pos = ctx.lines.CurrentPos();
+    const std::int64_t pos = ctx.lines.MainLinePos();
     ctx.lines.ReadInto(next_);
     const std::string_view line = ctx.Current();
     TitleFields fields;
@@ -105,33 +103,33 @@ void NiftyGrammar::Mail(ParseContext& ctx)
     fields.handle = DecodeField(BytesMid(line, 5, 16));
     fields.title = DecodeField(BytesMid(next_, 11));
     // Mail carries its own board field and leaves the running board as it is.
-    RecordFixedTitle(ctx, pos, kMailBoardField, fields, kMail);
+    RecordFixed(ctx, pos, kMail, fields, kMailBoardField);
 }
 
 void NiftyGrammar::BoardMessage(ParseContext& ctx, const ListLayout& layout)
 {
-    const std::int64_t pos = ctx.lines.CurrentPos();
+    const std::int64_t pos = ctx.lines.MainLinePos();
     ctx.lines.ReadInto(next_);
     const std::string_view line = ctx.Current();
     TitleFields fields;
-    fields.num = ZeroFill(TrimBlanks(DecodeField(BytesMid(line, 1, layout.numBytes))));
+    fields.num = ZeroFill(TrimmedField(line, 1, layout.numBytes));
     fields.id = DecodeField(ByteScan(line, layout.idFrom, ' ', 8));
     fields.handle = DecodeField(BytesMid(line, layout.handleFrom, 16));
     // The replied-to number as logged, not zero-filled.
     const std::string_view replied = BytesMid(next_, 24, layout.repliedBytes);
     if (!AllBlank(replied)) fields.resp = layout.respPrefix + DecodeField(replied);
     fields.title = DecodeField(BytesMid(line, layout.titleFrom));
-    RecordFixedTitle(ctx, pos, ctx.g.gCurBoard, fields, kBoardResponse);
+    RecordFixed(ctx, pos, kBoardResponse, fields);
 }
 
 void NiftyGrammar::Software(ParseContext& ctx)
 {
-    const std::int64_t pos = ctx.lines.CurrentPos();
+    const std::int64_t pos = ctx.lines.MainLinePos();
     ctx.lines.ReadInto(next_);
     TitleFields fields;
     fields.id = DecodeField(BytesMid(next_, 11, 8));
     fields.title = DecodeField(BytesMid(ctx.Current(), 11));  // the data name
-    RecordFixedTitle(ctx, pos, ctx.g.gCurBoard, fields, kSoftware);
+    RecordFixed(ctx, pos, kSoftware, fields);
 }
 
 }  // namespace logread

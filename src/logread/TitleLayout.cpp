@@ -7,7 +7,7 @@ namespace logread {
 
 std::string FixedTitleLine(std::string_view board, const TitleFields& fields)
 {
-    std::string line = PadRight(board, 8);
+    std::string line(board);
     line += ' ';
     line += PadRight(fields.num, 5);
     line += "  ";
@@ -21,44 +21,83 @@ std::string FixedTitleLine(std::string_view board, const TitleFields& fields)
     return line;
 }
 
-void RecordFixedTitle(ParseContext& ctx, std::int64_t pos, std::string_view boardField, const TitleFields& fields,
-                      int kind, const std::string* boardName)
+void RecordFixed(ParseContext& ctx, std::int64_t pos, int kind, const TitleFields& fields)
+{
+    RecordFixed(ctx, pos, kind, fields, ctx.g.gCurBoard);
+}
+
+void RecordFixed(ParseContext& ctx, std::int64_t pos, int kind, const TitleFields& fields, std::string_view board)
 {
     MessageRecord record;
     record.pos = pos;
-    record.title = FixedTitleLine(boardField, fields);
+    record.title = FixedTitleLine(board, fields);
     record.kind = kind;
     record.sender = TrimBlanks(fields.id);
-    record.boardName = boardName;
     ctx.Record(std::move(record));
+}
+
+void AnnounceBoardField(ParseContext& ctx, std::string field)
+{
+    ctx.g.gCurBoard = std::move(field);
+    ctx.AnnounceBoard(ctx.g.gCurBoard);
 }
 
 std::string_view ByteScan(std::string_view raw, int from, char stop, int n)
 {
-    const std::string_view bytes = BytesMid(raw, from, n);
-    return bytes.substr(0, bytes.find(stop));
+    const std::string_view piece = BytesMid(raw, from, n);
+    return piece.substr(0, piece.find(stop));
 }
 
-std::string ScannedBoardField(std::string_view raw, int from, char32_t stop)
+std::string CharScan(std::string_view text, int from, char32_t stop, int n)
 {
-    const std::string text = DecodeField(raw);
     std::size_t i = 0;
-    for (int c = 1; c < from && i < text.size(); ++c) ui::cp932::NextCodePoint(text, i);
-    std::size_t begin = i;
-    std::size_t end = i;
-    for (int chars = 0; chars < 8 && i < text.size(); ++chars) {
+    for (int skip = 1; skip < from && i < text.size(); ++skip) ui::cp932::NextCodePoint(text, i);
+    const std::size_t begin = i;
+    for (int taken = 0; taken < n && i < text.size(); ++taken) {
         std::size_t next = i;
         if (ui::cp932::NextCodePoint(text, next) == stop) break;
-        i = end = next;
+        i = next;
     }
-    return PadRight(std::string_view(text).substr(begin, end - begin), 8);
+    return std::string(text.substr(begin, i - begin));
+}
+
+std::string TrimmedField(std::string_view raw, int from, int length)
+{
+    return TrimBlanks(DecodeField(BytesMid(raw, from, length)));
 }
 
 std::string ZeroFill(std::string_view value)
 {
-    const int length = SJIS_LEN(value);
-    if (length >= 5) return std::string(value);
-    return std::string(static_cast<std::size_t>(5 - length), '0') + std::string(value);
+    const int len = SJIS_LEN(value);
+    return len >= 5 ? std::string(value) : std::string(static_cast<std::size_t>(5 - len), '0') + std::string(value);
+}
+
+std::string ResponseField(std::string_view number) { return "Re" + ZeroFill(number); }
+
+void CutReplyTitle(std::string_view raw, int from, std::string_view mark, char close, int skip,
+                   TitleFields& fields)
+{
+    const int markLength = static_cast<int>(mark.size());
+    if (BytesMid(raw, from, markLength) != mark) {
+        fields.title = DecodeField(BytesMid(raw, from));
+        return;
+    }
+    const int number = from + markLength;
+    const std::string_view replied = ByteScan(raw, number, close, 4);
+    fields.resp = ResponseField(DecodeField(replied));
+    fields.title = DecodeField(BytesMid(raw, number + static_cast<int>(replied.size()) + skip));
+}
+
+std::string ScannedBoardField(std::string_view raw, int from, char32_t stop)
+{
+    return PadRight(CharScan(DecodeField(raw), from, stop, 8), 8);
+}
+
+void ScanIdAndHandle(std::string_view raw, int idColumn, TitleFields& fields)
+{
+    const std::string_view id = ByteScan(raw, idColumn, ' ', 8);
+    fields.id = DecodeField(id);
+    fields.handle = DecodeField(BytesMid(raw, idColumn + 1 + static_cast<int>(id.size()), 16));
 }
 
 }  // namespace logread

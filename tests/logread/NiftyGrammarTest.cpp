@@ -1,16 +1,13 @@
 // The NIFTY-Serve grammar: a log as the host writes it, read through the
 // log chooser into the viewer, and the grammar's edge cases.
-#include <gtest/gtest.h>
+#include <optional>
 
-#include "app/Sjis.h"
+#include "logread/HostLogHarness.h"
 #include "logread/NiftyGrammar.h"
-#include "network/HostTable.h"
-#include "support/GrammarFixture.h"
-#include "support/LogFixture.h"
-#include "ui/Cp932.h"
-#include "viewer/MessageViewer.h"
 
 namespace {
+
+using namespace hostlog;
 
 // The lines of a NIFTY-Serve log, in the host's columns.
 // Layout A: number 1-5, "/" at 6, ID from 13, handle 23-38, title from 40.
@@ -35,14 +32,6 @@ std::string MailLine(const std::string& handle, const std::string& id)
     return "001 " + PadRight(handle, 16) + "  " + PadRight(id, 8) + std::string(10, ' ') + "97/05/18 21:30";
 }
 const std::string kMailSubject = "    件名: ";  // the title from byte 11
-
-// The fixed layout, field by field.
-std::string Title(const std::string& board, const std::string& num, const std::string& id, const std::string& handle,
-                  const std::string& resp, const std::string& title)
-{
-    return PadRight(board, 8) + " " + PadRight(num, 5) + "  " + PadRight(id, 8) + " " + PadRight(handle, 16) + " " +
-           PadRight(resp, 7) + " " + title;
-}
 
 const std::vector<std::string>& Lines()
 {
@@ -87,60 +76,60 @@ const std::vector<std::string>& Lines()
     return lines;
 }
 
-class NiftyReadTest : public LogFixture {
+class NiftyLogTest : public HostLogTest {
 protected:
     void SetUp() override
     {
-        LogFixture::SetUp();
-        ActivateNetwork(hosts::kNifty);
-        app->g.gTopMenuMark = hosts::DefaultEndOfReadMarker(hosts::kNifty);
+        HostLogTest::SetUp();
+        Activate(hosts::kNifty);
     }
 };
 
-TEST_F(NiftyReadTest, ALogAsTheHostWritesItFillsTheTableAndTheViewer)
+TEST_F(NiftyLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
 {
     const std::vector<std::string>& lines = Lines();
-    WriteLog("n.LOG", lines);
-    LogBytes log(lines);
-    ReadLog("n.LOG");
-    Form1* viewer = Viewer();
-    ASSERT_NE(viewer, nullptr);
+    Form1& viewer = Read("n.LOG", lines);
+    const Log log(lines);
 
     const std::vector<std::string> titles = {
         "FCOMM03  00012  GAA01234 たろう           " + std::string(7, ' ') + " はじめまして",
-        Title("FCOMM03", "00013", "GAB05678", "はなこ", "Re00012", "Re:はじめまして"),
-        Title("ROOM05", "00045", "GAC00001", "じろう", "Re00  7", "雑談"),
-        Title("MAIL", "", "GAD00002", "さぶろう", "", "私信です"),
-        Title("ROOM05", "00014", "GAA01234", "たろう", "", "メールの後"),
-        Title("ROOM05", "", "GAA01234", "", "", "TOOL.LZH ツール集"),
+        Title("FCOMM03 ", "00013", "GAB05678", "はなこ", "Re00012", "Re:はじめまして"),
+        Title("ROOM05  ", "00045", "GAC00001", "じろう", "Re00  7", "雑談"),
+        Title("MAIL    ", "", "GAD00002", "さぶろう", "", "私信です"),
+        Title("ROOM05  ", "00014", "GAA01234", "たろう", "", "メールの後"),
+        Title("ROOM05  ", "", "GAA01234", "", "", "TOOL.LZH ツール集"),
         "趣味の広場６ 00001  PFA0123  しろう" + std::string(10, ' ') + " " + std::string(7, ' ') + " 長い名前の会議室",
     };
     // Each message starts at its trigger line.
-    ExpectMessageTable(app->g, {
-                                   {log.Offset(4), titles[0], 1, "GAA01234", std::nullopt},
-                                   {log.Offset(8), titles[1], 1, "GAB05678", std::nullopt},
-                                   {log.Offset(13), titles[2], 1, "GAC00001", std::nullopt},
-                                   {log.Offset(17), titles[3], 2, "GAD00002", std::nullopt},
-                                   {log.Offset(21), titles[4], 1, "GAA01234", std::nullopt},
-                                   {log.Offset(25), titles[5], 4, "GAA01234", std::nullopt},
-                                   {log.Offset(30), titles[6], 1, "PFA0123", std::nullopt},
-                               });
-    EXPECT_EQ(ListItems(viewer->List3), (std::vector<std::string>{"FCOMM03 ", "ROOM05  ", "趣味の広場６"}));
-    EXPECT_EQ(ListItems(viewer->List7), (std::vector<std::string>{"GAA01234", "GAA01234", "GAA01234", "GAB05678",
-                                                                  "GAC00001", "GAD00002", "PFA0123"}));
+    EXPECT_EQ(Table(), (std::vector<Row>{
+                           {log.Offset(4), titles[0], 1},
+                           {log.Offset(8), titles[1], 1},
+                           {log.Offset(13), titles[2], 1},
+                           {log.Offset(17), titles[3], 2},
+                           {log.Offset(21), titles[4], 1},
+                           {log.Offset(25), titles[5], 4},
+                           {log.Offset(30), titles[6], 1},
+                       }));
+    EXPECT_EQ(Items(viewer.List3), (std::vector<std::string>{"FCOMM03 ", "ROOM05  ", "趣味の広場６"}));
+    // The senders trimmed of blanks.
+    EXPECT_EQ(Items(viewer.List7), (std::vector<std::string>{"GAA01234", "GAA01234", "GAA01234", "GAB05678",
+                                                             "GAC00001", "GAD00002", "PFA0123"}));
 
     // Each message shows from its list line (an end line itself) to the
-    // next list line or prompt.
-    const std::vector<std::pair<std::size_t, std::size_t>> shown = {{4, 8},   {8, 11},  {13, 16}, {17, 20},
-                                                                    {21, 24}, {25, 28}, {30, 33}};
-    std::vector<std::string> texts;
-    for (auto [from, to] : shown) texts.push_back(ShownLines(lines, from, to));
-    EXPECT_EQ(ShownTexts(), texts);
+    // line before the next list line or prompt.
+    EXPECT_EQ(ShownTexts(viewer), (std::vector<std::string>{Shown(lines, 4, 7), Shown(lines, 8, 10),
+                                                            Shown(lines, 13, 15), Shown(lines, 17, 19),
+                                                            Shown(lines, 21, 23), Shown(lines, 25, 27),
+                                                            Shown(lines, 30, 32)}));
 }
 
-class NiftyGrammarTest : public HostGrammarTest {
+class NiftyGrammarTest : public ::testing::Test {
 protected:
-    NiftyGrammarTest() : HostGrammarTest(hosts::kNifty) {}
+    CollectingSink Parse(const Log& log, logread::ParseEnd* end = nullptr)
+    {
+        return hostlog::Parse(hosts::kNifty, log.bytes, g, end);
+    }
+    Shared g;
 };
 
 TEST_F(NiftyGrammarTest, BoardLines)
@@ -170,8 +159,8 @@ TEST_F(NiftyGrammarTest, BoardLines)
         EXPECT_FALSE(G::IsBoardLine(ui::cp932::Encode(line))) << line;
 
     // A heading with nothing after its bracket keeps the board.
-    LogBytes log({"＜会議室 ３ 雑談 ＞ FREE", "＜会議室 ３ 雑談 ＞", LineA("00001", "GAA01234", "たろう", "題"), Reply("")});
-    Parsed parsed = Parse(log);
+    Log log({"＜会議室 ３ 雑談 ＞ FREE", "＜会議室 ３ 雑談 ＞", LineA("00001", "GAA01234", "たろう", "題"), Reply("")});
+    CollectingSink parsed = Parse(log);
     EXPECT_EQ(parsed.boards, (std::vector<std::string>{"FREE    "}));
     ASSERT_EQ(parsed.found.size(), 1u);
     EXPECT_EQ(SJIS_LEFT(parsed.found[0].title, 8), "FREE    ");
@@ -194,10 +183,10 @@ TEST_F(NiftyGrammarTest, ResponseFieldsAndNumbers)
         {LineB("045", "GAA01234", "たろう", "題"), Reply(""), "00045", ""},
     };
     for (const Case& c : cases) {
-        LogBytes log({c.list, c.next});
-        Parsed parsed = Parse(log);
+        Log log({c.list, c.next});
+        CollectingSink parsed = Parse(log);
         ASSERT_EQ(parsed.found.size(), 1u) << c.list;
-        EXPECT_EQ(parsed.found[0], (Found{1, Title("????????", c.num, "GAA01234", "たろう", c.resp, "題"), 1, "GAA01234", std::nullopt}))
+        EXPECT_EQ(parsed.found[0], (Found{1, Title("????????", c.num, "GAA01234", "たろう", c.resp, "題"), 1, "GAA01234"}))
             << c.list << " / " << c.next;
     }
 }
@@ -207,8 +196,8 @@ TEST_F(NiftyGrammarTest, ALineThatFitsBothLayoutsGivesTwoMessages)
     // "/" at bytes 4 and 6, blanks at 8, 12, 21 and 22: each layout records
     // and reads a line of its own.
     const std::string both = "123/5/7 90A GAA01234  たろう           題";
-    LogBytes log({both, Reply("00001"), Reply("002"), "データ名：TOOL.LZH", "登録者  ：GAA01234"});
-    Parsed parsed = Parse(log);
+    Log log({both, Reply("00001"), Reply("002"), "データ名：TOOL.LZH", "登録者  ：GAA01234"});
+    CollectingSink parsed = Parse(log);
     ASSERT_EQ(parsed.found.size(), 3u);
     EXPECT_EQ(parsed.found[0].pos, 1);
     EXPECT_EQ(SJIS_MID(parsed.found[0].title, 10, 5), "123/5");
@@ -218,7 +207,7 @@ TEST_F(NiftyGrammarTest, ALineThatFitsBothLayoutsGivesTwoMessages)
     EXPECT_EQ(SJIS_MID(parsed.found[1].title, 43, 7), "Re00002");
     // The main loop goes on after the second of those lines.
     EXPECT_EQ(parsed.found[2],
-              (Found{log.Offset(3), Title("????????", "", "GAA01234", "", "", "TOOL.LZH"), 4, "GAA01234", std::nullopt}));
+              (Found{log.Offset(3), Title("????????", "", "GAA01234", "", "", "TOOL.LZH"), 4, "GAA01234"}));
 }
 
 TEST_F(NiftyGrammarTest, MessagesStartAtTheirTriggerLineWhateverTheLineEnd)
@@ -229,8 +218,8 @@ TEST_F(NiftyGrammarTest, MessagesStartAtTheirTriggerLineWhateverTheLineEnd)
                                             Reply(""), "データ名：TOOL.LZH", "登録者  ：GAA01234"};
     for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
         for (bool endLast : {true, false}) {
-            LogBytes log(lines, lineEnd, endLast);
-            Parsed parsed = Parse(log);
+            Log log(lines, lineEnd, endLast);
+            CollectingSink parsed = Parse(log);
             ASSERT_EQ(parsed.found.size(), 4u) << static_cast<int>(lineEnd[0]);
             EXPECT_EQ(parsed.found[0].pos, log.Offset(1));
             EXPECT_EQ(parsed.found[1].pos, log.Offset(4));
@@ -246,8 +235,8 @@ TEST_F(NiftyGrammarTest, FieldsCutThroughADoubleByteCharacterKeepTheirBytes)
     // inside "名": the later columns stay where the layout puts them.
     const std::string a = "00001/00001 GAA01234  ハンドル" + std::string(7, ' ') + "名タイトル";  // 名 at 38-39
     const std::string b = "045/120   GAA0123名 " + PadRight("ハンドル", 16) + "  題名";  // 名 at 18-19
-    LogBytes log({a, Reply(""), b, Reply("")});
-    Parsed parsed = Parse(log);
+    Log log({a, Reply(""), b, Reply("")});
+    CollectingSink parsed = Parse(log);
     ASSERT_EQ(parsed.found.size(), 2u);
     const std::string titleA = ui::cp932::Encode(parsed.found[0].title);
     const std::string rawA = ui::cp932::Encode(a);
@@ -267,9 +256,10 @@ TEST_F(NiftyGrammarTest, TriggersOnTheLastLineReadTheMissingLineAsEmpty)
                                                MailLine("さぶろう", "GAD00002"), "データ名：TOOL.LZH"};
     for (const std::string& trigger : triggers) {
         for (bool endLast : {true, false}) {
-            LogBytes log({"本文", trigger}, "\r\n", endLast);
-            Parsed parsed = Parse(log);
-            EXPECT_EQ(parsed.end, logread::ParseEnd::EndOfFile);
+            Log log({"本文", trigger}, "\r\n", endLast);
+            logread::ParseEnd end;
+            CollectingSink parsed = Parse(log, &end);
+            EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
             ASSERT_EQ(parsed.found.size(), 1u) << trigger;
             EXPECT_EQ(parsed.found[0].pos, log.Offset(1));
             EXPECT_EQ(SJIS_MID(parsed.found[0].title, 43, 7), "       ");
@@ -287,8 +277,9 @@ TEST_F(NiftyGrammarTest, ParserSurvivesArbitraryBytes)
         if (i % 389 == 0) bytes += "\r\n" + ui::cp932::Encode(LineA("00001", "GAA01234", "たろう", "題")) + "\n";
         if (i % 1499 == 0) bytes += ui::cp932::Encode("\n＜会議室＞") + "\x81";
     }
-    Parsed parsed = ParseWithHost(g, hosts::kNifty, bytes, dir.path());
-    EXPECT_EQ(parsed.end, logread::ParseEnd::EndOfFile);
+    logread::ParseEnd end;
+    CollectingSink parsed = hostlog::Parse(hosts::kNifty, bytes, g, &end);
+    EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
     EXPECT_FALSE(parsed.found.empty());
     for (const Found& f : parsed.found) EXPECT_LE(f.pos, static_cast<std::int64_t>(bytes.size()) + 1);
 }

@@ -1,16 +1,11 @@
 // The ピディウス grammar: a log as the host writes it, read through the
 // log chooser into the viewer, and the grammar's edge cases.
-#include <gtest/gtest.h>
-
-#include "app/Sjis.h"
+#include "logread/HostLogHarness.h"
 #include "logread/PidiusGrammar.h"
-#include "network/HostTable.h"
-#include "support/GrammarFixture.h"
-#include "support/LogFixture.h"
-#include "ui/Cp932.h"
-#include "viewer/MessageViewer.h"
 
 namespace {
+
+using namespace hostlog;
 
 // The lines of a ピディウス log, in the host's columns.
 std::string H(int k) { return hosts::PidiusDefaultHeaders().at(static_cast<std::size_t>(k)); }
@@ -154,46 +149,46 @@ std::vector<std::string> ExpectedTitles()
     };
 }
 
-class PidiusReadTest : public LogFixture {
+// The settings of a ピディウス network.
+void PidiusSettings(Shared& g) { g.gListHeader = hosts::PidiusDefaultHeaders(); }
+
+class PidiusLogTest : public HostLogTest {
 protected:
     void SetUp() override
     {
-        LogFixture::SetUp();
-        ActivateNetwork(hosts::kPidius);
-        app->g.gListHeader = hosts::PidiusDefaultHeaders();
-        app->g.gTopMenuMark = hosts::DefaultEndOfReadMarker(hosts::kPidius);
+        HostLogTest::SetUp();
+        Activate(hosts::kPidius);
+        PidiusSettings(app->g);
     }
 };
 
-TEST_F(PidiusReadTest, ALogAsTheHostWritesItFillsTheTableAndTheViewer)
+TEST_F(PidiusLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
 {
     const std::vector<std::string>& lines = Lines();
-    WriteLog("p.LOG", lines);
-    LogBytes log(lines);
-    ReadLog("p.LOG");
-    Form1* viewer = Viewer();
-    ASSERT_NE(viewer, nullptr);
+    Form1& viewer = Read("p.LOG", lines);
+    const Log log(lines);
 
     // Where each message is shown from: telegrams at the title line, mail
     // and software at the list line, or after it when lines were passed
     // over; articles and responses after their list line.
     const std::vector<std::string> titles = ExpectedTitles();
-    ExpectMessageTable(app->g, {
-                                   {log.Offset(4), titles[0], 3, "PID00004", std::nullopt},
-                                   {log.Offset(10), titles[1], 0, "PID00001", std::nullopt},
-                                   {log.Offset(17), titles[2], 1, "PID00002", std::nullopt},
-                                   {log.Offset(25), titles[3], 2, "PID00003", std::nullopt},
-                                   {log.Offset(33), titles[4], 0, "PID00001", std::nullopt},
-                                   {log.Offset(40), titles[5], 0, "PID00005", std::nullopt},
-                                   {log.Offset(50), titles[6], 4, "PID00005", std::nullopt},
-                                   {log.Offset(58), titles[7], 4, "PID00006", std::nullopt},
-                                   {log.Offset(71), titles[8], 1, "PID00002", std::nullopt},
-                               });
+    EXPECT_EQ(Table(), (std::vector<Row>{
+                           {log.Offset(4), titles[0], 3},
+                           {log.Offset(10), titles[1], 0},
+                           {log.Offset(17), titles[2], 1},
+                           {log.Offset(25), titles[3], 2},
+                           {log.Offset(33), titles[4], 0},
+                           {log.Offset(40), titles[5], 0},
+                           {log.Offset(50), titles[6], 4},
+                           {log.Offset(58), titles[7], 4},
+                           {log.Offset(71), titles[8], 1},
+                       }));
     // PROG ended a run of passed-over lines: no item for it.
-    EXPECT_EQ(ListItems(viewer->List3), (std::vector<std::string>{";FREE    "}));
-    EXPECT_EQ(ListItems(viewer->List7), (std::vector<std::string>{"PID00001", "PID00001", "PID00002", "PID00002",
-                                                                  "PID00003", "PID00004", "PID00005", "PID00005",
-                                                                  "PID00006"}));
+    EXPECT_EQ(Items(viewer.List3), (std::vector<std::string>{";FREE    "}));
+    // The senders as cut, eight bytes each.
+    EXPECT_EQ(Items(viewer.List7), (std::vector<std::string>{"PID00001", "PID00001", "PID00002", "PID00002",
+                                                             "PID00003", "PID00004", "PID00005", "PID00005",
+                                                             "PID00006"}));
 
     // Each message shows up to its end mark, without the body markers.
     auto text = [&](std::initializer_list<std::size_t> shown) {
@@ -212,12 +207,17 @@ TEST_F(PidiusReadTest, ALogAsTheHostWritesItFillsTheTableAndTheViewer)
         text({58}),
         text({71, 72}),
     };
-    EXPECT_EQ(ShownTexts(), texts);
+    EXPECT_EQ(ShownTexts(viewer), texts);
 }
 
-class PidiusGrammarTest : public HostGrammarTest {
+class PidiusGrammarTest : public ::testing::Test {
 protected:
-    PidiusGrammarTest() : HostGrammarTest(hosts::kPidius) { g.gListHeader = hosts::PidiusDefaultHeaders(); }
+    PidiusGrammarTest() { PidiusSettings(g); }
+    CollectingSink Parse(const Log& log, logread::ParseEnd* end = nullptr)
+    {
+        return hostlog::Parse(hosts::kPidius, log.bytes, g, end);
+    }
+    Shared g;
 };
 
 TEST_F(PidiusGrammarTest, BoardFields)
@@ -248,11 +248,11 @@ TEST_F(PidiusGrammarTest, ShortListLinesHaveNoBlankAtBytesSixAndSeven)
 {
     // A line too short for byte 6 is passed over like any line without a
     // blank there; one too short for byte 7 is no list line.
-    LogBytes log({";FREE", H(0), kRuler, "00001", "x", ArticleLine("00002", "PID00002", "はなこ", "二"), kDateLine, H(0),
+    Log log({";FREE", H(0), kRuler, "00001", "x", ArticleLine("00002", "PID00002", "はなこ", "二"), kDateLine, H(0),
              kRuler, "00003 ", kDateLine});
-    Parsed parsed = Parse(log);
+    CollectingSink parsed = Parse(log);
     const std::string title = "FREE     " + ArticleLine("00002", "PID00002", "はなこ", "二");
-    EXPECT_EQ(parsed.found, (std::vector<Found>{{log.Offset(6), title, 0, "PID00002", std::nullopt}}));
+    EXPECT_EQ(parsed.found, (std::vector<Found>{{log.Offset(6), title, 0, "PID00002"}}));
 }
 
 TEST_F(PidiusGrammarTest, TelegramNumbersAreRightAligned)
@@ -262,8 +262,8 @@ TEST_F(PidiusGrammarTest, TelegramNumbersAreRightAligned)
         const char* field;
     } cases[] = {{"123", "  123"}, {"12 ", "   12"}, {" 7 ", "    7"}, {"   ", "     "}};
     for (const Case& c : cases) {
-        LogBytes log({H(3), kRuler, std::string(c.number) + " PID00004 じろう            ", "  電報"});
-        Parsed parsed = Parse(log);
+        Log log({H(3), kRuler, std::string(c.number) + " PID00004 じろう            ", "  電報"});
+        CollectingSink parsed = Parse(log);
         ASSERT_EQ(parsed.found.size(), 1u) << c.number;
         EXPECT_EQ(SJIS_MID(parsed.found[0].title, 10, 5), c.field) << c.number;
         EXPECT_EQ(SJIS_MID(parsed.found[0].title, 51), "電報") << c.number;
@@ -275,9 +275,9 @@ TEST_F(PidiusGrammarTest, ListLinesThatEndEarlyKeepTheTitleColumn)
     // A sender of five bytes at the end of a mail list line, a telegram
     // list line that ends after its ID, a software list line that ends
     // inside the ID: the missing bytes are blanks, the title stays at 51.
-    LogBytes log({H(2), kRuler, PadRight("    1", 32) + "PID03", "Subject : メール", H(3), kRuler, " 12 PID00004",
+    Log log({H(2), kRuler, PadRight("    1", 32) + "PID03", "Subject : メール", H(3), kRuler, " 12 PID00004",
              "  電報", H(4), kRuler, PadRight("00002", 30) + "PID0", "題名:ソフト"});
-    Parsed parsed = Parse(log);
+    CollectingSink parsed = Parse(log);
     ASSERT_EQ(parsed.found.size(), 3u);
     EXPECT_EQ(parsed.found[0].title, "MAIL    " + Blanks(8) + "PID03   " + Blanks(26) + "メール");
     EXPECT_EQ(parsed.found[1].title, "TELEGRAM    12  PID00004" + Blanks(26) + "電報");
@@ -292,9 +292,9 @@ TEST_F(PidiusGrammarTest, FieldsCutThroughADoubleByteCharacterKeepTheirBytes)
     const std::string mail = PadRight("00001  ", 31) + "全角ID12 97/05/18";  // 全 at bytes 32-33
     const std::string telegram = "  1 PID00004 " + PadRight("ハンドル", 15) + "名 97/05/18";  // 名 at 29-30
     const std::string software = PadRight("00002  ", 29) + "名PID0000 97/05/18";  // 名 at 30-31
-    LogBytes log({H(2), kRuler, mail, "Subject : メール", H(3), kRuler, telegram, "  電報", H(4), kRuler, software,
+    Log log({H(2), kRuler, mail, "Subject : メール", H(3), kRuler, telegram, "  電報", H(4), kRuler, software,
              "題名:ソフト"});
-    Parsed parsed = Parse(log);
+    CollectingSink parsed = Parse(log);
     ASSERT_EQ(parsed.found.size(), 3u);
     struct Check {
         std::string raw;    // the list line
@@ -329,9 +329,10 @@ TEST_F(PidiusGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
     };
     for (const Case& c : cases) {
         for (bool endLast : {true, false}) {
-            LogBytes log(c.lines, "\r\n", endLast);
-            Parsed parsed = Parse(log);
-            EXPECT_EQ(parsed.end, logread::ParseEnd::EndOfFile);
+            Log log(c.lines, "\r\n", endLast);
+            logread::ParseEnd end;
+            CollectingSink parsed = Parse(log, &end);
+            EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
             ASSERT_EQ(parsed.found.size(), c.recorded) << c.lines.back();
             for (const Found& f : parsed.found) EXPECT_LE(f.pos, log.End());
         }
@@ -348,8 +349,9 @@ TEST_F(PidiusGrammarTest, ParserSurvivesArbitraryBytes)
         if (i % 613 == 0) bytes += "\r\n" + ui::cp932::Encode(H(static_cast<int>(seed % 5))) + "\n";
         if (i % 1499 == 0) bytes += "\n;\x81";
     }
-    Parsed parsed = ParseWithHost(g, hosts::kPidius, bytes, dir.path());
-    EXPECT_EQ(parsed.end, logread::ParseEnd::EndOfFile);
+    logread::ParseEnd end;
+    CollectingSink parsed = hostlog::Parse(hosts::kPidius, bytes, g, &end);
+    EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
     for (const Found& f : parsed.found) EXPECT_LE(f.pos, static_cast<std::int64_t>(bytes.size()) + 1);
 }
 

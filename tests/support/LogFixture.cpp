@@ -91,18 +91,6 @@ std::vector<std::string> LogFixture::Titles() const
     return std::vector<std::string>(g.gMsgTitle.begin(), g.gMsgTitle.begin() + g.gMsgCount);
 }
 
-std::vector<std::string> LogFixture::ShownTexts()
-{
-    std::vector<std::string> texts;
-    Form1* viewer = Viewer();
-    if (!viewer) return texts;
-    for (int i = 0; i < viewer->Combo1.ListCount(); ++i) {
-        viewer->Combo1.select(i);
-        texts.push_back(viewer->Text1.Text());
-    }
-    return texts;
-}
-
 std::string InfoLine(const std::string& number, const std::string& sender, const std::string& title)
 {
     return PadRight(number, 5) + "  97/05/18 21:30:00 " + PadRight(sender, 8) + "  " + title;

@@ -40,8 +40,6 @@ protected:
     Form1* Viewer();
     // The titles of the message table.
     std::vector<std::string> Titles() const;
-    // What the viewer shows for each access-order entry, first to last.
-    std::vector<std::string> ShownTexts();
 };
 
 // The lines of a BIG-Model message: list header k, info line, empty line, text.
