@@ -267,21 +267,12 @@ TEST_F(NiftyGrammarTest, TriggersOnTheLastLineReadTheMissingLineAsEmpty)
     }
 }
 
-TEST_F(NiftyGrammarTest, ParserSurvivesArbitraryBytes)
+TEST(NiftyArbitraryBytesTest, AreReadToTheEnd)
 {
-    std::string bytes;
-    unsigned seed = 5;
-    for (int i = 0; i < 20000; ++i) {
-        seed = seed * 1103515245 + 12345;
-        bytes += static_cast<char>(seed >> 16);
-        if (i % 389 == 0) bytes += "\r\n" + ui::cp932::Encode(LineA("00001", "GAA01234", "たろう", "題")) + "\n";
-        if (i % 1499 == 0) bytes += ui::cp932::Encode("\n＜会議室＞") + "\x81";
-    }
-    logread::ParseEnd end;
-    CollectingSink parsed = hostlog::Parse(hosts::kNifty, bytes, g, &end);
-    EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
-    EXPECT_FALSE(parsed.found.empty());
-    for (const Found& f : parsed.found) EXPECT_LE(f.pos, static_cast<std::int64_t>(bytes.size()) + 1);
+    ExpectArbitraryBytesToBeRead(hosts::kNifty, {LineA("00001", "GAA01234", "たろう", "題"),
+                                                 LineB("001", "GAA01234", "たろう", "題"),
+                                                 MailLine("さぶろう", "GAD00002"), "データ名：TOOL.LZH",
+                                                 "＜会議室 ３ 雑談 ＞ FREE", "＜会議室＞"});
 }
 
 }  // namespace
