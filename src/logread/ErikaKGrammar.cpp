@@ -63,7 +63,7 @@ void ErikaKGrammar::Mail(ParseContext& ctx)
     TitleFields f;
     f.id = DecodeField(BytesMid(trigger, 21, 8));
     f.title = DecodeField(BytesMid(trigger, 41));
-    RecordFixedTitle(ctx, pos, kMailBoardField, f, kMail);
+    RecordFixed(ctx, pos, kMail, f, kMailBoardField);
 }
 
 void ErikaKGrammar::ListMessage(ParseContext& ctx)
@@ -79,12 +79,12 @@ void ErikaKGrammar::ListMessage(ParseContext& ctx)
     TitleFields f;
     f.title = DecodeField(BytesMid(trigger, 37));
     f.id = DecodeField(BytesMid(trigger, 24, 8));
-    lastNumber_ = ZeroFill(TrimBlanks(DecodeField(BytesMid(trigger, 4, 4))));
+    lastNumber_ = ZeroFill(TrimmedField(trigger, 4, 4));
     lastTitle_ = f.title;
     // Without the rule it is a line of a title listing.
     if (!l1_.starts_with(kRule)) return;
     f.num = lastNumber_;
-    RecordFixedTitle(ctx, pos, ctx.g.gCurBoard, f, kBoardResponse, &ctx.g.gCurBoardName);
+    RecordFixed(ctx, pos, kBoardResponse, f, ctx.g.gCurBoard, &ctx.g.gCurBoardName);
 }
 
 void ErikaKGrammar::FollowUp(ParseContext& ctx)
@@ -100,7 +100,7 @@ void ErikaKGrammar::FollowUp(ParseContext& ctx)
     f.resp = "Re" + lastNumber_;
     f.title = lastTitle_;
     f.id = DecodeField(BytesMid(ctx.Current(), 19, 8));
-    RecordFixedTitle(ctx, pos, ctx.g.gCurBoard, f, kBoardResponse, &ctx.g.gCurBoardName);
+    RecordFixed(ctx, pos, kBoardResponse, f, ctx.g.gCurBoard, &ctx.g.gCurBoardName);
 }
 
 }  // namespace logread

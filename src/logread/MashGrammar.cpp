@@ -20,7 +20,7 @@ void MashGrammar::BoardLine(ParseContext& ctx)
     // The name between "<" and ">": the line without its first and last
     // byte. A line of "<" alone has no name.
     ctx.g.gCurBoardName = raw.size() > 2 ? DecodeField(raw.substr(1, raw.size() - 2)) : std::string();
-    ctx.g.gCurBoard = PadRight(CharScan(raw, 2, U'>', 8), 8);
+    ctx.g.gCurBoard = ScannedBoardField(raw, 2, U'>');
     ctx.AnnounceBoard(ctx.g.gCurBoardName);
 }
 
@@ -36,7 +36,7 @@ void MashGrammar::Mail(ParseContext& ctx)
     ctx.lines.Skip();
     ctx.lines.ReadInto(l4_);
     f.title = DecodeField(BytesMid(l4_, 10));
-    RecordFixedTitle(ctx, pos, kMailBoardField, f, kMail);
+    RecordFixed(ctx, pos, kMail, f, kMailBoardField);
 }
 
 void MashGrammar::Note(ParseContext& ctx)
@@ -49,12 +49,12 @@ void MashGrammar::Note(ParseContext& ctx)
     if (l3_.empty()) return;
 
     TitleFields f;
-    f.num = ZeroFill(TrimBlanks(DecodeField(BytesMid(ctx.Current(), 6, 5))));
+    f.num = ZeroFill(TrimmedField(ctx.Current(), 6, 5));
     f.title = DecodeField(BytesMid(l2_, 8));
     const std::string* idLine = &l3_;
     if (l1_.starts_with("[ RESPONSE:")) {
         // A response shows the number of the note it answers.
-        f.resp = "Re" + f.num;
+        f.resp = ResponseField(f.num);
         if (l3_.starts_with("Subject:")) {
             ctx.lines.ReadInto(l4_);
             idLine = &l4_;
@@ -63,10 +63,10 @@ void MashGrammar::Note(ParseContext& ctx)
     // "... ID (handle)": the ID from byte 49 up to a blank, the handle after
     // the blank and the "(", without the closing ")". A line that ends
     // sooner gives an empty handle.
-    int k = 0;
-    f.id = DecodeField(ByteScan(*idLine, 49, ' ', 8, &k));
-    f.handle = CharsFrom(*idLine, 51 + k, 1);
-    RecordFixedTitle(ctx, pos, ctx.g.gCurBoard, f, kBoardResponse, &ctx.g.gCurBoardName);
+    const std::string_view id = ByteScan(*idLine, 49, ' ', 8);
+    f.id = DecodeField(id);
+    f.handle = CharsFrom(*idLine, 51 + static_cast<int>(id.size()), 1);
+    RecordFixed(ctx, pos, kBoardResponse, f, ctx.g.gCurBoard, &ctx.g.gCurBoardName);
 }
 
 }  // namespace logread

@@ -7,92 +7,126 @@ namespace logread {
 
 namespace {
 
-constexpr int kNumWidth = 5;
-constexpr int kIdWidth = 8;
-constexpr int kHandleWidth = 16;
-constexpr int kRespWidth = 7;
-
-// The code points of a raw line, decoded once.
-std::u32string Characters(std::string_view raw)
+// The byte offset in UTF-8 text at which character n (1-based) starts; the
+// size of the text when it has fewer characters.
+std::size_t CharOffset(std::string_view text, int n)
 {
-    const std::string text = ui::cp932::Decode(raw);
-    std::u32string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) out.push_back(ui::cp932::NextCodePoint(text, i));
-    return out;
-}
-
-std::string Utf8(std::u32string_view chars)
-{
-    std::string out;
-    for (char32_t cp : chars) ui::cp932::AppendUtf8(out, cp);
-    return out;
+    std::size_t i = 0;
+    for (int skip = 1; skip < n && i < text.size(); ++skip) ui::cp932::NextCodePoint(text, i);
+    return i;
 }
 
 }  // namespace
 
-std::string FixedTitleLine(std::string_view boardField, const TitleFields& f)
+std::string FixedTitleLine(std::string_view board, const TitleFields& fields)
 {
-    std::string line(boardField);
+    std::string line(board);
     line += ' ';
-    line += PadRight(f.num, kNumWidth);
+    line += PadRight(fields.num, 5);
     line += "  ";
-    line += PadRight(f.id, kIdWidth);
+    line += PadRight(fields.id, 8);
     line += ' ';
-    line += PadRight(f.handle, kHandleWidth);
+    line += PadRight(fields.handle, 16);
     line += ' ';
-    line += f.resp.empty() ? std::string(kRespWidth, ' ') : f.resp;
+    line += fields.resp.empty() ? std::string(7, ' ') : fields.resp;
     line += ' ';
-    line += f.title;
+    line += fields.title;
     return line;
 }
 
-void RecordFixedTitle(ParseContext& ctx, std::int64_t pos, std::string_view boardField, const TitleFields& fields,
-                      int kind, const std::string* boardName)
+void RecordFixed(ParseContext& ctx, std::int64_t pos, int kind, const TitleFields& fields)
+{
+    RecordFixed(ctx, pos, kind, fields, ctx.g.gCurBoard);
+}
+
+void RecordFixed(ParseContext& ctx, std::int64_t pos, int kind, const TitleFields& fields, std::string_view board,
+                 const std::string* boardName)
 {
     MessageRecord record;
     record.pos = pos;
-    record.title = FixedTitleLine(boardField, fields);
+    record.title = FixedTitleLine(board, fields);
     record.kind = kind;
     record.sender = TrimBlanks(fields.id);
     record.boardName = boardName;
     ctx.Record(std::move(record));
 }
 
-std::string ZeroFill(std::string_view text)
+void AnnounceBoardField(ParseContext& ctx, std::string field)
 {
-    const int len = SJIS_LEN(text);
-    std::string out(len < kNumWidth ? static_cast<std::size_t>(kNumWidth - len) : 0, '0');
-    out += text;
-    return out;
+    ctx.g.gCurBoard = std::move(field);
+    ctx.AnnounceBoard(ctx.g.gCurBoard);
 }
 
-std::string_view ByteScan(std::string_view raw, int from, char stop, int max, int* taken)
+std::string_view ByteScan(std::string_view raw, int from, char stop, int n)
 {
-    std::string_view rest = BytesMid(raw, from, max);
-    const std::size_t end = rest.find(stop);
-    if (end != std::string_view::npos) rest = rest.substr(0, end);
-    if (taken) *taken = static_cast<int>(rest.size());
-    return rest;
+    const std::string_view piece = BytesMid(raw, from, n);
+    return piece.substr(0, piece.find(stop));
 }
 
-std::string CharScan(std::string_view raw, int from, char32_t stop, int max)
+std::string CharScan(std::string_view raw, int from, char32_t stop, int n)
 {
-    const std::u32string chars = Characters(raw);
-    const std::size_t first = from > 1 ? static_cast<std::size_t>(from - 1) : 0;
-    if (first >= chars.size() || max <= 0) return {};
-    std::size_t end = first;
-    while (end < chars.size() && end - first < static_cast<std::size_t>(max) && chars[end] != stop) ++end;
-    return Utf8(std::u32string_view(chars).substr(first, end - first));
+    const std::string text = DecodeField(raw);
+    std::size_t i = CharOffset(text, from);
+    const std::size_t begin = i;
+    for (int taken = 0; taken < n && i < text.size(); ++taken) {
+        std::size_t next = i;
+        if (ui::cp932::NextCodePoint(text, next) == stop) break;
+        i = next;
+    }
+    return text.substr(begin, i - begin);
 }
 
 std::string CharsFrom(std::string_view raw, int from, int dropLast)
 {
-    const std::u32string chars = Characters(raw);
-    const std::size_t first = from > 1 ? static_cast<std::size_t>(from - 1) : 0;
-    const std::size_t drop = dropLast > 0 ? static_cast<std::size_t>(dropLast) : 0;
-    if (chars.size() < drop || first >= chars.size() - drop) return {};
-    return Utf8(std::u32string_view(chars).substr(first, chars.size() - drop - first));
+    const std::string text = DecodeField(raw);
+    std::size_t end = text.size();
+    for (int dropped = 0; dropped < dropLast; ++dropped) {
+        if (end == 0) return {};
+        // Back over the continuation bytes of the last UTF-8 character.
+        do --end;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+    }
+    const std::size_t begin = CharOffset(text, from);
+    return begin < end ? text.substr(begin, end - begin) : std::string();
+}
+
+std::string TrimmedField(std::string_view raw, int from, int length)
+{
+    return TrimBlanks(DecodeField(BytesMid(raw, from, length)));
+}
+
+std::string ZeroFill(std::string_view value)
+{
+    const int len = SJIS_LEN(value);
+    return len >= 5 ? std::string(value) : std::string(static_cast<std::size_t>(5 - len), '0') + std::string(value);
+}
+
+std::string ResponseField(std::string_view number) { return "Re" + ZeroFill(number); }
+
+void CutReplyTitle(std::string_view raw, int from, std::string_view mark, char close, int skip,
+                   TitleFields& fields)
+{
+    const int markLength = static_cast<int>(mark.size());
+    if (BytesMid(raw, from, markLength) != mark) {
+        fields.title = DecodeField(BytesMid(raw, from));
+        return;
+    }
+    const int number = from + markLength;
+    const std::string_view replied = ByteScan(raw, number, close, 4);
+    fields.resp = ResponseField(DecodeField(replied));
+    fields.title = DecodeField(BytesMid(raw, number + static_cast<int>(replied.size()) + skip));
+}
+
+std::string ScannedBoardField(std::string_view raw, int from, char32_t stop)
+{
+    return PadRight(CharScan(raw, from, stop, 8), 8);
+}
+
+void ScanIdAndHandle(std::string_view raw, int idColumn, TitleFields& fields)
+{
+    const std::string_view id = ByteScan(raw, idColumn, ' ', 8);
+    fields.id = DecodeField(id);
+    fields.handle = DecodeField(BytesMid(raw, idColumn + 1 + static_cast<int>(id.size()), 16));
 }
 
 }  // namespace logread

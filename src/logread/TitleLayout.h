@@ -1,61 +1,103 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "logread/LogParser.h"
 
-// The fixed TitleLine of hosts 2 to 7 and the column rules their grammars
-// cut its fields with. Lines are raw CP932 bytes; columns are 1-based byte
-// columns (a full-width character counts 2) unless a rule counts characters.
-// A field cut through a double-byte character keeps its lone byte (see
-// ui::cp932), so it still counts the bytes it was cut to.
+// The fixed list part of the TitleLine of hosts 2 to 7, and the column rules
+// by which their grammars cut its fields out of log lines. Columns are
+// 1-based CP932 byte columns of the raw line (a full-width character counts
+// 2) unless a rule counts characters; a field cut through a double-byte
+// character keeps its lone byte, so later columns never move.
 namespace logread {
 
-// Byte n (1-based) of a raw line is c; a line too short has no byte n.
-inline bool ByteIs(std::string_view raw, std::size_t n, char c) { return raw.size() >= n && raw[n - 1] == c; }
+// The board field of mail, which later messages without a board line of
+// their own inherit.
+inline constexpr const char* kMailBoardField = "MAIL    ";
+// The board field of telegrams.
+inline constexpr const char* kTelegramBoardField = "TELEGRAM";
 
-// The fields of one title, as UTF-8 text.
+// The fields of a fixed-layout TitleLine (UTF-8), as a grammar cuts them;
+// FixedTitleLine fills each to its width.
 struct TitleFields {
-    std::string num;     // message number; filled with blanks to 5 bytes
-    std::string id;      // sender ID; filled to 8 bytes
-    std::string handle;  // sender handle; filled to 16 bytes
-    std::string resp;    // response field as the grammar forms it ("Re" and
-                         // the number); empty: 7 blanks
-    std::string title;   // to the end
+    std::string num;     // bytes 10-14; empty where the host gives no number
+    std::string id;      // 17-24
+    std::string handle;  // 26-41
+    std::string resp;    // 43-49: "Re" and the replied-to number as the
+                         // grammar forms it, written as it is; empty: blanks
+    std::string title;   // from 51
 };
 
-// The board field of mail.
-inline constexpr const char* kMailBoardField = "MAIL    ";
+// The board field, a blank, NUM, two blanks, ID, a blank, HANDLE, a blank,
+// RESP, a blank and TITLE. NUM, ID and HANDLE are padded with blanks to
+// their widths, an empty RESP is 7 blanks; a longer field (or board field)
+// is kept whole, and so is a shorter RESP: every later column moves by the
+// difference.
+std::string FixedTitleLine(std::string_view board, const TitleFields& fields);
 
-// The board field, a blank, then NUM, ID, HANDLE, RESP and TITLE at byte
-// columns 10, 17, 26, 43 and 51. A longer field (or board field) stays
-// whole and moves the later columns.
-std::string FixedTitleLine(std::string_view boardField, const TitleFields& fields);
+// Records a message on the running board gCurBoard; its sender is the ID
+// trimmed of blanks.
+void RecordFixed(ParseContext& ctx, std::int64_t pos, int kind, const TitleFields& fields);
+// The same with a board field of its own, gCurBoard left as it is; boardName:
+// the long board name written with the message, if any.
+void RecordFixed(ParseContext& ctx, std::int64_t pos, int kind, const TitleFields& fields, std::string_view board,
+                 const std::string* boardName = nullptr);
 
-// Records a message with the fixed TitleLine; the sender is the ID trimmed
-// of blanks. boardName: the long board name written with it, if any.
-void RecordFixedTitle(ParseContext& ctx, std::int64_t pos, std::string_view boardField, const TitleFields& fields,
-                      int kind, const std::string* boardName = nullptr);
+// A board line of an 8-byte board field: it becomes gCurBoard, and the
+// board list of the read gets it as it is.
+void AnnounceBoardField(ParseContext& ctx, std::string field);
 
-// "0" characters before the text until it is 5 bytes long.
-std::string ZeroFill(std::string_view text);
+// Byte n of a raw line is c; a line shorter than n has no byte n, so it is
+// not c (and such a byte counts as "not a blank").
+inline bool ByteIs(std::string_view raw, std::size_t n, char c) { return raw.size() >= n && raw[n - 1] == c; }
 
-// Bytes from 1-based byte column `from` on, stopping before the first byte
-// equal to stop or after max bytes; the number taken goes to *taken.
-std::string_view ByteScan(std::string_view raw, int from, char stop, int max, int* taken = nullptr);
+// Single bytes of a raw line from column `from` on, at most n, stopping
+// before the first byte equal to stop; the scan length is the size of the
+// result.
+std::string_view ByteScan(std::string_view raw, int from, char stop, int n);
 
 // No character stops a scan.
 inline constexpr char32_t kNoStop = 0xFFFFFFFF;
 
-// The same over characters: from character `from` (1-based) on, stopping
-// before the first character equal to stop or after max characters, as
-// UTF-8 text.
-std::string CharScan(std::string_view raw, int from, char32_t stop, int max);
+// Characters of a raw line from character `from` (1-based) on, at most n,
+// stopping before the first character equal to stop; as UTF-8 text.
+std::string CharScan(std::string_view raw, int from, char32_t stop, int n);
 
-// Characters from character `from` (1-based) on, without the last `dropLast`
-// characters of the line; empty when the line ends before that.
+// Characters of a raw line from character `from` (1-based) on, without the
+// last `dropLast` characters of the line; empty when the line ends before
+// that.
 std::string CharsFrom(std::string_view raw, int from, int dropLast = 0);
+
+// The text of length raw bytes from a column on (fewer where the line ends
+// earlier), blanks at both ends removed.
+std::string TrimmedField(std::string_view raw, int from, int length);
+
+// "0" characters before the value until it is 5 bytes long; a value of 5
+// bytes or more stays as it is.
+std::string ZeroFill(std::string_view value);
+
+// RESP of a reply: "Re" and the replied-to number zero-filled.
+std::string ResponseField(std::string_view number);
+
+// The title of a line whose title, from column `from`, may begin with a
+// reply mark: the mark, the replied-to number up to `close` (at most 4
+// bytes), then `skip` more bytes (the close and what follows it) before the
+// title; RESP names the number. Without the mark RESP stays blank and the
+// title runs from `from`.
+void CutReplyTitle(std::string_view raw, int from, std::string_view mark, char close, int skip,
+                   TitleFields& fields);
+
+// A board field scanned by characters: from character `from` of the raw
+// line, up to stop, at most 8 characters, padded with blanks to 8 bytes
+// (8 full-width characters stay whole).
+std::string ScannedBoardField(std::string_view raw, int from, char32_t stop);
+
+// The sender of a message line: ID a byte scan from idColumn up to a blank,
+// at most 8 bytes; HANDLE the 16 bytes that follow the byte after the ID
+// (the rest of the line when shorter).
+void ScanIdAndHandle(std::string_view raw, int idColumn, TitleFields& fields);
 
 }  // namespace logread

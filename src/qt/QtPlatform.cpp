@@ -229,6 +229,18 @@ double QtPlatform::ScreenHeightTwips()
     return (screen ? screen->geometry().height() : 600) * TwipsPerPixelY();
 }
 
+bool QtPlatform::OnSomeScreen(double left, double top, double width, double height)
+{
+    if (!(width > 0 && height > 0)) return false;
+    const QRectF window(left / TwipsPerPixelX(), top / TwipsPerPixelY(), width / TwipsPerPixelX(),
+                        height / TwipsPerPixelY());
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty()) return ui::Platform::OnSomeScreen(left, top, width, height);
+    for (QScreen* screen : screens)
+        if (window.intersects(QRectF(screen->geometry()))) return true;
+    return false;
+}
+
 // Only the screen moves on: a click or key press waits until the loop is
 // done, so that no handler runs in the middle of a read.
 void QtPlatform::DoEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }

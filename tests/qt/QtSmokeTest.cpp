@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -32,6 +33,7 @@
 #include <QToolBar>
 
 #include "app/Application.h"
+#include "app/MDIForm1.h"
 #include "network/File_Cfg.h"
 #include "qt/FileFilter.h"
 #include "qt/Fonts.h"
@@ -404,6 +406,42 @@ TEST(QtProgram, TheExitButtonEndsAtOnceWithoutAsking)
     EXPECT_NE(program.App().LoadedForm("MDIForm1"), nullptr);
 }
 
+TEST(QtProgram, AMaximisedMainWindowKeepsItsNormalPlacement)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const qtui::ProgramPaths paths{qtui::FromQString(temp.path()) + "/data/TOMAL97/",
+                                   temp.path() + QStringLiteral("/config/TOMAL97.ini")};
+    bool played = false;
+    qtui::Program program(paths);
+    for (auto [key, value] : {std::pair{"Top", "450"}, {"Left", "600"}, {"Width", "10500"}, {"Height", "7500"}})
+        program.Platform().SaveSetting("TOMAL97", "CFG", key, value);
+    program.Start();
+    QTimer::singleShot(0, [&] {
+        QMainWindow* main = program.View().MainWindow();
+        MDIForm1& mdi = program.App().main();
+        const auto placement = [&] { return std::vector<double>{mdi.Left(), mdi.Top(), mdi.Width(), mdi.Height()}; };
+        const std::vector<double> normal{600, 450, 10500, 7500};
+        if (main && WaitUntil([&] { return main->isVisible(); })) {
+            EXPECT_EQ(placement(), normal);
+            // The window manager fills the screen first and tells the
+            // maximised state after.
+            main->setGeometry(main->screen()->availableGeometry());
+            EXPECT_TRUE(WaitUntil([&] { return placement() != normal; }));
+            main->setWindowState(Qt::WindowMaximized);
+            EXPECT_TRUE(WaitUntil([&] { return mdi.WindowState() == ui::kWindowMaximized; }));
+            EXPECT_EQ(placement(), normal);
+            // Restored, the window takes its normal placement again.
+            main->setWindowState(Qt::WindowNoState);
+            EXPECT_TRUE(WaitUntil([&] { return main->pos() == QPoint(40, 30); }));
+            played = true;
+        }
+        program.Platform().EndProgram();
+    });
+    EXPECT_EQ(program.Exec(), 0);
+    EXPECT_TRUE(played);
+}
+
 TEST(QtText, ShowsUndecodableBytesAsQuestionMarksAndKeepsThem)
 {
     std::string text = "A";
@@ -450,6 +488,68 @@ TEST(QtPlatform, ClosedMessageBoxAnswersCancelOrNo)
     EXPECT_EQ(qtui::ClosedBoxAnswer(ui::kMbOkCancel), ui::kAnswerCancel);
     EXPECT_EQ(qtui::ClosedBoxAnswer(ui::kMbYesNo | ui::kMbQuestion), ui::kAnswerNo);
     EXPECT_EQ(qtui::ClosedBoxAnswer(ui::kMbRetryCancel), ui::kAnswerCancel);
+}
+
+TEST(QtPlatform, MessageBoxStylesGiveTheirIconsButtonsAndAnswers)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    qtui::QtPlatform platform(temp.path() + QStringLiteral("/TOMAL97.ini"));
+    using B = QMessageBox::StandardButton;
+    struct Case {
+        int style;
+        QMessageBox::Icon icon;
+        QList<B> buttons;
+        B byDefault;
+        B press;
+        int answer;
+    };
+    const Case cases[] = {
+        {0, QMessageBox::NoIcon, {B::Ok}, B::Ok, B::Ok, ui::kAnswerOk},
+        {16, QMessageBox::Critical, {B::Ok}, B::Ok, B::Ok, ui::kAnswerOk},
+        {36, QMessageBox::Question, {B::Yes, B::No}, B::Yes, B::Yes, ui::kAnswerYes},
+        {48, QMessageBox::Warning, {B::Ok}, B::Ok, B::Ok, ui::kAnswerOk},
+        {64, QMessageBox::Information, {B::Ok}, B::Ok, B::Ok, ui::kAnswerOk},
+        {68, QMessageBox::Information, {B::Yes, B::No}, B::Yes, B::No, ui::kAnswerNo},
+        {292, QMessageBox::Question, {B::Yes, B::No}, B::No, B::Yes, ui::kAnswerYes},
+    };
+    for (const Case& c : cases) {
+        QString title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QList<B> buttons;
+        B byDefault = B::NoButton;
+        ModalPlayer player([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) return false;
+            title = box->windowTitle();
+            icon = box->icon();
+            for (QAbstractButton* b : box->buttons()) buttons << box->standardButton(b);
+            byDefault = box->defaultButton() ? box->standardButton(box->defaultButton()) : B::NoButton;
+            box->button(c.press)->click();
+            return true;
+        });
+        EXPECT_EQ(platform.MsgBox("問い", c.style, "題"), c.answer) << c.style;
+        EXPECT_EQ(title, QStringLiteral("題")) << c.style;
+        EXPECT_EQ(icon, c.icon) << c.style;
+        std::sort(buttons.begin(), buttons.end());
+        EXPECT_EQ(buttons, c.buttons) << c.style;
+        EXPECT_EQ(byDefault, c.byDefault) << c.style;
+    }
+}
+
+TEST(QtPlatform, KnowsWhetherAPlacementShowsOnAScreen)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    qtui::QtPlatform platform(temp.path() + QStringLiteral("/TOMAL97.ini"));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const double right = (screen.x() + screen.width()) * 15.0;
+    const double bottom = (screen.y() + screen.height()) * 15.0;
+    EXPECT_TRUE(platform.OnSomeScreen(screen.x() * 15.0, screen.y() * 15.0, 6000, 4500));
+    EXPECT_TRUE(platform.OnSomeScreen(right - 150, bottom - 150, 6000, 4500)); // a corner still shows
+    EXPECT_FALSE(platform.OnSomeScreen(right, screen.y() * 15.0, 6000, 4500));
+    EXPECT_FALSE(platform.OnSomeScreen(screen.x() * 15.0 - 6000, screen.y() * 15.0, 6000, 4500));
+    EXPECT_FALSE(platform.OnSomeScreen(screen.x() * 15.0, screen.y() * 15.0, 0, 4500));
 }
 
 } // namespace
