@@ -1,14 +1,14 @@
 #include "viewer/ViewEndMarks.h"
 
 #include "app/TextFile.h"
+#include "logread/TitleLayout.h"
 #include "ui/Cp932.h"
 
 namespace viewer {
 
 namespace {
 
-// Byte n (1-based) of a raw line is c; a shorter line has no such byte.
-bool ByteIs(std::string_view raw, std::size_t n, char c) { return raw.size() >= n && raw[n - 1] == c; }
+using logread::ByteIs;
 
 std::vector<std::string> Encoded(std::initializer_list<const char*> texts)
 {
