@@ -1,55 +1,11 @@
 // The BIG-Model grammar in the parser frame: which lines become messages,
 // with which offsets, TitleLines, kinds and senders, in both read modes.
-#include <gtest/gtest.h>
-
-#include "app/Shared.h"
 #include "logread/BigModelGrammar.h"
-#include "logread/LogParser.h"
-#include "network/HostTable.h"
-#include "support/AppFixture.h"
-#include "support/LogFixture.h"
-#include "ui/Cp932.h"
+#include "logread/HostLogHarness.h"
 
 namespace {
 
-using logread::MessageRecord;
-
-struct Found {
-    std::int64_t pos;
-    std::string title;
-    int kind;
-    std::string sender;
-    bool operator==(const Found&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Found& f)
-{
-    return os << "{" << f.pos << ", \"" << f.title << "\", " << f.kind << ", \"" << f.sender << "\"}";
-}
-
-class CollectingSink : public logread::ParseSink {
-public:
-    void AnnounceBoard(const std::string& item) override { boards.push_back(item); }
-    void Record(MessageRecord&& r) override { found.push_back({r.pos, r.title, r.kind, r.sender}); }
-    bool Full() const override { return false; }
-    std::vector<std::string> boards;
-    std::vector<Found> found;
-};
-
-// A log written line by line, remembering where each line starts.
-struct Log {
-    Log(const std::vector<std::string>& lines, const std::string& lineEnd = "\r\n", bool endLast = true)
-    {
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            offsets.push_back(static_cast<std::int64_t>(bytes.size()) + 1);
-            bytes += ui::cp932::Encode(lines[i]);
-            if (endLast || i + 1 < lines.size()) bytes += lineEnd;
-        }
-    }
-    std::int64_t Offset(std::size_t line) const { return offsets.at(line); }
-    std::string bytes;
-    std::vector<std::int64_t> offsets;
-};
+using namespace hostlog;
 
 class BigModelGrammarTest : public ::testing::Test {
 protected:
@@ -59,20 +15,12 @@ protected:
         g.gUnknownId = "????????";
     }
 
-    CollectingSink Parse(const Log& log, int sysop, logread::ParseEnd* end = nullptr)
+    CollectingSink Parse(const std::string& bytes, int sysop, logread::ParseEnd* end = nullptr)
     {
-        WriteBytes(dir.path() + "t.LOG", log.bytes);
         g.gReadModeSysop = sysop;
-        textfile::LineReader reader;
-        EXPECT_TRUE(reader.Open(dir.path() + "t.LOG"));
-        CollectingSink sink;
-        auto grammar = logread::MakeGrammar(0);
-        logread::ParseEnd e = logread::ParseLog(reader, *grammar, g, sink);
-        if (end) *end = e;
-        return sink;
+        return hostlog::Parse(hosts::kBigModel, bytes, g, end);
     }
 
-    TempDir dir;
     Shared g;
 };
 
@@ -148,7 +96,7 @@ TEST_F(BigModelGrammarTest, MemberReadMode)
 {
     const std::vector<std::string>& lines = Lines();
     Log log(lines);
-    CollectingSink sink = Parse(log, 0);
+    CollectingSink sink = Parse(log.bytes, 0);
     auto info = [&](std::size_t line) { return lines[line]; };
     std::vector<Found> expected = {
         {log.Offset(1), "???????? " + info(1), 0, "AAA00001"},
@@ -176,7 +124,7 @@ TEST_F(BigModelGrammarTest, SysopReadModeTakesTheFirstLineAsTheInfoLine)
 {
     const std::vector<std::string>& lines = Lines();
     Log log(lines);
-    CollectingSink sink = Parse(log, 1);
+    CollectingSink sink = Parse(log.bytes, 1);
     ASSERT_EQ(sink.found.size(), 10u);
     // The same up to the skipped runs, which are not skipped: 37-39, 42-44
     // and 45-47 record nothing, and the line after a header is the info line.
@@ -230,7 +178,7 @@ TEST_F(BigModelGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
         for (bool endLast : {true, false}) {
             Log log(c.lines, "\r\n", endLast);
             logread::ParseEnd end;
-            CollectingSink sink = Parse(log, c.sysop, &end);
+            CollectingSink sink = Parse(log.bytes, c.sysop, &end);
             EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
             ASSERT_EQ(sink.found.size(), c.recorded) << c.lines.front();
             // A message whose info line is missing starts at the end of the log.
@@ -246,7 +194,7 @@ TEST_F(BigModelGrammarTest, OffsetsAreTheRealLineStartsWhateverTheLineEnd)
     for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
         for (bool endLast : {true, false}) {
             Log log(lines, lineEnd, endLast);
-            CollectingSink sink = Parse(log, 0);
+            CollectingSink sink = Parse(log.bytes, 0);
             ASSERT_EQ(sink.found.size(), 2u);
             EXPECT_EQ(sink.found[0].pos, log.Offset(2));
             EXPECT_EQ(sink.found[1].pos, log.Offset(6));
@@ -259,7 +207,7 @@ TEST_F(BigModelGrammarTest, AnEmptyListHeaderMatchesEveryLine)
 {
     g.gListHeader[3] = "";
     Log log({"", "一行目", "本文", "\";FREE\"", "x"});
-    CollectingSink sink = Parse(log, 0);
+    CollectingSink sink = Parse(log.bytes, 0);
     // Each line the main loop reads, empty ones too, opens a telegram whose
     // info line is the line after it; the last one reads past the end.
     ASSERT_EQ(sink.found.size(), 3u);
@@ -280,14 +228,10 @@ TEST_F(BigModelGrammarTest, ParserSurvivesArbitraryBytes)
         if (i % 997 == 0) bytes += ui::cp932::Encode(H(static_cast<int>(seed % 8))) + "\r";
         if (i % 1499 == 0) bytes += "\n\";\x81";
     }
-    WriteBytes(dir.path() + "t.LOG", bytes);
     for (int sysop : {0, 1}) {
-        g.gReadModeSysop = sysop;
-        textfile::LineReader reader;
-        ASSERT_TRUE(reader.Open(dir.path() + "t.LOG"));
-        CollectingSink sink;
-        auto grammar = logread::MakeGrammar(0);
-        EXPECT_EQ(logread::ParseLog(reader, *grammar, g, sink), logread::ParseEnd::EndOfFile);
+        logread::ParseEnd end;
+        CollectingSink sink = Parse(bytes, sysop, &end);
+        EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
         for (const Found& f : sink.found) EXPECT_LE(f.pos, static_cast<std::int64_t>(bytes.size()) + 1);
     }
 }

@@ -1,18 +1,13 @@
 // 絵理香K版 logs (host 7): list lines that announce boards and open
 // messages, dated follow-ups, mail, the long board names of the prompts;
 // the message table a read builds and the messages the viewer shows.
-#include <gtest/gtest.h>
-
 #include "app/MDIForm1.h"
-#include "app/Sjis.h"
-#include "support/GrammarFixture.h"
-#include "support/LogFixture.h"
-#include "ui/Cp932.h"
-#include "viewer/MessageViewer.h"
+#include "logread/HostLogHarness.h"
 
 namespace {
 
-constexpr int kErikaK = 7;
+using namespace hostlog;
+using hosts::kErika;
 
 const std::string kRule(26, '-');
 
@@ -81,43 +76,41 @@ const std::vector<std::string>& ErikaLines()
     return lines;
 }
 
-// The TitleLine the read should give: fields at bytes 10, 17, 26, 43, 51.
-std::string Title(const std::string& board, const std::string& num, const std::string& id,
-                  const std::string& resp, const std::string& title)
-{
-    return board + " " + PadRight(num, 5) + "  " + PadRight(id, 8) + " " + std::string(16, ' ') + " " +
-           PadRight(resp, 7) + " " + title;
-}
-
-std::vector<Found> ErikaMessages(const LogBytes& log)
+std::vector<Found> ErikaMessages(const Log& log)
 {
     return {
         // Shown from the line below the rule.
-        {log.Offset(6), Title("01      ", "00012", "ABC00012", "", "はじめまして"), 1, "ABC00012", "BJ\\PC98"},
-        {log.Offset(10), Title("01      ", "", "XYZ00034", "Re00012", "はじめまして"), 1, "XYZ00034", "BJ\\PC98"},
+        {log.Offset(6), Title("01      ", "00012", "ABC00012", "", "", "はじめまして"), 1, "ABC00012", "BJ\\PC98"},
+        {log.Offset(10), Title("01      ", "", "XYZ00034", "", "Re00012", "はじめまして"), 1, "XYZ00034", "BJ\\PC98"},
         // 14 is still being written. 18 is a line of a listing: not
         // recorded, but its number and title stay for the follow-up; 19 to
         // 21 went with it.
-        {log.Offset(22), Title("02      ", "", "PQR00005", "Re00003", "一覧の一行目"), 1, "PQR00005",
+        {log.Offset(22), Title("02      ", "", "PQR00005", "", "Re00003", "一覧の一行目"), 1, "PQR00005",
          "BJ\\SOFT\\WIND"},
-        {log.Offset(27), Title("02      ", "00007", "STU00006", "", "二つ目の話題"), 1, "STU00006",
+        {log.Offset(27), Title("02      ", "00007", "STU00006", "", "", "二つ目の話題"), 1, "STU00006",
          "BJ\\SOFT\\WIND"},
-        {log.Offset(31), Title("MAIL    ", "", "ABC00012", "", "お知らせ"), 2, "ABC00012", std::nullopt},
+        {log.Offset(31), Title("MAIL    ", "", "ABC00012", "", "", "お知らせ"), 2, "ABC00012", std::nullopt},
     };
 }
 
 const std::vector<std::string> kErikaBoards = {"01      BJ\\PC98", "02      BJ\\SOFT\\WIND", "02      BJ\\SOFT\\WIND"};
 
-class ErikaKGrammarTest : public HostGrammarTest {
+// Parses logs over shared values that stay from one parse to the next.
+class ErikaKGrammarTest : public ::testing::Test {
 protected:
-    ErikaKGrammarTest() : HostGrammarTest(kErikaK) {}
+    CollectingSink Parse(const Log& log, logread::ParseEnd* end = nullptr)
+    {
+        return hostlog::Parse(kErika, log.bytes, g, end);
+    }
+    Shared g;
 };
 
 TEST_F(ErikaKGrammarTest, ReadsListLinesFollowUpsAndMail)
 {
-    LogBytes log(ErikaLines());
-    Parsed parsed = Parse(log);
-    EXPECT_EQ(parsed.end, logread::ParseEnd::EndOfFile);
+    Log log(ErikaLines());
+    logread::ParseEnd end;
+    CollectingSink parsed = Parse(log, &end);
+    EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
     EXPECT_EQ(parsed.found, ErikaMessages(log));
     // The 8-byte board field directly followed by the long name.
     EXPECT_EQ(parsed.boards, kErikaBoards);
@@ -145,7 +138,7 @@ TEST_F(ErikaKGrammarTest, LongBoardNamesFromThePrompts)
     };
     for (const Case& c : cases) {
         g.gCurBoardName = "OLD";
-        Parsed parsed = Parse(LogBytes({c.line}));
+        CollectingSink parsed = Parse(Log({c.line}));
         EXPECT_EQ(g.gCurBoardName, c.name) << c.line;
         // Prompts announce no board.
         EXPECT_TRUE(parsed.boards.empty()) << c.line;
@@ -155,15 +148,15 @@ TEST_F(ErikaKGrammarTest, LongBoardNamesFromThePrompts)
 
 TEST_F(ErikaKGrammarTest, AFollowUpBeforeAnyListLineHasNoNumberAndNoTitle)
 {
-    LogBytes log({FollowUpLine("XYZ00034", "はなこ"), "本文", ""});
-    Parsed parsed = Parse(log);
+    Log log({FollowUpLine("XYZ00034", "はなこ"), "本文", ""});
+    CollectingSink parsed = Parse(log);
     ASSERT_EQ(parsed.found.size(), 1u);
     // "Re" alone: the columns after it move 5 bytes left.
     EXPECT_EQ(parsed.found[0].title, "????????" + std::string(8, ' ') + "XYZ00034" + std::string(18, ' ') + "Re ");
     EXPECT_EQ(parsed.found[0].pos, 1);
 
     // The number and title of the last list line belong to one read.
-    Parse(LogBytes({ListLine("01", "  12", "ABC00012", "題"), "x"}));
+    Parse(Log({ListLine("01", "  12", "ABC00012", "題"), "x"}));
     EXPECT_EQ(Parse(log).found.at(0).title, parsed.found[0].title);
 }
 
@@ -172,7 +165,7 @@ TEST_F(ErikaKGrammarTest, AFieldCutThroughADoubleByteCharacterKeepsItsByte)
     // Bytes 24-31 end in the first byte of "漢": the ID keeps it, and the
     // later columns of the TitleLine stay where they belong.
     const std::string list = "01    1 97/05/18 21:30 ABCDEFG漢(3) 題名";
-    Parsed parsed = Parse(LogBytes({list, kRule, "本文", "本文"}));
+    CollectingSink parsed = Parse(Log({list, kRule, "本文", "本文"}));
     ASSERT_EQ(parsed.found.size(), 1u);
     const std::string title = ui::cp932::Encode(parsed.found[0].title);
     EXPECT_EQ(title.substr(9, 5), "00001");
@@ -196,9 +189,10 @@ TEST_F(ErikaKGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
     };
     for (const Case& c : cases) {
         for (bool endLast : {true, false}) {
-            LogBytes log(c.lines, "\r\n", endLast);
-            Parsed parsed = Parse(log);
-            EXPECT_EQ(parsed.end, logread::ParseEnd::EndOfFile);
+            Log log(c.lines, "\r\n", endLast);
+            logread::ParseEnd end;
+            CollectingSink parsed = Parse(log, &end);
+            EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
             ASSERT_EQ(parsed.found.size(), c.recorded) << c.lines.front();
             if (c.recorded) {
                 EXPECT_EQ(parsed.found[0].pos, c.atEnd ? log.End() : 1) << c.lines.front();
@@ -210,43 +204,43 @@ TEST_F(ErikaKGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
 TEST_F(ErikaKGrammarTest, OffsetsAreTheRealLineStartsWhateverTheLineEnd)
 {
     for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
-        LogBytes log(ErikaLines(), lineEnd);
+        Log log(ErikaLines(), lineEnd);
         EXPECT_EQ(Parse(log).found, ErikaMessages(log)) << static_cast<int>(lineEnd[0]);
     }
 }
 
+TEST_F(ErikaKGrammarTest, ArbitraryBytesAreReadToTheEnd)
+{
+    ExpectArbitraryBytesToBeRead(kErika, {ListLine("01", "  12", "ABC00012", "題"), kRule, FollowUpLine("XYZ00034", ""),
+                                          MailLine("ABC00012", "題"), "(BJ\\PC98) R", "MAIN> "});
+}
+
 // The same log through the open command: the message table, the viewer's
 // lists, and each message shown up to its end line.
-class ErikaKReadTest : public LogFixture {};
+class ErikaKReadTest : public HostLogTest {};
 
 TEST_F(ErikaKReadTest, ReadAndShow)
 {
-    ActivateNetwork(kErikaK);
+    Activate(kErika);
     InstallLaterCommands();
     const std::vector<std::string>& lines = ErikaLines();
-    WriteLog("erika.LOG", lines);
-    Shared& g = app->g;
-    ReadLog("erika.LOG");
+    Form1& viewer = Read("erika.LOG", lines);
 
-    Form1* viewer = Viewer();
-    ASSERT_NE(viewer, nullptr);
-    const std::vector<Found> expected = ErikaMessages(LogBytes(lines));
-    ExpectMessageTable(g, expected);
+    const std::vector<Found> expected = ErikaMessages(Log(lines));
+    ExpectTable(expected);
     for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(viewer->Combo1.List(static_cast<int>(i)), expected[i].title) << i;
-    EXPECT_EQ(ListItems(viewer->List3), kErikaBoards);
-    EXPECT_EQ(ListItems(viewer->List7),
+        EXPECT_EQ(viewer.Combo1.List(static_cast<int>(i)), expected[i].title) << i;
+    EXPECT_EQ(Items(viewer.List3), kErikaBoards);
+    EXPECT_EQ(Items(viewer.List7),
               (std::vector<std::string>{"ABC00012", "ABC00012", "PQR00005", "STU00006", "XYZ00034"}));
     EXPECT_FALSE(app->main().MODE.Enabled());
     EXPECT_FALSE(app->main().LOG_CUT.Enabled());
 
     // Each message runs up to the line before its end line: a rule of 26
     // hyphens, a list line, "Left Time", the mail prompt.
-    const std::pair<std::size_t, std::size_t> shown[] = {{6, 9}, {10, 13}, {22, 25}, {27, 29}, {31, 34}};
-    for (std::size_t i = 0; i < std::size(shown); ++i) {
-        viewer->Combo1.select(static_cast<int>(i));
-        EXPECT_EQ(viewer->Text1.Text(), ShownLines(lines, shown[i].first, shown[i].second)) << i;
-    }
+    EXPECT_EQ(ShownTexts(viewer), (std::vector<std::string>{Shown(lines, 6, 8), Shown(lines, 10, 12),
+                                                            Shown(lines, 22, 24), Shown(lines, 27, 28),
+                                                            Shown(lines, 31, 33)}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,12 +26,15 @@ struct Found {
     std::string title;
     int kind;
     std::string sender;
+    std::optional<std::string> boardName = std::nullopt;  // none: no long board name is written
     bool operator==(const Found&) const = default;
 };
 
 inline std::ostream& operator<<(std::ostream& os, const Found& f)
 {
-    return os << "{" << f.pos << ", \"" << f.title << "\", " << f.kind << ", \"" << f.sender << "\"}";
+    os << "{" << f.pos << ", \"" << f.title << "\", " << f.kind << ", \"" << f.sender << "\"";
+    if (f.boardName) os << ", \"" << *f.boardName << "\"";
+    return os << "}";
 }
 
 // One element of the message table.
@@ -49,7 +53,10 @@ inline std::ostream& operator<<(std::ostream& os, const Row& r)
 class CollectingSink : public logread::ParseSink {
 public:
     void AnnounceBoard(const std::string& item) override { boards.push_back(item); }
-    void Record(logread::MessageRecord&& r) override { found.push_back({r.pos, r.title, r.kind, r.sender}); }
+    void Record(logread::MessageRecord&& r) override
+    {
+        found.push_back({r.pos, r.title, r.kind, r.sender, r.boardName ? std::optional(*r.boardName) : std::nullopt});
+    }
     bool Full() const override { return false; }
     std::vector<std::string> boards;
     std::vector<Found> found;
@@ -215,6 +222,20 @@ protected:
         for (std::size_t i = 0; i < static_cast<std::size_t>(g.gMsgCount); ++i)
             table.push_back({g.gMsgPos[i], g.gMsgTitle[i], g.gMsgKind[i]});
         return table;
+    }
+
+    // The message table holds what the grammar records: offsets, titles and
+    // kinds, and the long board names where one is written.
+    void ExpectTable(const std::vector<Found>& expected) const
+    {
+        std::vector<Row> rows;
+        for (const Found& f : expected) rows.push_back({f.pos, f.title, f.kind});
+        ASSERT_EQ(Table(), rows);
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            if (expected[i].boardName) {
+                EXPECT_EQ(app->g.gMsgBoardName[i], *expected[i].boardName) << i;
+            }
+        }
     }
 
     static std::vector<std::string> Items(const ui::ListBox& list)

@@ -1,17 +1,12 @@
 // MASH logs (host 6): board lines with long names, notes and responses,
 // mail; the message table a read builds and the messages the viewer shows.
-#include <gtest/gtest.h>
-
 #include "app/MDIForm1.h"
-#include "app/Sjis.h"
-#include "support/GrammarFixture.h"
-#include "support/LogFixture.h"
-#include "ui/Cp932.h"
-#include "viewer/MessageViewer.h"
+#include "logread/HostLogHarness.h"
 
 namespace {
 
-constexpr int kMash = 6;
+using namespace hostlog;
+using hosts::kMash;
 
 // The line of a note that carries the sender: the date, then from byte 49
 // the ID, a blank and the handle in brackets.
@@ -84,16 +79,8 @@ const std::vector<std::string>& MashLines()
     return lines;
 }
 
-// The TitleLine the read should give: fields at bytes 10, 17, 26, 43, 51.
-std::string Title(const std::string& board, const std::string& num, const std::string& id,
-                  const std::string& handle, const std::string& resp, const std::string& title)
-{
-    return board + " " + PadRight(num, 5) + "  " + PadRight(id, 8) + " " + PadRight(handle, 16) + " " +
-           PadRight(resp, 7) + " " + title;
-}
-
 // The messages of MashLines(), as the read records them.
-std::vector<Found> MashMessages(const LogBytes& log)
+std::vector<Found> MashMessages(const Log& log)
 {
     return {
         {log.Offset(3), Title("PC98    ", "00012", "ABC00012", "たろう", "", "はじめまして"), 1, "ABC00012", "PC98"},
@@ -112,16 +99,22 @@ std::vector<Found> MashMessages(const LogBytes& log)
     };
 }
 
-class MashGrammarTest : public HostGrammarTest {
+// Parses logs over shared values that stay from one parse to the next.
+class MashGrammarTest : public ::testing::Test {
 protected:
-    MashGrammarTest() : HostGrammarTest(kMash) {}
+    CollectingSink Parse(const Log& log, logread::ParseEnd* end = nullptr)
+    {
+        return hostlog::Parse(kMash, log.bytes, g, end);
+    }
+    Shared g;
 };
 
 TEST_F(MashGrammarTest, ReadsBoardsNotesResponsesAndMail)
 {
-    LogBytes log(MashLines());
-    Parsed parsed = Parse(log);
-    EXPECT_EQ(parsed.end, logread::ParseEnd::EndOfFile);
+    Log log(MashLines());
+    logread::ParseEnd end;
+    CollectingSink parsed = Parse(log, &end);
+    EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
     EXPECT_EQ(parsed.found, MashMessages(log));
     // The board list gets the long names; "<" alone has none.
     EXPECT_EQ(parsed.boards, (std::vector<std::string>{"PC98", "SOFTWARE-DEV", ""}));
@@ -153,7 +146,7 @@ TEST_F(MashGrammarTest, BoardLines)
     };
     for (const Case& c : cases) {
         g.gCurBoardName = "OLD";
-        Parsed parsed = Parse(LogBytes({c.line}));
+        CollectingSink parsed = Parse(Log({c.line}));
         if (!c.board) {
             EXPECT_TRUE(parsed.boards.empty()) << c.line;
             EXPECT_EQ(g.gCurBoardName, "OLD") << c.line;
@@ -186,7 +179,7 @@ TEST_F(MashGrammarTest, SenderFields)
         {prefix, "", ""},
     };
     for (const Case& c : cases) {
-        Parsed parsed = Parse(LogBytes({"Note     1", kRule, "Title: t", c.idLine}));
+        CollectingSink parsed = Parse(Log({"Note     1", kRule, "Title: t", c.idLine}));
         ASSERT_EQ(parsed.found.size(), 1u) << c.idLine;
         EXPECT_EQ(parsed.found[0].title, Title("????????", "00001", c.id, c.handle, "", "t")) << c.idLine;
         EXPECT_EQ(parsed.found[0].sender, c.id) << c.idLine;
@@ -194,7 +187,7 @@ TEST_F(MashGrammarTest, SenderFields)
 
     // Mail: the ID at bytes 10-17, the handle from character 20 up to ")",
     // at most 16 characters.
-    Parsed mail = Parse(LogBytes({"Number :     1", "From   : AB12     (とても長いハンドルネームを持つ人です)",
+    CollectingSink mail = Parse(Log({"Number :     1", "From   : AB12     (とても長いハンドルネームを持つ人です)",
                                   "Date   : 97/05/19 08:00:00", "To     : MYID0001", "Subject: 件名"}));
     ASSERT_EQ(mail.found.size(), 1u);
     EXPECT_EQ(mail.found[0].title, Title("MAIL    ", "", "AB12", "とても長いハンドルネームを持つ人", "", "件名"));
@@ -205,7 +198,7 @@ TEST_F(MashGrammarTest, AFieldCutThroughADoubleByteCharacterKeepsItsByte)
 {
     // The ID at bytes 10-17 ends in the first byte of "漢": the ID keeps that
     // byte, and the handle still starts at byte 26 of the TitleLine.
-    Parsed parsed = Parse(LogBytes({"Number :     1", "From   : ABCDEFG漢 (たろう)", "Date   : 97/05/19 08:00:00",
+    CollectingSink parsed = Parse(Log({"Number :     1", "From   : ABCDEFG漢 (たろう)", "Date   : 97/05/19 08:00:00",
                                     "To     : MYID0001", "Subject: 件名"}));
     ASSERT_EQ(parsed.found.size(), 1u);
     const std::string title = ui::cp932::Encode(parsed.found[0].title);
@@ -233,9 +226,10 @@ TEST_F(MashGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
     };
     for (const Case& c : cases) {
         for (bool endLast : {true, false}) {
-            LogBytes log(c.lines, "\r\n", endLast);
-            Parsed parsed = Parse(log);
-            EXPECT_EQ(parsed.end, logread::ParseEnd::EndOfFile);
+            Log log(c.lines, "\r\n", endLast);
+            logread::ParseEnd end;
+            CollectingSink parsed = Parse(log, &end);
+            EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
             std::vector<std::string> titles;
             for (const Found& f : parsed.found) titles.push_back(f.title);
             EXPECT_EQ(titles, c.titles) << c.lines.front();
@@ -247,31 +241,35 @@ TEST_F(MashGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
 TEST_F(MashGrammarTest, OffsetsAreTheRealLineStartsWhateverTheLineEnd)
 {
     for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
-        LogBytes log(MashLines(), lineEnd);
-        Parsed parsed = Parse(log);
+        Log log(MashLines(), lineEnd);
+        CollectingSink parsed = Parse(log);
         EXPECT_EQ(parsed.found, MashMessages(log)) << static_cast<int>(lineEnd[0]);
     }
 }
 
 TEST_F(MashGrammarTest, TheLongBoardNameCarriesOverToTheNextRead)
 {
-    Parse(LogBytes({"<PC98>", "Note     1", kRule, "Title: t", IdLine("ABC00012", "たろう")}));
-    Parsed next = Parse(LogBytes({"Note     2", kRule, "Title: u", IdLine("ABC00012", "たろう")}));
+    Parse(Log({"<PC98>", "Note     1", kRule, "Title: t", IdLine("ABC00012", "たろう")}));
+    CollectingSink next = Parse(Log({"Note     2", kRule, "Title: u", IdLine("ABC00012", "たろう")}));
     ASSERT_EQ(next.found.size(), 1u);
     EXPECT_EQ(next.found[0].title.substr(0, 8), "????????");
     EXPECT_EQ(next.found[0].boardName, "PC98");
 }
 
+TEST_F(MashGrammarTest, ArbitraryBytesAreReadToTheEnd)
+{
+    ExpectArbitraryBytesToBeRead(kMash, {"<PC98>", "Note    12", "[ RESPONSE:    12 ]", "Subject: ", "Number :"});
+}
+
 // The same log through the open command: the message table, the viewer's
 // lists, and each message shown up to the next "Note" or "<" line.
-class MashReadTest : public LogFixture {};
+class MashReadTest : public HostLogTest {};
 
 TEST_F(MashReadTest, ReadAndShow)
 {
-    ActivateNetwork(kMash);
+    Activate(kMash);
     InstallLaterCommands();
     const std::vector<std::string>& lines = MashLines();
-    WriteLog("mash.LOG", lines);
     Shared& g = app->g;
     // What an earlier read left in the table.
     g.gMsgPos.assign(10, 1);
@@ -279,29 +277,25 @@ TEST_F(MashReadTest, ReadAndShow)
     g.gMsgKind.assign(10, 0);
     g.gMsgSrcFile.assign(10, "");
     g.gMsgBoardName.assign(10, "earlier read");
-    ReadLog("mash.LOG");
+    Form1& viewer = Read("mash.LOG", lines);
 
-    Form1* viewer = Viewer();
-    ASSERT_NE(viewer, nullptr);
-    const std::vector<Found> expected = MashMessages(LogBytes(lines));
-    ExpectMessageTable(g, expected);
+    const std::vector<Found> expected = MashMessages(Log(lines));
+    ExpectTable(expected);
     EXPECT_EQ(g.gMsgBoardName[3], "earlier read");  // mail writes no long board name
     for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(viewer->Combo1.List(static_cast<int>(i)), expected[i].title) << i;
-    EXPECT_EQ(ListItems(viewer->List3), (std::vector<std::string>{"", "PC98", "SOFTWARE-DEV"}));
-    EXPECT_EQ(ListItems(viewer->List7), (std::vector<std::string>{"", "ABC00012", "ABC00012", "ABC00012", "NOHANDLE",
-                                                                  "QRS00056", "XYZ00034"}));
+        EXPECT_EQ(viewer.Combo1.List(static_cast<int>(i)), expected[i].title) << i;
+    EXPECT_EQ(Items(viewer.List3), (std::vector<std::string>{"", "PC98", "SOFTWARE-DEV"}));
+    EXPECT_EQ(Items(viewer.List7), (std::vector<std::string>{"", "ABC00012", "ABC00012", "ABC00012", "NOHANDLE",
+                                                             "QRS00056", "XYZ00034"}));
     EXPECT_FALSE(app->main().MODE.Enabled());
     EXPECT_TRUE(app->main().LOG_CUT.Enabled());
 
-    // Message i runs from its first line up to the line before the next
+    // Each message runs from its first line to the line before the next
     // "Note" or "<" line.
-    const std::pair<std::size_t, std::size_t> shown[] = {{3, 10}, {10, 16}, {16, 23}, {30, 37},
-                                                         {37, 42}, {42, 46}, {47, 53}};
-    for (std::size_t i = 0; i < std::size(shown); ++i) {
-        viewer->Combo1.select(static_cast<int>(i));
-        EXPECT_EQ(viewer->Text1.Text(), ShownLines(lines, shown[i].first, shown[i].second)) << i;
-    }
+    EXPECT_EQ(ShownTexts(viewer), (std::vector<std::string>{Shown(lines, 3, 9), Shown(lines, 10, 15),
+                                                            Shown(lines, 16, 22), Shown(lines, 30, 36),
+                                                            Shown(lines, 37, 41), Shown(lines, 42, 45),
+                                                            Shown(lines, 47, 52)}));
 }
 
 }  // namespace

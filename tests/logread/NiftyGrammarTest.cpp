@@ -177,6 +177,8 @@ TEST_F(NiftyGrammarTest, ResponseFieldsAndNumbers)
         {LineA("00012", "GAA01234", "たろう", "題"), PadRight(Reply(""), 28), "00012", ""},
         {LineA("00012", "GAA01234", "たろう", "題"), Reply("00012"), "00012", "Re00012"},
         {LineA("00012", "GAA01234", "たろう", "題"), Reply("12   "), "00012", "Re12   "},
+        // A next line that ends inside the number: the field keeps its 7 bytes.
+        {LineA("00012", "GAA01234", "たろう", "題"), PadRight(Reply(""), 23) + "12", "00012", "Re12   "},
         {LineA("   12", "GAA01234", "たろう", "題"), Reply(""), "00012", ""},
         {LineB("45 ", "GAA01234", "たろう", "題"), Reply("  7"), "00045", "Re00  7"},
         {LineB("045", "GAA01234", "たろう", "題"), Reply("045"), "00045", "Re00045"},
