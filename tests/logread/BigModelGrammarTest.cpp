@@ -15,10 +15,10 @@ protected:
         g.gUnknownId = "????????";
     }
 
-    CollectingSink Parse(const std::string& bytes, int sysop, logread::ParseEnd* end = nullptr)
+    CollectingSink Parse(const std::string& bytes, int sysop)
     {
         g.gReadModeSysop = sysop;
-        return hostlog::Parse(hosts::kBigModel, bytes, g, end);
+        return hostlog::Parse(hosts::kBigModel, bytes, g);
     }
 
     Shared g;
@@ -177,9 +177,8 @@ TEST_F(BigModelGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
     for (const Case& c : cases) {
         for (bool endLast : {true, false}) {
             Log log(c.lines, "\r\n", endLast);
-            logread::ParseEnd end;
-            CollectingSink sink = Parse(log.bytes, c.sysop, &end);
-            EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
+            g.gReadModeSysop = c.sysop;
+            CollectingSink sink = ParseToTheEnd(hosts::kBigModel, log.bytes, g);
             ASSERT_EQ(sink.found.size(), c.recorded) << c.lines.front();
             // A message whose info line is missing starts at the end of the log.
             EXPECT_LE(sink.found[0].pos, static_cast<std::int64_t>(log.bytes.size()) + 1);
@@ -229,9 +228,8 @@ TEST_F(BigModelGrammarTest, ParserSurvivesArbitraryBytes)
         if (i % 1499 == 0) bytes += "\n\";\x81";
     }
     for (int sysop : {0, 1}) {
-        logread::ParseEnd end;
-        CollectingSink sink = Parse(bytes, sysop, &end);
-        EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
+        g.gReadModeSysop = sysop;
+        CollectingSink sink = ParseToTheEnd(hosts::kBigModel, bytes, g);
         for (const Found& f : sink.found) EXPECT_LE(f.pos, static_cast<std::int64_t>(bytes.size()) + 1);
     }
 }

@@ -95,22 +95,12 @@ std::vector<Found> ErikaMessages(const Log& log)
 
 const std::vector<std::string> kErikaBoards = {"01      BJ\\PC98", "02      BJ\\SOFT\\WIND", "02      BJ\\SOFT\\WIND"};
 
-// Parses logs over shared values that stay from one parse to the next.
-class ErikaKGrammarTest : public ::testing::Test {
-protected:
-    CollectingSink Parse(const Log& log, logread::ParseEnd* end = nullptr)
-    {
-        return hostlog::Parse(kErika, log.bytes, g, end);
-    }
-    Shared g;
-};
+using ErikaKGrammarTest = GrammarTest<kErika>;
 
 TEST_F(ErikaKGrammarTest, ReadsListLinesFollowUpsAndMail)
 {
     Log log(ErikaLines());
-    logread::ParseEnd end;
-    CollectingSink parsed = Parse(log, &end);
-    EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
+    CollectingSink parsed = ParseToTheEnd(kErika, log.bytes, g);
     EXPECT_EQ(parsed.found, ErikaMessages(log));
     // The 8-byte board field directly followed by the long name.
     EXPECT_EQ(parsed.boards, kErikaBoards);
@@ -190,9 +180,7 @@ TEST_F(ErikaKGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
     for (const Case& c : cases) {
         for (bool endLast : {true, false}) {
             Log log(c.lines, "\r\n", endLast);
-            logread::ParseEnd end;
-            CollectingSink parsed = Parse(log, &end);
-            EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
+            CollectingSink parsed = ParseToTheEnd(kErika, log.bytes, g);
             ASSERT_EQ(parsed.found.size(), c.recorded) << c.lines.front();
             if (c.recorded) {
                 EXPECT_EQ(parsed.found[0].pos, c.atEnd ? log.End() : 1) << c.lines.front();

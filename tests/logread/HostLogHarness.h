@@ -101,6 +101,24 @@ inline CollectingSink Parse(int host, const std::vector<std::string>& lines, Sha
     return Parse(host, Log(lines).bytes, g);
 }
 
+// Parses raw log bytes, expecting the read to reach the end of the file.
+inline CollectingSink ParseToTheEnd(int host, const std::string& bytes, Shared& g)
+{
+    logread::ParseEnd end;
+    CollectingSink sink = Parse(host, bytes, g, &end);
+    EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
+    return sink;
+}
+
+// Parses logs of one host over shared values that stay from one parse to
+// the next, as from one read to the next.
+template <int Host>
+class GrammarTest : public ::testing::Test {
+protected:
+    CollectingSink Parse(const Log& log) { return hostlog::Parse(Host, log.bytes, g); }
+    Shared g;
+};
+
 // The fixed list part of a TitleLine, laid out by hand: the board field, a
 // blank, then NUM, ID, HANDLE and RESP padded to 5, 8, 16 and 7 bytes with
 // their separators, then the title.
@@ -188,9 +206,7 @@ inline void ExpectArbitraryBytesToBeRead(int host, const std::vector<std::string
         if (i % 307 == 0) bytes += (seed & 1) ? "\n" : "\r";
     }
     Shared g;
-    logread::ParseEnd end;
-    CollectingSink sink = Parse(host, bytes, g, &end);
-    EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
+    CollectingSink sink = ParseToTheEnd(host, bytes, g);
     EXPECT_FALSE(sink.found.empty());
     for (const Found& f : sink.found) EXPECT_LE(f.pos, static_cast<std::int64_t>(bytes.size()) + 1);
 }

@@ -187,9 +187,7 @@ TEST(KtbbsGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
         Shared g;
         const Log log({"0001: FREE", MessageLine(1, "ID01", "一"), kDate, Subject("最後"), PrivateLine(2, "ID02", "二")},
                       "\r\n", endLast);
-        logread::ParseEnd end;
-        CollectingSink sink = Parse(kHost, log.bytes, g, &end);
-        EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
+        CollectingSink sink = ParseToTheEnd(kHost, log.bytes, g);
         // The message's further lines run past the end; the mail line is one
         // of them.
         EXPECT_EQ(sink.found, (std::vector<Found>{{log.Offset(1), Title("FREE    ", "00001", "ID01", "一", "", "最後"),

@@ -99,22 +99,12 @@ std::vector<Found> MashMessages(const Log& log)
     };
 }
 
-// Parses logs over shared values that stay from one parse to the next.
-class MashGrammarTest : public ::testing::Test {
-protected:
-    CollectingSink Parse(const Log& log, logread::ParseEnd* end = nullptr)
-    {
-        return hostlog::Parse(kMash, log.bytes, g, end);
-    }
-    Shared g;
-};
+using MashGrammarTest = GrammarTest<kMash>;
 
 TEST_F(MashGrammarTest, ReadsBoardsNotesResponsesAndMail)
 {
     Log log(MashLines());
-    logread::ParseEnd end;
-    CollectingSink parsed = Parse(log, &end);
-    EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
+    CollectingSink parsed = ParseToTheEnd(kMash, log.bytes, g);
     EXPECT_EQ(parsed.found, MashMessages(log));
     // The board list gets the long names; "<" alone has none.
     EXPECT_EQ(parsed.boards, (std::vector<std::string>{"PC98", "SOFTWARE-DEV", ""}));
@@ -227,9 +217,7 @@ TEST_F(MashGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
     for (const Case& c : cases) {
         for (bool endLast : {true, false}) {
             Log log(c.lines, "\r\n", endLast);
-            logread::ParseEnd end;
-            CollectingSink parsed = Parse(log, &end);
-            EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
+            CollectingSink parsed = ParseToTheEnd(kMash, log.bytes, g);
             std::vector<std::string> titles;
             for (const Found& f : parsed.found) titles.push_back(f.title);
             EXPECT_EQ(titles, c.titles) << c.lines.front();

@@ -123,14 +123,7 @@ TEST_F(NiftyLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
                                                             Shown(lines, 30, 32)}));
 }
 
-class NiftyGrammarTest : public ::testing::Test {
-protected:
-    CollectingSink Parse(const Log& log, logread::ParseEnd* end = nullptr)
-    {
-        return hostlog::Parse(hosts::kNifty, log.bytes, g, end);
-    }
-    Shared g;
-};
+using NiftyGrammarTest = GrammarTest<hosts::kNifty>;
 
 TEST_F(NiftyGrammarTest, BoardLines)
 {
@@ -259,9 +252,7 @@ TEST_F(NiftyGrammarTest, TriggersOnTheLastLineReadTheMissingLineAsEmpty)
     for (const std::string& trigger : triggers) {
         for (bool endLast : {true, false}) {
             Log log({"本文", trigger}, "\r\n", endLast);
-            logread::ParseEnd end;
-            CollectingSink parsed = Parse(log, &end);
-            EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
+            CollectingSink parsed = ParseToTheEnd(hosts::kNifty, log.bytes, g);
             ASSERT_EQ(parsed.found.size(), 1u) << trigger;
             EXPECT_EQ(parsed.found[0].pos, log.Offset(1));
             EXPECT_EQ(SJIS_MID(parsed.found[0].title, 43, 7), "       ");

@@ -210,14 +210,9 @@ TEST_F(PidiusLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
     EXPECT_EQ(ShownTexts(viewer), texts);
 }
 
-class PidiusGrammarTest : public ::testing::Test {
+class PidiusGrammarTest : public GrammarTest<hosts::kPidius> {
 protected:
     PidiusGrammarTest() { PidiusSettings(g); }
-    CollectingSink Parse(const Log& log, logread::ParseEnd* end = nullptr)
-    {
-        return hostlog::Parse(hosts::kPidius, log.bytes, g, end);
-    }
-    Shared g;
 };
 
 TEST_F(PidiusGrammarTest, BoardFields)
@@ -330,9 +325,7 @@ TEST_F(PidiusGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
     for (const Case& c : cases) {
         for (bool endLast : {true, false}) {
             Log log(c.lines, "\r\n", endLast);
-            logread::ParseEnd end;
-            CollectingSink parsed = Parse(log, &end);
-            EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
+            CollectingSink parsed = ParseToTheEnd(hosts::kPidius, log.bytes, g);
             ASSERT_EQ(parsed.found.size(), c.recorded) << c.lines.back();
             for (const Found& f : parsed.found) EXPECT_LE(f.pos, log.End());
         }
@@ -349,9 +342,7 @@ TEST_F(PidiusGrammarTest, ParserSurvivesArbitraryBytes)
         if (i % 613 == 0) bytes += "\r\n" + ui::cp932::Encode(H(static_cast<int>(seed % 5))) + "\n";
         if (i % 1499 == 0) bytes += "\n;\x81";
     }
-    logread::ParseEnd end;
-    CollectingSink parsed = hostlog::Parse(hosts::kPidius, bytes, g, &end);
-    EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
+    CollectingSink parsed = ParseToTheEnd(hosts::kPidius, bytes, g);
     for (const Found& f : parsed.found) EXPECT_LE(f.pos, static_cast<std::int64_t>(bytes.size()) + 1);
 }
 

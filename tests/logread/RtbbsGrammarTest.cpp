@@ -128,9 +128,7 @@ TEST(RtbbsGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
     for (bool endLast : {true, false}) {
         Shared g;
         const Log log({"#001 FREE", ReadLine(1, 2), "", kDate, From("ID01", "一"), "Mail status"}, "\r\n", endLast);
-        logread::ParseEnd end;
-        CollectingSink sink = Parse(kHost, log.bytes, g, &end);
-        EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
+        CollectingSink sink = ParseToTheEnd(kHost, log.bytes, g);
         // The mail header is the message's fourth line, consumed with it;
         // alone at the end, mail is recorded with empty fields.
         EXPECT_EQ(sink.found, (std::vector<Found>{{log.Offset(1), Title("FREE    ", "00001", "ID01", "一", "", ""), 1,

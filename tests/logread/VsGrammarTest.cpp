@@ -153,9 +153,7 @@ TEST(VsGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
     for (bool endLast : {true, false}) {
         Shared g;
         const Log log({BoardLine("FREE", ""), MesLine(1, "ID01", "一"), kRule}, "\r\n", endLast);
-        logread::ParseEnd end;
-        CollectingSink sink = Parse(kHost, log.bytes, g, &end);
-        EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
+        CollectingSink sink = ParseToTheEnd(kHost, log.bytes, g);
         EXPECT_EQ(sink.found, (std::vector<Found>{{log.Offset(1), Title("FREE    ", "00001", "ID01", "一", "", ""), 1,
                                                    "ID01"}}));
         const Log mail({MailLine(2, "ID02", "二")}, "\r\n", endLast);
