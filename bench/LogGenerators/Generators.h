@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// Large logs for the benchmarks, one generator per host: a log of the
+// given number of messages (several MB for 4,000), written the way the
+// host writes it, as raw CP932 bytes with CR LF line ends.
+std::string GenerateBigModelLog(int messages);
