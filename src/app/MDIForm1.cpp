@@ -260,19 +260,27 @@ void MDIForm1::NoLogState(bool withSearch)
     pair(Board_Sel, static_cast<bool>(h.Board_Sel_Click), TOOL_ENABLE_BOARD, TOOL_DISABLE_BOARD);
     pair(Mail_Id, static_cast<bool>(h.Mail_Id_Click), TOOL_ENABLE_MAIL, TOOL_DISABLE_MAIL);
     pair(Set, static_cast<bool>(h.showNetworkList), TOOL_ENABLE_NET, TOOL_DISABLE_NET);
-    if (withSearch) pair(FIND_MN, static_cast<bool>(h.FIND_MN_Click), TOOL_ENABLE_FIND, TOOL_DISABLE_FIND);
+    if (withSearch) SearchOn();
+}
+
+void MDIForm1::SearchOn()
+{
+    bool on = static_cast<bool>(app_.hooks.FIND_MN_Click);
+    FIND_MN.SetEnabled(on);
+    (on ? TOOL_ENABLE_FIND : TOOL_DISABLE_FIND)(app_);
 }
 
 void MDIForm1::File_Close_Click()
 {
     Shared& g = app_.g;
-    NoLogState(true);
+    NoLogState(false);
     MODE.SetEnabled(false);
     TOOL_DISABLE_A1(app_);
     TOOL_DISABLE_A2(app_);
     TOOL_DISABLE_A3(app_);
     TOOL_DISABLE_LOGCUT(app_);
     LOG_CUT.SetEnabled(false);
+    SearchOn();
 
     if (ui::Form* viewer = app_.LoadedForm(g.gSearchViewOpen == 1 ? "K_FORM" : "Form1")) viewer->Unload();
 

@@ -109,6 +109,9 @@ public:
 private:
     void BuildMenus();
     void BuildToolbar();
+    // The search command and its button on (when its window is part of
+    // the program).
+    void SearchOn();
 
     Application& app_;
 };

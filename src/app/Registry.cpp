@@ -49,18 +49,14 @@ std::optional<double> ParseNumber(const std::string& text)
     return value;
 }
 
-// A switch accepted only within [0, max]; otherwise the value in force
-// stays.
+// A switch accepted only as one of the whole numbers 0 to max ("1.5" is
+// none of them); otherwise the value in force stays.
 void ReadChoice(Application& app, const char* key, int& value, int max)
 {
-    std::optional<int> n = ParseInt16(Get(app, key, "0"));
-    if (n && *n >= 0 && *n <= max) value = *n;
-}
-
-bool OnScreen(double left, double top, double width, double height, double screenW, double screenH)
-{
-    if (width <= 0 || height <= 0) return false;
-    return left < screenW && top < screenH && left + width > 0 && top + height > 0;
+    std::optional<double> n = ParseNumber(Get(app, key, "0"));
+    if (!n) return;
+    for (int choice = 0; choice <= max; ++choice)
+        if (*n == choice) value = choice;
 }
 
 } // namespace
@@ -122,7 +118,10 @@ void SETREGSTORY(Application& app)
     double left = read("Left", defLeft);
     double width = read("Width", defWidth);
     double height = read("Height", defHeight);
-    if (!OnScreen(left, top, width, height, platform.ScreenWidthTwips(), platform.ScreenHeightTwips())) {
+    // A hand-edited size far beyond any screen counts as off the screens too.
+    double limitW = platform.ScreenWidthTwips() * 16, limitH = platform.ScreenHeightTwips() * 16;
+    bool plausible = width <= limitW && height <= limitH && std::fabs(left) <= limitW && std::fabs(top) <= limitH;
+    if (!plausible || !platform.OnSomeScreen(left, top, width, height)) {
         top = static_cast<float>(defTop);
         left = static_cast<float>(defLeft);
         width = static_cast<float>(defWidth);

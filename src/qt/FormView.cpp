@@ -29,6 +29,8 @@ namespace qtui {
 namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
+// Moves this close before a maximise or minimise belong to it.
+constexpr qint64 kStateChangeLagMs = 500;
 
 int Pixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 double Twips(int pixels) { return pixels * kTwipsPerPixel; }
@@ -473,6 +475,11 @@ void FormView::WindowGeometryChanged()
     const double top = now.y() == model.y() ? form_.Top() : Twips(now.y());
     const double width = now.width() == model.width() ? form_.Width() : Twips(now.width());
     const double height = now.height() == model.height() ? form_.Height() : Twips(now.height());
+    if (form_.Kind() == ui::FormKind::Main) {
+        if (!lastMove_.isValid() || lastMove_.elapsed() > kStateChangeLagMs)
+            settled_ = {form_.Left(), form_.Top(), form_.Width(), form_.Height()};
+        lastMove_.start();
+    }
     renderer_.Dispatch([this, left, top, width, height] {
         if (left == form_.Left() && top == form_.Top()) form_.userResize(width, height);
         else form_.userMove(left, top, width, height);
@@ -486,6 +493,14 @@ void FormView::WindowStateChanged()
     if (!attached_ || !window_ || renderer_.Syncing()) return;
     const int state = StateOf(window_->windowState());
     if (state != form_.WindowState()) renderer_.Dispatch([this, state] { form_.userSetWindowState(state); });
+    // The main window keeps its normal placement: what the window manager
+    // did to it on the way to this state is undone in the form.
+    if (form_.Kind() == ui::FormKind::Main && state != ui::kWindowNormal && lastMove_.isValid() &&
+        lastMove_.elapsed() <= kStateChangeLagMs) {
+        lastMove_.invalidate();
+        const Placement p = settled_;
+        renderer_.Dispatch([this, p] { form_.userMove(p.left, p.top, p.width, p.height); });
+    }
     if (attached_ && state == ui::kWindowNormal) {
         Renderer::SyncScope scope(renderer_);
         ApplyGeometry();

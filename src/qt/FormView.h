@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QPointer>
 
@@ -96,6 +97,14 @@ private:
     int observer_ = 0;
     bool attached_ = false;
     bool waitCursor_ = false;
+    // The main window's placement before its latest run of moves and
+    // resizes, and the time of the last of them: a window manager may move
+    // and resize the window for maximising before it tells the new state.
+    struct Placement {
+        double left, top, width, height;
+    };
+    Placement settled_{};
+    QElapsedTimer lastMove_;
 };
 
 } // namespace qtui

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -228,7 +229,21 @@ double QtPlatform::ScreenHeightTwips()
     return (screen ? screen->geometry().height() : 600) * TwipsPerPixelY();
 }
 
-void QtPlatform::DoEvents() { QCoreApplication::processEvents(); }
+bool QtPlatform::OnSomeScreen(double left, double top, double width, double height)
+{
+    if (!(width > 0 && height > 0)) return false;
+    const QRectF window(left / TwipsPerPixelX(), top / TwipsPerPixelY(), width / TwipsPerPixelX(),
+                        height / TwipsPerPixelY());
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty()) return ui::Platform::OnSomeScreen(left, top, width, height);
+    for (QScreen* screen : screens)
+        if (window.intersects(QRectF(screen->geometry()))) return true;
+    return false;
+}
+
+// Only the screen moves on: a click or key press waits until the loop is
+// done, so that no handler runs in the middle of a read.
+void QtPlatform::DoEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 std::tm QtPlatform::Now()
 {

@@ -45,6 +45,7 @@ public:
     void SetClipboardText(const std::string& text) override;
     double ScreenWidthTwips() override;
     double ScreenHeightTwips() override;
+    bool OnSomeScreen(double left, double top, double width, double height) override;
     void DoEvents() override;
     std::tm Now() override;
     void EndProgram() override;

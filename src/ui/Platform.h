@@ -86,6 +86,13 @@ public:
     virtual double ScreenHeightTwips() = 0;
     virtual double TwipsPerPixelX() { return 15; }
     virtual double TwipsPerPixelY() { return 15; }
+    // Whether a window with this outer placement (twips) would show at
+    // least in part on some screen; this default knows the primary one.
+    virtual bool OnSomeScreen(double left, double top, double width, double height)
+    {
+        return width > 0 && height > 0 && left < ScreenWidthTwips() && top < ScreenHeightTwips() &&
+               left + width > 0 && top + height > 0;
+    }
 
     // Lets the screen repaint during a long loop.
     virtual void DoEvents() = 0;

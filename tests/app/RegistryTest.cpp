@@ -59,7 +59,7 @@ TEST_P(RegistryNormaliseTest, KeyIsNormalisedAndWrittenBack)
 INSTANTIATE_TEST_SUITE_P(Keys, RegistryNormaliseTest,
                          ::testing::Values(NormaliseCase{"Idl", "off", "ON"}, NormaliseCase{"Idl", "OFF", "OFF"},
                                            NormaliseCase{"Bod", "", "ON"}, NormaliseCase{"HEDER_BN", "3", "0"},
-                                           NormaliseCase{"HEDER_BN", "2", "2"}, NormaliseCase{"HEDER_NO", "2", "0"},
+                                           NormaliseCase{"HEDER_BN", "2", "2"}, NormaliseCase{"HEDER_BN", "1.5", "0"}, NormaliseCase{"HEDER_NO", "2", "0"},
                                            NormaliseCase{"HEDER_ID", "1", "1"}, NormaliseCase{"InyouSpace", "2", "2"},
                                            NormaliseCase{"InyouSpace", "yes", "0"},
                                            NormaliseCase{"ARTIC2", "x", "0"}, NormaliseCase{"ARTIC3", "1", "1"},
@@ -107,6 +107,17 @@ TEST_F(RegistryTest, NonNumericPlacementKeyFallsBackToItsDefault)
     EXPECT_DOUBLE_EQ(mdi.Height(), 6000);
 }
 
+TEST_F(RegistryTest, AnAbsurdlyLargePlacementFallsBackToTheDefault)
+{
+    Store("Top", "300");
+    Store("Left", "300");
+    Store("Width", "1e30");
+    Store("Height", "6000");
+    Launch();
+    EXPECT_FLOAT_EQ(static_cast<float>(app->main().Height()), static_cast<float>(platform.screenHeight * 0.8));
+    EXPECT_LT(app->main().Width(), 1e6);
+}
+
 TEST_F(RegistryTest, PlacementOffTheScreenFallsBackToTheDefault)
 {
     Store("Top", "300");
@@ -130,6 +141,22 @@ TEST_F(RegistryTest, PlacementBeyondTheScreenIsNotWrittenAtShutdown)
     mdi.SetLeft(150);
     WritePlacement(*app);
     EXPECT_EQ(*platform.Setting("Left"), "150");
+}
+
+TEST_F(RegistryTest, KeysAreWrittenInTheirOrder)
+{
+    const std::vector<std::string> order{"Mark",     "InyouSpace", "San",      "Editor",   "Top",      "Left",
+                                         "Width",    "Height",     "Idl",      "Bod",      "HEDER_M1", "HEDER_M2",
+                                         "HEDER_M3", "HEDER_M4",   "HEDER_BN", "HEDER_NO", "HEDER_ID", "ARTIC_M1",
+                                         "ARTIC_M2", "ARTIC_M3",   "ARTIC1",   "ARTIC2",   "ARTIC3"};
+    Launch();
+    EXPECT_EQ(platform.settingWrites, order);
+    platform.settingWrites.clear();
+    REG_SAVE(*app);
+    EXPECT_EQ(platform.settingWrites, order);
+    platform.settingWrites.clear();
+    WritePlacement(*app);
+    EXPECT_EQ(platform.settingWrites, (std::vector<std::string>{"Top", "Left", "Width", "Height"}));
 }
 
 TEST_F(RegistryTest, RegSaveWritesTheValuesInForce)

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <QAction>
+#include <QComboBox>
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,6 +24,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -30,6 +33,7 @@
 #include <QToolBar>
 
 #include "app/Application.h"
+#include "app/MDIForm1.h"
 #include "network/File_Cfg.h"
 #include "qt/FileFilter.h"
 #include "qt/Fonts.h"
@@ -37,6 +41,7 @@
 #include "qt/QtPlatform.h"
 #include "qt/QtText.h"
 #include "qt/Renderer.h"
+#include "support/LogFixture.h"
 #include "ui/Cp932.h"
 #include "ui/Platform.h"
 
@@ -236,6 +241,135 @@ TEST(QtProgram, RunsFromStartToTheClosingQuestion)
     EXPECT_EQ(ini.value(QStringLiteral("San")).toString(), QStringLiteral("さん"));
 }
 
+// Writes CP932 CR LF lines to a file.
+void WriteLines(const std::string& path, const std::vector<std::string>& lines)
+{
+    std::ofstream out(path, std::ios::binary);
+    for (const auto& line : lines) out << ui::cp932::Encode(line) << "\r\n";
+}
+
+QMdiSubWindow* SubWindow(QMdiArea* area, const QString& name)
+{
+    for (QMdiSubWindow* sub : area->subWindowList())
+        if (sub->objectName() == name && sub->isVisible()) return sub;
+    return nullptr;
+}
+
+void DoubleClickRow(QListWidget* list, int row)
+{
+    QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+void PlayTheRoad(qtui::Program& program, const QString& picture)
+{
+    QMainWindow* main = program.View().MainWindow();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return main->isVisible(); }));
+    auto* area = main->findChild<QMdiArea*>();
+    ASSERT_NE(area, nullptr);
+    QMdiSubWindow* networks = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (networks = SubWindow(area, QStringLiteral("File_Cfg"))) != nullptr; }));
+    auto* list = networks->findChild<QListWidget*>(QStringLiteral("List1"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return list->count() == 1 && list->visualItemRect(list->item(0)).isValid(); }));
+
+    // Activating the network closes the list and names it in the caption.
+    DoubleClickRow(list, 0);
+    ASSERT_TRUE(WaitUntil([&] { return main->windowTitle() == QStringLiteral("TOMAL97 : ビッグネット"); }));
+
+    // The open button shows the log chooser; a double-click reads the log.
+    ModalPlayer chooser([](QWidget* modal) {
+        if (modal->objectName() != QStringLiteral("File_IO")) return false;
+        auto* files = modal->findChild<QListWidget*>(QStringLiteral("List1"));
+        if (!files || files->count() != 1 || !files->visualItemRect(files->item(0)).isValid()) return false;
+        DoubleClickRow(files, 0);
+        return true;
+    });
+    auto* toolbar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    ASSERT_NE(toolbar, nullptr);
+    QAction* open = toolbar->findChild<QAction*>(QStringLiteral("open"));
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(open->isEnabled());
+    QTest::mouseClick(toolbar->widgetForAction(open), Qt::LeftButton);
+    ASSERT_TRUE(chooser.Played());
+
+    QMdiSubWindow* viewer = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (viewer = SubWindow(area, QStringLiteral("Form1"))) != nullptr; }));
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("0518.LOG"));
+    auto* titles = viewer->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    auto* text = viewer->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    auto* next = viewer->findChild<QPushButton*>(QStringLiteral("Command4"));
+    ASSERT_TRUE(titles && text && next);
+    ASSERT_EQ(titles->count(), 3);
+    EXPECT_TRUE(titles->itemText(0).contains(QStringLiteral("初めての書き込み")));
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("こんにちは")));
+
+    // 後 steps to the next message; the status bar counts it.
+    QTest::mouseClick(next, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return titles->currentIndex() == 1; }));
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("お返事です")));
+    auto* panel2 = main->statusBar()->findChild<QLabel*>(QStringLiteral("Panel2"));
+    ASSERT_NE(panel2, nullptr);
+    EXPECT_EQ(panel2->text(), QStringLiteral("2/3"));
+    EXPECT_TRUE(program.SaveMainWindowImage(picture));
+
+    // The close button closes the viewer and the open button is back.
+    QAction* close = toolbar->findChild<QAction*>(QStringLiteral("close"));
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(toolbar->widgetForAction(close), Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return SubWindow(area, QStringLiteral("Form1")) == nullptr; }));
+    EXPECT_TRUE(open->isEnabled());
+}
+
+TEST(QtProgram, ActivatesANetworkReadsALogAndBrowsesIt)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const std::string data = qtui::FromQString(temp.path()) + "/data/TOMAL97/";
+    const std::string logs = qtui::FromQString(temp.path()) + "/logs/";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(data + "TMNETSET")));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(logs)));
+    WriteNetworkList(data + "TOMAL97.NDB", {{"ビッグネット", "BIGNET"}});
+    // As the add dialog writes it: empty header values take the defaults.
+    std::vector<std::string> net{"Net_nm:ビッグネット"};
+    for (const char* key : {"Bd__hd:", "Bdrehd:", "Mailhd:", "Telehd:", "So__hd:", "Sorehd:", "Que_hd:", "Ans_hd:"})
+        net.push_back(key);
+    for (std::string line : std::vector<std::string>{"HOSTTY:0", "TOPMEN:", "Logfdr:" + logs + "*.LOG", "Upfile:" + data + "ROREDUZ.TXT",
+                             "Handle:テスター", "Readmd:ON", "Dhmail:ON"})
+        net.push_back(line);
+    WriteLines(data + "TMNETSET/BIGNET.NET", net);
+    std::vector<std::string> log{"\";FREE\""};
+    for (const auto& part : {BigModelMessage(0, "00001", "SYSOP001", "初めての書き込み", {"こんにちは"}),
+                             BigModelMessage(1, "00002", "GUEST002", "Re:初めての書き込み", {"お返事です"}),
+                             BigModelMessage(0, "00003", "SYSOP001", "お知らせ", {"三通目"})})
+        log.insert(log.end(), part.begin(), part.end());
+    WriteLines(logs + "0518.LOG", log);
+    const qtui::ProgramPaths paths{data, temp.path() + QStringLiteral("/config/TOMAL97.ini")};
+    const QString picture = temp.path() + QStringLiteral("/viewer.png");
+
+    bool played = false;
+    int code = -1;
+    {
+        qtui::Program program(paths);
+        // The first read of a network offers its unknown boards and IDs;
+        // this road is about reading, so the offers are off.
+        program.Platform().SaveSetting("TOMAL97", "CFG", "Idl", "OFF");
+        program.Platform().SaveSetting("TOMAL97", "CFG", "Bod", "OFF");
+        program.Start();
+        QTimer::singleShot(0, [&] {
+            PlayTheRoad(program, picture);
+            played = true;
+            program.Platform().EndProgram();
+        });
+        code = program.Exec();
+    }
+    EXPECT_TRUE(played);
+    EXPECT_EQ(code, 0);
+    if (const char* keep = std::getenv("TOMAL97_KEEP_SCREENSHOT")) QFile::copy(picture, QString::fromUtf8(keep));
+}
+
 TEST(QtProgram, TheExitButtonEndsAtOnceWithoutAsking)
 {
     QTemporaryDir temp;
@@ -270,6 +404,42 @@ TEST(QtProgram, TheExitButtonEndsAtOnceWithoutAsking)
     // Closing the main window now asks nothing either.
     EXPECT_TRUE(main->close());
     EXPECT_NE(program.App().LoadedForm("MDIForm1"), nullptr);
+}
+
+TEST(QtProgram, AMaximisedMainWindowKeepsItsNormalPlacement)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const qtui::ProgramPaths paths{qtui::FromQString(temp.path()) + "/data/TOMAL97/",
+                                   temp.path() + QStringLiteral("/config/TOMAL97.ini")};
+    bool played = false;
+    qtui::Program program(paths);
+    for (auto [key, value] : {std::pair{"Top", "450"}, {"Left", "600"}, {"Width", "10500"}, {"Height", "7500"}})
+        program.Platform().SaveSetting("TOMAL97", "CFG", key, value);
+    program.Start();
+    QTimer::singleShot(0, [&] {
+        QMainWindow* main = program.View().MainWindow();
+        MDIForm1& mdi = program.App().main();
+        const auto placement = [&] { return std::vector<double>{mdi.Left(), mdi.Top(), mdi.Width(), mdi.Height()}; };
+        const std::vector<double> normal{600, 450, 10500, 7500};
+        if (main && WaitUntil([&] { return main->isVisible(); })) {
+            EXPECT_EQ(placement(), normal);
+            // The window manager fills the screen first and tells the
+            // maximised state after.
+            main->setGeometry(main->screen()->availableGeometry());
+            EXPECT_TRUE(WaitUntil([&] { return placement() != normal; }));
+            main->setWindowState(Qt::WindowMaximized);
+            EXPECT_TRUE(WaitUntil([&] { return mdi.WindowState() == ui::kWindowMaximized; }));
+            EXPECT_EQ(placement(), normal);
+            // Restored, the window takes its normal placement again.
+            main->setWindowState(Qt::WindowNoState);
+            EXPECT_TRUE(WaitUntil([&] { return main->pos() == QPoint(40, 30); }));
+            played = true;
+        }
+        program.Platform().EndProgram();
+    });
+    EXPECT_EQ(program.Exec(), 0);
+    EXPECT_TRUE(played);
 }
 
 TEST(QtText, ShowsUndecodableBytesAsQuestionMarksAndKeepsThem)
@@ -318,6 +488,68 @@ TEST(QtPlatform, ClosedMessageBoxAnswersCancelOrNo)
     EXPECT_EQ(qtui::ClosedBoxAnswer(ui::kMbOkCancel), ui::kAnswerCancel);
     EXPECT_EQ(qtui::ClosedBoxAnswer(ui::kMbYesNo | ui::kMbQuestion), ui::kAnswerNo);
     EXPECT_EQ(qtui::ClosedBoxAnswer(ui::kMbRetryCancel), ui::kAnswerCancel);
+}
+
+TEST(QtPlatform, MessageBoxStylesGiveTheirIconsButtonsAndAnswers)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    qtui::QtPlatform platform(temp.path() + QStringLiteral("/TOMAL97.ini"));
+    using B = QMessageBox::StandardButton;
+    struct Case {
+        int style;
+        QMessageBox::Icon icon;
+        QList<B> buttons;
+        B byDefault;
+        B press;
+        int answer;
+    };
+    const Case cases[] = {
+        {0, QMessageBox::NoIcon, {B::Ok}, B::Ok, B::Ok, ui::kAnswerOk},
+        {16, QMessageBox::Critical, {B::Ok}, B::Ok, B::Ok, ui::kAnswerOk},
+        {36, QMessageBox::Question, {B::Yes, B::No}, B::Yes, B::Yes, ui::kAnswerYes},
+        {48, QMessageBox::Warning, {B::Ok}, B::Ok, B::Ok, ui::kAnswerOk},
+        {64, QMessageBox::Information, {B::Ok}, B::Ok, B::Ok, ui::kAnswerOk},
+        {68, QMessageBox::Information, {B::Yes, B::No}, B::Yes, B::No, ui::kAnswerNo},
+        {292, QMessageBox::Question, {B::Yes, B::No}, B::No, B::Yes, ui::kAnswerYes},
+    };
+    for (const Case& c : cases) {
+        QString title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QList<B> buttons;
+        B byDefault = B::NoButton;
+        ModalPlayer player([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) return false;
+            title = box->windowTitle();
+            icon = box->icon();
+            for (QAbstractButton* b : box->buttons()) buttons << box->standardButton(b);
+            byDefault = box->defaultButton() ? box->standardButton(box->defaultButton()) : B::NoButton;
+            box->button(c.press)->click();
+            return true;
+        });
+        EXPECT_EQ(platform.MsgBox("問い", c.style, "題"), c.answer) << c.style;
+        EXPECT_EQ(title, QStringLiteral("題")) << c.style;
+        EXPECT_EQ(icon, c.icon) << c.style;
+        std::sort(buttons.begin(), buttons.end());
+        EXPECT_EQ(buttons, c.buttons) << c.style;
+        EXPECT_EQ(byDefault, c.byDefault) << c.style;
+    }
+}
+
+TEST(QtPlatform, KnowsWhetherAPlacementShowsOnAScreen)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    qtui::QtPlatform platform(temp.path() + QStringLiteral("/TOMAL97.ini"));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const double right = (screen.x() + screen.width()) * 15.0;
+    const double bottom = (screen.y() + screen.height()) * 15.0;
+    EXPECT_TRUE(platform.OnSomeScreen(screen.x() * 15.0, screen.y() * 15.0, 6000, 4500));
+    EXPECT_TRUE(platform.OnSomeScreen(right - 150, bottom - 150, 6000, 4500)); // a corner still shows
+    EXPECT_FALSE(platform.OnSomeScreen(right, screen.y() * 15.0, 6000, 4500));
+    EXPECT_FALSE(platform.OnSomeScreen(screen.x() * 15.0 - 6000, screen.y() * 15.0, 6000, 4500));
+    EXPECT_FALSE(platform.OnSomeScreen(screen.x() * 15.0, screen.y() * 15.0, 0, 4500));
 }
 
 } // namespace

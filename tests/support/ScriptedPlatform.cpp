@@ -100,6 +100,7 @@ void ScriptedPlatform::SaveSetting(const std::string& app, const std::string& se
                                    const std::string& value)
 {
     settings[app + "/" + section + "/" + key] = value;
+    settingWrites.push_back(key);
 }
 
 std::optional<std::string> ScriptedPlatform::Setting(const std::string& key) const

@@ -52,6 +52,7 @@ public:
     std::vector<ui::FileDialogOptions> saveDialogs;
     std::vector<std::string> modalsRun;
     std::map<std::string, std::string> settings; // "app/section/key"
+    std::vector<std::string> settingWrites;      // the keys written, in order
     std::vector<Launch> launches;
     bool launchFails = false;
     std::vector<std::string> trashed;

@@ -7,6 +7,49 @@
 
 namespace {
 
+// The main window's menu items and toolbar buttons as they are switched on
+// ("File_Open+") and off ("button close-"), in the order it happens.
+class SwitchLog {
+public:
+    explicit SwitchLog(MDIForm1& mdi) : mdi_(mdi)
+    {
+        for (ui::MenuItem* menu : mdi.Menus()) Watch(*menu);
+        for (int i = 1; i <= mdi.Toolbar1.Count(); ++i) enabled_.push_back(mdi.Toolbar1.Button(i).enabled);
+        toolbarId_ = mdi.Toolbar1.Observe([this](const ui::Change& c) {
+            if (c.what != ui::What::Buttons || c.index < 1) return;
+            const ui::ToolButton& b = mdi_.Toolbar1.Button(c.index);
+            auto slot = enabled_.begin() + (c.index - 1);
+            if (*slot == b.enabled) return;
+            *slot = b.enabled;
+            log.push_back("button " + b.key + (b.enabled ? "+" : "-"));
+        });
+    }
+    ~SwitchLog()
+    {
+        for (auto& [item, id] : items_) item->Unobserve(id);
+        mdi_.Toolbar1.Unobserve(toolbarId_);
+    }
+
+    std::vector<std::string> log;
+
+private:
+    void Watch(ui::MenuItem& item)
+    {
+        std::string name = item.Name();
+        if (item.Index() >= 0) name += "(" + std::to_string(item.Index()) + ")";
+        ui::MenuItem* p = &item;
+        items_.emplace_back(p, item.Observe([this, p, name](const ui::Change& c) {
+            if (c.what == ui::What::Enabled) log.push_back(name + (p->Enabled() ? "+" : "-"));
+        }));
+        for (ui::MenuItem* sub : item.Items()) Watch(*sub);
+    }
+
+    MDIForm1& mdi_;
+    std::vector<std::pair<ui::MenuItem*, int>> items_;
+    std::vector<bool> enabled_;
+    int toolbarId_ = 0;
+};
+
 class MainCommandsTest : public LogFixture {
 protected:
     Form1& Open()
@@ -65,6 +108,22 @@ TEST_F(MainCommandsTest, CloseReturnsToTheNetworkState)
     EXPECT_FALSE(mdi.Mail_Id.Enabled());
     EXPECT_FALSE(mdi.Toolbar1.Button(8).enabled);
     EXPECT_TRUE(mdi.Board_Sel.Enabled());
+}
+
+TEST_F(MainCommandsTest, CloseSwitchesItemsAndButtonsInItsOrder)
+{
+    InstallLaterCommands();
+    Open();
+    MDIForm1& mdi = app->main();
+    SwitchLog switches(mdi);
+    mdi.File_Close.click();
+    EXPECT_EQ(switches.log,
+              (std::vector<std::string>{"File_Open+", "button open+", "File_Close-", "button close-", "Exit+",
+                                        "CLIP_COPY-", "Board_Sel+", "button board+", "Mail_Id+", "button mail+",
+                                        "Set+", "button net+", "MODE-", "button a1-", "button a2-", "button a3-",
+                                        "button logcut-", "LOG_CUT-", "FIND_MN+", "button find+",
+                                        // the viewer's own unload
+                                        "TITLE_MN-", "TOPEND(0)-", "TOPEND(1)-", "button up-", "button down-"}));
 }
 
 TEST_F(MainCommandsTest, CloseOnANiftyServeNetworkLeavesNewArticleAndMailOff)

@@ -1,0 +1,86 @@
+// The environment settings and the full footer display against the real
+// settings file of an activated network: OK and "保存" rewrite it with the
+// new footer, cancel leaves it byte for byte.
+#include "app/CFG_SET.h"
+#include "app/IMAGESHOW.h"
+#include "NetworkFixture.h"
+
+namespace {
+
+class SettingsDialogFileTest : public NetworkFixture {
+protected:
+    void SetUp() override
+    {
+        WriteNetworkList({{"ケーティー", "KT.NET"}});
+        WriteNetFile("KT.NET", Lines("1", "一", "1", "やまだ"));
+        Launch();
+        app->form<File_Cfg>().List1.select(0);
+        List().Command1.click();
+        ASSERT_EQ(app->g.gNetFile, "KT.NET");
+    }
+
+    // The file as the program writes it for this network, with the values
+    // that the dialogs change.
+    static std::vector<std::string> Lines(const std::string& align, const std::string& sign1,
+                                          const std::string& dated, const std::string& handle)
+    {
+        return {"Net_nm:ケーティー", "HOSTTY:2",         "Logfdr:/logs/*.LOG", "Upfile:/up/UP.TXT",
+                "Handle:" + handle,   "CoprSe:1",         "TOPMEN:MAIN>",       "SIGN_SEE:" + align,
+                "SIGN_MOJI1:" + sign1, "SIGN_MOJI2:二",   "SIGN_MOJI3:三",      "SIGN_MOJI4:四",
+                "FUTER1:1",           "FUTER2:" + dated,  "FUTER3:1"};
+    }
+
+    // Opens the settings from the menu and plays the user on them.
+    void Settings(std::function<void(CFG_SET&)> player)
+    {
+        platform.OnModal("CFG_SET", [player](ui::Form& f) { player(static_cast<CFG_SET&>(f)); });
+        Main().CFG.click();
+    }
+};
+
+TEST_F(SettingsDialogFileTest, OkRewritesTheFooterOfTheNetworkFile)
+{
+    Settings([](CFG_SET& dlg) {
+        dlg.Option5.click();
+        dlg.Text7.type("新しい一行目");
+        dlg.Check4.click();
+        dlg.Command1.click();
+    });
+    EXPECT_EQ(ReadBytes(NetSet() + "KT.NET"), Cp932Lines(Lines("2", "新しい一行目", "0", "やまだ")));
+    EXPECT_EQ(*platform.Setting("Mark"), ">");
+}
+
+TEST_F(SettingsDialogFileTest, CancelLeavesTheNetworkFileAndTheStoreAsTheyWere)
+{
+    const std::string before = ReadBytes(NetSet() + "KT.NET");
+    const auto store = platform.settings;
+    Settings([](CFG_SET& dlg) {
+        dlg.Option3.click();
+        dlg.Text1.type("＞");
+        dlg.Text9.type("x");
+        dlg.Command2.click();
+    });
+    EXPECT_EQ(ReadBytes(NetSet() + "KT.NET"), before);
+    EXPECT_EQ(platform.settings, store);
+}
+
+TEST_F(SettingsDialogFileTest, TheFullDisplaySavesTheHandleAtOnceWithTheStoredAlignment)
+{
+    Settings([this](CFG_SET& dlg) {
+        dlg.Option3.click();  // pending until OK
+        platform.OnModal("IMAGESHOW", [](ui::Form& f) {
+            auto& full = static_cast<IMAGESHOW&>(f);
+            full.Command2.click();
+            full.Text1.type("くれん");
+            full.Command3.click();
+        });
+        dlg.Command4.click();
+        EXPECT_EQ(ReadBytes(NetSet() + "KT.NET"), Cp932Lines(Lines("1", "一", "1", "くれん")));
+        dlg.Command2.click();
+    });
+    // Cancelling the settings does not undo the save.
+    EXPECT_EQ(ReadBytes(NetSet() + "KT.NET"), Cp932Lines(Lines("1", "一", "1", "くれん")));
+    EXPECT_EQ(app->g.gHandle, "くれん");
+}
+
+} // namespace
