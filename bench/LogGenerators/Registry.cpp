@@ -6,6 +6,9 @@ const std::vector<LogGenerator>& LogGenerators()
 {
     static const std::vector<LogGenerator> generators = {
         {0, "BigModel", GenerateBigModelLog},
+        {2, "Ktbbs", GenerateKtbbsLog},
+        {3, "Rtbbs", GenerateRtbbsLog},
+        {4, "Vs", GenerateVsLog},
     };
     return generators;
 }

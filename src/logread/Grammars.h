@@ -9,5 +9,8 @@
 namespace logread {
 
 std::unique_ptr<HostGrammar> MakeBigModelGrammar();  // host 0
+std::unique_ptr<HostGrammar> MakeKtbbsGrammar();     // host 2
+std::unique_ptr<HostGrammar> MakeRtbbsGrammar();     // host 3
+std::unique_ptr<HostGrammar> MakeVsGrammar();        // host 4
 
 }  // namespace logread

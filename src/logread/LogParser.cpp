@@ -21,7 +21,7 @@ void LineFlow::KeepCurrent()
 bool LineFlow::NextMainLine()
 {
     std::string_view raw;
-    if (!ReadRaw(raw)) return false;
+    if (!reader_.Next(raw, mainPos_)) return false;
     current_ = raw;
     owned_ = false;
     return true;
@@ -63,6 +63,9 @@ std::unique_ptr<HostGrammar> MakeGrammar(int hostType)
 {
     switch (hostType) {
     case 0: return MakeBigModelGrammar();
+    case 2: return MakeKtbbsGrammar();
+    case 3: return MakeRtbbsGrammar();
+    case 4: return MakeVsGrammar();
     default: return nullptr;
     }
 }

@@ -95,6 +95,9 @@ public:
     std::string_view Current() const { return current_; }
     // The 1-based byte offset at which the next line starts.
     std::int64_t NextPos() const { return reader_.NextOffset(); }
+    // The 1-based byte offset at which the line the main loop read last
+    // starts, whatever its line end.
+    std::int64_t MainLinePos() const { return mainPos_; }
     // True once a block has asked for a line after the last one. A block
     // that reads lines in a loop ends the loop here.
     bool Exhausted() const { return exhausted_; }
@@ -108,6 +111,7 @@ private:
     textfile::LineReader& reader_;
     std::string_view current_;
     std::string own_;
+    std::int64_t mainPos_ = 1;
     bool owned_ = false;
     bool exhausted_ = false;
 };

@@ -61,7 +61,7 @@ BoardFile ReadBoardFile(const std::string& path, int hostType, BoardLineRule rul
         bool symbolLine = true;
         if (rule == BoardLineRule::Host) {
             if (hostType == 5) symbolLine = false;
-            else if (SemicolonHost(hostType)) symbolLine = raw.front() == ';';
+            else if (SemicolonHost(hostType)) symbolLine = !raw.empty() && raw.front() == ';';
         }
         if (!symbolLine) continue;
         BoardRecord record;

@@ -7,6 +7,7 @@
 #include "app/ToolState.h"
 #include "network/HostTable.h"
 #include "network/NetFiles.h"
+#include "ui/Cp932.h"
 
 namespace {
 constexpr int kHelpContextAdd = 21;
@@ -51,6 +52,13 @@ std::optional<std::string> Cfg_Edit::BaseNameFor(const std::string& path)
     std::string base = TrimBlanks(dot == std::string::npos ? name : name.substr(0, dot));
     if (base.empty()) {
         app_.MsgBox("ネットワーク設定ファイルの名前が指定されていません。\n別の名前を指定してください。",
+                    ui::kMbInformation, kGuidanceTitle);
+        return std::nullopt;
+    }
+    // The network list keeps the name in CP932: a character without a CP932
+    // form would come back as "?" and the files would never be found.
+    if (ui::cp932::Decode(ui::cp932::Encode(base)) != base) {
+        app_.MsgBox("「" + base + ".NET」は、使用できない文字を含んでいます。\n別の名前を指定してください。",
                     ui::kMbInformation, kGuidanceTitle);
         return std::nullopt;
     }

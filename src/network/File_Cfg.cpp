@@ -255,6 +255,10 @@ void File_Cfg::Command7_Click()
             std::string path = NetSetFolder(app_.g) + *base + ext;
             if (textfile::FileExists(path)) textfile::RemoveFile(path);
         }
+        // The active network is gone: its settings are no longer written
+        // anywhere (a network registered later under the same name keeps
+        // its own).
+        if (SameFileName(netFile, app_.g.gNetFile)) app_.g.gNetFile.clear();
     }
     SetMousePointer(ui::kPointerDefault);
 }

@@ -70,7 +70,8 @@ TEST_F(BoardListTest, SavingAWellFormedListReproducesItByteForByte)
 TEST_F(BoardListTest, ReaderRulesPerHostAndLine)
 {
     Activate(0);
-    WriteBod({kRuler, "stray line", ";A", "/text that starts with a slash", kRuler, ";LAST"});
+    // An empty line between records is a stray line too.
+    WriteBod({kRuler, "stray line", "", ";A", "/text that starts with a slash", kRuler, "", ";LAST"});
     BoardFile host = ReadBoardFile(BodPath(), 0, BoardLineRule::Host);
     ASSERT_TRUE(host.exists);
     ASSERT_EQ(host.records.size(), 2u);
@@ -82,9 +83,12 @@ TEST_F(BoardListTest, ReaderRulesPerHostAndLine)
 
     // Every non-comment line begins a record for the selection dialog.
     BoardFile any = ReadBoardFile(BodPath(), 0, BoardLineRule::AnyLine);
-    ASSERT_EQ(any.records.size(), 2u);
+    ASSERT_EQ(any.records.size(), 3u);
     EXPECT_EQ(any.records[0].symbolLine, "stray line");
-    EXPECT_EQ(any.records[0].textLine, ";A");
+    EXPECT_EQ(any.records[0].textLine, "");
+    EXPECT_EQ(any.records[1].symbolLine, ";A");
+    EXPECT_EQ(any.records[2].symbolLine, "");
+    EXPECT_EQ(any.records[2].textLine, ";LAST");
 
     EXPECT_TRUE(ReadBoardFile(BodPath(), 5, BoardLineRule::Host).records.empty());
     BoardFile missing = ReadBoardFile(BodPath() + ".none", 0, BoardLineRule::Host);

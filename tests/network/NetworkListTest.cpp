@@ -133,6 +133,27 @@ TEST_F(NetworkListTest, DeleteRemovesTheLineAndTheCompanionFilesWithoutAQuestion
     EXPECT_TRUE(fs::exists(NetSet() + "B.NET"));
 }
 
+TEST_F(NetworkListTest, DeletingTheActiveNetworkStopsItsSettingsBeingWritten)
+{
+    WriteNetworkList({{"A", "A.NET"}, {"B", "B.NET"}});
+    WriteNetFile("A.NET", {"HOSTTY:2", "Handle:old"});
+    WriteNetFile("B.NET", {"HOSTTY:2"});
+    Launch();
+    List().List1.select(0);
+    List().Command1.click();
+    Main().Set.click();
+    List().List1.select(0);
+    List().Command7.click();
+    List().Command2.click();
+    // A quoting-style change afterwards neither brings the deleted file
+    // back nor writes into a network registered later under its name.
+    app->hooks.NET_FILE_WRITE();
+    EXPECT_FALSE(fs::exists(NetSet() + "A.NET"));
+    WriteNetFile("A.NET", {"Net_nm:new", "HOSTTY:0"});
+    app->hooks.NET_FILE_WRITE();
+    EXPECT_EQ(ReadBytes(NetSet() + "A.NET"), Cp932Lines({"Net_nm:new", "HOSTTY:0"}));
+}
+
 TEST_F(NetworkListTest, DeleteLeavesFilesThatAreNotOnlyTheDeletedRowsOwn)
 {
     // Two rows naming one settings file, and a row whose file name would

@@ -229,7 +229,10 @@ TEST_F(RegistrationTest, ANameInUseOrWithoutABaseIsRefused)
     WriteBytes(NetSet() + "BIGNET.IDL", Cp932Lines({"ID1 まつもと"}));
     std::string ndb = ReadBytes(Prog() + "TOMAL97.NDB");
     Launch();
-    for (const std::string& save : {NetSet() + "bignet.NET", NetSet() + ".NET", NetSet() + "  .NET"}) {
+    // A name in use (in any case), no name, and a name the network list
+    // could not keep (no CP932 form).
+    for (const std::string& save :
+         {NetSet() + "bignet.NET", NetSet() + ".NET", NetSet() + "  .NET", NetSet() + "café.NET"}) {
         std::size_t shown = platform.messages.size();
         Add([&](Cfg_Edit& d) {
             d.Text2.type("/up/X.TXT");
@@ -243,6 +246,8 @@ TEST_F(RegistrationTest, ANameInUseOrWithoutABaseIsRefused)
         ASSERT_EQ(platform.messages.size(), shown + 1) << save;
     }
     EXPECT_EQ(platform.messages[0].prompt.find("「bignet.NET」は、ネットワーク「OLD」が使用しています。"), 0u);
+    EXPECT_EQ(platform.messages[3].prompt.find("「café.NET」は、使用できない文字を含んでいます。"), 0u);
+    EXPECT_FALSE(fs::exists(NetSet() + "café.NET"));
     EXPECT_EQ(ReadBytes(Prog() + "TOMAL97.NDB"), ndb);
     EXPECT_EQ(Net("BIGNET.IDL"), Cp932Lines({"ID1 まつもと"}));
     EXPECT_EQ(Net("BIGNET.NET"), Cp932Lines({"HOSTTY:0"}));

@@ -1,0 +1,98 @@
+#include "logread/TitleLayout.h"
+
+#include "app/Sjis.h"
+#include "ui/Cp932.h"
+
+namespace logread {
+
+std::string FixedTitleLine(std::string_view board, const TitleFields& fields)
+{
+    std::string line(board);
+    line += ' ';
+    line += PadRight(fields.num, 5);
+    line += "  ";
+    line += PadRight(fields.id, 8);
+    line += ' ';
+    line += PadRight(fields.handle, 16);
+    line += ' ';
+    line += PadRight(fields.resp, 7);
+    line += ' ';
+    line += fields.title;
+    return line;
+}
+
+void RecordFixed(ParseContext& ctx, std::int64_t pos, int kind, const TitleFields& fields)
+{
+    MessageRecord record;
+    record.pos = pos;
+    record.title = FixedTitleLine(ctx.g.gCurBoard, fields);
+    record.kind = kind;
+    record.sender = TrimBlanks(fields.id);
+    ctx.Record(std::move(record));
+}
+
+void AnnounceBoardField(ParseContext& ctx, std::string field)
+{
+    ctx.g.gCurBoard = std::move(field);
+    ctx.AnnounceBoard(ctx.g.gCurBoard);
+}
+
+std::string_view ByteScan(std::string_view raw, int from, char stop, int n)
+{
+    const std::string_view piece = BytesMid(raw, from, n);
+    return piece.substr(0, piece.find(stop));
+}
+
+std::string CharScan(std::string_view text, int from, char32_t stop, int n)
+{
+    std::size_t i = 0;
+    for (int skip = 1; skip < from && i < text.size(); ++skip) ui::cp932::NextCodePoint(text, i);
+    const std::size_t begin = i;
+    for (int taken = 0; taken < n && i < text.size(); ++taken) {
+        std::size_t next = i;
+        if (ui::cp932::NextCodePoint(text, next) == stop) break;
+        i = next;
+    }
+    return std::string(text.substr(begin, i - begin));
+}
+
+std::string TrimmedField(std::string_view raw, int from, int length)
+{
+    return TrimBlanks(DecodeField(BytesMid(raw, from, length)));
+}
+
+std::string ZeroFill(std::string_view value)
+{
+    const int len = SJIS_LEN(value);
+    return len >= 5 ? std::string(value) : std::string(static_cast<std::size_t>(5 - len), '0') + std::string(value);
+}
+
+std::string ResponseField(std::string_view number) { return "Re" + ZeroFill(number); }
+
+void CutReplyTitle(std::string_view raw, int from, std::string_view mark, char close, int skip,
+                   TitleFields& fields)
+{
+    const int markLength = static_cast<int>(mark.size());
+    if (BytesMid(raw, from, markLength) != mark) {
+        fields.title = DecodeField(BytesMid(raw, from));
+        return;
+    }
+    const int number = from + markLength;
+    const std::string_view replied = ByteScan(raw, number, close, 4);
+    fields.resp = ResponseField(DecodeField(replied));
+    fields.title = DecodeField(BytesMid(raw, number + static_cast<int>(replied.size()) + skip));
+}
+
+std::string ScannedBoardField(std::string_view raw, int from, char32_t stop)
+{
+    return PadRight(CharScan(DecodeField(raw), from, stop, 8), 8);
+}
+
+void ScanIdAndHandle(std::string_view raw, int idColumn, TitleFields& fields)
+{
+    const std::string_view id = ByteScan(raw, idColumn, ' ', 8);
+    fields.id = DecodeField(id);
+    fields.handle = DecodeField(BytesMid(raw, idColumn + 1 + static_cast<int>(id.size()), 16));
+}
+
+}  // namespace logread
