@@ -101,16 +101,21 @@ double PlainScanSeconds(const std::string& path, off_t from, std::size_t length)
 class LoopTimer {
 public:
     LoopTimer() : start_(Clock::now()) {}
-    void Report(benchmark::State& state, double scanSeconds) const
+    // Seconds per iteration so far.
+    double PerIteration(const benchmark::State& state) const
     {
-        if (state.iterations() == 0 || scanSeconds <= 0) return;
         const std::chrono::duration<double> spent = Clock::now() - start_;
-        state.counters["scan_ratio"] = spent.count() / static_cast<double>(state.iterations()) / scanSeconds;
+        return state.iterations() > 0 ? spent.count() / static_cast<double>(state.iterations()) : 0;
     }
 
 private:
     Clock::time_point start_;
 };
+
+void ReportScanRatio(benchmark::State& state, double seconds, double scanSeconds)
+{
+    if (seconds > 0 && scanSeconds > 0) state.counters["scan_ratio"] = seconds / scanSeconds;
+}
 
 void BM_PlainScanLog(benchmark::State& state, const LogGenerator* generator)
 {
@@ -135,7 +140,8 @@ void BM_LogRead(benchmark::State& state, const LogGenerator* generator)
         if (recorder.Count() != kMessages) state.SkipWithError("wrong message count");
         benchmark::DoNotOptimize(g.gMsgTitle.data());
     }
-    timer.Report(state, PlainScanSeconds(path, 0, static_cast<std::size_t>(size)));
+    const double seconds = timer.PerIteration(state);
+    ReportScanRatio(state, seconds, PlainScanSeconds(path, 0, static_cast<std::size_t>(size)));
     state.SetBytesProcessed(state.iterations() * size);
 }
 
@@ -168,7 +174,8 @@ void BM_ShowLastMessage(benchmark::State& state, const LogGenerator* generator)
         viewer::ReadMessageText(path, last.pos, viewer::ViewEndMarks(g, 0), text, nullptr);
         benchmark::DoNotOptimize(ui::cp932::Decode(text));
     }
-    timer.Report(state, PlainScanSeconds(path, last.pos - 1, last.bytes));
+    const double seconds = timer.PerIteration(state);
+    ReportScanRatio(state, seconds, PlainScanSeconds(path, last.pos - 1, last.bytes));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(last.bytes));
 }
 
