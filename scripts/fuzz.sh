@@ -28,7 +28,7 @@ for host in "${hosts[@]}"; do
   for dir in "tests/fuzz/corpus/$host" tests/fuzz/regressions; do
     [ -d "$dir" ] && seeds+=("$dir")
   done
-  "$fuzzer" --host="$host" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+  "$fuzzer" --host="$host" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
     -create_missing_dirs=1 -artifact_prefix="$out/artifacts/host$host-" "$out/$host" "${seeds[@]}" \
     >"$out/host$host.log" 2>&1 &
   pids+=($!)
