@@ -6,6 +6,8 @@
 // given number of messages (several MB for 4,000), written the way the
 // host writes it, as raw CP932 bytes with CR LF line ends.
 std::string GenerateBigModelLog(int messages);
+std::string GeneratePidiusLog(int messages);
 std::string GenerateKtbbsLog(int messages);
 std::string GenerateRtbbsLog(int messages);
 std::string GenerateVsLog(int messages);
+std::string GenerateNiftyLog(int messages);

@@ -6,9 +6,11 @@ const std::vector<LogGenerator>& LogGenerators()
 {
     static const std::vector<LogGenerator> generators = {
         {0, "BigModel", GenerateBigModelLog},
+        {1, "Pidius", GeneratePidiusLog},
         {2, "Ktbbs", GenerateKtbbsLog},
         {3, "Rtbbs", GenerateRtbbsLog},
         {4, "Vs", GenerateVsLog},
+        {5, "Nifty", GenerateNiftyLog},
     };
     return generators;
 }

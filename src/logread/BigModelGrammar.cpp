@@ -1,6 +1,7 @@
 #include "logread/BigModelGrammar.h"
 
 #include "app/Sjis.h"
+#include "logread/TitleLayout.h"
 #include "ui/Cp932.h"
 
 namespace logread {
@@ -9,52 +10,22 @@ std::unique_ptr<HostGrammar> MakeBigModelGrammar() { return std::make_unique<Big
 
 namespace {
 
-constexpr const char* kMailField = "MAIL    ";
-constexpr const char* kTelegramField = "TELEGRAM";
 constexpr const char* kAnswerField = "質問回答";
-
-// Byte n (1-based) of a raw line is c; a shorter line has no such byte.
-bool ByteIs(std::string_view raw, std::size_t n, char c) { return raw.size() >= n && raw[n - 1] == c; }
 
 }  // namespace
 
 void BigModelGrammar::Begin(const Shared& g)
 {
-    firstBytes_.fill(false);
-    firstBytes_[static_cast<unsigned char>('"')] = true;
-    anyEmptyHeader_ = false;
-    for (std::size_t k = 0; k < headers_.size(); ++k) {
-        headers_[k] = ui::cp932::Encode(g.gListHeader[k]);
-        if (headers_[k].empty()) anyEmptyHeader_ = true;
-        else firstBytes_[static_cast<unsigned char>(headers_[k][0])] = true;
-    }
-    if (anyEmptyHeader_) firstBytes_.fill(true);
+    headers_.Load(g.gListHeader, 8, "\"");
     sysop_ = g.gReadModeSysop == 1;
-}
-
-bool BigModelGrammar::Starts(std::string_view raw, int header) const
-{
-    // Most lines differ at their first byte: no need to compare further.
-    const std::string& h = headers_[static_cast<std::size_t>(header)];
-    return raw.size() >= h.size() && (h.empty() || raw[0] == h[0]) && raw.starts_with(h);
 }
 
 bool BigModelGrammar::IsBoardLine(std::string_view raw) { return raw.starts_with("\";"); }
 
 std::string BigModelGrammar::BoardField(std::string_view raw)
 {
-    // The symbol runs from character 3 to the next double quote, at most 8
-    // characters; a shorter one is padded to 8 bytes, a longer one (full-width
-    // characters) stays whole.
-    const std::string rest = ui::cp932::Decode(raw.substr(2));
-    std::size_t i = 0;
-    std::size_t end = 0;
-    for (int chars = 0; chars < 8 && i < rest.size(); ++chars) {
-        std::size_t next = i;
-        if (ui::cp932::NextCodePoint(rest, next) == U'"') break;
-        i = end = next;
-    }
-    return PadRight(std::string_view(rest).substr(0, end), 8);
+    // The symbol runs from character 3 to the next double quote.
+    return ScannedBoardField(raw, 3, U'"');
 }
 
 void BigModelGrammar::Block(int phase, ParseContext& ctx)
@@ -99,7 +70,7 @@ void BigModelGrammar::Mail(ParseContext& ctx)
     ctx.lines.Skip();
     ctx.lines.ReadInto(buffer_);
     if (!buffer_.empty()) return;
-    ctx.g.gCurBoard = kMailField;
+    ctx.g.gCurBoard = kMailBoardField;
     RecordInfoLine(ctx, pos, ctx.g.gCurBoard, kMail);
 }
 
@@ -108,7 +79,7 @@ void BigModelGrammar::Telegram(ParseContext& ctx)
     if (!Starts(ctx.Current(), kTelegram)) return;
     const std::int64_t pos = ctx.lines.NextPos();
     ctx.lines.ReadCurrent();
-    ctx.g.gCurBoard = kTelegramField;
+    ctx.g.gCurBoard = kTelegramBoardField;
     RecordInfoLine(ctx, pos, ctx.g.gCurBoard, kTelegram);
 }
 

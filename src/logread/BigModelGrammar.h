@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
+#include "logread/ListHeaders.h"
 #include "logread/LogParser.h"
 
 namespace logread {
@@ -17,7 +17,7 @@ public:
     void Begin(const Shared& g);
     void Phase(int phase, ParseContext& ctx)
     {
-        if (MayTrigger(ctx.Current())) Block(phase, ctx);
+        if (headers_.MayTrigger(ctx.Current())) Block(phase, ctx);
     }
 
     // Whether a line announces a board, and its 8-byte board field.
@@ -25,15 +25,8 @@ public:
     static std::string BoardField(std::string_view raw);
 
 private:
-    // Whether any block could start on the line: it begins with the first
-    // byte of a list header or of a board line (an empty header matches any
-    // line). Most lines of a log are text and end here.
-    bool MayTrigger(std::string_view raw) const
-    {
-        return raw.empty() ? anyEmptyHeader_ : firstBytes_[static_cast<unsigned char>(raw[0])];
-    }
     void Block(int phase, ParseContext& ctx);
-    bool Starts(std::string_view raw, int header) const;
+    bool Starts(std::string_view raw, int header) const { return headers_.Starts(raw, header); }
     void BoardLine(ParseContext& ctx);
     void Mail(ParseContext& ctx);
     void Telegram(ParseContext& ctx);
@@ -41,9 +34,7 @@ private:
     static bool Skipped(std::string_view raw, int kind);
     static void RecordInfoLine(ParseContext& ctx, std::int64_t pos, const std::string& boardField, int kind);
 
-    std::array<std::string, 8> headers_;  // CP932 bytes of the list headers
-    std::array<bool, 256> firstBytes_{};
-    bool anyEmptyHeader_ = false;
+    ListHeaderSet headers_;
     bool sysop_ = false;
     std::string buffer_;
 };

@@ -9,8 +9,10 @@
 namespace logread {
 
 std::unique_ptr<HostGrammar> MakeBigModelGrammar();  // host 0
+std::unique_ptr<HostGrammar> MakePidiusGrammar();    // host 1
 std::unique_ptr<HostGrammar> MakeKtbbsGrammar();     // host 2
 std::unique_ptr<HostGrammar> MakeRtbbsGrammar();     // host 3
 std::unique_ptr<HostGrammar> MakeVsGrammar();        // host 4
+std::unique_ptr<HostGrammar> MakeNiftyGrammar();     // host 5
 
 }  // namespace logread

@@ -63,9 +63,11 @@ std::unique_ptr<HostGrammar> MakeGrammar(int hostType)
 {
     switch (hostType) {
     case 0: return MakeBigModelGrammar();
+    case 1: return MakePidiusGrammar();
     case 2: return MakeKtbbsGrammar();
     case 3: return MakeRtbbsGrammar();
     case 4: return MakeVsGrammar();
+    case 5: return MakeNiftyGrammar();
     default: return nullptr;
     }
 }

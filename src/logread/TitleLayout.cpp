@@ -23,9 +23,14 @@ std::string FixedTitleLine(std::string_view board, const TitleFields& fields)
 
 void RecordFixed(ParseContext& ctx, std::int64_t pos, int kind, const TitleFields& fields)
 {
+    RecordFixed(ctx, pos, kind, fields, ctx.g.gCurBoard);
+}
+
+void RecordFixed(ParseContext& ctx, std::int64_t pos, int kind, const TitleFields& fields, std::string_view board)
+{
     MessageRecord record;
     record.pos = pos;
-    record.title = FixedTitleLine(ctx.g.gCurBoard, fields);
+    record.title = FixedTitleLine(board, fields);
     record.kind = kind;
     record.sender = TrimBlanks(fields.id);
     ctx.Record(std::move(record));

@@ -16,6 +16,8 @@ namespace logread {
 // The board field of mail, which later messages without a board line of
 // their own inherit.
 inline constexpr const char* kMailBoardField = "MAIL    ";
+// The board field of telegrams.
+inline constexpr const char* kTelegramBoardField = "TELEGRAM";
 
 // The fields of a fixed-layout TitleLine (UTF-8), as a grammar cuts them;
 // FixedTitleLine fills each to its width.
@@ -35,6 +37,8 @@ std::string FixedTitleLine(std::string_view board, const TitleFields& fields);
 // Records a message on the running board gCurBoard; its sender is the ID
 // trimmed of blanks.
 void RecordFixed(ParseContext& ctx, std::int64_t pos, int kind, const TitleFields& fields);
+// The same with a board field of its own, gCurBoard left as it is.
+void RecordFixed(ParseContext& ctx, std::int64_t pos, int kind, const TitleFields& fields, std::string_view board);
 
 // A board line of an 8-byte board field: it becomes gCurBoard, and the
 // board list of the read gets it as it is.

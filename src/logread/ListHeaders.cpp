@@ -1,0 +1,21 @@
+#include "logread/ListHeaders.h"
+
+#include "ui/Cp932.h"
+
+namespace logread {
+
+void ListHeaderSet::Load(const std::array<std::string, 8>& headers, int kinds, std::string_view leads)
+{
+    firstBytes_.fill(false);
+    for (char c : leads) firstBytes_[static_cast<unsigned char>(c)] = true;
+    anyEmpty_ = false;
+    for (std::size_t k = 0; k < headers_.size(); ++k) {
+        headers_[k] = ui::cp932::Encode(headers[k]);
+        if (static_cast<int>(k) >= kinds) continue;
+        if (headers_[k].empty()) anyEmpty_ = true;
+        else firstBytes_[static_cast<unsigned char>(headers_[k][0])] = true;
+    }
+    if (anyEmpty_) firstBytes_.fill(true);
+}
+
+}  // namespace logread
