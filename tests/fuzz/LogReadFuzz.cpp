@@ -40,7 +40,8 @@ namespace {
 constexpr const char* kLogName = "FUZZ.LOG";
 
 // Plays a user who reads the log named kLogName from the chooser, closes
-// every other modal window and takes the first button of every message box.
+// every other modal window and answers each message box with OK, No or
+// Cancel, whichever it offers.
 class FuzzPlatform : public ui::Platform {
 public:
     int MsgBox(const std::string&, int style, const std::string&) override
