@@ -1,16 +1,20 @@
-// Reading a large BIG-Model log into the message table, and showing its
-// last message, each against a plain scan of the same bytes.
+// Reading a large log of each host into the message table, and showing its
+// last message, each against a plain scan of the same bytes. The read and
+// show benchmarks report "scan_ratio": their time over the plain scan's.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <string>
 
+#include "LogGenerators/Registry.h"
 #include "app/Shared.h"
 #include "app/TextFile.h"
 #include "logread/LogParser.h"
@@ -20,44 +24,30 @@
 
 namespace {
 
-
 constexpr int kMessages = 4000;
 
-Shared Settings()
+using Clock = std::chrono::steady_clock;
+
+// The values of an active network of the host that a read and a show use.
+Shared Settings(int host)
 {
     Shared g;
-    g.gHostType = 0;
+    g.gHostType = host;
     g.gUnknownId = "????????";
-    g.gListHeader = hosts::BigModelDefaultHeaders();
+    g.gListHeader = hosts::DefaultHeaders(host);
+    g.gTopMenuMark = hosts::DefaultEndOfReadMarker(host);
     return g;
 }
 
-// A log of 4,000 messages on 40 boards, 20 to 40 lines of text each, as a
-// member-mode BIG-Model capture writes it (CP932, CR LF); removed at exit.
+// The generated log of one host in a temporary file, removed at exit.
 class BenchLog {
 public:
-    BenchLog()
-        : path_((std::filesystem::temp_directory_path() / ("tomal97-readbench-" + std::to_string(::getpid()) + ".LOG"))
+    explicit BenchLog(const LogGenerator& generator)
+        : path_((std::filesystem::temp_directory_path() /
+                 ("tomal97-readbench-" + std::to_string(::getpid()) + "-" + generator.name + ".LOG"))
                     .string())
     {
-        std::string bytes;
-        auto line = [&](const std::string& text) { bytes += ui::cp932::Encode(text) + "\r\n"; };
-        char info[128];
-        for (int i = 1; i <= kMessages; ++i) {
-            if (i % 100 == 1) line("\";BOARD" + std::to_string(i / 100) + "\"");
-            const int kind = i % 10 == 0 ? 1 : 0;
-            line(hosts::BigModelDefaultHeaders()[kind]);
-            std::snprintf(info, sizeof info, "%05d  97/05/%02d 21:%02d:%02d ID%06d  ", i, i % 28 + 1, i % 60,
-                          i % 60, i % 977);
-            line(std::string(info) + "通信ログの題名その" + std::to_string(i));
-            line("");
-            const int textLines = 20 + i % 21;
-            for (int t = 0; t < textLines; ++t)
-                line("　本文の行です。Shift-JIS の全角文字と ASCII が混ざった、よくある長さの一行。" +
-                     std::to_string(t));
-            line("\"END\"");
-        }
-        std::ofstream(path_, std::ios::binary) << bytes;
+        std::ofstream(path_, std::ios::binary) << generator.generate(kMessages);
     }
     ~BenchLog() { std::filesystem::remove(path_); }
     const std::string& path() const { return path_; }
@@ -66,10 +56,12 @@ private:
     std::string path_;
 };
 
-const std::string& LogPath()
+const std::string& LogPath(const LogGenerator& generator)
 {
-    static const BenchLog log;
-    return log.path();
+    static std::map<int, std::unique_ptr<BenchLog>> logs;
+    std::unique_ptr<BenchLog>& log = logs[generator.host];
+    if (!log) log = std::make_unique<BenchLog>(generator);
+    return log->path();
 }
 
 // The plain scan: read the bytes and find every line end.
@@ -91,29 +83,67 @@ std::size_t PlainScan(const std::string& path, off_t from, std::size_t length)
     return lines;
 }
 
-void BM_PlainScanLog(benchmark::State& state)
+// The mean time of one plain scan, over a tenth of a second at least.
+double PlainScanSeconds(const std::string& path, off_t from, std::size_t length)
 {
-    const std::int64_t size = textfile::FileLength(LogPath());
-    for (auto _ : state) benchmark::DoNotOptimize(PlainScan(LogPath(), 0, static_cast<std::size_t>(size)));
+    int runs = 0;
+    const Clock::time_point start = Clock::now();
+    std::chrono::duration<double> spent{};
+    do {
+        benchmark::DoNotOptimize(PlainScan(path, from, length));
+        ++runs;
+        spent = Clock::now() - start;
+    } while (spent.count() < 0.1);
+    return spent.count() / runs;
+}
+
+// Times the benchmark loop on the side, for the ratio to the plain scan.
+class LoopTimer {
+public:
+    LoopTimer() : start_(Clock::now()) {}
+    // Seconds per iteration so far.
+    double PerIteration(const benchmark::State& state) const
+    {
+        const std::chrono::duration<double> spent = Clock::now() - start_;
+        return state.iterations() > 0 ? spent.count() / static_cast<double>(state.iterations()) : 0;
+    }
+
+private:
+    Clock::time_point start_;
+};
+
+void ReportScanRatio(benchmark::State& state, double seconds, double scanSeconds)
+{
+    if (seconds > 0 && scanSeconds > 0) state.counters["scan_ratio"] = seconds / scanSeconds;
+}
+
+void BM_PlainScanLog(benchmark::State& state, const LogGenerator* generator)
+{
+    const std::string& path = LogPath(*generator);
+    const std::int64_t size = textfile::FileLength(path);
+    for (auto _ : state) benchmark::DoNotOptimize(PlainScan(path, 0, static_cast<std::size_t>(size)));
     state.SetBytesProcessed(state.iterations() * size);
 }
-BENCHMARK(BM_PlainScanLog)->Unit(benchmark::kMillisecond);
 
-void BM_LogRead(benchmark::State& state)
+void BM_LogRead(benchmark::State& state, const LogGenerator* generator)
 {
-    Shared g = Settings();
+    const std::string& path = LogPath(*generator);
+    const std::int64_t size = textfile::FileLength(path);
+    Shared g = Settings(generator->host);
+    const LoopTimer timer;
     for (auto _ : state) {
         textfile::LineReader reader;
-        reader.Open(LogPath());
+        reader.Open(path);
         logread::TableRecorder recorder(g);
-        auto grammar = logread::MakeGrammar(0);
+        auto grammar = logread::MakeGrammar(generator->host);
         logread::ParseLog(reader, *grammar, g, recorder);
         if (recorder.Count() != kMessages) state.SkipWithError("wrong message count");
         benchmark::DoNotOptimize(g.gMsgTitle.data());
     }
-    state.SetBytesProcessed(state.iterations() * textfile::FileLength(LogPath()));
+    const double seconds = timer.PerIteration(state);
+    ReportScanRatio(state, seconds, PlainScanSeconds(path, 0, static_cast<std::size_t>(size)));
+    state.SetBytesProcessed(state.iterations() * size);
 }
-BENCHMARK(BM_LogRead)->Unit(benchmark::kMillisecond);
 
 // Where the last message starts and how long it runs.
 struct LastMessage {
@@ -121,36 +151,57 @@ struct LastMessage {
     std::size_t bytes;
 };
 
-LastMessage FindLast()
+LastMessage FindLast(const LogGenerator& generator)
 {
-    Shared g = Settings();
+    const std::string& path = LogPath(generator);
+    Shared g = Settings(generator.host);
     textfile::LineReader reader;
-    reader.Open(LogPath());
+    reader.Open(path);
     logread::TableRecorder recorder(g);
-    logread::ParseLog(reader, *logread::MakeGrammar(0), g, recorder);
-    const std::int64_t pos = g.gMsgPos[kMessages - 1];
-    return {pos, static_cast<std::size_t>(textfile::FileLength(LogPath()) - pos + 1)};
+    logread::ParseLog(reader, *logread::MakeGrammar(generator.host), g, recorder);
+    const std::int64_t pos = recorder.Count() > 0 ? g.gMsgPos[static_cast<std::size_t>(recorder.Count() - 1)] : 1;
+    return {pos, static_cast<std::size_t>(textfile::FileLength(path) - pos + 1)};
 }
 
-void BM_ShowLastMessage(benchmark::State& state)
+void BM_ShowLastMessage(benchmark::State& state, const LogGenerator* generator)
 {
-    const LastMessage last = FindLast();
-    Shared g = Settings();
+    const std::string& path = LogPath(*generator);
+    const LastMessage last = FindLast(*generator);
+    const Shared g = Settings(generator->host);
     std::string text;
+    const LoopTimer timer;
     for (auto _ : state) {
-        viewer::ReadMessageText(LogPath(), last.pos, viewer::ViewEndMarks(g, 0), text, nullptr);
+        viewer::ReadMessageText(path, last.pos, viewer::ViewEndMarks(g, 0), text, nullptr);
         benchmark::DoNotOptimize(ui::cp932::Decode(text));
     }
+    const double seconds = timer.PerIteration(state);
+    ReportScanRatio(state, seconds, PlainScanSeconds(path, last.pos - 1, last.bytes));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(last.bytes));
 }
-BENCHMARK(BM_ShowLastMessage)->Unit(benchmark::kMicrosecond);
 
-void BM_PlainScanLastMessage(benchmark::State& state)
+void BM_PlainScanLastMessage(benchmark::State& state, const LogGenerator* generator)
 {
-    const LastMessage last = FindLast();
-    for (auto _ : state) benchmark::DoNotOptimize(PlainScan(LogPath(), last.pos - 1, last.bytes));
+    const std::string& path = LogPath(*generator);
+    const LastMessage last = FindLast(*generator);
+    for (auto _ : state) benchmark::DoNotOptimize(PlainScan(path, last.pos - 1, last.bytes));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(last.bytes));
 }
-BENCHMARK(BM_PlainScanLastMessage)->Unit(benchmark::kMicrosecond);
+
+// Four benchmarks per host whose generator is registered.
+const bool registered = [] {
+    for (const LogGenerator& generator : LogGenerators()) {
+        const std::string host = std::string("/") + generator.name;
+        benchmark::RegisterBenchmark(("BM_PlainScanLog" + host).c_str(), BM_PlainScanLog, &generator)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_LogRead" + host).c_str(), BM_LogRead, &generator)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_ShowLastMessage" + host).c_str(), BM_ShowLastMessage, &generator)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_PlainScanLastMessage" + host).c_str(), BM_PlainScanLastMessage,
+                                     &generator)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
 
 }  // namespace

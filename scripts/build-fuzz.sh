@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Configures and builds the fuzz build (build-fuzz): the log reader's fuzz
+# target and the libraries it links, built with clang and the sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DTOMAL97_BUILD_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j"$(nproc)"

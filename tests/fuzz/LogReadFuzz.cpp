@@ -1,0 +1,277 @@
+// Arbitrary bytes as a log: read through the log chooser into the message
+// table, the viewer and the last-read pointer, then every message shown
+// from its recorded offset in both title orders.
+//
+// fuzz_logread [--host=N] [libFuzzer options] [corpus folders or inputs]
+//   --host=N  reads each input as a log of host N (0 to 7) alone, and
+//             ends at once when the host has no grammar yet;
+//             without it each input is read as a log of each host in turn
+//             (a host without a grammar is skipped).
+// Every read is made by one program run that lives as long as the fuzzer,
+// in a temporary program folder, and starts from the same state (message
+// table, pointer file, windows), so an input that fails fails again alone.
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include "Subsystems.h"
+#include "app/Application.h"
+#include "app/MDIForm1.h"
+#include "app/Sjis.h"
+#include "logread/File_IO.h"
+#include "logread/LastReadPointer.h"
+#include "logread/LogParser.h"
+#include "network/File_Cfg.h"
+#include "network/HostTable.h"
+#include "viewer/MessageViewer.h"
+
+namespace {
+
+constexpr const char* kLogName = "FUZZ.LOG";
+
+// Plays a user who reads the log named kLogName from the chooser, closes
+// every other modal window and answers each message box with OK, No or
+// Cancel, whichever it offers.
+class FuzzPlatform : public ui::Platform {
+public:
+    int MsgBox(const std::string&, int style, const std::string&) override
+    {
+        switch (style & 7) {
+        case ui::kMbYesNo: return ui::kAnswerNo;
+        case ui::kMbRetryCancel: return ui::kAnswerCancel;
+        default: return ui::kAnswerOk;
+        }
+    }
+    std::optional<std::string> ShowOpen(const ui::FileDialogOptions&) override { return std::nullopt; }
+    std::optional<std::string> ShowSave(const ui::FileDialogOptions&) override { return std::nullopt; }
+    void RunModal(ui::Form& form) override
+    {
+        if (form.Name() == "File_IO") {
+            auto& chooser = static_cast<File_IO&>(form);
+            chooser.File_Name.type(kLogName);
+            chooser.Command1.click();
+        }
+        if (form.Loaded() && form.Visible()) form.userClose();
+        if (form.Loaded() && form.Visible()) form.Unload();
+    }
+    std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
+                           const std::string& defaultValue) override
+    {
+        auto it = settings_.find(app + "/" + section + "/" + key);
+        return it == settings_.end() ? defaultValue : it->second;
+    }
+    void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                     const std::string& value) override
+    {
+        settings_[app + "/" + section + "/" + key] = value;
+    }
+    bool MoveToTrash(const std::string&, std::string* error) override
+    {
+        if (error) *error = "no trash here";
+        return false;
+    }
+    bool StartProgram(const std::string&, const std::string&, std::string* error) override
+    {
+        if (error) *error = "no programs here";
+        return false;
+    }
+    void Help(const std::string&, int, int) override {}
+    void SetClipboardText(const std::string&) override {}
+    double ScreenWidthTwips() override { return 800 * 15; }
+    double ScreenHeightTwips() override { return 600 * 15; }
+    void DoEvents() override {}
+    std::tm Now() override
+    {
+        std::tm t{};
+        t.tm_year = 97;
+        t.tm_mon = 4;
+        t.tm_mday = 18;
+        t.tm_hour = 21;
+        return t;
+    }
+    void EndProgram() override {}
+
+private:
+    std::map<std::string, std::string> settings_;
+};
+
+constexpr const char* kFolderPrefix = "tomal97-fuzz-";
+
+// A fuzzer stopped by a crash leaves its folder behind: the folders of
+// processes that have ended are removed when the next one starts.
+void RemoveStaleFolders(const std::filesystem::path& base)
+{
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(kFolderPrefix)) continue;
+        char* end = nullptr;
+        const long pid = std::strtol(name.c_str() + std::strlen(kFolderPrefix), &end, 10);
+        if (*end != '\0' || pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::filesystem::remove_all(entry.path(), ec);
+    }
+}
+
+// In memory where the system has a folder for it: every read rewrites the
+// pointer file, and syncing it to a disk would take most of the time.
+std::string MakeTempFolder()
+{
+    std::error_code ec;
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
+            ? std::filesystem::path("/dev/shm")
+            : std::filesystem::temp_directory_path();
+    RemoveStaleFolders(base);
+    const std::filesystem::path folder = base / (kFolderPrefix + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder, ec);
+    if (!std::filesystem::create_directory(folder, ec)) {
+        std::fprintf(stderr, "cannot create %s: %s\n", folder.c_str(), ec.message().c_str());
+        std::abort();
+    }
+    return folder.string() + "/";
+}
+
+void WriteFile(const std::string& path, const uint8_t* data, std::size_t size)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (!out) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        std::abort();
+    }
+}
+
+// One started program with an active network whose host changes per read.
+class Session {
+public:
+    Session() : folder_(MakeTempFolder())
+    {
+        std::filesystem::create_directories(folder_ + "prog/TMNETSET");
+        std::filesystem::create_directories(LogDir());
+        app_ = std::make_unique<Application>(platform_, folder_ + "prog");
+        InstallSubsystems(*app_);
+        app_->Start();
+        app_->unloadIfLoaded<File_Cfg>();
+        app_->desktop().CollectRetired();
+    }
+    ~Session()
+    {
+        app_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+
+    // Reads the bytes as a log of the host and shows each message it finds.
+    void Read(int host, int readModeSysop, const uint8_t* data, std::size_t size)
+    {
+        Activate(host, readModeSysop);
+        WriteFile(LogDir() + kLogName, data, size);
+        // The log was read before with one message: the pointer's "same log"
+        // road runs on every read.
+        const std::string pointer = PadRight(kLogName, logread::kPointerNameBytes) + "1\r\n";
+        WriteFile(PotPath(), reinterpret_cast<const uint8_t*>(pointer.data()), pointer.size());
+
+        MDIForm1& mdi = app_->main();
+        mdi.File_Open.click();
+        if (Form1* viewer = app_->loaded<Form1>()) ShowEveryMessage(*viewer);
+        mdi.File_Close.click();
+        app_->desktop().CollectRetired();
+    }
+
+private:
+    std::string LogDir() const { return folder_ + "logs/"; }
+    std::string PotPath() const { return folder_ + "prog/TMNETSET/FUZZ.POT"; }
+
+    // The values activation sets for a network of the host, and the main
+    // window of an active network without a log.
+    void Activate(int host, int readModeSysop)
+    {
+        Shared& g = app_->g;
+        g.gNetName = "FUZZ";
+        g.gNetBase = "FUZZ";
+        g.gNetActive = 1;
+        g.gHostType = host;
+        g.gListHeader = hosts::DefaultHeaders(host);
+        g.gTopMenuMark = hosts::DefaultEndOfReadMarker(host);
+        g.gReadModeSysop = readModeSysop;
+        g.gLogDir = LogDir();
+        g.gLogMask = "*.LOG";
+        g.gPotPath = PotPath();
+        g.gBodPath = folder_ + "prog/TMNETSET/FUZZ.BOD";
+        g.gIdlPath = folder_ + "prog/TMNETSET/FUZZ.IDL";
+        // Each read starts from an empty message table.
+        g.gMsgPos.clear();
+        g.gMsgTitle.clear();
+        g.gMsgKind.clear();
+        g.gMsgBoardName.clear();
+        g.gMsgSrcFile.clear();
+        g.gMsgCount = 0;
+        g.gCurBoardName.clear();
+        g.gPrevLogName.clear();
+        app_->main().NoLogState(true);
+    }
+
+    // Every entry of the access-order and board-order lists, shown in turn.
+    static void ShowEveryMessage(Form1& viewer)
+    {
+        for (ui::ComboBox* list : {&viewer.Combo1, &viewer.Combo2})
+            for (int i = 0; i < list->ListCount(); ++i) list->select(i);
+    }
+
+    std::string folder_;
+    FuzzPlatform platform_;
+    std::unique_ptr<Application> app_;
+};
+
+int gOnlyHost = -1;
+
+Session& TheSession()
+{
+    static Session session;
+    return session;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    for (int i = 1; i < *argc; ++i) {
+        const char* arg = (*argv)[i];
+        if (std::strncmp(arg, "--host=", 7) != 0) continue;
+        char* end = nullptr;
+        const long host = std::strtol(arg + 7, &end, 10);
+        if (*end != '\0' || !hosts::IsHost(static_cast<int>(host))) {
+            std::fprintf(stderr, "--host takes a host number from 0 to 7: %s\n", arg);
+            std::exit(2);
+        }
+        gOnlyHost = static_cast<int>(host);
+        if (!logread::MakeGrammar(gOnlyHost)) {
+            std::fprintf(stderr, "host %d has no grammar yet: nothing to read\n", gOnlyHost);
+            std::exit(0);
+        }
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    Session& session = TheSession();
+    for (int host = 0; host < hosts::kHostCount; ++host) {
+        if (gOnlyHost >= 0 && host != gOnlyHost) continue;
+        if (!logread::MakeGrammar(host)) continue;
+        // A host with a SYSOP read mode reads the log in both modes.
+        const int modes = hosts::Features(host).readModeFrame ? 2 : 1;
+        for (int sysop = 0; sysop < modes; ++sysop) session.Read(host, sysop, data, size);
+    }
+    return 0;
+}
