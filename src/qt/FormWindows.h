@@ -2,12 +2,15 @@
 
 #include <functional>
 
+#include <QCloseEvent>
 #include <QDialog>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QWidget>
 
 class QKeyEvent;
+class QMoveEvent;
+class QResizeEvent;
 
 namespace qtui {
 
@@ -23,43 +26,52 @@ struct WindowHooks {
     std::function<bool(QKeyEvent*)> key;
 };
 
-// The main window: menus, toolbar, the document area and the status bar.
-class MainWindow : public QMainWindow {
+// A Qt window that reports its close box, moves, resizes and state changes
+// through its hooks.
+template <class Base>
+class HookedWindow : public Base {
 public:
+    using Base::Base;
     WindowHooks hooks;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (!hooks.close || hooks.close()) event->accept();
+        else event->ignore();
+    }
+    void moveEvent(QMoveEvent* event) override
+    {
+        Base::moveEvent(event);
+        if (hooks.geometryChanged) hooks.geometryChanged();
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        Base::resizeEvent(event);
+        if (hooks.geometryChanged) hooks.geometryChanged();
+    }
+    void changeEvent(QEvent* event) override
+    {
+        Base::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange && hooks.stateChanged) hooks.stateChanged();
+    }
 };
+
+// The main window: menus, toolbar, the document area and the status bar.
+using MainWindow = HookedWindow<QMainWindow>;
 
 // A document window inside the main window's document area.
-class ChildWindow : public QMdiSubWindow {
-public:
-    WindowHooks hooks;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
-};
+using ChildWindow = HookedWindow<QMdiSubWindow>;
 
 // A dialog window. Escape and the close box go to the form; the dialog
 // never closes itself.
-class DialogWindow : public QDialog {
+class DialogWindow : public HookedWindow<QDialog> {
 public:
-    explicit DialogWindow(QWidget* parent) : QDialog(parent) {}
-    WindowHooks hooks;
+    explicit DialogWindow(QWidget* parent) : HookedWindow<QDialog>(parent) {}
 
     void reject() override;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
 
