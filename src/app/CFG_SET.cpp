@@ -227,8 +227,7 @@ void CFG_SET::Form_Load()
     SAMPLE_SV3();
     SAMPLE_SV2();
 
-    ui::Platform& p = app_.platform();
-    Move((p.ScreenWidthTwips() - Width()) / 2, (p.ScreenHeightTwips() - Height()) / 2, Width(), Height());
+    CentreOnScreen();
 }
 
 void CFG_SET::SAMPLE_SV()

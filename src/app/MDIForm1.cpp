@@ -461,7 +461,5 @@ void About::Form_Load()
 
 void About::Form_Resize()
 {
-    ui::Platform& p = app_.platform();
-    SetTop((p.ScreenHeightTwips() - Height()) / 2);
-    SetLeft((p.ScreenWidthTwips() - Width()) / 2);
+    CentreOnScreen();
 }

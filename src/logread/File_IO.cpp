@@ -11,7 +11,6 @@
 #include "logread/LastReadPointer.h"
 #include "logread/LogParser.h"
 #include "logread/LogViewerPort.h"
-#include "network/Placement.h"
 
 namespace {
 
@@ -129,7 +128,7 @@ File_IO::File_IO(Application& app) : ui::Form(app.desktop(), "File_IO", ui::Form
 void File_IO::Form_Load()
 {
     Shared& g = app_.g;
-    CentreOnScreen(*this);
+    CentreOnScreen();
 
     for (const std::string& pattern : {g.gLogMask, std::string("*.MRK"), std::string("*.LOG"), std::string("*.TXT"),
                                        std::string("*.*"), std::string("*.BK*")})

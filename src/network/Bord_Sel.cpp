@@ -1,7 +1,6 @@
 #include "network/Bord_Sel.h"
 
 #include "app/Application.h"
-#include "network/Placement.h"
 
 namespace {
 constexpr int kHelpContextBoardSelection = 76;
@@ -45,7 +44,7 @@ Bord_Sel::Bord_Sel(Application& app) : ui::Form(app.desktop(), "Bord_Sel", ui::F
 
 void Bord_Sel::Form_Load()
 {
-    CentreOnScreen(*this);
+    CentreOnScreen();
     const Shared& g = app_.g;
     Label6.SetVisible(g.gHostType == 7);
     Label7.SetVisible(g.gHostType == 7);
@@ -59,7 +58,7 @@ void Bord_Sel::Form_Load()
     if (List1.ListCount() > 0) List1.SetListIndex(0);
 }
 
-void Bord_Sel::Form_Resize() { CentreOnScreen(*this); }
+void Bord_Sel::Form_Resize() { CentreOnScreen(); }
 
 void Bord_Sel::Form_Unload(int& cancel)
 {

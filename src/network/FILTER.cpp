@@ -50,9 +50,7 @@ FILTER::FILTER(Application& app) : ui::Form(app.desktop(), "FILTER", ui::FormKin
 
 void FILTER::Form_Load()
 {
-    ui::Platform& p = app_.platform();
-    SetLeft((p.ScreenWidthTwips() - Width()) / 2);
-    SetTop((p.ScreenHeightTwips() - Height()) / 2);
+    CentreOnScreen();
     Label5.SetCaption(std::to_string(kInitialBytes));
     for (const char* pattern : {"*.LOG", "*.*", "*.TXT"}) Combo1.AddItem(pattern);
     Combo1.SetListIndex(0);

@@ -1,7 +1,6 @@
 #include "network/Form10.h"
 
 #include "app/Application.h"
-#include "network/Placement.h"
 
 namespace {
 constexpr int kHelpContextBoardAddition = 78;
@@ -48,7 +47,7 @@ Form10::Form10(Application& app)
 
 void Form10::Form_Load()
 {
-    CentreOnScreen(*this);
+    CentreOnScreen();
     ShowEditPanel(false);
 }
 

@@ -3,7 +3,6 @@
 #include "app/Application.h"
 #include "app/Sjis.h"
 #include "network/CommandScript.h"
-#include "network/Placement.h"
 
 namespace {
 
@@ -81,7 +80,7 @@ Form11::Form11(Application& app)
 
 void Form11::Form_Load()
 {
-    CentreOnScreen(*this);
+    CentreOnScreen();
 
     HideEntryPanel();
     const Shared& g = app_.g;

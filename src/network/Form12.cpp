@@ -70,8 +70,7 @@ void Form12::Form_Load()
         HeaderBox(k).SetVisible(shown);
         TargetOption(k).SetVisible(shown);
     }
-    ui::Platform& p = app_.platform();
-    Move((p.ScreenWidthTwips() - Width()) / 2, (p.ScreenHeightTwips() - Height()) / 2, Width(), Height());
+    CentreOnScreen();
 }
 
 void Form12::ChooseTarget(int k)

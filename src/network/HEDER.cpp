@@ -110,8 +110,7 @@ void HEDER::Form_Load()
             ResultLabel(k).SetVisible(false);
         }
     }
-    ui::Platform& p = app_.platform();
-    Move((p.ScreenWidthTwips() - Width()) / 2, (p.ScreenHeightTwips() - Height()) / 2, Width(), Height());
+    CentreOnScreen();
 }
 
 void HEDER::ProgressBegin(std::int64_t fileSize)

@@ -80,9 +80,7 @@ RegistrationDialog::RegistrationDialog(Application& app, const std::string& name
 
 void RegistrationDialog::Form_Load()
 {
-    ui::Platform& p = app_.platform();
-    SetLeft((p.ScreenWidthTwips() - Width()) / 2);
-    SetTop((p.ScreenHeightTwips() - Height()) / 2);
+    CentreOnScreen();
     for (int host = 0; host < hosts::kHostCount; ++host) Combo1.AddItem(hosts::ChoiceName(host));
     // The header test belongs to a window of its own; without it the
     // button stays off.

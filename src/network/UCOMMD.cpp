@@ -4,7 +4,6 @@
 
 #include "app/Application.h"
 #include "network/CommandScript.h"
-#include "network/Placement.h"
 
 namespace {
 
@@ -109,7 +108,7 @@ UCOMMD::UCOMMD(Application& app) : ui::Form(app.desktop(), "UCOMMD", ui::FormKin
 
 void UCOMMD::Form_Load()
 {
-    CentreOnScreen(*this);
+    CentreOnScreen();
 
     Option2.SetValue(true);
     Option4.SetValue(true);

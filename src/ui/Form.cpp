@@ -38,6 +38,12 @@ void Form::Move(double left, double top, double width, double height)
     if (resized && loaded_ && shownOnce_) RunResize();
 }
 
+void Form::CentreOnScreen()
+{
+    Platform& p = GetPlatform();
+    Move((p.ScreenWidthTwips() - width_) / 2, (p.ScreenHeightTwips() - height_) / 2, width_, height_);
+}
+
 double Form::InnerWidthTwips() const
 {
     double w = width_ - chromeW_;

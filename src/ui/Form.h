@@ -63,6 +63,8 @@ public:
     void SetWidth(double v) { Move(left_, top_, v, height_); }
     void SetHeight(double v) { Move(left_, top_, width_, v); }
     void Move(double left, double top, double width, double height);
+    // Puts the window in the middle of the primary screen.
+    void CentreOnScreen();
 
     // Inner area, in the form's scale units.
     ScaleMode GetScaleMode() const { return scaleMode_; }
