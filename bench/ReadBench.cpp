@@ -197,11 +197,10 @@ const bool registered = [] {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_ShowLastMessage" + host).c_str(), BM_ShowLastMessage, &generator)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("BM_PlainScanLastMessage" + host).c_str(), BM_PlainScanLastMessage,
-                                     &generator)
+        benchmark::RegisterBenchmark(("BM_PlainScanLastMessage" + host).c_str(), BM_PlainScanLastMessage, &generator)
             ->Unit(benchmark::kMicrosecond);
     }
     return true;
 }();
 
-}  // namespace
+} // namespace

@@ -30,8 +30,7 @@ std::string GenerateErikaKLog(int messages)
             std::snprintf(buf, sizeof buf, "97/05/%02d 22:%02d:%02d ", i % 28 + 1, i % 60, i % 60);
             line(buf + id + " ハンドル" + std::to_string(i % 977));
         } else {
-            std::snprintf(buf, sizeof buf, "%02d %4d 97/05/%02d 21:%02d ", board, ++number % 10000, i % 28 + 1,
-                          i % 60);
+            std::snprintf(buf, sizeof buf, "%02d %4d 97/05/%02d 21:%02d ", board, ++number % 10000, i % 28 + 1, i % 60);
             line(buf + id + " (3) 通信ログの題名その" + std::to_string(i));
             line(rule);
         }

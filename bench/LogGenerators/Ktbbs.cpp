@@ -41,7 +41,8 @@ std::string GenerateKtbbsLog(int messages)
                       n % 977, n % 50);
         log.Line(line);
         log.Line("日付: 97/05/18 21:30");
-        if (n % 3 == 1) log.Line("題名: Re:" + std::to_string(n % 9999) + ")通信ログの題名その" + std::to_string(n - 1));
+        if (n % 3 == 1)
+            log.Line("題名: Re:" + std::to_string(n % 9999) + ")通信ログの題名その" + std::to_string(n - 1));
         else log.Line("題名: 通信ログの題名その" + std::to_string(n));
         log.Line("----------------------------------------");
         log.Body(i);

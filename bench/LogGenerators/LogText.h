@@ -18,8 +18,8 @@ public:
     // text, then an empty line.
     void Body(int i)
     {
-        static const std::string kText = ui::cp932::Encode(
-            "　本文の行です。Shift-JIS の全角文字と ASCII が混ざった、よくある長さの一行。");
+        static const std::string kText =
+            ui::cp932::Encode("　本文の行です。Shift-JIS の全角文字と ASCII が混ざった、よくある長さの一行。");
         const int lines = 20 + i % 21;
         for (int t = 0; t < lines; ++t) {
             bytes_ += kText;
@@ -39,4 +39,4 @@ private:
 inline int MailCount(int messages) { return messages / 20; }
 inline constexpr int kMessagesPerBoard = 100;
 
-}  // namespace loggen
+} // namespace loggen

@@ -31,8 +31,8 @@ std::string GeneratePidiusLog(int messages)
         line(ruler);
         switch (kind) {
         case 2:
-            line(PadRight(number, 5) + "  " + PadRight("MAIL" + std::to_string(i) + ".TXT", 25) +
-                 PadRight(id, 8) + " " + date + " 1234      私信");
+            line(PadRight(number, 5) + "  " + PadRight("MAIL" + std::to_string(i) + ".TXT", 25) + PadRight(id, 8) +
+                 " " + date + " 1234      私信");
             line("Subject : 私信その" + std::to_string(i));
             break;
         case 3:
@@ -41,8 +41,8 @@ std::string GeneratePidiusLog(int messages)
             line("  電報です。今夜チャットしませんか " + std::to_string(i));
             break;
         case 4:
-            line(PadRight(number, 5) + "  " + PadRight("TOOL" + std::to_string(i) + ".LZH", 23) +
-                 PadRight(id, 8) + " " + date + " 12345     10    ﾂｰﾙ");
+            line(PadRight(number, 5) + "  " + PadRight("TOOL" + std::to_string(i) + ".LZH", 23) + PadRight(id, 8) +
+                 " " + date + " 12345     10    ﾂｰﾙ");
             line("題名:便利なツールその" + std::to_string(i));
             break;
         default: {

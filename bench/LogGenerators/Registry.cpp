@@ -4,6 +4,7 @@
 
 const std::vector<LogGenerator>& LogGenerators()
 {
+    // clang-format off
     static const std::vector<LogGenerator> generators = {
         {0, "BigModel", GenerateBigModelLog},
         {1, "Pidius", GeneratePidiusLog},
@@ -14,5 +15,6 @@ const std::vector<LogGenerator>& LogGenerators()
         {6, "Mash", GenerateMashLog},
         {7, "ErikaK", GenerateErikaKLog},
     };
+    // clang-format on
     return generators;
 }

@@ -5,8 +5,8 @@
 
 // The hosts whose log generator is part of the benchmarks.
 struct LogGenerator {
-    int host;          // gHostType
-    const char* name;  // in benchmark names
+    int host;         // gHostType
+    const char* name; // in benchmark names
     std::string (*generate)(int messages);
 };
 

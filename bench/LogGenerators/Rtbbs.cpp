@@ -24,7 +24,7 @@ void Message(loggen::LogText& log, const char* header, int i, const std::string&
     log.Line(i % 2 ? "[RET]:" : "DIRECTIVE : ");
 }
 
-}  // namespace
+} // namespace
 
 std::string GenerateRtbbsLog(int messages)
 {

@@ -12,8 +12,8 @@ std::string GenerateVsLog(int messages)
     log.Line("ＶＳホストへようこそ");
     const int mails = loggen::MailCount(messages);
     for (int i = 0; i < mails; ++i) {
-        std::snprintf(line, sizeof line, "Mail  No.%-4d 97/05/%02d 21:%02d %-22s ID%06d ハンドル%d", i + 1,
-                      i % 28 + 1, i % 60, "", i % 977, i % 50);
+        std::snprintf(line, sizeof line, "Mail  No.%-4d 97/05/%02d 21:%02d %-22s ID%06d ハンドル%d", i + 1, i % 28 + 1,
+                      i % 60, "", i % 977, i % 50);
         log.Line(line);
         log.Line("Subject     : メールの題名その" + std::to_string(i));
         log.Line("");
@@ -27,8 +27,8 @@ std::string GenerateVsLog(int messages)
             log.Line(line);
         }
         const int number = n % 9999 + 1;
-        std::snprintf(line, sizeof line, "Mes:    %4d  97/05/%02d 21:%02d %-22s ID%06d ハンドル%d", number,
-                      n % 28 + 1, n % 60, "", n % 977, n % 50);
+        std::snprintf(line, sizeof line, "Mes:    %4d  97/05/%02d 21:%02d %-22s ID%06d ハンドル%d", number, n % 28 + 1,
+                      n % 60, "", n % 977, n % 50);
         log.Line(line);
         log.Line("------------------------------------------------");
         const std::string title = "通信ログの題名その" + std::to_string(n);

@@ -5,8 +5,7 @@
 
 Application::Application(ui::Platform& platform, std::string programFolder)
     : platform_(platform), desktop_(platform), programFolder_(std::move(programFolder))
-{
-}
+{}
 
 Application::~Application()
 {

@@ -56,14 +56,14 @@ void CFG_SET::Layout()
         for (ui::Control* c : controls) c->SetContainer(&SSTab1, tab);
     };
     onTab(0, {&Label2, &Label1, &Command3, &Label3});
-    onTab(1, {&Label4, &Text3, &Label6, &Combo2, &Label7, &Text4, &Label8, &Combo3, &Label9, &Text5, &Label10,
-              &Combo4, &Label11, &Text6, &Label12, &Label13, &List3, &Label14});
+    onTab(1, {&Label4, &Text3, &Label6, &Combo2, &Label7, &Text4, &Label8, &Combo3, &Label9, &Text5, &Label10, &Combo4,
+              &Label11, &Text6, &Label12, &Label13, &List3, &Label14});
     onTab(2, {&Label15, &Text1, &Label16, &Combo1, &Check9, &Label17, &List1, &Label18});
     onTab(3, {&Check3, &Check4, &Label19, &Check5, &Label20, &Text7, &Label21, &Text8, &Label22, &Text2, &Label23,
               &Text9, &Frame1, &Command4, &Label24, &List2});
     onTab(4, {&Label25, &Check1, &Check2, &Label26});
-    onTab(5, {&Label27, &Label28, &Check6, &Check7, &Check8, &Label29, &Text10, &Label30, &Text11, &Label31,
-              &Text12, &Label32, &List4, &Label33});
+    onTab(5, {&Label27, &Label28, &Check6, &Check7, &Check8, &Label29, &Text10, &Label30, &Text11, &Label31, &Text12,
+              &Label32, &List4, &Label33});
     for (ui::Label* note : {&Label3, &Label14, &Label18, &Label26, &Label33}) note->Move(240, 4740, 3000, 255);
 
     // "エディター"

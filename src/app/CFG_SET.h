@@ -24,7 +24,8 @@ public:
     explicit CFG_SET(Application& app);
 
     ui::Label Label5{*this, "Label5", "環境設定"};
-    ui::TabStrip SSTab1{*this, "SSTab1", {"エディター", "ヘッダー", "引用マーク", "フッター", "リスト更新", "本文位置"}};
+    ui::TabStrip SSTab1{
+        *this, "SSTab1", {"エディター", "ヘッダー", "引用マーク", "フッター", "リスト更新", "本文位置"}};
     ui::CommandButton Command1{*this, "Command1", "OK"};
     ui::CommandButton Command2{*this, "Command2", "ｷｬﾝｾﾙ"};
     ui::CommandButton Command14{*this, "Command14", "ﾍﾙﾌﾟ(&H)"};
@@ -50,8 +51,7 @@ public:
     ui::ComboBox Combo4{*this, "Combo4", 2};
     ui::Label Label11{*this, "Label11", "文字列４"};
     ui::TextBox Text6{*this, "Text6"};
-    ui::Label Label12{*this, "Label12",
-                      "文字列１ [ボード名] 文字列２ [メッセージ番号] 文字列３ [ID(ﾊﾝﾄﾞﾙ)] 文字列４"};
+    ui::Label Label12{*this, "Label12", "文字列１ [ボード名] 文字列２ [メッセージ番号] 文字列３ [ID(ﾊﾝﾄﾞﾙ)] 文字列４"};
     ui::Label Label13{*this, "Label13", "表示スタイルのサンプル"};
     ui::ListBox List3{*this, "List3"};
     ui::Label Label14{*this, "Label14", "（各ネットに共通）"};
@@ -88,8 +88,7 @@ public:
     ui::ListBox List2{*this, "List2"};
 
     // "リスト更新"
-    ui::Label Label25{*this, "Label25",
-                      "通信ログファイル読み込み時、「IDﾘｽﾄ」「ﾎﾞｰﾄﾞﾘｽﾄ」の更新処理を行うかの設定"};
+    ui::Label Label25{*this, "Label25", "通信ログファイル読み込み時、「IDﾘｽﾄ」「ﾎﾞｰﾄﾞﾘｽﾄ」の更新処理を行うかの設定"};
     ui::CheckBox Check1{*this, "Check1", "IDリストの自動更新機能（有効）"};
     ui::CheckBox Check2{*this, "Check2", "ﾎﾞｰﾄﾞﾘｽﾄの自動更新機能（有効）"};
     ui::Label Label26{*this, "Label26", "（各ネットに共通）"};
@@ -113,10 +112,10 @@ public:
     void Form_Load() override;
 
     // The previews: each clears its list and fills it from the controls.
-    void SAMPLE_SV();   // quote
-    void SAMPLE_SV4();  // body markers
-    void SAMPLE_SV3();  // response header
-    void SAMPLE_SV2();  // footer
+    void SAMPLE_SV();  // quote
+    void SAMPLE_SV4(); // body markers
+    void SAMPLE_SV3(); // response header
+    void SAMPLE_SV2(); // footer
 
     // The footer as the controls now stand: line 1, the dated line (once
     // per alignment that holds), the handle line, line 4.

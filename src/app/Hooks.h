@@ -10,18 +10,18 @@
 // assembled; a command whose hook is empty does nothing (its menu item is
 // kept off).
 struct Hooks {
-    std::function<void()> showNetworkList;   // the network list, as a document window
-    std::function<void()> NET_FILE_WRITE;    // rewrite the active network's settings file
-    std::function<void()> File_Open_click;   // the log chooser
-    std::function<void()> FIND_MN_Click;     // the search dialog
-    std::function<void()> CFG_Click;         // the environment settings
+    std::function<void()> showNetworkList; // the network list, as a document window
+    std::function<void()> NET_FILE_WRITE;  // rewrite the active network's settings file
+    std::function<void()> File_Open_click; // the log chooser
+    std::function<void()> FIND_MN_Click;   // the search dialog
+    std::function<void()> CFG_Click;       // the environment settings
     std::function<void()> LOG_CUT_Click;
     std::function<void()> TITLE_MN_Click;
     std::function<void(int)> MODE_SELECT_Click;
-    std::function<void()> Board_Sel_Click;   // new article
-    std::function<void()> CHK_Click;         // upload-file checker
-    std::function<void()> ED_CALL_Click;     // edit the upload file
-    std::function<void()> Mail_Id_Click;     // new mail
+    std::function<void()> Board_Sel_Click; // new article
+    std::function<void()> CHK_Click;       // upload-file checker
+    std::function<void()> ED_CALL_Click;   // edit the upload file
+    std::function<void()> Mail_Id_Click;   // new mail
     // The board-header test, opened from a registration dialog (caller 0:
     // view and change, 1: add).
     std::function<void(int caller)> openHeaderTest;

@@ -51,7 +51,7 @@ public:
 
 private:
     CFG_SET* Settings() const;
-    bool Ticked(int check) const;  // Check3, Check4 or Check5 of the settings dialog
+    bool Ticked(int check) const; // Check3, Check4 or Check5 of the settings dialog
     int HandleRow() const;
     void ReplaceRow(int row, const std::string& text);
     void ChooseEdit(ui::CommandButton& button, ui::TextBox& field, const std::string& text, int mode);

@@ -106,8 +106,8 @@ void MDIForm1::BuildMenus()
     HELP.Append(Help_Sep1);
     HELP.Append(Help_About);
 
-    for (ui::MenuItem* menu : {&File_Menu, &M_EDIT, &Board_Menu, &Mail_Menu, &CHK_MN, &MODE_MN, &TOPEND_MN, &Menu_Set,
-                               &HELP})
+    for (ui::MenuItem* menu :
+         {&File_Menu, &M_EDIT, &Board_Menu, &Mail_Menu, &CHK_MN, &MODE_MN, &TOPEND_MN, &Menu_Set, &HELP})
         AddMenu(*menu);
 
     File_Open.onClick = [this] { File_Open_click(); };
@@ -308,10 +308,7 @@ namespace {
 
 // The title list and message pane of the current display order in the
 // open viewer.
-ui::Form* OpenViewer(Application& app)
-{
-    return app.LoadedForm(app.g.gSearchViewOpen == 1 ? "K_FORM" : "Form1");
-}
+ui::Form* OpenViewer(Application& app) { return app.LoadedForm(app.g.gSearchViewOpen == 1 ? "K_FORM" : "Form1"); }
 
 } // namespace
 
@@ -459,7 +456,4 @@ void About::Form_Load()
     Label6.SetCaption("ビデオ解像度 : " + std::to_string(w) + " x " + std::to_string(h));
 }
 
-void About::Form_Resize()
-{
-    CentreOnScreen();
-}
+void About::Form_Resize() { CentreOnScreen(); }

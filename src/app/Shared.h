@@ -9,7 +9,7 @@
 // through the application; a test builds a fresh set with each application.
 struct Shared {
     // Program folder and fixed files.
-    std::string gAppPath;     // ends in "/"
+    std::string gAppPath; // ends in "/"
     std::string gWinDir;
     std::string gWorkFile;
     std::string gComposeFile;
@@ -91,8 +91,8 @@ struct Shared {
     // the active network's values change only when a network is activated.
     int gDraftHostType = 0;
     std::array<std::string, 8> gDraftListHeader;
-    int gHederCaller = 0;      // 0: the view-and-change dialog, 1: the add dialog
-    std::string gTestLogFile;  // the sample log of the board-header test
+    int gHederCaller = 0;     // 0: the view-and-change dialog, 1: the add dialog
+    std::string gTestLogFile; // the sample log of the board-header test
 
     // Board lists: the row being edited in the maintenance list, and the
     // results of the board selection (with gDialogOk).
@@ -113,10 +113,10 @@ struct Shared {
     int gMsgCount = 0;
 
     // Running state of a read.
-    std::string gCurBoard;      // the running 8-byte board field
-    std::string gCurBoardName;  // the running long board name (hosts 6 and 7)
-    std::string gCurLogPath;    // the log loaded: its path, resolved when it was chosen
-    std::string gPrevLogName;   // the log name held by the last-read pointer
+    std::string gCurBoard;     // the running 8-byte board field
+    std::string gCurBoardName; // the running long board name (hosts 6 and 7)
+    std::string gCurLogPath;   // the log loaded: its path, resolved when it was chosen
+    std::string gPrevLogName;  // the log name held by the last-read pointer
 
     // ---- Message viewer ----
 

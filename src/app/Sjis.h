@@ -23,8 +23,8 @@ std::string SJIS_MID(std::string_view text, int start, std::optional<int> length
 std::string SJIS_LEFT(std::string_view text, int n);
 std::string SJIS_RIGHT(std::string_view text, int n);
 
-inline constexpr int kSjisToBytes = 128;  // UTF-8 text -> CP932 bytes
-inline constexpr int kSjisToText = 64;    // CP932 bytes -> UTF-8 text
+inline constexpr int kSjisToBytes = 128; // UTF-8 text -> CP932 bytes
+inline constexpr int kSjisToText = 64;   // CP932 bytes -> UTF-8 text
 // Converts between UTF-8 text and CP932 bytes; any other mode returns the
 // value unchanged.
 std::string SJIS_CONV(std::string_view value, int mode);

@@ -18,16 +18,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ErrnoText(const std::string& what, const std::string& path, int err) {
+std::string ErrnoText(const std::string& what, const std::string& path, int err)
+{
     return what + " " + path + ": " + std::strerror(err);
 }
 
-void SetError(std::string* error, std::string text) {
+void SetError(std::string* error, std::string text)
+{
     if (error) *error = std::move(text);
 }
 
 // Writes all of data, going on after partial writes.
-bool WriteAll(int fd, const char* data, std::size_t size) {
+bool WriteAll(int fd, const char* data, std::size_t size)
+{
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
         if (n < 0) {
@@ -40,7 +43,8 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-std::string EncodeLines(const std::vector<std::string>& lines, std::string prefix = {}) {
+std::string EncodeLines(const std::vector<std::string>& lines, std::string prefix = {})
+{
     std::size_t size = prefix.size();
     for (const std::string& line : lines) size += line.size() + 2;
     std::string out = std::move(prefix);
@@ -52,13 +56,14 @@ std::string EncodeLines(const std::vector<std::string>& lines, std::string prefi
     return out;
 }
 
-}  // namespace
+} // namespace
 
 LineReader::LineReader(std::size_t blockSize) : blockSize_(blockSize == 0 ? kDefaultBlockSize : blockSize) {}
 
 LineReader::~LineReader() { Close(); }
 
-void LineReader::Close() {
+void LineReader::Close()
+{
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     size_ = -1;
@@ -68,7 +73,8 @@ void LineReader::Close() {
     nextLf_ = nextCr_ = kUnknown;
 }
 
-bool LineReader::Open(const std::string& path) {
+bool LineReader::Open(const std::string& path)
+{
     Close();
     path_ = path;
     error_.clear();
@@ -97,7 +103,8 @@ bool LineReader::Open(const std::string& path) {
     return true;
 }
 
-bool LineReader::Seek(std::int64_t offset1Based) {
+bool LineReader::Seek(std::int64_t offset1Based)
+{
     if (fd_ < 0 || offset1Based < 1) return false;
     if (::lseek(fd_, static_cast<off_t>(offset1Based - 1), SEEK_SET) < 0) {
         error_ = ErrnoText("cannot seek in", path_, errno);
@@ -110,7 +117,8 @@ bool LineReader::Seek(std::int64_t offset1Based) {
     return true;
 }
 
-bool LineReader::Fill() {
+bool LineReader::Fill()
+{
     nextLf_ = nextCr_ = kUnknown;
     // Keep the unread bytes, at the front of the buffer.
     if (pos_ > 0) {
@@ -133,7 +141,8 @@ bool LineReader::Fill() {
     }
 }
 
-std::size_t LineReader::FindLineEnd(std::size_t k) {
+std::size_t LineReader::FindLineEnd(std::size_t k)
+{
     const char* data = buf_.data();
     auto find = [&](std::size_t& cached, char c) {
         if (cached != kUnknown && cached >= k) return;
@@ -145,7 +154,8 @@ std::size_t LineReader::FindLineEnd(std::size_t k) {
     return std::min(nextLf_, nextCr_);
 }
 
-bool LineReader::Next(std::string_view& rawLine, std::int64_t& offset) {
+bool LineReader::Next(std::string_view& rawLine, std::int64_t& offset)
+{
     if (fd_ < 0 || !error_.empty()) return false;
     std::size_t scan = pos_;
     for (;;) {
@@ -164,11 +174,12 @@ bool LineReader::Next(std::string_view& rawLine, std::int64_t& offset) {
         if (eof_) return false;
         const std::size_t scanned = k - pos_;
         if (!Fill() && !error_.empty()) return false;
-        scan = pos_ + scanned;  // Fill() may have moved the unread bytes
+        scan = pos_ + scanned; // Fill() may have moved the unread bytes
     }
 }
 
-std::vector<std::string> ReadTextLines(const std::string& path, bool* ok) {
+std::vector<std::string> ReadTextLines(const std::string& path, bool* ok)
+{
     std::vector<std::string> lines;
     LineReader reader;
     bool good = reader.Open(path);
@@ -183,7 +194,8 @@ std::vector<std::string> ReadTextLines(const std::string& path, bool* ok) {
     return lines;
 }
 
-bool RewriteTextFile(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error) {
+bool RewriteTextFile(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error)
+{
     const fs::path target(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string tmp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
@@ -229,7 +241,8 @@ bool RewriteTextFile(const std::string& path, const std::vector<std::string>& ut
     return true;
 }
 
-bool AppendTextBlock(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error) {
+bool AppendTextBlock(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error)
+{
     int fd;
     do {
         fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
@@ -267,31 +280,36 @@ bool AppendTextBlock(const std::string& path, const std::vector<std::string>& ut
     return good;
 }
 
-bool FileExists(const std::string& path) {
+bool FileExists(const std::string& path)
+{
     std::error_code ec;
     return fs::is_regular_file(path, ec);
 }
 
-bool DirExists(const std::string& path) {
+bool DirExists(const std::string& path)
+{
     std::error_code ec;
     return fs::is_directory(path, ec);
 }
 
-bool MakeDir(const std::string& path) {
+bool MakeDir(const std::string& path)
+{
     std::error_code ec;
     fs::create_directories(path, ec);
     return fs::is_directory(path, ec);
 }
 
-bool RemoveFile(const std::string& path) {
+bool RemoveFile(const std::string& path)
+{
     if (!FileExists(path)) return false;
     return ::unlink(path.c_str()) == 0;
 }
 
-std::int64_t FileLength(const std::string& path) {
+std::int64_t FileLength(const std::string& path)
+{
     struct stat st;
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
     return st.st_size;
 }
 
-}  // namespace textfile
+} // namespace textfile

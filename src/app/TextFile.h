@@ -39,7 +39,7 @@ public:
     std::int64_t size() const { return size_; }
 
 private:
-    bool Fill();  // reads one more block; false at end of file or on error
+    bool Fill(); // reads one more block; false at end of file or on error
     // The first CR or LF at or after k in the buffer, or end_.
     std::size_t FindLineEnd(std::size_t k);
 
@@ -67,16 +67,14 @@ std::vector<std::string> ReadTextLines(const std::string& path, bool* ok = nullp
 // CR LF. The new content goes to a temporary file in the same folder, which
 // is synced and renamed over the target, so a failure leaves the old file as
 // it was.
-bool RewriteTextFile(const std::string& path, const std::vector<std::string>& utf8Lines,
-                     std::string* error = nullptr);
+bool RewriteTextFile(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error = nullptr);
 
 // Adds the lines (CP932, CR LF) at the end of the file, creating it when
 // missing. A file whose last line has no line end gets CR LF first. The
 // whole block goes out in a single write.
-bool AppendTextBlock(const std::string& path, const std::vector<std::string>& utf8Lines,
-                     std::string* error = nullptr);
+bool AppendTextBlock(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error = nullptr);
 
-bool FileExists(const std::string& path);  // a regular file
+bool FileExists(const std::string& path); // a regular file
 bool DirExists(const std::string& path);
 // Creates the folder and any missing parents; true when it exists afterwards.
 bool MakeDir(const std::string& path);
@@ -85,4 +83,4 @@ bool RemoveFile(const std::string& path);
 // Bytes of a regular file, -1 when there is none.
 std::int64_t FileLength(const std::string& path);
 
-}  // namespace textfile
+} // namespace textfile

@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kAnswerField = "質問回答";
 
-}  // namespace
+} // namespace
 
 void BigModelGrammar::Begin(const Shared& g)
 {
@@ -111,4 +111,4 @@ void BigModelGrammar::Article(ParseContext& ctx, int kind)
     RecordInfoLine(ctx, pos, kind == kAnswer ? std::string(kAnswerField) : ctx.g.gCurBoard, kind);
 }
 
-}  // namespace logread
+} // namespace logread

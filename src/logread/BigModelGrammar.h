@@ -39,4 +39,4 @@ private:
     std::string buffer_;
 };
 
-}  // namespace logread
+} // namespace logread

@@ -20,7 +20,7 @@ const std::string& BeingWritten()
     return mark;
 }
 
-}  // namespace
+} // namespace
 
 void ErikaKGrammar::Begin(const Shared&)
 {
@@ -103,4 +103,4 @@ void ErikaKGrammar::FollowUp(ParseContext& ctx)
     RecordFixed(ctx, pos, kBoardResponse, f, ctx.g.gCurBoard, &ctx.g.gCurBoardName);
 }
 
-}  // namespace logread
+} // namespace logread

@@ -47,4 +47,4 @@ private:
     std::string l1_;
 };
 
-}  // namespace logread
+} // namespace logread

@@ -60,7 +60,7 @@ private:
     std::int64_t shown_ = 0;
 };
 
-}  // namespace
+} // namespace
 
 namespace logread {
 
@@ -88,7 +88,7 @@ void MenusAfterRead(Application& app)
     TOOL_DISABLE_FIND(app);
 }
 
-}  // namespace logread
+} // namespace logread
 
 File_IO::File_IO(Application& app) : ui::Form(app.desktop(), "File_IO", ui::FormKind::Dialog), app_(app)
 {
@@ -135,7 +135,7 @@ void File_IO::Form_Load()
         Combo1.AddItem(pattern);
     Combo1.SetListIndex(0);
 
-    g.gSavedDrive = std::string(1, '/');  // no drives: the one root
+    g.gSavedDrive = std::string(1, '/'); // no drives: the one root
     g.gSavedDir = g.gCurDir;
 
     std::string folder = g.gLogDir;
@@ -146,7 +146,7 @@ void File_IO::Form_Load()
     }
     const std::string before = Dir_Name.Path();
     Dir_Name.SetPath(folder);
-    if (Dir_Name.Path() == before) Dir_Name_Change();  // the same folder raises no Change
+    if (Dir_Name.Path() == before) Dir_Name_Change(); // the same folder raises no Change
     Sel_Drive.SetDrive("/");
     Label3.SetCaption(g.gCurDir);
     RefillList();
@@ -232,15 +232,14 @@ void File_IO::LOG_READ()
 
     SetMousePointer(ui::kPointerHourglass);
     g.gLogLoaded = 1;
-    g.gNewLogRead = 0;  // set again only when this read reaches the end of the log
+    g.gNewLogRead = 0; // set again only when this read reaches the end of the log
     LogViewerPort* viewer = OpenViewer(app_, false);
     if (viewer) viewer->Window().SetCaption(name);
     g.gCurLogPath = path;
 
     ReadRecorder recorder(app_, viewer, ProgressBar1, reader.size());
     ParseEnd end = ParseEnd::EndOfFile;
-    if (std::unique_ptr<HostGrammar> grammar = MakeGrammar(g.gHostType))
-        end = ParseLog(reader, *grammar, g, recorder);
+    if (std::unique_ptr<HostGrammar> grammar = MakeGrammar(g.gHostType)) end = ParseLog(reader, *grammar, g, recorder);
     const std::string readError = reader.error();
     reader.Close();
     const int count = recorder.Count();

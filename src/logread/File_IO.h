@@ -65,4 +65,4 @@ void MenusAfterRead(Application& app);
 // the browsed folder.
 std::string ResolveLogPath(const std::string& folder, const std::string& name);
 
-}  // namespace logread
+} // namespace logread

@@ -39,4 +39,4 @@ public:
     }
 };
 
-}  // namespace logread
+} // namespace logread

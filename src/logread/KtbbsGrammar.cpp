@@ -25,7 +25,7 @@ const std::string& InputPrompt()
     return bytes;
 }
 
-}  // namespace
+} // namespace
 
 std::string KtbbsGrammar::BoardField(std::string_view raw) { return ScannedBoardField(raw, 7, U' '); }
 
@@ -33,7 +33,7 @@ void KtbbsGrammar::Mail(ParseContext& ctx)
 {
     const std::int64_t pos = ctx.lines.CurrentPos();
     for (std::size_t i = 0; i < 4; ++i) ctx.lines.ReadInto(further_[i]);
-    if (further_[3].starts_with(Confirmation())) return;  // a mail being written
+    if (further_[3].starts_with(Confirmation())) return; // a mail being written
 
     const std::string_view line = ctx.Current();
     TitleFields fields;
@@ -62,4 +62,4 @@ void KtbbsGrammar::Message(ParseContext& ctx)
     RecordFixed(ctx, pos, kBoardResponse, fields);
 }
 
-}  // namespace logread
+} // namespace logread

@@ -24,7 +24,7 @@ public:
     void Message(ParseContext& ctx);
 
 private:
-    std::array<std::string, 5> further_;  // L1 to L5
+    std::array<std::string, 5> further_; // L1 to L5
 };
 
-}  // namespace logread
+} // namespace logread

@@ -23,7 +23,7 @@ bool ReadPointer(const std::string& path, std::string& name, int& count)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int PointerCount(const std::string& field)
 {
@@ -47,8 +47,8 @@ int UpdateLastReadPointer(Application& app, const std::string& logName, int coun
     if (!g.gPotPath.empty()) {
         // A name longer than its field keeps its first 257 bytes, so the
         // count always stands at byte 258; such a name never matches anyway.
-        const std::string line = PadRight(SJIS_LEFT(logName, kPointerNameBytes), kPointerNameBytes) +
-                                 std::to_string(count);
+        const std::string line =
+            PadRight(SJIS_LEFT(logName, kPointerNameBytes), kPointerNameBytes) + std::to_string(count);
         std::string error;
         if (!textfile::RewriteTextFile(g.gPotPath, {line}, &error))
             app.MsgBox("既読位置ファイル「" + g.gPotPath + "」を書き込めませんでした。\n" + error, ui::kMbExclamation,
@@ -62,4 +62,4 @@ int UpdateLastReadPointer(Application& app, const std::string& logName, int coun
     return 0;
 }
 
-}  // namespace logread
+} // namespace logread

@@ -23,4 +23,4 @@ int UpdateLastReadPointer(Application& app, const std::string& logName, int coun
 // beyond any count a read can store.
 int PointerCount(const std::string& field);
 
-}  // namespace logread
+} // namespace logread

@@ -18,4 +18,4 @@ void ListHeaderSet::Load(const std::array<std::string, 8>& headers, int kinds, s
     if (anyEmpty_) firstBytes_.fill(true);
 }
 
-}  // namespace logread
+} // namespace logread

@@ -36,4 +36,4 @@ private:
     bool anyEmpty_ = false;
 };
 
-}  // namespace logread
+} // namespace logread

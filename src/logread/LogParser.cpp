@@ -98,4 +98,4 @@ void TableRecorder::Record(MessageRecord&& record)
     Recorded(record);
 }
 
-}  // namespace logread
+} // namespace logread

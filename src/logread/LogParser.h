@@ -46,18 +46,18 @@ enum PhaseNumber : int {
 inline constexpr int kPhaseCount = 10;
 
 enum class ParseEnd {
-    EndOfFile,  // the whole log was read
-    Limit,      // the sink was full
-    ReadError,  // the log could not be read to its end
+    EndOfFile, // the whole log was read
+    Limit,     // the sink was full
+    ReadError, // the log could not be read to its end
 };
 
 // One message as a block records it.
 struct MessageRecord {
-    std::int64_t pos = 1;      // where showing starts (1-based byte offset)
-    std::string title;         // the TitleLine
-    int kind = kBoardArticle;  // MsgKind
-    std::string sender;        // the sender ID as the grammar cuts it
-    const std::string* boardName = nullptr;  // long board name (hosts 6 and 7)
+    std::int64_t pos = 1;                   // where showing starts (1-based byte offset)
+    std::string title;                      // the TitleLine
+    int kind = kBoardArticle;               // MsgKind
+    std::string sender;                     // the sender ID as the grammar cuts it
+    const std::string* boardName = nullptr; // long board name (hosts 6 and 7)
 };
 
 // Where a parse puts what the blocks find.
@@ -218,4 +218,4 @@ private:
     int count_ = 0;
 };
 
-}  // namespace logread
+} // namespace logread

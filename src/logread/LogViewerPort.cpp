@@ -11,4 +11,4 @@ LogViewerPort* OpenViewer(Application& app, bool search)
     return dynamic_cast<LogViewerPort*>(&hook());
 }
 
-}  // namespace logread
+} // namespace logread

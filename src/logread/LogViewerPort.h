@@ -33,4 +33,4 @@ protected:
 // loaded and shown when needed; nullptr when no viewer is installed.
 LogViewerPort* OpenViewer(Application& app, bool search);
 
-}  // namespace logread
+} // namespace logread

@@ -69,4 +69,4 @@ void MashGrammar::Note(ParseContext& ctx)
     RecordFixed(ctx, pos, kBoardResponse, f, ctx.g.gCurBoard, &ctx.g.gCurBoardName);
 }
 
-}  // namespace logread
+} // namespace logread

@@ -36,4 +36,4 @@ private:
     std::string l1_, l2_, l3_, l4_;
 };
 
-}  // namespace logread
+} // namespace logread

@@ -24,7 +24,7 @@ bool StartsWith(std::string_view raw, const std::string& prefix)
 
 bool AllBlank(std::string_view bytes) { return bytes.find_first_not_of(' ') == std::string_view::npos; }
 
-}  // namespace
+} // namespace
 
 unsigned NiftyGrammar::Triggers(std::string_view raw)
 {
@@ -70,7 +70,7 @@ std::optional<std::string> NiftyGrammar::BoardField(std::string_view raw)
     // The name follows the first "＞" among characters 10 to 59; without
     // one it is whatever stands from character 61 on.
     const std::string line = DecodeField(raw);
-    std::size_t at = 0;  // byte offset of the character being looked at
+    std::size_t at = 0; // byte offset of the character being looked at
     int character = 1;
     auto advance = [&] {
         if (at < line.size()) ui::cp932::NextCodePoint(line, at);
@@ -129,8 +129,8 @@ void NiftyGrammar::Software(ParseContext& ctx)
     ctx.lines.ReadInto(next_);
     TitleFields fields;
     fields.id = DecodeField(BytesMid(next_, 11, 8));
-    fields.title = DecodeField(BytesMid(ctx.Current(), 11));  // the data name
+    fields.title = DecodeField(BytesMid(ctx.Current(), 11)); // the data name
     RecordFixed(ctx, pos, kSoftware, fields);
 }
 
-}  // namespace logread
+} // namespace logread

@@ -59,8 +59,8 @@ private:
     void BoardMessage(ParseContext& ctx, const ListLayout& layout);
     void Software(ParseContext& ctx);
 
-    unsigned triggers_ = 0;  // of the line the main loop read
-    std::string next_;       // the line after the trigger line
+    unsigned triggers_ = 0; // of the line the main loop read
+    std::string next_;      // the line after the trigger line
 };
 
-}  // namespace logread
+} // namespace logread

@@ -41,7 +41,7 @@ void PidiusGrammar::Mail(ParseContext& ctx)
     if (!headers_.Starts(ctx.Current(), kMail)) return;
     // Later messages carry the mail field even when this one is not recorded.
     ctx.g.gCurBoard = kMailBoardField;
-    ctx.lines.ReadCurrent();  // the ruler
+    ctx.lines.ReadCurrent(); // the ruler
     const std::int64_t pos = ctx.lines.NextPos();
     ctx.lines.ReadCurrent();
     ctx.lines.ReadInto(titleLine_);
@@ -57,7 +57,7 @@ void PidiusGrammar::Telegram(ParseContext& ctx)
 {
     if (!headers_.Starts(ctx.Current(), kTelegram)) return;
     ctx.g.gCurBoard = kTelegramBoardField;
-    ctx.lines.ReadCurrent();  // the ruler
+    ctx.lines.ReadCurrent(); // the ruler
     ctx.lines.ReadCurrent();
     const std::int64_t pos = ctx.lines.NextPos();
     ctx.lines.ReadInto(titleLine_);
@@ -75,7 +75,7 @@ void PidiusGrammar::Telegram(ParseContext& ctx)
 void PidiusGrammar::Article(ParseContext& ctx, int kind)
 {
     if (!headers_.Starts(ctx.Current(), kind)) return;
-    ctx.lines.ReadCurrent();  // the ruler
+    ctx.lines.ReadCurrent(); // the ruler
     ctx.lines.ReadCurrent();
     std::int64_t pos = ctx.lines.NextPos();
     // The list line is the first one with a blank at byte 6, taking the
@@ -100,7 +100,7 @@ void PidiusGrammar::Article(ParseContext& ctx, int kind)
 void PidiusGrammar::Software(ParseContext& ctx)
 {
     if (!headers_.Starts(ctx.Current(), kSoftware)) return;
-    ctx.lines.ReadCurrent();  // the ruler
+    ctx.lines.ReadCurrent(); // the ruler
     std::int64_t pos = ctx.lines.NextPos();
     ctx.lines.ReadCurrent();
     // The list line is the first one with a blank at byte 6; once lines
@@ -131,8 +131,8 @@ void PidiusGrammar::RecordTitle(ParseContext& ctx, std::int64_t pos, std::string
     record.pos = pos;
     record.title = std::move(title);
     record.kind = kind;
-    record.sender = std::move(sender);  // as cut, blanks and all
+    record.sender = std::move(sender); // as cut, blanks and all
     ctx.Record(std::move(record));
 }
 
-}  // namespace logread
+} // namespace logread

@@ -38,4 +38,4 @@ private:
     std::string titleLine_;
 };
 
-}  // namespace logread
+} // namespace logread

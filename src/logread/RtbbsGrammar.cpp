@@ -39,4 +39,4 @@ void RtbbsGrammar::Message(ParseContext& ctx)
     RecordFixed(ctx, pos, kBoardResponse, fields);
 }
 
-}  // namespace logread
+} // namespace logread

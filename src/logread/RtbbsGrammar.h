@@ -26,7 +26,7 @@ private:
     // Reads L1 to L5 and cuts the sender out of L3.
     void ReadMessageLines(ParseContext& ctx, TitleFields& fields);
 
-    std::array<std::string, 5> further_;  // L1 to L5
+    std::array<std::string, 5> further_; // L1 to L5
 };
 
-}  // namespace logread
+} // namespace logread

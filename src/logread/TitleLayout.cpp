@@ -16,7 +16,7 @@ std::size_t CharOffset(std::string_view text, int n)
     return i;
 }
 
-}  // namespace
+} // namespace
 
 std::string FixedTitleLine(std::string_view board, const TitleFields& fields)
 {
@@ -103,8 +103,7 @@ std::string ZeroFill(std::string_view value)
 
 std::string ResponseField(std::string_view number) { return "Re" + ZeroFill(number); }
 
-void CutReplyTitle(std::string_view raw, int from, std::string_view mark, char close, int skip,
-                   TitleFields& fields)
+void CutReplyTitle(std::string_view raw, int from, std::string_view mark, char close, int skip, TitleFields& fields)
 {
     const int markLength = static_cast<int>(mark.size());
     if (BytesMid(raw, from, markLength) != mark) {
@@ -129,4 +128,4 @@ void ScanIdAndHandle(std::string_view raw, int idColumn, TitleFields& fields)
     fields.handle = DecodeField(BytesMid(raw, idColumn + 1 + static_cast<int>(id.size()), 16));
 }
 
-}  // namespace logread
+} // namespace logread

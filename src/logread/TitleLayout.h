@@ -23,12 +23,12 @@ inline constexpr const char* kTelegramBoardField = "TELEGRAM";
 // The fields of a fixed-layout TitleLine (UTF-8), as a grammar cuts them;
 // FixedTitleLine fills each to its width.
 struct TitleFields {
-    std::string num;     // bytes 10-14; empty where the host gives no number
-    std::string id;      // 17-24
-    std::string handle;  // 26-41
-    std::string resp;    // 43-49: "Re" and the replied-to number as the
-                         // grammar forms it, written as it is; empty: blanks
-    std::string title;   // from 51
+    std::string num;    // bytes 10-14; empty where the host gives no number
+    std::string id;     // 17-24
+    std::string handle; // 26-41
+    std::string resp;   // 43-49: "Re" and the replied-to number as the
+                        // grammar forms it, written as it is; empty: blanks
+    std::string title;  // from 51
 };
 
 // The board field, a blank, NUM, two blanks, ID, a blank, HANDLE, a blank,
@@ -87,8 +87,7 @@ std::string ResponseField(std::string_view number);
 // bytes), then `skip` more bytes (the close and what follows it) before the
 // title; RESP names the number. Without the mark RESP stays blank and the
 // title runs from `from`.
-void CutReplyTitle(std::string_view raw, int from, std::string_view mark, char close, int skip,
-                   TitleFields& fields);
+void CutReplyTitle(std::string_view raw, int from, std::string_view mark, char close, int skip, TitleFields& fields);
 
 // A board field scanned by characters: from character `from` of the raw
 // line, up to stop, at most 8 characters, padded with blanks to 8 bytes
@@ -100,4 +99,4 @@ std::string ScannedBoardField(std::string_view raw, int from, char32_t stop);
 // (the rest of the line when shorter).
 void ScanIdAndHandle(std::string_view raw, int idColumn, TitleFields& fields);
 
-}  // namespace logread
+} // namespace logread

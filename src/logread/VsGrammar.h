@@ -26,7 +26,7 @@ public:
     void Message(ParseContext& ctx);
 
 private:
-    std::array<std::string, 2> further_;  // L1 and L2
+    std::array<std::string, 2> further_; // L1 and L2
 };
 
-}  // namespace logread
+} // namespace logread

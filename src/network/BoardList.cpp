@@ -119,21 +119,18 @@ std::string BoardListItem::Level() const { return TrimBlanks(SJIS_LEFT(text, kEr
 
 std::string BoardListItem::Name() const { return SJIS_MID(text, kEriLevelBytes + 2); }
 
-bool WriteBoardFile(const std::string& path, int hostType, const std::vector<BoardListItem>& items,
-                    std::string* error)
+bool WriteBoardFile(const std::string& path, int hostType, const std::vector<BoardListItem>& items, std::string* error)
 {
     return textfile::RewriteTextFile(path, RecordLines(hostType, items, true), error);
 }
 
-bool AppendBoardFile(const std::string& path, int hostType, const std::vector<BoardListItem>& items,
-                     std::string* error)
+bool AppendBoardFile(const std::string& path, int hostType, const std::vector<BoardListItem>& items, std::string* error)
 {
     if (items.empty()) return true;
     return textfile::AppendTextBlock(path, RecordLines(hostType, items, false), error);
 }
 
-std::optional<std::string> FindBoardName(const std::vector<std::string>& lines, int hostType,
-                                         const std::string& symbol)
+std::optional<std::string> FindBoardName(const std::vector<std::string>& lines, int hostType, const std::string& symbol)
 {
     if (hostType < 0 || hostType > 7 || hostType == 5) return std::nullopt;
     const std::string wanted = TrimBlanks(symbol);
@@ -148,7 +145,7 @@ std::optional<std::string> FindBoardName(const std::vector<std::string>& lines, 
             std::string next = lineAfter(i);
             // The level fills 12 bytes and a blank: the name starts at byte 14.
             if (TrimmedChars(next, 1, levelChars) == level) return SJIS_MID(next, kEriLevelBytes + 2);
-            ++i;  // the level line is consumed with its code line
+            ++i; // the level line is consumed with its code line
         }
         return std::nullopt;
     }

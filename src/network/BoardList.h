@@ -33,20 +33,20 @@ inline constexpr int kEriLevelBytes = 12;
 // One record as it stands in the file.
 struct BoardRecord {
     std::string symbolLine;
-    std::string textLine;  // "" when the symbol line is the file's last line
+    std::string textLine; // "" when the symbol line is the file's last line
 };
 
 // Which lines begin a record.
 enum class BoardLineRule {
-    AnyLine,  // every line that does not start with "/"
-    Host,     // as AnyLine, except: hosts 0 and 1 only lines starting with
-              // ";" (stray lines are skipped), host 5 none at all
+    AnyLine, // every line that does not start with "/"
+    Host,    // as AnyLine, except: hosts 0 and 1 only lines starting with
+             // ";" (stray lines are skipped), host 5 none at all
 };
 
 // A board list file as read.
 struct BoardFile {
     bool exists = false;
-    std::string error;  // why an existing file could not be read, else ""
+    std::string error; // why an existing file could not be read, else ""
     std::vector<BoardRecord> records;
 };
 
@@ -65,8 +65,8 @@ enum class BoardRowForm { Maintenance, Addition };
 // One board of a list box: the symbol and the text of the record kept whole,
 // behind the row the user sees.
 struct BoardListItem {
-    std::string symbol;  // without the ";" of hosts 0 and 1
-    std::string text;    // the text line (絵理香K版: level, blank, name)
+    std::string symbol; // without the ";" of hosts 0 and 1
+    std::string text;   // the text line (絵理香K版: level, blank, name)
 
     // The record of a file: symbol trimmed (hosts 0 and 1 without ";"),
     // text as stored.

@@ -95,6 +95,7 @@ bool BoardRows::StoreTo(Application& app, ui::Form& owner, Store how) const
     bool written = how == Store::Rewrite ? WriteBoardFile(g.gBodPath, g.gHostType, Items(), &error)
                                          : AppendBoardFile(g.gBodPath, g.gHostType, Items(), &error);
     owner.SetMousePointer(ui::kPointerDefault);
-    if (!written) app.MsgBox("「ボードリスト」管理用ファイルに書き込めませんでした。\n" + error, ui::kMbStop, kGuidanceTitle);
+    if (!written)
+        app.MsgBox("「ボードリスト」管理用ファイルに書き込めませんでした。\n" + error, ui::kMbStop, kGuidanceTitle);
     return written;
 }

@@ -17,10 +17,8 @@ class Application;
 class BoardRows {
 public:
     // hostType is read at every use (the active network's host program).
-    BoardRows(ui::ListBox& list, BoardRowForm form, const int& hostType)
-        : list_(list), form_(form), hostType_(hostType)
-    {
-    }
+    BoardRows(ui::ListBox& list, BoardRowForm form, const int& hostType) : list_(list), form_(form), hostType_(hostType)
+    {}
 
     int Count() const { return list_.ListCount(); }
     BoardListItem Item(int index) const;

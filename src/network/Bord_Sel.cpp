@@ -109,8 +109,8 @@ void Bord_Sel::Command2_Click()
 
 void Bord_Sel::Command3_Click()
 {
-    app_.MsgBox("ﾎﾞｰﾄﾞﾘｽﾄのﾒﾝﾃﾅﾝｽは、ﾌｧｲﾙを閉じてから、[設定]-[各種ﾒﾝﾃﾅﾝｽ]-[ﾎﾞｰﾄﾞﾘｽﾄ]で行います。",
-                ui::kMbInformation, kGuidanceTitle);
+    app_.MsgBox("ﾎﾞｰﾄﾞﾘｽﾄのﾒﾝﾃﾅﾝｽは、ﾌｧｲﾙを閉じてから、[設定]-[各種ﾒﾝﾃﾅﾝｽ]-[ﾎﾞｰﾄﾞﾘｽﾄ]で行います。", ui::kMbInformation,
+                kGuidanceTitle);
 }
 
 void Bord_Sel::Command9_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }

@@ -119,4 +119,3 @@ void Cfg_Edit::Command2_Click()
     TOOL_ENABLE_QUIT(app_);
     ReturnToList();
 }
-

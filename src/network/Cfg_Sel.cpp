@@ -71,4 +71,3 @@ void Cfg_Sel::Command2_Click()
     TOOL_ENABLE_QUIT(app_);
     ReturnToList();
 }
-

@@ -16,9 +16,9 @@ std::string StartFolderOf(const std::string& path);
 // How one command script is asked for and reported.
 struct CommandScript {
     const char* dialogTitle;
-    const char* fileName;     // the name proposed in the dialog
-    const char* donePrefix;   // before the path in the report of success
-    const char* failMessage;  // when no file could be written
+    const char* fileName;    // the name proposed in the dialog
+    const char* donePrefix;  // before the path in the report of success
+    const char* failMessage; // when no file could be written
 };
 
 // Asks where to save the script (starting in the folder of the active

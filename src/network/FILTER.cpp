@@ -6,7 +6,7 @@
 namespace {
 constexpr int kHelpContextFilter = 23;
 constexpr int kInitialBytes = 2;
-}
+} // namespace
 
 FILTER::FILTER(Application& app) : ui::Form(app.desktop(), "FILTER", ui::FormKind::Dialog), app_(app)
 {

@@ -20,18 +20,18 @@ class FILTER : public ui::Form {
 public:
     explicit FILTER(Application& app);
 
-    ui::Label Label1{*this, "Label1"};  // the sample's full path
+    ui::Label Label1{*this, "Label1"}; // the sample's full path
     ui::Label Label10{*this, "Label10", "ログファイルのパス"};
-    ui::Label Label2{*this, "Label2"};  // its folder
-    ui::Label Label3{*this, "Label3"};  // its file name
+    ui::Label Label2{*this, "Label2"}; // its folder
+    ui::Label Label3{*this, "Label3"}; // its file name
     ui::Label Label7{*this, "Label7", "ログファイルの頭文字設定"};
-    ui::Label Label4{*this, "Label4"};  // the initial letters
-    ui::Label Label5{*this, "Label5"};  // how many bytes of them
+    ui::Label Label4{*this, "Label4"}; // the initial letters
+    ui::Label Label5{*this, "Label5"}; // how many bytes of them
     ui::UpDown UpDown1{*this, "UpDown1"};
     ui::Label Label9{*this, "Label9", "ログファイルの拡張子"};
     ui::ComboBox Combo1{*this, "Combo1"};
     ui::Label Label11{*this, "Label11", "設定フィルターのワイルドカードファイル名（このファイル名で登録します）"};
-    ui::Label Label8{*this, "Label8"};  // the mask
+    ui::Label Label8{*this, "Label8"}; // the mask
     ui::Label Label6{*this, "Label6", "フィルター設定によって対象となるログファイルリスト"};
     ui::FileListBox File1{*this, "File1"};
     ui::CommandButton Command1{*this, "Command1", "OK"};

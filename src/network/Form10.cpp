@@ -8,7 +8,8 @@ const char* const kPickABoard = "【ボードリスト】から選択してく�
 } // namespace
 
 Form10::Form10(Application& app)
-    : ui::Form(app.desktop(), "Form10", ui::FormKind::Dialog), app_(app),
+    : ui::Form(app.desktop(), "Form10", ui::FormKind::Dialog),
+      app_(app),
       rows_(List1, BoardRowForm::Addition, app.g.gHostType)
 {
     SetCaption("ボードリストに追加");
@@ -89,8 +90,8 @@ void Form10::Command4_Click()
     if (!HasRows()) return;
     int row = rows_.SelectedCurrent();
     if (row < 0) {
-        app_.MsgBox(std::string("内容ｺﾒﾝﾄの編集をするボードが選択されていません。\n") + kPickABoard,
-                    ui::kMbInformation, kGuidanceTitle);
+        app_.MsgBox(std::string("内容ｺﾒﾝﾄの編集をするボードが選択されていません。\n") + kPickABoard, ui::kMbInformation,
+                    kGuidanceTitle);
         return;
     }
     BoardListItem item = rows_.Item(row);

@@ -20,7 +20,8 @@ const CommandScript kSearchList{"探索ﾘｽﾄの作成のﾌｧｲﾙ名指�
 } // namespace
 
 Form11::Form11(Application& app)
-    : ui::Form(app.desktop(), "Form11", ui::FormKind::Dialog), app_(app),
+    : ui::Form(app.desktop(), "Form11", ui::FormKind::Dialog),
+      app_(app),
       rows_(List1, BoardRowForm::Maintenance, app.g.gHostType)
 {
     SetCaption("ﾎﾞｰﾄﾞﾘｽﾄ･ﾒﾝﾃﾅﾝｽ");
@@ -113,10 +114,10 @@ void Form11::ShowListMode(bool on)
 
 void Form11::HideEntryPanel()
 {
-    for (ui::Control* c : {static_cast<ui::Control*>(&Label1), static_cast<ui::Control*>(&Text1),
-                           static_cast<ui::Control*>(&Text2), static_cast<ui::Control*>(&Text3),
-                           static_cast<ui::Control*>(&Command11), static_cast<ui::Control*>(&Command5),
-                           static_cast<ui::Control*>(&Command12)})
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&Label1), static_cast<ui::Control*>(&Text1), static_cast<ui::Control*>(&Text2),
+          static_cast<ui::Control*>(&Text3), static_cast<ui::Control*>(&Command11),
+          static_cast<ui::Control*>(&Command5), static_cast<ui::Control*>(&Command12)})
         c->SetVisible(false);
 }
 
@@ -137,8 +138,8 @@ void Form11::Command4_Click()
 {
     int row = rows_.SelectedCurrent();
     if (row < 0) {
-        app_.MsgBox(std::string("ﾎﾞｰﾄﾞ名の編集をするボードが選択されていません。\n") + kPickABoard,
-                    ui::kMbInformation, kGuidanceTitle);
+        app_.MsgBox(std::string("ﾎﾞｰﾄﾞ名の編集をするボードが選択されていません。\n") + kPickABoard, ui::kMbInformation,
+                    kGuidanceTitle);
         return;
     }
     BoardListItem item = rows_.Item(row);
@@ -185,10 +186,10 @@ void Form11::MoveCurrent(bool up, bool toEnd)
     rows_.Move(k, to);
 }
 
-void Form11::Command6_Click() { MoveCurrent(true, true); }    // 先頭へ
-void Form11::Command7_Click() { MoveCurrent(true, false); }   // １つ上へ
-void Form11::Command8_Click() { MoveCurrent(false, false); }  // １つ下へ
-void Form11::Command9_Click() { MoveCurrent(false, true); }   // 最後へ
+void Form11::Command6_Click() { MoveCurrent(true, true); }   // 先頭へ
+void Form11::Command7_Click() { MoveCurrent(true, false); }  // １つ上へ
+void Form11::Command8_Click() { MoveCurrent(false, false); } // １つ下へ
+void Form11::Command9_Click() { MoveCurrent(false, true); }  // 最後へ
 
 // 新規追加: the entry panel with the host's example symbol.
 void Form11::Command10_Click()

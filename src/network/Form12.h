@@ -62,11 +62,11 @@ public:
     void Option6_Click() { ChooseTarget(5); }
     void Option7_Click() { ChooseTarget(6); }
     void Option8_Click() { ChooseTarget(7); }
-    void Command1_Click();  // cancel
-    void Command2_Click();  // copy the candidate
-    void Command3_Click();  // OK
-    void Command4_Click();  // the host's default
-    void Command9_Click();  // help
+    void Command1_Click(); // cancel
+    void Command2_Click(); // copy the candidate
+    void Command3_Click(); // OK
+    void Command4_Click(); // the host's default
+    void Command9_Click(); // help
 
     // Row k (0..7): the header box, its kind name and its option.
     ui::TextBox& HeaderBox(int k) { return *boxes_[static_cast<std::size_t>(k)]; }
@@ -77,7 +77,7 @@ public:
 
 private:
     void ChooseTarget(int k);
-    int Rows() const;  // the rows the host uses
+    int Rows() const; // the rows the host uses
 
     Application& app_;
     std::array<ui::TextBox*, 8> boxes_;

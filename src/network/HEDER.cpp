@@ -141,8 +141,7 @@ bool HEDER::ReadSample(OnLine onLine)
     textfile::LineReader reader;
     if (!reader.Open(path)) {
         SetMousePointer(ui::kPointerDefault);
-        app_.MsgBox("テスト用ログファイル「" + path + "」を読み込めませんでした。", ui::kMbExclamation,
-                    kGuidanceTitle);
+        app_.MsgBox("テスト用ログファイル「" + path + "」を読み込めませんでした。", ui::kMbExclamation, kGuidanceTitle);
         return false;
     }
     ProgressBegin(reader.size());

@@ -50,10 +50,10 @@ public:
     ui::CommandButton Command9{*this, "Command9", "ﾍﾙﾌﾟ(&H)"};
 
     void Form_Load() override;
-    void Command1_Click();  // close
-    void Command2_Click();  // run the test
-    void Command3_Click();  // collect candidates and open the header editor
-    void Command9_Click();  // help
+    void Command1_Click(); // close
+    void Command2_Click(); // run the test
+    void Command3_Click(); // collect candidates and open the header editor
+    void Command9_Click(); // help
 
     // The kind name and the result of kind k (0..7).
     ui::Label& KindLabel(int k) { return *kindLabels_[static_cast<std::size_t>(k)]; }

@@ -25,6 +25,7 @@ const std::array<std::string, kHostCount> kEndOfReadMarkers = {
     "MAIN>",
 };
 
+// clang-format off
 const ListHeaders kBigModelHeaders = {
     "-NUM-  -R.DATE- -R.TIME- -SENDER-  -CONTENTS-",
     "-NUM-  -R.DATE- -R.TIME- -SENDER-          -CONTENTS-",
@@ -35,6 +36,7 @@ const ListHeaders kBigModelHeaders = {
     "-NUM-  -R.DATE- -R.TIME- -SENDER-  -QUESTION-",
     "-NUM-  -R.DATE- -R.TIME- -SENDER-  -ANSWER-",
 };
+// clang-format on
 
 const ListHeaders kPidiusHeaders = {
     "No.    Sender   Handle Name      Title",

@@ -56,14 +56,14 @@ bool HeadersAreDefault(int host, const ListHeaders& headers);
 // Which parts of the registration dialogs and of the main window's menus a
 // host offers.
 struct HostFeatures {
-    bool groupMailFrame;   // broadcast mail on/off
-    bool readModeFrame;    // member or SYSOP read mode
-    bool headerFrame;      // board-header state and test
-    bool boardList;        // board-list maintenance (MENTE 0)
-    bool mailGroups;       // broadcast-group maintenance (MENTE 2)
-    bool uCommand;         // U-command settings (MENTE 3)
-    bool displayOrders;    // the three display orders (MODE_SELECT)
-    bool uploadCheck;      // the upload-file checker (CHK)
+    bool groupMailFrame; // broadcast mail on/off
+    bool readModeFrame;  // member or SYSOP read mode
+    bool headerFrame;    // board-header state and test
+    bool boardList;      // board-list maintenance (MENTE 0)
+    bool mailGroups;     // broadcast-group maintenance (MENTE 2)
+    bool uCommand;       // U-command settings (MENTE 3)
+    bool displayOrders;  // the three display orders (MODE_SELECT)
+    bool uploadCheck;    // the upload-file checker (CHK)
 };
 // The features of a host; all off for a number outside 0 to 7.
 const HostFeatures& Features(int host);

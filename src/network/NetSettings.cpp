@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr const char* kHeaderKeys[8] = {"Bd__hd:", "Bdrehd:", "Mailhd:", "Telehd:",
-                                        "So__hd:", "Sorehd:", "Que_hd:", "Ans_hd:"};
+constexpr const char* kHeaderKeys[8] = {
+    "Bd__hd:", "Bdrehd:", "Mailhd:", "Telehd:", "So__hd:", "Sorehd:", "Que_hd:", "Ans_hd:"};
 
 struct KeyDef {
     std::string_view text;
@@ -17,15 +17,15 @@ struct KeyDef {
 };
 
 constexpr KeyDef kKeys[] = {
-    {"Bd__hd:", NetKey::ListHeader, 0}, {"Bdrehd:", NetKey::ListHeader, 1}, {"Mailhd:", NetKey::ListHeader, 2},
-    {"Telehd:", NetKey::ListHeader, 3}, {"So__hd:", NetKey::ListHeader, 4}, {"Sorehd:", NetKey::ListHeader, 5},
-    {"Que_hd:", NetKey::ListHeader, 6}, {"Ans_hd:", NetKey::ListHeader, 7}, {"HOSTTY:", NetKey::HostType, 0},
-    {"TOPMEN:", NetKey::TopMenu, 0},    {"Handle:", NetKey::Handle, 0},     {"Upfile:", NetKey::UploadFile, 0},
-    {"Logfdr:", NetKey::LogFolder, 0},  {"CoprSe:", NetKey::CoprSel, 0},    {"Readmd:", NetKey::ReadMode, 0},
-    {"Dhmail:", NetKey::GroupMail, 0},  {"AT_IDL:", NetKey::AutoIdList, 0}, {"AT_BOD:", NetKey::AutoBoards, 0},
-    {"SIGN_SEE:", NetKey::SignAlign, 0}, {"SIGN_MOJI1:", NetKey::SignText, 0}, {"SIGN_MOJI2:", NetKey::SignText, 1},
+    {"Bd__hd:", NetKey::ListHeader, 0},   {"Bdrehd:", NetKey::ListHeader, 1},   {"Mailhd:", NetKey::ListHeader, 2},
+    {"Telehd:", NetKey::ListHeader, 3},   {"So__hd:", NetKey::ListHeader, 4},   {"Sorehd:", NetKey::ListHeader, 5},
+    {"Que_hd:", NetKey::ListHeader, 6},   {"Ans_hd:", NetKey::ListHeader, 7},   {"HOSTTY:", NetKey::HostType, 0},
+    {"TOPMEN:", NetKey::TopMenu, 0},      {"Handle:", NetKey::Handle, 0},       {"Upfile:", NetKey::UploadFile, 0},
+    {"Logfdr:", NetKey::LogFolder, 0},    {"CoprSe:", NetKey::CoprSel, 0},      {"Readmd:", NetKey::ReadMode, 0},
+    {"Dhmail:", NetKey::GroupMail, 0},    {"AT_IDL:", NetKey::AutoIdList, 0},   {"AT_BOD:", NetKey::AutoBoards, 0},
+    {"SIGN_SEE:", NetKey::SignAlign, 0},  {"SIGN_MOJI1:", NetKey::SignText, 0}, {"SIGN_MOJI2:", NetKey::SignText, 1},
     {"SIGN_MOJI3:", NetKey::SignText, 2}, {"SIGN_MOJI4:", NetKey::SignText, 3}, {"FUTER1:", NetKey::FooterOn, 0},
-    {"FUTER2:", NetKey::FooterOn, 1},   {"FUTER3:", NetKey::FooterOn, 2},   {"Net_nm:", NetKey::NetName, 0},
+    {"FUTER2:", NetKey::FooterOn, 1},     {"FUTER3:", NetKey::FooterOn, 2},     {"Net_nm:", NetKey::NetName, 0},
 };
 
 // The first byte of a value read as a decimal digit.
@@ -46,8 +46,8 @@ std::vector<std::string> DialogNetLines(const RegistrationValues& v, bool change
         for (int k = 0; k < 8; ++k) {
             const std::string& header = v.listHeader[static_cast<std::size_t>(k)];
             bool useDefault = change && header.empty();
-            lines.push_back(kHeaderKeys[k] + (useDefault ? hosts::BigModelDefaultHeaders()[static_cast<std::size_t>(k)]
-                                                         : header));
+            lines.push_back(kHeaderKeys[k] +
+                            (useDefault ? hosts::BigModelDefaultHeaders()[static_cast<std::size_t>(k)] : header));
         }
     }
     lines.push_back("HOSTTY:" + std::to_string(v.hostType));
@@ -67,7 +67,8 @@ std::vector<std::string> DialogNetLines(const RegistrationValues& v, bool change
 NetLine ParseNetLine(std::string_view line)
 {
     for (const KeyDef& def : kKeys) {
-        if (line.substr(0, def.text.size()) == def.text) return NetLine{def.key, def.index, line.substr(def.text.size())};
+        if (line.substr(0, def.text.size()) == def.text)
+            return NetLine{def.key, def.index, line.substr(def.text.size())};
     }
     return NetLine{};
 }

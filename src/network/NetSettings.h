@@ -82,8 +82,7 @@ struct NetReadReport {
 // a key that is missing keeps its value; defaults apply only to keys present
 // with an empty value. appPath is the program folder (for the default
 // upload file and log folder).
-NetReadReport ReadNetSettings(const std::vector<std::string>& lines, const std::string& appPath,
-                              NetSettings& settings);
+NetReadReport ReadNetSettings(const std::vector<std::string>& lines, const std::string& appPath, NetSettings& settings);
 
 // What the view-and-change command shows of a registered network's file.
 struct ViewedNetSettings {
@@ -93,8 +92,8 @@ struct ViewedNetSettings {
     std::string topMenuMark;
     std::optional<int> hostType; // nothing when "HOSTTY:" names no host 0 to 7
     hosts::ListHeaders listHeader = hosts::BigModelDefaultHeaders();
-    bool memberReadMode = true;  // "Readmd:ON"
-    bool groupMail = true;       // "Dhmail:ON"
+    bool memberReadMode = true; // "Readmd:ON"
+    bool groupMail = true;      // "Dhmail:ON"
 };
 // Reads the keys the view-and-change dialog shows. The headers, "Readmd:"
 // and "Dhmail:" count only for a network of host 0 or 1 (by the file's own

@@ -102,10 +102,8 @@ bool RegistrationDialog::Validate()
     if (noName && noFile)
         app_.MsgBox("「ネット名」が登録されていません。\nまた、「アップファイル名」が登録されていません。",
                     ui::kMbInformation, kGuidanceTitle);
-    else if (noName)
-        app_.MsgBox("「ネット名」が登録されていません。", ui::kMbInformation, kGuidanceTitle);
-    else
-        app_.MsgBox("「アップファイル名」が登録されていません。", ui::kMbInformation, kGuidanceTitle);
+    else if (noName) app_.MsgBox("「ネット名」が登録されていません。", ui::kMbInformation, kGuidanceTitle);
+    else app_.MsgBox("「アップファイル名」が登録されていません。", ui::kMbInformation, kGuidanceTitle);
     (noName ? Text1 : Text2).SetFocus();
     return false;
 }

@@ -113,9 +113,9 @@ void UCOMMD::Form_Load()
     Option2.SetValue(true);
     Option4.SetValue(true);
     Option7.SetValue(true);
-    for (ui::Control* c : {static_cast<ui::Control*>(&Frame1), static_cast<ui::Control*>(&Text1),
-                           static_cast<ui::Control*>(&Frame2), static_cast<ui::Control*>(&Frame3),
-                           static_cast<ui::Control*>(&Frame4), static_cast<ui::Control*>(&Frame5)})
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&Frame1), static_cast<ui::Control*>(&Text1), static_cast<ui::Control*>(&Frame2),
+          static_cast<ui::Control*>(&Frame3), static_cast<ui::Control*>(&Frame4), static_cast<ui::Control*>(&Frame5)})
         c->SetVisible(false);
 
     std::tm now = app_.Now();
@@ -188,7 +188,8 @@ std::vector<std::string> UCOMMD::ScriptLines() const
 void UCOMMD::Command1_Click()
 {
     bool anyTicked = false;
-    for (const ui::CheckBox* c : {&Check1, &Check2, &Check3, &Check4, &Check5}) anyTicked = anyTicked || c->Value() == 1;
+    for (const ui::CheckBox* c : {&Check1, &Check2, &Check3, &Check4, &Check5})
+        anyTicked = anyTicked || c->Value() == 1;
     if (!anyTicked) {
         app_.MsgBox("設定されていません。チェックボックスをチェックして、該当の設定をして下さい。", ui::kMbExclamation);
         return;

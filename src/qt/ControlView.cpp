@@ -9,8 +9,8 @@
 #include "qt/BarViews.h"
 #include "qt/Fonts.h"
 #include "qt/FormView.h"
-#include "qt/QtText.h"
 #include "qt/ListViews.h"
+#include "qt/QtText.h"
 #include "qt/Renderer.h"
 #include "qt/SimpleViews.h"
 #include "qt/TextViews.h"
@@ -24,10 +24,7 @@ constexpr double kTwipsPerPixel = 15.0;
 
 int Pixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
-QColor ColourOf(std::int32_t rgb)
-{
-    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
+QColor ColourOf(std::int32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 } // namespace
 
@@ -96,8 +93,7 @@ bool IsActionKey(const QKeyEvent* event)
 
 ControlView::ControlView(FormView& form, ui::Control& control)
     : form_(form), control_(control), context_(std::make_unique<ViewContext>())
-{
-}
+{}
 
 ControlView::~ControlView() { Detach(); }
 
@@ -137,9 +133,7 @@ void ControlView::Changed(const ui::Change& change)
     Renderer::SyncScope scope(GetRenderer());
     switch (change.what) {
     case ui::What::Enabled: widget_->setEnabled(control_.Enabled()); break;
-    case ui::What::Visible:
-        widget_->setVisible(control_.Visible());
-        break;
+    case ui::What::Visible: widget_->setVisible(control_.Visible()); break;
     case ui::What::Geometry: ApplyGeometry(); break;
     case ui::What::Font: ApplyFont(); break;
     case ui::What::Color: ApplyColours(); break;
@@ -225,8 +219,8 @@ void ControlView::ForwardFocus(QWidget* w)
     });
 }
 
-void ControlView::ForwardKeys(QWidget* w, std::function<void(int, int)>* keyDown,
-                              std::function<void(int, int)>* keyUp, bool actionKeysOnly)
+void ControlView::ForwardKeys(QWidget* w, std::function<void(int, int)>* keyDown, std::function<void(int, int)>* keyUp,
+                              bool actionKeysOnly)
 {
     Context().Watch(w, [this, keyDown, keyUp, actionKeysOnly](QEvent* event) {
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;

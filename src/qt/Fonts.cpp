@@ -51,8 +51,8 @@ double PointsOrDefault(double points) { return points > 0 ? points : 9.0; }
 
 QFont FixedFont(double points)
 {
-    QFont font = MonospaceFamily().isEmpty() ? QFontDatabase::systemFont(QFontDatabase::FixedFont)
-                                             : QFont(MonospaceFamily());
+    QFont font =
+        MonospaceFamily().isEmpty() ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont(MonospaceFamily());
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     font.setKerning(false);

@@ -53,8 +53,7 @@ QString ObjectName(const ui::Form& form) { return ToQString(form.Name()); }
 
 FormView::FormView(Renderer& renderer, ui::Form& form)
     : renderer_(renderer), form_(form), context_(std::make_unique<ViewContext>())
-{
-}
+{}
 
 FormView::~FormView()
 {
@@ -294,9 +293,8 @@ void FormView::SetTabOrder()
     std::vector<ControlView*> order;
     for (auto& view : controls_)
         if (view->TakesFocus() && view->Widget()) order.push_back(view.get());
-    std::stable_sort(order.begin(), order.end(), [](ControlView* a, ControlView* b) {
-        return a->Control().TabIndex() < b->Control().TabIndex();
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [](ControlView* a, ControlView* b) { return a->Control().TabIndex() < b->Control().TabIndex(); });
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
 }
 

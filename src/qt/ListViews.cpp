@@ -59,12 +59,11 @@ protected:
         QListWidget* list = Widget();
         switch (change.what) {
         case ui::What::ItemsReset: SyncAll(); break;
-        case ui::What::ItemInserted:
-            list->insertItem(change.index, DisplayText(Model().List(change.index)));
-            break;
+        case ui::What::ItemInserted: list->insertItem(change.index, DisplayText(Model().List(change.index))); break;
         case ui::What::ItemRemoved: delete list->takeItem(change.index); break;
         case ui::What::ItemChanged:
-            if (QListWidgetItem* item = list->item(change.index)) item->setText(DisplayText(Model().List(change.index)));
+            if (QListWidgetItem* item = list->item(change.index))
+                item->setText(DisplayText(Model().List(change.index)));
             break;
         case ui::What::ListIndex: ApplyCurrent(); break;
         case ui::What::Selected: ApplySelection(change.index); break;
@@ -194,7 +193,9 @@ private:
         default:
             // A letter picks the next item that starts with it; nothing
             // else changes the list behind the model's back.
-            target = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier) ? -1 : NextStartingWith(key->text(), current);
+            target = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)
+                         ? -1
+                         : NextStartingWith(key->text(), current);
             if (target < 0) return true;
             break;
         }
@@ -391,8 +392,8 @@ protected:
 private:
     struct Row {
         QString text;
-        int up;              // how many levels above the current folder
-        std::string child;   // a subfolder's name
+        int up;            // how many levels above the current folder
+        std::string child; // a subfolder's name
     };
 
     ui::DirListBox& Model() const { return static_cast<ui::DirListBox&>(Control()); }

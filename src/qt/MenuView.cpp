@@ -13,7 +13,8 @@ namespace qtui {
 MenuView::MenuView(FormView& form, ui::MenuItem& item, QWidget* owner)
     : form_(form), item_(item), context_(std::make_unique<ViewContext>())
 {
-    const QString name = ToQString(item.Name()) + (item.Index() >= 0 ? QStringLiteral("_%1").arg(item.Index()) : QString());
+    const QString name =
+        ToQString(item.Name()) + (item.Index() >= 0 ? QStringLiteral("_%1").arg(item.Index()) : QString());
     if (!item.Items().empty()) {
         menu_ = new QMenu(owner);
         menu_->setObjectName(name);

@@ -11,10 +11,10 @@
 #include "Subsystems.h"
 #include "app/Application.h"
 #include "qt/Fonts.h"
-#include "qt/ToolIcons.h"
 #include "qt/QtPlatform.h"
 #include "qt/QtText.h"
 #include "qt/Renderer.h"
+#include "qt/ToolIcons.h"
 
 namespace qtui {
 

@@ -212,10 +212,7 @@ void QtPlatform::Help(const std::string& helpFile, int command, int context)
     QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
-void QtPlatform::SetClipboardText(const std::string& text)
-{
-    QGuiApplication::clipboard()->setText(ToQString(text));
-}
+void QtPlatform::SetClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(ToQString(text)); }
 
 double QtPlatform::ScreenWidthTwips()
 {

@@ -31,7 +31,10 @@ void AppendCodePoint(QString& out, char32_t cp)
 
 } // namespace
 
-QString ToQString(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+QString ToQString(const std::string& utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 std::string FromQString(const QString& text)
 {
@@ -50,7 +53,8 @@ QString DisplayText(const QString& text)
 
 QString DisplayText(const std::string& utf8) { return DisplayText(ToQString(utf8)); }
 
-FieldText::FieldText(const std::string& modelText, bool multiLine) : model_(CodePoints(modelText)), multiLine_(multiLine)
+FieldText::FieldText(const std::string& modelText, bool multiLine)
+    : model_(CodePoints(modelText)), multiLine_(multiLine)
 {
     widgetAt_.reserve(model_.size() + 1);
     for (std::size_t i = 0; i < model_.size(); ++i) {

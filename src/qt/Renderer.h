@@ -8,8 +8,8 @@
 #include <QObject>
 
 // Desktop.h needs Form complete for its inline constructor.
-#include "ui/Form.h"
 #include "ui/Desktop.h"
+#include "ui/Form.h"
 
 class QEventLoop;
 class QMainWindow;

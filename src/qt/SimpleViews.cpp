@@ -51,8 +51,7 @@ namespace {
 
 bool IsLeftRelease(QEvent* event)
 {
-    return event->type() == QEvent::MouseButtonRelease &&
-           static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    return event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
 }
 
 // ---------------------------------------------------------------- Label
@@ -117,7 +116,8 @@ private:
         // A boxed label is a white field unless it has a colour of its own.
         if (Model().BackColor() == ui::kDefaultColor) {
             QPalette palette = label->palette();
-            palette.setColor(QPalette::Window, boxed ? QColor(Qt::white) : QApplication::palette(label).color(QPalette::Window));
+            palette.setColor(QPalette::Window,
+                             boxed ? QColor(Qt::white) : QApplication::palette(label).color(QPalette::Window));
             label->setPalette(palette);
             label->setAutoFillBackground(boxed);
         }
@@ -140,7 +140,8 @@ protected:
         auto* button = new QPushButton(parent);
         // Return and Escape are the form's business (default and cancel).
         button->setAutoDefault(false);
-        QObject::connect(button, &QPushButton::clicked, &Context(), [this] { UserAction([this] { Model().click(); }); });
+        QObject::connect(button, &QPushButton::clicked, &Context(),
+                         [this] { UserAction([this] { Model().click(); }); });
         ForwardFocus(button);
         return button;
     }
@@ -211,7 +212,8 @@ protected:
         auto* button = new QRadioButton(parent);
         // The model groups the options of one container.
         button->setAutoExclusive(false);
-        QObject::connect(button, &QRadioButton::clicked, &Context(), [this] { UserAction([this] { Model().click(); }); });
+        QObject::connect(button, &QRadioButton::clicked, &Context(),
+                         [this] { UserAction([this] { Model().click(); }); });
         ForwardFocus(button);
         return button;
     }
@@ -269,9 +271,8 @@ protected:
             arrow->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
             arrow->setAutoRepeat(true);
             arrow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-            QObject::connect(arrow, &QToolButton::clicked, &Context(), [this, up] {
-                UserAction([this, up] { up ? Model().up() : Model().down(); });
-            });
+            QObject::connect(arrow, &QToolButton::clicked, &Context(),
+                             [this, up] { UserAction([this, up] { up ? Model().up() : Model().down(); }); });
             layout->addWidget(arrow);
         }
         return box;
@@ -297,8 +298,8 @@ protected:
     void GeometryApplied() override
     {
         auto* label = static_cast<QLabel*>(widget_.data());
-        label->setPixmap(PicturePixmap(static_cast<ui::PictureBox&>(Control()).Picture(), label->width(),
-                                       label->height()));
+        label->setPixmap(
+            PicturePixmap(static_cast<ui::PictureBox&>(Control()).Picture(), label->width(), label->height()));
     }
 };
 

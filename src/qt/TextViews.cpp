@@ -116,8 +116,7 @@ private:
             line_->setReadOnly(locked);
         } else {
             plain_->setReadOnly(locked);
-            if (locked)
-                plain_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            if (locked) plain_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         }
     }
 

@@ -8,8 +8,7 @@ class CheckBox : public Control {
 public:
     CheckBox(Form& owner, std::string name, std::string caption = {}, int index = -1)
         : Control(owner, std::move(name), ControlKind::CheckBox, index), caption_(std::move(caption))
-    {
-    }
+    {}
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption)

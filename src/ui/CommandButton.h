@@ -8,8 +8,7 @@ class CommandButton : public Control {
 public:
     CommandButton(Form& owner, std::string name, std::string caption = {}, int index = -1)
         : Control(owner, std::move(name), ControlKind::CommandButton, index), caption_(std::move(caption))
-    {
-    }
+    {}
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption)
@@ -21,9 +20,17 @@ public:
 
     // The default button is pressed by Enter, the cancel button by Escape.
     bool IsDefault() const { return default_; }
-    void SetDefault(bool on) { default_ = on; Changed(What::Other); }
+    void SetDefault(bool on)
+    {
+        default_ = on;
+        Changed(What::Other);
+    }
     bool IsCancel() const { return cancel_; }
-    void SetCancel(bool on) { cancel_ = on; Changed(What::Other); }
+    void SetCancel(bool on)
+    {
+        cancel_ = on;
+        Changed(What::Other);
+    }
 
     std::function<void()> onClick;
 

@@ -9,7 +9,7 @@
 namespace ui::cp932 {
 namespace {
 
-constexpr std::uint16_t kNoForm = 0xFFFF;  // never a CP932 code (0xFF is no trail byte)
+constexpr std::uint16_t kNoForm = 0xFFFF; // never a CP932 code (0xFF is no trail byte)
 constexpr char32_t kReplacement = 0xFFFD;
 
 struct Tables {
@@ -28,8 +28,8 @@ bool IsLeadByte(unsigned b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b
 
 // Converts one character with an open iconv descriptor. Returns the number of
 // output bytes, or 0 when iconv rejects the input or leaves part of it.
-std::size_t ConvertOne(iconv_t cd, const unsigned char* in, std::size_t inLen, unsigned char* out,
-                       std::size_t outCap) {
+std::size_t ConvertOne(iconv_t cd, const unsigned char* in, std::size_t inLen, unsigned char* out, std::size_t outCap)
+{
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     char* ip = reinterpret_cast<char*>(const_cast<unsigned char*>(in));
     char* op = reinterpret_cast<char*>(out);
@@ -39,11 +39,13 @@ std::size_t ConvertOne(iconv_t cd, const unsigned char* in, std::size_t inLen, u
     return outCap - ol;
 }
 
-char32_t ReadUcs4Le(const unsigned char* p) {
+char32_t ReadUcs4Le(const unsigned char* p)
+{
     return char32_t(p[0]) | char32_t(p[1]) << 8 | char32_t(p[2]) << 16 | char32_t(p[3]) << 24;
 }
 
-void FillDecode(Tables& t, iconv_t cd) {
+void FillDecode(Tables& t, iconv_t cd)
+{
     unsigned char out[8];
     for (unsigned b = 0; b < 256; ++b) {
         const unsigned char in = static_cast<unsigned char>(b);
@@ -64,7 +66,8 @@ void FillDecode(Tables& t, iconv_t cd) {
     }
 }
 
-void FillEncode(Tables& t, iconv_t cd) {
+void FillEncode(Tables& t, iconv_t cd)
+{
     unsigned char in[4] = {0, 0, 0, 0};
     unsigned char out[8];
     for (char32_t cp = 0; cp < 0x10000; ++cp) {
@@ -79,7 +82,8 @@ void FillEncode(Tables& t, iconv_t cd) {
 }
 
 // Used when the converter is missing: ASCII and half-width katakana only.
-void FillMinimal(Tables& t) {
+void FillMinimal(Tables& t)
+{
     std::memset(t.pair, 0, sizeof t.pair);
     for (char32_t cp = 0; cp < 0x10000; ++cp) t.enc[cp] = kNoForm;
     for (unsigned b = 0; b < 256; ++b) {
@@ -91,7 +95,8 @@ void FillMinimal(Tables& t) {
     }
 }
 
-std::unique_ptr<const Tables> BuildTables() {
+std::unique_ptr<const Tables> BuildTables()
+{
     auto t = std::make_unique<Tables>();
     iconv_t dec = iconv_open("UCS-4LE", "CP932");
     iconv_t enc = iconv_open("CP932", "UCS-4LE");
@@ -112,20 +117,23 @@ std::unique_ptr<const Tables> BuildTables() {
     return t;
 }
 
-const Tables& Get() {
+const Tables& Get()
+{
     static const std::unique_ptr<const Tables> tables = BuildTables();
     return *tables;
 }
 
 std::uint16_t CodeOf(const Tables& t, char32_t cp) { return cp < 0x10000 ? t.enc[cp] : kNoForm; }
 
-int WidthOf(const Tables& t, char32_t cp) {
+int WidthOf(const Tables& t, char32_t cp)
+{
     const std::uint16_t code = CodeOf(t, cp);
     return code != kNoForm && code >= 0x100 ? 2 : 1;
 }
 
 // Writes the CP932 bytes of cp to b and returns their count.
-int BytesOf(const Tables& t, char32_t cp, unsigned char b[2]) {
+int BytesOf(const Tables& t, char32_t cp, unsigned char b[2])
+{
     const std::uint16_t code = CodeOf(t, cp);
     if (code == kNoForm) {
         b[0] = '?';
@@ -141,7 +149,8 @@ int BytesOf(const Tables& t, char32_t cp, unsigned char b[2]) {
 }
 
 // Decodes the character at p[i] (i < n) and returns how many bytes it took.
-std::size_t DecodeAt(const Tables& t, const unsigned char* p, std::size_t n, std::size_t i, char32_t& cp) {
+std::size_t DecodeAt(const Tables& t, const unsigned char* p, std::size_t n, std::size_t i, char32_t& cp)
+{
     const unsigned char b = p[i];
     if (t.lead[b] && i + 1 < n) {
         const std::uint16_t v = t.pair[b << 8 | p[i + 1]];
@@ -159,7 +168,8 @@ std::size_t DecodeAt(const Tables& t, const unsigned char* p, std::size_t n, std
 class ByteStream {
 public:
     ByteStream(const Tables& t, std::string_view s) : t_(t), s_(s) {}
-    bool Next(unsigned char& b, bool& single) {
+    bool Next(unsigned char& b, bool& single)
+    {
         if (hasTrail_) {
             hasTrail_ = false;
             b = trail_;
@@ -195,9 +205,10 @@ private:
 
 unsigned char FoldAscii(unsigned char b, bool single) { return single && b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b; }
 
-}  // namespace
+} // namespace
 
-char32_t NextCodePoint(std::string_view s, std::size_t& i) {
+char32_t NextCodePoint(std::string_view s, std::size_t& i)
+{
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const std::size_t n = s.size();
     const unsigned char c = p[i];
@@ -224,7 +235,7 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
         ++i;
         return kReplacement;
     }
-    if (i + extra >= n) {  // the text ends inside the sequence
+    if (i + extra >= n) { // the text ends inside the sequence
         ++i;
         return kReplacement;
     }
@@ -244,7 +255,8 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
     return cp;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
+void AppendUtf8(std::string& out, char32_t cp)
+{
     if (cp < 0x80) {
         out.push_back(static_cast<char>(cp));
     } else if (cp < 0x800) {
@@ -263,13 +275,15 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 int CharWidth(char32_t cp) { return WidthOf(Get(), cp); }
 
-void AppendChar(std::string& out, char32_t cp) {
+void AppendChar(std::string& out, char32_t cp)
+{
     unsigned char b[2];
     const int n = BytesOf(Get(), cp, b);
     out.append(reinterpret_cast<const char*>(b), n);
 }
 
-std::string Encode(std::string_view utf8) {
+std::string Encode(std::string_view utf8)
+{
     const Tables& t = Get();
     std::string out;
     out.reserve(utf8.size());
@@ -288,7 +302,8 @@ std::string Encode(std::string_view utf8) {
     return out;
 }
 
-std::string Decode(std::string_view cp932) {
+std::string Decode(std::string_view cp932)
+{
     const Tables& t = Get();
     const auto* p = reinterpret_cast<const unsigned char*>(cp932.data());
     const std::size_t n = cp932.size();
@@ -308,7 +323,8 @@ std::string Decode(std::string_view cp932) {
     return out;
 }
 
-std::size_t ByteLength(std::string_view utf8) {
+std::size_t ByteLength(std::string_view utf8)
+{
     const Tables& t = Get();
     std::size_t len = 0;
     std::size_t i = 0;
@@ -323,7 +339,8 @@ std::size_t ByteLength(std::string_view utf8) {
     return len;
 }
 
-std::string Slice(std::string_view utf8, std::size_t begin, std::size_t end) {
+std::string Slice(std::string_view utf8, std::size_t begin, std::size_t end)
+{
     std::string out;
     if (begin >= end) return out;
     const Tables& t = Get();
@@ -342,7 +359,7 @@ std::string Slice(std::string_view utf8, std::size_t begin, std::size_t end) {
         std::memmove(pend, pend + k, npend - k);
         npend -= k;
     };
-    std::size_t runFrom = std::string_view::npos;  // start of whole characters not yet copied
+    std::size_t runFrom = std::string_view::npos; // start of whole characters not yet copied
     auto flushRun = [&](std::size_t upTo) {
         if (runFrom != std::string_view::npos) out.append(utf8.data() + runFrom, upTo - runFrom);
         runFrom = std::string_view::npos;
@@ -379,11 +396,12 @@ std::string Slice(std::string_view utf8, std::size_t begin, std::size_t end) {
     return out;
 }
 
-int Collate(std::string_view aUtf8, std::string_view bUtf8) {
+int Collate(std::string_view aUtf8, std::string_view bUtf8)
+{
     const Tables& t = Get();
     ByteStream a(t, aUtf8);
     ByteStream b(t, bUtf8);
-    int rawOrder = 0;  // first difference of the raw bytes
+    int rawOrder = 0; // first difference of the raw bytes
     for (;;) {
         unsigned char x;
         unsigned char y;
@@ -403,4 +421,4 @@ int Collate(std::string_view aUtf8, std::string_view bUtf8) {
     }
 }
 
-}  // namespace ui::cp932
+} // namespace ui::cp932

@@ -63,4 +63,4 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i);
 // Appends the UTF-8 form of cp.
 void AppendUtf8(std::string& out, char32_t cp);
 
-}  // namespace ui::cp932
+} // namespace ui::cp932

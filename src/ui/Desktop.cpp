@@ -15,8 +15,9 @@ int Desktop::ObserveForms(std::function<void(const FormEvent&)> observer)
 
 void Desktop::UnobserveForms(int id)
 {
-    observers_.erase(std::remove_if(observers_.begin(), observers_.end(), [id](auto& entry) { return entry.first == id; }),
-                     observers_.end());
+    observers_.erase(
+        std::remove_if(observers_.begin(), observers_.end(), [id](auto& entry) { return entry.first == id; }),
+        observers_.end());
 }
 
 void Desktop::Notify(FormEvent::Type type, Form& form)
@@ -33,10 +34,7 @@ void Desktop::FormLoaded(Form& form)
 
 void Desktop::FormShown(Form& form) { Notify(FormEvent::Shown, form); }
 
-void Desktop::FormHidden(Form& form)
-{
-    Notify(FormEvent::Hidden, form);
-}
+void Desktop::FormHidden(Form& form) { Notify(FormEvent::Hidden, form); }
 
 void Desktop::FormUnloaded(Form& form)
 {

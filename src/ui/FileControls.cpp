@@ -11,10 +11,7 @@ namespace ui {
 
 namespace {
 
-char Fold(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
+char Fold(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool WildMatch(const char* name, const char* pattern)
 {
@@ -87,9 +84,8 @@ std::vector<std::string> DirListBox::Subfolders() const
         std::error_code typeError;
         if (it->is_directory(typeError)) names.push_back(it->path().filename().string());
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return cp932::Collate(a, b) < 0;
-    });
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return cp932::Collate(a, b) < 0; });
     return names;
 }
 
@@ -128,9 +124,8 @@ void FileListBox::Refresh()
             if (MatchesPattern(name, pattern_)) names.push_back(std::move(name));
         }
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return cp932::Collate(a, b) < 0;
-    });
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return cp932::Collate(a, b) < 0; });
     Clear();
     for (const auto& name : names) AddItem(name);
 }

@@ -58,10 +58,7 @@ private:
 // ascending name order. It is refilled when Path or Pattern changes.
 class FileListBox : public ListControl {
 public:
-    FileListBox(Form& owner, std::string name)
-        : ListControl(owner, std::move(name), ControlKind::FileListBox, -1)
-    {
-    }
+    FileListBox(Form& owner, std::string name) : ListControl(owner, std::move(name), ControlKind::FileListBox, -1) {}
 
     const std::string& Path() const { return path_; }
     void SetPath(const std::string& path);

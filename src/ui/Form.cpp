@@ -7,8 +7,7 @@
 
 namespace ui {
 
-Form::Form(Desktop& desktop, std::string name, FormKind kind)
-    : desktop_(desktop), name_(std::move(name)), kind_(kind)
+Form::Form(Desktop& desktop, std::string name, FormKind kind) : desktop_(desktop), name_(std::move(name)), kind_(kind)
 {
     sizable_ = kind != FormKind::Dialog;
 }

@@ -27,9 +27,9 @@ constexpr int kWindowMinimized = 1;
 constexpr int kWindowMaximized = 2;
 
 // Why a window is asked to close.
-constexpr int kCloseByUser = 0;  // its close box
+constexpr int kCloseByUser = 0; // its close box
 constexpr int kCloseByCode = 1;
-constexpr int kCloseByMain = 4;  // the main window closes
+constexpr int kCloseByMain = 4; // the main window closes
 
 // A window: its controls are members of the derived class, its handlers
 // virtual functions named after the events.

@@ -9,8 +9,7 @@ class Frame : public Control {
 public:
     Frame(Form& owner, std::string name, std::string caption = {}, int index = -1)
         : Control(owner, std::move(name), ControlKind::Frame, index), caption_(std::move(caption))
-    {
-    }
+    {}
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption)

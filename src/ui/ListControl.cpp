@@ -27,9 +27,8 @@ void ListControl::SetList(int i, const std::string& text)
 int ListControl::InsertPosition(const std::string& text) const
 {
     // After every equal item, so that equal items keep their order of arrival.
-    auto it = std::upper_bound(items_.begin(), items_.end(), text, [](const std::string& a, const std::string& b) {
-        return cp932::Collate(a, b) < 0;
-    });
+    auto it = std::upper_bound(items_.begin(), items_.end(), text,
+                               [](const std::string& a, const std::string& b) { return cp932::Collate(a, b) < 0; });
     return static_cast<int>(it - items_.begin());
 }
 

@@ -64,8 +64,7 @@ public:
 protected:
     ListControl(Form& owner, std::string name, ControlKind kind, int index)
         : Control(owner, std::move(name), kind, index)
-    {
-    }
+    {}
 
     // Hooks for the drop-down list's text.
     virtual void CurrentItemChanged() {}
@@ -88,8 +87,7 @@ class ListBox : public ListControl {
 public:
     ListBox(Form& owner, std::string name, int index = -1)
         : ListControl(owner, std::move(name), ControlKind::ListBox, index)
-    {
-    }
+    {}
     // The text of the current item.
     std::string Text() const { return List(ListIndex()); }
 };
@@ -100,8 +98,7 @@ public:
     // drop-down list the user can only pick from.
     ComboBox(Form& owner, std::string name, int style = 2, int index = -1)
         : ListControl(owner, std::move(name), ControlKind::ComboBox, index), style_(style)
-    {
-    }
+    {}
 
     int Style() const { return style_; }
 

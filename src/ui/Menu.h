@@ -14,8 +14,7 @@ class MenuItem : public Observable {
 public:
     MenuItem(std::string name, std::string caption, int index = -1)
         : name_(std::move(name)), caption_(std::move(caption)), index_(index)
-    {
-    }
+    {}
     MenuItem(const MenuItem&) = delete;
     MenuItem& operator=(const MenuItem&) = delete;
 

@@ -24,13 +24,13 @@ enum class What {
     ItemRemoved,  // index: position the item had
     ItemChanged,  // index: the item whose text changed
     Locked,
-    Selection,    // text selection of a text box
-    Tab,          // current tab of a tab strip
-    Focus,        // the control asks for the keyboard focus
+    Selection, // text selection of a text box
+    Tab,       // current tab of a tab strip
+    Focus,     // the control asks for the keyboard focus
     Checked,
-    Buttons,      // toolbar button states; index: 1-based button
-    Panels,       // status panel texts; index: 1-based panel
-    Range,        // min / max of a progress bar or up-down
+    Buttons, // toolbar button states; index: 1-based button
+    Panels,  // status panel texts; index: 1-based panel
+    Range,   // min / max of a progress bar or up-down
     MousePointer,
     WindowState,
     Other,

@@ -10,8 +10,7 @@ class OptionButton : public Control {
 public:
     OptionButton(Form& owner, std::string name, std::string caption = {}, int index = -1)
         : Control(owner, std::move(name), ControlKind::OptionButton, index), caption_(std::move(caption))
-    {
-    }
+    {}
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption)

@@ -9,8 +9,7 @@ class PictureBox : public Control {
 public:
     PictureBox(Form& owner, std::string name, std::string picture = {})
         : Control(owner, std::move(name), ControlKind::PictureBox), picture_(std::move(picture))
-    {
-    }
+    {}
 
     const std::string& Picture() const { return picture_; }
 

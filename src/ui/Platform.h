@@ -90,8 +90,8 @@ public:
     // least in part on some screen; this default knows the primary one.
     virtual bool OnSomeScreen(double left, double top, double width, double height)
     {
-        return width > 0 && height > 0 && left < ScreenWidthTwips() && top < ScreenHeightTwips() &&
-               left + width > 0 && top + height > 0;
+        return width > 0 && height > 0 && left < ScreenWidthTwips() && top < ScreenHeightTwips() && left + width > 0 &&
+               top + height > 0;
     }
 
     // Lets the screen repaint during a long loop.

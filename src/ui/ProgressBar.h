@@ -10,8 +10,16 @@ public:
 
     int Min() const { return min_; }
     int Max() const { return max_; }
-    void SetMin(int min) { min_ = min; Changed(What::Range); }
-    void SetMax(int max) { max_ = max; Changed(What::Range); }
+    void SetMin(int min)
+    {
+        min_ = min;
+        Changed(What::Range);
+    }
+    void SetMax(int max)
+    {
+        max_ = max;
+        Changed(What::Range);
+    }
     int Value() const { return value_; }
     void SetValue(int value)
     {

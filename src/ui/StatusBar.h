@@ -12,8 +12,7 @@ class StatusBar : public Control {
 public:
     StatusBar(Form& owner, std::string name, int panels)
         : Control(owner, std::move(name), ControlKind::StatusBar), texts_(static_cast<std::size_t>(panels))
-    {
-    }
+    {}
 
     int Panels() const { return static_cast<int>(texts_.size()); }
     const std::string& PanelText(int index) const { return texts_.at(static_cast<std::size_t>(index - 1)); }

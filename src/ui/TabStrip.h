@@ -13,8 +13,7 @@ class TabStrip : public Control {
 public:
     TabStrip(Form& owner, std::string name, std::vector<std::string> captions = {})
         : Control(owner, std::move(name), ControlKind::TabStrip), captions_(std::move(captions))
-    {
-    }
+    {}
 
     int Tabs() const { return static_cast<int>(captions_.size()); }
     const std::string& TabCaption(int tab) const { return captions_.at(tab); }

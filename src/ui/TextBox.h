@@ -13,8 +13,7 @@ class TextBox : public Control {
 public:
     TextBox(Form& owner, std::string name, int index = -1)
         : Control(owner, std::move(name), ControlKind::TextBox, index)
-    {
-    }
+    {}
 
     const std::string& Text() const { return text_; }
     // Raises Change when the text differs.

@@ -9,9 +9,9 @@
 namespace ui {
 
 struct ToolButton {
-    std::string key;      // empty for a separator
+    std::string key; // empty for a separator
     std::string toolTip;
-    int image = 0;        // 1-based image of the front end's image list
+    int image = 0; // 1-based image of the front end's image list
     bool separator = false;
     bool enabled = true;
     bool mixed = false;   // the greyed, indeterminate look

@@ -11,7 +11,7 @@ namespace {
 // The title lists' height with their font, in millimetres.
 constexpr double kListHeight = 6.35;
 
-}  // namespace
+} // namespace
 
 std::string FormatByteCount(std::size_t count)
 {
@@ -48,9 +48,9 @@ MessageViewer::MessageViewer(Application& app, std::string name, bool search)
         list->SetVisible(false);
     }
     int tab = 0;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Command4, &Command3, &Command1, &Command2, &Command5,
-                                                              &Command6, &Text1, &Combo1, &Combo2, &Text2, &Combo3,
-                                                              &Text3})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&Command4, &Command3, &Command1, &Command2, &Command5, &Command6, &Text1,
+                                             &Combo1, &Combo2, &Text2, &Combo3, &Text3})
         c->SetTabIndex(tab++);
 
     Combo1.onClick = [this] { Combo1_Click(); };
@@ -71,7 +71,8 @@ void MessageViewer::Form_Load()
         c->SetFontName(ui::kFixedFont);
 
     Command1.SetHeight(g.gButtonHeight);
-    for (ui::CommandButton* b : {&Command2, &Command3, &Command4, &Command5, &Command6}) b->SetHeight(Command1.Height());
+    for (ui::CommandButton* b : {&Command2, &Command3, &Command4, &Command5, &Command6})
+        b->SetHeight(Command1.Height());
     Command1.SetTop(Combo1.Top() + Combo1.Height());
     for (ui::CommandButton* b : {&Command2, &Command3, &Command4, &Command5, &Command6}) b->SetTop(Command1.Top());
     // The commands on the shown message come with their writers; until one

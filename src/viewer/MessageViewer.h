@@ -33,12 +33,12 @@ public:
     ui::CommandButton Command4{*this, "Command4", "後"};
 
     // Hidden work lists.
-    ui::ListBox List1{*this, "List1"};  // TreeKeys while the response tree is built
-    ui::ListBox List3{*this, "List3"};  // board entries of the log (sorted)
+    ui::ListBox List1{*this, "List1"}; // TreeKeys while the response tree is built
+    ui::ListBox List3{*this, "List3"}; // board entries of the log (sorted)
     ui::ListBox List4{*this, "List4"};
     ui::ListBox List5{*this, "List5"};
     ui::ListBox List6{*this, "List6"};
-    ui::ListBox List7{*this, "List7"};  // senders of the log (sorted)
+    ui::ListBox List7{*this, "List7"}; // senders of the log (sorted)
     ui::ListBox List8{*this, "List8"};
     ui::ListBox List9{*this, "List9"};
 

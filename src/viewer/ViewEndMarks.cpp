@@ -17,7 +17,7 @@ std::vector<std::string> Encoded(std::initializer_list<const char*> texts)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 ViewEndMarks::ViewEndMarks(const Shared& g, int order) : host_(g.gHostType), order_(order)
 {
@@ -118,4 +118,4 @@ bool ReadMessageText(const std::string& path, std::int64_t pos, const ViewEndMar
     return true;
 }
 
-}  // namespace viewer
+} // namespace viewer

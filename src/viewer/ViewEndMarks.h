@@ -43,4 +43,4 @@ inline constexpr std::size_t kTextCap = 64000;
 bool ReadMessageText(const std::string& path, std::int64_t pos, const ViewEndMarks& marks, std::string& text,
                      std::string* error);
 
-}  // namespace viewer
+} // namespace viewer

@@ -89,8 +89,7 @@ TEST_F(CfgSetTest, LoadingFillsEveryControlFromTheSettings)
     EXPECT_EQ(dlg.SSTab1.Tabs(), 6);
     EXPECT_EQ(dlg.SSTab1.TabCaption(3), "フッター");
     EXPECT_EQ(dlg.Label1.Caption(), "/usr/bin/vi");
-    EXPECT_EQ(Items(dlg.Combo1),
-              (std::vector<std::string>{"殿下", "さん", "さま", "どの", "くん", "様", "殿", "君"}));
+    EXPECT_EQ(Items(dlg.Combo1), (std::vector<std::string>{"殿下", "さん", "さま", "どの", "くん", "様", "殿", "君"}));
     EXPECT_EQ(dlg.Combo1.Text(), "殿下");
     EXPECT_EQ(dlg.Combo2.ListIndex(), 1);
     EXPECT_EQ(dlg.Combo3.ListIndex(), 1);
@@ -125,7 +124,7 @@ TEST_F(CfgSetTest, AStoredHonorificAmongTheFixedOnesIsListedTwice)
 
 struct QuoteCase {
     const char* mark;
-    const char* honorific;  // typed into the honorific field
+    const char* honorific; // typed into the honorific field
     bool trim;
     std::vector<std::string> lines;
 };
@@ -144,17 +143,22 @@ TEST_P(QuotePreviewTest, FollowsTheMarkHonorificAndTrimAsTyped)
 
 // Only ASCII blanks are trimmed, as for quoted lines in a composition, so
 // the samples that begin with a full-width blank keep it.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, QuotePreviewTest,
-    ::testing::Values(QuoteCase{"＞", "さま", false,
-                                {"KURENさま＞", "＞　TOMAL97は、ログ閲覧ツールです。",
-                                 "＞　ｵﾌﾗｲﾝでのログ閲覧、レスポンス書き込み", "＞を支援します。"}},
-                      QuoteCase{"＞", "さま", true,
-                                {"KURENさま＞", "＞　TOMAL97は、ログ閲覧ツールです。",
-                                 "＞　ｵﾌﾗｲﾝでのログ閲覧、レスポンス書き込み", "＞を支援します。"}},
-                      QuoteCase{"", "", false,
-                                {"KUREN", "　TOMAL97は、ログ閲覧ツールです。",
-                                 "　ｵﾌﾗｲﾝでのログ閲覧、レスポンス書き込み", "を支援します。"}}));
+INSTANTIATE_TEST_SUITE_P(Cases, QuotePreviewTest,
+                         ::testing::Values(QuoteCase{"＞",
+                                                     "さま",
+                                                     false,
+                                                     {"KURENさま＞", "＞　TOMAL97は、ログ閲覧ツールです。",
+                                                      "＞　ｵﾌﾗｲﾝでのログ閲覧、レスポンス書き込み", "＞を支援します。"}},
+                                           QuoteCase{"＞",
+                                                     "さま",
+                                                     true,
+                                                     {"KURENさま＞", "＞　TOMAL97は、ログ閲覧ツールです。",
+                                                      "＞　ｵﾌﾗｲﾝでのログ閲覧、レスポンス書き込み", "＞を支援します。"}},
+                                           QuoteCase{"",
+                                                     "",
+                                                     false,
+                                                     {"KUREN", "　TOMAL97は、ログ閲覧ツールです。",
+                                                      "　ｵﾌﾗｲﾝでのログ閲覧、レスポンス書き込み", "を支援します。"}}));
 
 TEST_F(CfgSetTest, PickingAnHonorificRefreshesTheQuotePreview)
 {
@@ -216,10 +220,10 @@ TEST_F(CfgSetTest, AStoredBoardPartOutOfRangeSelectsNothingAndSurvivesOk)
 
 struct FooterCase {
     const char* name;
-    std::string before;  // text before the date
-    std::string after;   // text after the time
-    int align;           // stored alignment; 0..2 picks an option
-    std::vector<int> blanks;  // leading blanks of each dated line
+    std::string before;      // text before the date
+    std::string after;       // text after the time
+    int align;               // stored alignment; 0..2 picks an option
+    std::vector<int> blanks; // leading blanks of each dated line
 };
 
 void PrintTo(const FooterCase& c, std::ostream* os) { *os << c.name; }
@@ -246,21 +250,20 @@ TEST_P(FooterPreviewTest, AlignsTheDatedLineWithin79Columns)
 const std::string k52(52, 'a');
 const std::string k53(53, 'a');
 
-INSTANTIATE_TEST_SUITE_P(
-    Widths, FooterPreviewTest,
-    ::testing::Values(FooterCase{"w41_left", "フッター２行目", "TOMAL97", 0, {0}},
-                      FooterCase{"w41_centre", "フッター２行目", "TOMAL97", 1, {19}},
-                      FooterCase{"w41_right", "フッター２行目", "TOMAL97", 2, {38}},
-                      FooterCase{"w79_left", k52, "TOMAL97", 0, {0}},
-                      FooterCase{"w79_centre", k52, "TOMAL97", 1, {0}},
-                      FooterCase{"w79_right", k52, "TOMAL97", 2, {0}},
-                      FooterCase{"w78_right", k52.substr(1), "TOMAL97", 2, {1}},
-                      FooterCase{"w80_left", k53, "TOMAL97", 0, {0}},
-                      FooterCase{"w80_centre", k53, "TOMAL97", 1, {0}},
-                      FooterCase{"w80_right", k53, "TOMAL97", 2, {0}},
-                      FooterCase{"w41_none_selected", "フッター２行目", "TOMAL97", 5, {0, 19, 38}},
-                      FooterCase{"w80_none_selected", k53, "TOMAL97", -1, {0, 0, 0}}),
-    [](const ::testing::TestParamInfo<FooterCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Widths, FooterPreviewTest,
+                         ::testing::Values(FooterCase{"w41_left", "フッター２行目", "TOMAL97", 0, {0}},
+                                           FooterCase{"w41_centre", "フッター２行目", "TOMAL97", 1, {19}},
+                                           FooterCase{"w41_right", "フッター２行目", "TOMAL97", 2, {38}},
+                                           FooterCase{"w79_left", k52, "TOMAL97", 0, {0}},
+                                           FooterCase{"w79_centre", k52, "TOMAL97", 1, {0}},
+                                           FooterCase{"w79_right", k52, "TOMAL97", 2, {0}},
+                                           FooterCase{"w78_right", k52.substr(1), "TOMAL97", 2, {1}},
+                                           FooterCase{"w80_left", k53, "TOMAL97", 0, {0}},
+                                           FooterCase{"w80_centre", k53, "TOMAL97", 1, {0}},
+                                           FooterCase{"w80_right", k53, "TOMAL97", 2, {0}},
+                                           FooterCase{"w41_none_selected", "フッター２行目", "TOMAL97", 5, {0, 19, 38}},
+                                           FooterCase{"w80_none_selected", k53, "TOMAL97", -1, {0, 0, 0}}),
+                         [](const ::testing::TestParamInfo<FooterCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CfgSetTest, FooterPreviewFollowsTheSwitchesOptionsAndTexts)
 {
@@ -333,11 +336,16 @@ TEST_F(CfgSetTest, OkStoresEveryControlThenTheRegistryThenTheNetworkFile)
 
     EXPECT_FALSE(dlg.Loaded());
     const std::map<std::string, std::string> expected{
-        {"Mark", "|"},          {"InyouSpace", "1"}, {"San", "氏"},      {"Editor", "/opt/editor/jed"},
-        {"Idl", "OFF"},         {"Bod", "OFF"},      {"HEDER_M1", "["},  {"HEDER_M2", "/"},
-        {"HEDER_M3", "#"},      {"HEDER_M4", "]"},   {"HEDER_BN", "2"},  {"HEDER_NO", "1"},
-        {"HEDER_ID", "1"},      {"ARTIC_M1", "････････････････････"},     {"ARTIC_M2", "本文"},
-        {"ARTIC_M3", ""},       {"ARTIC1", "1"},     {"ARTIC2", "0"},    {"ARTIC3", "0"},
+        {"Mark", "|"},        {"InyouSpace", "1"},
+        {"San", "氏"},        {"Editor", "/opt/editor/jed"},
+        {"Idl", "OFF"},       {"Bod", "OFF"},
+        {"HEDER_M1", "["},    {"HEDER_M2", "/"},
+        {"HEDER_M3", "#"},    {"HEDER_M4", "]"},
+        {"HEDER_BN", "2"},    {"HEDER_NO", "1"},
+        {"HEDER_ID", "1"},    {"ARTIC_M1", "････････････････････"},
+        {"ARTIC_M2", "本文"}, {"ARTIC_M3", ""},
+        {"ARTIC1", "1"},      {"ARTIC2", "0"},
+        {"ARTIC3", "0"},
     };
     for (const auto& [key, value] : expected) EXPECT_EQ(platform.Setting(key).value_or("<none>"), value) << key;
     MDIForm1& mdi = app->main();
@@ -399,8 +407,8 @@ TEST_P(CfgSetCancelTest, CancelAfterChangingEverythingLeavesBothStoresAsTheyWere
     for (ui::TextBox* t : {&dlg.Text1, &dlg.Text2, &dlg.Text3, &dlg.Text4, &dlg.Text5, &dlg.Text6, &dlg.Text7,
                            &dlg.Text8, &dlg.Text9, &dlg.Text10, &dlg.Text11, &dlg.Text12})
         t->type("changed");
-    for (ui::CheckBox* c : {&dlg.Check1, &dlg.Check2, &dlg.Check3, &dlg.Check4, &dlg.Check5, &dlg.Check6,
-                            &dlg.Check7, &dlg.Check8, &dlg.Check9})
+    for (ui::CheckBox* c : {&dlg.Check1, &dlg.Check2, &dlg.Check3, &dlg.Check4, &dlg.Check5, &dlg.Check6, &dlg.Check7,
+                            &dlg.Check8, &dlg.Check9})
         c->click();
     dlg.Combo1.type("様々");
     dlg.Combo2.select(2);

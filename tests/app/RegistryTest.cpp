@@ -1,6 +1,6 @@
 // The program-wide settings kept in section "CFG".
-#include "app/MDIForm1.h"
 #include "app/Registry.h"
+#include "app/MDIForm1.h"
 #include "support/AppFixture.h"
 
 namespace {
@@ -59,11 +59,11 @@ TEST_P(RegistryNormaliseTest, KeyIsNormalisedAndWrittenBack)
 INSTANTIATE_TEST_SUITE_P(Keys, RegistryNormaliseTest,
                          ::testing::Values(NormaliseCase{"Idl", "off", "ON"}, NormaliseCase{"Idl", "OFF", "OFF"},
                                            NormaliseCase{"Bod", "", "ON"}, NormaliseCase{"HEDER_BN", "3", "0"},
-                                           NormaliseCase{"HEDER_BN", "2", "2"}, NormaliseCase{"HEDER_BN", "1.5", "0"}, NormaliseCase{"HEDER_NO", "2", "0"},
-                                           NormaliseCase{"HEDER_ID", "1", "1"}, NormaliseCase{"InyouSpace", "2", "2"},
-                                           NormaliseCase{"InyouSpace", "yes", "0"},
-                                           NormaliseCase{"ARTIC2", "x", "0"}, NormaliseCase{"ARTIC3", "1", "1"},
-                                           NormaliseCase{"Mark", "＞", "＞"}));
+                                           NormaliseCase{"HEDER_BN", "2", "2"}, NormaliseCase{"HEDER_BN", "1.5", "0"},
+                                           NormaliseCase{"HEDER_NO", "2", "0"}, NormaliseCase{"HEDER_ID", "1", "1"},
+                                           NormaliseCase{"InyouSpace", "2", "2"},
+                                           NormaliseCase{"InyouSpace", "yes", "0"}, NormaliseCase{"ARTIC2", "x", "0"},
+                                           NormaliseCase{"ARTIC3", "1", "1"}, NormaliseCase{"Mark", "＞", "＞"}));
 
 TEST_F(RegistryTest, ValuesReachTheSharedSettings)
 {

@@ -7,25 +7,22 @@
 
 namespace {
 
-TEST(SjisTest, LengthCountsCp932Bytes) {
+TEST(SjisTest, LengthCountsCp932Bytes)
+{
     const struct {
         std::string text;
         int bytes;
     } cases[] = {
-        {"", 0},
-        {"A", 1},
-        {"あ", 2},
-        {"ｱ", 1},           // half-width katakana
-        {"A漢B", 4},
-        {"\u00A6", 1},      // no CP932 form: written as "?"
-        {"\U0001F600", 1},
-        {"\uF783", 1},      // preserved lone byte
+        {"", 0},           {"A", 1},      {"あ", 2}, {"ｱ", 1}, // half-width katakana
+        {"A漢B", 4},       {"\u00A6", 1},                      // no CP932 form: written as "?"
+        {"\U0001F600", 1}, {"\uF783", 1},                      // preserved lone byte
     };
     for (const auto& c : cases) EXPECT_EQ(SJIS_LEN(c.text), c.bytes) << c.text;
 }
 
-TEST(SjisTest, CutsByByteColumns) {
-    const std::string lone82 = SJIS_CONV("\x82", kSjisToText);  // U+F782
+TEST(SjisTest, CutsByByteColumns)
+{
+    const std::string lone82 = SJIS_CONV("\x82", kSjisToText); // U+F782
     const struct {
         std::string got;
         std::string expected;
@@ -37,7 +34,7 @@ TEST(SjisTest, CutsByByteColumns) {
         {SJIS_MID("A漢B", 4), "B"},
         {SJIS_MID("A漢B", 1, 0), ""},
         {SJIS_MID("A漢B", 2, 99), "漢B"},
-        {SJIS_MID("A漢B", 0, 2), "A" + SJIS_CONV("\x8A", kSjisToText)},  // start < 1 counts as 1
+        {SJIS_MID("A漢B", 0, 2), "A" + SJIS_CONV("\x8A", kSjisToText)}, // start < 1 counts as 1
         {SJIS_MID("A漢B", -5), "A漢B"},
         {SJIS_MID("A漢B", 1, -1), ""},
         {SJIS_LEFT("AB", 10), "AB"},
@@ -46,7 +43,7 @@ TEST(SjisTest, CutsByByteColumns) {
         {SJIS_RIGHT("AB", 0), ""},
         {SJIS_RIGHT("AB", 2), "AB"},
         {SJIS_LEFT("あい", 3), "あ" + lone82},
-        {SJIS_MID("アB", 2), "AB"},       // trail byte 0x41 of "ア" reads as 'A'
+        {SJIS_MID("アB", 2), "AB"}, // trail byte 0x41 of "ア" reads as 'A'
         {SJIS_RIGHT("アB", 2), "AB"},
         {SJIS_MID("ｱｲｳ", 2, 1), "ｲ"},
         {SJIS_RIGHT("ｱｲｳ", 2), "ｲｳ"},
@@ -61,14 +58,17 @@ TEST(SjisTest, CutsByByteColumns) {
 
 // Cutting the text must give what cutting its CP932 bytes and decoding the
 // piece gives, for every column and length.
-TEST(SjisTest, CutsAgreeWithCuttingTheBytes) {
+TEST(SjisTest, CutsAgreeWithCuttingTheBytes)
+{
     const std::string texts[] = {
         "A漢B",
-        "ゃあB",            // trail byte 0xE1 pairs with the next lead byte
-        "アイウ",           // trail bytes 0x41 0x43 0x45
+        "ゃあB",  // trail byte 0xE1 pairs with the next lead byte
+        "アイウ", // trail bytes 0x41 0x43 0x45
         "ｱ\\~①ⅰ纊\uE000x",
-        "ャッ",             // 0x83 0x83, 0x83 0x62
-        SJIS_CONV("\x80\x83\x7F\xFF" "A", kSjisToText),  // preserved bytes
+        "ャッ", // 0x83 0x83, 0x83 0x62
+        SJIS_CONV("\x80\x83\x7F\xFF"
+                  "A",
+                  kSjisToText), // preserved bytes
     };
     for (const std::string& text : texts) {
         const std::string bytes = SJIS_CONV(text, kSjisToBytes);
@@ -89,10 +89,13 @@ TEST(SjisTest, CutsAgreeWithCuttingTheBytes) {
     }
 }
 
-TEST(SjisTest, RawByteCutsFollowTheSameRules) {
-    const std::string raw = "A\x8A\xBF" "B";
+TEST(SjisTest, RawByteCutsFollowTheSameRules)
+{
+    const std::string raw = "A\x8A\xBF"
+                            "B";
     EXPECT_EQ(BytesMid(raw, 2, 2), "\x8A\xBF");
-    EXPECT_EQ(BytesMid(raw, 2), "\x8A\xBF" "B");
+    EXPECT_EQ(BytesMid(raw, 2), "\x8A\xBF"
+                                "B");
     EXPECT_EQ(BytesMid(raw, 5), "");
     EXPECT_EQ(BytesMid(raw, 0, 1), "A");
     EXPECT_EQ(BytesMid(raw, 3, -2), "");
@@ -102,14 +105,20 @@ TEST(SjisTest, RawByteCutsFollowTheSameRules) {
     EXPECT_EQ(DecodeField(raw), "A漢B");
 }
 
-TEST(SjisTest, ConvertsBothWays) {
-    EXPECT_EQ(SJIS_CONV("あA", kSjisToBytes), "\x82\xA0" "A");
-    EXPECT_EQ(SJIS_CONV("\x82\xA0" "A", kSjisToText), "あA");
+TEST(SjisTest, ConvertsBothWays)
+{
+    EXPECT_EQ(SJIS_CONV("あA", kSjisToBytes), "\x82\xA0"
+                                              "A");
+    EXPECT_EQ(SJIS_CONV("\x82\xA0"
+                        "A",
+                        kSjisToText),
+              "あA");
     EXPECT_EQ(kSjisToBytes, 128);
     EXPECT_EQ(kSjisToText, 64);
 }
 
-TEST(SjisTest, WeekdayMarks) {
+TEST(SjisTest, WeekdayMarks)
+{
     const char* marks[] = {"(日)", "(月)", "(火)", "(水)", "(木)", "(金)", "(土)"};
     for (int wday = 0; wday < 7; ++wday) {
         std::tm date{};
@@ -117,7 +126,7 @@ TEST(SjisTest, WeekdayMarks) {
         EXPECT_EQ(WEEKDAY_MARK(date), marks[wday]);
         EXPECT_EQ(SJIS_LEN(WEEKDAY_MARK(date)), 4);
     }
-    std::tm sunday{};  // 2024-03-03
+    std::tm sunday{}; // 2024-03-03
     sunday.tm_year = 124;
     sunday.tm_mon = 2;
     sunday.tm_mday = 3;
@@ -129,7 +138,8 @@ TEST(SjisTest, WeekdayMarks) {
 
 TEST(SjisTest, WindowsFolderStandIn) { EXPECT_EQ(WINDIR_GET(), "/usr/bin"); }
 
-TEST(SjisTest, TrimsAndPadsWithAsciiBlanks) {
+TEST(SjisTest, TrimsAndPadsWithAsciiBlanks)
+{
     const struct {
         std::string text;
         std::string both, left, right;
@@ -137,7 +147,7 @@ TEST(SjisTest, TrimsAndPadsWithAsciiBlanks) {
         {"", "", "", ""},
         {"   ", "", "", ""},
         {" a b ", "a b", "a b ", " a b"},
-        {"\u3000あ\u3000", "\u3000あ\u3000", "\u3000あ\u3000", "\u3000あ\u3000"},  // full-width blanks stay
+        {"\u3000あ\u3000", "\u3000あ\u3000", "\u3000あ\u3000", "\u3000あ\u3000"}, // full-width blanks stay
         {"\ta ", "\ta", "\ta ", "\ta"},
     };
     for (const auto& c : trims) {
@@ -152,4 +162,4 @@ TEST(SjisTest, TrimsAndPadsWithAsciiBlanks) {
     EXPECT_EQ(PadRight("", 0), "");
 }
 
-}  // namespace
+} // namespace

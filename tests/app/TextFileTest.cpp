@@ -18,36 +18,42 @@ namespace {
 namespace fs = std::filesystem;
 using textfile::LineReader;
 
-using Lines = std::vector<std::pair<std::string, std::int64_t>>;  // raw line, 1-based offset
+using Lines = std::vector<std::pair<std::string, std::int64_t>>; // raw line, 1-based offset
 
 class TextFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         std::string pattern = (fs::temp_directory_path() / "textfile-test-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
 
     std::string Path(const std::string& name) const { return dir_ + "/" + name; }
 
-    void Write(const std::string& name, const std::string& bytes) const {
+    void Write(const std::string& name, const std::string& bytes) const
+    {
         std::ofstream(Path(name), std::ios::binary | std::ios::trunc) << bytes;
     }
-    std::string Read(const std::string& name) const {
+    std::string Read(const std::string& name) const
+    {
         std::ifstream in(Path(name), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    std::set<std::string> Entries() const {
+    std::set<std::string> Entries() const
+    {
         std::set<std::string> names;
         for (const auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename().string());
         return names;
     }
 
-    static Lines ReadAll(LineReader& reader) {
+    static Lines ReadAll(LineReader& reader)
+    {
         Lines lines;
         std::string_view line;
         std::int64_t offset = 0;
@@ -58,7 +64,8 @@ protected:
     std::string dir_;
 };
 
-TEST_F(TextFileTest, LineReaderAcceptsEveryLineEndAtAnyBlockSize) {
+TEST_F(TextFileTest, LineReaderAcceptsEveryLineEndAtAnyBlockSize)
+{
     const struct {
         std::string content;
         Lines lines;
@@ -67,7 +74,7 @@ TEST_F(TextFileTest, LineReaderAcceptsEveryLineEndAtAnyBlockSize) {
         {"a\r\nbc\r\n", {{"a", 1}, {"bc", 4}}},
         {"a\nbc\n", {{"a", 1}, {"bc", 3}}},
         {"a\rbc\r", {{"a", 1}, {"bc", 3}}},
-        {"a\r\n\nb\rc", {{"a", 1}, {"", 4}, {"b", 5}, {"c", 7}}},  // mixed, last line unended
+        {"a\r\n\nb\rc", {{"a", 1}, {"", 4}, {"b", 5}, {"c", 7}}}, // mixed, last line unended
         {"\r\n\r\n", {{"", 1}, {"", 3}}},
         {"\r\r\n\n", {{"", 1}, {"", 2}, {"", 4}}},
         {"\x82\xA0\x83\x41\r\nx", {{"\x82\xA0\x83\x41", 1}, {"x", 7}}},
@@ -84,9 +91,10 @@ TEST_F(TextFileTest, LineReaderAcceptsEveryLineEndAtAnyBlockSize) {
     }
 }
 
-TEST_F(TextFileTest, LineReaderHandlesLongLinesAndCrLfAcrossBlocks) {
+TEST_F(TextFileTest, LineReaderHandlesLongLinesAndCrLfAcrossBlocks)
+{
     const std::size_t block = LineReader::kDefaultBlockSize;
-    const std::string first(block - 1, 'x');  // its CR is the block's last byte
+    const std::string first(block - 1, 'x'); // its CR is the block's last byte
     const std::string longLine(3 * block + 17, 'y');
     Write("big.txt", first + "\r\n" + longLine + "\r\nend");
     LineReader reader;
@@ -99,7 +107,8 @@ TEST_F(TextFileTest, LineReaderHandlesLongLinesAndCrLfAcrossBlocks) {
     EXPECT_EQ(ReadAll(reader), (Lines{{"end", third}}));
 }
 
-TEST_F(TextFileTest, LineReaderSeeks) {
+TEST_F(TextFileTest, LineReaderSeeks)
+{
     Write("seek.txt", "one\r\ntwo\r\nthree");
     LineReader reader(4);
     ASSERT_TRUE(reader.Open(Path("seek.txt")));
@@ -111,14 +120,15 @@ TEST_F(TextFileTest, LineReaderSeeks) {
     std::int64_t offset;
     ASSERT_TRUE(reader.Next(line, offset));
     EXPECT_EQ(line, "one");
-    ASSERT_TRUE(reader.Seek(7));  // inside a line: reading starts right there
+    ASSERT_TRUE(reader.Seek(7)); // inside a line: reading starts right there
     EXPECT_EQ(ReadAll(reader), (Lines{{"wo", 7}, {"three", 11}}));
-    ASSERT_TRUE(reader.Seek(16));  // just past the end
+    ASSERT_TRUE(reader.Seek(16)); // just past the end
     EXPECT_TRUE(ReadAll(reader).empty());
     EXPECT_FALSE(reader.Seek(0));
 }
 
-TEST_F(TextFileTest, LineReaderReportsFilesItCannotRead) {
+TEST_F(TextFileTest, LineReaderReportsFilesItCannotRead)
+{
     LineReader reader;
     EXPECT_FALSE(reader.Open(Path("missing.txt")));
     EXPECT_FALSE(reader.ok());
@@ -127,8 +137,10 @@ TEST_F(TextFileTest, LineReaderReportsFilesItCannotRead) {
     EXPECT_FALSE(reader.ok());
 }
 
-TEST_F(TextFileTest, ReadTextLinesDecodesCp932) {
-    Write("log.txt", "\x82\xA0\r\n\x83\x41" "B\r\n\xB1\x80");
+TEST_F(TextFileTest, ReadTextLinesDecodesCp932)
+{
+    Write("log.txt", "\x82\xA0\r\n\x83\x41"
+                     "B\r\n\xB1\x80");
     bool ok = false;
     EXPECT_EQ(textfile::ReadTextLines(Path("log.txt"), &ok), (std::vector<std::string>{"あ", "アB", "ｱ\uF780"}));
     EXPECT_TRUE(ok);
@@ -136,17 +148,20 @@ TEST_F(TextFileTest, ReadTextLinesDecodesCp932) {
     EXPECT_FALSE(ok);
 }
 
-TEST_F(TextFileTest, RewriteWritesCp932WithCrLf) {
+TEST_F(TextFileTest, RewriteWritesCp932WithCrLf)
+{
     Write("out.txt", "old content that is longer than the new one\r\n");
     std::string error;
     ASSERT_TRUE(textfile::RewriteTextFile(Path("out.txt"), {"あA", "", "ｱ\uF783", "\u00A6"}, &error)) << error;
-    EXPECT_EQ(Read("out.txt"), "\x82\xA0" "A\r\n\r\n\xB1\x83\r\n?\r\n");
+    EXPECT_EQ(Read("out.txt"), "\x82\xA0"
+                               "A\r\n\r\n\xB1\x83\r\n?\r\n");
     ASSERT_TRUE(textfile::RewriteTextFile(Path("new.txt"), {}, &error)) << error;
     EXPECT_EQ(textfile::FileLength(Path("new.txt")), 0);
-    EXPECT_EQ(Entries(), (std::set<std::string>{"out.txt", "new.txt"}));  // no temporary left behind
+    EXPECT_EQ(Entries(), (std::set<std::string>{"out.txt", "new.txt"})); // no temporary left behind
 }
 
-TEST_F(TextFileTest, FailedRewriteLeavesTheOldFile) {
+TEST_F(TextFileTest, FailedRewriteLeavesTheOldFile)
+{
     std::string error;
     // The target is a folder: the rename fails, the folder keeps its file.
     ASSERT_TRUE(textfile::MakeDir(Path("target")));
@@ -177,20 +192,17 @@ TEST_F(TextFileTest, FailedRewriteLeavesTheOldFile) {
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(Read("old.txt"), "old\r\n");
 
-    EXPECT_EQ(Entries(), (std::set<std::string>{"target", "old.txt"}));  // temporaries removed
+    EXPECT_EQ(Entries(), (std::set<std::string>{"target", "old.txt"})); // temporaries removed
 }
 
-TEST_F(TextFileTest, AppendEndsAnUnendedLastLineFirst) {
+TEST_F(TextFileTest, AppendEndsAnUnendedLastLineFirst)
+{
     const struct {
-        const char* before;  // nullptr: no file
+        const char* before; // nullptr: no file
         std::string after;
     } cases[] = {
-        {nullptr, "a\r\n\x82\xA0\r\n"},
-        {"", "a\r\n\x82\xA0\r\n"},
-        {"x", "x\r\na\r\n\x82\xA0\r\n"},
-        {"x\r\n", "x\r\na\r\n\x82\xA0\r\n"},
-        {"x\n", "x\na\r\n\x82\xA0\r\n"},
-        {"x\r", "x\ra\r\n\x82\xA0\r\n"},
+        {nullptr, "a\r\n\x82\xA0\r\n"},      {"", "a\r\n\x82\xA0\r\n"},       {"x", "x\r\na\r\n\x82\xA0\r\n"},
+        {"x\r\n", "x\r\na\r\n\x82\xA0\r\n"}, {"x\n", "x\na\r\n\x82\xA0\r\n"}, {"x\r", "x\ra\r\n\x82\xA0\r\n"},
     };
     for (const auto& c : cases) {
         textfile::RemoveFile(Path("app.txt"));
@@ -204,7 +216,8 @@ TEST_F(TextFileTest, AppendEndsAnUnendedLastLineFirst) {
     EXPECT_FALSE(error.empty());
 }
 
-TEST_F(TextFileTest, FileAndFolderHelpers) {
+TEST_F(TextFileTest, FileAndFolderHelpers)
+{
     Write("f.txt", "12345");
     EXPECT_TRUE(textfile::FileExists(Path("f.txt")));
     EXPECT_FALSE(textfile::FileExists(dir_));
@@ -217,7 +230,7 @@ TEST_F(TextFileTest, FileAndFolderHelpers) {
 
     EXPECT_TRUE(textfile::MakeDir(Path("a/b")));
     EXPECT_TRUE(textfile::DirExists(Path("a/b")));
-    EXPECT_TRUE(textfile::MakeDir(Path("a/b")));  // already there
+    EXPECT_TRUE(textfile::MakeDir(Path("a/b"))); // already there
     EXPECT_FALSE(textfile::MakeDir(Path("f.txt/sub")));
 
     EXPECT_TRUE(textfile::RemoveFile(Path("f.txt")));
@@ -227,4 +240,4 @@ TEST_F(TextFileTest, FileAndFolderHelpers) {
     EXPECT_TRUE(textfile::DirExists(Path("a")));
 }
 
-}  // namespace
+} // namespace

@@ -127,10 +127,9 @@ void RemoveStaleFolders(const std::filesystem::path& base)
 std::string MakeTempFolder()
 {
     std::error_code ec;
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
-            ? std::filesystem::path("/dev/shm")
-            : std::filesystem::temp_directory_path();
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
     RemoveStaleFolders(base);
     const std::filesystem::path folder = base / (kFolderPrefix + std::to_string(::getpid()));
     std::filesystem::remove_all(folder, ec);
@@ -241,7 +240,7 @@ Session& TheSession()
     return session;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

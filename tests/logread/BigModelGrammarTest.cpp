@@ -88,7 +88,7 @@ const std::vector<std::string>& Lines()
         /*52*/ SkippedLine("00016"),
         /*53*/ "",
         /*54*/ "本文",
-};
+    };
     return lines;
 }
 
@@ -145,7 +145,7 @@ TEST_F(BigModelGrammarTest, BoardFields)
         {"\";ABCDEFGHIJK", "ABCDEFGH"},
         {"\";AB", "AB      "},
         {"\";\"", "        "},
-        {"\";ＡＢＣＤＥＦＧＨＩ\"", "ＡＢＣＤＥＦＧＨ"},  // 8 characters, 16 bytes, whole
+        {"\";ＡＢＣＤＥＦＧＨＩ\"", "ＡＢＣＤＥＦＧＨ"}, // 8 characters, 16 bytes, whole
     };
     for (const Case& c : cases) {
         std::string raw = ui::cp932::Encode(c.line);
@@ -188,8 +188,8 @@ TEST_F(BigModelGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
 
 TEST_F(BigModelGrammarTest, OffsetsAreTheRealLineStartsWhateverTheLineEnd)
 {
-    const std::vector<std::string> lines = {"\";FREE\"", H(0), InfoLine("00001", "AAA00001", "一"), "", "本文",
-                                            H(1), InfoLine("00002", "BBB00002", "二"), ""};
+    const std::vector<std::string> lines = {"\";FREE\"", H(0), InfoLine("00001", "AAA00001", "一"), "",
+                                            "本文",      H(1), InfoLine("00002", "BBB00002", "二"), ""};
     for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
         for (bool endLast : {true, false}) {
             Log log(lines, lineEnd, endLast);

@@ -104,7 +104,8 @@ TEST_F(ErikaKGrammarTest, ReadsListLinesFollowUpsAndMail)
     EXPECT_EQ(parsed.found, ErikaMessages(log));
     // The 8-byte board field directly followed by the long name.
     EXPECT_EQ(parsed.boards, kErikaBoards);
-    EXPECT_EQ(parsed.found[1].title, "01" + std::string(14, ' ') + "XYZ00034" + std::string(18, ' ') + "Re00012 はじめまして");
+    EXPECT_EQ(parsed.found[1].title,
+              "01" + std::string(14, ' ') + "XYZ00034" + std::string(18, ' ') + "Re00012 はじめまして");
     EXPECT_EQ(g.gCurBoardName, "BJ\\");
 }
 
@@ -116,7 +117,7 @@ TEST_F(ErikaKGrammarTest, LongBoardNamesFromThePrompts)
     } cases[] = {
         {"(BJ\\PC98) R", "BJ\\PC98"},
         {"(BJ\\)", "BJ\\"},
-        {"(BJ\\SOFT\\WINDOWS\\TOOLS) R", "BJ\\SOFT\\WIND"},  // at most 12 characters
+        {"(BJ\\SOFT\\WINDOWS\\TOOLS) R", "BJ\\SOFT\\WIND"}, // at most 12 characters
         {"(BJ\\ＰＣ９８)", "BJ\\ＰＣ９８"},
         {"(BJ\\PC98", "BJ\\PC98"},
         {"MAIN>", "BJ\\"},
@@ -169,7 +170,7 @@ TEST_F(ErikaKGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
     struct Case {
         std::vector<std::string> lines;
         std::size_t recorded;
-        bool atEnd;  // shown from the end of the log
+        bool atEnd; // shown from the end of the log
     } cases[] = {
         // A list line without its rule is no message.
         {{ListLine("01", "   1", "ABC00012", "題")}, 0, false},
@@ -226,9 +227,9 @@ TEST_F(ErikaKReadTest, ReadAndShow)
 
     // Each message runs up to the line before its end line: a rule of 26
     // hyphens, a list line, "Left Time", the mail prompt.
-    EXPECT_EQ(ShownTexts(viewer), (std::vector<std::string>{Shown(lines, 6, 8), Shown(lines, 10, 12),
-                                                            Shown(lines, 22, 24), Shown(lines, 27, 28),
-                                                            Shown(lines, 31, 33)}));
+    EXPECT_EQ(ShownTexts(viewer),
+              (std::vector<std::string>{Shown(lines, 6, 8), Shown(lines, 10, 12), Shown(lines, 22, 24),
+                                        Shown(lines, 27, 28), Shown(lines, 31, 33)}));
 }
 
-}  // namespace
+} // namespace

@@ -26,7 +26,7 @@ struct Found {
     std::string title;
     int kind;
     std::string sender;
-    std::optional<std::string> boardName = std::nullopt;  // none: no long board name is written
+    std::optional<std::string> boardName = std::nullopt; // none: no long board name is written
     bool operator==(const Found&) const = default;
 };
 
@@ -169,7 +169,7 @@ inline void ExpectTitles(int host, const std::vector<TitleCase>& cases)
 // character: the TitleLine keeps the 16 raw bytes of the field, and the
 // fields after it stay in their columns (RESP from byte 43).
 inline void ExpectACutHandleKeepsTheColumns(int host, const std::vector<std::string>& lines,
-                                             const std::string& handleBytes, const std::string& fromByte43)
+                                            const std::string& handleBytes, const std::string& fromByte43)
 {
     Shared g;
     CollectingSink sink = Parse(host, lines, g);
@@ -281,4 +281,4 @@ protected:
     }
 };
 
-}  // namespace hostlog
+} // namespace hostlog

@@ -85,13 +85,14 @@ TEST_F(KtbbsLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
     Form1& viewer = Read("kt.LOG", lines);
     const Log log(lines);
     // The message being written (33) is not recorded.
-    EXPECT_EQ(Table(), (std::vector<Row>{
-                           {log.Offset(2), Title("FREE    ", "00001", "TARO01", "たろう", "", "はじめまして"), 1},
-                           {log.Offset(8), Title("FREE    ", "00002", "HANAKO", "はなこ", "Re00001", "はじめまして"), 1},
-                           {log.Offset(15), Title("ＳＹＳＯＰ", "01234", "SYSOP", "管理人", "", "お知らせ"), 1},
-                           {log.Offset(21), Title("MAIL    ", "", "TARO01", "たろう", "", "私信"), 2},
-                           {log.Offset(27), Title("MAIL    ", "00005", "JIRO", "じろう", "", "メールの後"), 1},
-                       }));
+    EXPECT_EQ(Table(),
+              (std::vector<Row>{
+                  {log.Offset(2), Title("FREE    ", "00001", "TARO01", "たろう", "", "はじめまして"), 1},
+                  {log.Offset(8), Title("FREE    ", "00002", "HANAKO", "はなこ", "Re00001", "はじめまして"), 1},
+                  {log.Offset(15), Title("ＳＹＳＯＰ", "01234", "SYSOP", "管理人", "", "お知らせ"), 1},
+                  {log.Offset(21), Title("MAIL    ", "", "TARO01", "たろう", "", "私信"), 2},
+                  {log.Offset(27), Title("MAIL    ", "00005", "JIRO", "じろう", "", "メールの後"), 1},
+              }));
     EXPECT_EQ(Items(viewer.List3), (std::vector<std::string>{"FREE    ", "ＳＹＳＯＰ"}));
     EXPECT_EQ(Items(viewer.List7), (std::vector<std::string>{"HANAKO", "JIRO", "SYSOP", "TARO01", "TARO01"}));
 
@@ -107,10 +108,10 @@ TEST(KtbbsGrammarTest, BoardLines)
     ExpectBoardLines<logread::KtbbsGrammar>({
         {"0001: ABCD フリー", true, "ABCD    "},
         {"0001: ABCDEFGH", true, "ABCDEFGH"},
-        {"0001: ABCDEFGHI", true, "ABCDEFGH"},  // a ninth character is not taken
-        {"0001: ＡＢＣＤＥＦＧＨＩ", true, "ＡＢＣＤＥＦＧＨ"},  // 8 characters, 16 bytes, whole
+        {"0001: ABCDEFGHI", true, "ABCDEFGH"},                  // a ninth character is not taken
+        {"0001: ＡＢＣＤＥＦＧＨＩ", true, "ＡＢＣＤＥＦＧＨ"}, // 8 characters, 16 bytes, whole
         {"0001:", true, "        "},
-        {"0001", false, ""},  // no byte 5
+        {"0001", false, ""}, // no byte 5
         {"00001: ABC", false, ""},
         {"1001: ABC", false, ""},
     });
@@ -122,7 +123,7 @@ TEST(KtbbsGrammarTest, MailAndMessagesBeingWrittenAreNoMessages)
     const Log log({
         /* 0*/ "0001: FREE",
         /* 1*/ PrivateLine(1, "TARO01", "たろう"),
-        /* 2*/ MessageLine(9, "LOST", "消える"),  // consumed with the mail being written
+        /* 2*/ MessageLine(9, "LOST", "消える"), // consumed with the mail being written
         /* 3*/ Subject("下書き"),
         /* 4*/ kRule,
         /* 5*/ kConfirm,
@@ -141,57 +142,59 @@ TEST(KtbbsGrammarTest, MailAndMessagesBeingWrittenAreNoMessages)
     });
     CollectingSink sink = Parse(kHost, log.bytes, g);
     // The board stays: no mail was recorded.
-    EXPECT_EQ(sink.found, (std::vector<Found>{{log.Offset(12), Title("FREE    ", "00003", "JIRO", "じろう", "", "記事"),
-                                               1, "JIRO"}}));
+    EXPECT_EQ(sink.found, (std::vector<Found>{
+                              {log.Offset(12), Title("FREE    ", "00003", "JIRO", "じろう", "", "記事"), 1, "JIRO"}}));
     EXPECT_EQ(g.gCurBoard, "FREE    ");
 }
 
 TEST(KtbbsGrammarTest, SenderAndTitleFields)
 {
     ExpectTitles(kHost, {
-        {"handle of 20 bytes: its first 16",
-         {MessageLine(7, "ID01", "ABCDEFGHIJKLMNOPQRST"), kDate, Subject("題"), kRule, "", ""},
-         Title("????????", "00007", "ID01", "ABCDEFGHIJKLMNOP", "", "題")},
-        {"handle of 10 bytes padded",
-         {MessageLine(7, "ID01", "ABCDEFGHIJ"), kDate, Subject("題"), kRule, "", ""},
-         Title("????????", "00007", "ID01", "ABCDEFGHIJ", "", "題")},
-        {"a reply to 123: RESP and the title after the parenthesis",
-         {MessageLine(7, "ID01", "ハンドル"), kDate, Subject("Re:123)返事の題"), kRule, "", ""},
-         Title("????????", "00007", "ID01", "ハンドル", "Re00123", "返事の題")},
-        {"\"Re:\" without a parenthesis in 4 bytes",
-         {MessageLine(7, "ID01", "ハンドル"), kDate, Subject("Re:12345題"), kRule, "", ""},
-         Title("????????", "00007", "ID01", "ハンドル", "Re01234", "題")},
-        {"an ID of 9 bytes: its first 8; the handle starts after the ninth",
-         {MessageLine(7, "ABCDEFGHI", "ハンドル"), kDate, Subject("題"), kRule, "", ""},
-         Title("????????", "00007", "ABCDEFGH", " ハンドル", "", "題")},
-        {"mail: a full-width handle is scanned by characters, 16 of them",
-         {PrivateLine(1, "ID02", "ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱ"), kDate, Subject("私信"), kRule, "", ""},
-         Title("MAIL    ", "", "ID02", "ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰ", "", "私信")},
-        {"mail: the handle ends at a blank",
-         {PrivateLine(1, "ID02", "たろう 21:30"), kDate, Subject("私信"), kRule, "", ""},
-         Title("MAIL    ", "", "ID02", "たろう", "", "私信")},
-    });
+                            {"handle of 20 bytes: its first 16",
+                             {MessageLine(7, "ID01", "ABCDEFGHIJKLMNOPQRST"), kDate, Subject("題"), kRule, "", ""},
+                             Title("????????", "00007", "ID01", "ABCDEFGHIJKLMNOP", "", "題")},
+                            {"handle of 10 bytes padded",
+                             {MessageLine(7, "ID01", "ABCDEFGHIJ"), kDate, Subject("題"), kRule, "", ""},
+                             Title("????????", "00007", "ID01", "ABCDEFGHIJ", "", "題")},
+                            {"a reply to 123: RESP and the title after the parenthesis",
+                             {MessageLine(7, "ID01", "ハンドル"), kDate, Subject("Re:123)返事の題"), kRule, "", ""},
+                             Title("????????", "00007", "ID01", "ハンドル", "Re00123", "返事の題")},
+                            {"\"Re:\" without a parenthesis in 4 bytes",
+                             {MessageLine(7, "ID01", "ハンドル"), kDate, Subject("Re:12345題"), kRule, "", ""},
+                             Title("????????", "00007", "ID01", "ハンドル", "Re01234", "題")},
+                            {"an ID of 9 bytes: its first 8; the handle starts after the ninth",
+                             {MessageLine(7, "ABCDEFGHI", "ハンドル"), kDate, Subject("題"), kRule, "", ""},
+                             Title("????????", "00007", "ABCDEFGH", " ハンドル", "", "題")},
+                            {"mail: a full-width handle is scanned by characters, 16 of them",
+                             {PrivateLine(1, "ID02", "ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱ"), kDate, Subject("私信"),
+                              kRule, "", ""},
+                             Title("MAIL    ", "", "ID02", "ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰ", "", "私信")},
+                            {"mail: the handle ends at a blank",
+                             {PrivateLine(1, "ID02", "たろう 21:30"), kDate, Subject("私信"), kRule, "", ""},
+                             Title("MAIL    ", "", "ID02", "たろう", "", "私信")},
+                        });
 }
 
 TEST(KtbbsGrammarTest, AHandleCutThroughADoubleByteCharacterKeepsTheColumns)
 {
     // 15 bytes, then the lead byte of "Ｅ" at the 16th.
-    ExpectACutHandleKeepsTheColumns(kHost,
-                                    {MessageLine(7, "ID01", "x管理人ＡＢＣＤＥＦ"), kDate, Subject("Re:3)題"), kRule, "", ""},
-                                    ui::cp932::Encode("x管理人ＡＢＣＤ") + "\x82", "Re00003 題");
+    ExpectACutHandleKeepsTheColumns(
+        kHost, {MessageLine(7, "ID01", "x管理人ＡＢＣＤＥＦ"), kDate, Subject("Re:3)題"), kRule, "", ""},
+        ui::cp932::Encode("x管理人ＡＢＣＤ") + "\x82", "Re00003 題");
 }
 
 TEST(KtbbsGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
 {
     for (bool endLast : {true, false}) {
         Shared g;
-        const Log log({"0001: FREE", MessageLine(1, "ID01", "一"), kDate, Subject("最後"), PrivateLine(2, "ID02", "二")},
-                      "\r\n", endLast);
+        const Log log(
+            {"0001: FREE", MessageLine(1, "ID01", "一"), kDate, Subject("最後"), PrivateLine(2, "ID02", "二")}, "\r\n",
+            endLast);
         CollectingSink sink = ParseToTheEnd(kHost, log.bytes, g);
         // The message's further lines run past the end; the mail line is one
         // of them.
-        EXPECT_EQ(sink.found, (std::vector<Found>{{log.Offset(1), Title("FREE    ", "00001", "ID01", "一", "", "最後"),
-                                                   1, "ID01"}}));
+        EXPECT_EQ(sink.found, (std::vector<Found>{
+                                  {log.Offset(1), Title("FREE    ", "00001", "ID01", "一", "", "最後"), 1, "ID01"}}));
         const Log mail({PrivateLine(2, "ID02", "二")}, "\r\n", endLast);
         sink = Parse(kHost, mail.bytes, g);
         EXPECT_EQ(sink.found, (std::vector<Found>{{1, Title("MAIL    ", "", "ID02", "二", "", ""), 2, "ID02"}}));
@@ -206,7 +209,8 @@ TEST(KtbbsGrammarTest, AMessageStartsAtItsLineWhateverTheLineEnds)
 
 TEST(KtbbsGrammarTest, ArbitraryBytesAreReadToTheEnd)
 {
-    ExpectArbitraryBytesToBeRead(kHost, {"0001: ", "Private   #   1 97/05/18 ", "Message No   1 97/05/18 ", "題名: Re:"});
+    ExpectArbitraryBytesToBeRead(kHost,
+                                 {"0001: ", "Private   #   1 97/05/18 ", "Message No   1 97/05/18 ", "題名: Re:"});
 }
 
-}  // namespace
+} // namespace

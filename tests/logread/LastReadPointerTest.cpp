@@ -45,20 +45,20 @@ TEST_F(LastReadPointerTest, SelectsTheFirstNewMessageOfTheSameLog)
     WriteLog("a.LOG", Articles(20));
     WriteLog("b.LOG", Articles(3));
 
-    EXPECT_EQ(ReadAndClose("a.LOG"), 0);  // the empty pointer of a new network is not read
+    EXPECT_EQ(ReadAndClose("a.LOG"), 0); // the empty pointer of a new network is not read
     EXPECT_EQ(ReadBytes(PotPath()), PointerLine("a.LOG", "20"));
-    EXPECT_EQ(ReadAndClose("a.LOG"), 19);  // unchanged: its last message
+    EXPECT_EQ(ReadAndClose("a.LOG"), 19); // unchanged: its last message
 
     WriteLog("a.LOG", Articles(25));
-    EXPECT_EQ(ReadAndClose("a.LOG"), 20);  // the 21st message, the first new one
+    EXPECT_EQ(ReadAndClose("a.LOG"), 20); // the 21st message, the first new one
     EXPECT_EQ(ReadBytes(PotPath()), PointerLine("a.LOG", "25"));
 
     WriteLog("a.LOG", Articles(10));
-    EXPECT_EQ(ReadAndClose("a.LOG"), 0);  // shortened
+    EXPECT_EQ(ReadAndClose("a.LOG"), 0); // shortened
     EXPECT_EQ(ReadBytes(PotPath()), PointerLine("a.LOG", "10"));
 
     EXPECT_EQ(ReadAndClose("b.LOG"), 0);
-    EXPECT_EQ(ReadAndClose("a.LOG"), 0);  // the pointer named b.LOG
+    EXPECT_EQ(ReadAndClose("a.LOG"), 0); // the pointer named b.LOG
     EXPECT_EQ(app->g.gPrevLogName, "b.LOG");
 
     // The name is kept as typed: the full path is another log.
@@ -102,8 +102,8 @@ TEST(PointerCountTest, LeadingDigitsOrZero)
     struct {
         const char* field;
         int count;
-    } cases[] = {{"25", 25}, {"  25  ", 25}, {"12abc", 12}, {"abc", 0}, {"", 0}, {"32767", 32767}, {"32768", 0},
-                 {"-3", 0}};
+    } cases[] = {{"25", 25}, {"  25  ", 25},   {"12abc", 12}, {"abc", 0},
+                 {"", 0},    {"32767", 32767}, {"32768", 0},  {"-3", 0}};
     for (auto c : cases) EXPECT_EQ(logread::PointerCount(c.field), c.count) << c.field;
 }
 

@@ -38,4 +38,4 @@ TEST(LineFlowTest, TheCurrentLineStartsWhereItWasRead)
     }
 }
 
-}  // namespace
+} // namespace

@@ -27,8 +27,8 @@ protected:
     void ExpectLogOpenMenus(bool logCut, bool modes)
     {
         MDIForm1& mdi = app->main();
-        for (ui::MenuItem* on : {&mdi.File_Close, &mdi.CLIP_COPY, &mdi.TOPEND[0], &mdi.TOPEND[1],
-                                 &mdi.ED_CALL, &mdi.COPR_MN, &mdi.CFG, &mdi.MENTE_MN})
+        for (ui::MenuItem* on : {&mdi.File_Close, &mdi.CLIP_COPY, &mdi.TOPEND[0], &mdi.TOPEND[1], &mdi.ED_CALL,
+                                 &mdi.COPR_MN, &mdi.CFG, &mdi.MENTE_MN})
             EXPECT_TRUE(on->Enabled()) << on->Name();
         for (ui::MenuItem* off : {&mdi.File_Open, &mdi.Exit, &mdi.FIND_MN, &mdi.Board_Sel, &mdi.Mail_Id, &mdi.Set})
             EXPECT_FALSE(off->Enabled()) << off->Name();
@@ -38,7 +38,7 @@ protected:
         struct {
             int index;
             bool enabled;
-        } buttons[] = {{1, false}, {2, true}, {3, true}, {7, false}, {8, false}, {9, false}, {11, modes},
+        } buttons[] = {{1, false},  {2, true},   {3, true},    {7, false},  {8, false}, {9, false}, {11, modes},
                        {12, modes}, {13, modes}, {15, logCut}, {16, false}, {18, true}, {19, true}};
         for (auto b : buttons) {
             EXPECT_EQ(mdi.Toolbar1.Button(b.index).enabled, b.enabled) << mdi.Toolbar1.Button(b.index).key;
@@ -79,12 +79,12 @@ TEST_F(LogReadTest, ChooserListsTheLogFolderLastNameFirst)
 
         io.List1.select(1);
         EXPECT_EQ(io.File_Name.Text(), "b.LOG");
-        io.Combo1.select(1);  // the pattern clears the name
+        io.Combo1.select(1); // the pattern clears the name
         EXPECT_EQ(io.File_Name.Text(), "");
         ASSERT_EQ(io.List1.ListCount(), 1);
         EXPECT_EQ(io.List1.List(0), "x.MRK");
         io.File_Name.type("typed");
-        io.Dir_Name.open("sub");  // so does the folder
+        io.Dir_Name.open("sub"); // so does the folder
         EXPECT_EQ(io.File_Name.Text(), "");
         EXPECT_EQ(app->g.gCurDir + "/", LogDir() + "sub/");
         io.Command2.click();
@@ -254,11 +254,12 @@ TEST_F(LogReadTest, ALogWithoutMessagesClosesTheViewerAgain)
 TEST_F(LogReadTest, ReadingStopsAtFourThousandMessages)
 {
     WriteLog("big.LOG", Articles(4100));
-    app->g.gNewLogRead = 1;  // left by an earlier complete read
+    app->g.gNewLogRead = 1; // left by an earlier complete read
     platform.Answer(ui::kAnswerOk);
     ReadLog("big.LOG");
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].prompt, "読み込みメッセージ数制限オーバーです。\nTOMAL97 は、【4,000】メッセージまでです。");
+    EXPECT_EQ(platform.messages[0].prompt,
+              "読み込みメッセージ数制限オーバーです。\nTOMAL97 は、【4,000】メッセージまでです。");
     EXPECT_EQ(platform.messages[0].style, 16);
     EXPECT_EQ(platform.messages[0].title, "仕様制限");
     const Shared& g = app->g;
@@ -268,7 +269,7 @@ TEST_F(LogReadTest, ReadingStopsAtFourThousandMessages)
     EXPECT_EQ(Viewer()->Combo1.ListCount(), 4000);
     EXPECT_EQ(Viewer()->Combo1.List(3999).substr(9, 5), "04000");
     EXPECT_EQ(ReadBytes(PotPath()).substr(257), "4000\r\n");
-    EXPECT_GT(platform.doEvents, 0);  // the screen was let repaint during the read
+    EXPECT_GT(platform.doEvents, 0); // the screen was let repaint during the read
 }
 
 TEST_F(LogReadTest, TheLimitHoldsWhenOnePassRecordsTwoMessages)
@@ -276,8 +277,8 @@ TEST_F(LogReadTest, TheLimitHoldsWhenOnePassRecordsTwoMessages)
     // The 4,000th message is a telegram whose info line is an article
     // header: the article block of the same pass would record a 4,001st.
     std::vector<std::string> lines = Articles(3999);
-    for (const std::string& line : {BigModelHeader(3), BigModelHeader(0),
-                                    InfoLine("04001", "AAA00001", "越えた"), std::string()})
+    for (const std::string& line :
+         {BigModelHeader(3), BigModelHeader(0), InfoLine("04001", "AAA00001", "越えた"), std::string()})
         lines.push_back(line);
     WriteLog("edge.LOG", lines);
     platform.Answer(ui::kAnswerOk);
@@ -285,7 +286,7 @@ TEST_F(LogReadTest, TheLimitHoldsWhenOnePassRecordsTwoMessages)
     const Shared& g = app->g;
     EXPECT_EQ(g.gMsgCount, 4000);
     EXPECT_EQ(g.gMsgKind[3999], 3);
-    EXPECT_EQ(g.gMsgTitle.size(), 4000u);  // nothing written beyond the table
+    EXPECT_EQ(g.gMsgTitle.size(), 4000u); // nothing written beyond the table
     EXPECT_EQ(platform.messages.size(), 1u);
 }
 

@@ -84,17 +84,16 @@ std::vector<Found> MashMessages(const Log& log)
 {
     return {
         {log.Offset(3), Title("PC98    ", "00012", "ABC00012", "たろう", "", "はじめまして"), 1, "ABC00012", "PC98"},
-        {log.Offset(10), Title("PC98    ", "00012", "XYZ00034", "はなこ", "Re00012", "Re: はじめまして"), 1,
-         "XYZ00034", "PC98"},
+        {log.Offset(10), Title("PC98    ", "00012", "XYZ00034", "はなこ", "Re00012", "Re: はじめまして"), 1, "XYZ00034",
+         "PC98"},
         // The "Subject:" line moves the sender one line down.
-        {log.Offset(16), Title("PC98    ", "00012", "QRS00056", "じろう", "Re00012", "Re: はじめまして"), 1,
-         "QRS00056", "PC98"},
+        {log.Offset(16), Title("PC98    ", "00012", "QRS00056", "じろう", "Re00012", "Re: はじめまして"), 1, "QRS00056",
+         "PC98"},
         // 25: its third line is empty; the note of line 26 went with it.
         {log.Offset(30), Title("MAIL    ", "", "ABC00012", "たろう", "", "お知らせ"), 2, "ABC00012", std::nullopt},
         // Mail leaves the board as it was.
         {log.Offset(37), Title("SOFTWARE", "00005", "", "", "", "ＩＤ行が短い"), 1, "", "SOFTWARE-DEV"},
-        {log.Offset(42), Title("SOFTWARE", "00006", "NOHANDLE", "", "", "ハンドルなし"), 1, "NOHANDLE",
-         "SOFTWARE-DEV"},
+        {log.Offset(42), Title("SOFTWARE", "00006", "NOHANDLE", "", "", "ハンドルなし"), 1, "NOHANDLE", "SOFTWARE-DEV"},
         {log.Offset(47), Title("        ", "00007", "ABC00012", "たろう", "", "名前のないボード"), 1, "ABC00012", ""},
     };
 }
@@ -178,7 +177,7 @@ TEST_F(MashGrammarTest, SenderFields)
     // Mail: the ID at bytes 10-17, the handle from character 20 up to ")",
     // at most 16 characters.
     CollectingSink mail = Parse(Log({"Number :     1", "From   : AB12     (とても長いハンドルネームを持つ人です)",
-                                  "Date   : 97/05/19 08:00:00", "To     : MYID0001", "Subject: 件名"}));
+                                     "Date   : 97/05/19 08:00:00", "To     : MYID0001", "Subject: 件名"}));
     ASSERT_EQ(mail.found.size(), 1u);
     EXPECT_EQ(mail.found[0].title, Title("MAIL    ", "", "AB12", "とても長いハンドルネームを持つ人", "", "件名"));
     EXPECT_EQ(mail.found[0].sender, "AB12");
@@ -189,7 +188,7 @@ TEST_F(MashGrammarTest, AFieldCutThroughADoubleByteCharacterKeepsItsByte)
     // The ID at bytes 10-17 ends in the first byte of "漢": the ID keeps that
     // byte, and the handle still starts at byte 26 of the TitleLine.
     CollectingSink parsed = Parse(Log({"Number :     1", "From   : ABCDEFG漢 (たろう)", "Date   : 97/05/19 08:00:00",
-                                    "To     : MYID0001", "Subject: 件名"}));
+                                       "To     : MYID0001", "Subject: 件名"}));
     ASSERT_EQ(parsed.found.size(), 1u);
     const std::string title = ui::cp932::Encode(parsed.found[0].title);
     EXPECT_EQ(title.substr(16, 8), "ABCDEFG\x8A");
@@ -269,21 +268,21 @@ TEST_F(MashReadTest, ReadAndShow)
 
     const std::vector<Found> expected = MashMessages(Log(lines));
     ExpectTable(expected);
-    EXPECT_EQ(g.gMsgBoardName[3], "earlier read");  // mail writes no long board name
+    EXPECT_EQ(g.gMsgBoardName[3], "earlier read"); // mail writes no long board name
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(viewer.Combo1.List(static_cast<int>(i)), expected[i].title) << i;
     EXPECT_EQ(Items(viewer.List3), (std::vector<std::string>{"", "PC98", "SOFTWARE-DEV"}));
-    EXPECT_EQ(Items(viewer.List7), (std::vector<std::string>{"", "ABC00012", "ABC00012", "ABC00012", "NOHANDLE",
-                                                             "QRS00056", "XYZ00034"}));
+    EXPECT_EQ(Items(viewer.List7),
+              (std::vector<std::string>{"", "ABC00012", "ABC00012", "ABC00012", "NOHANDLE", "QRS00056", "XYZ00034"}));
     EXPECT_FALSE(app->main().MODE.Enabled());
     EXPECT_TRUE(app->main().LOG_CUT.Enabled());
 
     // Each message runs from its first line to the line before the next
     // "Note" or "<" line.
-    EXPECT_EQ(ShownTexts(viewer), (std::vector<std::string>{Shown(lines, 3, 9), Shown(lines, 10, 15),
-                                                            Shown(lines, 16, 22), Shown(lines, 30, 36),
-                                                            Shown(lines, 37, 41), Shown(lines, 42, 45),
-                                                            Shown(lines, 47, 52)}));
+    EXPECT_EQ(
+        ShownTexts(viewer),
+        (std::vector<std::string>{Shown(lines, 3, 9), Shown(lines, 10, 15), Shown(lines, 16, 22), Shown(lines, 30, 36),
+                                  Shown(lines, 37, 41), Shown(lines, 42, 45), Shown(lines, 47, 52)}));
 }
 
-}  // namespace
+} // namespace

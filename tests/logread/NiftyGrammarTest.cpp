@@ -31,7 +31,7 @@ std::string MailLine(const std::string& handle, const std::string& id)
 {
     return "001 " + PadRight(handle, 16) + "  " + PadRight(id, 8) + std::string(10, ' ') + "97/05/18 21:30";
 }
-const std::string kMailSubject = "    件名: ";  // the title from byte 11
+const std::string kMailSubject = "    件名: "; // the title from byte 11
 
 const std::vector<std::string>& Lines()
 {
@@ -112,15 +112,15 @@ TEST_F(NiftyLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
                        }));
     EXPECT_EQ(Items(viewer.List3), (std::vector<std::string>{"FCOMM03 ", "ROOM05  ", "趣味の広場６"}));
     // The senders trimmed of blanks.
-    EXPECT_EQ(Items(viewer.List7), (std::vector<std::string>{"GAA01234", "GAA01234", "GAA01234", "GAB05678",
-                                                             "GAC00001", "GAD00002", "PFA0123"}));
+    EXPECT_EQ(Items(viewer.List7), (std::vector<std::string>{"GAA01234", "GAA01234", "GAA01234", "GAB05678", "GAC00001",
+                                                             "GAD00002", "PFA0123"}));
 
     // Each message shows from its list line (an end line itself) to the
     // line before the next list line or prompt.
-    EXPECT_EQ(ShownTexts(viewer), (std::vector<std::string>{Shown(lines, 4, 7), Shown(lines, 8, 10),
-                                                            Shown(lines, 13, 15), Shown(lines, 17, 19),
-                                                            Shown(lines, 21, 23), Shown(lines, 25, 27),
-                                                            Shown(lines, 30, 32)}));
+    EXPECT_EQ(
+        ShownTexts(viewer),
+        (std::vector<std::string>{Shown(lines, 4, 7), Shown(lines, 8, 10), Shown(lines, 13, 15), Shown(lines, 17, 19),
+                                  Shown(lines, 21, 23), Shown(lines, 25, 27), Shown(lines, 30, 32)}));
 }
 
 using NiftyGrammarTest = GrammarTest<hosts::kNifty>;
@@ -131,16 +131,16 @@ TEST_F(NiftyGrammarTest, BoardLines)
     const std::string x59(59, 'x');
     struct Case {
         std::string line;
-        const char* field;  // nullptr: nothing announced
+        const char* field; // nullptr: nothing announced
     } cases[] = {
-        {"＜                    ＞    FREE", "FREE    "},  // the cut-file heading: "＞" is character 22
-        {"＜AB＞ 会議室の名前だよ＞ NAME", "NAME    "},    // a "＞" before character 10 is not seen
+        {"＜                    ＞    FREE", "FREE    "}, // the cut-file heading: "＞" is character 22
+        {"＜AB＞ 会議室の名前だよ＞ NAME", "NAME    "},   // a "＞" before character 10 is not seen
         {"＜AB＞ NAME", nullptr},
         {"＜会議室 ３ 雑談 ＞", nullptr},
         {"＜会議室 ３ 雑談 ＞   ", "        "},
         {"＜会議室 ３ 雑談 ＞ ABC", "ABC     "},
         {"＜会議室 ３ 雑談 ＞ 趣味の広場６", "趣味の広場６"},
-        {"＜" + x59 + "NAME", "NAME    "},  // no "＞": the rest from character 61
+        {"＜" + x59 + "NAME", "NAME    "}, // no "＞": the rest from character 61
         {"＜" + x59, nullptr},
     };
     for (const Case& c : cases) {
@@ -148,7 +148,8 @@ TEST_F(NiftyGrammarTest, BoardLines)
         EXPECT_TRUE(G::IsBoardLine(raw)) << c.line;
         EXPECT_EQ(G::BoardField(raw), c.field ? std::optional<std::string>(c.field) : std::nullopt) << c.line;
     }
-    for (const char* line : {"＜メッセージタイトル一覧＞", "＜メッセージタイトル一覧＞ FREE", " ＜ FREE ＞ X", "<FREE>"})
+    for (const char* line :
+         {"＜メッセージタイトル一覧＞", "＜メッセージタイトル一覧＞ FREE", " ＜ FREE ＞ X", "<FREE>"})
         EXPECT_FALSE(G::IsBoardLine(ui::cp932::Encode(line))) << line;
 
     // A heading with nothing after its bracket keeps the board.
@@ -181,7 +182,8 @@ TEST_F(NiftyGrammarTest, ResponseFieldsAndNumbers)
         Log log({c.list, c.next});
         CollectingSink parsed = Parse(log);
         ASSERT_EQ(parsed.found.size(), 1u) << c.list;
-        EXPECT_EQ(parsed.found[0], (Found{1, Title("????????", c.num, "GAA01234", "たろう", c.resp, "題"), 1, "GAA01234"}))
+        EXPECT_EQ(parsed.found[0],
+                  (Found{1, Title("????????", c.num, "GAA01234", "たろう", c.resp, "題"), 1, "GAA01234"}))
             << c.list << " / " << c.next;
     }
 }
@@ -207,10 +209,16 @@ TEST_F(NiftyGrammarTest, ALineThatFitsBothLayoutsGivesTwoMessages)
 
 TEST_F(NiftyGrammarTest, MessagesStartAtTheirTriggerLineWhateverTheLineEnd)
 {
-    const std::vector<std::string> lines = {"＜会議室 ３ 雑談 ＞ FREE", LineA("00001", "GAA01234", "たろう", "一"),
-                                            Reply(""), "本文", MailLine("さぶろう", "GAD00002"),
-                                            kMailSubject + "私信", LineB("002", "GAB05678", "はなこ", "二"),
-                                            Reply(""), "データ名：TOOL.LZH", "登録者  ：GAA01234"};
+    const std::vector<std::string> lines = {"＜会議室 ３ 雑談 ＞ FREE",
+                                            LineA("00001", "GAA01234", "たろう", "一"),
+                                            Reply(""),
+                                            "本文",
+                                            MailLine("さぶろう", "GAD00002"),
+                                            kMailSubject + "私信",
+                                            LineB("002", "GAB05678", "はなこ", "二"),
+                                            Reply(""),
+                                            "データ名：TOOL.LZH",
+                                            "登録者  ：GAA01234"};
     for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
         for (bool endLast : {true, false}) {
             Log log(lines, lineEnd, endLast);
@@ -228,8 +236,8 @@ TEST_F(NiftyGrammarTest, FieldsCutThroughADoubleByteCharacterKeepTheirBytes)
 {
     // A handle whose last byte is the first of "名", an ID scan that ends
     // inside "名": the later columns stay where the layout puts them.
-    const std::string a = "00001/00001 GAA01234  ハンドル" + std::string(7, ' ') + "名タイトル";  // 名 at 38-39
-    const std::string b = "045/120   GAA0123名 " + PadRight("ハンドル", 16) + "  題名";  // 名 at 18-19
+    const std::string a = "00001/00001 GAA01234  ハンドル" + std::string(7, ' ') + "名タイトル"; // 名 at 38-39
+    const std::string b = "045/120   GAA0123名 " + PadRight("ハンドル", 16) + "  題名";          // 名 at 18-19
     Log log({a, Reply(""), b, Reply("")});
     CollectingSink parsed = Parse(log);
     ASSERT_EQ(parsed.found.size(), 2u);
@@ -262,10 +270,10 @@ TEST_F(NiftyGrammarTest, TriggersOnTheLastLineReadTheMissingLineAsEmpty)
 
 TEST(NiftyArbitraryBytesTest, AreReadToTheEnd)
 {
-    ExpectArbitraryBytesToBeRead(hosts::kNifty, {LineA("00001", "GAA01234", "たろう", "題"),
-                                                 LineB("001", "GAA01234", "たろう", "題"),
-                                                 MailLine("さぶろう", "GAD00002"), "データ名：TOOL.LZH",
-                                                 "＜会議室 ３ 雑談 ＞ FREE", "＜会議室＞"});
+    ExpectArbitraryBytesToBeRead(hosts::kNifty,
+                                 {LineA("00001", "GAA01234", "たろう", "題"), LineB("001", "GAA01234", "たろう", "題"),
+                                  MailLine("さぶろう", "GAD00002"), "データ名：TOOL.LZH", "＜会議室 ３ 雑談 ＞ FREE",
+                                  "＜会議室＞"});
 }
 
-}  // namespace
+} // namespace

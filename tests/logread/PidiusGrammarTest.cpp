@@ -1,7 +1,7 @@
 // The ピディウス grammar: a log as the host writes it, read through the
 // log chooser into the viewer, and the grammar's edge cases.
-#include "logread/HostLogHarness.h"
 #include "logread/PidiusGrammar.h"
+#include "logread/HostLogHarness.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ const std::vector<std::string>& Lines()
         /*32*/ ArticleLine("00003", "PID00001", "たろう", "メールの後"),
         /*33*/ kDateLine,
         /*34*/ "本文",
-        /*35*/ H(0),  // a whole list header ends the message above
+        /*35*/ H(0), // a whole list header ends the message above
         /*36*/ kRuler,
         // Byte 6 is not a blank: lines are taken two at a time.
         /*37*/ "[続き] 2/2 ページ",
@@ -186,9 +186,8 @@ TEST_F(PidiusLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
     // PROG ended a run of passed-over lines: no item for it.
     EXPECT_EQ(Items(viewer.List3), (std::vector<std::string>{";FREE    "}));
     // The senders as cut, eight bytes each.
-    EXPECT_EQ(Items(viewer.List7), (std::vector<std::string>{"PID00001", "PID00001", "PID00002", "PID00002",
-                                                             "PID00003", "PID00004", "PID00005", "PID00005",
-                                                             "PID00006"}));
+    EXPECT_EQ(Items(viewer.List7), (std::vector<std::string>{"PID00001", "PID00001", "PID00002", "PID00002", "PID00003",
+                                                             "PID00004", "PID00005", "PID00005", "PID00006"}));
 
     // Each message shows up to its end mark, without the body markers.
     auto text = [&](std::initializer_list<std::size_t> shown) {
@@ -197,15 +196,8 @@ TEST_F(PidiusLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
         return out;
     };
     const std::vector<std::string> texts = {
-        text({4}),
-        text({10, 12}),
-        text({17, 19, 20, 21}),
-        text({25, 26, 28}),
-        text({33, 34}),
-        text({40, 41}),
-        text({50, 51, 52}),
-        text({58}),
-        text({71, 72}),
+        text({4}),          text({10, 12}), text({17, 19, 20, 21}), text({25, 26, 28}), text({33, 34}), text({40, 41}),
+        text({50, 51, 52}), text({58}),     text({71, 72}),
     };
     EXPECT_EQ(ShownTexts(viewer), texts);
 }
@@ -228,7 +220,7 @@ TEST_F(PidiusGrammarTest, BoardFields)
         {";AB", "AB      "},
         {";", "        "},
         {"; FREE", "        "},
-        {";ＡＢＣＤＥＦＧＨＩ", "ＡＢＣＤＥＦＧＨ"},  // 8 characters, 16 bytes, whole
+        {";ＡＢＣＤＥＦＧＨＩ", "ＡＢＣＤＥＦＧＨ"}, // 8 characters, 16 bytes, whole
     };
     for (const Case& c : cases) {
         const std::string raw = ui::cp932::Encode(c.line);
@@ -270,8 +262,8 @@ TEST_F(PidiusGrammarTest, ListLinesThatEndEarlyKeepTheTitleColumn)
     // A sender of five bytes at the end of a mail list line, a telegram
     // list line that ends after its ID, a software list line that ends
     // inside the ID: the missing bytes are blanks, the title stays at 51.
-    Log log({H(2), kRuler, PadRight("    1", 32) + "PID03", "Subject : メール", H(3), kRuler, " 12 PID00004",
-             "  電報", H(4), kRuler, PadRight("00002", 30) + "PID0", "題名:ソフト"});
+    Log log({H(2), kRuler, PadRight("    1", 32) + "PID03", "Subject : メール", H(3), kRuler, " 12 PID00004", "  電報",
+             H(4), kRuler, PadRight("00002", 30) + "PID0", "題名:ソフト"});
     CollectingSink parsed = Parse(log);
     ASSERT_EQ(parsed.found.size(), 3u);
     EXPECT_EQ(parsed.found[0].title, "MAIL    " + Blanks(8) + "PID03   " + Blanks(26) + "メール");
@@ -284,17 +276,17 @@ TEST_F(PidiusGrammarTest, FieldsCutThroughADoubleByteCharacterKeepTheirBytes)
     // A file name running into the sender column of a mail, a handle cut at
     // its last byte and a software ID cut at its first: each field keeps its
     // bytes, so the title still starts at byte 51.
-    const std::string mail = PadRight("00001  ", 31) + "全角ID12 97/05/18";  // 全 at bytes 32-33
-    const std::string telegram = "  1 PID00004 " + PadRight("ハンドル", 15) + "名 97/05/18";  // 名 at 29-30
-    const std::string software = PadRight("00002  ", 29) + "名PID0000 97/05/18";  // 名 at 30-31
+    const std::string mail = PadRight("00001  ", 31) + "全角ID12 97/05/18";                  // 全 at bytes 32-33
+    const std::string telegram = "  1 PID00004 " + PadRight("ハンドル", 15) + "名 97/05/18"; // 名 at 29-30
+    const std::string software = PadRight("00002  ", 29) + "名PID0000 97/05/18";             // 名 at 30-31
     Log log({H(2), kRuler, mail, "Subject : メール", H(3), kRuler, telegram, "  電報", H(4), kRuler, software,
              "題名:ソフト"});
     CollectingSink parsed = Parse(log);
     ASSERT_EQ(parsed.found.size(), 3u);
     struct Check {
-        std::string raw;    // the list line
-        int from, length;   // the field's bytes in it
-        int column;         // and in the TitleLine
+        std::string raw;  // the list line
+        int from, length; // the field's bytes in it
+        int column;       // and in the TitleLine
         const char* title;
     } checks[] = {{mail, 33, 8, 17, "メール"}, {telegram, 14, 16, 26, "電報"}, {software, 31, 8, 17, "ソフト"}};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -346,4 +338,4 @@ TEST_F(PidiusGrammarTest, ParserSurvivesArbitraryBytes)
     for (const Found& f : parsed.found) EXPECT_LE(f.pos, static_cast<std::int64_t>(bytes.size()) + 1);
 }
 
-}  // namespace
+} // namespace

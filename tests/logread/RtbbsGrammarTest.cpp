@@ -67,13 +67,14 @@ TEST_F(RtbbsLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
     });
     Form1& viewer = Read("rt.LOG", lines);
     const Log log(lines);
-    EXPECT_EQ(Table(), (std::vector<Row>{
-                           {log.Offset(2), Title("FREE    ", "00012", "TARO01", "たろう", "", "はじめまして"), 1},
-                           {log.Offset(11), Title("FREE    ", "00013", "HANAKO", "はなこ", "Re00012", "はじめまして"), 1},
-                           {log.Offset(21), Title("ＳＹＳＯＰ", "00001", "SYSOP", "管理人", "", "保守のお知らせ"), 1},
-                           {log.Offset(30), Title("MAIL    ", "", "TARO01", "たろう", "", "私信"), 2},
-                           {log.Offset(39), Title("MAIL    ", "00014", "JIRO", "じろう", "", "メールの後"), 1},
-                       }));
+    EXPECT_EQ(Table(),
+              (std::vector<Row>{
+                  {log.Offset(2), Title("FREE    ", "00012", "TARO01", "たろう", "", "はじめまして"), 1},
+                  {log.Offset(11), Title("FREE    ", "00013", "HANAKO", "はなこ", "Re00012", "はじめまして"), 1},
+                  {log.Offset(21), Title("ＳＹＳＯＰ", "00001", "SYSOP", "管理人", "", "保守のお知らせ"), 1},
+                  {log.Offset(30), Title("MAIL    ", "", "TARO01", "たろう", "", "私信"), 2},
+                  {log.Offset(39), Title("MAIL    ", "00014", "JIRO", "じろう", "", "メールの後"), 1},
+              }));
     EXPECT_EQ(Items(viewer.List3), (std::vector<std::string>{"FREE    ", "ＳＹＳＯＰ"}));
     EXPECT_EQ(Items(viewer.List7), (std::vector<std::string>{"HANAKO", "JIRO", "SYSOP", "TARO01", "TARO01"}));
 
@@ -89,7 +90,7 @@ TEST(RtbbsGrammarTest, BoardLines)
         {"#001 ABCDEFGHIJ", true, "ABCDEFGH"},
         {"#001 ＡＢＣ 全角", true, "ＡＢＣ  "},
         {"#001 ", true, "        "},
-        {"#001", false, ""},  // no byte 5: not a blank
+        {"#001", false, ""}, // no byte 5: not a blank
         {"#0012 ABC", false, ""},
         {" #01 ABC", false, ""},
     });
@@ -97,29 +98,29 @@ TEST(RtbbsGrammarTest, BoardLines)
 
 TEST(RtbbsGrammarTest, NumberSenderAndTitleFields)
 {
-    ExpectTitles(kHost, {
-        {"the number up to the slash",
-         Join({{"Read summary #12/30"}, Body("ID01", "一", "ALL", "題", "")}),
-         Title("????????", "00012", "ID01", "一", "", "題")},
-        {"at most 4 bytes of number",
-         Join({{"Read summary #12345/99999"}, Body("ID01", "一", "ALL", "題", "")}),
-         Title("????????", "01234", "ID01", "一", "", "題")},
-        {"a reply to 7: RESP, the title from byte 20",
-         Join({{ReadLine(8, 9)}, Body("ID01", "一", "ALL", "Res [#7] 返事", "")}),
-         Title("????????", "00008", "ID01", "一", "Re00007", "返事")},
-        {"an ID of 10 bytes: its first 8; a handle of 12 bytes: its first 8",
-         Join({{ReadLine(8, 9)}, Body("ABCDEFGHIJ", "abcdefghijkl", "ALL", "題", "")}),
-         Title("????????", "00008", "ABCDEFGH", "abcdefgh", "", "題")},
-        {"mail has no number",
-         Join({{"Mail st"}, Body("ID02", "二", "ID01", "私信", "")}),
-         Title("MAIL    ", "", "ID02", "二", "", "私信")},
-    });
+    ExpectTitles(
+        kHost,
+        {
+            {"the number up to the slash", Join({{"Read summary #12/30"}, Body("ID01", "一", "ALL", "題", "")}),
+             Title("????????", "00012", "ID01", "一", "", "題")},
+            {"at most 4 bytes of number", Join({{"Read summary #12345/99999"}, Body("ID01", "一", "ALL", "題", "")}),
+             Title("????????", "01234", "ID01", "一", "", "題")},
+            {"a reply to 7: RESP, the title from byte 20",
+             Join({{ReadLine(8, 9)}, Body("ID01", "一", "ALL", "Res [#7] 返事", "")}),
+             Title("????????", "00008", "ID01", "一", "Re00007", "返事")},
+            {"an ID of 10 bytes: its first 8; a handle of 12 bytes: its first 8",
+             Join({{ReadLine(8, 9)}, Body("ABCDEFGHIJ", "abcdefghijkl", "ALL", "題", "")}),
+             Title("????????", "00008", "ABCDEFGH", "abcdefgh", "", "題")},
+            {"mail has no number", Join({{"Mail st"}, Body("ID02", "二", "ID01", "私信", "")}),
+             Title("MAIL    ", "", "ID02", "二", "", "私信")},
+        });
 }
 
 TEST(RtbbsGrammarTest, AHandleCutThroughADoubleByteCharacterKeepsTheColumns)
 {
     // Bytes 21-28 end with the lead byte of "Ａ".
-    ExpectACutHandleKeepsTheColumns(kHost, Join({{ReadLine(8, 9)}, Body("ID01", "x管理人ＡＢ", "ALL", "Res [#3] 題", "")}),
+    ExpectACutHandleKeepsTheColumns(kHost,
+                                    Join({{ReadLine(8, 9)}, Body("ID01", "x管理人ＡＢ", "ALL", "Res [#3] 題", "")}),
                                     ui::cp932::Encode("x管理人") + "\x82" + std::string(8, ' '), "Re00003 題");
 }
 
@@ -131,8 +132,8 @@ TEST(RtbbsGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
         CollectingSink sink = ParseToTheEnd(kHost, log.bytes, g);
         // The mail header is the message's fourth line, consumed with it;
         // alone at the end, mail is recorded with empty fields.
-        EXPECT_EQ(sink.found, (std::vector<Found>{{log.Offset(1), Title("FREE    ", "00001", "ID01", "一", "", ""), 1,
-                                                   "ID01"}}));
+        EXPECT_EQ(sink.found,
+                  (std::vector<Found>{{log.Offset(1), Title("FREE    ", "00001", "ID01", "一", "", ""), 1, "ID01"}}));
         const Log mail({"Mail status"}, "\r\n", endLast);
         sink = Parse(kHost, mail.bytes, g);
         EXPECT_EQ(sink.found, (std::vector<Found>{{1, Title("MAIL    ", "", "", "", "", ""), 2, ""}}));
@@ -150,4 +151,4 @@ TEST(RtbbsGrammarTest, ArbitraryBytesAreReadToTheEnd)
     ExpectArbitraryBytesToBeRead(kHost, {"#001 ", "Mail status", "Read summary #", "From    : ", "Subject : Res [#"});
 }
 
-}  // namespace
+} // namespace

@@ -83,13 +83,14 @@ TEST_F(VsLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
     };
     Form1& viewer = Read("vs.LOG", lines);
     const Log log(lines);
-    EXPECT_EQ(Table(), (std::vector<Row>{
-                           {log.Offset(2), Title("FREE    ", "00012", "TARO01", "たろう", "", "はじめまして"), 1},
-                           {log.Offset(7), Title("FREE    ", "00013", "HANAKO", "はなこ", "Re00012", "はじめまして"), 1},
-                           {log.Offset(13), Title("管理室  ", "00001", "SYSOP", "管理人", "", "保守のお知らせ"), 1},
-                           {log.Offset(19), Title("MAIL    ", "", "TARO01", "たろう", "", "私信"), 2},
-                           {log.Offset(24), Title("MAIL    ", "00014", "JIRO", "じろう", "", "メールの後"), 1},
-                       }));
+    EXPECT_EQ(Table(),
+              (std::vector<Row>{
+                  {log.Offset(2), Title("FREE    ", "00012", "TARO01", "たろう", "", "はじめまして"), 1},
+                  {log.Offset(7), Title("FREE    ", "00013", "HANAKO", "はなこ", "Re00012", "はじめまして"), 1},
+                  {log.Offset(13), Title("管理室  ", "00001", "SYSOP", "管理人", "", "保守のお知らせ"), 1},
+                  {log.Offset(19), Title("MAIL    ", "", "TARO01", "たろう", "", "私信"), 2},
+                  {log.Offset(24), Title("MAIL    ", "00014", "JIRO", "じろう", "", "メールの後"), 1},
+              }));
     EXPECT_EQ(Items(viewer.List3), (std::vector<std::string>{"FREE    ", "管理室  "}));
     EXPECT_EQ(Items(viewer.List7), (std::vector<std::string>{"HANAKO", "JIRO", "SYSOP", "TARO01", "TARO01"}));
 
@@ -103,13 +104,13 @@ TEST_F(VsLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
 TEST(VsGrammarTest, BoardLines)
 {
     ExpectBoardLines<logread::VsGrammar>({
-        {"  Mess:    [ABC     ]", true, "ABC     "},  // bytes 13-20 as they stand
+        {"  Mess:    [ABC     ]", true, "ABC     "}, // bytes 13-20 as they stand
         {"  Mess:    [ABCDEFGHIJ]", true, "ABCDEFGH"},
         {"xxMess:    [ABC     ]", true, "ABC     "},
-        {"  Mess:    [AB", true, "AB      "},  // a short line: filled to 8 bytes
+        {"  Mess:    [AB", true, "AB      "}, // a short line: filled to 8 bytes
         {"  Mess:    ", true, "        "},
         {"  Mess:   x[ABC     ]", false, ""},
-        {"  Mess:", false, ""},  // no byte 11: not a blank
+        {"  Mess:", false, ""}, // no byte 11: not a blank
         {"  mess:    [ABC     ]", false, ""},
     });
 }
@@ -117,16 +118,16 @@ TEST(VsGrammarTest, BoardLines)
 TEST(VsGrammarTest, SenderAndTitleFields)
 {
     ExpectTitles(kHost, {
-        {"a reply: RESP from bytes 9-12, the title from byte 15 all the same",
-         {MesLine(20, "ID01", "一"), kRule, "(Re:      12) 返事"},
-         Title("????????", "00020", "ID01", "一", "Re00012", "返事")},
-        {"a handle of 20 bytes: its first 16",
-         {MesLine(20, "ID01", "ABCDEFGHIJKLMNOPQRST"), kRule, Subject("題")},
-         Title("????????", "00020", "ID01", "ABCDEFGHIJKLMNOP", "", "題")},
-        {"mail: the ID as it stands, a handle longer than 16 bytes whole",
-         {MailLine(1, "AB CD", "ＡＢＣＤＥＦＧＨＩ"), Subject("私信")},
-         Title("MAIL    ", "", "AB CD", "ＡＢＣＤＥＦＧＨＩ", "", "私信")},
-    });
+                            {"a reply: RESP from bytes 9-12, the title from byte 15 all the same",
+                             {MesLine(20, "ID01", "一"), kRule, "(Re:      12) 返事"},
+                             Title("????????", "00020", "ID01", "一", "Re00012", "返事")},
+                            {"a handle of 20 bytes: its first 16",
+                             {MesLine(20, "ID01", "ABCDEFGHIJKLMNOPQRST"), kRule, Subject("題")},
+                             Title("????????", "00020", "ID01", "ABCDEFGHIJKLMNOP", "", "題")},
+                            {"mail: the ID as it stands, a handle longer than 16 bytes whole",
+                             {MailLine(1, "AB CD", "ＡＢＣＤＥＦＧＨＩ"), Subject("私信")},
+                             Title("MAIL    ", "", "AB CD", "ＡＢＣＤＥＦＧＨＩ", "", "私信")},
+                        });
 }
 
 TEST(VsGrammarTest, AShortMailLineKeepsTheColumns)
@@ -154,8 +155,8 @@ TEST(VsGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
         Shared g;
         const Log log({BoardLine("FREE", ""), MesLine(1, "ID01", "一"), kRule}, "\r\n", endLast);
         CollectingSink sink = ParseToTheEnd(kHost, log.bytes, g);
-        EXPECT_EQ(sink.found, (std::vector<Found>{{log.Offset(1), Title("FREE    ", "00001", "ID01", "一", "", ""), 1,
-                                                   "ID01"}}));
+        EXPECT_EQ(sink.found,
+                  (std::vector<Found>{{log.Offset(1), Title("FREE    ", "00001", "ID01", "一", "", ""), 1, "ID01"}}));
         const Log mail({MailLine(2, "ID02", "二")}, "\r\n", endLast);
         sink = Parse(kHost, mail.bytes, g);
         EXPECT_EQ(sink.found, (std::vector<Found>{{1, Title("MAIL    ", "", "ID02", "二", "", ""), 2, "ID02"}}));
@@ -164,8 +165,8 @@ TEST(VsGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
 
 TEST(VsGrammarTest, AMessageStartsAtItsLineWhateverTheLineEnds)
 {
-    ExpectTheMessageStartsAtItsLine(
-        kHost, {BoardLine("FREE", ""), "本文", MesLine(1, "ID01", "一"), kRule, Subject("題")}, 2);
+    ExpectTheMessageStartsAtItsLine(kHost,
+                                    {BoardLine("FREE", ""), "本文", MesLine(1, "ID01", "一"), kRule, Subject("題")}, 2);
 }
 
 TEST(VsGrammarTest, ArbitraryBytesAreReadToTheEnd)
@@ -173,4 +174,4 @@ TEST(VsGrammarTest, ArbitraryBytesAreReadToTheEnd)
     ExpectArbitraryBytesToBeRead(kHost, {"  Mess:    [", "Mail", "Mes:    ", "(Re:    "});
 }
 
-}  // namespace
+} // namespace

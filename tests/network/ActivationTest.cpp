@@ -2,8 +2,8 @@
 // host, the leftover upload file, and the broken entries it refuses.
 #include <filesystem>
 
-#include "network/HostTable.h"
 #include "NetworkFixture.h"
+#include "network/HostTable.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ protected:
         for (int h = 0; h < 8; ++h) {
             rows.push_back({"HOST" + std::to_string(h), "H" + std::to_string(h) + ".NET"});
             WriteNetFile("H" + std::to_string(h) + ".NET",
-                         {"Net_nm:HOST" + std::to_string(h), "HOSTTY:" + std::to_string(h), "Upfile:" + Prog() +
-                          "UP" + std::to_string(h) + ".TXT"});
+                         {"Net_nm:HOST" + std::to_string(h), "HOSTTY:" + std::to_string(h),
+                          "Upfile:" + Prog() + "UP" + std::to_string(h) + ".TXT"});
         }
         WriteNetworkList(rows);
         Launch();
@@ -61,9 +61,10 @@ TEST_F(ActivationTest, MenusAndButtonsFollowTheHost)
         for (ui::MenuItem* on : {&m.File_Open, &m.Exit, &m.ED_CALL, &m.FIND_MN, &m.Board_Sel, &m.Mail_Id, &m.Set,
                                  &m.COPR_MN, &m.MENTE_MN, &m.CFG, &m.MENTE[1]})
             EXPECT_TRUE(on->Enabled()) << on->Name();
-        for (const char* key : {"open", "quit", "ed", "board", "mail", "net", "find"}) EXPECT_TRUE(ButtonOn(key)) << key;
-        for (ui::MenuItem* off : {&m.File_Close, &m.CLIP_COPY, &m.LOG_CUT, &m.TITLE_MN, &m.MODE, &m.TOPEND[0],
-                                  &m.TOPEND[1]})
+        for (const char* key : {"open", "quit", "ed", "board", "mail", "net", "find"})
+            EXPECT_TRUE(ButtonOn(key)) << key;
+        for (ui::MenuItem* off :
+             {&m.File_Close, &m.CLIP_COPY, &m.LOG_CUT, &m.TITLE_MN, &m.MODE, &m.TOPEND[0], &m.TOPEND[1]})
             EXPECT_FALSE(off->Enabled()) << off->Name();
         for (const char* key : {"close", "a1", "a2", "a3", "logcut", "up", "down"}) EXPECT_FALSE(ButtonOn(key)) << key;
 
@@ -133,8 +134,13 @@ TEST_F(ActivationTest, TakesOverTheSettingsAndPathsOfTheChosenNetwork)
 
 TEST_F(ActivationTest, ABrokenEntryLeavesTheActiveNetworkAsItWas)
 {
-    WriteNetworkList({{"GOOD", "GOOD.NET"}, {"MISSING", "MISSING.NET"}, {"NOHOST", "NOHOST.NET"},
-                      {"EMPTYHOST", "EMPTY.NET"}, {"FARHOST", "FAR.NET"}, {"SHORT", "X.N"}, {"OUTSIDE", "../G.NET"}});
+    WriteNetworkList({{"GOOD", "GOOD.NET"},
+                      {"MISSING", "MISSING.NET"},
+                      {"NOHOST", "NOHOST.NET"},
+                      {"EMPTYHOST", "EMPTY.NET"},
+                      {"FARHOST", "FAR.NET"},
+                      {"SHORT", "X.N"},
+                      {"OUTSIDE", "../G.NET"}});
     WriteNetFile("GOOD.NET", {"HOSTTY:2", "Upfile:" + Prog() + "UP.TXT", "Handle:good"});
     WriteNetFile("NOHOST.NET", {"HOSTTY:x", "Handle:bad"});
     WriteNetFile("EMPTY.NET", {"HOSTTY:", "Handle:bad"});

@@ -40,8 +40,8 @@ TEST_F(BoardDialogsTest, AdditionAppendsItsRowsAfterTheOldEnd)
         EXPECT_FALSE(f.Text1.Visible());
         f.Command2.click();
     });
-    EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, ";OLD", "古いボード", kRuler, ";NEWS", "[NEWS] <ボードコメント未設定>", kRuler,
-                                      ";ＡＢＣＤＥ", "[ＡＢＣＤＥ] <ボードコメント未設定>", kRuler}));
+    EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, ";OLD", "古いボード", kRuler, ";NEWS", "[NEWS] <ボードコメント未設定>",
+                                      kRuler, ";ＡＢＣＤＥ", "[ＡＢＣＤＥ] <ボードコメント未設定>", kRuler}));
 
     // Read again, the full-width board is known whole: its symbol line is
     // what the maintenance list and the lookup find.
@@ -57,7 +57,7 @@ TEST_F(BoardDialogsTest, AdditionCreatesAMissingFileAndEditsMASHAndEriRows)
         EXPECT_EQ(f.List1.List(0), PadRight("mash.board.general", 32) + " <ボードコメント未設定>");
         f.List1.select(0);
         f.Command4.click();
-        EXPECT_FALSE(f.Text2.Visible());  // the level is for 絵理香K版 only
+        EXPECT_FALSE(f.Text2.Visible()); // the level is for 絵理香K版 only
         EXPECT_EQ(f.Label1.Caption(), "mash.board.general");
         f.Text1.type("一般");
         f.Command5.click();
@@ -78,7 +78,7 @@ TEST_F(BoardDialogsTest, AdditionCreatesAMissingFileAndEditsMASHAndEriRows)
         EXPECT_FALSE(f.Command2.Visible());
         f.Text2.type("");
         platform.Answer(ui::kAnswerOk);
-        f.Command5.click();  // refused: the panel stays
+        f.Command5.click(); // refused: the panel stays
         EXPECT_TRUE(f.Command5.Visible());
         f.Text2.type("BJ\\");
         f.Text1.type("パソコン");
@@ -99,7 +99,7 @@ TEST_F(BoardDialogsTest, AdditionRemovesSelectedRowsAndCancelWritesNothing)
     WriteBod({kRuler});
     Add({{"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}}, [&](Form10& f) {
         platform.Answer(ui::kAnswerOk);
-        f.Command3.click();  // nothing selected
+        f.Command3.click(); // nothing selected
         f.List1.select(0);
         f.List1.toggle(2);
         f.Command3.click();
@@ -108,8 +108,8 @@ TEST_F(BoardDialogsTest, AdditionRemovesSelectedRowsAndCancelWritesNothing)
         EXPECT_EQ(f.Rows().Item(1).symbol, "D");
         f.Command2.click();
     });
-    EXPECT_EQ(platform.Prompts(),
-              (std::vector<std::string>{"削除するボードが選択されていません。\n【ボードリスト】から選択してください。"}));
+    EXPECT_EQ(platform.Prompts(), (std::vector<std::string>{
+                                      "削除するボードが選択されていません。\n【ボードリスト】から選択してください。"}));
     EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, "B", "b", kRuler, "D", "d", kRuler}));
 
     Add({{"X", "x"}}, [&](Form10& f) { f.Command1.click(); });
@@ -142,7 +142,7 @@ TEST_F(BoardDialogsTest, ARowPutStraightIntoTheListIsReadByItsColumns)
 struct Selection {
     int host;
     std::vector<std::string> lines;
-    int pick;  // -1: OK without a click; else a double-click on that row
+    int pick; // -1: OK without a click; else a double-click on that row
     std::vector<std::string> rows;
     std::string board;
     std::string level;
@@ -174,7 +174,7 @@ TEST_F(BoardDialogsTest, SelectionReturnsTheStoredSymbolLine)
             for (int i = 0; i < f.List1.ListCount(); ++i) rows.push_back(f.List1.List(i));
             EXPECT_EQ(rows, c.rows);
             EXPECT_EQ(f.Label7.Visible(), c.host == 7);
-            EXPECT_EQ(f.List1.ListIndex(), 0);  // the first row is shown at once
+            EXPECT_EQ(f.List1.ListIndex(), 0); // the first row is shown at once
             if (c.pick < 0) f.Command1.click();
             else f.List1.dblClick(c.pick);
         });

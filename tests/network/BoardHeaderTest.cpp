@@ -16,7 +16,7 @@ std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' ')
 
 const std::string kBig = "-NUM-  -R.DATE- -R.TIME- -SENDER-";
 const std::array<std::string, 8> kBigModel = {
-    kBig + "  -CONTENTS-", kBig + Blanks(10) + "-CONTENTS-", kBig + "  -MAIL-", kBig + "  -TELEGRAM-",
+    kBig + "  -CONTENTS-", kBig + Blanks(10) + "-CONTENTS-", kBig + "  -MAIL-",     kBig + "  -TELEGRAM-",
     kBig + "  -TEXT-",     kBig + Blanks(10) + "-TEXT-",     kBig + "  -QUESTION-", kBig + "  -ANSWER-",
 };
 const std::array<std::string, 8> kPidius = {
@@ -161,27 +161,27 @@ TEST_F(BoardHeaderTest, BigModelVerdictsAndCandidates)
 
 // A ピディウス sample with each of the four entry shapes; line 10 has two.
 const std::vector<std::string> kPidiusSample = {
-    ";FREE フリートーク",                                                  // 0
-    kPidius[0],                                                             // 1
-    std::string(43, '-'),                                                   // 2
-    "00012  ZUK03961 くれん           テスト",                              // 3
-    Blanks(16) + "97/05/03 09:00:00",                                       // 4: shape 1 -> 1
-    kPidius[2],                                                             // 5
-    std::string(73, '-'),                                                   // 6
-    Cols({{42, '/'}, {45, '/'}, {51, ':'}, {54, ':'}}),                     // 7: shape 3 -> 5
-    "CANDIDATE LINE EIGHT 0123456789 0123456789",                            // 8
-    "",                                                                     // 9
-    Cols({{19, '/'}, {22, '/'}, {28, ':'}, {31, ':'}, {42, '/'}, {45, '/'}, {51, ':'}, {54, ':'}}),  // 10 -> 7, 8
-    Cols({{19, '-'}, {22, '-'}, {28, ':'}, {31, ':'}}),                     // 11: shape 2 -> 8
-    Cols({{33, '/'}, {36, '/'}, {42, ':'}, {45, ':'}}),                     // 12: shape 4 -> 10
+    ";FREE フリートーク",                                                                           // 0
+    kPidius[0],                                                                                     // 1
+    std::string(43, '-'),                                                                           // 2
+    "00012  ZUK03961 くれん           テスト",                                                      // 3
+    Blanks(16) + "97/05/03 09:00:00",                                                               // 4: shape 1 -> 1
+    kPidius[2],                                                                                     // 5
+    std::string(73, '-'),                                                                           // 6
+    Cols({{42, '/'}, {45, '/'}, {51, ':'}, {54, ':'}}),                                             // 7: shape 3 -> 5
+    "CANDIDATE LINE EIGHT 0123456789 0123456789",                                                   // 8
+    "",                                                                                             // 9
+    Cols({{19, '/'}, {22, '/'}, {28, ':'}, {31, ':'}, {42, '/'}, {45, '/'}, {51, ':'}, {54, ':'}}), // 10 -> 7, 8
+    Cols({{19, '-'}, {22, '-'}, {28, ':'}, {31, ':'}}),                                             // 11: shape 2 -> 8
+    Cols({{33, '/'}, {36, '/'}, {42, ':'}, {45, ':'}}),                                             // 12: shape 4 -> 10
 };
 
 TEST_F(BoardHeaderTest, PidiusVerdictsAndCandidatesOfEveryShape)
 {
     Prepare(1, kPidiusSample);
     RunEditor(0, [&](Form12& e) {
-        EXPECT_EQ(Candidates(e), (std::vector<std::string>{kPidius[0], kPidius[2], kPidiusSample[7],
-                                                            kPidiusSample[8], kPidiusSample[10]}));
+        EXPECT_EQ(Candidates(e), (std::vector<std::string>{kPidius[0], kPidius[2], kPidiusSample[7], kPidiusSample[8],
+                                                           kPidiusSample[10]}));
         for (int k = 5; k < 8; ++k) {
             EXPECT_FALSE(e.HeaderBox(k).Visible());
             EXPECT_FALSE(e.KindLabel(k).Visible());
@@ -393,8 +393,8 @@ TEST_F(BoardHeaderTest, RestoreDefaultGivesEachHostsHeaders)
     for (int host : {0, 1}) {
         Prepare(host, {});
         const int rows = host == 1 ? 5 : 8;
-        const std::vector<int> bytes = host == 1 ? std::vector<int>{38, 46, 73, 45, 77}
-                                                 : std::vector<int>{45, 53, 41, 45, 41, 49, 45, 43};
+        const std::vector<int> bytes =
+            host == 1 ? std::vector<int>{38, 46, 73, 45, 77} : std::vector<int>{45, 53, 41, 45, 41, 49, 45, 43};
         RunEditor(1, [&](Form12& e) {
             for (int k = 0; k < rows; ++k) {
                 e.TargetOption(k).click();

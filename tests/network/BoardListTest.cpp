@@ -34,21 +34,22 @@ protected:
 struct RoundTrip {
     int host;
     std::vector<std::string> lines;
-    std::vector<std::string> rows;  // as the maintenance list shows them
+    std::vector<std::string> rows; // as the maintenance list shows them
 };
 
 TEST_F(BoardListTest, SavingAWellFormedListReproducesItByteForByte)
 {
     const std::vector<RoundTrip> cases = {
         {0,
-         {kRuler, ";GENERAL", "雑談ボード", kRuler, ";ＰＣ談話", "パソコンの話題", kRuler, ";AＢＣＤＥ", "奇数バイトで切れる記号",
-          kRuler},
+         {kRuler, ";GENERAL", "雑談ボード", kRuler, ";ＰＣ談話", "パソコンの話題", kRuler, ";AＢＣＤＥ",
+          "奇数バイトで切れる記号", kRuler},
          {"GENERAL  雑談ボード", "ＰＣ談話 パソコンの話題", "AＢＣＤＥ 奇数バイトで切れる記号"}},
         {2,
          {kRuler, "FREE", "[FREE] <ボードコメント未設定>", kRuler, "ＡＢＣＤＥ", "全角の記号", kRuler},
          {"FREE     [FREE] <ボードコメント未設定>", "ＡＢＣＤＥ 全角の記号"}},
         {6,
-         {kRuler, "koppela.sysad", "シスオペ連絡", kRuler, "ほげほげ.ふがふが.とても長いボード名です", "長い名前", kRuler},
+         {kRuler, "koppela.sysad", "シスオペ連絡", kRuler, "ほげほげ.ふがふが.とても長いボード名です", "長い名前",
+          kRuler},
          {"koppela.sysad                    シスオペ連絡", "ほげほげ.ふがふが.とても長いボード名です 長い名前"}},
         {7,
          {kRuler, "01", Eri("BJ\\", "総合掲示板"), kRuler, "0A", Eri("BJ\\ＰＣ\\", "パソコン"), kRuler},
@@ -101,12 +102,12 @@ TEST_F(BoardListTest, WritersPutTheRulerAroundTrimmedRecords)
     Activate(1);
     std::vector<BoardListItem> items{{" AB ", "  名前  "}, BoardListItem::Unlisted(1, "ＸＹＺ１２")};
     ASSERT_TRUE(WriteBoardFile(BodPath(), 1, items));
-    EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, ";AB", "名前", kRuler, ";ＸＹＺ１２", "[ＸＹＺ１２] <ボードコメント未設定>",
-                                      kRuler}));
+    EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, ";AB", "名前", kRuler, ";ＸＹＺ１２",
+                                      "[ＸＹＺ１２] <ボードコメント未設定>", kRuler}));
     // Appending adds records after the old end, with no ruler before them.
     ASSERT_TRUE(AppendBoardFile(BodPath(), 1, {{"NEW", "新"}}));
-    EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, ";AB", "名前", kRuler, ";ＸＹＺ１２", "[ＸＹＺ１２] <ボードコメント未設定>",
-                                      kRuler, ";NEW", "新", kRuler}));
+    EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, ";AB", "名前", kRuler, ";ＸＹＺ１２",
+                                      "[ＸＹＺ１２] <ボードコメント未設定>", kRuler, ";NEW", "新", kRuler}));
     // NIFTY-Serve keeps no records: a ruler per row.
     ASSERT_TRUE(WriteBoardFile(BodPath(), 5, items));
     EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, kRuler, kRuler}));
@@ -144,14 +145,14 @@ struct Lookup {
 
 TEST_F(BoardListTest, FindBoardNamePerHost)
 {
-    const std::vector<std::string> big = {kRuler, ";GENERAL", " 雑談ボード ", kRuler, ";ABC", "ABC の名前", kRuler,
-                                          ";TAIL"};
+    const std::vector<std::string> big = {kRuler, ";GENERAL",   " 雑談ボード ", kRuler,
+                                          ";ABC", "ABC の名前", kRuler,         ";TAIL"};
     const std::vector<Lookup> cases = {
         {0, big, "GENERAL", " 雑談ボード "},
-        {0, big, "ABC     ", "ABC の名前"},  // trailing blanks of the symbol
+        {0, big, "ABC     ", "ABC の名前"}, // trailing blanks of the symbol
         {1, big, "ABC", "ABC の名前"},
-        {0, big, "abc", std::nullopt},      // case counts
-        {0, big, "TAIL", ""},               // no text line after the last symbol
+        {0, big, "abc", std::nullopt}, // case counts
+        {0, big, "TAIL", ""},          // no text line after the last symbol
         // A text line whose characters 2-9 equal the symbol matches too.
         {0, {"xFAKE", "after text"}, "FAKE", "after text"},
         // Characters, not bytes: a full-width symbol of eight characters.
@@ -179,11 +180,12 @@ TEST_F(BoardListTest, FindBoardNamePerHost)
 
 TEST_F(BoardListTest, LookupTellsOfAMissAndOfAMissingFile)
 {
-    const std::string miss = "BDLISTファイルに、『ボートシンボル』が登録されていません。\n【ボード名】が取得できませんでした。";
+    const std::string miss =
+        "BDLISTファイルに、『ボートシンボル』が登録されていません。\n【ボード名】が取得できませんでした。";
     Activate(0);
     std::string name = "old";
     platform.Answer(ui::kAnswerOk);
-    BOARD_NAME_LOOKUP(*app, "GENERAL", name);  // no board list at all
+    BOARD_NAME_LOOKUP(*app, "GENERAL", name); // no board list at all
     EXPECT_EQ(name, "");
 
     WriteBod({kRuler, ";GENERAL", "雑談", kRuler});
@@ -251,7 +253,7 @@ TEST_F(BoardListTest, NewBoardsPerHostAndRefusedEmptyInput)
         EXPECT_EQ(f.Text2.Text(), "01");
         EXPECT_EQ(f.Text3.Text(), "BJ\\");
         EXPECT_EQ(f.Text1.Text(), "<ボードコメント未設定>");
-        f.Text2.type("0123");  // two bytes at most
+        f.Text2.type("0123"); // two bytes at most
         EXPECT_EQ(f.Text2.Text(), "01");
         f.Text1.type("総合");
         f.Command11.click();
@@ -262,7 +264,7 @@ TEST_F(BoardListTest, NewBoardsPerHostAndRefusedEmptyInput)
         f.Text3.type("");
         platform.Answer(ui::kAnswerOk);
         f.Command11.click();
-        EXPECT_TRUE(f.Command11.Visible());  // the panel stays open
+        EXPECT_TRUE(f.Command11.Visible()); // the panel stays open
         f.Command12.click();
         EXPECT_EQ(Rows(f), (std::vector<std::string>{"01 " + Eri("BJ\\", "総合")}));
         f.Command2.click();
@@ -294,7 +296,7 @@ TEST_F(BoardListTest, EditingKeepsAWholeFullWidthSymbol)
     WriteBod({kRuler, "AＢＣＤＥ", "旧名", kRuler});
     Maintain([&](Form11& f) {
         platform.Answer(ui::kAnswerOk);
-        f.Command4.click();  // nothing selected
+        f.Command4.click(); // nothing selected
         f.List1.select(0);
         f.Command4.click();
         EXPECT_EQ(f.Label1.Caption(), "AＢＣＤＥ");
@@ -309,8 +311,9 @@ TEST_F(BoardListTest, EditingKeepsAWholeFullWidthSymbol)
         f.Command2.click();
     });
     EXPECT_EQ(platform.Prompts(),
-              (std::vector<std::string>{"ﾎﾞｰﾄﾞ名の編集をするボードが選択されていません。\n【ボードリスト】から選択してください。",
-                                        "ﾎﾞｰﾄﾞ名が入力されていません。"}));
+              (std::vector<std::string>{
+                  "ﾎﾞｰﾄﾞ名の編集をするボードが選択されていません。\n【ボードリスト】から選択してください。",
+                  "ﾎﾞｰﾄﾞ名が入力されていません。"}));
     EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, "AＢＣＤＥ", "新しい名前", kRuler}));
 
     // 絵理香K版: a level of three bytes is written padded to twelve.
@@ -329,7 +332,7 @@ TEST_F(BoardListTest, EditingKeepsAWholeFullWidthSymbol)
 }
 
 struct MoveCase {
-    int button;  // 6 先頭へ, 7 １つ上へ, 8 １つ下へ, 9 最後へ
+    int button; // 6 先頭へ, 7 １つ上へ, 8 １つ下へ, 9 最後へ
     int row;
     std::vector<std::string> order;
     const char* refusal;
@@ -379,11 +382,11 @@ TEST_F(BoardListTest, MovesAndTheirRefusals)
         f.List1.SetListIndex(-1);
         platform.Answer(ui::kAnswerOk);
         f.Command8.click();
-        EXPECT_EQ(platform.messages.back().prompt, "ボードが選択されていません。\n【ボードリスト】から選択してください。");
-        f.Command1.click();  // ｷｬﾝｾﾙ: the file stays
+        EXPECT_EQ(platform.messages.back().prompt,
+                  "ボードが選択されていません。\n【ボードリスト】から選択してください。");
+        f.Command1.click(); // ｷｬﾝｾﾙ: the file stays
     });
-    EXPECT_EQ(BodBytes(),
-              Cp932Lines({kRuler, "A", "a", kRuler, "B", "b", kRuler, "C", "c", kRuler, "D", "d", kRuler}));
+    EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, "A", "a", kRuler, "B", "b", kRuler, "C", "c", kRuler, "D", "d", kRuler}));
 }
 
 // ---- BIG-Model scripts ----
@@ -408,8 +411,9 @@ TEST_F(BoardListTest, UnreadClearAndSearchListScriptsAreByteExact)
     });
     EXPECT_EQ(ReadBytes(del), Cp932Lines({";GENERAL", "R", "/", ";ＰＣ談話", "R", "/", ";"}));
     EXPECT_EQ(ReadBytes(acommand), Cp932Lines({";U", "6", ";GENERAL", ";ＰＣ談話", "^", "Y", ";"}));
-    EXPECT_EQ(platform.Prompts(), (std::vector<std::string>{"未読ｸﾘｱｺﾏﾝﾄﾞを【" + del + "】に作成しました。",
-                                                            "探索ﾘｽﾄの作成ﾌｧｲﾙﾞを【" + acommand + "】に作成しました。"}));
+    EXPECT_EQ(platform.Prompts(),
+              (std::vector<std::string>{"未読ｸﾘｱｺﾏﾝﾄﾞを【" + del + "】に作成しました。",
+                                        "探索ﾘｽﾄの作成ﾌｧｲﾙﾞを【" + acommand + "】に作成しました。"}));
     EXPECT_EQ(platform.messages[0].style, 0);
     EXPECT_EQ(platform.messages[0].title, "TOMAL97");
 
@@ -428,29 +432,29 @@ TEST_F(BoardListTest, UnreadClearAndSearchListScriptsAreByteExact)
 TEST_F(BoardListTest, ScriptsOfAnEmptyListACancelAndAFailedWrite)
 {
     Activate(0);
-    app->g.gUploadFile = "UP.TXT";  // no folder: the dialog's own
+    app->g.gUploadFile = "UP.TXT"; // no folder: the dialog's own
     WriteBod({kRuler});
     const std::string folder = dir.path() + "afolder";
     std::filesystem::create_directories(folder);
     platform.Answer(ui::kAnswerOk);
     platform.AnswerSave(std::nullopt);
-    platform.AnswerSave(folder);  // a folder can't be written as a file
+    platform.AnswerSave(folder); // a folder can't be written as a file
     platform.Answer(ui::kAnswerOk);
     Maintain([&](Form11& f) {
-        f.Command13.click();  // empty list
+        f.Command13.click(); // empty list
         f.Rows().Add({"A", "a"});
-        f.Command15.click();  // cancelled: nothing written, nothing said
-        f.Command15.click();  // fails: said, and the window stays
+        f.Command15.click(); // cancelled: nothing written, nothing said
+        f.Command15.click(); // fails: said, and the window stays
         EXPECT_TRUE(f.Visible());
         f.userClose();
     });
-    EXPECT_EQ(platform.Prompts(), (std::vector<std::string>{
-                                      "ﾎﾞｰﾄﾞﾘｽﾄを初期化して下さい。\n該当ﾈｯﾄﾜｰｸのﾛｸﾞﾌｧｲﾙを一度読んでください。",
-                                      "探索ﾘｽﾄの作成ﾌｧｲﾙのファイル名が指定できませんでした。 "}));
+    EXPECT_EQ(platform.Prompts(),
+              (std::vector<std::string>{"ﾎﾞｰﾄﾞﾘｽﾄを初期化して下さい。\n該当ﾈｯﾄﾜｰｸのﾛｸﾞﾌｧｲﾙを一度読んでください。",
+                                        "探索ﾘｽﾄの作成ﾌｧｲﾙのファイル名が指定できませんでした。 "}));
     EXPECT_EQ(platform.messages[0].style, ui::kMbExclamation);
     EXPECT_EQ(platform.saveDialogs[0].initDir, "");
     EXPECT_TRUE(std::filesystem::is_directory(folder));
-    EXPECT_EQ(BodBytes(), Cp932Lines({kRuler}));  // the close box saves nothing
+    EXPECT_EQ(BodBytes(), Cp932Lines({kRuler})); // the close box saves nothing
 }
 
 TEST_F(BoardListTest, AFailedSaveKeepsTheWindowAndTheFile)

@@ -1,8 +1,8 @@
 // The log-file filter: the mask built from a sample log, the spinner, the
 // extension choice, the preview and the value handed back.
-#include "network/Cfg_Edit.h"
 #include "network/FILTER.h"
 #include "NetworkFixture.h"
+#include "network/Cfg_Edit.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // a rewrite carries over.
 #include <filesystem>
 
+#include "NetworkFixture.h"
 #include "app/Sjis.h"
 #include "network/HostTable.h"
 #include "network/NetSettings.h"
-#include "NetworkFixture.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(HostTableTest, DefaultsHaveTheirByteWidths)
     EXPECT_EQ(hosts::ChoiceName(8), "");
 
     hosts::ListHeaders pidiusEdited = hosts::PidiusDefaultHeaders();
-    pidiusEdited[6] = "anything";  // kinds 5 to 7 are not compared for ピディウス
+    pidiusEdited[6] = "anything"; // kinds 5 to 7 are not compared for ピディウス
     EXPECT_TRUE(hosts::HeadersAreDefault(hosts::kPidius, pidiusEdited));
     pidiusEdited[4] = "changed";
     EXPECT_FALSE(hosts::HeadersAreDefault(hosts::kPidius, pidiusEdited));
@@ -156,17 +156,38 @@ protected:
 
 TEST_F(NetFileWriteTest, WritesTheKeysInItsOrderAndCarriesTheOthersOver)
 {
-    WriteNetFile("BIG.NET", {"Net_nm:old", "AT_IDL:OFF", "HOSTTY:0", "a note of the user", "AT_BOD:ON",
-                             "CoprSe:0", "Readmd:ON"});
+    WriteNetFile("BIG.NET",
+                 {"Net_nm:old", "AT_IDL:OFF", "HOSTTY:0", "a note of the user", "AT_BOD:ON", "CoprSe:0", "Readmd:ON"});
     app->hooks.NET_FILE_WRITE();
     const auto& d = hosts::BigModelDefaultHeaders();
-    EXPECT_EQ(ReadBytes(NetSet() + "BIG.NET"),
-              Cp932Lines({"Net_nm:ＢＩＧネット", "HOSTTY:0", "Bd__hd:" + d[0], "Bdrehd:" + d[1], "Mailhd:-NUM- MAIL",
-                          "Telehd:" + d[3], "So__hd:" + d[4], "Sorehd:" + d[5], "Que_hd:" + d[6], "Ans_hd:" + d[7],
-                          "Readmd:OFF", "Dhmail:ON", "Logfdr:/logs/BG*.LOG", "Upfile:/up/ROREDUZ.TXT",
-                          "Handle:やまだ", "CoprSe:2", "TOPMEN:MAIN>", "SIGN_SEE:0", "SIGN_MOJI1:一行目",
-                          "SIGN_MOJI2:", "SIGN_MOJI3:TOMAL97", "SIGN_MOJI4:四", "FUTER1:1", "FUTER2:0", "FUTER3:1",
-                          "AT_IDL:OFF", "a note of the user", "AT_BOD:ON"}));
+    EXPECT_EQ(ReadBytes(NetSet() + "BIG.NET"), Cp932Lines({"Net_nm:ＢＩＧネット",
+                                                           "HOSTTY:0",
+                                                           "Bd__hd:" + d[0],
+                                                           "Bdrehd:" + d[1],
+                                                           "Mailhd:-NUM- MAIL",
+                                                           "Telehd:" + d[3],
+                                                           "So__hd:" + d[4],
+                                                           "Sorehd:" + d[5],
+                                                           "Que_hd:" + d[6],
+                                                           "Ans_hd:" + d[7],
+                                                           "Readmd:OFF",
+                                                           "Dhmail:ON",
+                                                           "Logfdr:/logs/BG*.LOG",
+                                                           "Upfile:/up/ROREDUZ.TXT",
+                                                           "Handle:やまだ",
+                                                           "CoprSe:2",
+                                                           "TOPMEN:MAIN>",
+                                                           "SIGN_SEE:0",
+                                                           "SIGN_MOJI1:一行目",
+                                                           "SIGN_MOJI2:",
+                                                           "SIGN_MOJI3:TOMAL97",
+                                                           "SIGN_MOJI4:四",
+                                                           "FUTER1:1",
+                                                           "FUTER2:0",
+                                                           "FUTER3:1",
+                                                           "AT_IDL:OFF",
+                                                           "a note of the user",
+                                                           "AT_BOD:ON"}));
 }
 
 TEST_F(NetFileWriteTest, OtherHostsGetNoHeaderOrSwitchLines)

@@ -52,9 +52,9 @@ private:
     {
         Hooks& h = app->hooks;
         std::function<void()> none = on ? std::function<void()>([] {}) : nullptr;
-        for (std::function<void()>* hook : {&h.File_Open_click, &h.FIND_MN_Click, &h.CFG_Click, &h.LOG_CUT_Click,
-                                            &h.TITLE_MN_Click, &h.Board_Sel_Click, &h.CHK_Click, &h.ED_CALL_Click,
-                                            &h.Mail_Id_Click})
+        for (std::function<void()>* hook :
+             {&h.File_Open_click, &h.FIND_MN_Click, &h.CFG_Click, &h.LOG_CUT_Click, &h.TITLE_MN_Click,
+              &h.Board_Sel_Click, &h.CHK_Click, &h.ED_CALL_Click, &h.Mail_Id_Click})
             *hook = none;
         h.MODE_SELECT_Click = on ? std::function<void(int)>([](int) {}) : nullptr;
         for (auto& hook : h.MENTE) hook = none;

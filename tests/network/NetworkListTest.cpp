@@ -2,9 +2,9 @@
 // limit on networks and cancel.
 #include <filesystem>
 
+#include "NetworkFixture.h"
 #include "network/Cfg_Edit.h"
 #include "ui/Cp932.h"
-#include "NetworkFixture.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ TEST_F(NetworkListTest, CommandsNeedingARowExplainAnEmptyListOrAMissingChoice)
 {
     using Command = ui::CommandButton File_Cfg::*;
     const std::vector<std::pair<const char*, Command>> commands = {
-        {"OK", &File_Cfg::Command1},        {"view", &File_Cfg::Command3}, {"delete", &File_Cfg::Command7},
-        {"up", &File_Cfg::Command9},        {"down", &File_Cfg::Command10}, {"top", &File_Cfg::Command4},
+        {"OK", &File_Cfg::Command1},     {"view", &File_Cfg::Command3},  {"delete", &File_Cfg::Command7},
+        {"up", &File_Cfg::Command9},     {"down", &File_Cfg::Command10}, {"top", &File_Cfg::Command4},
         {"bottom", &File_Cfg::Command6},
     };
     for (bool empty : {true, false}) {
@@ -86,10 +86,8 @@ TEST_F(NetworkListTest, MovesReorderBothListsAndTheFileAndKeepTheRowSelected)
         int selected;
     };
     const std::vector<Case> cases = {
-        {1, &File_Cfg::Command4, {"B", "A", "C"}, 0},
-        {1, &File_Cfg::Command9, {"B", "A", "C"}, 0},
-        {1, &File_Cfg::Command10, {"A", "C", "B"}, 2},
-        {0, &File_Cfg::Command6, {"B", "C", "A"}, 2},
+        {1, &File_Cfg::Command4, {"B", "A", "C"}, 0},  {1, &File_Cfg::Command9, {"B", "A", "C"}, 0},
+        {1, &File_Cfg::Command10, {"A", "C", "B"}, 2}, {0, &File_Cfg::Command6, {"B", "C", "A"}, 2},
         {2, &File_Cfg::Command4, {"C", "A", "B"}, 0},
     };
     const std::map<std::string, std::string> names = {{"A", "ＡネットA"}, {"B", "B-NET"}, {"C", "C-NET"}};

@@ -2,6 +2,7 @@
 // their checks, browse commands and the files they write.
 #include <filesystem>
 
+#include "NetworkFixture.h"
 #include "app/Sjis.h"
 #include "network/Cfg_Edit.h"
 #include "network/Cfg_Sel.h"
@@ -9,7 +10,6 @@
 #include "network/Form12.h"
 #include "network/HEDER.h"
 #include "network/HostTable.h"
-#include "NetworkFixture.h"
 
 namespace {
 
@@ -97,14 +97,14 @@ TEST_F(RegistrationTest, RegistersABigModelNetworkWithItsCompanionFiles)
     EXPECT_EQ(platform.openDialogs[1].title, "ﾛｸﾞﾃﾞｨﾚｸﾄﾘｰの設定 + ﾛｸﾞﾌｧｲﾙ名(ﾜｲﾙﾄﾞｶｰﾄﾞ)の設定");
     EXPECT_EQ(platform.openDialogs[1].flags, 0x1004);
 
-    EXPECT_EQ(Net("BIGNET.NET"),
-              Cp932Lines(Join({{"Net_nm:ＢＩＧネット"}, HeaderLines(hosts::BigModelDefaultHeaders()),
-                               {"HOSTTY:0", "TOPMEN:" + hosts::DefaultEndOfReadMarker(0),
-                                "Logfdr:" + Prog() + "logs/BI*.LOG", "Upfile:" + Prog() + "up/ROREDUZ.TXT",
-                                "Handle:やまだ", "Readmd:ON", "Dhmail:OFF"}})));
-    EXPECT_EQ(ReadBytes(Prog() + "TOMAL97.NDB"),
-              Cp932Lines({"OLD" + std::string(37, ' ') + " OLD.NET", "ＢＩＧネット" + std::string(28, ' ') +
-                                                                         " BIGNET.NET"}));
+    EXPECT_EQ(
+        Net("BIGNET.NET"),
+        Cp932Lines(Join({{"Net_nm:ＢＩＧネット"},
+                         HeaderLines(hosts::BigModelDefaultHeaders()),
+                         {"HOSTTY:0", "TOPMEN:" + hosts::DefaultEndOfReadMarker(0), "Logfdr:" + Prog() + "logs/BI*.LOG",
+                          "Upfile:" + Prog() + "up/ROREDUZ.TXT", "Handle:やまだ", "Readmd:ON", "Dhmail:OFF"}})));
+    EXPECT_EQ(ReadBytes(Prog() + "TOMAL97.NDB"), Cp932Lines({"OLD" + std::string(37, ' ') + " OLD.NET",
+                                                             "ＢＩＧネット" + std::string(28, ' ') + " BIGNET.NET"}));
     EXPECT_EQ(Net("BIGNET.IDL"), Cp932Lines({"DUMY1 ダミー"}));
     for (const char* empty : {"BIGNET.BOD", "BIGNET.POT", "BIGNET.DOH"}) {
         EXPECT_TRUE(fs::exists(NetSet() + empty)) << empty;
@@ -147,7 +147,8 @@ TEST_F(RegistrationTest, OtherHostsWriteOnlyTheLinesTheyUse)
             d.Text2.type("/pd/UP.TXT");
         },
         NetSet() + "PD");
-    EXPECT_EQ(Net("PD.NET"), Cp932Lines(Join({{"Net_nm:PD"}, HeaderLines(hosts::PidiusDefaultHeaders()),
+    EXPECT_EQ(Net("PD.NET"), Cp932Lines(Join({{"Net_nm:PD"},
+                                              HeaderLines(hosts::PidiusDefaultHeaders()),
                                               {"HOSTTY:1", "TOPMEN:*** 検索終了 ***", "Logfdr:" + Prog(),
                                                "Upfile:/pd/UP.TXT", "Handle:ハンドル・ペンネーム"}})));
     EXPECT_EQ(List().List2.List(1), "PD.NET");
@@ -340,7 +341,8 @@ TEST_F(RegistrationTest, TheHeaderTestButtonNeedsTheTestWindow)
     });
     EXPECT_EQ(callers, (std::vector<int>{1, 0}));
     EXPECT_EQ(app->g.gHederCaller, 0);
-    EXPECT_EQ(platform.messages.back().prompt, "テスト用ログファイルの設定ができませんでした。再度、登録して下さい。  ");
+    EXPECT_EQ(platform.messages.back().prompt,
+              "テスト用ログファイルの設定ができませんでした。再度、登録して下さい。  ");
 }
 
 TEST_F(RegistrationTest, HeadersEditedThroughTheHeaderTestAreRegistered)
@@ -370,10 +372,11 @@ TEST_F(RegistrationTest, HeadersEditedThroughTheHeaderTestAreRegistered)
         NetSet() + "EDITED.NET");
     hosts::ListHeaders headers = hosts::BigModelDefaultHeaders();
     headers[0] = header;
-    EXPECT_EQ(Net("EDITED.NET"), Cp932Lines(Join({{"Net_nm:EDITED"}, HeaderLines(headers),
-                                                  {"HOSTTY:0", "TOPMEN:" + hosts::DefaultEndOfReadMarker(0),
-                                                   "Logfdr:" + Prog(), "Upfile:/up/UP.TXT",
-                                                   "Handle:ハンドル・ペンネーム", "Readmd:ON", "Dhmail:ON"}})));
+    EXPECT_EQ(Net("EDITED.NET"),
+              Cp932Lines(Join({{"Net_nm:EDITED"},
+                               HeaderLines(headers),
+                               {"HOSTTY:0", "TOPMEN:" + hosts::DefaultEndOfReadMarker(0), "Logfdr:" + Prog(),
+                                "Upfile:/up/UP.TXT", "Handle:ハンドル・ペンネーム", "Readmd:ON", "Dhmail:ON"}})));
     // The active network's headers were never touched.
     EXPECT_EQ(app->g.gListHeader, hosts::ListHeaders{});
 }
@@ -387,7 +390,8 @@ protected:
                                 "Upfile:/kt/UP.TXT", "Handle:kt", "CoprSe:2", "SIGN_SEE:0", "SIGN_MOJI1:署名"});
         bigHeaders = hosts::BigModelDefaultHeaders();
         bigHeaders[3] = "-NUM- TELEGRAM";
-        WriteNetFile("BIG.NET", Join({{"Net_nm:ＢＩＧネット"}, HeaderLines(bigHeaders),
+        WriteNetFile("BIG.NET", Join({{"Net_nm:ＢＩＧネット"},
+                                      HeaderLines(bigHeaders),
                                       {"HOSTTY:0", "TOPMEN:big marker", "Logfdr:/big/BG*.LOG", "Upfile:/big/UP.TXT",
                                        "Handle:やまだ", "Readmd:OFF", "Dhmail:OFF", "CoprSe:1", "SIGN_SEE:2",
                                        "SIGN_MOJI1:ﾌｯﾀｰ", "FUTER1:0", "AT_BOD:OFF", "user note"}}));
@@ -458,7 +462,8 @@ TEST_F(ViewChangeTest, StoringRewritesTheFileAndTheListLineKeepingTheOtherKeys)
         EXPECT_FALSE(d.Loaded());
     });
     EXPECT_EQ(Net("BIG.NET"),
-              Cp932Lines(Join({{"Net_nm:ＢＩＧ改"}, HeaderLines(bigHeaders),
+              Cp932Lines(Join({{"Net_nm:ＢＩＧ改"},
+                               HeaderLines(bigHeaders),
                                {"HOSTTY:0", "TOPMEN:big marker", "Logfdr:/big/BG*.LOG", "Upfile:/big/UP.TXT",
                                 "Handle:やまだ２", "Readmd:OFF", "Dhmail:ON", "CoprSe:1", "SIGN_SEE:2",
                                 "SIGN_MOJI1:ﾌｯﾀｰ", "FUTER1:0", "AT_BOD:OFF", "user note"}})));
@@ -479,9 +484,10 @@ TEST_F(ViewChangeTest, ANetworkMovedToBigModelGetsTheDefaultHeaders)
         d.Command1.click();
     });
     EXPECT_EQ(Net("KT.NET"),
-              Cp932Lines(Join({{"Net_nm:KT-NET"}, HeaderLines(hosts::BigModelDefaultHeaders()),
-                               {"HOSTTY:0", "TOPMEN:kt marker", "Logfdr:/kt/*.LOG", "Upfile:/kt/UP.TXT",
-                                "Handle:kt", "Readmd:ON", "Dhmail:ON", "CoprSe:2", "SIGN_SEE:0", "SIGN_MOJI1:署名"}})));
+              Cp932Lines(Join({{"Net_nm:KT-NET"},
+                               HeaderLines(hosts::BigModelDefaultHeaders()),
+                               {"HOSTTY:0", "TOPMEN:kt marker", "Logfdr:/kt/*.LOG", "Upfile:/kt/UP.TXT", "Handle:kt",
+                                "Readmd:ON", "Dhmail:ON", "CoprSe:2", "SIGN_SEE:0", "SIGN_MOJI1:署名"}})));
 }
 
 TEST_F(ViewChangeTest, APidiusNetworkGetsBigModelDefaultsForEmptyHeadersAndBothSwitches)
@@ -491,9 +497,10 @@ TEST_F(ViewChangeTest, APidiusNetworkGetsBigModelDefaultsForEmptyHeadersAndBothS
         EXPECT_EQ(app->g.gDraftListHeader[0], "");
         d.Command1.click();
     });
-    EXPECT_EQ(Net("PD.NET"), Cp932Lines(Join({{"Net_nm:PD"}, HeaderLines(hosts::BigModelDefaultHeaders()),
-                                              {"HOSTTY:1", "TOPMEN:", "Logfdr:", "Upfile:", "Handle:pd",
-                                               "Readmd:ON", "Dhmail:ON"}})));
+    EXPECT_EQ(Net("PD.NET"),
+              Cp932Lines(Join({{"Net_nm:PD"},
+                               HeaderLines(hosts::BigModelDefaultHeaders()),
+                               {"HOSTTY:1", "TOPMEN:", "Logfdr:", "Upfile:", "Handle:pd", "Readmd:ON", "Dhmail:ON"}})));
 }
 
 TEST_F(ViewChangeTest, AMissingSettingsFileOpensNoDialog)

@@ -1,9 +1,9 @@
 // The environment settings and the full footer display against the real
 // settings file of an activated network: OK and "保存" rewrite it with the
 // new footer, cancel leaves it byte for byte.
+#include "NetworkFixture.h"
 #include "app/CFG_SET.h"
 #include "app/IMAGESHOW.h"
-#include "NetworkFixture.h"
 
 namespace {
 
@@ -21,13 +21,12 @@ protected:
 
     // The file as the program writes it for this network, with the values
     // that the dialogs change.
-    static std::vector<std::string> Lines(const std::string& align, const std::string& sign1,
-                                          const std::string& dated, const std::string& handle)
+    static std::vector<std::string> Lines(const std::string& align, const std::string& sign1, const std::string& dated,
+                                          const std::string& handle)
     {
-        return {"Net_nm:ケーティー", "HOSTTY:2",         "Logfdr:/logs/*.LOG", "Upfile:/up/UP.TXT",
-                "Handle:" + handle,   "CoprSe:1",         "TOPMEN:MAIN>",       "SIGN_SEE:" + align,
-                "SIGN_MOJI1:" + sign1, "SIGN_MOJI2:二",   "SIGN_MOJI3:三",      "SIGN_MOJI4:四",
-                "FUTER1:1",           "FUTER2:" + dated,  "FUTER3:1"};
+        return {"Net_nm:ケーティー", "HOSTTY:2",      "Logfdr:/logs/*.LOG", "Upfile:/up/UP.TXT",   "Handle:" + handle,
+                "CoprSe:1",          "TOPMEN:MAIN>",  "SIGN_SEE:" + align,  "SIGN_MOJI1:" + sign1, "SIGN_MOJI2:二",
+                "SIGN_MOJI3:三",     "SIGN_MOJI4:四", "FUTER1:1",           "FUTER2:" + dated,     "FUTER3:1"};
     }
 
     // Opens the settings from the menu and plays the user on them.
@@ -67,7 +66,7 @@ TEST_F(SettingsDialogFileTest, CancelLeavesTheNetworkFileAndTheStoreAsTheyWere)
 TEST_F(SettingsDialogFileTest, TheFullDisplaySavesTheHandleAtOnceWithTheStoredAlignment)
 {
     Settings([this](CFG_SET& dlg) {
-        dlg.Option3.click();  // pending until OK
+        dlg.Option3.click(); // pending until OK
         platform.OnModal("IMAGESHOW", [](ui::Form& f) {
             auto& full = static_cast<IMAGESHOW&>(f);
             full.Command2.click();

@@ -82,7 +82,7 @@ TEST_F(UcommandTest, ScriptsAreByteExact)
              EXPECT_TRUE(f.Option4.Value());
              f.Check5.click();
              f.Option8.click();
-             f.Check5.click();  // unticked: never written
+             f.Check5.click(); // unticked: never written
          },
          {";U", "9", "1", ";"}},
     };
@@ -139,11 +139,11 @@ TEST_F(UcommandTest, NothingTickedACancelledDialogAndAFailedWriteKeepTheDialog)
     platform.AnswerSave(folder);
     platform.Answer(ui::kAnswerOk);
     Run([&](UCOMMD& f) {
-        f.Command1.click();  // nothing ticked
+        f.Command1.click(); // nothing ticked
         f.Check1.click();
         f.Option1.click();
-        f.Command1.click();  // cancelled
-        f.Command1.click();  // can't be written
+        f.Command1.click(); // cancelled
+        f.Command1.click(); // can't be written
         EXPECT_TRUE(f.Visible());
         EXPECT_TRUE(f.Option1.Value());
         EXPECT_EQ(f.MousePointer(), ui::kPointerDefault);

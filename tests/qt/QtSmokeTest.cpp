@@ -9,9 +9,8 @@
 #include <vector>
 
 #include <QAction>
-#include <QComboBox>
-#include <QPlainTextEdit>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -23,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -105,8 +105,7 @@ public:
               box->button(button)->click();
               return true;
           })
-    {
-    }
+    {}
 };
 
 QStringList EnabledToolButtons(QToolBar* bar)
@@ -336,8 +335,9 @@ TEST(QtProgram, ActivatesANetworkReadsALogAndBrowsesIt)
     std::vector<std::string> net{"Net_nm:ビッグネット"};
     for (const char* key : {"Bd__hd:", "Bdrehd:", "Mailhd:", "Telehd:", "So__hd:", "Sorehd:", "Que_hd:", "Ans_hd:"})
         net.push_back(key);
-    for (std::string line : std::vector<std::string>{"HOSTTY:0", "TOPMEN:", "Logfdr:" + logs + "*.LOG", "Upfile:" + data + "ROREDUZ.TXT",
-                             "Handle:テスター", "Readmd:ON", "Dhmail:ON"})
+    for (std::string line :
+         std::vector<std::string>{"HOSTTY:0", "TOPMEN:", "Logfdr:" + logs + "*.LOG", "Upfile:" + data + "ROREDUZ.TXT",
+                                  "Handle:テスター", "Readmd:ON", "Dhmail:ON"})
         net.push_back(line);
     WriteLines(data + "TMNETSET/BIGNET.NET", net);
     std::vector<std::string> log{"\";FREE\""};

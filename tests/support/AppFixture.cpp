@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 TempDir::TempDir()
 {
     static std::atomic<int> counter{0};
-    fs::path base = fs::temp_directory_path() /
-                    ("tomal97-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    fs::path base =
+        fs::temp_directory_path() / ("tomal97-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(base);
     fs::create_directories(base);
     path_ = base.string() + "/";

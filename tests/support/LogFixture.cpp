@@ -36,7 +36,7 @@ void LogFixture::ActivateNetwork(int hostType, int readModeSysop)
     g.gPotPath = PotPath();
     g.gBodPath = dir.path() + "prog/TMNETSET/BIGNET.BOD";
     g.gIdlPath = dir.path() + "prog/TMNETSET/BIGNET.IDL";
-    if (!std::filesystem::exists(PotPath())) WriteBytes(PotPath(), "");  // registration leaves it empty
+    if (!std::filesystem::exists(PotPath())) WriteBytes(PotPath(), ""); // registration leaves it empty
     std::filesystem::create_directories(LogDir());
 
     MDIForm1& mdi = app->main();

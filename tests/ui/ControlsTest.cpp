@@ -240,9 +240,9 @@ TEST(FilePatterns, MatchCaseInsensitively)
         const char* pattern;
         bool match;
     } cases[] = {
-        {"a.log", "*.LOG", true},   {"A.LOG", "*.log", true},  {"a.logx", "*.LOG", false},
-        {"X.BK1", "*.BK*", true},   {"readme", "*.*", true},   {"a.txt", "*.LOG;*.TXT", true},
-        {"a.txt", "*.LOG", false},  {"ab.TXT", "?B.txt", true}, {"NIFTY.LOG", "NIFTY.*", true},
+        {"a.log", "*.LOG", true},  {"A.LOG", "*.log", true},   {"a.logx", "*.LOG", false},
+        {"X.BK1", "*.BK*", true},  {"readme", "*.*", true},    {"a.txt", "*.LOG;*.TXT", true},
+        {"a.txt", "*.LOG", false}, {"ab.TXT", "?B.txt", true}, {"NIFTY.LOG", "NIFTY.*", true},
     };
     for (const auto& c : cases) EXPECT_EQ(ui::MatchesPattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
 }

@@ -9,13 +9,15 @@ namespace {
 
 namespace cp = ui::cp932;
 
-std::string Utf8(char32_t c) {
+std::string Utf8(char32_t c)
+{
     std::string s;
     cp::AppendUtf8(s, c);
     return s;
 }
 
-std::string Hex(std::string_view bytes) {
+std::string Hex(std::string_view bytes)
+{
     static const char* digits = "0123456789ABCDEF";
     std::string out;
     for (unsigned char b : bytes) {
@@ -29,31 +31,32 @@ std::string Hex(std::string_view bytes) {
 int Sign(int v) { return (v > 0) - (v < 0); }
 
 struct Pair {
-    std::string bytes;  // CP932
+    std::string bytes; // CP932
     char32_t cp;
 };
 
-TEST(Cp932Test, DecodesSingleAndDoubleByteCharacters) {
+TEST(Cp932Test, DecodesSingleAndDoubleByteCharacters)
+{
     const Pair cases[] = {
         {"A", U'A'},
-        {"\x5C", U'\\'},           // stays a backslash, not a yen sign
-        {"\x7E", U'~'},            // stays a tilde, not an overline
-        {"\xB1", U'\uFF71'},       // half-width katakana, one byte
+        {"\x5C", U'\\'},     // stays a backslash, not a yen sign
+        {"\x7E", U'~'},      // stays a tilde, not an overline
+        {"\xB1", U'\uFF71'}, // half-width katakana, one byte
         {"\xDF", U'\uFF9F'},
-        {"\x82\xA0", U'\u3042'},   // hiragana a
-        {"\x83\x41", U'\u30A2'},   // katakana a: trail byte is 'A'
+        {"\x82\xA0", U'\u3042'}, // hiragana a
+        {"\x83\x41", U'\u30A2'}, // katakana a: trail byte is 'A'
         {"\x81\x5C", U'\u2015'},
         {"\x81\x60", U'\uFF5E'},
         {"\x81\x7C", U'\uFF0D'},
-        {"\x87\x40", U'\u2460'},   // NEC row 13: circled 1
-        {"\x87\x54", U'\u2160'},   // NEC row 13: Roman numeral I
-        {"\x87\x82", U'\u2116'},   // NEC row 13: numero sign
-        {"\xFA\x40", U'\u2170'},   // IBM extension: small Roman numeral i
-        {"\xFA\x59", U'\u2116'},   // IBM extension duplicate of 0x8782
-        {"\xFA\x5C", U'\u7E8A'},   // IBM extension kanji
-        {"\xED\x40", U'\u7E8A'},   // NEC-selected IBM extension, same kanji
+        {"\x87\x40", U'\u2460'}, // NEC row 13: circled 1
+        {"\x87\x54", U'\u2160'}, // NEC row 13: Roman numeral I
+        {"\x87\x82", U'\u2116'}, // NEC row 13: numero sign
+        {"\xFA\x40", U'\u2170'}, // IBM extension: small Roman numeral i
+        {"\xFA\x59", U'\u2116'}, // IBM extension duplicate of 0x8782
+        {"\xFA\x5C", U'\u7E8A'}, // IBM extension kanji
+        {"\xED\x40", U'\u7E8A'}, // NEC-selected IBM extension, same kanji
         {"\xEE\xEF", U'\u2170'},
-        {"\xF0\x40", U'\uE000'},   // user-defined area
+        {"\xF0\x40", U'\uE000'}, // user-defined area
     };
     for (const Pair& c : cases) {
         EXPECT_EQ(cp::Decode(c.bytes), Utf8(c.cp)) << Hex(c.bytes);
@@ -61,28 +64,29 @@ TEST(Cp932Test, DecodesSingleAndDoubleByteCharacters) {
     }
 }
 
-TEST(Cp932Test, EncodesLikeTheConverterIncludingDuplicatesAndBestFit) {
+TEST(Cp932Test, EncodesLikeTheConverterIncludingDuplicatesAndBestFit)
+{
     const struct {
         char32_t cp;
         std::string bytes;
     } cases[] = {
         {U'\0', std::string(1, '\0')},
         {U'\u3042', "\x82\xA0"},
-        {U'\u2116', "\x87\x82"},   // NEC row wins over the IBM duplicate
+        {U'\u2116', "\x87\x82"}, // NEC row wins over the IBM duplicate
         {U'\u2160', "\x87\x54"},
-        {U'\u2235', "\x81\xE6"},   // JIS row wins over NEC and IBM
+        {U'\u2235', "\x81\xE6"}, // JIS row wins over NEC and IBM
         {U'\uFFE2', "\x81\xCA"},
-        {U'\u2170', "\xFA\x40"},   // IBM extension wins over the NEC-selected row
+        {U'\u2170', "\xFA\x40"}, // IBM extension wins over the NEC-selected row
         {U'\u7E8A', "\xFA\x5C"},
         {U'\uFF02', "\xFA\x57"},
-        {U'\u00A5', "\x5C"},       // encode-only mappings
+        {U'\u00A5', "\x5C"}, // encode-only mappings
         {U'\u203E', "\x7E"},
         {U'\u2014', "\x81\x5C"},
         {U'\u301C', "\x81\x60"},
         {U'\u2212', "\x81\x7C"},
-        {U'\u00A6', "?"},          // no CP932 form
-        {U'\U0001F600', "?"},      // beyond the BMP
-        {U'\uF783', "\x83"},       // preserved byte
+        {U'\u00A6', "?"},     // no CP932 form
+        {U'\U0001F600', "?"}, // beyond the BMP
+        {U'\uF783', "\x83"},  // preserved byte
         {U'\uF7FF', "\xFF"},
     };
     for (const auto& c : cases) {
@@ -92,15 +96,18 @@ TEST(Cp932Test, EncodesLikeTheConverterIncludingDuplicatesAndBestFit) {
     }
 }
 
-TEST(Cp932Test, MalformedUtf8EncodesAsOneQuestionMarkPerByte) {
+TEST(Cp932Test, MalformedUtf8EncodesAsOneQuestionMarkPerByte)
+{
     const struct {
         std::string utf8;
         std::string bytes;
     } cases[] = {
-        {"a\xFF" "b", "a?b"},
-        {"\xE3\x81", "??"},             // cut short
-        {"\xC0\xAF", "??"},             // overlong
-        {"\xED\xA0\x80", "???"},        // surrogate
+        {"a\xFF"
+         "b",
+         "a?b"},
+        {"\xE3\x81", "??"},      // cut short
+        {"\xC0\xAF", "??"},      // overlong
+        {"\xED\xA0\x80", "???"}, // surrogate
         {"\x80\xE3\x81\x82", "?\x82\xA0"},
     };
     for (const auto& c : cases) {
@@ -109,7 +116,8 @@ TEST(Cp932Test, MalformedUtf8EncodesAsOneQuestionMarkPerByte) {
     }
 }
 
-TEST(Cp932Test, UndecodableBytesSurviveARoundTrip) {
+TEST(Cp932Test, UndecodableBytesSurviveARoundTrip)
+{
     const struct {
         std::string bytes;
         std::u32string text;
@@ -117,12 +125,13 @@ TEST(Cp932Test, UndecodableBytesSurviveARoundTrip) {
         {"\x80", U"\uF780"},
         {"\xA0", U"\uF7A0"},
         {"\xFD\xFE\xFF", U"\uF7FD\uF7FE\uF7FF"},
-        {"A\x83", U"A\uF783"},               // lead byte at the end
-        {"\x83\x7F", U"\uF783\x7F"},          // 0x7F is no trail byte
-        {"\x85\x40", U"\uF785@"},             // unassigned pair: the trail goes on alone
+        {"A\x83", U"A\uF783"},       // lead byte at the end
+        {"\x83\x7F", U"\uF783\x7F"}, // 0x7F is no trail byte
+        {"\x85\x40", U"\uF785@"},    // unassigned pair: the trail goes on alone
         {"\xFC\xFC", U"\uF7FC\uF7FC"},
-        {"\xFC\xFC\x41", U"\uF7FC\u9B75"},    // the second 0xFC pairs with 'A'
-        {"\x83\x83\x41", U"\u30E3" "A"},      // second lead pairs, then 'A'
+        {"\xFC\xFC\x41", U"\uF7FC\u9B75"}, // the second 0xFC pairs with 'A'
+        {"\x83\x83\x41", U"\u30E3"
+                         "A"}, // second lead pairs, then 'A'
         {"\x81\x0D\x0A", U"\uF781\r\n"},
     };
     for (const auto& c : cases) {
@@ -141,7 +150,8 @@ TEST(Cp932Test, UndecodableBytesSurviveARoundTrip) {
 
 // Every single byte and every two-byte sequence: decoding keeps the byte
 // count, and the decoded text is stable under encode + decode.
-TEST(Cp932Test, EveryByteSequenceKeepsItsLengthAndIsStable) {
+TEST(Cp932Test, EveryByteSequenceKeepsItsLengthAndIsStable)
+{
     for (unsigned hi = 0; hi < 256; ++hi) {
         for (unsigned lo = 0; lo < 257; ++lo) {
             std::string bytes(1, static_cast<char>(hi));
@@ -155,19 +165,25 @@ TEST(Cp932Test, EveryByteSequenceKeepsItsLengthAndIsStable) {
     }
 }
 
-TEST(Cp932Test, SliceDecodesTheBytesOfCutCharacters) {
-    const std::string text = cp::Decode("\x82\xE1\x82\xA0" "B");  // "ゃあB"
+TEST(Cp932Test, SliceDecodesTheBytesOfCutCharacters)
+{
+    const std::string text = cp::Decode("\x82\xE1\x82\xA0"
+                                        "B"); // "ゃあB"
     const struct {
         std::size_t begin;
         std::size_t end;
-        std::string bytes;  // what the piece decodes from
+        std::string bytes; // what the piece decodes from
     } cases[] = {
         {0, 2, "\x82\xE1"},
-        {1, 5, "\xE1\x82\xA0" "B"},  // trail 0xE1 pairs with the next lead byte
+        {1, 5,
+         "\xE1\x82\xA0"
+         "B"}, // trail 0xE1 pairs with the next lead byte
         {1, 4, "\xE1\x82\xA0"},
         {1, 3, "\xE1\x82"},
         {1, 2, "\xE1"},
-        {3, 9, "\xA0" "B"},
+        {3, 9,
+         "\xA0"
+         "B"},
         {0, 3, "\x82\xE1\x82"},
         {2, 2, ""},
         {4, 1, ""},
@@ -180,7 +196,8 @@ TEST(Cp932Test, SliceDecodesTheBytesOfCutCharacters) {
     EXPECT_EQ(cp::Slice("x\u00A6y", 1, 3), "\u00A6y");
 }
 
-TEST(Cp932Test, CollateFoldsAsciiAndBreaksTiesByBytes) {
+TEST(Cp932Test, CollateFoldsAsciiAndBreaksTiesByBytes)
+{
     const std::string katakanaA = cp::Decode("\x83\x41");  // trail byte 'A'
     const std::string katakanaDi = cp::Decode("\x83\x61"); // trail byte 'a'
     const struct {
@@ -191,16 +208,16 @@ TEST(Cp932Test, CollateFoldsAsciiAndBreaksTiesByBytes) {
         {"", "", 0},
         {"abc", "abc", 0},
         {"abc", "ABD", -1},
-        {"B", "a", 1},        // folded: b > a, although 'B' < 'a'
-        {"ABC", "abc", -1},   // equal when folded: raw bytes decide
+        {"B", "a", 1},      // folded: b > a, although 'B' < 'a'
+        {"ABC", "abc", -1}, // equal when folded: raw bytes decide
         {"aBc", "abC", -1},
         {"a", "ab", -1},
-        {"[", "a", -1},       // letters fold to lower case
-        {"\u3042", "A", 1},   // 0x82 sorts after ASCII
-        {"\uFF21", "a", 1},   // full-width A is no ASCII letter
-        {"\uFF71", "\u3042", 1},  // 0xB1 after 0x82
-        {katakanaA + "b", katakanaDi + "a", -1},  // trail bytes are not folded
-        {"\u00A6", "?", 0},   // both are "?" in CP932
+        {"[", "a", -1},                          // letters fold to lower case
+        {"\u3042", "A", 1},                      // 0x82 sorts after ASCII
+        {"\uFF21", "a", 1},                      // full-width A is no ASCII letter
+        {"\uFF71", "\u3042", 1},                 // 0xB1 after 0x82
+        {katakanaA + "b", katakanaDi + "a", -1}, // trail bytes are not folded
+        {"\u00A6", "?", 0},                      // both are "?" in CP932
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Sign(cp::Collate(c.a, c.b)), c.sign) << c.a << " vs " << c.b;
@@ -208,4 +225,4 @@ TEST(Cp932Test, CollateFoldsAsciiAndBreaksTiesByBytes) {
     }
 }
 
-}  // namespace
+} // namespace

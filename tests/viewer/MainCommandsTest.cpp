@@ -95,8 +95,8 @@ TEST_F(MainCommandsTest, CloseReturnsToTheNetworkState)
     EXPECT_EQ(g.gLogLoaded, 0);
     EXPECT_EQ(g.gViewMode, 0);
     EXPECT_EQ(g.gTreeBuilt, 0);
-    EXPECT_EQ(g.gCurDir, "/before");      // the folder before the chooser
-    EXPECT_EQ(g.gMsgCount, 3);            // the table stays until the next read
+    EXPECT_EQ(g.gCurDir, "/before"); // the folder before the chooser
+    EXPECT_EQ(g.gMsgCount, 3);       // the table stays until the next read
     EXPECT_EQ(mdi.StatusBar6.PanelText(2), panel2);
 
     // The log can be read again. Without the new-mail window, its command
@@ -119,8 +119,8 @@ TEST_F(MainCommandsTest, CloseSwitchesItemsAndButtonsInItsOrder)
     mdi.File_Close.click();
     EXPECT_EQ(switches.log,
               (std::vector<std::string>{"File_Open+", "button open+", "File_Close-", "button close-", "Exit+",
-                                        "CLIP_COPY-", "Board_Sel+", "button board+", "Mail_Id+", "button mail+",
-                                        "Set+", "button net+", "MODE-", "button a1-", "button a2-", "button a3-",
+                                        "CLIP_COPY-", "Board_Sel+", "button board+", "Mail_Id+", "button mail+", "Set+",
+                                        "button net+", "MODE-", "button a1-", "button a2-", "button a3-",
                                         "button logcut-", "LOG_CUT-", "FIND_MN+", "button find+",
                                         // the viewer's own unload
                                         "TITLE_MN-", "TOPEND(0)-", "TOPEND(1)-", "button up-", "button down-"}));
@@ -155,7 +155,7 @@ TEST_F(MainCommandsTest, ExitOffersToClearTheMarkFile)
     EXPECT_TRUE(platform.Setting("Top").has_value());
 
     platform.Answer(ui::kAnswerYes);
-    app->main().Toolbar1.clickButton(3);  // the exit button works with a log open too
+    app->main().Toolbar1.clickButton(3); // the exit button works with a log open too
     EXPECT_EQ(platform.trashed, std::vector<std::string>{mark});
 
     // A log folder written without its closing slash finds the mark file too.
@@ -185,9 +185,9 @@ TEST_F(MainCommandsTest, ClipboardCopiesTheSelectionOfTheCurrentPane)
     viewer.Text1.selectText(0, 5);
     mdi.CLIP_COPY.click();
     EXPECT_EQ(platform.clipboard, "00001");
-    EXPECT_EQ(platform.clipboardHistory.size(), 2u);  // cleared first
+    EXPECT_EQ(platform.clipboardHistory.size(), 2u); // cleared first
 
-    app->g.gViewMode = 1;  // board order: its own pane
+    app->g.gViewMode = 1; // board order: its own pane
     viewer.Text2.selectText(0, 0);
     mdi.CLIP_COPY.click();
     EXPECT_EQ(platform.clipboard, "");

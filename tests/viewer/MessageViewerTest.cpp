@@ -15,7 +15,7 @@ protected:
     Form1& ReadLines(const std::vector<std::string>& lines, const std::string& lineEnd = "\r\n")
     {
         WriteLog("a.LOG", lines, lineEnd);
-        WriteBytes(PotPath(), "");  // each read a first one
+        WriteBytes(PotPath(), ""); // each read a first one
         ReadLog("a.LOG");
         Form1* viewer = Viewer();
         EXPECT_NE(viewer, nullptr);
@@ -42,7 +42,7 @@ TEST_F(MessageViewerTest, ShowsAMessageUpToItsEndLine)
         // The end line is not shown; a message running to the end of the log
         // ends with its last line.
         EXPECT_EQ(viewer.Text1.Text(), Crlf({kInfo1, "", "本文一", "", "本文二"}));
-        EXPECT_EQ(viewer.Text2.Text(), viewer.Text1.Text());  // board order shows its first entry
+        EXPECT_EQ(viewer.Text2.Text(), viewer.Text1.Text()); // board order shows its first entry
         EXPECT_EQ(Panel(2), "1/2");
         EXPECT_EQ(Panel(3), std::to_string(SJIS_LEN(viewer.Text1.Text())));
         EXPECT_FALSE(viewer.Command3.Enabled());
@@ -71,8 +71,8 @@ TEST_F(MessageViewerTest, BigModelEndLines)
         {"\"END\"", true},
         {"\";NEXT\"", true},
         {"\";", true},
-        {BigModelHeader(5), true},            // a whole list header
-        {BigModelHeader(5) + " ", false},  // not a header: a longer line
+        {BigModelHeader(5), true},        // a whole list header
+        {BigModelHeader(5) + " ", false}, // not a header: a longer line
         {"\"END\" ", false},
         {"\"end\"", false},
         {topMenu, true},
@@ -98,8 +98,8 @@ TEST_F(MessageViewerTest, TheTextStopsJustPastTheSizeCap)
 {
     // 64,000 bytes exactly do not stop the reading; the line that goes past
     // them is the last one shown.
-    const std::string line(998, 'x');  // 1,000 bytes with its line end
-    std::vector<std::string> lines{BigModelHeader(0), std::string(996, 'i'), ""};  // 1,000 bytes together
+    const std::string line(998, 'x');                                             // 1,000 bytes with its line end
+    std::vector<std::string> lines{BigModelHeader(0), std::string(996, 'i'), ""}; // 1,000 bytes together
     for (int i = 0; i < 70; ++i) lines.push_back(line);
     Form1& viewer = ReadLines(lines);
     EXPECT_EQ(viewer.Text1.Text().size(), 65000u);
@@ -120,11 +120,11 @@ TEST_F(MessageViewerTest, EachBoardOrderEntryShowsItsOwnMessage)
 {
     // A board symbol longer than 8 bytes moves the number out of the first
     // 14 bytes: both titles begin alike, yet each entry shows its message.
-    Form1& viewer = ReadLines({"\";ＬＯＮＧＮＡＭＥ\"", BigModelHeader(0), kInfo1, "", "一", BigModelHeader(0),
-                               kInfo2, "", "二"});
+    Form1& viewer =
+        ReadLines({"\";ＬＯＮＧＮＡＭＥ\"", BigModelHeader(0), kInfo1, "", "一", BigModelHeader(0), kInfo2, "", "二"});
     ASSERT_EQ(viewer.Combo2.ListCount(), 2);
     EXPECT_EQ(SJIS_LEFT(viewer.Combo2.List(0), 14), SJIS_LEFT(viewer.Combo2.List(1), 14));
-    EXPECT_EQ(viewer.Combo2.List(0), "ＬＯＮＧＮＡＭＥ " + kInfo1);  // the text as built
+    EXPECT_EQ(viewer.Combo2.List(0), "ＬＯＮＧＮＡＭＥ " + kInfo1); // the text as built
     viewer.Combo2.select(1);
     EXPECT_EQ(viewer.Text2.Text(), Crlf({kInfo2, "", "二"}));
     EXPECT_EQ(viewer.SelectedMessage(1), 1);
@@ -147,7 +147,8 @@ TEST_F(MessageViewerTest, PreviousAndNextStopAtTheEnds)
     viewer.Command4_Click();
     platform.Answer(ui::kAnswerOk);
     viewer.Command4_Click();
-    EXPECT_EQ(platform.messages.back().prompt, "ログファイルの【最後】です。\nこれ以上、【後】にすることはできません。");
+    EXPECT_EQ(platform.messages.back().prompt,
+              "ログファイルの【最後】です。\nこれ以上、【後】にすることはできません。");
     EXPECT_EQ(viewer.Combo1.ListIndex(), 1);
     viewer.Command3.click();
     EXPECT_EQ(viewer.Combo1.ListIndex(), 0);
@@ -165,20 +166,20 @@ TEST_F(MessageViewerTest, AMessageThatCannotBeReadBackIsReported)
     const std::string log = LogDir() + "a.LOG";
     const std::string bytes = ReadBytes(log);
 
-    WriteBytes(log, bytes.substr(0, 10));  // cut short
+    WriteBytes(log, bytes.substr(0, 10)); // cut short
     platform.Answer(ui::kAnswerOk);
     viewer.Combo1.select(1);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].prompt.find("メッセージを表示できません。"), std::string::npos);
     EXPECT_EQ(viewer.Text1.Text(), "");
 
-    std::filesystem::remove(log);  // gone
+    std::filesystem::remove(log); // gone
     platform.Answer(ui::kAnswerOk);
     viewer.Combo1.select(0);
     EXPECT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(viewer.MousePointer(), ui::kPointerDefault);
 
-    WriteBytes(log, bytes);  // back: the viewer works on
+    WriteBytes(log, bytes); // back: the viewer works on
     viewer.Combo1.select(1);
     EXPECT_EQ(viewer.Text1.Text(), Crlf({kInfo2, "", "二"}));
 }
@@ -189,7 +190,7 @@ TEST_F(MessageViewerTest, TheViewerSwitchesTheMainWindowWhenItOpensAndCloses)
     MDIForm1& mdi = app->main();
     EXPECT_FALSE(viewer.ControlBox());
     EXPECT_EQ(app->g.gSearchViewOpen, 0);
-    EXPECT_FALSE(viewer.Command1.Enabled());  // no writer installed yet
+    EXPECT_FALSE(viewer.Command1.Enabled()); // no writer installed yet
     viewer.Unload();
     EXPECT_FALSE(mdi.TITLE_MN.Enabled());
     EXPECT_FALSE(mdi.TOPEND[0].Enabled());
@@ -252,7 +253,7 @@ TEST_F(MessageViewerTest, LayoutInMillimetres)
         EXPECT_NEAR(viewer.Combo2.Width(), 200, 1e-9);
 
         const double height = viewer.Text1.Height();
-        viewer.userResize(viewer.Width(), 5);  // too short: the panes keep their height
+        viewer.userResize(viewer.Width(), 5); // too short: the panes keep their height
         EXPECT_NEAR(viewer.Text1.Height(), height, 1e-9);
     };
     Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, ""});

@@ -35,7 +35,7 @@ TEST_F(RoadTest, ActivateReadBrowseCloseReadAgainExit)
 {
     std::vector<std::string> net{"Net_nm:BIGNET", "HOSTTY:0", "Logfdr:" + Logs() + "*.LOG", "Readmd:ON"};
     for (const char* key : {"Bd__hd:", "Bdrehd:", "Mailhd:", "Telehd:", "So__hd:", "Sorehd:", "Que_hd:", "Ans_hd:"})
-        net.push_back(key);  // an empty header takes the default
+        net.push_back(key); // an empty header takes the default
     WriteBytes(Prog() + "TMNETSET/BIGNET.NET", Cp932Lines(net));
     WriteBytes(Prog() + "TMNETSET/BIGNET.POT", "");
     WriteBytes(Prog() + "TOMAL97.NDB", Cp932Lines({NetworkListLine("BIGNET", "BIGNET.NET")}));

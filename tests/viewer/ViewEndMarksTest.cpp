@@ -33,7 +33,7 @@ TEST(ViewEndMarksTest, EndLinesPerHost)
         {1, "^", true},
         {1, "** 以上 **", true},
         {1, BigModelHeader(4), true},
-        {1, BigModelHeader(5), false},  // only headers 0 to 4
+        {1, BigModelHeader(5), false}, // only headers 0 to 4
         {1, "^^", false},
         {2, "削除しますか？ (Y/N)", true},
         {2, "Message #12", true},
@@ -56,12 +56,12 @@ TEST(ViewEndMarksTest, EndLinesPerHost)
         {5, "表示終了", true},
         {5, "受信後 (1:削除  2:保存  3:返信  4:返信＋削除  5:転送  6:転送＋削除  E:終了)", true},
         {5, "12345/78901 345678  ", false},
-        {5, "12345/78901 34567890  ", true},    // bytes 21, 22 blank, 6 "/", 12 blank
-        {5, "123/567   x", true},               // bytes 8 to 10 blank, 4 "/"
+        {5, "12345/78901 34567890  ", true}, // bytes 21, 22 blank, 6 "/", 12 blank
+        {5, "123/567   x", true},            // bytes 8 to 10 blank, 4 "/"
         {6, "Note 12", true},
         {6, "<FREE>", true},
         {6, "＜FREE>", false},
-        {7, "1234567890/23/56789:", true},      // bytes 20 ":", 14 "/", 11 "/"
+        {7, "1234567890/23/56789:", true}, // bytes 20 ":", 14 "/", 11 "/"
         {7, "Left Time 10", true},
         {7, "この手紙を削除しますか？", true},
         {7, "--------------------------", true},
