@@ -2,8 +2,13 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "ui/Forward.h"
+
+namespace network {
+struct IdListRow; // network/IdList.h
+}
 
 // Commands of the main window whose windows belong to the subsystems built
 // on top of this one. Each subsystem installs its own when the program is
@@ -31,4 +36,9 @@ struct Hooks {
     std::function<ui::Form&()> K_FORM;
     // The maintenance dialogs of the "MENTE" menu, by index.
     std::array<std::function<void()>, 4> MENTE;
+    // The ID-list addition dialog ("ＩＤリストに追加"), handed the IDs of a
+    // read log that the ID list lacks, one row each, and shown modally; the
+    // user edits and appends them to the ID list. Empty while the mail
+    // addressing is not part of the program.
+    std::function<void(const std::vector<network::IdListRow>&)> ADD_ID;
 };

@@ -1,0 +1,144 @@
+#include "network/IdList.h"
+
+#include "app/Application.h"
+#include "app/Sjis.h"
+#include "app/TextFile.h"
+#include "ui/Cp932.h"
+
+namespace network {
+
+namespace {
+
+// Where the ID field of a line ends: its first blank, or its end. A blank
+// byte is never part of a double-byte character, so the raw bytes and the
+// decoded text split at the same blank.
+std::size_t FieldEnd(std::string_view line)
+{
+    std::size_t blank = line.find(' ');
+    return blank == std::string_view::npos ? line.size() : blank;
+}
+
+std::vector<std::string> RowLines(const std::vector<IdListRow>& rows)
+{
+    std::vector<std::string> lines;
+    lines.reserve(rows.size());
+    for (const IdListRow& row : rows) lines.push_back(row.Line());
+    return lines;
+}
+
+} // namespace
+
+std::string IdField(std::string_view line) { return std::string(line.substr(0, FieldEnd(line))); }
+
+std::string HandleField(std::string_view line)
+{
+    std::size_t end = FieldEnd(line);
+    return end < line.size() ? std::string(line.substr(end + 1)) : std::string();
+}
+
+IdListFile ReadIdListFile(const std::string& path)
+{
+    IdListFile file;
+    file.exists = textfile::FileExists(path);
+    if (!file.exists) return file;
+    textfile::LineReader reader;
+    if (!reader.Open(path)) {
+        file.error = reader.error();
+        return file;
+    }
+    std::string_view raw;
+    std::int64_t offset;
+    while (reader.Next(raw, offset))
+        if (!raw.empty()) file.lines.push_back(ui::cp932::Decode(raw));
+    if (!reader.ok()) {
+        file.error = reader.error();
+        file.lines.clear();
+    }
+    return file;
+}
+
+std::vector<std::string> ReadIdListIds(const std::string& path)
+{
+    std::vector<std::string> ids;
+    for (const std::string& line : ReadIdListFile(path).lines) ids.push_back(IdField(line));
+    return ids;
+}
+
+HandleSearch FindHandle(const std::string& path, std::string_view id)
+{
+    HandleSearch search;
+    // The ID is compared in its CP932 bytes, so no line needs decoding but
+    // the one that matches. An ID with a character CP932 lacks is in no file.
+    const std::string key = ui::cp932::Encode(id);
+    if (key.empty() || ui::cp932::Decode(key) != id) return search;
+    if (!textfile::FileExists(path)) return search;
+    textfile::LineReader reader;
+    if (!reader.Open(path)) {
+        search.error = reader.error();
+        return search;
+    }
+    std::string_view raw;
+    std::int64_t offset;
+    while (reader.Next(raw, offset)) {
+        const std::size_t end = FieldEnd(raw);
+        if (end != key.size() || raw.compare(0, end, key) != 0) continue;
+        search.found = true;
+        if (end < raw.size()) search.handle = ui::cp932::Decode(raw.substr(end + 1));
+        return search;
+    }
+    if (!reader.ok()) search.error = reader.error();
+    return search;
+}
+
+std::string HANDLE_LOOKUP(Application& app, const std::string& id)
+{
+    static constexpr const char* kNoHandleTaken = "【ハンドル】が取得できませんでした。";
+    HandleSearch search = FindHandle(app.g.gIdlPath, TrimBlanks(id));
+    if (!search.error.empty()) {
+        app.MsgBox(kIdFileUnreadable + search.error + "\n" + kNoHandleTaken, ui::kMbInformation, kGuidanceTitle);
+        return {};
+    }
+    if (!search.found) {
+        app.MsgBox(std::string("IDLISTファイルに、『ＩＤ』が登録されていません。\n") + kNoHandleTaken,
+                   ui::kMbInformation, kGuidanceTitle);
+        return {};
+    }
+    if (TrimBlanks(search.handle).empty()) {
+        app.MsgBox(std::string("IDLISTファイルに、『ハンドル』が未登録されていません。\n") + kNoHandleTaken,
+                   ui::kMbInformation, kGuidanceTitle);
+        return {};
+    }
+    return search.handle;
+}
+
+IdListRow IdListRow::FromLine(std::string_view line) { return {IdField(line), HandleField(line)}; }
+
+IdListRow IdListRow::Offered(std::string_view id, std::string_view handle)
+{
+    std::string bare = TrimBlanks(id);
+    std::string logged = TrimBlanks(handle);
+    if (logged.empty()) logged = "[" + bare + "] " + kNoHandle;
+    return {bare, logged};
+}
+
+IdListRow IdListRow::FromRow(std::string_view row)
+{
+    return {TrimBlanks(SJIS_LEFT(row, kIdBytes)), SJIS_MID(row, kIdBytes + 2)};
+}
+
+std::string IdListRow::Row() const { return PadRight(id, kIdBytes) + " " + handle; }
+
+std::string IdListRow::Line() const { return TrimBlanks(id) + " " + TrimBlanks(handle); }
+
+bool WriteIdListFile(const std::string& path, const std::vector<IdListRow>& rows, std::string* error)
+{
+    return textfile::RewriteTextFile(path, RowLines(rows), error);
+}
+
+bool AppendIdListFile(const std::string& path, const std::vector<IdListRow>& rows, std::string* error)
+{
+    if (rows.empty()) return true;
+    return textfile::AppendTextBlock(path, RowLines(rows), error);
+}
+
+} // namespace network
