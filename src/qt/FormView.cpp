@@ -201,7 +201,7 @@ void FormView::BuildChild()
 
 void FormView::BuildDialog()
 {
-    auto* dialog = new DialogWindow(renderer_.MainWindow());
+    auto* dialog = new DialogWindow(form_.Owned() ? renderer_.MainWindow() : nullptr);
     window_ = dialog;
     dialog->setObjectName(ObjectName(form_));
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;

@@ -94,6 +94,10 @@ public:
     // Whether the window has its own close box.
     bool ControlBox() const { return controlBox_; }
     void SetControlBox(bool on) { controlBox_ = on; }
+    // Whether a dialog belongs to the main window (stays above it and goes
+    // with it) or stands on its own as a window of the desktop.
+    bool Owned() const { return owned_; }
+    void SetOwned(bool owned) { owned_ = owned; }
 
     bool Visible() const { return visible_; }
     bool Loaded() const { return loaded_; }
@@ -152,6 +156,7 @@ private:
     int helpContext_ = 0;
     bool sizable_ = false;
     bool controlBox_ = true;
+    bool owned_ = true;
     bool visible_ = false;
     bool loaded_ = false;
     bool retired_ = false;
