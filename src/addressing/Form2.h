@@ -108,6 +108,9 @@ private:
     // Adds the text of Text1 to the box.
     TypedOutcome TypedAdd();
     bool SaveGroup(const std::string& name);
+    // The lines of a group's member file; a missing or unreadable file is
+    // told (and the pointer put back) and gives nothing.
+    std::optional<std::vector<std::string>> MembersOf(const std::string& file);
     void Tell(const std::string& message);
 
     Application& app_;

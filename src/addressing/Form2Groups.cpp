@@ -91,19 +91,14 @@ void Form2::DOHO_ADD()
     }
 
     SetMousePointer(ui::kPointerHourglass);
-    MemberFile members = ReadMemberFile(MemberFolder(app_.g), file);
-    if (!members.exists || !members.error.empty()) {
-        Tell(members.exists ? "同報ﾒｰﾙｸﾞﾙｰﾌﾟの登録ﾌｧｲﾙ【" + file + "】を読めませんでした。\n" + members.error
-                            : MissingMemberFile(file));
-        SetMousePointer(ui::kPointerDefault);
-        return;
-    }
+    std::optional<std::vector<std::string>> members = MembersOf(file);
+    if (!members) return;
     // The name is listed before any member comes in.
     List5.AddItem(name);
     List5.SetListIndex(0);
     Command8.SetEnabled(true);
     List5.SetEnabled(true);
-    for (const std::string& line : members.lines) {
+    for (const std::string& line : *members) {
         const std::vector<std::string> box = BoxItems();
         if (std::find(box.begin(), box.end(), line) != box.end()) continue;
         if (!IsMemberId(line)) {
@@ -114,6 +109,16 @@ void Form2::DOHO_ADD()
         BoxFilled();
     }
     SetMousePointer(ui::kPointerDefault);
+}
+
+std::optional<std::vector<std::string>> Form2::MembersOf(const std::string& file)
+{
+    MemberFile members = ReadMemberFile(MemberFolder(app_.g), file);
+    if (members.exists && members.error.empty()) return std::move(members.lines);
+    Tell(members.exists ? "同報ﾒｰﾙｸﾞﾙｰﾌﾟの登録ﾌｧｲﾙ【" + file + "】を読めませんでした。\n" + members.error
+                        : MissingMemberFile(file));
+    SetMousePointer(ui::kPointerDefault);
+    return std::nullopt;
 }
 
 void Form2::GRP_DEL()
@@ -202,15 +207,10 @@ void Form2::Command7_Click()
     if (current < 0 || current >= static_cast<int>(groups_.size())) return;
     const std::string file = groups_[static_cast<std::size_t>(current)].file;
     SetMousePointer(ui::kPointerHourglass);
-    MemberFile members = ReadMemberFile(MemberFolder(app_.g), file);
-    if (!members.exists || !members.error.empty()) {
-        Tell(members.exists ? "同報ﾒｰﾙｸﾞﾙｰﾌﾟの登録ﾌｧｲﾙ【" + file + "】を読めませんでした。\n" + members.error
-                            : MissingMemberFile(file));
-        SetMousePointer(ui::kPointerDefault);
-        return;
-    }
+    std::optional<std::vector<std::string>> members = MembersOf(file);
+    if (!members) return;
     IDNAIYOU& viewer = app_.form<IDNAIYOU>();
-    for (const std::string& line : members.lines) {
+    for (const std::string& line : *members) {
         viewer.List1.AddItem(line);
         if (!IsMemberId(line)) Tell(InvalidMember(line));
     }

@@ -8,23 +8,12 @@ namespace addressing {
 
 namespace {
 
-// The decoded lines of a file; exists false and no lines when it is missing.
-void ReadLines(const std::string& path, bool& exists, std::string& error, std::vector<std::string>& lines)
+// Whether a member file name from an index names a file of the member
+// folder: not empty, no folder of its own, nothing the system cuts short.
+bool NamesAFile(const std::string& file)
 {
-    exists = textfile::FileExists(path);
-    if (!exists) return;
-    textfile::LineReader reader;
-    if (!reader.Open(path)) {
-        error = reader.error();
-        return;
-    }
-    std::string_view raw;
-    std::int64_t offset;
-    while (reader.Next(raw, offset)) lines.push_back(SJIS_CONV(raw, kSjisToText));
-    if (!reader.ok()) {
-        error = reader.error();
-        lines.clear();
-    }
+    return !file.empty() && file != "." && file != ".." && file.find('/') == std::string::npos &&
+           file.find('\0') == std::string::npos;
 }
 
 bool NameFits(const std::string& name, std::string* error)
@@ -40,10 +29,9 @@ std::string GroupIndexEntry::Line() const { return PadRight(name, kGroupNameByte
 
 GroupIndex GROUP_INDEX_READ(const std::string& path, bool skipShortLines)
 {
-    GroupIndex index;
-    std::vector<std::string> lines;
-    ReadLines(path, index.exists, index.error, lines);
-    for (const std::string& line : lines) {
+    textfile::TextLines text = textfile::ReadTextFile(path);
+    GroupIndex index{text.exists, text.error, {}};
+    for (const std::string& line : text.lines) {
         if (skipShortLines && SJIS_LEN(line) < kGroupFileColumn) continue;
         index.entries.push_back(
             {TrimBlanks(SJIS_LEFT(line, kGroupNameBytes)), TrimBlanks(SJIS_MID(line, kGroupFileColumn))});
@@ -73,6 +61,10 @@ std::string MemberFolder(const Shared& g) { return g.gAppPath + "TMNETSET/MAIL/"
 bool GROUP_MEMBERS_WRITE(const std::string& folder, const std::string& file, const std::vector<std::string>& ids,
                          std::string* error)
 {
+    if (!NamesAFile(file)) {
+        if (error) *error = "not a member file name: " + file;
+        return false;
+    }
     if (!textfile::MakeDir(folder)) {
         if (error) *error = "cannot create the folder " + folder;
         return false;
@@ -82,10 +74,9 @@ bool GROUP_MEMBERS_WRITE(const std::string& folder, const std::string& file, con
 
 MemberFile ReadMemberFile(const std::string& folder, const std::string& file)
 {
-    MemberFile members;
-    if (file.empty()) return members;
-    ReadLines(folder + file, members.exists, members.error, members.lines);
-    return members;
+    if (!NamesAFile(file)) return {};
+    textfile::TextLines text = textfile::ReadTextFile(folder + file);
+    return {text.exists, std::move(text.error), std::move(text.lines)};
 }
 
 } // namespace addressing

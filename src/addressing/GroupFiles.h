@@ -52,7 +52,9 @@ bool GROUP_INDEX_WRITE(const std::string& path, const std::vector<GroupIndexEntr
 std::string MemberFolder(const Shared& g);
 
 // Replaces (or creates) the member file of that name in the member folder,
-// one line per ID in order; the folder is made when missing. Atomic.
+// one line per ID in order; the folder is made when missing. Atomic. A name
+// with a folder in it ("/") is refused: the index names files of the
+// member folder only.
 bool GROUP_MEMBERS_WRITE(const std::string& folder, const std::string& file, const std::vector<std::string>& ids,
                          std::string* error = nullptr);
 
@@ -62,8 +64,8 @@ struct MemberFile {
     std::string error;
     std::vector<std::string> lines;
 };
-// The member file of that name in the member folder. An empty name names no
-// file.
+// The member file of that name in the member folder. An empty name, or
+// one with a folder in it, names no file.
 MemberFile ReadMemberFile(const std::string& folder, const std::string& file);
 
 } // namespace addressing

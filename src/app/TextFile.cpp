@@ -194,6 +194,26 @@ std::vector<std::string> ReadTextLines(const std::string& path, bool* ok)
     return lines;
 }
 
+TextLines ReadTextFile(const std::string& path)
+{
+    TextLines file;
+    file.exists = FileExists(path);
+    if (!file.exists) return file;
+    LineReader reader;
+    if (!reader.Open(path)) {
+        file.error = reader.error();
+        return file;
+    }
+    std::string_view raw;
+    std::int64_t offset;
+    while (reader.Next(raw, offset)) file.lines.push_back(ui::cp932::Decode(raw));
+    if (!reader.ok()) {
+        file.error = reader.error();
+        file.lines.clear();
+    }
+    return file;
+}
+
 bool RewriteTextFile(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error)
 {
     const fs::path target(path);

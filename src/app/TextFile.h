@@ -63,6 +63,15 @@ private:
 // The decoded lines of a file; empty (and *ok false) when it can't be read.
 std::vector<std::string> ReadTextLines(const std::string& path, bool* ok = nullptr);
 
+// A text file as read: whether it is there, why it could not be read, and
+// its decoded lines (none when it is missing or unreadable).
+struct TextLines {
+    bool exists = false;
+    std::string error;
+    std::vector<std::string> lines;
+};
+TextLines ReadTextFile(const std::string& path);
+
 // Replaces the file with the given lines, each encoded to CP932 and ended by
 // CR LF. The new content goes to a temporary file in the same folder, which
 // is synced and renamed over the target, so a failure leaves the old file as

@@ -38,22 +38,10 @@ std::string HandleField(std::string_view line)
 
 IdListFile ReadIdListFile(const std::string& path)
 {
-    IdListFile file;
-    file.exists = textfile::FileExists(path);
-    if (!file.exists) return file;
-    textfile::LineReader reader;
-    if (!reader.Open(path)) {
-        file.error = reader.error();
-        return file;
-    }
-    std::string_view raw;
-    std::int64_t offset;
-    while (reader.Next(raw, offset))
-        if (!raw.empty()) file.lines.push_back(ui::cp932::Decode(raw));
-    if (!reader.ok()) {
-        file.error = reader.error();
-        file.lines.clear();
-    }
+    textfile::TextLines text = textfile::ReadTextFile(path);
+    IdListFile file{text.exists, std::move(text.error), {}};
+    for (std::string& line : text.lines)
+        if (!line.empty()) file.lines.push_back(std::move(line));
     return file;
 }
 

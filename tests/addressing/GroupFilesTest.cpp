@@ -77,6 +77,7 @@ TEST_F(GroupFilesTest, MemberFilesKeepTheirLinesAndTheirFolderIsMadeWhenMissing)
 {
     std::filesystem::remove_all(MailFolder());
     ASSERT_TRUE(addressing::GROUP_MEMBERS_WRITE(MailFolder(), "A.MGP", {"B2", " LEAD", "", "abc"}));
+    std::string error;
     EXPECT_EQ(ReadBytes(MailFolder() + "A.MGP"), "B2\r\n LEAD\r\n\r\nabc\r\n");
     addressing::MemberFile members = addressing::ReadMemberFile(MailFolder(), "A.MGP");
     EXPECT_TRUE(members.exists);
@@ -84,10 +85,18 @@ TEST_F(GroupFilesTest, MemberFilesKeepTheirLinesAndTheirFolderIsMadeWhenMissing)
     EXPECT_FALSE(addressing::ReadMemberFile(MailFolder(), "").exists);
     EXPECT_FALSE(addressing::ReadMemberFile(MailFolder(), "NONE.MGP").exists);
 
+    // An index names files of the member folder only.
+    WriteBytes(app->g.gAppPath + "TMNETSET/OUTSIDE.MGP", "X\r\n");
+    for (const char* name : {"../OUTSIDE.MGP", "..", "."}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(addressing::ReadMemberFile(MailFolder(), name).exists);
+        EXPECT_FALSE(addressing::GROUP_MEMBERS_WRITE(MailFolder(), name, {"B2"}, &error));
+    }
+    EXPECT_EQ(ReadBytes(app->g.gAppPath + "TMNETSET/OUTSIDE.MGP"), "X\r\n");
+
     // A member folder that cannot be made is a failure with its reason.
     std::filesystem::remove_all(MailFolder());
     WriteBytes(app->g.gAppPath + "TMNETSET/MAIL", "a file where the folder should be");
-    std::string error;
     EXPECT_FALSE(addressing::GROUP_MEMBERS_WRITE(MailFolder(), "A.MGP", {"B2"}, &error));
     EXPECT_FALSE(error.empty());
 }
