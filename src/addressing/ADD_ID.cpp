@@ -14,7 +14,7 @@ ADD_ID::ADD_ID(Application& app)
 
 void ADD_ID::Offer(const std::vector<network::IdListRow>& rows)
 {
-    for (const network::IdListRow& row : rows) AddRow(row);
+    AddRows(rows);
     ShowModal();
 }
 

@@ -114,9 +114,9 @@ void Form2::Form_Load()
 
 void Form2::LoadIdList()
 {
-    network::IdListFile file = network::ReadIdListFile(app_.g.gIdlPath);
-    if (!file.error.empty()) Tell(network::kIdFileUnreadable + file.error);
-    for (const std::string& line : file.lines) List2.AddItem(network::IdField(line));
+    network::IdListFile ids = network::ReadIdListFile(app_.g.gIdlPath, network::IdListPart::IdFields);
+    if (!ids.error.empty()) Tell(network::kIdFileUnreadable + ids.error);
+    List2.AddItems(std::move(ids.lines));
     const bool listed = List2.ListCount() > 0;
     Command3.SetEnabled(listed);
     List2.SetEnabled(listed);

@@ -57,18 +57,31 @@ void IdRowEditor::Form_Load()
     HidePanels();
 }
 
-void IdRowEditor::AddRow(const network::IdListRow& row)
+void IdRowEditor::AddRows(const std::vector<network::IdListRow>& rows)
 {
-    List1.AddItem(row.Row());
-    rows_[++lastKey_] = row;
-    List1.SetItemData(List1.NewIndex(), lastKey_);
+    std::vector<std::string> texts;
+    std::vector<std::int64_t> keys;
+    texts.reserve(rows.size());
+    keys.reserve(rows.size());
+    for (const network::IdListRow& row : rows) {
+        texts.push_back(row.Row());
+        rows_.push_back(row);
+        keys.push_back(static_cast<std::int64_t>(rows_.size()));
+    }
+    List1.AddItems(std::move(texts), keys);
 }
 
 network::IdListRow IdRowEditor::Row(int index) const
 {
-    auto it = rows_.find(List1.ItemData(index));
-    if (it != rows_.end()) return it->second;
+    if (const std::size_t slot = SlotOf(index); slot < rows_.size()) return rows_[slot];
     return network::IdListRow::FromRow(List1.List(index));
+}
+
+std::size_t IdRowEditor::SlotOf(int index) const
+{
+    const std::int64_t key = List1.ItemData(index);
+    if (key <= 0 || key > static_cast<std::int64_t>(rows_.size())) return rows_.size();
+    return static_cast<std::size_t>(key - 1);
 }
 
 std::vector<network::IdListRow> IdRowEditor::Rows() const
@@ -112,7 +125,6 @@ void IdRowEditor::Command2_Click()
     }
     for (int i = List1.ListCount() - 1; i >= 0; --i) {
         if (!List1.Selected(i)) continue;
-        rows_.erase(List1.ItemData(i));
         List1.RemoveItem(i);
     }
 }
@@ -130,9 +142,9 @@ void IdRowEditor::Command4_Click()
     for (int i = 0; current < 0 && i < List1.ListCount(); ++i)
         if (List1.Selected(i)) current = i;
     network::IdListRow row = Row(current);
-    if (!rows_.count(List1.ItemData(current))) {
-        rows_[++lastKey_] = row;
-        List1.SetItemData(current, lastKey_);
+    if (SlotOf(current) == rows_.size()) {
+        rows_.push_back(row);
+        List1.SetItemData(current, static_cast<std::int64_t>(rows_.size()));
     }
     editKey_ = List1.ItemData(current);
     Label1.SetCaption(PadRight(row.id, network::kIdBytes));
@@ -154,7 +166,7 @@ void IdRowEditor::Command5_Click()
     }
     for (int i = 0; i < List1.ListCount(); ++i) {
         if (List1.ItemData(i) != editKey_) continue;
-        network::IdListRow& row = rows_[editKey_];
+        network::IdListRow& row = rows_[static_cast<std::size_t>(editKey_ - 1)];
         row.handle = Text1.Text();
         List1.SetList(i, row.Row());
         break;

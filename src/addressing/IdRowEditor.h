@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -37,8 +36,9 @@ public:
     ui::CommandButton Command5{*this, "Command5", "OK"};
     ui::CommandButton Command6{*this, "Command6", "ｷｬﾝｾﾙ"};
 
-    // Adds a row; the list puts it in order.
-    void AddRow(const network::IdListRow& row);
+    // Adds rows; the list puts them in order.
+    void AddRows(const std::vector<network::IdListRow>& rows);
+    void AddRow(const network::IdListRow& row) { AddRows({row}); }
     network::IdListRow Row(int index) const;
     std::vector<network::IdListRow> Rows() const;
 
@@ -71,9 +71,13 @@ protected:
 private:
     void Layout();
 
-    std::map<std::int64_t, network::IdListRow> rows_;
-    std::int64_t lastKey_ = 0;
+    // The row behind each list item: item data k > 0 is rows_[k - 1] (a
+    // dropped row's place stays unused).
+    std::vector<network::IdListRow> rows_;
     std::int64_t editKey_ = 0; // gEditIndex: the row whose handle is edited
+    // The place in rows_ of the row behind an item; rows_.size() for an
+    // item put in without one.
+    std::size_t SlotOf(int index) const;
 };
 
 } // namespace addressing

@@ -36,20 +36,32 @@ std::string HandleField(std::string_view line)
     return end < line.size() ? std::string(line.substr(end + 1)) : std::string();
 }
 
-IdListFile ReadIdListFile(const std::string& path)
+IdListFile ReadIdListFile(const std::string& path, IdListPart part)
 {
-    textfile::TextLines text = textfile::ReadTextFile(path);
-    IdListFile file{text.exists, std::move(text.error), {}};
-    for (std::string& line : text.lines)
-        if (!line.empty()) file.lines.push_back(std::move(line));
+    IdListFile file;
+    file.exists = textfile::FileExists(path);
+    if (!file.exists) return file;
+    textfile::LineReader reader;
+    if (!reader.Open(path)) {
+        file.error = reader.error();
+        return file;
+    }
+    std::string_view raw;
+    std::int64_t offset;
+    while (reader.Next(raw, offset)) {
+        if (raw.empty()) continue;
+        file.lines.push_back(ui::cp932::Decode(part == IdListPart::IdFields ? raw.substr(0, FieldEnd(raw)) : raw));
+    }
+    if (!reader.ok()) {
+        file.error = reader.error();
+        file.lines.clear();
+    }
     return file;
 }
 
 std::vector<std::string> ReadIdListIds(const std::string& path)
 {
-    std::vector<std::string> ids;
-    for (const std::string& line : ReadIdListFile(path).lines) ids.push_back(IdField(line));
-    return ids;
+    return ReadIdListFile(path, IdListPart::IdFields).lines;
 }
 
 HandleSearch FindHandle(const std::string& path, std::string_view id)

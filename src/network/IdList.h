@@ -31,13 +31,15 @@ inline constexpr const char* kIdFileUnreadable = "「ＩＤリスト」管理用
 std::string IdField(std::string_view line);
 std::string HandleField(std::string_view line);
 
-// An ID list file as read: its decoded lines, empty lines left out.
+// An ID list file as read: its decoded lines (or only their ID fields),
+// empty lines left out.
 struct IdListFile {
     bool exists = false;
     std::string error; // why an existing file could not be read, else ""
     std::vector<std::string> lines;
 };
-IdListFile ReadIdListFile(const std::string& path);
+enum class IdListPart { Lines, IdFields };
+IdListFile ReadIdListFile(const std::string& path, IdListPart part = IdListPart::Lines);
 
 // The ID field of every line, in file order (nothing for a missing or
 // unreadable file): the IDs the list knows.

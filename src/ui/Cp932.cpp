@@ -421,4 +421,37 @@ int Collate(std::string_view aUtf8, std::string_view bUtf8)
     }
 }
 
+std::size_t AppendSortKey(std::string& out, std::string_view utf8)
+{
+    const Tables& t = Get();
+    // CP932 never takes more bytes than UTF-8 for the same text: room for
+    // both halves, cut to size at the end.
+    const std::size_t base = out.size();
+    out.resize(base + 2 * utf8.size());
+    char* folded = out.data() + base;
+    char* raw = folded + utf8.size();
+    std::size_t n = 0;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            raw[n] = static_cast<char>(c);
+            folded[n++] = static_cast<char>(FoldAscii(c, true));
+            ++i;
+            continue;
+        }
+        unsigned char b[2];
+        const int width = BytesOf(t, NextCodePoint(utf8, i), b);
+        raw[n] = static_cast<char>(b[0]);
+        folded[n++] = static_cast<char>(FoldAscii(b[0], width == 1));
+        if (width == 2) {
+            raw[n] = static_cast<char>(b[1]);
+            folded[n++] = static_cast<char>(b[1]);
+        }
+    }
+    std::memmove(folded + n, raw, n);
+    out.resize(base + 2 * n);
+    return n;
+}
+
 } // namespace ui::cp932

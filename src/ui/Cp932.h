@@ -50,6 +50,13 @@ std::string Slice(std::string_view utf8, std::size_t begin, std::size_t end);
 // raw CP932 bytes. Returns <0, 0 or >0. Allocates nothing.
 int Collate(std::string_view aUtf8, std::string_view bUtf8);
 
+// The sort key of a text, for sorting many texts (making each key once
+// beats converting both texts at every comparison): appends to out the n
+// folded bytes and then the n raw CP932 bytes of the text, and returns n.
+// Keys ordered by their folded bytes (as unsigned bytes, a shorter prefix
+// first) and then by their raw bytes are in the order of Collate.
+std::size_t AppendSortKey(std::string& out, std::string_view utf8);
+
 // Number of CP932 bytes of one code point: 1 or 2 (a code point without a
 // CP932 form counts 1, for its "?").
 int CharWidth(char32_t cp);

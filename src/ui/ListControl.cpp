@@ -46,6 +46,81 @@ void ListControl::AddItem(const std::string& text, int index)
     Changed(What::ItemInserted, pos);
 }
 
+void ListControl::AddItems(std::vector<std::string> texts, const std::vector<std::int64_t>& data)
+{
+    if (texts.empty()) return;
+    const std::size_t old = items_.size();
+    auto dataOf = [&data](std::size_t i) { return i < data.size() ? data[i] : 0; };
+    if (!sorted_) {
+        items_.insert(items_.end(), std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end()));
+        for (std::size_t i = 0; i < texts.size(); ++i) data_.push_back(dataOf(i));
+        selected_.resize(items_.size(), 0);
+        newIndex_ = ListCount() - 1;
+        Changed(What::ItemsReset);
+        return;
+    }
+    // Every item's key, the new ones after the old, in one buffer; their
+    // positions, sorted by key and then by position, keep equal items in
+    // their order of arrival. The first eight folded bytes as a number
+    // decide most comparisons.
+    const std::size_t total = old + texts.size();
+    std::size_t bytes = 0;
+    for (const std::string& item : items_) bytes += item.size();
+    for (const std::string& text : texts) bytes += text.size();
+    std::string keys;
+    keys.reserve(2 * bytes);
+    std::vector<std::size_t> keyAt(total);
+    std::vector<std::size_t> keyLength(total);
+    struct Slot {
+        std::uint64_t prefix;
+        std::uint32_t index;
+    };
+    std::vector<Slot> order(total);
+    for (std::size_t i = 0; i < total; ++i) {
+        keyAt[i] = keys.size();
+        keyLength[i] = cp932::AppendSortKey(keys, i < old ? items_[i] : texts[i - old]);
+        std::uint64_t prefix = 0;
+        for (std::size_t k = 0; k < 8; ++k)
+            prefix = (prefix << 8) | (k < keyLength[i] ? static_cast<unsigned char>(keys[keyAt[i] + k]) : 0u);
+        order[i] = {prefix, static_cast<std::uint32_t>(i)};
+    }
+    auto part = [&](std::uint32_t i, bool raw) {
+        return std::string_view(keys).substr(keyAt[i] + (raw ? keyLength[i] : 0), keyLength[i]);
+    };
+    std::sort(order.begin(), order.end(), [&part](const Slot& a, const Slot& b) {
+        if (a.prefix != b.prefix) return a.prefix < b.prefix;
+        if (const int c = part(a.index, false).compare(part(b.index, false)); c != 0) return c < 0;
+        if (const int c = part(a.index, true).compare(part(b.index, true)); c != 0) return c < 0;
+        return a.index < b.index;
+    });
+
+    std::vector<std::string> items;
+    std::vector<std::int64_t> itemData;
+    std::vector<char> selected;
+    items.reserve(total);
+    itemData.reserve(total);
+    selected.reserve(total);
+    const int current = listIndex_;
+    for (std::size_t pos = 0; pos < total; ++pos) {
+        const std::size_t from = order[pos].index;
+        if (from < old) {
+            items.push_back(std::move(items_[from]));
+            itemData.push_back(data_[from]);
+            selected.push_back(selected_[from]);
+            if (static_cast<int>(from) == current) listIndex_ = static_cast<int>(pos);
+        } else {
+            items.push_back(std::move(texts[from - old]));
+            itemData.push_back(dataOf(from - old));
+            selected.push_back(0);
+            if (from == total - 1) newIndex_ = static_cast<int>(pos);
+        }
+    }
+    items_ = std::move(items);
+    data_ = std::move(itemData);
+    selected_ = std::move(selected);
+    Changed(What::ItemsReset);
+}
+
 void ListControl::RemoveItem(int index)
 {
     if (index < 0 || index >= ListCount()) return;

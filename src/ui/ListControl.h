@@ -24,6 +24,12 @@ public:
     void SetList(int i, const std::string& text);
     // Adds an item at the end (or at index); a sorted list puts it in order.
     void AddItem(const std::string& text, int index = -1);
+    // Adds items at once, each with its number (ItemData; 0 when data is
+    // shorter): in order at the end, or, for a sorted list, each in its
+    // place, equal items in their order of arrival, as one AddItem each
+    // would; NewIndex is the place of the last. One change is told
+    // (ItemsReset), which makes long lists fast to fill.
+    void AddItems(std::vector<std::string> texts, const std::vector<std::int64_t>& data = {});
     void RemoveItem(int index);
     void Clear();
     // The position of the item added last.

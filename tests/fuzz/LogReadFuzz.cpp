@@ -10,20 +10,15 @@
 // Every read is made by one program run that lives as long as the fuzzer,
 // in a temporary program folder, and starts from the same state (message
 // table, pointer file, windows), so an input that fails fails again alone.
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <memory>
 #include <string>
 
-#include <signal.h>
-#include <unistd.h>
-
+#include "FuzzSupport.h"
 #include "Subsystems.h"
 #include "app/Application.h"
 #include "app/MDIForm1.h"
@@ -39,122 +34,18 @@ namespace {
 
 constexpr const char* kLogName = "FUZZ.LOG";
 
-// Plays a user who reads the log named kLogName from the chooser, closes
-// every other modal window and answers each message box with OK, No or
-// Cancel, whichever it offers.
-class FuzzPlatform : public ui::Platform {
-public:
-    int MsgBox(const std::string&, int style, const std::string&) override
-    {
-        switch (style & 7) {
-        case ui::kMbYesNo: return ui::kAnswerNo;
-        case ui::kMbRetryCancel: return ui::kAnswerCancel;
-        default: return ui::kAnswerOk;
-        }
-    }
-    std::optional<std::string> ShowOpen(const ui::FileDialogOptions&) override { return std::nullopt; }
-    std::optional<std::string> ShowSave(const ui::FileDialogOptions&) override { return std::nullopt; }
-    void RunModal(ui::Form& form) override
-    {
-        if (form.Name() == "File_IO") {
-            auto& chooser = static_cast<File_IO&>(form);
-            chooser.File_Name.type(kLogName);
-            chooser.Command1.click();
-        }
-        if (form.Loaded() && form.Visible()) form.userClose();
-        if (form.Loaded() && form.Visible()) form.Unload();
-    }
-    std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
-                           const std::string& defaultValue) override
-    {
-        auto it = settings_.find(app + "/" + section + "/" + key);
-        return it == settings_.end() ? defaultValue : it->second;
-    }
-    void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
-                     const std::string& value) override
-    {
-        settings_[app + "/" + section + "/" + key] = value;
-    }
-    bool MoveToTrash(const std::string&, std::string* error) override
-    {
-        if (error) *error = "no trash here";
-        return false;
-    }
-    bool StartProgram(const std::string&, const std::string&, std::string* error) override
-    {
-        if (error) *error = "no programs here";
-        return false;
-    }
-    void Help(const std::string&, int, int) override {}
-    void SetClipboardText(const std::string&) override {}
-    double ScreenWidthTwips() override { return 800 * 15; }
-    double ScreenHeightTwips() override { return 600 * 15; }
-    void DoEvents() override {}
-    std::tm Now() override
-    {
-        std::tm t{};
-        t.tm_year = 97;
-        t.tm_mon = 4;
-        t.tm_mday = 18;
-        t.tm_hour = 21;
-        return t;
-    }
-    void EndProgram() override {}
-
-private:
-    std::map<std::string, std::string> settings_;
-};
-
-constexpr const char* kFolderPrefix = "tomal97-fuzz-";
-
-// A fuzzer stopped by a crash leaves its folder behind: the folders of
-// processes that have ended are removed when the next one starts.
-void RemoveStaleFolders(const std::filesystem::path& base)
-{
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (!name.starts_with(kFolderPrefix)) continue;
-        char* end = nullptr;
-        const long pid = std::strtol(name.c_str() + std::strlen(kFolderPrefix), &end, 10);
-        if (*end != '\0' || pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
-        std::filesystem::remove_all(entry.path(), ec);
-    }
-}
-
-// In memory where the system has a folder for it: every read rewrites the
-// pointer file, and syncing it to a disk would take most of the time.
-std::string MakeTempFolder()
-{
-    std::error_code ec;
-    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
-                                           ? std::filesystem::path("/dev/shm")
-                                           : std::filesystem::temp_directory_path();
-    RemoveStaleFolders(base);
-    const std::filesystem::path folder = base / (kFolderPrefix + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder, ec);
-    if (!std::filesystem::create_directory(folder, ec)) {
-        std::fprintf(stderr, "cannot create %s: %s\n", folder.c_str(), ec.message().c_str());
-        std::abort();
-    }
-    return folder.string() + "/";
-}
-
-void WriteFile(const std::string& path, const uint8_t* data, std::size_t size)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    if (!out) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        std::abort();
-    }
-}
-
 // One started program with an active network whose host changes per read.
 class Session {
 public:
-    Session() : folder_(MakeTempFolder())
+    Session() : folder_(MakeFuzzFolder())
     {
+        // The user reads the log named kLogName from the chooser.
+        platform_.play = [](ui::Form& form) {
+            if (form.Name() != "File_IO") return;
+            auto& chooser = static_cast<File_IO&>(form);
+            chooser.File_Name.type(kLogName);
+            chooser.Command1.click();
+        };
         std::filesystem::create_directories(folder_ + "prog/TMNETSET");
         std::filesystem::create_directories(LogDir());
         app_ = std::make_unique<Application>(platform_, folder_ + "prog");
@@ -174,11 +65,11 @@ public:
     void Read(int host, int readModeSysop, const uint8_t* data, std::size_t size)
     {
         Activate(host, readModeSysop);
-        WriteFile(LogDir() + kLogName, data, size);
+        WriteFuzzFile(LogDir() + kLogName, data, size);
         // The log was read before with one message: the pointer's "same log"
         // road runs on every read.
         const std::string pointer = PadRight(kLogName, logread::kPointerNameBytes) + "1\r\n";
-        WriteFile(PotPath(), reinterpret_cast<const uint8_t*>(pointer.data()), pointer.size());
+        WriteFuzzFile(PotPath(), reinterpret_cast<const uint8_t*>(pointer.data()), pointer.size());
 
         MDIForm1& mdi = app_->main();
         mdi.File_Open.click();
@@ -228,7 +119,7 @@ private:
     }
 
     std::string folder_;
-    FuzzPlatform platform_;
+    QuietPlatform platform_;
     std::unique_ptr<Application> app_;
 };
 

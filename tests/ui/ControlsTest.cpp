@@ -8,6 +8,7 @@
 #include "support/ScriptedPlatform.h"
 #include "ui/CheckBox.h"
 #include "ui/CommandButton.h"
+#include "ui/Cp932.h"
 #include "ui/Desktop.h"
 #include "ui/FileControls.h"
 #include "ui/Form.h"
@@ -91,6 +92,64 @@ TEST_F(ControlsTest, SortedListKeepsCp932OrderWithEqualItemsTogether)
     // before half-width katakana (0xB1).
     EXPECT_EQ(items, (std::vector<std::string>{"A", "a", "a", "B", "b", "ａ", "ｱ"}));
     EXPECT_EQ(w.Sorted.NewIndex(), 2);
+}
+
+TEST_F(ControlsTest, ManyItemsAddedAtOnceStandAsOneAtATimeWould)
+{
+    // Case and width variants, equal items, prefixes, a long shared start,
+    // half-width katakana, a kept undecodable byte.
+    std::string kept = "Z";
+    ui::cp932::AppendUtf8(kept, ui::cp932::PreservedCodePoint(0x81));
+    const std::vector<std::string> first = {"abc", "ABC", "ｶﾀｶﾅ", "Abc", "ab", "全角", "ＡＢＣ"};
+    const std::vector<std::string> more = {"abc",
+                                           "LONGPREFIX-2",
+                                           "LONGPREFIX-1",
+                                           "longprefix-1",
+                                           "ab",
+                                           "",
+                                           kept,
+                                           "カタカナ",
+                                           "abd",
+                                           "ABC",
+                                           "[",
+                                           "_",
+                                           "zzz",
+                                           "ｱ",
+                                           "全角",
+                                           "ab c",
+                                           "a"};
+    Window one(desktop), many(desktop);
+    for (Window* w : {&one, &many}) {
+        w->Sorted.SetSorted(true);
+        for (const std::string& text : first) w->Sorted.AddItem(text);
+        for (int i = 0; i < w->Sorted.ListCount(); ++i) w->Sorted.SetItemData(i, 100 + i);
+        w->Sorted.SetListIndex(3);
+    }
+    for (std::size_t i = 0; i < more.size(); ++i) {
+        one.Sorted.AddItem(more[i]);
+        one.Sorted.SetItemData(one.Sorted.NewIndex(), static_cast<std::int64_t>(i));
+    }
+    std::vector<std::int64_t> data(more.size());
+    for (std::size_t i = 0; i < more.size(); ++i) data[i] = static_cast<std::int64_t>(i);
+    many.Sorted.AddItems(more, data);
+    ASSERT_EQ(many.Sorted.ListCount(), one.Sorted.ListCount());
+    for (int i = 0; i < one.Sorted.ListCount(); ++i) {
+        EXPECT_EQ(many.Sorted.List(i), one.Sorted.List(i)) << i;
+        EXPECT_EQ(many.Sorted.ItemData(i), one.Sorted.ItemData(i)) << i;
+    }
+    EXPECT_EQ(many.Sorted.ListIndex(), one.Sorted.ListIndex());
+    EXPECT_EQ(many.Sorted.NewIndex(), one.Sorted.NewIndex());
+    // Every neighbour pair in Collate order.
+    for (int i = 1; i < many.Sorted.ListCount(); ++i)
+        EXPECT_LE(ui::cp932::Collate(many.Sorted.List(i - 1), many.Sorted.List(i)), 0) << i;
+
+    // An unsorted list takes them at its end.
+    many.List1.AddItem("x");
+    many.List1.AddItems({"b", "a"}, {7});
+    EXPECT_EQ(many.List1.List(2), "a");
+    EXPECT_EQ(many.List1.ItemData(1), 7);
+    EXPECT_EQ(many.List1.ItemData(2), 0);
+    EXPECT_EQ(many.List1.NewIndex(), 2);
 }
 
 TEST_F(ControlsTest, ListKeepsCurrentItemAndDataAcrossInsertAndRemove)

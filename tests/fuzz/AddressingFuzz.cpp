@@ -1,0 +1,240 @@
+// Arbitrary bytes as the files of the mail addressing that users edit by
+// hand, through their readers and the dialogs that show them.
+//
+// fuzz_addressing --file=KIND [libFuzzer options] [corpus folders or inputs]
+//   idl  the ID list: the handle lookup of its IDs; the recipient dialog
+//        with every listed ID added (only member IDs get into the box); the
+//        maintenance dialog stored twice (the second store changes nothing)
+//   doh  the group index: read both ways, and what was read written and
+//        read back the same; the recipient dialog adding and viewing every
+//        group; the maintenance dialog showing every group and removing one
+//   mgp  the member file of two groups: added in the recipient dialog
+//        (only member IDs get into the box) and viewed; edited in the
+//        maintenance dialog and updated (the file then holds the list)
+// Every input runs in one program run that lives as long as the fuzzer, in
+// a temporary program folder, from the same state.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "Subsystems.h"
+#include "addressing/Form2.h"
+#include "addressing/GroupFiles.h"
+#include "addressing/IDLIST_MENT.h"
+#include "addressing/MGPMENT.h"
+#include "addressing/RecipientLimits.h"
+#include "app/Application.h"
+#include "app/TextFile.h"
+#include "network/File_Cfg.h"
+#include "network/IdList.h"
+
+namespace {
+
+enum class Kind { None, IdList, GroupIndex, Members };
+Kind gKind = Kind::None;
+
+void Require(bool holds, const char* what)
+{
+    if (holds) return;
+    std::fprintf(stderr, "broken: %s\n", what);
+    std::abort();
+}
+
+std::vector<std::string> Items(const ui::ListControl& list)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < list.ListCount(); ++i) items.push_back(list.List(i));
+    return items;
+}
+
+class Session {
+public:
+    Session() : folder_(MakeFuzzFolder())
+    {
+        std::filesystem::create_directories(folder_ + "prog/TMNETSET/MAIL");
+        app_ = std::make_unique<Application>(platform_, folder_ + "prog");
+        InstallSubsystems(*app_);
+        app_->Start();
+        app_->unloadIfLoaded<File_Cfg>();
+        Shared& g = app_->g;
+        g.gHostType = 0;
+        g.gGroupMail = 1;
+        g.gNetActive = 1;
+        g.gIdlPath = g.gAppPath + "TMNETSET/FUZZ.IDL";
+        g.gDohPath = g.gAppPath + "TMNETSET/FUZZ.DOH";
+    }
+    ~Session()
+    {
+        app_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+
+    void Run(const uint8_t* data, std::size_t size)
+    {
+        const Shared& g = app_->g;
+        textfile::RemoveFile(g.gIdlPath);
+        textfile::RemoveFile(g.gDohPath);
+        switch (gKind) {
+        case Kind::IdList:
+            WriteFuzzFile(g.gIdlPath, data, size);
+            IdList();
+            break;
+        case Kind::GroupIndex:
+            WriteFuzzFile(g.gDohPath, data, size);
+            GroupIndex();
+            break;
+        case Kind::Members:
+            WriteFuzzFile(addressing::MemberFolder(g) + "F.MGP", data, size);
+            textfile::RewriteTextFile(g.gDohPath, {addressing::GroupIndexEntry{"ONE", "F.MGP"}.Line(),
+                                                   addressing::GroupIndexEntry{"TWO", "F.MGP"}.Line()});
+            Members();
+            break;
+        case Kind::None: break;
+        }
+        platform_.play = nullptr;
+        app_->desktop().CollectRetired();
+    }
+
+private:
+    void IdList()
+    {
+        const Shared& g = app_->g;
+        std::vector<std::string> ids = network::ReadIdListIds(g.gIdlPath);
+        for (std::size_t i = 0; i < ids.size() && i < 3; ++i) network::HANDLE_LOOKUP(*app_, ids[i]);
+        for (const std::string& line : network::ReadIdListFile(g.gIdlPath).lines) {
+            const std::string once = network::IdListRow::FromLine(line).Line();
+            Require(network::IdListRow::FromLine(once).Line() == once, "a stored line reads back as itself");
+        }
+
+        RecipientsOf([](addressing::Form2& f) {
+            for (int i = 0; i < f.List2.ListCount(); ++i) f.List2.SetSelected(i, true);
+            f.ID_ADD();
+        });
+
+        // The first store trims the lines, which may change their order;
+        // a list stored since stores again unchanged.
+        platform_.play = [](ui::Form& form) {
+            if (auto* f = dynamic_cast<addressing::IDLIST_MENT*>(&form)) f->Command3.click();
+        };
+        app_->form<addressing::IDLIST_MENT>().ShowModal();
+        app_->form<addressing::IDLIST_MENT>().ShowModal();
+        const std::string stored = ReadAll(g.gIdlPath);
+        app_->form<addressing::IDLIST_MENT>().ShowModal();
+        Require(ReadAll(g.gIdlPath) == stored, "a stored list stores again unchanged");
+    }
+
+    void GroupIndex()
+    {
+        const Shared& g = app_->g;
+        addressing::GroupIndex every = addressing::GROUP_INDEX_READ(g.gDohPath, false);
+        addressing::GroupIndex skipping = addressing::GROUP_INDEX_READ(g.gDohPath, true);
+        Require(skipping.entries.size() <= every.entries.size(), "the recipient dialog reads no more groups");
+        const std::string copy = folder_ + "COPY.DOH";
+        Require(addressing::GROUP_INDEX_WRITE(copy, every.entries), "what was read can be written");
+        Require(addressing::GROUP_INDEX_READ(copy, false).entries == every.entries, "a written index reads back");
+
+        RecipientsOf([](addressing::Form2& f) {
+            for (int i = 0; i < f.List3.ListCount(); ++i) {
+                f.List3.dblClick(i);
+                f.Command7_Click();
+            }
+        });
+
+        platform_.play = [](ui::Form& form) {
+            auto* f = dynamic_cast<addressing::MGPMENT*>(&form);
+            if (!f) return;
+            for (int i = 0; i < f->List1.ListCount(); ++i) {
+                f->List1.select(i);
+                f->Command13.click();
+                f->Command12.click();
+            }
+            if (f->List1.ListCount() == 0) return;
+            f->List1.select(0);
+            f->Command9.click();
+            f->Command3.click();
+        };
+        app_->form<addressing::MGPMENT>().ShowModal();
+    }
+
+    void Members()
+    {
+        RecipientsOf([](addressing::Form2& f) {
+            f.List3.dblClick(0);
+            f.Command7_Click();
+        });
+        std::vector<std::string> listed;
+        platform_.play = [&listed](ui::Form& form) {
+            auto* f = dynamic_cast<addressing::MGPMENT*>(&form);
+            if (!f || f->List1.ListCount() == 0) return;
+            f->List1.select(1);
+            f->Command13.click();
+            if (!f->List2.Visible()) return;
+            f->Command15.click();
+            f->Text3.type("NEWID");
+            f->Command16.click();
+            listed = Items(f->List2);
+            f->Command17.click();
+        };
+        app_->form<addressing::MGPMENT>().ShowModal();
+        if (listed.empty()) return;
+        addressing::MemberFile members = addressing::ReadMemberFile(addressing::MemberFolder(app_->g), "F.MGP");
+        Require(members.lines == listed, "an updated member file holds the member list");
+    }
+
+    // Shows the recipient dialog, plays it, and checks that its box holds
+    // member IDs only.
+    void RecipientsOf(const std::function<void(addressing::Form2&)>& play)
+    {
+        platform_.play = [&play](ui::Form& form) {
+            auto* f = dynamic_cast<addressing::Form2*>(&form);
+            if (!f) return;
+            play(*f);
+            for (const std::string& id : Items(f->List1)) Require(addressing::IsMemberId(id), "member IDs only");
+            f->Command1.click();
+        };
+        app_->form<addressing::Form2>().Choose();
+    }
+
+    static std::string ReadAll(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    std::string folder_;
+    QuietPlatform platform_;
+    std::unique_ptr<Application> app_;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    for (int i = 1; i < *argc; ++i) {
+        const char* arg = (*argv)[i];
+        if (std::strcmp(arg, "--file=idl") == 0) gKind = Kind::IdList;
+        else if (std::strcmp(arg, "--file=doh") == 0) gKind = Kind::GroupIndex;
+        else if (std::strcmp(arg, "--file=mgp") == 0) gKind = Kind::Members;
+    }
+    if (gKind == Kind::None) {
+        std::fprintf(stderr, "fuzz_addressing needs --file=idl, --file=doh or --file=mgp\n");
+        std::exit(2);
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    static Session session;
+    session.Run(data, size);
+    return 0;
+}
