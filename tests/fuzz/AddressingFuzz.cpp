@@ -11,6 +11,9 @@
 //   mgp  the member file of two groups: added in the recipient dialog
 //        (only member IDs get into the box) and viewed; edited in the
 //        maintenance dialog and updated (the file then holds the list)
+// A text that holds a byte beginning no character may read back otherwise
+// once written (the byte may pair with the next): it is held to its count
+// of lines and groups only.
 // Every input runs in one program run that lives as long as the fuzzer, in
 // a temporary program folder, from the same state.
 #include <cstdint>
@@ -35,6 +38,7 @@
 #include "app/TextFile.h"
 #include "network/File_Cfg.h"
 #include "network/IdList.h"
+#include "ui/Cp932.h"
 
 namespace {
 
@@ -46,6 +50,15 @@ void Require(bool holds, const char* what)
     if (holds) return;
     std::fprintf(stderr, "broken: %s\n", what);
     std::abort();
+}
+
+// Whether a text holds a byte that begins no CP932 character (kept as it
+// was read).
+bool HasLoneByte(const std::string& text)
+{
+    for (std::size_t i = 0; i < text.size();)
+        if (ui::cp932::IsPreservedByte(ui::cp932::NextCodePoint(text, i))) return true;
+    return false;
 }
 
 std::vector<std::string> Items(const ui::ListControl& list)
@@ -110,9 +123,11 @@ private:
         const Shared& g = app_->g;
         std::vector<std::string> ids = network::ReadIdListIds(g.gIdlPath);
         for (std::size_t i = 0; i < ids.size() && i < 3; ++i) network::HANDLE_LOOKUP(*app_, ids[i]);
+        bool whole = true;
         for (const std::string& line : network::ReadIdListFile(g.gIdlPath).lines) {
             const std::string once = network::IdListRow::FromLine(line).Line();
             Require(network::IdListRow::FromLine(once).Line() == once, "a stored line reads back as itself");
+            whole = whole && !HasLoneByte(line);
         }
 
         RecipientsOf([](addressing::Form2& f) {
@@ -129,7 +144,7 @@ private:
         app_->form<addressing::IDLIST_MENT>().ShowModal();
         const std::string stored = ReadAll(g.gIdlPath);
         app_->form<addressing::IDLIST_MENT>().ShowModal();
-        Require(ReadAll(g.gIdlPath) == stored, "a stored list stores again unchanged");
+        Require(!whole || ReadAll(g.gIdlPath) == stored, "a stored list stores again unchanged");
     }
 
     void GroupIndex()
@@ -138,9 +153,17 @@ private:
         addressing::GroupIndex every = addressing::GROUP_INDEX_READ(g.gDohPath, false);
         addressing::GroupIndex skipping = addressing::GROUP_INDEX_READ(g.gDohPath, true);
         Require(skipping.entries.size() <= every.entries.size(), "the recipient dialog reads no more groups");
+        // What was read is written and read back the same, unless it holds
+        // a byte that begins no character (a character cut by the name's
+        // column too): written alone, such a byte may pair with the next.
         const std::string copy = folder_ + "COPY.DOH";
         Require(addressing::GROUP_INDEX_WRITE(copy, every.entries), "what was read can be written");
-        Require(addressing::GROUP_INDEX_READ(copy, false).entries == every.entries, "a written index reads back");
+        addressing::GroupIndex written = addressing::GROUP_INDEX_READ(copy, false);
+        Require(written.entries.size() == every.entries.size(), "a written index has every group");
+        bool whole = true;
+        for (const addressing::GroupIndexEntry& entry : every.entries)
+            whole = whole && !HasLoneByte(entry.name) && !HasLoneByte(entry.file);
+        Require(!whole || written.entries == every.entries, "a written index reads back");
 
         RecipientsOf([](addressing::Form2& f) {
             for (int i = 0; i < f.List3.ListCount(); ++i) {
@@ -187,7 +210,10 @@ private:
         app_->form<addressing::MGPMENT>().ShowModal();
         if (listed.empty()) return;
         addressing::MemberFile members = addressing::ReadMemberFile(addressing::MemberFolder(app_->g), "F.MGP");
-        Require(members.lines == listed, "an updated member file holds the member list");
+        Require(members.lines.size() == listed.size(), "an updated member file has every member");
+        bool whole = true;
+        for (const std::string& line : listed) whole = whole && !HasLoneByte(line);
+        Require(!whole || members.lines == listed, "an updated member file holds the member list");
     }
 
     // Shows the recipient dialog, plays it, and checks that its box holds
