@@ -484,6 +484,30 @@ void PlayTheAddressing(qtui::Program& program)
                 auto* groups = modal->findChild<QListWidget*>(QStringLiteral("List3"));
                 EXPECT_EQ(ListTexts(groups), QStringList{QStringLiteral("営業部")});
                 EXPECT_EQ(box->font().family(), fixed);
+
+                // The members of the current group, in a window of their own.
+                std::unique_ptr<ModalPlayer> members(
+                    PlayModal(QStringLiteral("IDNAIYOU"), QStringLiteral("Command1"), [](QWidget* viewer) {
+                        EXPECT_EQ(ListTexts(viewer->findChild<QListWidget*>(QStringLiteral("List1"))),
+                                  (QStringList{QStringLiteral("S1"), QStringLiteral("S2")}));
+                    }));
+                QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("Command7")), Qt::LeftButton);
+                EXPECT_TRUE(members->Played());
+
+                // Saving the box asks first, then for the name; the name
+                // prompt's close box ends the save.
+                QString question;
+                BoxAnswer yes(QMessageBox::Yes, &question);
+                ModalPlayer name([](QWidget* prompt) {
+                    if (prompt->objectName() != QStringLiteral("MGPNAME")) return false;
+                    KeepPicture(prompt, QStringLiteral("MGPNAME"));
+                    prompt->close();
+                    return true;
+                });
+                QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("Command10")), Qt::LeftButton);
+                EXPECT_TRUE(yes.Played());
+                EXPECT_TRUE(name.Played());
+                EXPECT_EQ(question, QStringLiteral("宛先ID一覧の内容を同報ﾒｰﾙｸﾞﾙｰﾌﾟ【新規作成】として保存します。"));
             }));
         addressing::Form2& dialog = program.App().form<addressing::Form2>();
         dialog.List1.AddItem("SENDER01");
