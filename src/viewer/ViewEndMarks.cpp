@@ -19,7 +19,7 @@ std::vector<std::string> Encoded(std::initializer_list<const char*> texts)
 
 } // namespace
 
-ViewEndMarks::ViewEndMarks(const Shared& g, int order) : host_(g.gHostType), order_(order)
+ViewEndMarks::ViewEndMarks(const app::Shared& g, int order) : host_(g.gHostType), order_(order)
 {
     std::string mark = ui::cp932::Encode(g.gTopMenuMark);
     if (mark.size() > 4) topMenu_ = std::move(mark);
@@ -86,7 +86,7 @@ bool ReadMessageText(const std::string& path, std::int64_t pos, const ViewEndMar
 {
     text.clear();
     // Small blocks: a message costs what it holds, however long the log.
-    textfile::LineReader reader(16 * 1024);
+    app::textfile::LineReader reader(16 * 1024);
     if (!reader.Open(path)) {
         if (error) *error = reader.error();
         return false;

@@ -14,7 +14,7 @@ namespace viewer {
 // Every test is an exact comparison of CP932 bytes.
 class ViewEndMarks {
 public:
-    ViewEndMarks(const Shared& g, int order);
+    ViewEndMarks(const app::Shared& g, int order);
 
     bool IsEnd(std::string_view raw) const;
     // Hosts 2 to 7 show the first line read even when it is an end line.
