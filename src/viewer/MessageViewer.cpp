@@ -195,8 +195,8 @@ void MessageViewer::MESSAGE_SHOW(int m)
     std::string text;
     std::string error;
     const bool read = k >= 0 && k < g.MsgCount() &&
-                      viewer::ReadMessageText(LogOf(k), g.gMessages[static_cast<std::size_t>(k)].pos,
-                                              viewer::ViewEndMarks(g, m), text, &error);
+                      logread::ReadMessageText(LogOf(k), g.gMessages[static_cast<std::size_t>(k)].pos,
+                                               viewer::ViewEndMarks(g, m), text, &error);
     if (!read) {
         // The log vanished or was cut since it was read: say so, and leave
         // the viewer as usable as before.
