@@ -42,8 +42,7 @@ MessageViewer::MessageViewer(Application& app, std::string name, bool search)
     Command4.SetDefault(true);
     List3.SetSorted(true);
     List7.SetSorted(true);
-    List8.SetSorted(true);
-    for (ui::ListBox* list : {&List1, &List3, &List4, &List5, &List6, &List7, &List8, &List9}) {
+    for (ui::ListBox* list : {&List3, &List7}) {
         list->Move(0, 0, 20, 10);
         list->SetVisible(false);
     }

@@ -36,6 +36,10 @@ void LogFixture::ActivateNetwork(int hostType, int readModeSysop)
     g.gPotPath = PotPath();
     g.gBodPath = dir.path() + "prog/TMNETSET/BIGNET.BOD";
     g.gIdlPath = dir.path() + "prog/TMNETSET/BIGNET.IDL";
+    // The offer of missing boards and IDs after a read is tried by its own
+    // tests; elsewhere it would ask after every read.
+    g.gAutoBoardList = 0;
+    g.gAutoIdList = 0;
     if (!std::filesystem::exists(PotPath())) WriteBytes(PotPath(), ""); // registration leaves it empty
     std::filesystem::create_directories(LogDir());
 
