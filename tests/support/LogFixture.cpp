@@ -77,13 +77,18 @@ std::string LogFixture::WriteLog(const std::string& name, const std::vector<std:
     return LogDir() + name;
 }
 
-void LogFixture::ReadLog(const std::string& name)
+void LogFixture::ChooseLog(const std::string& name)
 {
     platform.OnModal("File_IO", [name](ui::Form& f) {
         auto& io = static_cast<File_IO&>(f);
         io.File_Name.type(name);
         io.Command1.click();
     });
+}
+
+void LogFixture::ReadLog(const std::string& name)
+{
+    ChooseLog(name);
     app->main().File_Open.click();
 }
 

@@ -36,6 +36,8 @@ protected:
 
     // The open command: the chooser shows, the name is typed, OK pressed.
     void ReadLog(const std::string& name);
+    // Queues the chooser's part of that (for windows the read opens after it).
+    void ChooseLog(const std::string& name);
     // The viewer of the read log, nullptr when it is not open.
     Form1* Viewer();
     // The titles of the message table.
