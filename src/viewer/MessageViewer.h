@@ -47,6 +47,9 @@ public:
     void Combo3_Click() { MESSAGE_SHOW(2); }
     void Command3_Click();
     void Command4_Click();
+    // ﾏｰｸ: the message of the selected entry, copied from its log to the
+    // mark file.
+    void Command6_Click();
 
     // Shows the selected entry of the list of order m in that order's pane.
     void MESSAGE_SHOW(int m);

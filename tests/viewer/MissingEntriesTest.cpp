@@ -56,7 +56,7 @@ protected:
         int n = 0;
         for (const std::string& board : boards) {
             lines.push_back("\";" + board + "\"");
-            char number[8];
+            char number[16];
             std::snprintf(number, sizeof number, "%05d", ++n);
             auto m = BigModelMessage(0, number, "SYSOP001", "題");
             lines.insert(lines.end(), m.begin(), m.end());
@@ -177,7 +177,7 @@ TEST_F(MissingEntriesTest, NothingIsOfferedWithTheSwitchOffOrAfterAnIncompleteRe
     app->g.gAutoBoardList = 1;
     std::vector<std::string> lines{"\";FREE\""};
     for (int i = 0; i <= 4000; ++i) {
-        char number[8];
+        char number[16];
         std::snprintf(number, sizeof number, "%05d", i % 100000);
         for (const std::string& line : BigModelMessage(0, number, "SYSOP001", "題", {})) lines.push_back(line);
     }
