@@ -6,6 +6,8 @@
 #include "app/Sjis.h"
 #include "app/ToolState.h"
 #include "logread/File_IO.h"
+#include "logread/LogParser.h"
+#include "logread/LogViewerPort.h"
 #include "network/File_Cfg.h"
 #include "network/HostTable.h"
 #include "ui/Cp932.h"
@@ -98,6 +100,23 @@ std::vector<std::string> LogFixture::Titles() const
 {
     const Shared& g = app->g;
     return std::vector<std::string>(g.gMsgTitle.begin(), g.gMsgTitle.begin() + g.gMsgCount);
+}
+
+K_FORM* LogFixture::ShowHits(const std::vector<Hit>& hits)
+{
+    Shared& g = app->g;
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+        logread::StoreMessage(g, static_cast<int>(i), {hits[i].pos, hits[i].title, hits[i].kind, "", nullptr});
+        g.gMsgSrcFile[i] = hits[i].log;
+    }
+    g.gMsgCount = static_cast<int>(hits.size());
+    logread::LogViewerPort* viewer = logread::OpenViewer(*app, true);
+    if (!viewer) return nullptr;
+    for (std::size_t i = 0; i < hits.size(); ++i) viewer->AddTitle(hits[i].title, static_cast<int>(i));
+    viewer->SelectBoardOrderEntry(0);
+    viewer->SelectAccessOrderEntry(0);
+    logread::MenusAfterRead(*app);
+    return app->loaded<K_FORM>();
 }
 
 std::string InfoLine(const std::string& number, const std::string& sender, const std::string& title)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 
 class File_IO;
 class Form1;
+class K_FORM;
 
 // List header k of a BIG-Model network registered with the defaults.
 const std::string& BigModelHeader(int k);
@@ -42,6 +44,19 @@ protected:
     Form1* Viewer();
     // The titles of the message table.
     std::vector<std::string> Titles() const;
+
+    // One hit of a search: the log it is in, where its text starts, its
+    // TitleLine and kind.
+    struct Hit {
+        std::string log;
+        std::int64_t pos;
+        std::string title;
+        int kind = 0;
+    };
+    // The viewer of search results with the hits as the search leaves them
+    // (the message table, each hit's log, both lists, the first entries
+    // selected, the main window's menus); nullptr when it is not installed.
+    K_FORM* ShowHits(const std::vector<Hit>& hits);
 };
 
 // The lines of a BIG-Model message: list header k, info line, empty line, text.

@@ -248,28 +248,18 @@ TEST_F(DisplayOrdersTest, SearchResultsSwitchInTheirOwnViewer)
         Lines(std::vector<std::string>{"0001: CHAT     チャット"}, KtbbsMessage(1, "TARO01", "スレッド"));
     const std::vector<std::string> second =
         Lines(std::vector<std::string>{"0001: CHAT     チャット"}, KtbbsMessage(2, "HANAKO", "Re:1)スレッド"));
-    std::vector<std::string> paths{WriteLog("x.LOG", first), WriteLog("y.LOG", second)};
-    Shared& g = app->g;
-    int count = 0;
-    for (const std::string& path : paths) {
+    // Each log read alone gives the hit's place and title.
+    std::vector<Hit> hits;
+    for (const std::string& path : {WriteLog("x.LOG", first), WriteLog("y.LOG", second)}) {
+        Shared one = app->g;
         textfile::LineReader reader;
         ASSERT_TRUE(reader.Open(path));
-        Shared one = g;
         logread::TableRecorder recorder(one);
         logread::ParseLog(reader, *logread::MakeGrammar(one.gHostType), one, recorder);
         ASSERT_EQ(recorder.Count(), 1);
-        logread::MessageRecord record{one.gMsgPos[0], one.gMsgTitle[0], one.gMsgKind[0], "", nullptr};
-        logread::StoreMessage(g, count, record);
-        g.gMsgSrcFile[static_cast<std::size_t>(count++)] = path;
+        hits.push_back({path, one.gMsgPos[0], one.gMsgTitle[0], one.gMsgKind[0]});
     }
-    g.gMsgCount = count;
-    logread::LogViewerPort* port = logread::OpenViewer(*app, true);
-    ASSERT_NE(port, nullptr);
-    for (int i = 0; i < count; ++i) port->AddTitle(g.gMsgTitle[static_cast<std::size_t>(i)], i);
-    port->SelectBoardOrderEntry(0);
-    port->SelectAccessOrderEntry(0);
-    logread::MenusAfterRead(*app);
-    K_FORM* results = app->loaded<K_FORM>();
+    K_FORM* results = ShowHits(hits);
     ASSERT_NE(results, nullptr);
 
     Mdi().MODE_SELECT[2].click();

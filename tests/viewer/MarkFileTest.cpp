@@ -252,22 +252,12 @@ TEST_F(MarkFileTest, ASearchHitIsMarkedFromItsOwnLog)
     const std::string info2 = InfoLine("00002", "BBB00002", "二");
     const std::vector<std::string> paths{WriteLog("x.LOG", {"\";FREE\"", BigModelHeader(0), info1, "", "いち"}),
                                          WriteLog("y.LOG", {"\";CHAT\"", BigModelHeader(0), info2, "", "に"})};
-    Shared& g = app->g;
-    g.gCurLogPath = WriteLog("z.LOG", {"関係のないログ"});
-    for (int i = 0; i < 2; ++i) {
-        const std::string& info = i == 0 ? info1 : info2;
-        logread::MessageRecord record{std::int64_t(ReadBytes(paths[i]).find(ui::cp932::Encode(info)) + 1),
-                                      (i == 0 ? "FREE     " : "CHAT     ") + info, 0, "", nullptr};
-        logread::StoreMessage(g, i, record);
-        g.gMsgSrcFile[static_cast<std::size_t>(i)] = paths[static_cast<std::size_t>(i)];
-    }
-    g.gMsgCount = 2;
-    logread::LogViewerPort* port = logread::OpenViewer(*app, true);
-    ASSERT_NE(port, nullptr);
-    for (int i = 0; i < 2; ++i) port->AddTitle(g.gMsgTitle[static_cast<std::size_t>(i)], i);
-    port->SelectBoardOrderEntry(0);
-    port->SelectAccessOrderEntry(0);
-    K_FORM* results = app->loaded<K_FORM>();
+    app->g.gCurLogPath = WriteLog("z.LOG", {"関係のないログ"});
+    auto at = [](const std::string& path, const std::string& line) {
+        return static_cast<std::int64_t>(ReadBytes(path).find(ui::cp932::Encode(line)) + 1);
+    };
+    K_FORM* results = ShowHits(
+        {{paths[0], at(paths[0], info1), "FREE     " + info1}, {paths[1], at(paths[1], info2), "CHAT     " + info2}});
     ASSERT_NE(results, nullptr);
     EXPECT_TRUE(results->Command6.Enabled());
     Mark(*results, 1);
