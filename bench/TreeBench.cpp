@@ -56,7 +56,7 @@ public:
 // A generated log read into a message table, and its titles in board order.
 struct ThreadLog {
     std::string path;
-    Shared g;
+    app::Shared g;
     std::vector<std::string> titles;            // access order
     std::vector<viewer::TreeSource> boardOrder; // as the sorted board-order list holds them
 
@@ -68,7 +68,7 @@ struct ThreadLog {
         std::ofstream(path, std::ios::binary) << GenerateKtbbsThreadLog(messages);
         g.gHostType = kHost;
         g.gUnknownId = "????????";
-        textfile::LineReader reader;
+        app::textfile::LineReader reader;
         reader.Open(path);
         logread::TableRecorder recorder(g);
         logread::ParseLog(reader, *logread::MakeGrammar(kHost), g, recorder);
@@ -144,13 +144,13 @@ void BM_SwitchOrders(benchmark::State& state)
     const std::string folder = log.path + ".prog/";
     std::filesystem::create_directories(folder);
     {
-        Application app(platform, folder);
-        InstallViewer(app);
+        app::Application app(platform, folder);
+        viewer::InstallViewer(app);
         app.main();
         app.g = log.g;
         app.g.gAutoBoardList = 0;
         app.g.gAutoIdList = 0;
-        Form1& viewer = app.form<Form1>();
+        viewer::Form1& viewer = app.form<viewer::Form1>();
         for (int i = 0; i < log.g.gMsgCount; ++i) viewer.AddTitle(log.titles[static_cast<std::size_t>(i)], i);
         viewer.SelectBoardOrderEntry(0);
         viewer.SelectAccessOrderEntry(0);

@@ -7,6 +7,8 @@
 
 #include "ui/Forward.h"
 
+namespace app {
+
 // A sender ID of a read log that the network's ID list lacks, with the
 // handle it is offered with.
 struct MissingId {
@@ -45,3 +47,5 @@ struct Hooks {
     // The maintenance dialogs of the "MENTE" menu, by index.
     std::array<std::function<void()>, 4> MENTE;
 };
+
+} // namespace app

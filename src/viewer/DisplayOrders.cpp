@@ -10,6 +10,8 @@
 
 namespace viewer {
 
+using app::Application;
+
 namespace {
 
 // Status panel 5 of each order.
@@ -17,13 +19,13 @@ constexpr std::array<const char*, 3> kOrderNames = {"ｱｸｾｽ順", "ﾎﾞ�
 
 void MakeCurrent(Application& app, MessageViewer& viewer, int m)
 {
-    Shared& g = app.g;
-    MDIForm1& mdi = app.main();
+    app::Shared& g = app.g;
+    app::MDIForm1& mdi = app.main();
     g.gViewMode = m;
     for (int i = 0; i < 3; ++i) mdi.MODE_SELECT[i].SetChecked(i == m);
-    (m == 0 ? TOOL_PRESS_A1 : TOOL_RELEASE_A1)(app);
-    (m == 1 ? TOOL_PRESS_A2 : TOOL_RELEASE_A2)(app);
-    (m == 2 ? TOOL_PRESS_A3 : TOOL_RELEASE_A3)(app);
+    (m == 0 ? app::TOOL_PRESS_A1 : app::TOOL_RELEASE_A1)(app);
+    (m == 1 ? app::TOOL_PRESS_A2 : app::TOOL_RELEASE_A2)(app);
+    (m == 2 ? app::TOOL_PRESS_A3 : app::TOOL_RELEASE_A3)(app);
     for (int i = 0; i < 3; ++i) viewer.TitleList(i).SetVisible(i == m);
     for (int i = 0; i < 3; ++i) viewer.Pane(i).SetVisible(i == m);
 
@@ -67,9 +69,9 @@ void MODE_SELECT_Click(Application& app, int index)
     if (index < 0 || index > 2) return;
     MessageViewer* viewer = OpenMessageViewer(app);
     if (!viewer) return;
-    Shared& g = app.g;
+    app::Shared& g = app.g;
     if (index == 2 && g.gTreeBuilt == 0) {
-        MDIForm1& mdi = app.main();
+        app::MDIForm1& mdi = app.main();
         mdi.SetMousePointer(ui::kPointerHourglass);
         const bool built = TREE_BUILD(app, *viewer);
         mdi.SetMousePointer(ui::kPointerDefault);

@@ -5,9 +5,11 @@
 #include "viewer/MessageViewer.h"
 #include "viewer/MissingEntries.h"
 
+namespace viewer {
+
 namespace {
 
-app::HostType HostOf(const Shared& g) { return static_cast<app::HostType>(g.gHostType); }
+app::HostType HostOf(const app::Shared& g) { return static_cast<app::HostType>(g.gHostType); }
 
 std::vector<std::string> Items(const ui::ListControl& list)
 {
@@ -28,33 +30,32 @@ void Form1::Form_Load()
 
 void Form1::KNOWN_BOARDS_LOAD()
 {
-    const Shared& g = app_.g;
+    const app::Shared& g = app_.g;
     // A missing board list knows no board: every board of the log is offered.
-    const BoardFile file = ReadBoardFile(g.gBodPath, g.gHostType, BoardLineRule::AnyLine);
+    const network::BoardFile file = network::ReadBoardFile(g.gBodPath, g.gHostType, network::BoardLineRule::AnyLine);
     boardFileError_ = file.error;
-    for (std::string& key : viewer::KnownBoardKeys(HostOf(g), viewer::BoardFileLines(file)))
-        knownBoards_.insert(std::move(key));
+    for (std::string& key : KnownBoardKeys(HostOf(g), BoardFileLines(file))) knownBoards_.insert(std::move(key));
 }
 
 void Form1::KNOWN_IDS_LOAD() {}
 
 void Form1::Form_Activate()
 {
-    Shared& g = app_.g;
+    app::Shared& g = app_.g;
     if (g.gNewLogRead != 1) return;
     // Once per read: the dialogs below activate this window again as they close.
     g.gNewLogRead = 0;
 
-    std::vector<MissingId> ids;
+    std::vector<app::MissingId> ids;
     if (g.gAutoIdList == 1 && app_.hooks.ADD_ID) {
-        const viewer::TitleHandles handles(HostOf(g), Items(Combo1));
-        for (const std::string& id : viewer::UnknownIds(Items(List7), knownIds_)) ids.push_back(handles.Offer(id));
+        const TitleHandles handles(HostOf(g), Items(Combo1));
+        for (const std::string& id : UnknownIds(Items(List7), knownIds_)) ids.push_back(handles.Offer(id));
     }
     if (g.gAutoBoardList == 1) {
         if (!boardFileError_.empty()) {
-            app_.MsgBox(kBoardFileUnreadable + boardFileError_, ui::kMbExclamation, kGuidanceTitle);
+            app_.MsgBox(network::kBoardFileUnreadable + boardFileError_, ui::kMbExclamation, app::kGuidanceTitle);
         } else {
-            OfferBoards(viewer::UnknownBoards(HostOf(g), Items(List3), knownBoards_));
+            OfferBoards(UnknownBoards(HostOf(g), Items(List3), knownBoards_));
         }
     }
     OfferIds(ids);
@@ -67,12 +68,12 @@ void Form1::OfferBoards(const std::vector<std::string>& keys)
                                        std::to_string(keys.size()) + "】ﾎﾞｰﾄﾞ\n登録しますか？",
                                    ui::kMbYesNo | ui::kMbQuestion);
     if (answer != ui::kAnswerYes) return;
-    Form10& dialog = app_.form<Form10>();
-    for (const std::string& key : keys) dialog.AddRow(viewer::UnlistedBoard(HostOf(app_.g), key));
+    network::Form10& dialog = app_.form<network::Form10>();
+    for (const std::string& key : keys) dialog.AddRow(UnlistedBoard(HostOf(app_.g), key));
     dialog.ShowModal();
 }
 
-void Form1::OfferIds(const std::vector<MissingId>& ids)
+void Form1::OfferIds(const std::vector<app::MissingId>& ids)
 {
     if (ids.empty()) return;
     const int answer = app_.MsgBox("IDﾘｽﾄに登録されていないIDが発見されました。\nID数【" + std::to_string(ids.size()) +
@@ -80,3 +81,5 @@ void Form1::OfferIds(const std::vector<MissingId>& ids)
                                    ui::kMbYesNo | ui::kMbQuestion);
     if (answer == ui::kAnswerYes) app_.hooks.ADD_ID(ids);
 }
+
+} // namespace viewer

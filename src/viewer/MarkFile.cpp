@@ -11,7 +11,7 @@ namespace viewer {
 
 using app::HostType;
 
-std::string MarkFilePath(const Shared& g)
+std::string MarkFilePath(const app::Shared& g)
 {
     std::string folder = g.gLogDir.empty() ? g.gAppPath : g.gLogDir;
     if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -40,15 +40,13 @@ std::vector<std::string> MarkBlock(HostType host, int kind, const std::string& t
     return lines;
 }
 
-} // namespace viewer
-
 void MessageViewer::Command6_Click()
 {
-    const Shared& g = app_.g;
+    const app::Shared& g = app_.g;
     const auto host = static_cast<app::HostType>(g.gHostType);
     if (host == app::HostType::ErikaK) {
         app_.MsgBox("現在のﾊﾞｰｼﾞｮﾝでは、絵理香Ｋ版のログファイルは、【マーク】出来ません。", ui::kMbInformation,
-                    kGuidanceTitle);
+                    app::kGuidanceTitle);
         return;
     }
     if (g.gViewMode < 0 || g.gViewMode > 2) return;
@@ -63,17 +61,19 @@ void MessageViewer::Command6_Click()
     if (!logread::ReadMessageText(LogOf(k), g.gMsgPos[i], logread::CutEndMarks(g), text, &error)) {
         SetMousePointer(ui::kPointerDefault);
         app_.MsgBox("【マーク】できませんでした。\nログファイル【" + LogOf(k) + "】を読み込めませんでした。\n" + error,
-                    ui::kMbExclamation, kGuidanceTitle);
+                    ui::kMbExclamation, app::kGuidanceTitle);
         return;
     }
-    const std::string path = viewer::MarkFilePath(g);
-    const bool written = textfile::AppendTextBlock(
-        path, viewer::MarkBlock(host, g.gMsgKind[i], g.gMsgTitle[i], g.gMsgBoardName[i], g.gListHeader, text), &error);
+    const std::string path = MarkFilePath(g);
+    const bool written = app::textfile::AppendTextBlock(
+        path, MarkBlock(host, g.gMsgKind[i], g.gMsgTitle[i], g.gMsgBoardName[i], g.gListHeader, text), &error);
     SetMousePointer(ui::kPointerDefault);
     if (!written) {
         app_.MsgBox("【マーク】できませんでした。\nマークファイル【" + path + "】に書き込めませんでした。\n" + error,
-                    ui::kMbExclamation, kGuidanceTitle);
+                    ui::kMbExclamation, app::kGuidanceTitle);
         return;
     }
-    app_.MsgBox("【マーク】しました。", ui::kMbInformation, kGuidanceTitle);
+    app_.MsgBox("【マーク】しました。", ui::kMbInformation, app::kGuidanceTitle);
 }
+
+} // namespace viewer

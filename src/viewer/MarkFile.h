@@ -7,7 +7,9 @@
 
 #include "app/HostType.h"
 
+namespace app {
 struct Shared;
+} // namespace app
 
 // The mark file "TOMAL97.MRK" in the log folder: the messages the user
 // marked, each copied in the host's own log syntax, so that the file reads
@@ -16,7 +18,7 @@ namespace viewer {
 
 // The path of the mark file of the active network (the program folder when
 // the network has no log folder).
-std::string MarkFilePath(const Shared& g);
+std::string MarkFilePath(const app::Shared& g);
 
 // One message as it goes into the mark file (MarkBlock), line by line:
 //   - the board entry line, made from the title's board code (MASH: from

@@ -17,16 +17,16 @@ std::string LeadingField(const std::string& line, std::size_t width)
     const std::string raw = ui::cp932::Encode(line);
     std::size_t end = width;
     if (raw.size() > width && raw[width - 1] != ' ' && raw[width] != ' ') end = raw.find(' ', width);
-    return TrimBlanks(ui::cp932::Decode(std::string_view(raw).substr(0, std::min(end, raw.size()))));
+    return app::TrimBlanks(ui::cp932::Decode(std::string_view(raw).substr(0, std::min(end, raw.size()))));
 }
 
 bool StartsWith(const std::string& line, std::string_view prefix) { return line.starts_with(prefix); }
 
 } // namespace
 
-std::string BoardKeyOfEntry(const std::string& entry) { return TrimBlanks(entry); }
+std::string BoardKeyOfEntry(const std::string& entry) { return app::TrimBlanks(entry); }
 
-std::vector<std::string> BoardFileLines(const BoardFile& file)
+std::vector<std::string> BoardFileLines(const network::BoardFile& file)
 {
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < file.records.size(); ++i) {
@@ -54,13 +54,13 @@ std::vector<std::string> KnownBoardKeys(HostType host, const std::vector<std::st
         break;
     case HostType::Mash:
         for (const std::string& line : lines)
-            if (!StartsWith(line, "/")) keys.push_back(TrimBlanks(line));
+            if (!StartsWith(line, "/")) keys.push_back(app::TrimBlanks(line));
         break;
     case HostType::ErikaK:
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (StartsWith(lines[i], "/") || StartsWith(lines[i], "BJ\\")) continue;
             const std::string level = i + 1 < lines.size() ? LeadingField(lines[i + 1], 12) : std::string();
-            keys.push_back(TrimBlanks(PadRight(TrimBlanks(lines[i]), 8) + level));
+            keys.push_back(app::TrimBlanks(app::PadRight(app::TrimBlanks(lines[i]), 8) + level));
             ++i; // the level line goes with its symbol line
         }
         break;
@@ -83,14 +83,16 @@ std::vector<std::string> UnknownBoards(HostType host, const std::vector<std::str
     return unknown;
 }
 
-BoardListItem UnlistedBoard(HostType host, const std::string& key)
+network::BoardListItem UnlistedBoard(HostType host, const std::string& key)
 {
     switch (host) {
     case HostType::BigModel:
-    case HostType::Pidius: return BoardListItem::Unlisted(app::HostNumber(host), key.substr(key.starts_with(';')));
+    case HostType::Pidius:
+        return network::BoardListItem::Unlisted(app::HostNumber(host), key.substr(key.starts_with(';')));
     case HostType::ErikaK:
-        return BoardListItem::Unlisted(app::HostNumber(host), SJIS_LEFT(key, 8), TrimBlanks(SJIS_MID(key, 9)));
-    default: return BoardListItem::Unlisted(app::HostNumber(host), key);
+        return network::BoardListItem::Unlisted(app::HostNumber(host), app::SJIS_LEFT(key, 8),
+                                                app::TrimBlanks(app::SJIS_MID(key, 9)));
+    default: return network::BoardListItem::Unlisted(app::HostNumber(host), key);
     }
 }
 
@@ -100,7 +102,7 @@ std::vector<std::string> UnknownIds(const std::vector<std::string>& senders,
     std::vector<std::string> unknown;
     std::unordered_set<std::string> seen;
     for (const std::string& sender : senders) {
-        std::string id = TrimBlanks(sender);
+        std::string id = app::TrimBlanks(sender);
         if (id.empty() || !seen.insert(id).second || known.contains(id)) continue;
         unknown.push_back(std::move(id));
     }
@@ -112,12 +114,12 @@ TitleHandles::TitleHandles(HostType host, const std::vector<std::string>& titles
     if (host == HostType::BigModel) return;
     for (const std::string& title : titles) {
         const std::string raw = ui::cp932::Encode(title);
-        const std::string id = TrimBlanks(DecodeField(BytesMid(raw, 17, 8)));
-        if (!id.empty()) handles_.emplace(id, TrimBlanks(DecodeField(BytesMid(raw, 26, 16))));
+        const std::string id = app::TrimBlanks(app::DecodeField(app::BytesMid(raw, 17, 8)));
+        if (!id.empty()) handles_.emplace(id, app::TrimBlanks(app::DecodeField(app::BytesMid(raw, 26, 16))));
     }
 }
 
-MissingId TitleHandles::Offer(const std::string& id) const
+app::MissingId TitleHandles::Offer(const std::string& id) const
 {
     auto found = handles_.find(id);
     if (found != handles_.end() && !found->second.empty()) return {id, found->second};

@@ -38,7 +38,7 @@ std::vector<std::string> KnownBoardKeys(app::HostType host, const std::vector<st
 // The lines of a board list file as its reader gives them: each record's
 // symbol line and text line (a comment line where a record would start is
 // left out; a symbol line that ends the file has no text line).
-std::vector<std::string> BoardFileLines(const BoardFile& file);
+std::vector<std::string> BoardFileLines(const network::BoardFile& file);
 
 // The distinct board keys of the log's board entries (in the given order)
 // that are not among the known keys. NIFTY-Serve boards are never examined.
@@ -46,7 +46,7 @@ std::vector<std::string> UnknownBoards(app::HostType host, const std::vector<std
                                        const std::unordered_set<std::string>& known);
 
 // The row of the board addition dialog that offers an unknown board key.
-BoardListItem UnlistedBoard(app::HostType host, const std::string& key);
+network::BoardListItem UnlistedBoard(app::HostType host, const std::string& key);
 
 // The distinct sender IDs of a read (the log's sender items, each trimmed),
 // in the given order, that are not among the known IDs. IDs are compared
@@ -63,7 +63,7 @@ public:
     TitleHandles(app::HostType host, const std::vector<std::string>& titles);
     // The ID with the handle offered for it: the handle its title shows, or
     // "[" ID "] <ハンドル名未設定>".
-    MissingId Offer(const std::string& id) const;
+    app::MissingId Offer(const std::string& id) const;
 
 private:
     std::unordered_map<std::string, std::string> handles_; // ID -> handle of its first title

@@ -30,12 +30,13 @@ struct TreeKey {
 
 TreeKey MakeKey(HostType host, std::string_view raw)
 {
-    std::string text(BytesLeft(raw, 14));
+    std::string text(app::BytesLeft(raw, 14));
     if (HasReplyBytes(host, raw)) {
         text += ' ';
-        text += BytesMid(raw, host == HostType::BigModel ? 47 : 45, 5);
+        text += app::BytesMid(raw, host == HostType::BigModel ? 47 : 45, 5);
     }
-    return {std::string(BytesLeft(text, 8)), std::string(BytesMid(text, 10, 5)), std::string(BytesMid(text, 16, 5))};
+    return {std::string(app::BytesLeft(text, 8)), std::string(app::BytesMid(text, 10, 5)),
+            std::string(app::BytesMid(text, 16, 5))};
 }
 
 // Where an item of a run stands while the run is reordered.
@@ -146,28 +147,28 @@ private:
 // The tree line of an item at a depth, as CP932 bytes.
 std::string LineBytes(HostType host, std::string_view raw, int depth)
 {
-    std::string line(BytesLeft(raw, 14));
+    std::string line(app::BytesLeft(raw, 14));
     line += ' ';
-    line += BytesMid(raw, host == HostType::BigModel ? 35 : 17, 8);
+    line += app::BytesMid(raw, host == HostType::BigModel ? 35 : 17, 8);
     line += ' ';
     bool indented = false;
     std::string_view title;
     if (host == HostType::BigModel) {
         indented = Dated(raw);
-        title = BytesMid(raw, indented ? 53 : 45);
+        title = app::BytesMid(raw, indented ? 53 : 45);
     } else if (host == HostType::Pidius) {
-        const std::string_view mark = BytesMid(raw, 43, 2);
+        const std::string_view mark = app::BytesMid(raw, 43, 2);
         indented = mark == "Re" || mark == "Or";
         if (indented) {
-            title = BytesMid(raw, 51);
+            title = app::BytesMid(raw, 51);
         } else {
             // An article has no response field: its title starts at byte 43.
-            title = BytesMid(raw, 43);
+            title = app::BytesMid(raw, 43);
             title.remove_prefix(std::min(title.find_first_not_of(' '), title.size()));
         }
     } else {
-        indented = BytesMid(raw, 43, 2) == "Re";
-        title = BytesMid(raw, 51);
+        indented = app::BytesMid(raw, 43, 2) == "Re";
+        title = app::BytesMid(raw, 51);
     }
     if (indented) line.append(2 * static_cast<std::size_t>(depth), ' ');
     line += title;

@@ -6,9 +6,13 @@
 
 #include "support/AppFixture.h"
 
+namespace logread {
 class File_IO;
+}
+namespace viewer {
 class Form1;
 class K_FORM;
+} // namespace viewer
 
 // List header k of a BIG-Model network registered with the defaults.
 const std::string& BigModelHeader(int k);
@@ -41,7 +45,7 @@ protected:
     // Queues the chooser's part of that (for windows the read opens after it).
     void ChooseLog(const std::string& name);
     // The viewer of the read log, nullptr when it is not open.
-    Form1* Viewer();
+    viewer::Form1* Viewer();
     // The titles of the message table.
     std::vector<std::string> Titles() const;
 
@@ -56,7 +60,7 @@ protected:
     // The viewer of search results with the hits as the search leaves them
     // (the message table, each hit's log, both lists, the first entries
     // selected, the main window's menus); nullptr when it is not installed.
-    K_FORM* ShowHits(const std::vector<Hit>& hits);
+    viewer::K_FORM* ShowHits(const std::vector<Hit>& hits);
 };
 
 // The lines of a BIG-Model message: list header k, info line, empty line, text.

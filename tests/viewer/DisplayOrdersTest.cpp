@@ -11,6 +11,10 @@
 #include "support/LogFixture.h"
 #include "viewer/MessageViewer.h"
 
+using namespace app;
+using namespace logread;
+using namespace viewer;
+
 namespace {
 
 // KTBBS lines: a board message's header line (number right-aligned in bytes

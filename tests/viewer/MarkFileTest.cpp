@@ -12,6 +12,11 @@
 #include "ui/Cp932.h"
 #include "viewer/MessageViewer.h"
 
+using namespace app;
+using namespace logread;
+using namespace network;
+using namespace viewer;
+
 namespace {
 
 const std::string kMarked = "【マーク】しました。";

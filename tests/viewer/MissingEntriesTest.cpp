@@ -10,6 +10,10 @@
 #include "support/LogFixture.h"
 #include "viewer/MessageViewer.h"
 
+using namespace app;
+using namespace network;
+using namespace viewer;
+
 namespace {
 
 const std::string kBoardQuestionHead = "ﾎﾞｰﾄﾞﾘｽﾄに登録されていないﾎﾞｰﾄﾞが発見されました。\nﾎﾞｰﾄﾞ数【";

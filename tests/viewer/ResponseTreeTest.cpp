@@ -8,6 +8,8 @@
 #include "app/Sjis.h"
 #include "viewer/ResponseTree.h"
 
+using namespace app;
+
 namespace {
 
 using app::HostType;
