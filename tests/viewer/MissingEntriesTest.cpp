@@ -5,6 +5,7 @@
 #include "app/MDIForm1.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
+#include "logread/TitleLayout.h"
 #include "network/BoardList.h"
 #include "network/Form10.h"
 #include "support/LogFixture.h"
@@ -43,14 +44,23 @@ protected:
 
     // What a read leaves in the viewer, put in directly: the board entries and
     // senders of the log; then the viewer becomes active after the read.
-    Form1& PseudoRead(const std::vector<std::string>& entries, const std::vector<std::string>& senders = {})
+    Form1& PseudoRead(const std::vector<std::string>& entries, const std::vector<std::string>& senders = {},
+                      const std::vector<std::string>& titles = {})
     {
         Form1& viewer = app->form<Form1>();
         for (const std::string& entry : entries) viewer.List3.AddItem(entry);
         for (const std::string& sender : senders) viewer.List7.AddItem(sender);
+        for (std::size_t i = 0; i < titles.size(); ++i) viewer.AddTitle(titles[i], static_cast<int>(i));
         app->g.gNewLogRead = 1;
         viewer.Form_Activate();
         return viewer;
+    }
+
+    // A scripted ID-list addition dialog: the IDs it is handed.
+    std::vector<std::vector<MissingId>>& ScriptAddId()
+    {
+        app->hooks.ADD_ID = [this](const std::vector<MissingId>& ids) { addIdCalls_.push_back(ids); };
+        return addIdCalls_;
     }
 
     // A BIG-Model log of one message on each board.
@@ -67,7 +77,17 @@ protected:
         }
         return lines;
     }
+
+private:
+    std::vector<std::vector<MissingId>> addIdCalls_;
 };
+
+const std::string kIdQuestionHead = "IDﾘｽﾄに登録されていないIDが発見されました。\nID数【";
+
+std::string Title(const std::string& id, const std::string& handle)
+{
+    return logread::FixedTitleLine("FREE    ", {"00001", id, handle, "", "題"});
+}
 
 TEST_F(MissingEntriesTest, BoardRowsPerHost)
 {
@@ -122,6 +142,80 @@ TEST_F(MissingEntriesTest, BoardRowsPerHost)
         platform.messages.clear();
         app->unloadIfLoaded<Form1>();
     }
+}
+
+TEST_F(MissingEntriesTest, IdsAreOfferedWithTheHandleTheirFirstTitleShows)
+{
+    struct Case {
+        int host;
+        std::vector<std::string> titles;
+        std::vector<std::string> senders;
+        std::vector<std::pair<std::string, std::string>> rows;
+    } cases[] = {
+        {2,
+         {Title("TARO01", "たろう"), Title("HANAKO", "はなこ"), Title("TARO01", "別名"), Title("JIRO", "")},
+         {"TARO01", "HANAKO", "TARO01", "JIRO", ""},
+         {{"HANAKO", "はなこ"}, {"JIRO", "[JIRO] <ハンドル名未設定>"}, {"TARO01", "たろう"}}},
+        // NIFTY-Serve offers no boards, but its IDs like any host.
+        {5, {Title("ABC01234", "ニフティ")}, {"ABC01234"}, {{"ABC01234", "ニフティ"}}},
+        // BIG-Model titles hold no handle in those columns.
+        {0,
+         {"FREE     " + InfoLine("00001", "AAA00001", "題")},
+         {"AAA00001", "AAA00001"},
+         {{"AAA00001", "[AAA00001] <ハンドル名未設定>"}}},
+    };
+    for (const Case& c : cases) {
+        ActivateNetwork(c.host);
+        app->g.gAutoIdList = 1;
+        std::vector<std::vector<MissingId>>& calls = ScriptAddId();
+        calls.clear();
+        platform.Answer(ui::kAnswerYes);
+        PseudoRead({}, c.senders, c.titles);
+        ASSERT_EQ(platform.messages.size(), 1u) << c.host;
+        EXPECT_EQ(platform.messages[0].prompt,
+                  kIdQuestionHead + std::to_string(c.rows.size()) + "】名\n登録しますか？");
+        EXPECT_EQ(platform.messages[0].style, ui::kMbYesNo | ui::kMbQuestion);
+        EXPECT_EQ(platform.messages[0].title, "TOMAL97");
+        ASSERT_EQ(calls.size(), 1u);
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (const MissingId& id : calls[0]) rows.emplace_back(id.id, id.handle);
+        EXPECT_EQ(rows, c.rows) << c.host;
+        platform.messages.clear();
+        app->unloadIfLoaded<Form1>();
+    }
+}
+
+TEST_F(MissingEntriesTest, TheIdQuestionFollowsTheBoardQuestionAndNoAddsNothing)
+{
+    std::vector<std::vector<MissingId>>& calls = ScriptAddId();
+    WriteLog("a.LOG", BoardsLog({"FREE"}));
+    platform.Answer(ui::kAnswerNo);
+    platform.Answer(ui::kAnswerNo);
+    ReadLog("a.LOG");
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[0].prompt.rfind(kBoardQuestionHead, 0), 0u);
+    EXPECT_EQ(platform.messages[1].prompt, kIdQuestionHead + "1】名\n登録しますか？");
+    EXPECT_TRUE(calls.empty());
+    app->main().File_Close.click();
+
+    // Yes to both: the board dialog first, then the ID dialog, once each.
+    ChooseLog("a.LOG");
+    platform.Answer(ui::kAnswerYes);
+    platform.OnModal("Form10", [](ui::Form& f) { static_cast<Form10&>(f).Command1.click(); });
+    platform.Answer(ui::kAnswerYes);
+    app->main().File_Open.click();
+    EXPECT_EQ(platform.messages.size(), 4u);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0][0].id, "SYSOP001");
+}
+
+TEST_F(MissingEntriesTest, NoIdQuestionWithoutTheIdListDialog)
+{
+    app->hooks.ADD_ID = nullptr;
+    app->g.gAutoBoardList = 0;
+    WriteLog("a.LOG", BoardsLog({"FREE"}));
+    ReadLog("a.LOG");
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(MissingEntriesTest, NiftyServeNeverAsksAboutBoards)
