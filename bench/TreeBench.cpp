@@ -27,7 +27,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kHost = 2; // KTBBS
+constexpr app::HostType kHost = app::HostType::Ktbbs;
 
 // A platform that shows nothing and answers every question with OK.
 class QuietPlatform : public ui::Platform {
@@ -66,16 +66,15 @@ struct ThreadLog {
                    .string())
     {
         std::ofstream(path, std::ios::binary) << GenerateKtbbsThreadLog(messages);
-        g.gHostType = kHost;
+        g.gNet.hostType = kHost;
         g.gUnknownId = "????????";
         app::textfile::LineReader reader;
         reader.Open(path);
         logread::TableRecorder recorder(g);
         logread::ParseLog(reader, *logread::MakeGrammar(kHost), g, recorder);
-        g.gMsgCount = recorder.Count();
         g.gCurLogPath = path;
-        titles.assign(g.gMsgTitle.begin(), g.gMsgTitle.begin() + g.gMsgCount);
-        for (int i = 0; i < g.gMsgCount; ++i) boardOrder.push_back({titles[static_cast<std::size_t>(i)], i});
+        for (const app::Message& message : g.gMessages) titles.push_back(message.title);
+        for (int i = 0; i < g.MsgCount(); ++i) boardOrder.push_back({titles[static_cast<std::size_t>(i)], i});
         std::stable_sort(boardOrder.begin(), boardOrder.end(),
                          [](const auto& a, const auto& b) { return ui::cp932::Collate(a.title, b.title) < 0; });
     }
@@ -148,10 +147,10 @@ void BM_SwitchOrders(benchmark::State& state)
         viewer::InstallViewer(app);
         app.main();
         app.g = log.g;
-        app.g.gAutoBoardList = 0;
-        app.g.gAutoIdList = 0;
+        app.g.gNet.autoBoardList = 0;
+        app.g.gNet.autoIdList = 0;
         viewer::Form1& viewer = app.form<viewer::Form1>();
-        for (int i = 0; i < log.g.gMsgCount; ++i) viewer.AddTitle(log.titles[static_cast<std::size_t>(i)], i);
+        for (int i = 0; i < log.g.MsgCount(); ++i) viewer.AddTitle(log.titles[static_cast<std::size_t>(i)], i);
         viewer.SelectBoardOrderEntry(0);
         viewer.SelectAccessOrderEntry(0);
 
@@ -160,7 +159,7 @@ void BM_SwitchOrders(benchmark::State& state)
             app.g.gTreeBuilt = 0;
             viewer.Combo3.Clear();
             for (int order : {2, 1, 0}) viewer::MODE_SELECT_Click(app, order);
-            if (viewer.Combo3.ListCount() != log.g.gMsgCount) state.SkipWithError("wrong tree size");
+            if (viewer.Combo3.ListCount() != log.g.MsgCount()) state.SkipWithError("wrong tree size");
         }
         ReportSortRatio(state, start, log.titles);
         state.SetComplexityN(state.range(0));

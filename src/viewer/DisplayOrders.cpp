@@ -31,8 +31,8 @@ void MakeCurrent(Application& app, MessageViewer& viewer, int m)
 
     const int s = viewer.TitleList(m).ListIndex();
     viewer.Command3.SetEnabled(s != 0);
-    viewer.Command4.SetEnabled(s + 1 != g.gMsgCount);
-    mdi.StatusBar6.SetPanelText(2, std::to_string(s + 1) + "/" + std::to_string(g.gMsgCount));
+    viewer.Command4.SetEnabled(s + 1 != g.MsgCount());
+    mdi.StatusBar6.SetPanelText(2, std::to_string(s + 1) + "/" + std::to_string(g.MsgCount()));
     mdi.StatusBar6.SetPanelText(5, kOrderNames[static_cast<std::size_t>(m)]);
 }
 
@@ -46,7 +46,7 @@ MessageViewer* OpenMessageViewer(Application& app)
 
 bool TREE_BUILD(Application& app, MessageViewer& viewer)
 {
-    const app::HostType host = static_cast<app::HostType>(app.g.gHostType);
+    const app::HostType host = app.g.gNet.hostType;
     std::vector<TreeSource> boardOrder;
     boardOrder.reserve(static_cast<std::size_t>(viewer.Combo2.ListCount()));
     bool found = false;

@@ -9,7 +9,7 @@ namespace viewer {
 
 namespace {
 
-app::HostType HostOf(const app::Shared& g) { return static_cast<app::HostType>(g.gHostType); }
+app::HostType HostOf(const app::Shared& g) { return g.gNet.hostType; }
 
 std::vector<std::string> Items(const ui::ListControl& list)
 {
@@ -24,15 +24,16 @@ std::vector<std::string> Items(const ui::ListControl& list)
 void Form1::Form_Load()
 {
     MessageViewer::Form_Load();
-    if (app_.g.gAutoBoardList == 1) KNOWN_BOARDS_LOAD();
-    if (app_.g.gAutoIdList == 1) KNOWN_IDS_LOAD();
+    if (app_.g.gNet.autoBoardList == 1) KNOWN_BOARDS_LOAD();
+    if (app_.g.gNet.autoIdList == 1) KNOWN_IDS_LOAD();
 }
 
 void Form1::KNOWN_BOARDS_LOAD()
 {
     const app::Shared& g = app_.g;
     // A missing board list knows no board: every board of the log is offered.
-    const network::BoardFile file = network::ReadBoardFile(g.gBodPath, g.gHostType, network::BoardLineRule::AnyLine);
+    const network::BoardFile file =
+        network::ReadBoardFile(g.gBodPath, g.gNet.hostType, network::BoardLineRule::AnyLine);
     boardFileError_ = file.error;
     for (std::string& key : KnownBoardKeys(HostOf(g), BoardFileLines(file))) knownBoards_.insert(std::move(key));
 }
@@ -47,11 +48,11 @@ void Form1::Form_Activate()
     g.gNewLogRead = 0;
 
     std::vector<app::MissingId> ids;
-    if (g.gAutoIdList == 1 && app_.hooks.ADD_ID) {
+    if (g.gNet.autoIdList == 1 && app_.hooks.ADD_ID) {
         const TitleHandles handles(HostOf(g), Items(Combo1));
         for (const std::string& id : UnknownIds(Items(List7), knownIds_)) ids.push_back(handles.Offer(id));
     }
-    if (g.gAutoBoardList == 1) {
+    if (g.gNet.autoBoardList == 1) {
         if (!boardFileError_.empty()) {
             app_.MsgBox(network::kBoardFileUnreadable + boardFileError_, ui::kMbExclamation, app::kGuidanceTitle);
         } else {

@@ -13,7 +13,7 @@ using app::HostType;
 
 std::string MarkFilePath(const app::Shared& g)
 {
-    std::string folder = g.gLogDir.empty() ? g.gAppPath : g.gLogDir;
+    std::string folder = g.gNet.logDir.empty() ? g.gAppPath : g.gNet.logDir;
     if (!folder.empty() && folder.back() != '/') folder += '/';
     return folder + "TOMAL97.MRK";
 }
@@ -43,7 +43,7 @@ std::vector<std::string> MarkBlock(HostType host, int kind, const std::string& t
 void MessageViewer::Command6_Click()
 {
     const app::Shared& g = app_.g;
-    const auto host = static_cast<app::HostType>(g.gHostType);
+    const auto host = g.gNet.hostType;
     if (host == app::HostType::ErikaK) {
         app_.MsgBox("現在のﾊﾞｰｼﾞｮﾝでは、絵理香Ｋ版のログファイルは、【マーク】出来ません。", ui::kMbInformation,
                     app::kGuidanceTitle);
@@ -52,13 +52,13 @@ void MessageViewer::Command6_Click()
     if (g.gViewMode < 0 || g.gViewMode > 2) return;
     // The message the selected entry shows.
     const int k = SelectedMessage(g.gViewMode);
-    if (k < 0 || k >= g.gMsgCount) return;
+    if (k < 0 || k >= g.MsgCount()) return;
     const auto i = static_cast<std::size_t>(k);
 
     SetMousePointer(ui::kPointerHourglass);
     std::string text;
     std::string error;
-    if (!logread::ReadMessageText(LogOf(k), g.gMsgPos[i], logread::CutEndMarks(g), text, &error)) {
+    if (!logread::ReadMessageText(LogOf(k), g.gMessages[i].pos, logread::CutEndMarks(g), text, &error)) {
         SetMousePointer(ui::kPointerDefault);
         app_.MsgBox("【マーク】できませんでした。\nログファイル【" + LogOf(k) + "】を読み込めませんでした。\n" + error,
                     ui::kMbExclamation, app::kGuidanceTitle);
@@ -66,7 +66,9 @@ void MessageViewer::Command6_Click()
     }
     const std::string path = MarkFilePath(g);
     const bool written = app::textfile::AppendTextBlock(
-        path, MarkBlock(host, g.gMsgKind[i], g.gMsgTitle[i], g.gMsgBoardName[i], g.gListHeader, text), &error);
+        path,
+        MarkBlock(host, g.gMessages[i].kind, g.gMessages[i].title, g.gMessages[i].boardName, g.gNet.listHeader, text),
+        &error);
     SetMousePointer(ui::kPointerDefault);
     if (!written) {
         app_.MsgBox("【マーク】できませんでした。\nマークファイル【" + path + "】に書き込めませんでした。\n" + error,

@@ -87,12 +87,10 @@ network::BoardListItem UnlistedBoard(HostType host, const std::string& key)
 {
     switch (host) {
     case HostType::BigModel:
-    case HostType::Pidius:
-        return network::BoardListItem::Unlisted(app::HostNumber(host), key.substr(key.starts_with(';')));
+    case HostType::Pidius: return network::BoardListItem::Unlisted(host, key.substr(key.starts_with(';')));
     case HostType::ErikaK:
-        return network::BoardListItem::Unlisted(app::HostNumber(host), app::SJIS_LEFT(key, 8),
-                                                app::TrimBlanks(app::SJIS_MID(key, 9)));
-    default: return network::BoardListItem::Unlisted(app::HostNumber(host), key);
+        return network::BoardListItem::Unlisted(host, app::SJIS_LEFT(key, 8), app::TrimBlanks(app::SJIS_MID(key, 9)));
+    default: return network::BoardListItem::Unlisted(host, key);
     }
 }
 

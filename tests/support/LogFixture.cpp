@@ -23,30 +23,30 @@ const std::string& BigModelHeader(int k) { return hosts::BigModelDefaultHeaders(
 void LogFixture::SetUp()
 {
     Launch();
-    ActivateNetwork(0);
+    ActivateNetwork(HostType::BigModel);
 }
 
 std::string LogFixture::PotPath() const { return dir.path() + "prog/TMNETSET/BIGNET.POT"; }
 
-void LogFixture::ActivateNetwork(int hostType, int readModeSysop)
+void LogFixture::ActivateNetwork(app::HostType hostType, int readModeSysop)
 {
     app::Shared& g = app->g;
     g.gNetName = "BIGNET";
     g.gNetBase = "BIGNET";
     g.gNetActive = 1;
-    g.gHostType = hostType;
-    g.gListHeader = hosts::BigModelDefaultHeaders();
-    g.gReadModeSysop = readModeSysop;
-    g.gTopMenuMark = "| [A] 自動ダウンロード     [#] アンケート           [T] 電報             |";
-    g.gLogDir = LogDir();
-    g.gLogMask = "*.LOG";
+    g.gNet.hostType = hostType;
+    g.gNet.listHeader = hosts::BigModelDefaultHeaders();
+    g.gNet.readModeSysop = readModeSysop;
+    g.gNet.topMenuMark = "| [A] 自動ダウンロード     [#] アンケート           [T] 電報             |";
+    g.gNet.logDir = LogDir();
+    g.gNet.logMask = "*.LOG";
     g.gPotPath = PotPath();
     g.gBodPath = dir.path() + "prog/TMNETSET/BIGNET.BOD";
     g.gIdlPath = dir.path() + "prog/TMNETSET/BIGNET.IDL";
     // The offer of missing boards and IDs after a read is tried by its own
     // tests; elsewhere it would ask after every read.
-    g.gAutoBoardList = 0;
-    g.gAutoIdList = 0;
+    g.gNet.autoBoardList = 0;
+    g.gNet.autoIdList = 0;
     if (!std::filesystem::exists(PotPath())) WriteBytes(PotPath(), ""); // registration leaves it empty
     std::filesystem::create_directories(LogDir());
 
@@ -55,7 +55,7 @@ void LogFixture::ActivateNetwork(int hostType, int readModeSysop)
     for (ui::MenuItem* item : {&mdi.File_Open, &mdi.Exit, &mdi.ED_CALL, &mdi.FIND_MN, &mdi.Board_Sel, &mdi.Mail_Id,
                                &mdi.Set, &mdi.COPR_MN, &mdi.MENTE_MN, &mdi.CFG})
         item->SetEnabled(true);
-    mdi.CHK.SetEnabled(hostType == 0);
+    mdi.CHK.SetEnabled(hostType == HostType::BigModel);
     app::TOOL_ENABLE_OPEN(*app);
     app::TOOL_ENABLE_QUIT(*app);
     app::TOOL_ENABLE_ED(*app);
@@ -63,7 +63,7 @@ void LogFixture::ActivateNetwork(int hostType, int readModeSysop)
     app::TOOL_ENABLE_BOARD(*app);
     app::TOOL_ENABLE_MAIL(*app);
     app::TOOL_ENABLE_NET(*app);
-    if (hostType == 0) app::TOOL_ENABLE_CHECK(*app);
+    if (hostType == HostType::BigModel) app::TOOL_ENABLE_CHECK(*app);
 }
 
 void LogFixture::InstallLaterCommands()
@@ -104,17 +104,16 @@ Form1* LogFixture::Viewer() { return app->loaded<Form1>(); }
 std::vector<std::string> LogFixture::Titles() const
 {
     const app::Shared& g = app->g;
-    return std::vector<std::string>(g.gMsgTitle.begin(), g.gMsgTitle.begin() + g.gMsgCount);
+    std::vector<std::string> titles;
+    for (const Message& message : g.gMessages) titles.push_back(message.title);
+    return titles;
 }
 
 K_FORM* LogFixture::ShowHits(const std::vector<Hit>& hits)
 {
     Shared& g = app->g;
-    for (std::size_t i = 0; i < hits.size(); ++i) {
-        logread::StoreMessage(g, static_cast<int>(i), {hits[i].pos, hits[i].title, hits[i].kind, "", nullptr});
-        g.gMsgSrcFile[i] = hits[i].log;
-    }
-    g.gMsgCount = static_cast<int>(hits.size());
+    g.gMessages.clear();
+    for (const Hit& hit : hits) g.gMessages.push_back({hit.pos, hit.title, hit.kind, "", hit.log});
     logread::LogViewerPort* viewer = logread::OpenViewer(*app, true);
     if (!viewer) return nullptr;
     for (std::size_t i = 0; i < hits.size(); ++i) viewer->AddTitle(hits[i].title, static_cast<int>(i));

@@ -82,7 +82,7 @@ protected:
     // a number only the board PC has; PC with 20 and its reply 21.
     Form1& ReadKtbbsThreads()
     {
-        ActivateNetwork(2);
+        ActivateNetwork(HostType::Ktbbs);
         return Read(Lines(std::vector<std::string>{"ＫＴＢＢＳへようこそ"}, KtbbsMail("TARO01", "私信一"),
                           KtbbsMail("HANAKO", "私信二"), std::vector<std::string>{"0001: CHAT     チャット"},
                           KtbbsMessage(1, "TARO01", "スレッド"), KtbbsMessage(2, "HANAKO", "Re:1)スレッド"),
@@ -118,7 +118,7 @@ protected:
 TEST_F(DisplayOrdersTest, TheKtbbsTreeOfThreeBoards)
 {
     Form1& viewer = ReadKtbbsThreads();
-    ASSERT_EQ(app->g.gMsgCount, 12);
+    ASSERT_EQ(app->g.MsgCount(), 12);
     Mdi().MODE_SELECT[2].click();
     EXPECT_EQ(Items(viewer.Combo3), (std::vector<std::string>{
                                         TreeText("CHAT     00001", "TARO01", 0, "スレッド"),
@@ -247,7 +247,7 @@ TEST_F(DisplayOrdersTest, BigModelWithoutDatedItemsGetsBoardOrderEveryTime)
 TEST_F(DisplayOrdersTest, SearchResultsSwitchInTheirOwnViewer)
 {
     // Two hits, as the search leaves them: each from its own log.
-    ActivateNetwork(2);
+    ActivateNetwork(HostType::Ktbbs);
     const std::vector<std::string> first =
         Lines(std::vector<std::string>{"0001: CHAT     チャット"}, KtbbsMessage(1, "TARO01", "スレッド"));
     const std::vector<std::string> second =
@@ -255,13 +255,13 @@ TEST_F(DisplayOrdersTest, SearchResultsSwitchInTheirOwnViewer)
     // Each log read alone gives the hit's place and title.
     std::vector<Hit> hits;
     for (const std::string& path : {WriteLog("x.LOG", first), WriteLog("y.LOG", second)}) {
-        Shared one = app->g;
+        app::Shared one = app->g;
         textfile::LineReader reader;
         ASSERT_TRUE(reader.Open(path));
         logread::TableRecorder recorder(one);
-        logread::ParseLog(reader, *logread::MakeGrammar(one.gHostType), one, recorder);
+        logread::ParseLog(reader, *logread::MakeGrammar(one.gNet.hostType), one, recorder);
         ASSERT_EQ(recorder.Count(), 1);
-        hits.push_back({path, one.gMsgPos[0], one.gMsgTitle[0], one.gMsgKind[0]});
+        hits.push_back({path, one.gMessages[0].pos, one.gMessages[0].title, one.gMessages[0].kind});
     }
     K_FORM* results = ShowHits(hits);
     ASSERT_NE(results, nullptr);

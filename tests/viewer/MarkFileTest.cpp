@@ -57,10 +57,10 @@ class MarkFileTest : public LogFixture {
 protected:
     std::string MarkPath() const { return LogDir() + "TOMAL97.MRK"; }
 
-    Form1& Read(int host, const std::vector<std::string>& lines)
+    Form1& Read(HostType host, const std::vector<std::string>& lines)
     {
         ActivateNetwork(host);
-        app->g.gListHeader = hosts::DefaultHeaders(host);
+        app->g.gNet.listHeader = hosts::DefaultHeaders(host);
         WriteLog("a.LOG", lines);
         ReadLog("a.LOG");
         Form1* viewer = Viewer();
@@ -92,8 +92,9 @@ TEST_F(MarkFileTest, BigModelBoardMessageMailAndTelegram)
     const std::string info1 = InfoLine("00001", "AAA00001", "一通目");
     const std::string info2 = InfoLine("00002", "BBB00002", "私信");
     const std::string info3 = InfoLine("00003", "CCC00003", "電報");
-    Form1& viewer = Read(0, {"\";FREE\"", BigModelHeader(0), info1, "", "本文一", "\"END\"", BigModelHeader(2), info2,
-                             "宛先: XXX", "", "メール本文", BigModelHeader(3), info3, "電報の本文"});
+    Form1& viewer =
+        Read(HostType::BigModel, {"\";FREE\"", BigModelHeader(0), info1, "", "本文一", "\"END\"", BigModelHeader(2),
+                                  info2, "宛先: XXX", "", "メール本文", BigModelHeader(3), info3, "電報の本文"});
     EXPECT_TRUE(viewer.Command6.Enabled());
     const std::vector<std::string> titles = Titles();
     for (int i = 0; i < 3; ++i) Mark(viewer, i);
@@ -112,28 +113,28 @@ TEST_F(MarkFileTest, PidiusArticleResponseAndMail)
     const std::string response =
         PidiusArticle("00002", "PID00002", "はなこ", PadRight("Re00001", 7) + " " + "Re:はじめまして");
     const std::string mail = PidiusMail("    1", "PID00003");
-    Form1& viewer = Read(1, {";FREE     フリートーク",
-                             PidiusHeader(0),
-                             kPidiusLogRuler,
-                             article,
-                             kDateLine,
-                             kBodyMark,
-                             "よろしくお願いします。",
-                             "** 以上 **",
-                             PidiusHeader(1),
-                             kPidiusLogRuler,
-                             response,
-                             kDateLine,
-                             kBodyMark,
-                             "こちらこそ。",
-                             "^",
-                             PidiusHeader(2),
-                             kPidiusLogRuler,
-                             mail,
-                             "Subject : 私信です",
-                             kBodyMark,
-                             "メールの本文"});
-    ASSERT_EQ(app->g.gMsgCount, 3);
+    Form1& viewer = Read(HostType::Pidius, {";FREE     フリートーク",
+                                            PidiusHeader(0),
+                                            kPidiusLogRuler,
+                                            article,
+                                            kDateLine,
+                                            kBodyMark,
+                                            "よろしくお願いします。",
+                                            "** 以上 **",
+                                            PidiusHeader(1),
+                                            kPidiusLogRuler,
+                                            response,
+                                            kDateLine,
+                                            kBodyMark,
+                                            "こちらこそ。",
+                                            "^",
+                                            PidiusHeader(2),
+                                            kPidiusLogRuler,
+                                            mail,
+                                            "Subject : 私信です",
+                                            kBodyMark,
+                                            "メールの本文"});
+    ASSERT_EQ(app->g.MsgCount(), 3);
     const std::vector<std::string> titles = Titles();
     for (int i = 0; i < 3; ++i) Mark(viewer, i);
     EXPECT_EQ(ReadBytes(MarkPath()),
@@ -169,11 +170,11 @@ TEST_F(MarkFileTest, PidiusArticleResponseAndMail)
 
 TEST_F(MarkFileTest, VsBoardCodesOfThreeAndEightBytes)
 {
-    Form1& viewer =
-        Read(4, {"ＶＳへようこそ", VsBoard("ABC", "三文字"), VsMessage(12, "TARO01"), std::string(48, '-'),
-                 "Subject     : はじめまして", "", "本文です。", VsBoard("管理人室", "八バイト"), VsMessage(3, "SYSOP"),
-                 std::string(48, '-'), "Subject     : お知らせ", "", "明日は保守です。"});
-    ASSERT_EQ(app->g.gMsgCount, 2);
+    Form1& viewer = Read(HostType::Vs, {"ＶＳへようこそ", VsBoard("ABC", "三文字"), VsMessage(12, "TARO01"),
+                                        std::string(48, '-'), "Subject     : はじめまして", "", "本文です。",
+                                        VsBoard("管理人室", "八バイト"), VsMessage(3, "SYSOP"), std::string(48, '-'),
+                                        "Subject     : お知らせ", "", "明日は保守です。"});
+    ASSERT_EQ(app->g.MsgCount(), 2);
     const std::vector<std::string> titles = Titles();
     Mark(viewer, 0);
     Mark(viewer, 1);
@@ -190,8 +191,8 @@ TEST_F(MarkFileTest, TwiceAppendsTwiceAndEachOrderMarksTheMessageItShows)
     // bytes: the entry's own message is marked all the same.
     const std::string info1 = InfoLine("00001", "AAA00001", "一");
     const std::string info2 = InfoLine("00002", "BBB00002", "二");
-    Form1& viewer =
-        Read(0, {"\";ＬＯＮＧＮＡＭＥ\"", BigModelHeader(0), info1, "", "いち", BigModelHeader(0), info2, "", "に"});
+    Form1& viewer = Read(HostType::BigModel, {"\";ＬＯＮＧＮＡＭＥ\"", BigModelHeader(0), info1, "", "いち",
+                                              BigModelHeader(0), info2, "", "に"});
     const std::vector<std::string> second = {"\";ＬＯＮＧＮＡＭＥ\"", BigModelHeader(0), info2, "", "に", ""};
     Mark(viewer, 1);
     Mark(viewer, 1);
@@ -209,8 +210,9 @@ TEST_F(MarkFileTest, TwiceAppendsTwiceAndEachOrderMarksTheMessageItShows)
 
 TEST_F(MarkFileTest, ErikaKLogsAreNotMarked)
 {
-    Form1& viewer = Read(0, {"\";FREE\"", BigModelHeader(0), InfoLine("00001", "AAA00001", "一"), "", "本文"});
-    app->g.gHostType = 7;
+    Form1& viewer =
+        Read(HostType::BigModel, {"\";FREE\"", BigModelHeader(0), InfoLine("00001", "AAA00001", "一"), "", "本文"});
+    app->g.gNet.hostType = HostType::ErikaK;
     platform.Answer(ui::kAnswerOk);
     viewer.Command6.click();
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -221,7 +223,8 @@ TEST_F(MarkFileTest, ErikaKLogsAreNotMarked)
 
 TEST_F(MarkFileTest, AFailureIsToldAndTheViewerStaysUsable)
 {
-    Form1& viewer = Read(0, {"\";FREE\"", BigModelHeader(0), InfoLine("00001", "AAA00001", "一"), "", "本文"});
+    Form1& viewer =
+        Read(HostType::BigModel, {"\";FREE\"", BigModelHeader(0), InfoLine("00001", "AAA00001", "一"), "", "本文"});
     const std::string log = LogDir() + "a.LOG";
     const std::string bytes = ReadBytes(log);
 

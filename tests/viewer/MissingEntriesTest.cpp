@@ -25,8 +25,8 @@ protected:
     void SetUp() override
     {
         LogFixture::SetUp();
-        app->g.gAutoBoardList = 1;
-        app->g.gAutoIdList = 1;
+        app->g.gNet.autoBoardList = 1;
+        app->g.gNet.autoIdList = 1;
     }
 
     std::string BodPath() const { return app->g.gBodPath; }
@@ -123,8 +123,8 @@ TEST_F(MissingEntriesTest, BoardRowsPerHost)
          {"B2      BJ\\CHAT      " + kUnset}},
     };
     for (const Case& c : cases) {
-        ActivateNetwork(c.host);
-        app->g.gAutoBoardList = 1;
+        ActivateNetwork(static_cast<HostType>(c.host));
+        app->g.gNet.autoBoardList = 1;
         if (c.boardList.empty()) std::filesystem::remove(BodPath());
         else WriteBoardList(c.boardList);
         platform.Answer(ui::kAnswerYes);
@@ -165,8 +165,8 @@ TEST_F(MissingEntriesTest, IdsAreOfferedWithTheHandleTheirFirstTitleShows)
          {{"AAA00001", "[AAA00001] <ハンドル名未設定>"}}},
     };
     for (const Case& c : cases) {
-        ActivateNetwork(c.host);
-        app->g.gAutoIdList = 1;
+        ActivateNetwork(static_cast<HostType>(c.host));
+        app->g.gNet.autoIdList = 1;
         std::vector<std::vector<MissingId>>& calls = ScriptAddId();
         calls.clear();
         platform.Answer(ui::kAnswerYes);
@@ -212,7 +212,7 @@ TEST_F(MissingEntriesTest, TheIdQuestionFollowsTheBoardQuestionAndNoAddsNothing)
 TEST_F(MissingEntriesTest, NoIdQuestionWithoutTheIdListDialog)
 {
     app->hooks.ADD_ID = nullptr;
-    app->g.gAutoBoardList = 0;
+    app->g.gNet.autoBoardList = 0;
     WriteLog("a.LOG", BoardsLog({"FREE"}));
     ReadLog("a.LOG");
     EXPECT_TRUE(platform.messages.empty());
@@ -220,8 +220,8 @@ TEST_F(MissingEntriesTest, NoIdQuestionWithoutTheIdListDialog)
 
 TEST_F(MissingEntriesTest, NiftyServeNeverAsksAboutBoards)
 {
-    ActivateNetwork(5);
-    app->g.gAutoBoardList = 1;
+    ActivateNetwork(HostType::Nifty);
+    app->g.gNet.autoBoardList = 1;
     PseudoRead({"ＰＣ初心者", "雑談    "});
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(app->g.gNewLogRead, 0);
@@ -264,15 +264,15 @@ TEST_F(MissingEntriesTest, NoAddsNothing)
 TEST_F(MissingEntriesTest, NothingIsOfferedWithTheSwitchOffOrAfterAnIncompleteRead)
 {
     WriteLog("a.LOG", BoardsLog({"FREE"}));
-    app->g.gAutoBoardList = 0;
-    app->g.gAutoIdList = 0;
+    app->g.gNet.autoBoardList = 0;
+    app->g.gNet.autoIdList = 0;
     ReadLog("a.LOG");
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(app->g.gNewLogRead, 0);
     app->main().File_Close.click();
 
     // A read stopped at the message limit is not complete.
-    app->g.gAutoBoardList = 1;
+    app->g.gNet.autoBoardList = 1;
     std::vector<std::string> lines{"\";FREE\""};
     for (int i = 0; i <= 4000; ++i) {
         char number[16];
