@@ -68,13 +68,13 @@ public:
               "/")
     {
         std::filesystem::create_directories(folder_ + "prog/TMNETSET/MAIL");
-        app_ = std::make_unique<Application>(platform_, folder_ + "prog");
+        app_ = std::make_unique<app::Application>(platform_, folder_ + "prog");
         InstallSubsystems(*app_);
         app_->Start();
-        app_->unloadIfLoaded<File_Cfg>();
-        Shared& g = app_->g;
-        g.gHostType = 0;
-        g.gGroupMail = 1;
+        app_->unloadIfLoaded<network::File_Cfg>();
+        app::Shared& g = app_->g;
+        g.gNet.hostType = app::HostType::BigModel;
+        g.gNet.groupMail = 1;
         g.gNetActive = 1;
         g.gIdlPath = g.gAppPath + "TMNETSET/BENCH.IDL";
         g.gDohPath = g.gAppPath + "TMNETSET/BENCH.DOH";
@@ -85,14 +85,14 @@ public:
         app_.reset();
         std::filesystem::remove_all(folder_);
     }
-    Application& App() { return *app_; }
+    app::Application& App() { return *app_; }
     const std::string& Path() const { return app_->g.gIdlPath; }
     const std::string& LastId() const { return lastId_; }
 
 private:
     std::string folder_;
     QuietPlatform platform_;
-    std::unique_ptr<Application> app_;
+    std::unique_ptr<app::Application> app_;
     std::string lastId_;
 };
 

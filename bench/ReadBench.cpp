@@ -29,13 +29,13 @@ constexpr int kMessages = 4000;
 using Clock = std::chrono::steady_clock;
 
 // The values of an active network of the host that a read and a show use.
-Shared Settings(int host)
+app::Shared Settings(app::HostType host)
 {
-    Shared g;
-    g.gHostType = host;
+    app::Shared g;
+    g.gNet.hostType = host;
     g.gUnknownId = "????????";
-    g.gListHeader = hosts::DefaultHeaders(host);
-    g.gTopMenuMark = hosts::DefaultEndOfReadMarker(host);
+    g.gNet.listHeader = network::hosts::DefaultHeaders(host);
+    g.gNet.topMenuMark = network::hosts::DefaultEndOfReadMarker(host);
     return g;
 }
 
@@ -58,7 +58,7 @@ private:
 
 const std::string& LogPath(const LogGenerator& generator)
 {
-    static std::map<int, std::unique_ptr<BenchLog>> logs;
+    static std::map<app::HostType, std::unique_ptr<BenchLog>> logs;
     std::unique_ptr<BenchLog>& log = logs[generator.host];
     if (!log) log = std::make_unique<BenchLog>(generator);
     return log->path();
@@ -120,7 +120,7 @@ void ReportScanRatio(benchmark::State& state, double seconds, double scanSeconds
 void BM_PlainScanLog(benchmark::State& state, const LogGenerator* generator)
 {
     const std::string& path = LogPath(*generator);
-    const std::int64_t size = textfile::FileLength(path);
+    const std::int64_t size = app::textfile::FileLength(path);
     for (auto _ : state) benchmark::DoNotOptimize(PlainScan(path, 0, static_cast<std::size_t>(size)));
     state.SetBytesProcessed(state.iterations() * size);
 }
@@ -128,17 +128,17 @@ void BM_PlainScanLog(benchmark::State& state, const LogGenerator* generator)
 void BM_LogRead(benchmark::State& state, const LogGenerator* generator)
 {
     const std::string& path = LogPath(*generator);
-    const std::int64_t size = textfile::FileLength(path);
-    Shared g = Settings(generator->host);
+    const std::int64_t size = app::textfile::FileLength(path);
+    app::Shared g = Settings(generator->host);
     const LoopTimer timer;
     for (auto _ : state) {
-        textfile::LineReader reader;
+        app::textfile::LineReader reader;
         reader.Open(path);
         logread::TableRecorder recorder(g);
         auto grammar = logread::MakeGrammar(generator->host);
         logread::ParseLog(reader, *grammar, g, recorder);
         if (recorder.Count() != kMessages) state.SkipWithError("wrong message count");
-        benchmark::DoNotOptimize(g.gMsgTitle.data());
+        benchmark::DoNotOptimize(g.gMessages.data());
     }
     const double seconds = timer.PerIteration(state);
     ReportScanRatio(state, seconds, PlainScanSeconds(path, 0, static_cast<std::size_t>(size)));
@@ -154,20 +154,20 @@ struct LastMessage {
 LastMessage FindLast(const LogGenerator& generator)
 {
     const std::string& path = LogPath(generator);
-    Shared g = Settings(generator.host);
-    textfile::LineReader reader;
+    app::Shared g = Settings(generator.host);
+    app::textfile::LineReader reader;
     reader.Open(path);
     logread::TableRecorder recorder(g);
     logread::ParseLog(reader, *logread::MakeGrammar(generator.host), g, recorder);
-    const std::int64_t pos = recorder.Count() > 0 ? g.gMsgPos[static_cast<std::size_t>(recorder.Count() - 1)] : 1;
-    return {pos, static_cast<std::size_t>(textfile::FileLength(path) - pos + 1)};
+    const std::int64_t pos = recorder.Count() > 0 ? g.gMessages.back().pos : 1;
+    return {pos, static_cast<std::size_t>(app::textfile::FileLength(path) - pos + 1)};
 }
 
 void BM_ShowLastMessage(benchmark::State& state, const LogGenerator* generator)
 {
     const std::string& path = LogPath(*generator);
     const LastMessage last = FindLast(*generator);
-    const Shared g = Settings(generator->host);
+    const app::Shared g = Settings(generator->host);
     std::string text;
     const LoopTimer timer;
     for (auto _ : state) {

@@ -6,7 +6,7 @@ namespace {
 constexpr int kHelpContextIdAddition = 82;
 }
 
-ADD_ID::ADD_ID(Application& app)
+ADD_ID::ADD_ID(app::Application& app)
     : IdRowEditor(app, "ADD_ID", "Command14", "上記ﾘｽﾄのＩＤを追加", kHelpContextIdAddition)
 {
     SetCaption("ＩＤリストに追加");

@@ -13,7 +13,7 @@ namespace addressing {
 //   app.form<addressing::ADD_ID>().Offer(rows);   // shown modally
 class ADD_ID : public IdRowEditor {
 public:
-    explicit ADD_ID(Application& app);
+    explicit ADD_ID(app::Application& app);
 
     ui::CommandButton& Command14 = HelpButton;
 

@@ -14,7 +14,7 @@ namespace {
 constexpr int kHelpContextRecipients = 79;
 }
 
-Form2::Form2(Application& app) : ui::Form(app.desktop(), "Form2", ui::FormKind::Dialog), app_(app)
+Form2::Form2(app::Application& app) : ui::Form(app.desktop(), "Form2", ui::FormKind::Dialog), app_(app)
 {
     SetCaption("メール宛先選択");
     SetHelpContextID(kHelpContextRecipients);
@@ -158,14 +158,9 @@ std::vector<std::string> Form2::BoxItems() const
     return items;
 }
 
-std::optional<RecipientLimits> Form2::Limits() const
-{
-    std::optional<app::HostType> host = app::HostFromNumber(app_.g.gHostType);
-    if (!host) return std::nullopt;
-    return LimitsOf(*host, app_.g.gGroupMail);
-}
+RecipientLimits Form2::Limits() const { return LimitsOf(app_.g.gNet.hostType, app_.g.gNet.groupMail); }
 
-void Form2::Tell(const std::string& message) { app_.MsgBox(message, ui::kMbInformation, kGuidanceTitle); }
+void Form2::Tell(const std::string& message) { app_.MsgBox(message, ui::kMbInformation, app::kGuidanceTitle); }
 
 // The handle of the current ID: its first line's handle as it stands; an
 // ID with no line (or no file) leaves the handle shown before.
@@ -177,16 +172,15 @@ void Form2::List2_Click()
 
 void Form2::ID_ADD()
 {
-    std::optional<RecipientLimits> limits = Limits();
-    if (!limits) return;
+    const RecipientLimits limits = Limits();
     std::vector<std::string> selected;
     for (int i = 0; i < List2.ListCount(); ++i)
         if (List2.Selected(i)) selected.push_back(List2.List(i));
     std::optional<std::string> current;
     if (List2.ListIndex() >= 0) current = List2.Text();
-    for (const AddStep& step : PlanListedAdd(*limits, BoxItems(), selected, current)) {
+    for (const AddStep& step : PlanListedAdd(limits, BoxItems(), selected, current)) {
         if (step.kind != AddStep::Kind::Add) {
-            Tell(step.Message(*limits));
+            Tell(step.Message(limits));
             continue;
         }
         List1.AddItem(step.id);
@@ -196,18 +190,17 @@ void Form2::ID_ADD()
 
 Form2::TypedOutcome Form2::TypedAdd()
 {
-    std::optional<RecipientLimits> limits = Limits();
-    if (!limits) return TypedOutcome::None;
-    AddStep step = PlanTypedAdd(*limits, BoxItems(), Text1.Text());
+    const RecipientLimits limits = Limits();
+    AddStep step = PlanTypedAdd(limits, BoxItems(), Text1.Text());
     switch (step.kind) {
     case AddStep::Kind::Add:
         List1.AddItem(step.id);
         Text1.SetText("");
         BoxFilled();
         return TypedOutcome::Added;
-    case AddStep::Kind::BoxFull: Tell(step.Message(*limits)); return TypedOutcome::BoxFull;
-    case AddStep::Kind::Duplicate: Tell(step.Message(*limits)); return TypedOutcome::Duplicate;
-    default: Tell(step.Message(*limits)); return TypedOutcome::Refused;
+    case AddStep::Kind::BoxFull: Tell(step.Message(limits)); return TypedOutcome::BoxFull;
+    case AddStep::Kind::Duplicate: Tell(step.Message(limits)); return TypedOutcome::Duplicate;
+    default: Tell(step.Message(limits)); return TypedOutcome::Refused;
     }
 }
 
@@ -217,8 +210,8 @@ void Form2::Command5_Click()
 {
     Command5.SetVisible(false);
     TypedOutcome outcome = TypedAdd();
-    if (outcome == TypedOutcome::BoxFull && app_.g.gHostType == app::HostNumber(app::HostType::BigModel) &&
-        app_.g.gGroupMail != 1)
+    if (outcome == TypedOutcome::BoxFull && app_.g.gNet.hostType == app::HostType::BigModel &&
+        app_.g.gNet.groupMail != 1)
         Text1.SetText("");
 }
 
@@ -229,10 +222,10 @@ void Form2::Text1_KeyPress(char32_t& key)
     key = UpperKey(key);
     if (key != static_cast<char32_t>(ui::kKeyReturn)) return;
     TypedOutcome outcome = TypedAdd();
-    if (app_.g.gHostType != app::HostNumber(app::HostType::BigModel)) return;
+    if (app_.g.gNet.hostType != app::HostType::BigModel) return;
     // BIG-Model forgets the ID after an add and after its own refusal: the
     // duplicate with broadcast mail, the full box without.
-    const TypedOutcome forgets = app_.g.gGroupMail == 1 ? TypedOutcome::Duplicate : TypedOutcome::BoxFull;
+    const TypedOutcome forgets = app_.g.gNet.groupMail == 1 ? TypedOutcome::Duplicate : TypedOutcome::BoxFull;
     if (outcome != TypedOutcome::Added && outcome != forgets) return;
     Text1.SetText("");
     Command5.SetVisible(false);
@@ -266,9 +259,9 @@ void Form2::Command1_Click()
         Tell("【宛先ＢＯＸ】が空です。\n【ＩＤリスト】から選択して【追加】してください。");
         return;
     }
-    std::optional<RecipientLimits> limits = Limits();
-    if (limits && limits->Over(count)) {
-        Tell(limits->boxFull);
+    const RecipientLimits limits = Limits();
+    if (limits.Over(count)) {
+        Tell(limits.boxFull);
         return;
     }
     recipients_ = BoxItems();

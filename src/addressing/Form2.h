@@ -14,7 +14,9 @@
 #include "ui/PictureBox.h"
 #include "ui/TextBox.h"
 
+namespace app {
 class Application;
+} // namespace app
 
 namespace addressing {
 
@@ -36,7 +38,7 @@ namespace addressing {
 // normal (after OK that is left to the caller).
 class Form2 : public ui::Form {
 public:
-    explicit Form2(Application& app);
+    explicit Form2(app::Application& app);
 
     ui::Frame Frame1{*this, "Frame1", "宛先BOX"};
     ui::Label Label4{*this, "Label4", "追加した同報ﾒｰﾙｸﾞﾙｰﾌﾟ名"};
@@ -93,7 +95,7 @@ public:
     const std::vector<GroupIndexEntry>& Groups() const { return groups_; }
 
 private:
-    enum class TypedOutcome { Added, BoxFull, Duplicate, Refused, None };
+    enum class TypedOutcome { Added, BoxFull, Duplicate, Refused };
 
     void Layout();
     void LoadIdList();
@@ -103,8 +105,8 @@ private:
     void BoxFilled();
     void SelectFirstOfBox();
     std::vector<std::string> BoxItems() const;
-    // The limits of the active network's host (nothing for an unknown host).
-    std::optional<RecipientLimits> Limits() const;
+    // The limits of the active network's host.
+    RecipientLimits Limits() const;
     // Adds the text of Text1 to the box.
     TypedOutcome TypedAdd();
     bool SaveGroup(const std::string& name);
@@ -113,7 +115,7 @@ private:
     std::optional<std::vector<std::string>> MembersOf(const std::string& file);
     void Tell(const std::string& message);
 
-    Application& app_;
+    app::Application& app_;
     std::vector<GroupIndexEntry> groups_;
     std::optional<std::vector<std::string>> recipients_;
 };

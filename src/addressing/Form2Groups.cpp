@@ -49,7 +49,7 @@ void Form2::RefreshGroups()
     GroupIndex index = GROUP_INDEX_READ(app_.g.gDohPath, true);
     if (!index.error.empty())
         app_.MsgBox("「同報メールグループ」管理用ファイルを読めませんでした。\n" + index.error, ui::kMbStop,
-                    kGuidanceTitle);
+                    app::kGuidanceTitle);
     if (index.exists && index.error.empty()) {
         List3.Clear();
         groups_ = index.entries;
@@ -66,14 +66,13 @@ void Form2::RefreshGroups()
 
 void Form2::DOHO_ADD()
 {
-    std::optional<app::HostType> host = app::HostFromNumber(app_.g.gHostType);
-    if (!host) return;
+    const app::HostType host = app_.g.gNet.hostType;
     // BIG-Model adds groups with broadcast mail only; NIFTY-Serve, MASH and
     // 絵理香K版 never: each is told by its host's box-full message.
-    const RecipientLimits limits = LimitsOf(*host, app_.g.gGroupMail);
-    const bool groupsAllowed = *host == app::HostType::Pidius || *host == app::HostType::Ktbbs ||
-                               *host == app::HostType::Rtbbs || *host == app::HostType::Vs ||
-                               (*host == app::HostType::BigModel && app_.g.gGroupMail == 1);
+    const RecipientLimits limits = LimitsOf(host, app_.g.gNet.groupMail);
+    const bool groupsAllowed = host == app::HostType::Pidius || host == app::HostType::Ktbbs ||
+                               host == app::HostType::Rtbbs || host == app::HostType::Vs ||
+                               (host == app::HostType::BigModel && app_.g.gNet.groupMail == 1);
     if (!groupsAllowed) {
         Tell(limits.boxFull);
         return;
@@ -161,7 +160,7 @@ void Form2::Command10_Click()
 // no index line without its members.
 bool Form2::SaveGroup(const std::string& name)
 {
-    const Shared& g = app_.g;
+    const app::Shared& g = app_.g;
     const std::string folder = MemberFolder(g);
     ui::FileDialogOptions options;
     options.title = "同報ﾒｰﾙｸﾞﾙｰﾌﾟの保存";
@@ -181,19 +180,20 @@ bool Form2::SaveGroup(const std::string& name)
         return false;
     }
     const std::string file = base + ".MGP";
-    if (!SameFile(*chosen, folder + file) && textfile::FileExists(folder + file) &&
+    if (!SameFile(*chosen, folder + file) && app::textfile::FileExists(folder + file) &&
         app_.MsgBox("同報ﾒｰﾙｸﾞﾙｰﾌﾟﾌｧｲﾙ【" + file + "】は既にあります。\n置き換えますか？",
                     ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2, "同報ﾒｰﾙｸﾞﾙｰﾌﾟの保存") != ui::kAnswerYes)
         return false;
 
     std::string error;
     if (!GROUP_MEMBERS_WRITE(folder, file, BoxItems(), &error)) {
-        app_.MsgBox("同報ﾒｰﾙｸﾞﾙｰﾌﾟﾌｧｲﾙ【" + file + "】に書き込めませんでした。\n" + error, ui::kMbStop, kGuidanceTitle);
+        app_.MsgBox("同報ﾒｰﾙｸﾞﾙｰﾌﾟﾌｧｲﾙ【" + file + "】に書き込めませんでした。\n" + error, ui::kMbStop,
+                    app::kGuidanceTitle);
         return false;
     }
     if (!GROUP_INDEX_APPEND(g.gDohPath, name, base, &error)) {
         app_.MsgBox("「同報メールグループ」管理用ファイルに書き込めませんでした。\n" + error, ui::kMbStop,
-                    kGuidanceTitle);
+                    app::kGuidanceTitle);
         return false;
     }
     return true;

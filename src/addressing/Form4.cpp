@@ -4,7 +4,7 @@
 
 namespace addressing {
 
-Form4::Form4(Application& app) : ui::Form(app.desktop(), "Form4", ui::FormKind::Dialog)
+Form4::Form4(app::Application& app) : ui::Form(app.desktop(), "Form4", ui::FormKind::Dialog)
 {
     SetCaption("宛先ＩＤ確認");
     SetOwned(false);

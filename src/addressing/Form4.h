@@ -7,7 +7,9 @@
 #include "ui/Form.h"
 #include "ui/ListControl.h"
 
+namespace app {
 class Application;
+} // namespace app
 
 namespace addressing {
 
@@ -20,7 +22,7 @@ namespace addressing {
 //   app.form<addressing::Form4>().ShowRecipients(ids);
 class Form4 : public ui::Form {
 public:
-    explicit Form4(Application& app);
+    explicit Form4(app::Application& app);
 
     ui::ListBox List1{*this, "List1"};
     ui::CommandButton Command1{*this, "Command1", "OK"};

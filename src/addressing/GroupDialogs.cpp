@@ -6,7 +6,7 @@
 
 namespace addressing {
 
-MGPNAME::MGPNAME(Application& app) : ui::Form(app.desktop(), "MGPNAME", ui::FormKind::Dialog), app_(app)
+MGPNAME::MGPNAME(app::Application& app) : ui::Form(app.desktop(), "MGPNAME", ui::FormKind::Dialog), app_(app)
 {
     SetCaption("同報ﾒｰﾙｸﾞﾙｰﾌﾟのグループ名設定");
     Move(0, 0, 5880, 1500);
@@ -31,7 +31,7 @@ std::optional<std::string> MGPNAME::Ask()
 void MGPNAME::Command1_Click()
 {
     const std::string& name = Text1.Text();
-    const int bytes = SJIS_LEN(name);
+    const int bytes = app::SJIS_LEN(name);
     if (bytes == 0) {
         app_.MsgBox("同報ﾒｰﾙｸﾞﾙｰﾌﾟのグループ名が入力されていません。", ui::kMbExclamation);
         return;
@@ -45,7 +45,7 @@ void MGPNAME::Command1_Click()
     Unload();
 }
 
-IDNAIYOU::IDNAIYOU(Application& app) : ui::Form(app.desktop(), "IDNAIYOU", ui::FormKind::Dialog)
+IDNAIYOU::IDNAIYOU(app::Application& app) : ui::Form(app.desktop(), "IDNAIYOU", ui::FormKind::Dialog)
 {
     SetCaption("同報ﾒｰﾙｸﾞﾙｰﾌﾟのＩＤ確認");
     Move(0, 0, 3360, 4560);

@@ -9,7 +9,9 @@
 #include "ui/ListControl.h"
 #include "ui/TextBox.h"
 
+namespace app {
 class Application;
+} // namespace app
 
 namespace addressing {
 
@@ -17,7 +19,7 @@ namespace addressing {
 // saves its box: at most 40 characters typed, at most 40 bytes accepted.
 class MGPNAME : public ui::Form {
 public:
-    explicit MGPNAME(Application& app);
+    explicit MGPNAME(app::Application& app);
 
     ui::TextBox Text1{*this, "Text1"};
     ui::CommandButton Command1{*this, "Command1", "OK"};
@@ -30,14 +32,14 @@ public:
     void Command1_Click();
 
 private:
-    Application& app_;
+    app::Application& app_;
     std::optional<std::string> name_;
 };
 
 // The member IDs of a broadcast group, sorted, shown until OK.
 class IDNAIYOU : public ui::Form {
 public:
-    explicit IDNAIYOU(Application& app);
+    explicit IDNAIYOU(app::Application& app);
 
     ui::ListBox List1{*this, "List1"};
     ui::CommandButton Command1{*this, "Command1", "OK"};

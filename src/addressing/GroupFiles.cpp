@@ -18,23 +18,23 @@ bool NamesAFile(const std::string& file)
 
 bool NameFits(const std::string& name, std::string* error)
 {
-    if (SJIS_LEN(name) <= kGroupNameBytes) return true;
+    if (app::SJIS_LEN(name) <= kGroupNameBytes) return true;
     if (error) *error = "group name over 40 bytes: " + name;
     return false;
 }
 
 } // namespace
 
-std::string GroupIndexEntry::Line() const { return PadRight(name, kGroupNameBytes) + " " + file; }
+std::string GroupIndexEntry::Line() const { return app::PadRight(name, kGroupNameBytes) + " " + file; }
 
 GroupIndex GROUP_INDEX_READ(const std::string& path, bool skipShortLines)
 {
-    textfile::TextLines text = textfile::ReadTextFile(path);
+    app::textfile::TextLines text = app::textfile::ReadTextFile(path);
     GroupIndex index{text.exists, text.error, {}};
     for (const std::string& line : text.lines) {
-        if (skipShortLines && SJIS_LEN(line) < kGroupFileColumn) continue;
-        index.entries.push_back(
-            {TrimBlanks(SJIS_LEFT(line, kGroupNameBytes)), TrimBlanks(SJIS_MID(line, kGroupFileColumn))});
+        if (skipShortLines && app::SJIS_LEN(line) < kGroupFileColumn) continue;
+        index.entries.push_back({app::TrimBlanks(app::SJIS_LEFT(line, kGroupNameBytes)),
+                                 app::TrimBlanks(app::SJIS_MID(line, kGroupFileColumn))});
     }
     return index;
 }
@@ -43,7 +43,7 @@ bool GROUP_INDEX_APPEND(const std::string& path, const std::string& name, const 
                         std::string* error)
 {
     if (!NameFits(name, error)) return false;
-    return textfile::AppendTextBlock(path, {GroupIndexEntry{name, baseName + ".MGP"}.Line()}, error);
+    return app::textfile::AppendTextBlock(path, {GroupIndexEntry{name, baseName + ".MGP"}.Line()}, error);
 }
 
 bool GROUP_INDEX_WRITE(const std::string& path, const std::vector<GroupIndexEntry>& entries, std::string* error)
@@ -53,10 +53,10 @@ bool GROUP_INDEX_WRITE(const std::string& path, const std::vector<GroupIndexEntr
         if (!NameFits(entry.name, error)) return false;
         lines.push_back(entry.Line());
     }
-    return textfile::RewriteTextFile(path, lines, error);
+    return app::textfile::RewriteTextFile(path, lines, error);
 }
 
-std::string MemberFolder(const Shared& g) { return g.gAppPath + "TMNETSET/MAIL/"; }
+std::string MemberFolder(const app::Shared& g) { return g.gAppPath + "TMNETSET/MAIL/"; }
 
 bool GROUP_MEMBERS_WRITE(const std::string& folder, const std::string& file, const std::vector<std::string>& ids,
                          std::string* error)
@@ -65,17 +65,17 @@ bool GROUP_MEMBERS_WRITE(const std::string& folder, const std::string& file, con
         if (error) *error = "not a member file name: " + file;
         return false;
     }
-    if (!textfile::MakeDir(folder)) {
+    if (!app::textfile::MakeDir(folder)) {
         if (error) *error = "cannot create the folder " + folder;
         return false;
     }
-    return textfile::RewriteTextFile(folder + file, ids, error);
+    return app::textfile::RewriteTextFile(folder + file, ids, error);
 }
 
 MemberFile ReadMemberFile(const std::string& folder, const std::string& file)
 {
     if (!NamesAFile(file)) return {};
-    textfile::TextLines text = textfile::ReadTextFile(folder + file);
+    app::textfile::TextLines text = app::textfile::ReadTextFile(folder + file);
     return {text.exists, std::move(text.error), std::move(text.lines)};
 }
 

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+namespace app {
 struct Shared;
+} // namespace app
 
 // The broadcast mail groups of a network:
 //   group index (".DOH" in TMNETSET, gDohPath), one line per group:
@@ -49,7 +51,7 @@ bool GROUP_INDEX_WRITE(const std::string& path, const std::vector<GroupIndexEntr
                        std::string* error = nullptr);
 
 // The folder of the member files, with its trailing "/".
-std::string MemberFolder(const Shared& g);
+std::string MemberFolder(const app::Shared& g);
 
 // Replaces (or creates) the member file of that name in the member folder,
 // one line per ID in order; the folder is made when missing. Atomic. A name

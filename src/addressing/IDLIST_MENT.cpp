@@ -10,7 +10,7 @@ namespace {
 constexpr int kHelpContextIdList = 81;
 }
 
-IDLIST_MENT::IDLIST_MENT(Application& app)
+IDLIST_MENT::IDLIST_MENT(app::Application& app)
     : IdRowEditor(app, "IDLIST_MENT", "Command9", "IDﾘｽﾄの更新", kHelpContextIdList)
 {
     SetCaption("IDﾘｽﾄ･ﾒﾝﾃﾅﾝｽ");
@@ -36,7 +36,7 @@ void IDLIST_MENT::Form_Load()
     if (file.error.empty()) return;
     // Storing what could be read would lose the rest of the file.
     Command3.SetEnabled(false);
-    app_.MsgBox(network::kIdFileUnreadable + file.error, ui::kMbStop, kGuidanceTitle);
+    app_.MsgBox(network::kIdFileUnreadable + file.error, ui::kMbStop, app::kGuidanceTitle);
 }
 
 void IDLIST_MENT::ShowListButtons(bool on)
@@ -68,12 +68,13 @@ void IDLIST_MENT::Command7_Click()
         Tell("ＩＤ、ハンドル名が入力されていません。", "TOMAL97");
         return;
     }
-    if (SJIS_LEN(id) > network::kIdBytes) {
-        Tell("ＩＤは、半角８文字までです。【" + std::to_string(SJIS_LEN(id)) + "】文字ありました。", kGuidanceTitle);
+    if (app::SJIS_LEN(id) > network::kIdBytes) {
+        Tell("ＩＤは、半角８文字までです。【" + std::to_string(app::SJIS_LEN(id)) + "】文字ありました。",
+             app::kGuidanceTitle);
         return;
     }
     if (!IsMemberId(id)) {
-        Tell("そのＩＤ【" + id + "】は、正しいＩＤではありません。", kGuidanceTitle);
+        Tell("そのＩＤ【" + id + "】は、正しいＩＤではありません。", app::kGuidanceTitle);
         return;
     }
     AddRow({id, Text1.Text()});

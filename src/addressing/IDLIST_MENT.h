@@ -10,7 +10,7 @@ namespace addressing {
 // maintenance menu.
 class IDLIST_MENT : public IdRowEditor {
 public:
-    explicit IDLIST_MENT(Application& app);
+    explicit IDLIST_MENT(app::Application& app);
 
     ui::CommandButton Command8{*this, "Command8", "新規追加"};
     ui::TextBox Text2{*this, "Text2"};

@@ -10,7 +10,7 @@ constexpr int kHandleChars = 42;
 const char* const kPickAnId = "【ＩＤリスト】から選択してください。";
 } // namespace
 
-IdRowEditor::IdRowEditor(Application& app, const std::string& name, const std::string& helpButton,
+IdRowEditor::IdRowEditor(app::Application& app, const std::string& name, const std::string& helpButton,
                          const std::string& storeCaption, int helpContext)
     : ui::Form(app.desktop(), name, ui::FormKind::Dialog),
       Command3(*this, "Command3", storeCaption),
@@ -111,7 +111,7 @@ void IdRowEditor::Tell(const std::string& message, const std::string& title)
 bool IdRowEditor::HasRows()
 {
     if (List1.ListCount() > 0) return true;
-    Tell("【ＩＤリスト】にＩＤがありません。", kGuidanceTitle);
+    Tell("【ＩＤリスト】にＩＤがありません。", app::kGuidanceTitle);
     return false;
 }
 
@@ -120,7 +120,7 @@ void IdRowEditor::Command2_Click()
 {
     if (!HasRows()) return;
     if (List1.SelCount() == 0) {
-        Tell(std::string("削除するＩＤが選択されていません。\n") + kPickAnId, kGuidanceTitle);
+        Tell(std::string("削除するＩＤが選択されていません。\n") + kPickAnId, app::kGuidanceTitle);
         return;
     }
     for (int i = List1.ListCount() - 1; i >= 0; --i) {
@@ -135,7 +135,7 @@ void IdRowEditor::Command4_Click()
 {
     if (!HasRows()) return;
     if (List1.SelCount() == 0) {
-        Tell(std::string("ハンドルを編集をするＩＤが選択されていません。\n") + kPickAnId, kGuidanceTitle);
+        Tell(std::string("ハンドルを編集をするＩＤが選択されていません。\n") + kPickAnId, app::kGuidanceTitle);
         return;
     }
     int current = List1.ListIndex();
@@ -147,7 +147,7 @@ void IdRowEditor::Command4_Click()
         List1.SetItemData(current, static_cast<std::int64_t>(rows_.size()));
     }
     editKey_ = List1.ItemData(current);
-    Label1.SetCaption(PadRight(row.id, network::kIdBytes));
+    Label1.SetCaption(app::PadRight(row.id, network::kIdBytes));
     Text1.SetText(row.handle);
     Label1.SetVisible(true);
     Text1.SetVisible(true);
@@ -192,7 +192,7 @@ bool IdRowEditor::Write(bool (*write)(const std::string&, const std::vector<netw
     const bool written = write(app_.g.gIdlPath, Rows(), &error);
     SetMousePointer(ui::kPointerDefault);
     if (!written)
-        app_.MsgBox("「ＩＤリスト」管理用ファイルに書き込めませんでした。\n" + error, ui::kMbStop, kGuidanceTitle);
+        app_.MsgBox("「ＩＤリスト」管理用ファイルに書き込めませんでした。\n" + error, ui::kMbStop, app::kGuidanceTitle);
     return written;
 }
 

@@ -11,7 +11,9 @@
 #include "ui/ListControl.h"
 #include "ui/TextBox.h"
 
+namespace app {
 class Application;
+} // namespace app
 
 namespace addressing {
 
@@ -51,7 +53,7 @@ public:
     void HelpButton_Click();
 
 protected:
-    IdRowEditor(Application& app, const std::string& name, const std::string& helpButton,
+    IdRowEditor(app::Application& app, const std::string& name, const std::string& helpButton,
                 const std::string& storeCaption, int helpContext);
 
     // Shows the list buttons (the list state) or hides them for a panel.
@@ -66,7 +68,7 @@ protected:
     // Writes through write under the hourglass; a failure is told.
     bool Write(bool (*write)(const std::string&, const std::vector<network::IdListRow>&, std::string*));
 
-    Application& app_;
+    app::Application& app_;
 
 private:
     void Layout();

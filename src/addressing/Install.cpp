@@ -5,11 +5,18 @@
 #include "addressing/MGPMENT.h"
 #include "app/Application.h"
 
-void InstallAddressing(Application& app)
+namespace addressing {
+
+void InstallAddressing(app::Application& app)
 {
-    app.hooks.MENTE[1] = [&app] { app.form<addressing::IDLIST_MENT>().ShowModal(); };
-    app.hooks.MENTE[2] = [&app] { app.form<addressing::MGPMENT>().ShowModal(); };
-    app.hooks.ADD_ID = [&app](const std::vector<network::IdListRow>& rows) {
-        app.form<addressing::ADD_ID>().Offer(rows);
+    app.hooks.MENTE[1] = [&app] { app.form<IDLIST_MENT>().ShowModal(); };
+    app.hooks.MENTE[2] = [&app] { app.form<MGPMENT>().ShowModal(); };
+    app.hooks.ADD_ID = [&app](const std::vector<app::MissingId>& ids) {
+        std::vector<network::IdListRow> rows;
+        rows.reserve(ids.size());
+        for (const app::MissingId& id : ids) rows.push_back({id.id, id.handle});
+        app.form<ADD_ID>().Offer(rows);
     };
 }
+
+} // namespace addressing

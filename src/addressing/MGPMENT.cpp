@@ -18,7 +18,7 @@ const char* const kIndexUnwritable = "「同報メールグループ」管理用
 
 } // namespace
 
-MGPMENT::MGPMENT(Application& app) : ui::Form(app.desktop(), "MGPMENT", ui::FormKind::Dialog), app_(app)
+MGPMENT::MGPMENT(app::Application& app) : ui::Form(app.desktop(), "MGPMENT", ui::FormKind::Dialog), app_(app)
 {
     SetCaption("同報ﾒｰﾙｸﾞﾙｰﾌﾟ･ﾒﾝﾃﾅﾝｽ");
     SetHelpContextID(kHelpContextGroups);
@@ -87,9 +87,10 @@ void MGPMENT::Form_Load()
         files_.push_back(entry.file);
     }
     SetMousePointer(ui::kPointerDefault);
-    if (!index.exists) Tell("「同報メールグループ」管理用ファイルがありません。", kGuidanceTitle, ui::kMbStop);
+    if (!index.exists) Tell("「同報メールグループ」管理用ファイルがありません。", app::kGuidanceTitle, ui::kMbStop);
     else if (!index.error.empty())
-        Tell("「同報メールグループ」管理用ファイルを読めませんでした。\n" + index.error, kGuidanceTitle, ui::kMbStop);
+        Tell("「同報メールグループ」管理用ファイルを読めませんでした。\n" + index.error, app::kGuidanceTitle,
+             ui::kMbStop);
 }
 
 void MGPMENT::Tell(const std::string& message, const std::string& title, int icon)
@@ -134,10 +135,10 @@ void MGPMENT::List1_Click()
 int MGPMENT::SelectedGroup(const char* noneSelected)
 {
     if (List1.ListCount() == 0) {
-        Tell(kNoGroups, kGuidanceTitle);
+        Tell(kNoGroups, app::kGuidanceTitle);
         return -1;
     }
-    if (List1.ListIndex() < 0) Tell(noneSelected, kGuidanceTitle);
+    if (List1.ListIndex() < 0) Tell(noneSelected, app::kGuidanceTitle);
     return List1.ListIndex();
 }
 
@@ -149,7 +150,7 @@ void MGPMENT::MoveGroup(bool up, bool toEnd)
     if (up ? i == 0 : i == last) {
         Tell(up ? "先頭です。これ以上、上(↑)にすることはできません。"
                 : "最後です。これ以上、下(↓)にすることはできません。",
-             kGuidanceTitle);
+             app::kGuidanceTitle);
         return;
     }
     const int to = up ? (toEnd ? 0 : i - 1) : (toEnd ? last : i + 1);
@@ -191,13 +192,14 @@ void MGPMENT::Command4_Click()
 void MGPMENT::Command5_Click()
 {
     const std::string& name = Text1.Text();
-    const int bytes = SJIS_LEN(name);
+    const int bytes = app::SJIS_LEN(name);
     if (bytes == 0) {
         Tell("グループ名が入力されていません。", "TOMAL97");
         return;
     }
     if (bytes > kGroupNameBytes) {
-        Tell("グループ名は、半角４０文字までです。【" + std::to_string(bytes) + "】文字ありました。", kGuidanceTitle);
+        Tell("グループ名は、半角４０文字までです。【" + std::to_string(bytes) + "】文字ありました。",
+             app::kGuidanceTitle);
         return;
     }
     List1.SetList(editIndex_, name);
@@ -209,7 +211,7 @@ void MGPMENT::Command2_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()
 
 void MGPMENT::Command10_Click()
 {
-    Tell("「同報ﾒｰﾙｸﾞﾙｰﾌﾟ」の新規作成は、「ﾒｰﾙ」-「同報ﾒｰﾙｸﾞﾙｰﾌﾟとして保存」で行ってください。", kGuidanceTitle);
+    Tell("「同報ﾒｰﾙｸﾞﾙｰﾌﾟ」の新規作成は、「ﾒｰﾙ」-「同報ﾒｰﾙｸﾞﾙｰﾌﾟとして保存」で行ってください。", app::kGuidanceTitle);
 }
 
 // ｸﾞﾙｰﾌﾟ内容表示: the selected group's member lines, as they stand.
@@ -221,11 +223,11 @@ void MGPMENT::Command13_Click()
     MemberFile members = ReadMemberFile(MemberFolder(app_.g), files_[static_cast<std::size_t>(i)]);
     SetMousePointer(ui::kPointerDefault);
     if (!members.exists) {
-        Tell("同報メールグループのファイルがありません。", kGuidanceTitle, ui::kMbStop);
+        Tell("同報メールグループのファイルがありません。", app::kGuidanceTitle, ui::kMbStop);
         return;
     }
     if (!members.error.empty()) {
-        Tell("同報メールグループのファイルを読めませんでした。\n" + members.error, kGuidanceTitle, ui::kMbStop);
+        Tell("同報メールグループのファイルを読めませんでした。\n" + members.error, app::kGuidanceTitle, ui::kMbStop);
         return;
     }
     membersRow_ = i;
@@ -237,11 +239,11 @@ void MGPMENT::Command13_Click()
 void MGPMENT::Command14_Click()
 {
     if (List2.ListCount() == 0) {
-        Tell("登録ＩＤがありません。", kGuidanceTitle);
+        Tell("登録ＩＤがありません。", app::kGuidanceTitle);
         return;
     }
     if (List2.SelCount() == 0) {
-        Tell("削除するＩＤが選択されていません。", kGuidanceTitle);
+        Tell("削除するＩＤが選択されていません。", app::kGuidanceTitle);
         return;
     }
     for (int i = List2.ListCount() - 1; i >= 0; --i)
@@ -260,22 +262,22 @@ void MGPMENT::Command15_Click()
 void MGPMENT::Command16_Click()
 {
     const std::string id = Text3.Text();
-    const int bytes = SJIS_LEN(id);
+    const int bytes = app::SJIS_LEN(id);
     if (bytes == 0) {
-        Tell("【ＩＤ】を入力してください。", kGuidanceTitle);
+        Tell("【ＩＤ】を入力してください。", app::kGuidanceTitle);
         return;
     }
     if (bytes > network::kIdBytes) {
-        Tell("ＩＤは、半角８文字までです。【" + std::to_string(bytes) + "】文字ありました。", kGuidanceTitle);
+        Tell("ＩＤは、半角８文字までです。【" + std::to_string(bytes) + "】文字ありました。", app::kGuidanceTitle);
         return;
     }
     if (!IsMemberId(id)) {
-        Tell("そのＩＤ【" + id + "】は、正しいＩＤではありません。", kGuidanceTitle);
+        Tell("そのＩＤ【" + id + "】は、正しいＩＤではありません。", app::kGuidanceTitle);
         return;
     }
     for (int i = 0; i < List2.ListCount(); ++i) {
         if (List2.List(i) != id) continue;
-        Tell("そのＩＤ【" + id + "】は、すでに【リスト】に登録してあります。", kGuidanceTitle);
+        Tell("そのＩＤ【" + id + "】は、すでに【リスト】に登録してあります。", app::kGuidanceTitle);
         Text3.SetText("");
         return;
     }
@@ -306,7 +308,7 @@ void MGPMENT::Command17_Click()
     const bool written = GROUP_MEMBERS_WRITE(MemberFolder(app_.g), file, ids, &error);
     SetMousePointer(ui::kPointerDefault);
     if (!written) {
-        Tell("同報メールグループのファイル【" + file + "】に書き込めませんでした。\n" + error, kGuidanceTitle,
+        Tell("同報メールグループのファイル【" + file + "】に書き込めませんでした。\n" + error, app::kGuidanceTitle,
              ui::kMbStop);
         return;
     }
@@ -321,7 +323,7 @@ bool MGPMENT::WriteIndex()
     std::string error;
     const bool written = GROUP_INDEX_WRITE(app_.g.gDohPath, entries, &error);
     SetMousePointer(ui::kPointerDefault);
-    if (!written) Tell(kIndexUnwritable + error, kGuidanceTitle, ui::kMbStop);
+    if (!written) Tell(kIndexUnwritable + error, app::kGuidanceTitle, ui::kMbStop);
     return written;
 }
 

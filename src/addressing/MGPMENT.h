@@ -10,7 +10,9 @@
 #include "ui/Platform.h"
 #include "ui/TextBox.h"
 
+namespace app {
 class Application;
+} // namespace app
 
 namespace addressing {
 
@@ -23,7 +25,7 @@ namespace addressing {
 // box) and member editing (the member list with its ID box).
 class MGPMENT : public ui::Form {
 public:
-    explicit MGPMENT(Application& app);
+    explicit MGPMENT(app::Application& app);
 
     ui::ListBox List1{*this, "List1"}; // group names
     ui::CommandButton Command10{*this, "Command10", "新規作成"};
@@ -83,7 +85,7 @@ private:
     bool WriteIndex();
     void Tell(const std::string& message, const std::string& title, int icon = ui::kMbInformation);
 
-    Application& app_;
+    app::Application& app_;
     std::vector<std::string> files_; // List3
     View view_ = View::Groups;
     int editIndex_ = -1;  // gEditIndex: the row being renamed

@@ -39,9 +39,9 @@ std::string HandleField(std::string_view line)
 IdListFile ReadIdListFile(const std::string& path, IdListPart part)
 {
     IdListFile file;
-    file.exists = textfile::FileExists(path);
+    file.exists = app::textfile::FileExists(path);
     if (!file.exists) return file;
-    textfile::LineReader reader;
+    app::textfile::LineReader reader;
     if (!reader.Open(path)) {
         file.error = reader.error();
         return file;
@@ -71,8 +71,8 @@ HandleSearch FindHandle(const std::string& path, std::string_view id)
     // the one that matches. An ID with a character CP932 lacks is in no file.
     const std::string key = ui::cp932::Encode(id);
     if (key.empty() || ui::cp932::Decode(key) != id) return search;
-    if (!textfile::FileExists(path)) return search;
-    textfile::LineReader reader;
+    if (!app::textfile::FileExists(path)) return search;
+    app::textfile::LineReader reader;
     if (!reader.Open(path)) {
         search.error = reader.error();
         return search;
@@ -90,22 +90,22 @@ HandleSearch FindHandle(const std::string& path, std::string_view id)
     return search;
 }
 
-std::string HANDLE_LOOKUP(Application& app, const std::string& id)
+std::string HANDLE_LOOKUP(app::Application& app, const std::string& id)
 {
     static constexpr const char* kNoHandleTaken = "【ハンドル】が取得できませんでした。";
-    HandleSearch search = FindHandle(app.g.gIdlPath, TrimBlanks(id));
+    HandleSearch search = FindHandle(app.g.gIdlPath, app::TrimBlanks(id));
     if (!search.error.empty()) {
-        app.MsgBox(kIdFileUnreadable + search.error + "\n" + kNoHandleTaken, ui::kMbInformation, kGuidanceTitle);
+        app.MsgBox(kIdFileUnreadable + search.error + "\n" + kNoHandleTaken, ui::kMbInformation, app::kGuidanceTitle);
         return {};
     }
     if (!search.found) {
         app.MsgBox(std::string("IDLISTファイルに、『ＩＤ』が登録されていません。\n") + kNoHandleTaken,
-                   ui::kMbInformation, kGuidanceTitle);
+                   ui::kMbInformation, app::kGuidanceTitle);
         return {};
     }
-    if (TrimBlanks(search.handle).empty()) {
+    if (app::TrimBlanks(search.handle).empty()) {
         app.MsgBox(std::string("IDLISTファイルに、『ハンドル』が未登録されていません。\n") + kNoHandleTaken,
-                   ui::kMbInformation, kGuidanceTitle);
+                   ui::kMbInformation, app::kGuidanceTitle);
         return {};
     }
     return search.handle;
@@ -115,30 +115,30 @@ IdListRow IdListRow::FromLine(std::string_view line) { return {IdField(line), Ha
 
 IdListRow IdListRow::Offered(std::string_view id, std::string_view handle)
 {
-    std::string bare = TrimBlanks(id);
-    std::string logged = TrimBlanks(handle);
+    std::string bare = app::TrimBlanks(id);
+    std::string logged = app::TrimBlanks(handle);
     if (logged.empty()) logged = "[" + bare + "] " + kNoHandle;
     return {bare, logged};
 }
 
 IdListRow IdListRow::FromRow(std::string_view row)
 {
-    return {TrimBlanks(SJIS_LEFT(row, kIdBytes)), SJIS_MID(row, kIdBytes + 2)};
+    return {app::TrimBlanks(app::SJIS_LEFT(row, kIdBytes)), app::SJIS_MID(row, kIdBytes + 2)};
 }
 
-std::string IdListRow::Row() const { return PadRight(id, kIdBytes) + " " + handle; }
+std::string IdListRow::Row() const { return app::PadRight(id, kIdBytes) + " " + handle; }
 
-std::string IdListRow::Line() const { return TrimBlanks(id) + " " + TrimBlanks(handle); }
+std::string IdListRow::Line() const { return app::TrimBlanks(id) + " " + app::TrimBlanks(handle); }
 
 bool WriteIdListFile(const std::string& path, const std::vector<IdListRow>& rows, std::string* error)
 {
-    return textfile::RewriteTextFile(path, RowLines(rows), error);
+    return app::textfile::RewriteTextFile(path, RowLines(rows), error);
 }
 
 bool AppendIdListFile(const std::string& path, const std::vector<IdListRow>& rows, std::string* error)
 {
     if (rows.empty()) return true;
-    return textfile::AppendTextBlock(path, RowLines(rows), error);
+    return app::textfile::AppendTextBlock(path, RowLines(rows), error);
 }
 
 } // namespace network

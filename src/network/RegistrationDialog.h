@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "app/HostType.h"
+
+#include "network/HeaderTestCaller.h"
 #include "network/NetSettings.h"
 #include "ui/CommandButton.h"
 #include "ui/Form.h"
@@ -11,14 +15,18 @@
 #include "ui/OptionButton.h"
 #include "ui/TextBox.h"
 
+namespace app {
 class Application;
+} // namespace app
+
+namespace network {
 
 // What the two registration dialogs, add (Cfg_Edit) and view-and-change
 // (Cfg_Sel), have in common: the fields of a network's settings, their
 // byte limits, the validation, the browse commands and the board-header
-// test. The host type and list headers being edited are the drafts
-// gDraftHostType / gDraftListHeader, never the active network's values.
-class RegistrationDialog : public ui::Form {
+// test. The host type and list headers being edited are the dialog's own
+// draft, never the active network's values.
+class RegistrationDialog : public ui::Form, public HeaderTestCaller {
 public:
     ui::Label Label1{*this, "Label1", "ﾈｯﾄ名(&N):"};
     ui::TextBox Text1{*this, "Text1"};
@@ -60,8 +68,17 @@ public:
     void Command5_Click();
     void Command8_Click();
 
+    // The host program of the host choice; nothing while none is chosen.
+    std::optional<app::HostType> ChosenHost() const { return app::HostFromNumber(Combo1.ListIndex()); }
+    void ChooseHost(app::HostType host) { Combo1.SetListIndex(app::HostNumber(host)); }
+
+    // What the board-header test works on.
+    ui::Form& Window() override { return *this; }
+    HeaderDraft& Draft() override { return draft_; }
+    void SetHeaderStateText(const std::string& text) override { Label3.SetCaption(text); }
+
 protected:
-    RegistrationDialog(Application& app, const std::string& name, bool addDialog);
+    RegistrationDialog(app::Application& app, const std::string& name, bool addDialog);
 
     // Name given and upload path not a folder; otherwise the user is told
     // and the field in question gets the focus.
@@ -69,14 +86,17 @@ protected:
     // The fields and drafts, as the writers take them.
     RegistrationValues Values() const;
     // Shows the frames the chosen host offers.
-    void ShowFramesFor(int host);
+    void ShowFramesFor(app::HostType host);
     // The header-state text of the headers being edited for a host 0 or 1.
-    void SetHeaderState(int host);
+    void SetHeaderState(app::HostType host);
     // Closes the dialog and shows the network list again, read afresh.
     void ReturnToList();
 
-    Application& app_;
+    app::Application& app_;
 
 private:
     bool addDialog_;
+    HeaderDraft draft_;
 };
+
+} // namespace network

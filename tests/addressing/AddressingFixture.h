@@ -22,9 +22,9 @@ protected:
 
     void Activate(app::HostType host, int groupMail = 1)
     {
-        Shared& g = app->g;
-        g.gHostType = app::HostNumber(host);
-        g.gGroupMail = groupMail;
+        app::Shared& g = app->g;
+        g.gNet.hostType = host;
+        g.gNet.groupMail = groupMail;
         g.gNetBase = "TESTNET";
         g.gNetFile = "TESTNET.NET";
         g.gNetActive = 1;

@@ -297,7 +297,7 @@ TEST_F(Form2SaveTest, AnyChosenNameGivesItsBaseNameInTheMemberFolder)
         EXPECT_EQ(addressing::GROUP_INDEX_READ(DohPath(), true).entries.back().file, file);
         platform.messages.clear();
     }
-    EXPECT_FALSE(textfile::FileExists(dir.path() + "elsewhere/XYZ.TXT"));
+    EXPECT_FALSE(app::textfile::FileExists(dir.path() + "elsewhere/XYZ.TXT"));
 }
 
 TEST_F(Form2SaveTest, AMemberFileTheSaveDialogDidNotAskAboutIsReplacedOnlyOnYes)
@@ -356,7 +356,7 @@ TEST_F(Form2SaveTest, NoQuestionNoNameNoPathMeanNothingWritten)
                 p.Command1.click();
                 p.Text1.type(std::string(20, 'A') +
                              "全角全角全角全角全角全角全角全角全角全角"); // 40 characters, 60 bytes
-                EXPECT_EQ(SJIS_LEN(p.Text1.Text()), 60);
+                EXPECT_EQ(app::SJIS_LEN(p.Text1.Text()), 60);
                 p.Command1.click();
                 EXPECT_TRUE(p.Visible());
                 p.userClose();
@@ -398,7 +398,7 @@ TEST_F(Form2SaveTest, AFailedMemberFileIsToldAndAddsNoIndexLine)
 TEST_F(Form2SaveTest, AMissingMemberFolderIsMade)
 {
     std::filesystem::remove_all(MailFolder());
-    textfile::RemoveFile(DohPath());
+    app::textfile::RemoveFile(DohPath());
     Play([&](Form2& f) { SaveNow(f, "組", dir.path() + "ABC.MGP"); }, ThreeIds());
     EXPECT_EQ(ReadBytes(MailFolder() + "ABC.MGP"), Cp932Lines({"A1", "B2", "C3"}));
     EXPECT_EQ(ReadBytes(DohPath()), Cp932Lines({IndexLine("組", "ABC.MGP")}));

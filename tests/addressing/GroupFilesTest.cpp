@@ -42,7 +42,7 @@ TEST_F(GroupFilesTest, ShortLinesAreSkippedByTheRecipientDialogAndListedByTheMai
     EXPECT_EQ(every.entries,
               (std::vector<GroupIndexEntry>{
                   {"営業部", "EIGYO.MGP"}, {"ABC", ""}, {"", ""}, {"前後", "X.MGP"}, {std::string(40, 'N'), "F"}}));
-    textfile::RemoveFile(DohPath());
+    app::textfile::RemoveFile(DohPath());
     EXPECT_FALSE(addressing::GROUP_INDEX_READ(DohPath(), true).exists);
     WriteBytes(DohPath(), "");
     addressing::GroupIndex empty = addressing::GROUP_INDEX_READ(DohPath(), false);

@@ -33,7 +33,9 @@ protected:
             if (f.Loaded()) static_cast<ADD_ID&>(f).Command1.click();
         });
         ASSERT_TRUE(app->hooks.ADD_ID);
-        app->hooks.ADD_ID(rows);
+        std::vector<app::MissingId> ids;
+        for (const IdListRow& row : rows) ids.push_back({row.id, row.handle});
+        app->hooks.ADD_ID(ids);
     }
     static void Type(ui::TextBox& box, const std::string& text)
     {
@@ -180,7 +182,7 @@ TEST_F(IdListDialogsTest, EmptyListsAndMissingSelectionsAreTold)
         f.Command3.click();
     });
     // A missing file opened silently; an empty list stored is an empty file.
-    EXPECT_TRUE(textfile::FileExists(IdlPath()));
+    EXPECT_TRUE(app::textfile::FileExists(IdlPath()));
     EXPECT_EQ(ReadBytes(IdlPath()), "");
 }
 

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(MgpmentTest, WithoutAnIndexEveryGroupButtonSaysThereAreNoGroups)
 {
-    textfile::RemoveFile(DohPath());
+    app::textfile::RemoveFile(DohPath());
     AnswerOk();
     Maintain([&](MGPMENT& f) {
         ASSERT_EQ(platform.messages.size(), 1u);
@@ -66,7 +66,7 @@ TEST_F(MgpmentTest, WithoutAnIndexEveryGroupButtonSaysThereAreNoGroups)
         expected.push_back("「同報ﾒｰﾙｸﾞﾙｰﾌﾟ」の新規作成は、「ﾒｰﾙ」-「同報ﾒｰﾙｸﾞﾙｰﾌﾟとして保存」で行ってください。");
         EXPECT_EQ(TakePrompts(), expected);
     });
-    EXPECT_FALSE(textfile::FileExists(DohPath()));
+    EXPECT_FALSE(app::textfile::FileExists(DohPath()));
 }
 
 TEST_F(MgpmentTest, MovesReorderTheRowsAndOnlyRemovalOrUpdateWritesThem)
@@ -184,7 +184,7 @@ TEST_F(MgpmentTest, RemovingTheLastGroupLeavesAnEmptyIndexAndItsMemberFile)
         EXPECT_EQ(platform.messages[0].title, "TOMAL97");
     });
     EXPECT_EQ(ReadBytes(DohPath()), "");
-    EXPECT_TRUE(textfile::FileExists(MailFolder() + "ONLY.MGP"));
+    EXPECT_TRUE(app::textfile::FileExists(MailFolder() + "ONLY.MGP"));
 }
 
 TEST_F(MgpmentTest, MemberEditingAddsUpperCasedIdsRemovesSelectedOnesAndUpdatesMembersThenIndex)

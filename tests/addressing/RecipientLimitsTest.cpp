@@ -195,25 +195,6 @@ TEST_F(RecipientLimitsTest, MessagesAreGuidanceBoxesWithAnOkButton)
     EXPECT_EQ(platform.messages[0].title, kGuidance);
 }
 
-TEST_F(RecipientLimitsTest, AHostOutsideTheEightAddsNothingAndSaysNothing)
-{
-    WriteIdl({"NEWID1 一"});
-    app->g.gHostType = 9;
-    Form2& dialog = app->form<Form2>();
-    platform.OnModal("Form2", [&](ui::Form&) {
-        dialog.Command3.click();
-        dialog.Text1.typeKey(U'a');
-        EXPECT_EQ(dialog.Text1.Text(), "A");
-        EXPECT_TRUE(dialog.Command5.Visible());
-        dialog.Command5.click();
-        EXPECT_FALSE(dialog.Command5.Visible());
-        EXPECT_EQ(dialog.List1.ListCount(), 0);
-        dialog.Command2.click();
-    });
-    dialog.Choose();
-    EXPECT_TRUE(platform.messages.empty());
-}
-
 // What the typed add leaves in the text box and whether its button shows.
 struct TypedState {
     std::string what;

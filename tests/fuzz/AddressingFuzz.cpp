@@ -73,13 +73,13 @@ public:
     Session() : folder_(MakeFuzzFolder())
     {
         std::filesystem::create_directories(folder_ + "prog/TMNETSET/MAIL");
-        app_ = std::make_unique<Application>(platform_, folder_ + "prog");
+        app_ = std::make_unique<app::Application>(platform_, folder_ + "prog");
         InstallSubsystems(*app_);
         app_->Start();
-        app_->unloadIfLoaded<File_Cfg>();
-        Shared& g = app_->g;
-        g.gHostType = 0;
-        g.gGroupMail = 1;
+        app_->unloadIfLoaded<network::File_Cfg>();
+        app::Shared& g = app_->g;
+        g.gNet.hostType = app::HostType::BigModel;
+        g.gNet.groupMail = 1;
         g.gNetActive = 1;
         g.gIdlPath = g.gAppPath + "TMNETSET/FUZZ.IDL";
         g.gDohPath = g.gAppPath + "TMNETSET/FUZZ.DOH";
@@ -93,9 +93,9 @@ public:
 
     void Run(const uint8_t* data, std::size_t size)
     {
-        const Shared& g = app_->g;
-        textfile::RemoveFile(g.gIdlPath);
-        textfile::RemoveFile(g.gDohPath);
+        const app::Shared& g = app_->g;
+        app::textfile::RemoveFile(g.gIdlPath);
+        app::textfile::RemoveFile(g.gDohPath);
         switch (gKind) {
         case Kind::IdList:
             WriteFuzzFile(g.gIdlPath, data, size);
@@ -107,8 +107,8 @@ public:
             break;
         case Kind::Members:
             WriteFuzzFile(addressing::MemberFolder(g) + "F.MGP", data, size);
-            textfile::RewriteTextFile(g.gDohPath, {addressing::GroupIndexEntry{"ONE", "F.MGP"}.Line(),
-                                                   addressing::GroupIndexEntry{"TWO", "F.MGP"}.Line()});
+            app::textfile::RewriteTextFile(g.gDohPath, {addressing::GroupIndexEntry{"ONE", "F.MGP"}.Line(),
+                                                        addressing::GroupIndexEntry{"TWO", "F.MGP"}.Line()});
             Members();
             break;
         case Kind::None: break;
@@ -120,7 +120,7 @@ public:
 private:
     void IdList()
     {
-        const Shared& g = app_->g;
+        const app::Shared& g = app_->g;
         std::vector<std::string> ids = network::ReadIdListIds(g.gIdlPath);
         for (std::size_t i = 0; i < ids.size() && i < 3; ++i) network::HANDLE_LOOKUP(*app_, ids[i]);
         bool whole = true;
@@ -149,7 +149,7 @@ private:
 
     void GroupIndex()
     {
-        const Shared& g = app_->g;
+        const app::Shared& g = app_->g;
         addressing::GroupIndex every = addressing::GROUP_INDEX_READ(g.gDohPath, false);
         addressing::GroupIndex skipping = addressing::GROUP_INDEX_READ(g.gDohPath, true);
         Require(skipping.entries.size() <= every.entries.size(), "the recipient dialog reads no more groups");
@@ -238,7 +238,7 @@ private:
 
     std::string folder_;
     QuietPlatform platform_;
-    std::unique_ptr<Application> app_;
+    std::unique_ptr<app::Application> app_;
 };
 
 } // namespace

@@ -10,6 +10,9 @@
 #include "support/AppFixture.h"
 #include "ui/Cp932.h"
 
+using namespace app;
+using namespace network;
+
 namespace {
 
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
@@ -39,11 +42,17 @@ std::string Cols(std::initializer_list<std::pair<int, char>> marks, const std::s
     return line + tail;
 }
 
-// A registration dialog that opened the test: its header-state label.
-class FakeRegistration : public ui::Form {
+// A registration dialog that opened the test: its draft (the fixture's)
+// and its header-state label.
+class FakeRegistration : public ui::Form, public HeaderTestCaller {
 public:
     FakeRegistration(Application& app, const char* name) : ui::Form(app.desktop(), name, ui::FormKind::Dialog) {}
     ui::Label Label3{*this, "Label3", "BIG-Model 標準設定"};
+    HeaderDraft* draft = nullptr;
+
+    ui::Form& Window() override { return *this; }
+    HeaderDraft& Draft() override { return *draft; }
+    void SetHeaderStateText(const std::string& text) override { Label3.SetCaption(text); }
 };
 class FakeCfgEdit : public FakeRegistration {
 public:
@@ -58,24 +67,34 @@ class BoardHeaderTest : public AppFixture {
 protected:
     // The registration draft of a network of the given host with its
     // default headers, and a sample log.
-    void Prepare(int host, const std::vector<std::string>& sample)
+    void Prepare(HostType host, const std::vector<std::string>& sample)
     {
         Launch();
-        Shared& g = app->g;
-        g.gDraftHostType = host;
-        g.gDraftListHeader = host == 1 ? kPidius : kBigModel;
-        g.gTestLogFile = dir.path() + "logs/SAMPLE.LOG";
-        WriteBytes(g.gTestLogFile, Cp932Lines(sample));
+        draft.hostType = host;
+        draft.listHeader = host == HostType::Pidius ? kPidius : kBigModel;
+        draft.testLogFile = dir.path() + "logs/SAMPLE.LOG";
+        WriteBytes(draft.testLogFile, Cp932Lines(sample));
+    }
+
+    // The add dialog (caller 1) or the view-and-change dialog (caller 0),
+    // working on the draft; shown when it was not open yet.
+    FakeRegistration& Caller(int caller)
+    {
+        const bool open = caller == 1 ? app->loaded<FakeCfgEdit>() != nullptr : app->loaded<FakeCfgSel>() != nullptr;
+        FakeRegistration& dialog = caller == 1 ? static_cast<FakeRegistration&>(app->form<FakeCfgEdit>())
+                                               : static_cast<FakeRegistration&>(app->form<FakeCfgSel>());
+        dialog.draft = &draft;
+        if (!open) dialog.Show();
+        return dialog;
     }
 
     // Runs the test from the add dialog (caller 1) or the view-and-change
     // dialog (caller 0); the player plays the test window.
     void RunTest(int caller, std::function<void(HEDER&)> player, std::function<void(Form12&)> editor = {})
     {
-        app->g.gHederCaller = caller;
         platform.OnModal("HEDER", [player](ui::Form& f) { player(static_cast<HEDER&>(f)); });
         if (editor) platform.OnModal("Form12", [editor](ui::Form& f) { editor(static_cast<Form12&>(f)); });
-        app->hooks.openHeaderTest(caller);
+        app->hooks.openHeaderTest(Caller(caller));
     }
 
     // Runs the test, then the change command, and plays the editor.
@@ -96,6 +115,8 @@ protected:
         for (int i = 0; i < e.Combo1.ListCount(); ++i) out.push_back(e.Combo1.List(i));
         return out;
     }
+
+    HeaderDraft draft;
 };
 
 // A BIG-Model sample: board and mail lists, each entry under its column
@@ -117,10 +138,10 @@ const std::vector<std::string> kBigSample = {
 
 TEST_F(BoardHeaderTest, BigModelVerdictsAndCandidates)
 {
-    Prepare(0, kBigSample);
+    Prepare(HostType::BigModel, kBigSample);
     RunTest(1, [&](HEDER& t) {
         EXPECT_EQ(t.Caption(), "ﾎﾞｰﾄﾞﾍｯﾀﾞｰ設定のﾃｽﾄ");
-        EXPECT_EQ(t.Label9.Caption(), app->g.gTestLogFile);
+        EXPECT_EQ(t.Label9.Caption(), draft.testLogFile);
         EXPECT_TRUE(t.Command2.Visible());
         EXPECT_FALSE(t.Command1.Visible() || t.Command3.Visible() || t.ProgressBar1.Visible());
         for (int k = 0; k < 8; ++k) EXPECT_TRUE(t.KindLabel(k).Visible());
@@ -137,7 +158,7 @@ TEST_F(BoardHeaderTest, BigModelVerdictsAndCandidates)
         EXPECT_TRUE(t.Command1.Visible() && t.Command3.Visible());
         EXPECT_FALSE(t.ProgressBar1.Visible());
         EXPECT_EQ(t.ProgressBar1.Value(), t.ProgressBar1.Min());
-        EXPECT_EQ(t.ProgressBar1.Max(), static_cast<int>(ReadBytes(app->g.gTestLogFile).size()) + 20);
+        EXPECT_EQ(t.ProgressBar1.Max(), static_cast<int>(ReadBytes(draft.testLogFile).size()) + 20);
         EXPECT_EQ(t.MousePointer(), ui::kPointerDefault);
 
         platform.OnModal("Form12", [&](ui::Form& f) {
@@ -178,7 +199,7 @@ const std::vector<std::string> kPidiusSample = {
 
 TEST_F(BoardHeaderTest, PidiusVerdictsAndCandidatesOfEveryShape)
 {
-    Prepare(1, kPidiusSample);
+    Prepare(HostType::Pidius, kPidiusSample);
     RunEditor(0, [&](Form12& e) {
         EXPECT_EQ(Candidates(e), (std::vector<std::string>{kPidius[0], kPidius[2], kPidiusSample[7], kPidiusSample[8],
                                                            kPidiusSample[10]}));
@@ -193,7 +214,7 @@ TEST_F(BoardHeaderTest, PidiusVerdictsAndCandidatesOfEveryShape)
 
 TEST_F(BoardHeaderTest, PidiusHidesKindsFiveToSevenButTestsThemAll)
 {
-    Prepare(1, {kPidius[0], kPidius[6] + " 余分"});
+    Prepare(HostType::Pidius, {kPidius[0], kPidius[6] + " 余分"});
     RunTest(1, [&](HEDER& t) {
         for (int k = 5; k < 8; ++k) {
             EXPECT_FALSE(t.KindLabel(k).Visible());
@@ -210,8 +231,8 @@ TEST_F(BoardHeaderTest, PidiusHidesKindsFiveToSevenButTestsThemAll)
 
 TEST_F(BoardHeaderTest, AnEmptySampleFindsNothingAndOffersNoCandidate)
 {
-    Prepare(0, {});
-    app->g.gDraftListHeader[3] = ""; // an empty header needs at least one line
+    Prepare(HostType::BigModel, {});
+    draft.listHeader[3] = ""; // an empty header needs at least one line
     platform.Answer(ui::kAnswerOk);
     RunEditor(1, [&](Form12& e) {
         EXPECT_EQ(e.Combo1.ListCount(), 0);
@@ -235,8 +256,8 @@ TEST_F(BoardHeaderTest, AnEmptySampleFindsNothingAndOffersNoCandidate)
 
 TEST_F(BoardHeaderTest, AnEmptyHeaderIsFoundInAnySampleWithALine)
 {
-    Prepare(0, {"x"});
-    app->g.gDraftListHeader[3] = "";
+    Prepare(HostType::BigModel, {"x"});
+    draft.listHeader[3] = "";
     RunTest(1, [&](HEDER& t) {
         t.Command2.click();
         EXPECT_EQ(t.ResultLabel(3).Caption(), "「設定」検出");
@@ -247,12 +268,12 @@ TEST_F(BoardHeaderTest, AnEmptyHeaderIsFoundInAnySampleWithALine)
 
 TEST_F(BoardHeaderTest, WorksOnTheRegistrationDraftNeverOnTheActiveNetwork)
 {
-    Prepare(0, kBigSample);
+    Prepare(HostType::BigModel, kBigSample);
     Shared& g = app->g;
-    g.gHostType = 1;
-    g.gListHeader = kPidius;
-    g.gListHeader[1] = kBigModel[0]; // would be found in the sample
-    g.gDraftListHeader[0] = "-NUM- changed";
+    g.gNet.hostType = HostType::Pidius;
+    g.gNet.listHeader = kPidius;
+    g.gNet.listHeader[1] = kBigModel[0]; // would be found in the sample
+    draft.listHeader[0] = "-NUM- changed";
     RunEditor(1, [&](Form12& e) {
         EXPECT_EQ(e.KindLabel(0).BackColor(), ui::kDefaultColor);
         EXPECT_EQ(e.KindLabel(1).BackColor(), ui::kDefaultColor);
@@ -264,11 +285,11 @@ TEST_F(BoardHeaderTest, WorksOnTheRegistrationDraftNeverOnTheActiveNetwork)
         EXPECT_EQ(e.HeaderBox(2).Text(), kBigModel[2] + " ");
         e.Command3.click();
     });
-    EXPECT_EQ(g.gDraftListHeader[2], kBigModel[2] + " ");
-    EXPECT_EQ(g.gHostType, 1);
-    EXPECT_EQ(g.gListHeader[0], kPidius[0]);
-    EXPECT_EQ(g.gListHeader[1], kBigModel[0]);
-    EXPECT_EQ(g.gListHeader[2], kPidius[2]);
+    EXPECT_EQ(draft.listHeader[2], kBigModel[2] + " ");
+    EXPECT_EQ(g.gNet.hostType, HostType::Pidius);
+    EXPECT_EQ(g.gNet.listHeader[0], kPidius[0]);
+    EXPECT_EQ(g.gNet.listHeader[1], kBigModel[0]);
+    EXPECT_EQ(g.gNet.listHeader[2], kPidius[2]);
 }
 
 TEST_F(BoardHeaderTest, ALongSampleKeepsEveryCandidate)
@@ -281,7 +302,7 @@ TEST_F(BoardHeaderTest, ALongSampleKeepsEveryCandidate)
         sample.push_back(title);
         sample.push_back("00001  97/05/03 09:00:00 ZUK03961  本文");
     }
-    Prepare(0, sample);
+    Prepare(HostType::BigModel, sample);
     RunEditor(1, [&](Form12& e) {
         EXPECT_EQ(e.Combo1.ListCount(), entries);
         EXPECT_EQ(e.Label1.Caption(), "ボードヘッダーの候補数： 5000");
@@ -292,8 +313,8 @@ TEST_F(BoardHeaderTest, ALongSampleKeepsEveryCandidate)
 
 TEST_F(BoardHeaderTest, ASampleThatIsGoneIsReported)
 {
-    Prepare(0, kBigSample);
-    std::remove(app->g.gTestLogFile.c_str());
+    Prepare(HostType::BigModel, kBigSample);
+    std::remove(draft.testLogFile.c_str());
     platform.Answer(ui::kAnswerOk);
     RunTest(1, [&](HEDER& t) {
         t.Command2.click();
@@ -310,7 +331,7 @@ TEST_F(BoardHeaderTest, ASampleThatIsGoneIsReported)
 
 TEST_F(BoardHeaderTest, EditorOkReportsTheStateToTheAddDialog)
 {
-    Prepare(0, kBigSample);
+    Prepare(HostType::BigModel, kBigSample);
     FakeCfgEdit& add = app->form<FakeCfgEdit>();
     add.Show();
     RunEditor(1, [&](Form12& e) {
@@ -321,7 +342,7 @@ TEST_F(BoardHeaderTest, EditorOkReportsTheStateToTheAddDialog)
         e.Command3.click();
     });
     EXPECT_EQ(add.Label3.Caption(), "非標準");
-    EXPECT_EQ(app->g.gDraftListHeader[1], kBigModel[1] + "X");
+    EXPECT_EQ(draft.listHeader[1], kBigModel[1] + "X");
 
     // Restoring the default brings the standard state back.
     RunEditor(1, [&](Form12& e) {
@@ -331,14 +352,14 @@ TEST_F(BoardHeaderTest, EditorOkReportsTheStateToTheAddDialog)
         e.Command3.click();
     });
     EXPECT_EQ(add.Label3.Caption(), "BIG-Model 標準設定");
-    EXPECT_EQ(app->g.gDraftListHeader, kBigModel);
+    EXPECT_EQ(draft.listHeader, kBigModel);
     // The dialog never stepped aside, so it is not shown again.
     EXPECT_EQ(platform.modalsRun, (std::vector<std::string>{"HEDER", "Form12", "HEDER", "Form12"}));
 }
 
 TEST_F(BoardHeaderTest, EditorOkWithEmptyBoxesShowsThemRedAndStaysOpen)
 {
-    Prepare(0, kBigSample);
+    Prepare(HostType::BigModel, kBigSample);
     FakeCfgSel& change = app->form<FakeCfgSel>();
     change.Show();
     RunEditor(0, [&](Form12& e) {
@@ -350,7 +371,7 @@ TEST_F(BoardHeaderTest, EditorOkWithEmptyBoxesShowsThemRedAndStaysOpen)
         EXPECT_EQ(e.HeaderBox(6).BackColor(), 0xFF0000);
         EXPECT_EQ(e.HeaderBox(0).BackColor(), 0xFFFFFF);
         EXPECT_EQ(change.Label3.Caption(), "BIG-Model 標準設定");
-        EXPECT_EQ(app->g.gDraftListHeader[3], kBigModel[3]);
+        EXPECT_EQ(draft.listHeader[3], kBigModel[3]);
 
         // The next choice of a target clears the red.
         e.Option4.click();
@@ -364,14 +385,14 @@ TEST_F(BoardHeaderTest, EditorOkWithEmptyBoxesShowsThemRedAndStaysOpen)
         EXPECT_FALSE(e.Loaded());
     });
     EXPECT_EQ(change.Label3.Caption(), "非標準");
-    EXPECT_EQ(app->g.gDraftListHeader[3], kBigModel[3]);
-    EXPECT_EQ(app->g.gDraftListHeader[6], "-NUM- my question");
+    EXPECT_EQ(draft.listHeader[3], kBigModel[3]);
+    EXPECT_EQ(draft.listHeader[6], "-NUM- my question");
 }
 
 TEST_F(BoardHeaderTest, PidiusEditorComparesOnlyKindsZeroToFour)
 {
-    Prepare(1, kPidiusSample);
-    app->g.gDraftListHeader[5] = "";
+    Prepare(HostType::Pidius, kPidiusSample);
+    draft.listHeader[5] = "";
     FakeCfgSel& change = app->form<FakeCfgSel>();
     change.Show();
     RunEditor(0, [&](Form12& e) {
@@ -379,7 +400,7 @@ TEST_F(BoardHeaderTest, PidiusEditorComparesOnlyKindsZeroToFour)
         EXPECT_FALSE(e.Loaded());
     });
     EXPECT_EQ(change.Label3.Caption(), "ピディウス 標準設定");
-    EXPECT_EQ(app->g.gDraftListHeader[5], "");
+    EXPECT_EQ(draft.listHeader[5], "");
 
     RunEditor(0, [&](Form12& e) {
         e.HeaderBox(0).type("No. Sender");
@@ -390,19 +411,20 @@ TEST_F(BoardHeaderTest, PidiusEditorComparesOnlyKindsZeroToFour)
 
 TEST_F(BoardHeaderTest, RestoreDefaultGivesEachHostsHeaders)
 {
-    for (int host : {0, 1}) {
+    for (HostType host : {HostType::BigModel, HostType::Pidius}) {
         Prepare(host, {});
-        const int rows = host == 1 ? 5 : 8;
+        const bool pidius = host == HostType::Pidius;
+        const int rows = pidius ? 5 : 8;
         const std::vector<int> bytes =
-            host == 1 ? std::vector<int>{38, 46, 73, 45, 77} : std::vector<int>{45, 53, 41, 45, 41, 49, 45, 43};
+            pidius ? std::vector<int>{38, 46, 73, 45, 77} : std::vector<int>{45, 53, 41, 45, 41, 49, 45, 43};
         RunEditor(1, [&](Form12& e) {
             for (int k = 0; k < rows; ++k) {
                 e.TargetOption(k).click();
                 e.HeaderBox(k).type("");
                 e.Command4.click();
-                const auto& expected = host == 1 ? kPidius : kBigModel;
-                EXPECT_EQ(e.HeaderBox(k).Text(), expected[static_cast<std::size_t>(k)]) << host << " " << k;
-                EXPECT_EQ(SJIS_LEN(e.HeaderBox(k).Text()), bytes[static_cast<std::size_t>(k)]) << host << " " << k;
+                const auto& expected = pidius ? kPidius : kBigModel;
+                EXPECT_EQ(e.HeaderBox(k).Text(), expected[static_cast<std::size_t>(k)]) << pidius << " " << k;
+                EXPECT_EQ(SJIS_LEN(e.HeaderBox(k).Text()), bytes[static_cast<std::size_t>(k)]) << pidius << " " << k;
             }
             e.Command1.click();
         });
@@ -411,7 +433,7 @@ TEST_F(BoardHeaderTest, RestoreDefaultGivesEachHostsHeaders)
 
 TEST_F(BoardHeaderTest, CancelAfterCopyingLeavesTheHeadersAsBefore)
 {
-    Prepare(0, kBigSample);
+    Prepare(HostType::BigModel, kBigSample);
     FakeCfgEdit& add = app->form<FakeCfgEdit>();
     add.Show();
     RunEditor(1, [&](Form12& e) {
@@ -420,13 +442,13 @@ TEST_F(BoardHeaderTest, CancelAfterCopyingLeavesTheHeadersAsBefore)
         EXPECT_EQ(e.HeaderBox(1).Text(), kBigModel[0]);
         e.userClose();
     });
-    EXPECT_EQ(app->g.gDraftListHeader, kBigModel);
+    EXPECT_EQ(draft.listHeader, kBigModel);
     EXPECT_EQ(add.Label3.Caption(), "BIG-Model 標準設定");
 }
 
 TEST_F(BoardHeaderTest, ADialogThatSteppedAsideIsShownAgainAfterTheTest)
 {
-    Prepare(0, kBigSample);
+    Prepare(HostType::BigModel, kBigSample);
     FakeCfgEdit& add = app->form<FakeCfgEdit>();
     add.Hide();
     platform.OnModal("HEDER", [](ui::Form& f) {
@@ -443,7 +465,7 @@ TEST_F(BoardHeaderTest, ADialogThatSteppedAsideIsShownAgainAfterTheTest)
         EXPECT_EQ(static_cast<FakeCfgEdit&>(f).Label3.Caption(), "非標準");
         f.Hide();
     });
-    app->hooks.openHeaderTest(1);
+    app->hooks.openHeaderTest(Caller(1));
     EXPECT_EQ(platform.modalsRun, (std::vector<std::string>{"HEDER", "Form12", "Cfg_Edit"}));
 
     // Closing the test without the editor returns as well; the editor
@@ -454,7 +476,7 @@ TEST_F(BoardHeaderTest, ADialogThatSteppedAsideIsShownAgainAfterTheTest)
         t.Command1.click();
     });
     platform.OnModal("Cfg_Edit", [](ui::Form& f) { f.Hide(); });
-    app->hooks.openHeaderTest(1);
+    app->hooks.openHeaderTest(Caller(1));
     EXPECT_EQ(app->loaded<Form12>(), nullptr);
     EXPECT_EQ(platform.modalsRun.back(), "Cfg_Edit");
 }

@@ -59,7 +59,7 @@ TEST_F(IdListTest, LookupTakesTheFirstLineOfTheTrimmedIdAndTellsEveryMiss)
     };
     for (const LookupCase& c : cases) {
         SCOPED_TRACE(c.what);
-        textfile::RemoveFile(Path());
+        app::textfile::RemoveFile(Path());
         if (!c.lines.empty()) WriteIdl(c.lines);
         platform.messages.clear();
         if (c.message) platform.Answer(ui::kAnswerOk);
@@ -68,7 +68,7 @@ TEST_F(IdListTest, LookupTakesTheFirstLineOfTheTrimmedIdAndTellsEveryMiss)
             ASSERT_EQ(platform.messages.size(), 1u);
             EXPECT_EQ(platform.messages[0].prompt, c.message);
             EXPECT_EQ(platform.messages[0].style, ui::kMbInformation);
-            EXPECT_EQ(platform.messages[0].title, kGuidanceTitle);
+            EXPECT_EQ(platform.messages[0].title, app::kGuidanceTitle);
         } else {
             EXPECT_TRUE(platform.messages.empty());
         }
@@ -111,7 +111,7 @@ TEST_F(IdListTest, ListReadersTakeTheIdFieldOfEveryNonEmptyLine)
     EXPECT_TRUE(file.error.empty());
     EXPECT_EQ(file.lines.size(), 5u);
 
-    textfile::RemoveFile(Path());
+    app::textfile::RemoveFile(Path());
     EXPECT_FALSE(network::ReadIdListFile(Path()).exists);
     EXPECT_TRUE(network::ReadIdListIds(Path()).empty());
 }
@@ -140,8 +140,8 @@ TEST_F(IdListTest, RowsShowTheIdColumnAndWriteBackTrimmedLines)
         SCOPED_TRACE(c.line);
         IdListRow row = IdListRow::FromLine(c.line);
         EXPECT_EQ(row.Row(), c.row);
-        if (SJIS_LEN(row.id) <= 8) {
-            EXPECT_EQ(SJIS_MID(row.Row(), 10), row.handle);
+        if (app::SJIS_LEN(row.id) <= 8) {
+            EXPECT_EQ(app::SJIS_MID(row.Row(), 10), row.handle);
         }
         EXPECT_EQ(row.Line(), c.stored);
         EXPECT_EQ(IdListRow::FromLine(row.Line()).Line(), c.stored);
@@ -165,7 +165,7 @@ TEST_F(IdListTest, WritersRewriteWholeAndAppendAfterALineWithoutItsEnd)
     EXPECT_EQ(ReadBytes(Path()), Cp932Lines({"B ビー", "A エー"}));
     ASSERT_TRUE(network::WriteIdListFile(Path(), {}));
     EXPECT_EQ(ReadBytes(Path()), "");
-    EXPECT_TRUE(textfile::FileExists(Path()));
+    EXPECT_TRUE(app::textfile::FileExists(Path()));
 
     WriteBytes(Path(), "OLD 1");
     ASSERT_TRUE(network::AppendIdListFile(Path(), {{"NEW", "2"}, {"NEW2", ""}}));

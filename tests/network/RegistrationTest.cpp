@@ -11,6 +11,9 @@
 #include "network/HEDER.h"
 #include "network/HostTable.h"
 
+using namespace app;
+using namespace network;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -97,12 +100,12 @@ TEST_F(RegistrationTest, RegistersABigModelNetworkWithItsCompanionFiles)
     EXPECT_EQ(platform.openDialogs[1].title, "ﾛｸﾞﾃﾞｨﾚｸﾄﾘｰの設定 + ﾛｸﾞﾌｧｲﾙ名(ﾜｲﾙﾄﾞｶｰﾄﾞ)の設定");
     EXPECT_EQ(platform.openDialogs[1].flags, 0x1004);
 
-    EXPECT_EQ(
-        Net("BIGNET.NET"),
-        Cp932Lines(Join({{"Net_nm:ＢＩＧネット"},
-                         HeaderLines(hosts::BigModelDefaultHeaders()),
-                         {"HOSTTY:0", "TOPMEN:" + hosts::DefaultEndOfReadMarker(0), "Logfdr:" + Prog() + "logs/BI*.LOG",
-                          "Upfile:" + Prog() + "up/ROREDUZ.TXT", "Handle:やまだ", "Readmd:ON", "Dhmail:OFF"}})));
+    EXPECT_EQ(Net("BIGNET.NET"),
+              Cp932Lines(Join({{"Net_nm:ＢＩＧネット"},
+                               HeaderLines(hosts::BigModelDefaultHeaders()),
+                               {"HOSTTY:0", "TOPMEN:" + hosts::DefaultEndOfReadMarker(HostType::BigModel),
+                                "Logfdr:" + Prog() + "logs/BI*.LOG", "Upfile:" + Prog() + "up/ROREDUZ.TXT",
+                                "Handle:やまだ", "Readmd:ON", "Dhmail:OFF"}})));
     EXPECT_EQ(ReadBytes(Prog() + "TOMAL97.NDB"), Cp932Lines({"OLD" + std::string(37, ' ') + " OLD.NET",
                                                              "ＢＩＧネット" + std::string(28, ' ') + " BIGNET.NET"}));
     EXPECT_EQ(Net("BIGNET.IDL"), Cp932Lines({"DUMY1 ダミー"}));
@@ -124,22 +127,23 @@ TEST_F(RegistrationTest, OtherHostsWriteOnlyTheLinesTheyUse)
     // in another folder, and an empty upload path is accepted.
     Register(
         [](Cfg_Edit& d) {
-            d.Combo1.select(hosts::kKtbbs);
-            EXPECT_EQ(d.Text3.Text(), hosts::DefaultEndOfReadMarker(hosts::kKtbbs));
+            d.Combo1.select(HostNumber(HostType::Ktbbs));
+            EXPECT_EQ(d.Text3.Text(), hosts::DefaultEndOfReadMarker(app::HostType::Ktbbs));
             EXPECT_FALSE(d.Frame1.Visible() || d.Frame2.Visible() || d.Frame3.Visible());
             d.Text1.type("KT");
             d.Text2.type("");
             d.Text8.type("/kt/KT*.LOG");
         },
         dir.path() + "elsewhere/kt.net.NET");
-    EXPECT_EQ(Net("kt.net.NET"), Cp932Lines({"Net_nm:KT", "HOSTTY:2", "TOPMEN:" + hosts::DefaultEndOfReadMarker(2),
-                                             "Logfdr:/kt/KT*.LOG", "Upfile:", "Handle:ハンドル・ペンネーム"}));
+    EXPECT_EQ(Net("kt.net.NET"),
+              Cp932Lines({"Net_nm:KT", "HOSTTY:2", "TOPMEN:" + hosts::DefaultEndOfReadMarker(HostType::Ktbbs),
+                          "Logfdr:/kt/KT*.LOG", "Upfile:", "Handle:ハンドル・ペンネーム"}));
     EXPECT_FALSE(fs::exists(dir.path() + "elsewhere"));
 
     // ピディウス: all eight headers, the placeholders too, but no switches.
     Register(
         [](Cfg_Edit& d) {
-            d.Combo1.select(hosts::kPidius);
+            d.Combo1.select(HostNumber(HostType::Pidius));
             EXPECT_EQ(d.Label3.Caption(), "ピディウス 標準設定");
             EXPECT_TRUE(d.Frame3.Visible());
             EXPECT_FALSE(d.Frame1.Visible() || d.Frame2.Visible());
@@ -158,13 +162,13 @@ TEST_F(RegistrationTest, ChangingTheHostBackRestoresItsDefaults)
 {
     Launch();
     Add([&](Cfg_Edit& d) {
-        app->g.gDraftListHeader[0] = "edited";
+        d.Draft().listHeader[0] = "edited";
         d.Text3.type("edited marker");
-        d.Combo1.select(hosts::kKtbbs);
-        EXPECT_EQ(app->g.gDraftHostType, hosts::kKtbbs);
-        d.Combo1.select(hosts::kBigModel);
-        EXPECT_EQ(d.Text3.Text(), hosts::DefaultEndOfReadMarker(0));
-        EXPECT_EQ(app->g.gDraftListHeader, hosts::BigModelDefaultHeaders());
+        d.Combo1.select(HostNumber(HostType::Ktbbs));
+        EXPECT_EQ(d.Draft().hostType, app::HostType::Ktbbs);
+        d.Combo1.select(HostNumber(HostType::BigModel));
+        EXPECT_EQ(d.Text3.Text(), hosts::DefaultEndOfReadMarker(HostType::BigModel));
+        EXPECT_EQ(d.Draft().listHeader, hosts::BigModelDefaultHeaders());
         EXPECT_EQ(d.Label3.Caption(), "BIG-Model 標準設定");
         d.Command2.click();
     });
@@ -318,8 +322,13 @@ TEST_F(RegistrationTest, TheHeaderTestButtonNeedsTheTestWindow)
         d.Command2.click();
     });
 
-    std::vector<int> callers;
-    app->hooks.openHeaderTest = [&](int caller) { callers.push_back(caller); };
+    // The test is told its caller, whose draft holds the sample.
+    std::vector<std::string> callers;
+    std::string sample;
+    app->hooks.openHeaderTest = [&](ui::Form& caller) {
+        callers.push_back(caller.Name());
+        sample = dynamic_cast<HeaderTestCaller&>(caller).Draft().testLogFile;
+    };
     Add([&](Cfg_Edit& d) {
         EXPECT_TRUE(d.Command5.Enabled());
         d.Text8.type(Prog() + "logs/*.LOG");
@@ -329,7 +338,7 @@ TEST_F(RegistrationTest, TheHeaderTestButtonNeedsTheTestWindow)
     });
     EXPECT_EQ(platform.openDialogs.back().title, "ﾃｽﾄするﾛｸﾞﾌｧｲﾙの指定");
     EXPECT_EQ(platform.openDialogs.back().initDir, Prog() + "logs/");
-    EXPECT_EQ(app->g.gTestLogFile, Prog() + "logs/SAMPLE.LOG");
+    EXPECT_EQ(sample, Prog() + "logs/SAMPLE.LOG");
     View(0, [&](Cfg_Sel& d) {
         platform.AnswerOpen(Prog() + "logs/SAMPLE.LOG");
         d.Command5.click();
@@ -339,8 +348,7 @@ TEST_F(RegistrationTest, TheHeaderTestButtonNeedsTheTestWindow)
         d.Command5.click();
         d.Command2.click();
     });
-    EXPECT_EQ(callers, (std::vector<int>{1, 0}));
-    EXPECT_EQ(app->g.gHederCaller, 0);
+    EXPECT_EQ(callers, (std::vector<std::string>{"Cfg_Edit", "Cfg_Sel"}));
     EXPECT_EQ(platform.messages.back().prompt,
               "テスト用ログファイルの設定ができませんでした。再度、登録して下さい。  ");
 }
@@ -372,13 +380,14 @@ TEST_F(RegistrationTest, HeadersEditedThroughTheHeaderTestAreRegistered)
         NetSet() + "EDITED.NET");
     hosts::ListHeaders headers = hosts::BigModelDefaultHeaders();
     headers[0] = header;
-    EXPECT_EQ(Net("EDITED.NET"),
-              Cp932Lines(Join({{"Net_nm:EDITED"},
-                               HeaderLines(headers),
-                               {"HOSTTY:0", "TOPMEN:" + hosts::DefaultEndOfReadMarker(0), "Logfdr:" + Prog(),
-                                "Upfile:/up/UP.TXT", "Handle:ハンドル・ペンネーム", "Readmd:ON", "Dhmail:ON"}})));
+    EXPECT_EQ(
+        Net("EDITED.NET"),
+        Cp932Lines(Join({{"Net_nm:EDITED"},
+                         HeaderLines(headers),
+                         {"HOSTTY:0", "TOPMEN:" + hosts::DefaultEndOfReadMarker(HostType::BigModel), "Logfdr:" + Prog(),
+                          "Upfile:/up/UP.TXT", "Handle:ハンドル・ペンネーム", "Readmd:ON", "Dhmail:ON"}})));
     // The active network's headers were never touched.
-    EXPECT_EQ(app->g.gListHeader, hosts::ListHeaders{});
+    EXPECT_EQ(app->g.gNet.listHeader, hosts::ListHeaders{});
 }
 
 class ViewChangeTest : public RegistrationTest {
@@ -406,12 +415,12 @@ protected:
     void ExpectActiveNetworkUntouched()
     {
         const Shared& g = app->g;
-        EXPECT_EQ(g.gHostType, 2);
+        EXPECT_EQ(g.gNet.hostType, HostType::Ktbbs);
         EXPECT_EQ(g.gNetFile, "KT.NET");
         EXPECT_EQ(g.gIdlPath, NetSet() + "KT.IDL");
         EXPECT_EQ(g.gBodPath, NetSet() + "KT.BOD");
         EXPECT_EQ(g.gDohPath, NetSet() + "KT.DOH");
-        EXPECT_EQ(g.gListHeader, hosts::ListHeaders{});
+        EXPECT_EQ(g.gNet.listHeader, hosts::ListHeaders{});
     }
 
     hosts::ListHeaders bigHeaders;
@@ -435,8 +444,8 @@ TEST_F(ViewChangeTest, ShowsTheViewedNetworkWithoutTouchingTheActiveOne)
         EXPECT_EQ(d.Label5.Caption(), "1");
         EXPECT_EQ(d.List1.ListCount(), 3);
         EXPECT_EQ(d.NetFile(), "BIG.NET");
-        EXPECT_EQ(app->g.gDraftListHeader, bigHeaders);
-        EXPECT_EQ(app->g.gDraftHostType, 0);
+        EXPECT_EQ(d.Draft().listHeader, bigHeaders);
+        EXPECT_EQ(d.Draft().hostType, HostType::BigModel);
         ExpectActiveNetworkUntouched();
         d.Command2.click();
     });
@@ -478,7 +487,7 @@ TEST_F(ViewChangeTest, ANetworkMovedToBigModelGetsTheDefaultHeaders)
 {
     View(0, [&](Cfg_Sel& d) {
         EXPECT_FALSE(d.Frame3.Visible());
-        d.Combo1.select(hosts::kBigModel);
+        d.Combo1.select(HostNumber(HostType::BigModel));
         EXPECT_TRUE(d.Frame3.Visible());
         EXPECT_EQ(d.Text3.Text(), "kt marker"); // the marker stays
         d.Command1.click();
@@ -494,7 +503,7 @@ TEST_F(ViewChangeTest, APidiusNetworkGetsBigModelDefaultsForEmptyHeadersAndBothS
 {
     View(2, [&](Cfg_Sel& d) {
         EXPECT_EQ(d.Label3.Caption(), "ピディウス 非標準");
-        EXPECT_EQ(app->g.gDraftListHeader[0], "");
+        EXPECT_EQ(d.Draft().listHeader[0], "");
         d.Command1.click();
     });
     EXPECT_EQ(Net("PD.NET"),

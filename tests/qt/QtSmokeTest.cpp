@@ -43,7 +43,6 @@
 #include "app/Application.h"
 #include "app/MDIForm1.h"
 #include "network/File_Cfg.h"
-#include "network/IdList.h"
 #include "qt/FileFilter.h"
 #include "qt/Fonts.h"
 #include "qt/Program.h"
@@ -53,6 +52,9 @@
 #include "support/LogFixture.h"
 #include "ui/Cp932.h"
 #include "ui/Platform.h"
+
+using namespace app;
+using namespace network;
 
 namespace {
 
@@ -452,8 +454,7 @@ void PlayTheAddressing(qtui::Program& program)
                           (QStringList{QStringLiteral("AB12     [AB12] <ハンドル名未設定>"),
                                        QStringLiteral("GUEST002 ゲスト")}));
             }));
-        program.App().hooks.ADD_ID(
-            {network::IdListRow::Offered("GUEST002", "ゲスト"), network::IdListRow::Offered("AB12", "")});
+        program.App().hooks.ADD_ID({{"GUEST002", "ゲスト"}, {"AB12", "[AB12] <ハンドル名未設定>"}});
         EXPECT_TRUE(player->Played());
     }
 
