@@ -27,11 +27,8 @@ void IDLIST_MENT::Form_Load()
 {
     IdRowEditor::Form_Load();
     SetMousePointer(ui::kPointerHourglass);
-    network::IdListFile file = network::ReadIdListFile(app_.g.gIdlPath);
-    std::vector<network::IdListRow> rows;
-    rows.reserve(file.lines.size());
-    for (const std::string& line : file.lines) rows.push_back(network::IdListRow::FromLine(line));
-    AddRows(rows);
+    network::IdListRows file = network::ReadIdListRows(app_.g.gIdlPath);
+    AddRows(std::move(file.rows));
     SetMousePointer(ui::kPointerDefault);
     if (file.error.empty()) return;
     // Storing what could be read would lose the rest of the file.

@@ -57,15 +57,16 @@ void IdRowEditor::Form_Load()
     HidePanels();
 }
 
-void IdRowEditor::AddRows(const std::vector<network::IdListRow>& rows)
+void IdRowEditor::AddRows(std::vector<network::IdListRow> rows)
 {
     std::vector<std::string> texts;
     std::vector<std::int64_t> keys;
     texts.reserve(rows.size());
     keys.reserve(rows.size());
-    for (const network::IdListRow& row : rows) {
+    rows_.reserve(rows_.size() + rows.size());
+    for (network::IdListRow& row : rows) {
         texts.push_back(row.Row());
-        rows_.push_back(row);
+        rows_.push_back(std::move(row));
         keys.push_back(static_cast<std::int64_t>(rows_.size()));
     }
     List1.AddItems(std::move(texts), keys);

@@ -39,7 +39,7 @@ public:
     ui::CommandButton Command6{*this, "Command6", "ｷｬﾝｾﾙ"};
 
     // Adds rows; the list puts them in order.
-    void AddRows(const std::vector<network::IdListRow>& rows);
+    void AddRows(std::vector<network::IdListRow> rows);
     void AddRow(const network::IdListRow& row) { AddRows({row}); }
     network::IdListRow Row(int index) const;
     std::vector<network::IdListRow> Rows() const;

@@ -59,6 +59,31 @@ IdListFile ReadIdListFile(const std::string& path, IdListPart part)
     return file;
 }
 
+IdListRows ReadIdListRows(const std::string& path)
+{
+    IdListRows file;
+    file.exists = app::textfile::FileExists(path);
+    if (!file.exists) return file;
+    app::textfile::LineReader reader;
+    if (!reader.Open(path)) {
+        file.error = reader.error();
+        return file;
+    }
+    std::string_view raw;
+    std::int64_t offset;
+    while (reader.Next(raw, offset)) {
+        if (raw.empty()) continue;
+        const std::size_t end = FieldEnd(raw);
+        file.rows.push_back({ui::cp932::Decode(raw.substr(0, end)),
+                             end < raw.size() ? ui::cp932::Decode(raw.substr(end + 1)) : std::string()});
+    }
+    if (!reader.ok()) {
+        file.error = reader.error();
+        file.rows.clear();
+    }
+    return file;
+}
+
 std::vector<std::string> ReadIdListIds(const std::string& path)
 {
     return ReadIdListFile(path, IdListPart::IdFields).lines;

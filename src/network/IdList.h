@@ -87,6 +87,14 @@ struct IdListRow {
     bool operator==(const IdListRow&) const = default;
 };
 
+// The rows of every line (IdListRow::FromLine), in file order.
+struct IdListRows {
+    bool exists = false;
+    std::string error; // why an existing file could not be read, else ""
+    std::vector<IdListRow> rows;
+};
+IdListRows ReadIdListRows(const std::string& path);
+
 // Replaces the ID list with one line per row, in row order. Atomic; false
 // with a reason when it failed, the old file intact.
 bool WriteIdListFile(const std::string& path, const std::vector<IdListRow>& rows, std::string* error = nullptr);

@@ -87,12 +87,30 @@ void ListControl::AddItems(std::vector<std::string> texts, const std::vector<std
     auto part = [&](std::uint32_t i, bool raw) {
         return std::string_view(keys).substr(keyAt[i] + (raw ? keyLength[i] : 0), keyLength[i]);
     };
-    std::sort(order.begin(), order.end(), [&part](const Slot& a, const Slot& b) {
-        if (a.prefix != b.prefix) return a.prefix < b.prefix;
-        if (const int c = part(a.index, false).compare(part(b.index, false)); c != 0) return c < 0;
-        if (const int c = part(a.index, true).compare(part(b.index, true)); c != 0) return c < 0;
-        return a.index < b.index;
-    });
+    // By prefix, a byte at a time from the last (stable, so positions stay
+    // in order among equal prefixes), then each run of equal prefixes by
+    // the rest of its keys.
+    std::vector<Slot> scratch(total);
+    for (int shift = 0; shift < 64; shift += 8) {
+        std::size_t count[257] = {};
+        for (const Slot& slot : order) ++count[((slot.prefix >> shift) & 0xFF) + 1];
+        if (std::any_of(count + 1, count + 257, [total](std::size_t c) { return c == total; })) continue;
+        for (int b = 0; b < 256; ++b) count[b + 1] += count[b];
+        for (const Slot& slot : order) scratch[count[(slot.prefix >> shift) & 0xFF]++] = slot;
+        order.swap(scratch);
+    }
+    for (std::size_t from = 0; from < total;) {
+        std::size_t to = from + 1;
+        while (to < total && order[to].prefix == order[from].prefix) ++to;
+        if (to - from > 1)
+            std::sort(order.begin() + static_cast<std::ptrdiff_t>(from),
+                      order.begin() + static_cast<std::ptrdiff_t>(to), [&part](const Slot& a, const Slot& b) {
+                          if (const int c = part(a.index, false).compare(part(b.index, false)); c != 0) return c < 0;
+                          if (const int c = part(a.index, true).compare(part(b.index, true)); c != 0) return c < 0;
+                          return a.index < b.index;
+                      });
+        from = to;
+    }
 
     std::vector<std::string> items;
     std::vector<std::int64_t> itemData;
