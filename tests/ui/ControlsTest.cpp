@@ -143,6 +143,25 @@ TEST_F(ControlsTest, ManyItemsAddedAtOnceStandAsOneAtATimeWould)
     for (int i = 1; i < many.Sorted.ListCount(); ++i)
         EXPECT_LE(ui::cp932::Collate(many.Sorted.List(i - 1), many.Sorted.List(i)), 0) << i;
 
+    // Many items of a few letters, cases and widths, so that equal keys and
+    // equal first bytes abound.
+    std::vector<std::string> random;
+    std::uint32_t seed = 97;
+    const char* const pieces[] = {"a", "A", "b", "B", "ｱ", "ア", "亜", " ", "0", "ａ"};
+    for (int i = 0; i < 3000; ++i) {
+        std::string text;
+        const int length = static_cast<int>((seed = seed * 1103515245u + 12345u) >> 16) % 12;
+        for (int k = 0; k < length; ++k) text += pieces[((seed = seed * 1103515245u + 12345u) >> 16) % 10];
+        random.push_back(text);
+    }
+    Window oneByOne(desktop), atOnce(desktop);
+    oneByOne.Sorted.SetSorted(true);
+    atOnce.Sorted.SetSorted(true);
+    for (const std::string& text : random) oneByOne.Sorted.AddItem(text);
+    atOnce.Sorted.AddItems(random);
+    for (int i = 0; i < oneByOne.Sorted.ListCount(); ++i)
+        ASSERT_EQ(atOnce.Sorted.List(i), oneByOne.Sorted.List(i)) << i;
+
     // An unsorted list takes them at its end.
     many.List1.AddItem("x");
     many.List1.AddItems({"b", "a"}, {7});
