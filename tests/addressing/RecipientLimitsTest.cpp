@@ -151,6 +151,8 @@ TEST_F(RecipientLimitsTest, EveryHostHoldsListedAndTypedIdsToItsLimits)
         {"single recipient, the current entry not valid", HostType::Mash, 0, {}, {{""}}, {}, {}, {NotValid("")}},
         {"no limit: ピディウス", HostType::Pidius, 0, Boxes(16), {{"NEWID1", "NEWID2"}}, {}, {"NEWID1", "NEWID2"}, {}},
         {"no limit: ＶＳ typed", HostType::Vs, 0, Boxes(16), {}, "NEWID3", {"NEWID3"}, {}},
+        {"no limit: ＶＳ listed", HostType::Vs, 0, Boxes(16), {{"NEWID1", "SEVEN77"}}, {}, {"NEWID1", "SEVEN77"}, {}},
+        {"no limit: BIG-Model with broadcast mail", HostType::BigModel, 1, Boxes(16), {}, "NEWID2", {"NEWID2"}, {}},
         {"typed keys are upper-cased", HostType::BigModel, 1, {}, {}, "abc12", {"ABC12"}, {}},
         {"typed full-width letters are upper-cased", HostType::BigModel, 1, {}, {}, "ａｂ１", {"ＡＢ１"}, {}},
     };
