@@ -70,13 +70,13 @@ std::string ResolveLogPath(const std::string& folder, const std::string& name)
     return folder.ends_with("/") ? folder + name : folder + "/" + name;
 }
 
-void MenusAfterRead(Application& app)
+void MenusAfterRead(Application& app, bool search)
 {
     MDIForm1& mdi = app.main();
     const int host = app.g.gHostType;
     // A command whose window is not part of the program stays off.
     const bool modes = host != 6 && host != 7 && app.hooks.MODE_SELECT_Click;
-    const bool logCut = host != 7 && app.hooks.LOG_CUT_Click;
+    const bool logCut = !search && host != 7 && app.hooks.LOG_CUT_Click;
     mdi.MODE.SetEnabled(modes);
     for (auto tool : modes ? std::array{TOOL_ENABLE_A1, TOOL_ENABLE_A2, TOOL_ENABLE_A3}
                            : std::array{TOOL_DISABLE_A1, TOOL_DISABLE_A2, TOOL_DISABLE_A3})
@@ -259,6 +259,10 @@ void File_IO::LOG_READ()
         app_.MsgBox("読み込みメッセージ数【0件】です。", ui::kMbInformation, kGuidanceTitle);
         if (viewer) viewer->Window().Unload();
         mdi.NoLogState(true);
+        // No log is open: nothing may act as if one were, and the browsed
+        // folder goes back now, not when a viewer is closed.
+        g.gLogLoaded = 0;
+        g.gCurDir = g.gSavedDir;
     } else {
         const int first = UpdateLastReadPointer(app_, name, count);
         if (viewer) {

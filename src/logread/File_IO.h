@@ -55,11 +55,11 @@ private:
 
 namespace logread {
 
-// The main window after a read that found messages: the display orders
-// and the log cutter on, the search off; no display orders for hosts 6
-// and 7, no log cutter for host 7, and neither while its window is not
-// part of the program.
-void MenusAfterRead(Application& app);
+// The main window after a read or search that found messages: the display
+// orders and (after a read) the log cutter on, the search off; no display
+// orders for hosts 6 and 7, no log cutter for host 7 or search results,
+// and neither while its window is not part of the program.
+void MenusAfterRead(Application& app, bool search = false);
 
 // The path of a log name as typed: a name that is not a full path lies in
 // the browsed folder.

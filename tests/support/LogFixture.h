@@ -40,6 +40,11 @@ protected:
     Form1* Viewer();
     // The titles of the message table.
     std::vector<std::string> Titles() const;
+
+    // The main window with a viewer open (log cutter and display orders as
+    // given), and with an active network and no log.
+    void ExpectLogOpenMenus(bool logCut, bool modes);
+    void ExpectNetworkActiveMenus();
 };
 
 // The lines of a BIG-Model message: list header k, info line, empty line, text.
