@@ -33,6 +33,9 @@ public:
     // The 1-based offset at which the next line starts: just past the line
     // end of the line read last.
     std::int64_t NextOffset() const { return base_ + static_cast<std::int64_t>(pos_) + 1; }
+    // The bytes read from the file past the line read last (valid until the
+    // next call); the line and these follow each other in one buffer.
+    std::string_view Buffered() const { return {buf_.data() + pos_, end_ - pos_}; }
 
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }

@@ -33,11 +33,11 @@ public:
         progress_.SetValue(1);
     }
 
-    void MainLine(std::string_view raw, std::int64_t nextPos) override
+    void MainLine(const logread::MainLineRead& line) override
     {
-        if (nextPos - shown_ < step_) return;
-        shown_ = nextPos;
-        progress_.SetValue(static_cast<int>(nextPos / scale_));
+        if (line.nextPos - shown_ < step_) return;
+        shown_ = line.nextPos;
+        progress_.SetValue(static_cast<int>(line.nextPos / scale_));
         app_.platform().DoEvents();
     }
     void AnnounceBoard(const std::string& item) override

@@ -17,33 +17,64 @@ SearchText::SearchText(std::string_view utf8)
     }
 }
 
-bool SearchText::FoundIn(std::string_view raw) const
+std::size_t SearchText::Find(std::string_view bytes, std::size_t from) const
 {
-    if (!matchable_ || bytes_.size() > raw.size()) return false;
-    if (bytes_.empty()) return true;
-    const char* const begin = raw.data();
-    const char* const end = begin + raw.size();
-    std::size_t boundary = 0; // the first character boundary not yet passed
-    for (const char* from = begin;;) {
-        const void* hit = ::memmem(from, static_cast<std::size_t>(end - from), bytes_.data(), bytes_.size());
-        if (!hit) return false;
-        const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - begin);
-        while (boundary < at) boundary += ui::cp932::CharLength(raw, boundary);
-        if (boundary == at) return true;
-        from = begin + at + 1;
-    }
+    if (!matchable_ || from > bytes.size()) return std::string_view::npos;
+    const void* hit = ::memmem(bytes.data() + from, bytes.size() - from, bytes_.data(), bytes_.size());
+    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - bytes.data()) : std::string_view::npos;
 }
 
-void SearchSink::MainLine(std::string_view raw, std::int64_t nextPos)
+bool SearchText::StartsCharacter(std::string_view raw, std::size_t at, std::size_t& boundary)
 {
-    if (pending_ && text_.FoundIn(raw)) {
+    while (boundary < at) boundary += ui::cp932::CharLength(raw, boundary);
+    return boundary == at;
+}
+
+bool SearchText::FoundIn(std::string_view raw) const
+{
+    std::size_t boundary = 0;
+    for (std::size_t at = Find(raw, 0); at != std::string_view::npos; at = Find(raw, at + 1))
+        if (StartsCharacter(raw, at, boundary)) return true;
+    return false;
+}
+
+bool SearchSink::Holds(const MainLineRead& line)
+{
+    const auto m = static_cast<std::int64_t>(text_.size());
+    const std::int64_t end = line.pos + static_cast<std::int64_t>(line.raw.size());
+    if (!text_.Matchable() || m > end - line.pos) return false;
+    if (m == 0) return true;
+    // A place passed while nothing waited for a hit, or one not yet looked
+    // for: search from this line on, through the bytes read after it.
+    const auto searchFrom = [&](std::int64_t from) {
+        const std::size_t at = text_.Find(line.ahead, static_cast<std::size_t>(from - line.pos));
+        hit_ = at == std::string_view::npos ? -1 : line.pos + static_cast<std::int64_t>(at);
+        // A place that runs past the bytes read is not known yet.
+        if (hit_ < 0) searchedTo_ = line.pos + static_cast<std::int64_t>(line.ahead.size()) - m + 1;
+    };
+    if ((hit_ >= 0 && hit_ < line.pos) || (hit_ < 0 && searchedTo_ <= end - m)) searchFrom(line.pos);
+    std::size_t boundary = 0;
+    while (hit_ >= 0 && hit_ + m <= end) {
+        if (SearchText::StartsCharacter(line.raw, static_cast<std::size_t>(hit_ - line.pos), boundary)) {
+            hit_ = -1;
+            searchedTo_ = 0;
+            return true;
+        }
+        searchFrom(hit_ + 1);
+    }
+    return false;
+}
+
+void SearchSink::MainLine(const MainLineRead& line)
+{
+    if (pending_ && Holds(line)) {
         ++count_;
         pending_ = false;
     }
     // Now and then let the screen catch up.
-    if (onProgress && nextPos - shown_ >= 256 * 1024) {
-        shown_ = nextPos;
-        onProgress(nextPos);
+    if (onProgress && line.nextPos - shown_ >= 256 * 1024) {
+        shown_ = line.nextPos;
+        onProgress(line.nextPos);
     }
 }
 

@@ -22,6 +22,17 @@ namespace logread {
 class SearchText {
 public:
     explicit SearchText(std::string_view utf8);
+
+    bool Matchable() const { return matchable_; }
+    std::size_t size() const { return bytes_.size(); }
+    // Where the bytes of the text stand first in bytes from `from` on,
+    // wherever that is in a line; npos when nowhere.
+    std::size_t Find(std::string_view bytes, std::size_t from) const;
+    // Whether byte `at` of a line starts a character. `boundary` is the
+    // first boundary not yet passed; asking for later bytes of one line
+    // goes on from it.
+    static bool StartsCharacter(std::string_view raw, std::size_t at, std::size_t& boundary);
+    // Whether the line holds the text.
     bool FoundIn(std::string_view raw) const;
 
 private:
@@ -37,7 +48,7 @@ class SearchSink : public ParseSink {
 public:
     SearchSink(Shared& g, const SearchText& text) : g_(g), text_(text) {}
 
-    void MainLine(std::string_view raw, std::int64_t nextPos) override;
+    void MainLine(const MainLineRead& line) override;
     void AnnounceBoard(const std::string&) override { pending_ = false; }
     void Record(MessageRecord&& record) override;
     bool Full() const override { return count_ >= kMaxMessages; }
@@ -46,6 +57,8 @@ public:
     void NewTarget()
     {
         pending_ = false;
+        hit_ = -1;
+        searchedTo_ = 0;
         shown_ = 0;
     }
     int Count() const { return count_; }
@@ -53,10 +66,19 @@ public:
     std::function<void(std::int64_t nextPos)> onProgress;
 
 private:
+    // Whether the line holds the text. The bytes after it are searched at
+    // once, so that the lines up to the next place of the text cost nothing.
+    bool Holds(const MainLineRead& line);
+
     Shared& g_;
     const SearchText& text_;
     int count_ = 0;
     bool pending_ = false;
+    // The offset of the first place of the text at or after the line last
+    // searched from (-1: none up to searchedTo_, before which no place of
+    // the text starts).
+    std::int64_t hit_ = -1;
+    std::int64_t searchedTo_ = 0;
     std::int64_t shown_ = 0;
 };
 

@@ -23,6 +23,14 @@ bool LineFlow::NextMainLine()
     return true;
 }
 
+MainLineRead LineFlow::MainRead() const
+{
+    const std::string_view rest = reader_.Buffered();
+    const std::string_view ahead(current_.data(),
+                                 static_cast<std::size_t>(rest.data() + rest.size() - current_.data()));
+    return {current_, currentPos_, NextPos(), ahead};
+}
+
 void LineFlow::ReadCurrent()
 {
     std::string_view raw;

@@ -60,13 +60,20 @@ struct MessageRecord {
     const std::string* boardName = nullptr; // long board name (hosts 6 and 7)
 };
 
+// A line the main loop reads.
+struct MainLineRead {
+    std::string_view raw;   // the line, without its line end
+    std::int64_t pos;       // the 1-based offset of its first byte
+    std::int64_t nextPos;   // the 1-based offset at which the next line starts
+    std::string_view ahead; // the line and the bytes of the log read after it so far
+};
+
 // Where a parse puts what the blocks find.
 class ParseSink {
 public:
     virtual ~ParseSink() = default;
-    // Each line the main loop reads, before any phase sees it, with the
-    // position at which the next line starts.
-    virtual void MainLine(std::string_view raw, std::int64_t nextPos) {}
+    // Each line the main loop reads, before any phase sees it.
+    virtual void MainLine(const MainLineRead&) {}
     // A board line announced by phase 1, as its board-list item.
     virtual void AnnounceBoard(const std::string& item) = 0;
     virtual void Record(MessageRecord&& record) = 0;
@@ -93,6 +100,9 @@ public:
     void Skip();
 
     std::string_view Current() const { return current_; }
+    // The line the main loop read last, and the bytes read after it so far;
+    // valid until the next read.
+    MainLineRead MainRead() const;
     // The 1-based byte offset at which the current line starts.
     std::int64_t CurrentPos() const { return currentPos_; }
     // The 1-based byte offset at which the next line starts.
@@ -166,7 +176,7 @@ ParseEnd RunPhases(textfile::LineReader& reader, G& grammar, Shared& g, ParseSin
     ParseContext ctx(g, lines, sink);
     ctx.full_ = sink.Full();
     while (!ctx.full_ && lines.NextMainLine()) {
-        sink.MainLine(lines.Current(), lines.NextPos());
+        sink.MainLine(lines.MainRead());
         ctx.full_ = sink.Full();
         // One pass may record more than one message: the limit holds at
         // every record, so the phases stop as soon as the sink is full.

@@ -10,7 +10,6 @@
 // Every read is made by one program run that lives as long as the fuzzer,
 // in a temporary program folder, and starts from the same state (message
 // table, pointer file, windows), so an input that fails fails again alone.
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,9 +20,9 @@
 #include <memory>
 #include <string>
 
-#include <signal.h>
 #include <unistd.h>
 
+#include "FuzzFolder.h"
 #include "Subsystems.h"
 #include "app/Application.h"
 #include "app/MDIForm1.h"
@@ -105,41 +104,6 @@ private:
     std::map<std::string, std::string> settings_;
 };
 
-constexpr const char* kFolderPrefix = "tomal97-fuzz-";
-
-// A fuzzer stopped by a crash leaves its folder behind: the folders of
-// processes that have ended are removed when the next one starts.
-void RemoveStaleFolders(const std::filesystem::path& base)
-{
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (!name.starts_with(kFolderPrefix)) continue;
-        char* end = nullptr;
-        const long pid = std::strtol(name.c_str() + std::strlen(kFolderPrefix), &end, 10);
-        if (*end != '\0' || pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
-        std::filesystem::remove_all(entry.path(), ec);
-    }
-}
-
-// In memory where the system has a folder for it: every read rewrites the
-// pointer file, and syncing it to a disk would take most of the time.
-std::string MakeTempFolder()
-{
-    std::error_code ec;
-    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
-                                           ? std::filesystem::path("/dev/shm")
-                                           : std::filesystem::temp_directory_path();
-    RemoveStaleFolders(base);
-    const std::filesystem::path folder = base / (kFolderPrefix + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder, ec);
-    if (!std::filesystem::create_directory(folder, ec)) {
-        std::fprintf(stderr, "cannot create %s: %s\n", folder.c_str(), ec.message().c_str());
-        std::abort();
-    }
-    return folder.string() + "/";
-}
-
 void WriteFile(const std::string& path, const uint8_t* data, std::size_t size)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -153,7 +117,7 @@ void WriteFile(const std::string& path, const uint8_t* data, std::size_t size)
 // One started program with an active network whose host changes per read.
 class Session {
 public:
-    Session() : folder_(MakeTempFolder())
+    Session() : folder_(fuzz::MakeTempFolder("tomal97-fuzz-"))
     {
         std::filesystem::create_directories(folder_ + "prog/TMNETSET");
         std::filesystem::create_directories(LogDir());
