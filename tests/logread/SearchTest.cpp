@@ -1,11 +1,13 @@
 // The search over several logs: which messages a search text takes, the
 // search dialog, and the results viewer it fills.
 #include <filesystem>
+#include <random>
 
 #include "app/MDIForm1.h"
 #include "app/Sjis.h"
 #include "logread/K_IO.h"
 #include "logread/LogFind.h"
+#include "network/HostTable.h"
 #include "support/LogFixture.h"
 #include "ui/Cp932.h"
 #include "viewer/MessageViewer.h"
@@ -381,6 +383,85 @@ TEST_F(SearchDialogTest, HelpOpensOnItsOwnContext)
     ASSERT_EQ(platform.helpCalls.size(), 1u);
     EXPECT_EQ(platform.helpCalls[0].command, ui::kHelpContext);
     EXPECT_EQ(platform.helpCalls[0].context, 47);
+}
+
+} // namespace
+
+namespace {
+
+// The search test made line by line, as the reference for the one that
+// looks ahead through the reader's buffer.
+class LineByLineSink : public logread::ParseSink {
+public:
+    LineByLineSink(Shared& g, const logread::SearchText& text) : g_(g), text_(text) {}
+    void MainLine(const logread::MainLineRead& line) override
+    {
+        if (pending_ && text_.FoundIn(line.raw)) {
+            ++count_;
+            pending_ = false;
+        }
+    }
+    void AnnounceBoard(const std::string&) override { pending_ = false; }
+    void Record(logread::MessageRecord&& record) override
+    {
+        logread::StoreMessage(g_, count_, record);
+        pending_ = true;
+    }
+    bool Full() const override { return false; }
+    int count_ = 0;
+
+private:
+    Shared& g_;
+    const logread::SearchText& text_;
+    bool pending_ = false;
+};
+
+TEST(SearchLookAheadTest, FindsWhatALineByLineSearchFinds)
+{
+    const std::vector<std::string> pieces = {
+        "本文", "エG", "G", "エ", "ＧＧ", "GG", " ", "目的", "的目", "CONTENTS", "ア", "x",
+    };
+    std::mt19937 random(12);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 600; ++i) {
+        const int pick = static_cast<int>(random() % 20);
+        if (pick == 0) {
+            lines.push_back("\";B" + std::to_string(i % 7) + "\"");
+        } else if (pick < 3) {
+            auto m = BigModelMessage(0, "00001", "ID", "題");
+            lines.insert(lines.end(), m.begin(), m.end() - 1);
+        } else {
+            std::string line;
+            for (int n = static_cast<int>(random() % 5); n > 0; --n) line += pieces[random() % pieces.size()];
+            lines.push_back(line);
+        }
+    }
+    TempDir dir;
+    WriteBytes(dir.path() + "r.LOG", Cp932Lines(lines));
+    for (const char* text : {"G", "GG", "エG", "本文", "目的", "CONTENTS", "ＧＧ", " "}) {
+        const logread::SearchText searchText(text);
+        std::vector<std::string> expected;
+        {
+            Shared g;
+            g.gListHeader = hosts::BigModelDefaultHeaders();
+            textfile::LineReader reader;
+            ASSERT_TRUE(reader.Open(dir.path() + "r.LOG"));
+            LineByLineSink sink(g, searchText);
+            logread::ParseLog(reader, *logread::MakeGrammar(0), g, sink);
+            expected.assign(g.gMsgTitle.begin(), g.gMsgTitle.begin() + sink.count_);
+        }
+        ASSERT_FALSE(expected.empty()) << text;
+        for (std::size_t block : {1, 2, 5, 17, 64, 4096}) {
+            Shared g;
+            g.gListHeader = hosts::BigModelDefaultHeaders();
+            textfile::LineReader reader(block);
+            ASSERT_TRUE(reader.Open(dir.path() + "r.LOG"));
+            logread::SearchSink sink(g, searchText);
+            logread::ParseLog(reader, *logread::MakeGrammar(0), g, sink);
+            EXPECT_EQ(std::vector<std::string>(g.gMsgTitle.begin(), g.gMsgTitle.begin() + sink.Count()), expected)
+                << text << " " << block;
+        }
+    }
 }
 
 } // namespace
