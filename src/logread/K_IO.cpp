@@ -21,11 +21,13 @@ K_IO::K_IO(Application& app) : ui::Form(app.desktop(), "K_IO", ui::FormKind::Dia
     Label4.Move(120, 120, 2760, 240);
     List1.Move(120, 390, 2760, 3060);
     List1.SetMultiSelect(2);
+    List1.SetFontName(ui::kFixedFont);
     Command3.Move(3000, 1170, 1080, 360);
     Command4.Move(3000, 1650, 1080, 360);
     Label1.Move(4200, 120, 2400, 240);
     List2.Move(4200, 390, 2400, 2220);
     List2.SetSorted(true);
+    List2.SetFontName(ui::kFixedFont);
     Label2.Move(4200, 2730, 2400, 240);
     Text1.Move(4200, 3000, 2400, 300);
     Command1.Move(6780, 390, 1080, 360);
@@ -205,6 +207,7 @@ void K_IO::LOG_FIND()
         },
         [this] { app_.platform().DoEvents(); });
     g.gMsgCount = result.count;
+    ProgressBar1.SetValue(ProgressBar1.Max()); // every log read
     if (result.limit) {
         app_.MsgBox("読み込みメッセージ数制限オーバーです。\nTOMAL97 は、【4,000】メッセージまでです。", ui::kMbStop,
                     kLimitTitle);
