@@ -37,13 +37,13 @@ constexpr int kCutMessages = 4000;                // messages of the log cut
 const char* const kNeedle = "検索の的になる言葉"; // in one message in ten
 
 // The values of an active network of the host.
-Shared Settings(int host, const std::string& folder)
+app::Shared Settings(int host, const std::string& folder)
 {
-    Shared g;
+    app::Shared g;
     g.gHostType = host;
     g.gUnknownId = "????????";
-    g.gListHeader = hosts::DefaultHeaders(host);
-    g.gTopMenuMark = hosts::DefaultEndOfReadMarker(host);
+    g.gListHeader = network::hosts::DefaultHeaders(host);
+    g.gTopMenuMark = network::hosts::DefaultEndOfReadMarker(host);
     g.gAppPath = folder;
     g.gNetBase = "BENCH";
     return g;
@@ -78,7 +78,7 @@ std::string ReadFile(const std::string& path)
     std::string bytes;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return bytes;
-    bytes.resize(static_cast<std::size_t>(std::max<std::int64_t>(textfile::FileLength(path), 0)));
+    bytes.resize(static_cast<std::size_t>(std::max<std::int64_t>(app::textfile::FileLength(path), 0)));
     std::size_t got = 0;
     for (ssize_t n; got < bytes.size() && (n = ::read(fd, bytes.data() + got, bytes.size() - got)) > 0;)
         got += static_cast<std::size_t>(n);
@@ -88,9 +88,9 @@ std::string ReadFile(const std::string& path)
 }
 
 // The messages of a log as the host's reader finds them.
-int ReadTable(Shared& g, const std::string& path)
+int ReadTable(app::Shared& g, const std::string& path)
 {
-    textfile::LineReader reader;
+    app::textfile::LineReader reader;
     reader.Open(path);
     logread::TableRecorder recorder(g);
     if (auto grammar = logread::MakeGrammar(g.gHostType)) logread::ParseLog(reader, *grammar, g, recorder);
@@ -103,7 +103,7 @@ std::string LogWithHits(const LogGenerator& generator, int messages, const std::
 {
     std::string bytes = generator.generate(messages);
     WriteFile(path, bytes);
-    Shared g = Settings(generator.host, Folder());
+    app::Shared g = Settings(generator.host, Folder());
     const int count = ReadTable(g, path);
     const std::string line = ui::cp932::Encode(kNeedle) + "\r\n";
     for (int k = (count - 2) / 10 * 10; k >= 0; k -= 10) {
@@ -128,7 +128,7 @@ const SearchLogs& SearchTargets(const LogGenerator& generator)
         for (int i = 0; i < kSearchLogs; ++i) {
             const std::string path = Folder() + generator.name + "-search" + std::to_string(i) + ".LOG";
             set.paths.push_back(LogWithHits(generator, kSearchMessages, path));
-            set.bytes += textfile::FileLength(path);
+            set.bytes += app::textfile::FileLength(path);
         }
     }
     return set;
@@ -174,7 +174,7 @@ double PerIteration(Clock::time_point start, const benchmark::State& state)
 void BM_Search(benchmark::State& state, const LogGenerator* generator)
 {
     const SearchLogs& logs = SearchTargets(*generator);
-    Shared g = Settings(generator->host, Folder());
+    app::Shared g = Settings(generator->host, Folder());
     const Clock::time_point start = Clock::now();
     for (auto _ : state) {
         const logread::SearchResult result = logread::SearchLogs(g, logs.paths, kNeedle);
@@ -202,7 +202,7 @@ void BM_MemmemLogs(benchmark::State& state, const LogGenerator* generator)
 // A generated log of 4,000 messages read into a message table.
 struct CutSetup {
     std::string path;
-    Shared g;
+    app::Shared g;
     int count = 0;
 };
 
@@ -240,7 +240,7 @@ void BM_Cut(benchmark::State& state, const LogGenerator* generator)
 {
     const CutSetup& setup = CutLog(*generator);
     const std::string out = setup.g.gAppPath + "LOGCUT";
-    const std::int64_t size = textfile::FileLength(setup.path);
+    const std::int64_t size = app::textfile::FileLength(setup.path);
     const Clock::time_point start = Clock::now();
     for (auto _ : state) {
         if (logread::CutLog(setup.g, setup.count)) {
@@ -263,7 +263,7 @@ void BM_CopyBytes(benchmark::State& state, const LogGenerator* generator)
     const CutSetup& setup = CutLog(*generator);
     const std::string copy = Folder() + "copy.LOG";
     for (auto _ : state) CopyBytes(setup.path, copy);
-    state.SetBytesProcessed(state.iterations() * textfile::FileLength(setup.path));
+    state.SetBytesProcessed(state.iterations() * app::textfile::FileLength(setup.path));
 }
 
 const bool registered = [] {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-class Application;
-
 namespace app {
+
+class Application;
 
 // Starts the editor of the "Editor" setting on the file, the path its one
 // argument, without a shell and without waiting. A failed start is reported

@@ -72,7 +72,7 @@ std::optional<std::string> PidiusSoftwareListLine(std::string_view titleLine, st
 //   6     "Note", "<", "Number :"
 class CutEndMarks final : public EndMarks {
 public:
-    explicit CutEndMarks(const Shared& g);
+    explicit CutEndMarks(const app::Shared& g);
 
     bool IsEnd(std::string_view raw) const override;
     bool FirstLineAlwaysCopied() const override

@@ -7,13 +7,15 @@
 #include "logread/LogFind.h"
 #include "logread/LogViewerPort.h"
 
+namespace logread {
+
 namespace {
 
 constexpr int kHelpContextSearch = 47;
 
 } // namespace
 
-K_IO::K_IO(Application& app) : ui::Form(app.desktop(), "K_IO", ui::FormKind::Dialog), app_(app)
+K_IO::K_IO(app::Application& app) : ui::Form(app.desktop(), "K_IO", ui::FormKind::Dialog), app_(app)
 {
     SetCaption("検索");
     SetHelpContextID(kHelpContextSearch);
@@ -57,7 +59,7 @@ K_IO::K_IO(Application& app) : ui::Form(app.desktop(), "K_IO", ui::FormKind::Dia
 
 void K_IO::Form_Load()
 {
-    Shared& g = app_.g;
+    app::Shared& g = app_.g;
     CentreOnScreen();
     for (const std::string& pattern : {g.gLogMask, std::string("*.MRK"), std::string("*.LOG"), std::string("*.TXT"),
                                        std::string("*.*"), std::string("*.BK*")})
@@ -66,10 +68,10 @@ void K_IO::Form_Load()
 
     g.gSavedDrive = std::string(1, '/'); // no drives: the one root
     g.gSavedDir = g.gCurDir;
-    if (!textfile::DirExists(g.gLogDir)) {
+    if (!app::textfile::DirExists(g.gLogDir)) {
         // The targets are opened in the log folder: without it there is
         // nothing to search.
-        app_.MsgBox("ログフォルダ「" + g.gLogDir + "」が見つかりません。", ui::kMbExclamation, kGuidanceTitle);
+        app_.MsgBox("ログフォルダ「" + g.gLogDir + "」が見つかりません。", ui::kMbExclamation, app::kGuidanceTitle);
     } else {
         const std::string before = Dir_Name.Path();
         Dir_Name.SetPath(g.gLogDir);
@@ -106,7 +108,7 @@ void K_IO::Combo1_Click()
 
 void K_IO::Dir_Name_Change()
 {
-    Shared& g = app_.g;
+    app::Shared& g = app_.g;
     File_List.SetPattern(Combo1.Text());
     g.gCurDir = Dir_Name.Path();
     File_List.SetPath(g.gCurDir);
@@ -125,7 +127,7 @@ void K_IO::List1_DblClick()
 bool K_IO::TellEmpty()
 {
     if (List1.ListCount() > 0) return false;
-    app_.MsgBox("全ログファイルが空です。", ui::kMbInformation, kGuidanceTitle);
+    app_.MsgBox("全ログファイルが空です。", ui::kMbInformation, app::kGuidanceTitle);
     return true;
 }
 
@@ -136,7 +138,7 @@ void K_IO::Command3_Click()
         app_.MsgBox(
             "検索対象ログファイルに追加するログファイルが選択されていません。\n【全ログファイル】から選択してくだ"
             "さい。",
-            ui::kMbInformation, kGuidanceTitle);
+            ui::kMbInformation, app::kGuidanceTitle);
         return;
     }
     for (int i = 0; i < List1.ListCount();) {
@@ -184,8 +186,7 @@ void K_IO::Command8_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); 
 
 void K_IO::LOG_FIND()
 {
-    using namespace logread;
-    Shared& g = app_.g;
+    app::Shared& g = app_.g;
     const std::string text = Text1.Text();
     std::vector<std::string> paths;
     for (int i = 0; i < List2.ListCount(); ++i) paths.push_back(ResolveLogPath(g.gLogDir, List2.List(i)));
@@ -210,18 +211,18 @@ void K_IO::LOG_FIND()
     ProgressBar1.SetValue(ProgressBar1.Max()); // every log read
     if (result.limit) {
         app_.MsgBox("読み込みメッセージ数制限オーバーです。\nTOMAL97 は、【4,000】メッセージまでです。", ui::kMbStop,
-                    kLimitTitle);
+                    app::kLimitTitle);
     }
     if (!result.unreadable.empty()) {
         std::string names;
         for (const std::string& path : result.unreadable) names += "\n" + path;
-        app_.MsgBox("次のログファイルを読み込めませんでした。" + names, ui::kMbExclamation, kGuidanceTitle);
+        app_.MsgBox("次のログファイルを読み込めませんでした。" + names, ui::kMbExclamation, app::kGuidanceTitle);
     }
 
-    MDIForm1& mdi = app_.main();
+    app::MDIForm1& mdi = app_.main();
     if (result.count == 0) {
         SetMousePointer(ui::kPointerDefault);
-        app_.MsgBox("検索文字列【 " + text + " 】は、見つかりませんでした。", ui::kMbInformation, kGuidanceTitle);
+        app_.MsgBox("検索文字列【 " + text + " 】は、見つかりませんでした。", ui::kMbInformation, app::kGuidanceTitle);
         if (viewer) viewer->Window().Unload();
         mdi.NoLogState(true);
         // No log is open: the browsed folder goes back now, not when the
@@ -245,3 +246,5 @@ void K_IO::LOG_FIND()
     ProgressBar1.SetValue(ProgressBar1.Min());
     Unload();
 }
+
+} // namespace logread

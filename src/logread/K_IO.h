@@ -8,14 +8,18 @@
 #include "ui/ProgressBar.h"
 #include "ui/TextBox.h"
 
+namespace app {
 class Application;
+} // namespace app
+
+namespace logread {
 
 // The search dialog: the logs of the network's log folder on the left, the
 // logs to search on the right with the search text under them; OK searches
 // them and shows what it found in the search-results viewer.
 class K_IO : public ui::Form {
 public:
-    explicit K_IO(Application& app);
+    explicit K_IO(app::Application& app);
 
     ui::Label Label4{*this, "Label4", "全ログファイル"};
     ui::ListBox List1{*this, "List1"};
@@ -55,5 +59,7 @@ private:
     // The user is told that List1 is empty; false when it is not.
     bool TellEmpty();
 
-    Application& app_;
+    app::Application& app_;
 };
+
+} // namespace logread

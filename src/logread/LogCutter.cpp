@@ -47,7 +47,7 @@ struct CutFile {
 
 } // namespace
 
-std::string CutFolder(const Shared& g) { return g.gAppPath + "LOGCUT/" + g.gNetBase + "/"; }
+std::string CutFolder(const app::Shared& g) { return g.gAppPath + "LOGCUT/" + g.gNetBase + "/"; }
 
 std::string CutFileName(std::string_view code)
 {
@@ -57,13 +57,13 @@ std::string CutFileName(std::string_view code)
     return name + ".LOG";
 }
 
-std::optional<CutFailure> CutLog(const Shared& g, int count, const std::function<void(int done)>& progress)
+std::optional<CutFailure> CutLog(const app::Shared& g, int count, const std::function<void(int done)>& progress)
 {
     count = std::min<int>(count, static_cast<int>(g.gMsgTitle.size()));
     for (const std::string& folder : {g.gAppPath + "LOGCUT", CutFolder(g)})
         if (std::optional<CutFailure> failure = NeedFolder(folder)) return failure;
 
-    textfile::LineReader reader;
+    app::textfile::LineReader reader;
     if (!reader.Open(g.gCurLogPath)) return CutFailure{g.gCurLogPath, reader.error()};
     const auto host = static_cast<HostType>(g.gHostType);
     const CutEndMarks marks(g);
@@ -83,7 +83,7 @@ std::optional<CutFailure> CutLog(const Shared& g, int count, const std::function
         const std::size_t before = out.size();
         // A new file starts with its board; on MASH only a board message
         // names one.
-        if (added && !textfile::FileExists(files.back().path) &&
+        if (added && !app::textfile::FileExists(files.back().path) &&
             (host != HostType::Mash || g.gMsgKind[k] == kBoardResponse)) {
             if (std::optional<std::string> entry = BoardEntryLine(host, code, g.gMsgBoardName[k]))
                 AppendLine(out, *entry);
@@ -111,15 +111,15 @@ std::optional<CutFailure> CutLog(const Shared& g, int count, const std::function
     for (CutFile& file : files) {
         if (file.bytes.empty()) continue;
         std::string error;
-        if (!textfile::AppendBytes(file.path, file.bytes, &error)) return CutFailure{file.path, error};
+        if (!app::textfile::AppendBytes(file.path, file.bytes, &error)) return CutFailure{file.path, error};
         std::string().swap(file.bytes);
     }
     return failure;
 }
 
-void LOG_CUT_Click(Application& app)
+void LOG_CUT_Click(app::Application& app)
 {
-    Shared& g = app.g;
+    app::Shared& g = app.g;
     LogViewerPort* viewer = LoadedViewer(app);
     // Only a read log is cut; a copy of 絵理香K版 would run to the end of
     // the log for every message (the command is off for it).
@@ -131,7 +131,7 @@ void LOG_CUT_Click(Application& app)
                    ui::kMbYesNo | ui::kMbQuestion, "簡易ログカッター");
     if (answer != ui::kAnswerYes) return;
 
-    MDIForm1& mdi = app.main();
+    app::MDIForm1& mdi = app.main();
     mdi.SetMousePointer(ui::kPointerHourglass);
     mdi.ProgressBar1.SetMin(0);
     mdi.ProgressBar1.SetMax(std::max(count, 1));

@@ -7,7 +7,9 @@
 
 #include "app/Shared.h"
 
+namespace app {
 class Application;
+} // namespace app
 
 // The log cutter: every message of the read log, in log order, goes to the
 // end of the file of its board in the network's cut folder
@@ -16,7 +18,7 @@ class Application;
 namespace logread {
 
 // The cut folder of the active network, ending in "/".
-std::string CutFolder(const Shared& g);
+std::string CutFolder(const app::Shared& g);
 
 // The file name of a board code: the code and ".LOG", with "/" and control
 // characters made "_" so that every file stays inside the cut folder.
@@ -32,10 +34,10 @@ struct CutFailure {
 // into the cut folder; each file is written once. progress(i) is called now
 // and then with the messages done. On a failure the cut stops there,
 // naming what failed; the files written before stay.
-std::optional<CutFailure> CutLog(const Shared& g, int count, const std::function<void(int done)>& progress = {});
+std::optional<CutFailure> CutLog(const app::Shared& g, int count, const std::function<void(int done)>& progress = {});
 
 // The main window's log cutter: asks first, cuts with the hourglass and the
 // progress bar, tells of a failure.
-void LOG_CUT_Click(Application& app);
+void LOG_CUT_Click(app::Application& app);
 
 } // namespace logread

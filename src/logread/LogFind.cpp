@@ -87,7 +87,7 @@ void SearchSink::Record(MessageRecord&& record)
     pending_ = true;
 }
 
-SearchResult SearchLogs(Shared& g, const std::vector<std::string>& paths, std::string_view text,
+SearchResult SearchLogs(app::Shared& g, const std::vector<std::string>& paths, std::string_view text,
                         const std::function<void(int target)>& onTarget, const std::function<void()>& onProgress)
 {
     SearchResult result;
@@ -99,7 +99,7 @@ SearchResult SearchLogs(Shared& g, const std::vector<std::string>& paths, std::s
         if (onTarget) onTarget(static_cast<int>(i));
         g.gCurLogPath = paths[i];
         sink.NewTarget();
-        textfile::LineReader reader;
+        app::textfile::LineReader reader;
         if (!reader.Open(paths[i])) {
             result.unreadable.push_back(paths[i]);
             continue;

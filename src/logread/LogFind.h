@@ -46,7 +46,7 @@ private:
 // next log.
 class SearchSink : public ParseSink {
 public:
-    SearchSink(Shared& g, const SearchText& text) : g_(g), text_(text) {}
+    SearchSink(app::Shared& g, const SearchText& text) : g_(g), text_(text) {}
 
     void MainLine(const MainLineRead& line) override;
     void AnnounceBoard(const std::string&) override { pending_ = false; }
@@ -70,7 +70,7 @@ private:
     // once, so that the lines up to the next place of the text cost nothing.
     bool Holds(const MainLineRead& line);
 
-    Shared& g_;
+    app::Shared& g_;
     const SearchText& text_;
     int count_ = 0;
     bool pending_ = false;
@@ -93,7 +93,7 @@ struct SearchResult {
 // with its log in gMsgSrcFile; gCurLogPath names each log as it is read.
 // A log that cannot be read is skipped (what it gave so far stays); the
 // search stops at the limit. onTarget(i) is called as log i starts.
-SearchResult SearchLogs(Shared& g, const std::vector<std::string>& paths, std::string_view text,
+SearchResult SearchLogs(app::Shared& g, const std::vector<std::string>& paths, std::string_view text,
                         const std::function<void(int target)>& onTarget = {},
                         const std::function<void()>& onProgress = {});
 

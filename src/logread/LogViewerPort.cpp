@@ -4,14 +4,14 @@
 
 namespace logread {
 
-LogViewerPort* OpenViewer(Application& app, bool search)
+LogViewerPort* OpenViewer(app::Application& app, bool search)
 {
     auto& hook = search ? app.hooks.K_FORM : app.hooks.Form1;
     if (!hook) return nullptr;
     return dynamic_cast<LogViewerPort*>(&hook());
 }
 
-LogViewerPort* LoadedViewer(Application& app)
+LogViewerPort* LoadedViewer(app::Application& app)
 {
     return dynamic_cast<LogViewerPort*>(app.LoadedForm(app.g.gSearchViewOpen == 1 ? "K_FORM" : "Form1"));
 }

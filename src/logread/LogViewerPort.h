@@ -4,7 +4,9 @@
 
 #include "ui/Forward.h"
 
+namespace app {
 class Application;
+}
 
 namespace logread {
 
@@ -34,10 +36,10 @@ protected:
 
 // The viewer for a read log (search: the one for search results), created,
 // loaded and shown when needed; nullptr when no viewer is installed.
-LogViewerPort* OpenViewer(Application& app, bool search);
+LogViewerPort* OpenViewer(app::Application& app, bool search);
 
 // The viewer that is open (the one for search results while
 // gSearchViewOpen is 1); nullptr when none is.
-LogViewerPort* LoadedViewer(Application& app);
+LogViewerPort* LoadedViewer(app::Application& app);
 
 } // namespace logread

@@ -12,11 +12,11 @@
 
 namespace logread {
 
-std::string TitleListPath(const Application& app) { return ResolveLogPath(app.g.gLogDir, "TITLE.TXT"); }
+std::string TitleListPath(const app::Application& app) { return ResolveLogPath(app.g.gLogDir, "TITLE.TXT"); }
 
-void TITLE_MN_Click(Application& app)
+void TITLE_MN_Click(app::Application& app)
 {
-    const Shared& g = app.g;
+    const app::Shared& g = app.g;
     LogViewerPort* viewer = LoadedViewer(app);
     if (!viewer || g.gViewMode < 0 || g.gViewMode > 2) return;
     const ui::ComboBox& list = viewer->TitleList(g.gViewMode);
@@ -24,11 +24,11 @@ void TITLE_MN_Click(Application& app)
     lines.reserve(static_cast<std::size_t>(list.ListCount()));
     for (int i = 0; i < list.ListCount(); ++i) lines.push_back(list.List(i));
 
-    MDIForm1& mdi = app.main();
+    app::MDIForm1& mdi = app.main();
     const std::string path = TitleListPath(app);
     mdi.SetMousePointer(ui::kPointerHourglass);
     bool replace = false;
-    if (textfile::FileExists(path)) {
+    if (app::textfile::FileExists(path)) {
         const int answer = app.MsgBox("タイトルリスト用ファイルが存在します。\n\n削除し上書きしますか？ 　→ "
                                       "[はい]\n追加（アペンド）しますか？ → [いいえ]",
                                       ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2, "ｵﾍﾟﾚｰﾀｶﾞｲﾀﾞﾝｽ");
@@ -40,12 +40,12 @@ void TITLE_MN_Click(Application& app)
         return;
     }
     std::string error;
-    const bool written =
-        replace ? textfile::RewriteTextFile(path, lines, &error) : textfile::AppendTextBlock(path, lines, &error);
+    const bool written = replace ? app::textfile::RewriteTextFile(path, lines, &error)
+                                 : app::textfile::AppendTextBlock(path, lines, &error);
     mdi.SetMousePointer(ui::kPointerDefault);
     if (!written) {
         app.MsgBox("タイトルリスト【" + path + "】を書き込めませんでした。\n" + error, ui::kMbExclamation,
-                   kGuidanceTitle);
+                   app::kGuidanceTitle);
         return;
     }
     app::StartEditor(app, path);

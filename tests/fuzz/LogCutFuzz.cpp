@@ -65,16 +65,16 @@ void Check(bool condition, const char* what)
 
 void SearchAndCut(int host, const std::string& log, const std::string& text)
 {
-    Shared g;
+    app::Shared g;
     g.gHostType = host;
     g.gUnknownId = "????????";
-    g.gListHeader = hosts::DefaultHeaders(host);
-    g.gTopMenuMark = hosts::DefaultEndOfReadMarker(host);
+    g.gListHeader = network::hosts::DefaultHeaders(host);
+    g.gTopMenuMark = network::hosts::DefaultEndOfReadMarker(host);
     g.gAppPath = TheFolder() + "prog/";
     g.gNetBase = "FUZZ";
     g.gCurLogPath = log;
 
-    textfile::LineReader reader;
+    app::textfile::LineReader reader;
     Check(reader.Open(log), "the log opens");
     logread::TableRecorder recorder(g);
     logread::ParseLog(reader, *logread::MakeGrammar(host), g, recorder);
@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         if (std::strncmp(arg, "--host=", 7) != 0) continue;
         char* end = nullptr;
         const long host = std::strtol(arg + 7, &end, 10);
-        if (*end != '\0' || !hosts::IsHost(static_cast<int>(host))) {
+        if (*end != '\0' || !network::hosts::IsHost(static_cast<int>(host))) {
             std::fprintf(stderr, "--host takes a host number from 0 to 7: %s\n", arg);
             std::exit(2);
         }
@@ -137,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     std::ofstream(log, std::ios::binary | std::ios::trunc) << bytes;
     // The search text: the first bytes of the input, up to 6, as text.
     const std::string text = ui::cp932::Decode(bytes.substr(0, std::min<std::size_t>(6, bytes.find_first_of("\r\n"))));
-    for (int host = 0; host < hosts::kHostCount; ++host) {
+    for (int host = 0; host < network::hosts::kHostCount; ++host) {
         if (gOnlyHost >= 0 && host != gOnlyHost) continue;
         SearchAndCut(host, log, text.empty() ? std::string("本文") : text);
     }

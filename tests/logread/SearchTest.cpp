@@ -12,6 +12,11 @@
 #include "ui/Cp932.h"
 #include "viewer/MessageViewer.h"
 
+using namespace app;
+using namespace network;
+using namespace logread;
+using namespace viewer;
+
 namespace {
 
 class SearchTest : public LogFixture {
