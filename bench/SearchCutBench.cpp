@@ -37,13 +37,13 @@ constexpr int kCutMessages = 4000;                // messages of the log cut
 const char* const kNeedle = "検索の的になる言葉"; // in one message in ten
 
 // The values of an active network of the host.
-app::Shared Settings(int host, const std::string& folder)
+app::Shared Settings(app::HostType host, const std::string& folder)
 {
     app::Shared g;
-    g.gHostType = host;
+    g.gNet.hostType = host;
     g.gUnknownId = "????????";
-    g.gListHeader = network::hosts::DefaultHeaders(host);
-    g.gTopMenuMark = network::hosts::DefaultEndOfReadMarker(host);
+    g.gNet.listHeader = network::hosts::DefaultHeaders(host);
+    g.gNet.topMenuMark = network::hosts::DefaultEndOfReadMarker(host);
     g.gAppPath = folder;
     g.gNetBase = "BENCH";
     return g;
@@ -93,7 +93,7 @@ int ReadTable(app::Shared& g, const std::string& path)
     app::textfile::LineReader reader;
     reader.Open(path);
     logread::TableRecorder recorder(g);
-    if (auto grammar = logread::MakeGrammar(g.gHostType)) logread::ParseLog(reader, *grammar, g, recorder);
+    if (auto grammar = logread::MakeGrammar(g.gNet.hostType)) logread::ParseLog(reader, *grammar, g, recorder);
     return recorder.Count();
 }
 
@@ -107,7 +107,8 @@ std::string LogWithHits(const LogGenerator& generator, int messages, const std::
     const int count = ReadTable(g, path);
     const std::string line = ui::cp932::Encode(kNeedle) + "\r\n";
     for (int k = (count - 2) / 10 * 10; k >= 0; k -= 10) {
-        const auto mid = static_cast<std::size_t>((g.gMsgPos[k] + g.gMsgPos[k + 1]) / 2 - 1);
+        const auto mid = static_cast<std::size_t>(
+            (g.gMessages[static_cast<std::size_t>(k)].pos + g.gMessages[static_cast<std::size_t>(k) + 1].pos) / 2 - 1);
         const std::size_t at = bytes.find('\n', mid);
         if (at != std::string::npos) bytes.insert(at + 1, line);
     }
@@ -122,7 +123,7 @@ struct SearchLogs {
 
 const SearchLogs& SearchTargets(const LogGenerator& generator)
 {
-    static std::map<int, SearchLogs> logs;
+    static std::map<app::HostType, SearchLogs> logs;
     SearchLogs& set = logs[generator.host];
     if (set.paths.empty()) {
         for (int i = 0; i < kSearchLogs; ++i) {
@@ -208,7 +209,7 @@ struct CutSetup {
 
 const CutSetup& CutLog(const LogGenerator& generator)
 {
-    static std::map<int, std::unique_ptr<CutSetup>> setups;
+    static std::map<app::HostType, std::unique_ptr<CutSetup>> setups;
     std::unique_ptr<CutSetup>& setup = setups[generator.host];
     if (!setup) {
         setup = std::make_unique<CutSetup>();
@@ -274,7 +275,7 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("BM_Search" + host).c_str(), BM_Search, &generator)
             ->Unit(benchmark::kMillisecond);
         // 絵理香K版 logs are not cut: a copy would run to the end of the log.
-        if (generator.host == 7) continue;
+        if (generator.host == app::HostType::ErikaK) continue;
         benchmark::RegisterBenchmark(("BM_CopyBytes" + host).c_str(), BM_CopyBytes, &generator)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_Cut" + host).c_str(), BM_Cut, &generator)->Unit(benchmark::kMillisecond);

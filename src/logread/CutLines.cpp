@@ -99,18 +99,18 @@ std::optional<std::string> PidiusSoftwareListLine(std::string_view titleLine, st
     return app::PadRight(app::SJIS_MID(titleLine, 10, 5), 30) + app::SJIS_MID(titleLine, 17, 8);
 }
 
-CutEndMarks::CutEndMarks(const app::Shared& g) : host_(static_cast<HostType>(g.gHostType))
+CutEndMarks::CutEndMarks(const app::Shared& g) : host_(g.gNet.hostType)
 {
     switch (host_) {
     case HostType::BigModel:
     case HostType::Pidius:
         prefixes_ = Encoded({"\";", "^"});
-        for (const std::string& header : g.gListHeader) wholes_.push_back(ui::cp932::Encode(header));
+        for (const std::string& header : g.gNet.listHeader) wholes_.push_back(ui::cp932::Encode(header));
         break;
     case HostType::Ktbbs: prefixes_ = Encoded({"削除しますか？"}); break;
     case HostType::Rtbbs: {
         prefixes_ = Encoded({"[RET]:", "Read su", "Mail st", "DIRECTIVE :"});
-        std::string mark = ui::cp932::Encode(g.gTopMenuMark);
+        std::string mark = ui::cp932::Encode(g.gNet.topMenuMark);
         if (mark.size() > 4) prefixes_.push_back(std::move(mark));
         break;
     }

@@ -64,6 +64,26 @@ private:
 
 } // namespace
 
+void AddLogPatterns(ui::ComboBox& patterns, const std::string& logMask)
+{
+    for (const char* pattern : {"", "*.MRK", "*.LOG", "*.TXT", "*.*", "*.BK*"})
+        patterns.AddItem(*pattern ? std::string(pattern) : logMask);
+    patterns.SetListIndex(0);
+}
+
+void BrowseTo(ui::DirListBox& folders, const std::string& folder, const std::function<void()>& changed)
+{
+    const std::string before = folders.Path();
+    folders.SetPath(folder);
+    if (folders.Path() == before) changed(); // the same folder raises no Change
+}
+
+void ListLastFirst(const ui::FileListBox& files, ui::ListBox& list)
+{
+    list.Clear();
+    for (int i = files.ListCount() - 1; i >= 0; --i) list.AddItem(files.List(i));
+}
+
 std::string ResolveLogPath(const std::string& folder, const std::string& name)
 {
     if (name.starts_with("/") || folder.empty()) return name;
@@ -73,10 +93,10 @@ std::string ResolveLogPath(const std::string& folder, const std::string& name)
 void MenusAfterRead(app::Application& app, bool search)
 {
     app::MDIForm1& mdi = app.main();
-    const int host = app.g.gHostType;
+    const app::HostType host = app.g.gNet.hostType;
     // A command whose window is not part of the program stays off.
-    const bool modes = host != 6 && host != 7 && app.hooks.MODE_SELECT_Click;
-    const bool logCut = !search && host != 7 && app.hooks.LOG_CUT_Click;
+    const bool modes = host != app::HostType::Mash && host != app::HostType::ErikaK && app.hooks.MODE_SELECT_Click;
+    const bool logCut = !search && host != app::HostType::ErikaK && app.hooks.LOG_CUT_Click;
     mdi.MODE.SetEnabled(modes);
     for (auto tool : modes ? std::array{app::TOOL_ENABLE_A1, app::TOOL_ENABLE_A2, app::TOOL_ENABLE_A3}
                            : std::array{app::TOOL_DISABLE_A1, app::TOOL_DISABLE_A2, app::TOOL_DISABLE_A3})
@@ -128,23 +148,18 @@ void File_IO::Form_Load()
     app::Shared& g = app_.g;
     CentreOnScreen();
 
-    for (const std::string& pattern : {g.gLogMask, std::string("*.MRK"), std::string("*.LOG"), std::string("*.TXT"),
-                                       std::string("*.*"), std::string("*.BK*")})
-        Combo1.AddItem(pattern);
-    Combo1.SetListIndex(0);
+    AddLogPatterns(Combo1, g.gNet.logMask);
 
     g.gSavedDrive = std::string(1, '/'); // no drives: the one root
     g.gSavedDir = g.gCurDir;
 
-    std::string folder = g.gLogDir;
+    std::string folder = g.gNet.logDir;
     if (!app::textfile::DirExists(folder)) {
         app_.MsgBox("ログフォルダ「" + folder + "」が見つかりません。\nプログラムのフォルダを表示します。",
                     ui::kMbExclamation, app::kGuidanceTitle);
         folder = g.gAppPath;
     }
-    const std::string before = Dir_Name.Path();
-    Dir_Name.SetPath(folder);
-    if (Dir_Name.Path() == before) Dir_Name_Change(); // the same folder raises no Change
+    BrowseTo(Dir_Name, folder, [this] { Dir_Name_Change(); });
     Sel_Drive.SetDrive("/");
     Label3.SetCaption(g.gCurDir);
     RefillList();
@@ -161,11 +176,7 @@ void File_IO::Form_QueryUnload(int& cancel, int unloadMode)
     Command2_Click();
 }
 
-void File_IO::RefillList()
-{
-    List1.Clear();
-    for (int i = File_List.ListCount() - 1; i >= 0; --i) List1.AddItem(File_List.List(i));
-}
+void File_IO::RefillList() { ListLastFirst(File_List, List1); }
 
 void File_IO::Combo1_Click()
 {
@@ -211,7 +222,7 @@ void File_IO::Command8_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()
 void File_IO::LOG_READ()
 {
     app::Shared& g = app_.g;
-    g.gMsgCount = 0;
+    g.gMessages.clear();
     const std::string name = File_Name.Text();
     if (name.empty()) {
         app_.MsgBox("ファイルが選択されていません。\n【ファイルリストボックス】から選択してください。",
@@ -236,11 +247,11 @@ void File_IO::LOG_READ()
 
     ReadRecorder recorder(app_, viewer, ProgressBar1, reader.size());
     ParseEnd end = ParseEnd::EndOfFile;
-    if (std::unique_ptr<HostGrammar> grammar = MakeGrammar(g.gHostType)) end = ParseLog(reader, *grammar, g, recorder);
+    if (std::unique_ptr<HostGrammar> grammar = MakeGrammar(g.gNet.hostType))
+        end = ParseLog(reader, *grammar, g, recorder);
     const std::string readError = reader.error();
     reader.Close();
     const int count = recorder.Count();
-    g.gMsgCount = count;
     if (end == ParseEnd::Limit) {
         app_.MsgBox("読み込みメッセージ数制限オーバーです。\nTOMAL97 は、【4,000】メッセージまでです。", ui::kMbStop,
                     app::kLimitTitle);
@@ -263,7 +274,7 @@ void File_IO::LOG_READ()
     } else {
         const int first = UpdateLastReadPointer(app_, name, count);
         if (viewer) {
-            for (int i = 0; i < count; ++i) viewer->AddTitle(g.gMsgTitle[static_cast<std::size_t>(i)], i);
+            for (int i = 0; i < count; ++i) viewer->AddTitle(g.gMessages[static_cast<std::size_t>(i)].title, i);
             viewer->SelectBoardOrderEntry(0);
             viewer->SelectAccessOrderEntry(first);
         }

@@ -61,21 +61,16 @@ void K_IO::Form_Load()
 {
     app::Shared& g = app_.g;
     CentreOnScreen();
-    for (const std::string& pattern : {g.gLogMask, std::string("*.MRK"), std::string("*.LOG"), std::string("*.TXT"),
-                                       std::string("*.*"), std::string("*.BK*")})
-        Combo1.AddItem(pattern);
-    Combo1.SetListIndex(0);
+    AddLogPatterns(Combo1, g.gNet.logMask);
 
     g.gSavedDrive = std::string(1, '/'); // no drives: the one root
     g.gSavedDir = g.gCurDir;
-    if (!app::textfile::DirExists(g.gLogDir)) {
+    if (!app::textfile::DirExists(g.gNet.logDir)) {
         // The targets are opened in the log folder: without it there is
         // nothing to search.
-        app_.MsgBox("ログフォルダ「" + g.gLogDir + "」が見つかりません。", ui::kMbExclamation, app::kGuidanceTitle);
+        app_.MsgBox("ログフォルダ「" + g.gNet.logDir + "」が見つかりません。", ui::kMbExclamation, app::kGuidanceTitle);
     } else {
-        const std::string before = Dir_Name.Path();
-        Dir_Name.SetPath(g.gLogDir);
-        if (Dir_Name.Path() == before) Dir_Name_Change(); // the same folder raises no Change
+        BrowseTo(Dir_Name, g.gNet.logDir, [this] { Dir_Name_Change(); });
     }
     Sel_Drive.SetDrive("/");
     Label3.SetCaption(g.gCurDir);
@@ -95,9 +90,11 @@ void K_IO::Form_QueryUnload(int& cancel, int unloadMode)
 
 void K_IO::RefillList()
 {
-    List1.Clear();
-    if (File_List.Path().empty()) return;
-    for (int i = File_List.ListCount() - 1; i >= 0; --i) List1.AddItem(File_List.List(i));
+    if (File_List.Path().empty()) {
+        List1.Clear();
+        return;
+    }
+    ListLastFirst(File_List, List1);
 }
 
 void K_IO::Combo1_Click()
@@ -189,7 +186,7 @@ void K_IO::LOG_FIND()
     app::Shared& g = app_.g;
     const std::string text = Text1.Text();
     std::vector<std::string> paths;
-    for (int i = 0; i < List2.ListCount(); ++i) paths.push_back(ResolveLogPath(g.gLogDir, List2.List(i)));
+    for (int i = 0; i < List2.ListCount(); ++i) paths.push_back(ResolveLogPath(g.gNet.logDir, List2.List(i)));
 
     SetMousePointer(ui::kPointerHourglass);
     g.gLogLoaded = 1;
@@ -207,7 +204,6 @@ void K_IO::LOG_FIND()
             app_.platform().DoEvents();
         },
         [this] { app_.platform().DoEvents(); });
-    g.gMsgCount = result.count;
     ProgressBar1.SetValue(ProgressBar1.Max()); // every log read
     if (result.limit) {
         app_.MsgBox("読み込みメッセージ数制限オーバーです。\nTOMAL97 は、【4,000】メッセージまでです。", ui::kMbStop,
@@ -231,7 +227,7 @@ void K_IO::LOG_FIND()
         g.gCurDir = g.gSavedDir;
     } else {
         if (viewer) {
-            for (int j = 0; j < result.count; ++j) viewer->AddTitle(g.gMsgTitle[static_cast<std::size_t>(j)], j);
+            for (int j = 0; j < result.count; ++j) viewer->AddTitle(g.gMessages[static_cast<std::size_t>(j)].title, j);
             viewer->SelectBoardOrderEntry(0);
             viewer->SelectAccessOrderEntry(0);
             if (auto* label = dynamic_cast<ui::Label*>(viewer->Window().FindControl("Label1")))

@@ -59,13 +59,13 @@ std::string CutFileName(std::string_view code)
 
 std::optional<CutFailure> CutLog(const app::Shared& g, int count, const std::function<void(int done)>& progress)
 {
-    count = std::min<int>(count, static_cast<int>(g.gMsgTitle.size()));
+    count = std::min(count, g.MsgCount());
     for (const std::string& folder : {g.gAppPath + "LOGCUT", CutFolder(g)})
         if (std::optional<CutFailure> failure = NeedFolder(folder)) return failure;
 
     app::textfile::LineReader reader;
     if (!reader.Open(g.gCurLogPath)) return CutFailure{g.gCurLogPath, reader.error()};
-    const auto host = static_cast<HostType>(g.gHostType);
+    const HostType host = g.gNet.hostType;
     const CutEndMarks marks(g);
     const std::string folder = CutFolder(g);
 
@@ -75,8 +75,8 @@ std::optional<CutFailure> CutLog(const app::Shared& g, int count, const std::fun
     std::unordered_map<std::string, std::size_t> fileOf;
     std::optional<CutFailure> failure;
     for (int i = 0; i < count; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        const std::string code = BoardCode(g.gMsgTitle[k]);
+        const app::Message& message = g.gMessages[static_cast<std::size_t>(i)];
+        const std::string code = BoardCode(message.title);
         const auto [it, added] = fileOf.try_emplace(CutFileName(code), files.size());
         if (added) files.push_back({folder + it->first, {}});
         std::string& out = files[it->second].bytes;
@@ -84,22 +84,22 @@ std::optional<CutFailure> CutLog(const app::Shared& g, int count, const std::fun
         // A new file starts with its board; on MASH only a board message
         // names one.
         if (added && !app::textfile::FileExists(files.back().path) &&
-            (host != HostType::Mash || g.gMsgKind[k] == kBoardResponse)) {
-            if (std::optional<std::string> entry = BoardEntryLine(host, code, g.gMsgBoardName[k]))
+            (host != HostType::Mash || message.kind == kBoardResponse)) {
+            if (std::optional<std::string> entry = BoardEntryLine(host, code, message.boardName))
                 AppendLine(out, *entry);
         }
-        for (const std::string& line : ListHeaderLines(host, g.gMsgKind[k], g.gMsgTitle[k], g.gListHeader))
+        for (const std::string& line : ListHeaderLines(host, message.kind, message.title, g.gNet.listHeader))
             AppendLine(out, line);
         std::string error;
         const std::size_t text = out.size();
-        if (!CopyMessageText(reader, g.gMsgPos[k], marks, out, &error)) {
+        if (!CopyMessageText(reader, message.pos, marks, out, &error)) {
             out.resize(before);
             failure = CutFailure{g.gCurLogPath, error};
             break;
         }
-        if (host == HostType::Pidius && g.gMsgKind[k] == kSoftware) {
+        if (host == HostType::Pidius && message.kind == kSoftware) {
             if (std::optional<std::string> list =
-                    PidiusSoftwareListLine(g.gMsgTitle[k], std::string_view(out).substr(text)))
+                    PidiusSoftwareListLine(message.title, std::string_view(out).substr(text)))
                 out.insert(text, ui::cp932::Encode(*list) + "\r\n");
         }
         out += "\r\n"; // an empty line after each message
@@ -123,8 +123,8 @@ void LOG_CUT_Click(app::Application& app)
     LogViewerPort* viewer = LoadedViewer(app);
     // Only a read log is cut; a copy of 絵理香K版 would run to the end of
     // the log for every message (the command is off for it).
-    if (!viewer || g.gSearchViewOpen == 1 || g.gHostType == app::HostNumber(HostType::ErikaK)) return;
-    const int count = std::min(viewer->TitleList(0).ListCount(), g.gMsgCount);
+    if (!viewer || g.gSearchViewOpen == 1 || g.gNet.hostType == HostType::ErikaK) return;
+    const int count = std::min(viewer->TitleList(0).ListCount(), g.MsgCount());
 
     const int answer =
         app.MsgBox("ログファイルをボード毎に分割します。\n" + CutFolder(g) + "\nのディレクトリー格納します。",

@@ -68,7 +68,7 @@ bool SearchSink::Holds(const MainLineRead& line)
 void SearchSink::MainLine(const MainLineRead& line)
 {
     if (pending_ && Holds(line)) {
-        ++count_;
+        g_.gMessages.push_back(std::move(waiting_));
         pending_ = false;
     }
     // Now and then let the screen catch up.
@@ -81,9 +81,8 @@ void SearchSink::MainLine(const MainLineRead& line)
 void SearchSink::Record(MessageRecord&& record)
 {
     if (Full()) return;
-    // A message waiting for its hit is replaced by the next one.
-    StoreMessage(g_, count_, record);
-    g_.gMsgSrcFile[static_cast<std::size_t>(count_)] = g_.gCurLogPath;
+    waiting_ = TableMessage(record);
+    waiting_.srcFile = g_.gCurLogPath;
     pending_ = true;
 }
 
@@ -94,7 +93,7 @@ SearchResult SearchLogs(app::Shared& g, const std::vector<std::string>& paths, s
     const SearchText searchText(text);
     SearchSink sink(g, searchText);
     if (onProgress) sink.onProgress = [&onProgress](std::int64_t) { onProgress(); };
-    const std::unique_ptr<HostGrammar> grammar = MakeGrammar(g.gHostType);
+    const std::unique_ptr<HostGrammar> grammar = MakeGrammar(g.gNet.hostType);
     for (std::size_t i = 0; i < paths.size() && !sink.Full(); ++i) {
         if (onTarget) onTarget(static_cast<int>(i));
         g.gCurLogPath = paths[i];

@@ -40,18 +40,19 @@ private:
     bool matchable_ = true;
 };
 
-// Records every message at the count of found messages; the count moves on
-// only when a line read after the record holds the search text. A board
-// line drops the message waiting for its hit, and so does the start of the
-// next log.
+// Keeps the message recorded last waiting for its hit: it enters the
+// message table (with its log, gCurLogPath) when a line read after it, and
+// before the next record, holds the search text; the next record replaces
+// it. A board line drops it, and so does the start of the next log. The
+// table is emptied first.
 class SearchSink : public ParseSink {
 public:
-    SearchSink(app::Shared& g, const SearchText& text) : g_(g), text_(text) {}
+    SearchSink(app::Shared& g, const SearchText& text) : g_(g), text_(text) { g_.gMessages.clear(); }
 
     void MainLine(const MainLineRead& line) override;
     void AnnounceBoard(const std::string&) override { pending_ = false; }
     void Record(MessageRecord&& record) override;
-    bool Full() const override { return count_ >= kMaxMessages; }
+    bool Full() const override { return Count() >= kMaxMessages; }
 
     // A new log starts: nothing waits for a hit.
     void NewTarget()
@@ -61,7 +62,7 @@ public:
         searchedTo_ = 0;
         shown_ = 0;
     }
-    int Count() const { return count_; }
+    int Count() const { return g_.MsgCount(); }
     // Called now and then with the position read to in the current log.
     std::function<void(std::int64_t nextPos)> onProgress;
 
@@ -72,8 +73,8 @@ private:
 
     app::Shared& g_;
     const SearchText& text_;
-    int count_ = 0;
     bool pending_ = false;
+    app::Message waiting_; // the message waiting for its hit
     // The offset of the first place of the text at or after the line last
     // searched from (-1: none up to searchedTo_, before which no place of
     // the text starts).
@@ -84,13 +85,13 @@ private:
 
 // What a search over several logs found.
 struct SearchResult {
-    int count = 0;                       // messages found (gMsgCount)
+    int count = 0;                       // messages found
     bool limit = false;                  // stopped at the limit
     std::vector<std::string> unreadable; // targets that could not be read (to their end)
 };
 
 // Searches the logs in turn for the text into the message table, each hit
-// with its log in gMsgSrcFile; gCurLogPath names each log as it is read.
+// with its log (gMsgSrcFile); gCurLogPath names each log as it is read.
 // A log that cannot be read is skipped (what it gave so far stays); the
 // search stops at the limit. onTarget(i) is called as log i starts.
 SearchResult SearchLogs(app::Shared& g, const std::vector<std::string>& paths, std::string_view text,

@@ -11,14 +11,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
-#include "FuzzFolder.h"
+#include "FuzzSupport.h"
 #include "app/Shared.h"
 #include "app/TextFile.h"
 #include "logread/CutLines.h"
@@ -33,7 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int gOnlyHost = -1;
+std::optional<app::HostType> gOnlyHost;
 
 // The folder of this process, removed when it ends.
 class Folder {
@@ -63,13 +63,13 @@ void Check(bool condition, const char* what)
     std::abort();
 }
 
-void SearchAndCut(int host, const std::string& log, const std::string& text)
+void SearchAndCut(app::HostType host, const std::string& log, const std::string& text)
 {
     app::Shared g;
-    g.gHostType = host;
+    g.gNet.hostType = host;
     g.gUnknownId = "????????";
-    g.gListHeader = network::hosts::DefaultHeaders(host);
-    g.gTopMenuMark = network::hosts::DefaultEndOfReadMarker(host);
+    g.gNet.listHeader = network::hosts::DefaultHeaders(host);
+    g.gNet.topMenuMark = network::hosts::DefaultEndOfReadMarker(host);
     g.gAppPath = TheFolder() + "prog/";
     g.gNetBase = "FUZZ";
     g.gCurLogPath = log;
@@ -79,24 +79,22 @@ void SearchAndCut(int host, const std::string& log, const std::string& text)
     logread::TableRecorder recorder(g);
     logread::ParseLog(reader, *logread::MakeGrammar(host), g, recorder);
     const int count = recorder.Count();
-    g.gMsgCount = count;
 
     // Every message copied alone, and the lines a cut writes around it.
-    const auto hostType = static_cast<app::HostType>(host);
     const logread::CutEndMarks marks(g);
     for (int i = 0; i < count; ++i) {
         const auto k = static_cast<std::size_t>(i);
         std::string copied;
-        Check(logread::ReadMessageText(log, g.gMsgPos[k], marks, copied, nullptr), "a recorded message copies");
-        const std::string code = logread::BoardCode(g.gMsgTitle[k]);
+        Check(logread::ReadMessageText(log, g.gMessages[k].pos, marks, copied, nullptr), "a recorded message copies");
+        const std::string code = logread::BoardCode(g.gMessages[k].title);
         const std::string name = logread::CutFileName(code);
         Check(name.find('/') == std::string::npos, "a cut file name has no folder");
-        logread::BoardEntryLine(hostType, code, g.gMsgBoardName[k]);
-        logread::ListHeaderLines(hostType, g.gMsgKind[k], g.gMsgTitle[k], g.gListHeader);
-        logread::PidiusSoftwareListLine(g.gMsgTitle[k], copied);
+        logread::BoardEntryLine(host, code, g.gMessages[k].boardName);
+        logread::ListHeaderLines(host, g.gMessages[k].kind, g.gMessages[k].title, g.gNet.listHeader);
+        logread::PidiusSoftwareListLine(g.gMessages[k].title, copied);
     }
     // 絵理香K版 logs are not cut: every copy runs to the end of the log.
-    if (host != 7) {
+    if (host != app::HostType::ErikaK) {
         fs::create_directories(g.gAppPath);
         Check(!logread::CutLog(g, count), "the cut writes its files");
         std::error_code ec;
@@ -109,24 +107,15 @@ void SearchAndCut(int host, const std::string& log, const std::string& text)
     const logread::SearchResult found = logread::SearchLogs(g, {log}, text);
     Check(found.count <= count, "the search finds no more than the read");
     Check(found.unreadable.empty(), "the log reads");
-    for (int i = 0; i < found.count; ++i) Check(g.gMsgSrcFile[static_cast<std::size_t>(i)] == log, "a hit has its log");
+    for (int i = 0; i < found.count; ++i)
+        Check(g.gMessages[static_cast<std::size_t>(i)].srcFile == log, "a hit has its log");
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    for (int i = 1; i < *argc; ++i) {
-        const char* arg = (*argv)[i];
-        if (std::strncmp(arg, "--host=", 7) != 0) continue;
-        char* end = nullptr;
-        const long host = std::strtol(arg + 7, &end, 10);
-        if (*end != '\0' || !network::hosts::IsHost(static_cast<int>(host))) {
-            std::fprintf(stderr, "--host takes a host number from 0 to 7: %s\n", arg);
-            std::exit(2);
-        }
-        gOnlyHost = static_cast<int>(host);
-    }
+    gOnlyHost = fuzz::OnlyHost(*argc, *argv);
     return 0;
 }
 
@@ -137,8 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     std::ofstream(log, std::ios::binary | std::ios::trunc) << bytes;
     // The search text: the first bytes of the input, up to 6, as text.
     const std::string text = ui::cp932::Decode(bytes.substr(0, std::min<std::size_t>(6, bytes.find_first_of("\r\n"))));
-    for (int host = 0; host < network::hosts::kHostCount; ++host) {
-        if (gOnlyHost >= 0 && host != gOnlyHost) continue;
+    for (app::HostType host : app::kAllHosts) {
+        if (gOnlyHost && host != *gOnlyHost) continue;
         SearchAndCut(host, log, text.empty() ? std::string("本文") : text);
     }
     return 0;

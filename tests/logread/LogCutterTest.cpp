@@ -28,14 +28,14 @@ const char* const kSeedLogs[] = {"0/bigmodel.log", "1/pidius.log", "2/ktbbs.log"
 
 class LogCutterTest : public LogFixture {
 protected:
-    void Activate(int host)
+    void Activate(HostType host)
     {
         ActivateNetwork(host);
-        app->g.gListHeader = hosts::DefaultHeaders(host);
-        app->g.gTopMenuMark = hosts::DefaultEndOfReadMarker(host);
+        app->g.gNet.listHeader = hosts::DefaultHeaders(host);
+        app->g.gNet.topMenuMark = hosts::DefaultEndOfReadMarker(host);
         // No questions about boards and IDs after a read.
-        app->g.gAutoBoardList = 0;
-        app->g.gAutoIdList = 0;
+        app->g.gNet.autoBoardList = 0;
+        app->g.gNet.autoIdList = 0;
     }
 
     std::string CutDir() const { return app->g.gAppPath + "LOGCUT/BIGNET/"; }
@@ -56,8 +56,10 @@ protected:
         textfile::LineReader reader;
         EXPECT_TRUE(reader.Open(path)) << path;
         logread::TableRecorder recorder(g);
-        logread::ParseLog(reader, *logread::MakeGrammar(g.gHostType), g, recorder);
-        return std::vector<std::string>(g.gMsgTitle.begin(), g.gMsgTitle.begin() + recorder.Count());
+        logread::ParseLog(reader, *logread::MakeGrammar(g.gNet.hostType), g, recorder);
+        std::vector<std::string> titles;
+        for (const Message& message : g.gMessages) titles.push_back(message.title);
+        return titles;
     }
 
     // Every file of the cut folder and what it reads back as.
@@ -84,11 +86,11 @@ TEST_F(LogCutterTest, EveryCutFileReadsBackAsTheMessagesOfItsBoard)
     for (int host = 0; host <= 6; ++host) {
         SCOPED_TRACE(kSeedLogs[host]);
         fs::remove_all(app->g.gAppPath + "LOGCUT");
-        Activate(host);
+        Activate(static_cast<HostType>(host));
         WriteBytes(LogDir() + "seed.LOG", ReadBytes(std::string(TOMAL97_SEED_LOGS) + "/" + kSeedLogs[host]));
         ReadLog("seed.LOG");
         ASSERT_NE(Viewer(), nullptr);
-        ASSERT_GT(app->g.gMsgCount, 3);
+        ASSERT_GT(app->g.MsgCount(), 3);
         Cut();
         std::map<std::string, std::vector<std::string>> expected = TitlesByFile();
         if (host == 1) {
@@ -104,13 +106,13 @@ TEST_F(LogCutterTest, EveryCutFileReadsBackAsTheMessagesOfItsBoard)
 
 TEST_F(LogCutterTest, ASecondRunAppendsEveryMessageAgainUnderTheOneEntryLine)
 {
-    Activate(2);
+    Activate(HostType::Ktbbs);
     WriteLog("k.LOG", {"0001: FREE     フリーボード", "Message No   1 97/05/18 TARO01 たろう", "日付: 97/05/18 21:30",
                        "題名: 一", "----", "本文", "", "Private   #   3 97/05/18 TARO01 たろう", "日付: 97/05/18 22:00",
                        "題名: 私信", "----", "メール", "0002: PC       パソコン", "Message No   2 97/05/18 JIRO じろう",
                        "日付: 97/05/18 21:30", "題名: 二", "----", "本文二", ""});
     ReadLog("k.LOG");
-    ASSERT_EQ(app->g.gMsgCount, 3);
+    ASSERT_EQ(app->g.MsgCount(), 3);
     Cut();
     const std::string free = ReadBytes(CutDir() + "FREE.LOG");
     EXPECT_EQ(free, Cp932Lines({"0000: FREE        ", "Message No   1 97/05/18 TARO01 たろう", "日付: 97/05/18 21:30",
@@ -129,7 +131,7 @@ TEST_F(LogCutterTest, ASecondRunAppendsEveryMessageAgainUnderTheOneEntryLine)
 
 TEST_F(LogCutterTest, TheQuestionNamesTheFolderAndNoCreatesNothing)
 {
-    Activate(0);
+    Activate(HostType::BigModel);
     WriteLog("a.LOG", BigModelMessage(0, "00001", "ID1", "題"));
     ReadLog("a.LOG");
     Cut(ui::kAnswerNo);
@@ -147,7 +149,7 @@ TEST_F(LogCutterTest, TheQuestionNamesTheFolderAndNoCreatesNothing)
 
 TEST_F(LogCutterTest, EveryCodeMakesAFileInsideTheCutFolder)
 {
-    Activate(0);
+    Activate(HostType::BigModel);
     std::vector<std::string> lines = BigModelMessage(0, "00001", "ID1", "前");
     for (const char* board : {"../x", "..", "a/b", "A\tB", " sp", "ＰＣ通信会議室です"}) {
         lines.push_back(std::string("\";") + board + "\"");
@@ -158,7 +160,7 @@ TEST_F(LogCutterTest, EveryCodeMakesAFileInsideTheCutFolder)
     // "????????" is a name, not a pattern that another file would match.
     WriteBytes(CutDir() + "ABCDEFGH.LOG", "");
     ReadLog("a.LOG");
-    ASSERT_EQ(app->g.gMsgCount, 7);
+    ASSERT_EQ(app->g.MsgCount(), 7);
     Cut();
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(CutDir())) names.push_back(entry.path().filename().string());
@@ -173,7 +175,7 @@ TEST_F(LogCutterTest, EveryCodeMakesAFileInsideTheCutFolder)
 
 TEST_F(LogCutterTest, TheCutStopsAtWhatItCannotUseAndKeepsWhatItWrote)
 {
-    Activate(0);
+    Activate(HostType::BigModel);
     std::vector<std::string> lines{"\";AA\""};
     for (const char* board : {"AA", "BB", "CC"}) {
         lines.push_back(std::string("\";") + board + "\"");
@@ -182,7 +184,7 @@ TEST_F(LogCutterTest, TheCutStopsAtWhatItCannotUseAndKeepsWhatItWrote)
     }
     WriteLog("a.LOG", lines);
     ReadLog("a.LOG");
-    ASSERT_EQ(app->g.gMsgCount, 3);
+    ASSERT_EQ(app->g.MsgCount(), 3);
 
     fs::create_directories(CutDir() + "BB.LOG"); // a folder where a cut file would go
     Cut(ui::kAnswerYes, true);

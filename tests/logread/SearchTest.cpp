@@ -55,7 +55,7 @@ protected:
         for (const std::string& name : names) paths.push_back(LogDir() + name);
         const logread::SearchResult result = logread::SearchLogs(app->g, paths, text);
         EXPECT_TRUE(result.unreadable.empty());
-        app->g.gMsgCount = result.count;
+        EXPECT_EQ(result.count, app->g.MsgCount());
         return Titles();
     }
 
@@ -146,10 +146,10 @@ TEST_F(SearchTest, HitsOfTwoLogsComeInTargetListOrderEachWithItsLog)
     Search("目的");
 
     const Shared& g = app->g;
-    ASSERT_EQ(g.gMsgCount, 2);
+    ASSERT_EQ(g.MsgCount(), 2);
     EXPECT_EQ(Titles(), (std::vector<std::string>{TitleOf("ZZ", "00009", "九"), TitleOf("FREE", "00001", "一")}));
-    EXPECT_EQ(g.gMsgSrcFile[0], LogDir() + "a.LOG");
-    EXPECT_EQ(g.gMsgSrcFile[1], LogDir() + "b.LOG");
+    EXPECT_EQ(g.gMessages[0].srcFile, LogDir() + "a.LOG");
+    EXPECT_EQ(g.gMessages[1].srcFile, LogDir() + "b.LOG");
     EXPECT_EQ(g.gCurLogPath, LogDir() + "b.LOG");
     EXPECT_EQ(g.gLogLoaded, 1);
     EXPECT_EQ(g.gNewLogRead, 0);
@@ -162,8 +162,8 @@ TEST_F(SearchTest, HitsOfTwoLogsComeInTargetListOrderEachWithItsLog)
     EXPECT_EQ(results->Caption(), "検索処理");
     EXPECT_EQ(results->Label1.Caption(), "【 目的 】");
     ASSERT_EQ(results->Combo1.ListCount(), 2);
-    EXPECT_EQ(results->Combo1.List(0), g.gMsgTitle[0]);
-    EXPECT_EQ(results->Combo2.List(0), g.gMsgTitle[1]); // board order
+    EXPECT_EQ(results->Combo1.List(0), g.gMessages[0].title);
+    EXPECT_EQ(results->Combo2.List(0), g.gMessages[1].title); // board order
     EXPECT_EQ(results->Combo2.ListIndex(), 0);
     EXPECT_EQ(results->Combo1.ListIndex(), 0);
     // Each hit is shown from its own log.
@@ -184,7 +184,7 @@ TEST_F(SearchTest, DisplayOrdersFollowTheHostAndTheCutterStaysOff)
         {PadRight("  12 97/05/19 08:00 ABC00012", 40) + "題", std::string(44, '-'), "目的", "MAIN> G"},
     };
     for (int host : {6, 7}) {
-        ActivateNetwork(host);
+        ActivateNetwork(static_cast<HostType>(host));
         WriteLog("m.LOG", logs[host - 6]);
         Search("目的");
         ASSERT_NE(Results(), nullptr) << host;
@@ -197,7 +197,7 @@ TEST_F(SearchTest, DisplayOrdersFollowTheHostAndTheCutterStaysOff)
 TEST_F(SearchTest, NothingFoundClosesTheResultsAndGivesTheCommandsBack)
 {
     for (int host = 0; host < 8; ++host) {
-        ActivateNetwork(host);
+        ActivateNetwork(static_cast<HostType>(host));
         WriteLog("a.LOG", Join({{"\";FREE\""}, Article("00001", "一", {"本文"})}));
         app->g.gCurDir = "/before";
         platform.Answer(ui::kAnswerOk);
@@ -209,7 +209,7 @@ TEST_F(SearchTest, NothingFoundClosesTheResultsAndGivesTheCommandsBack)
         platform.messages.clear();
         EXPECT_EQ(Results(), nullptr) << host;
         EXPECT_EQ(app->loaded<K_IO>(), nullptr) << host;
-        EXPECT_EQ(app->g.gMsgCount, 0);
+        EXPECT_EQ(app->g.MsgCount(), 0);
         EXPECT_EQ(app->g.gSearchViewOpen, 0);
         // No log is open: a later close of the upload-file checker must not
         // switch on the commands of one.
@@ -238,7 +238,7 @@ TEST_F(SearchTest, TheFourThousandthHitStopsTheSearch)
               "読み込みメッセージ数制限オーバーです。\nTOMAL97 は、【4,000】メッセージまでです。");
     EXPECT_EQ(platform.messages[0].style, 16);
     EXPECT_EQ(platform.messages[0].title, "仕様制限");
-    EXPECT_EQ(app->g.gMsgCount, 4000);
+    EXPECT_EQ(app->g.MsgCount(), 4000);
     ASSERT_NE(Results(), nullptr);
     EXPECT_EQ(Results()->Combo1.ListCount(), 4000);
     EXPECT_EQ(app->g.gCurLogPath, LogDir() + "a.LOG"); // b.LOG is not read
@@ -261,8 +261,8 @@ TEST_F(SearchTest, ALogThatCannotBeReadIsSkippedAndNamed)
     app->main().Toolbar1.clickButton(16); // the find button
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].prompt.find(LogDir() + "b.LOG"), std::string::npos);
-    EXPECT_EQ(app->g.gMsgCount, 2);
-    EXPECT_EQ(app->g.gMsgSrcFile[1], LogDir() + "c.LOG");
+    EXPECT_EQ(app->g.MsgCount(), 2);
+    EXPECT_EQ(app->g.gMessages[1].srcFile, LogDir() + "c.LOG");
 }
 
 // The search dialog.
@@ -398,27 +398,27 @@ namespace {
 // looks ahead through the reader's buffer.
 class LineByLineSink : public logread::ParseSink {
 public:
-    LineByLineSink(Shared& g, const logread::SearchText& text) : g_(g), text_(text) {}
+    explicit LineByLineSink(const logread::SearchText& text) : text_(text) {}
     void MainLine(const logread::MainLineRead& line) override
     {
         if (pending_ && text_.FoundIn(line.raw)) {
-            ++count_;
+            titles.push_back(waiting_);
             pending_ = false;
         }
     }
     void AnnounceBoard(const std::string&) override { pending_ = false; }
     void Record(logread::MessageRecord&& record) override
     {
-        logread::StoreMessage(g_, count_, record);
+        waiting_ = record.title;
         pending_ = true;
     }
     bool Full() const override { return false; }
-    int count_ = 0;
+    std::vector<std::string> titles;
 
 private:
-    Shared& g_;
     const logread::SearchText& text_;
     bool pending_ = false;
+    std::string waiting_;
 };
 
 TEST(SearchLookAheadTest, FindsWhatALineByLineSearchFinds)
@@ -448,23 +448,24 @@ TEST(SearchLookAheadTest, FindsWhatALineByLineSearchFinds)
         std::vector<std::string> expected;
         {
             Shared g;
-            g.gListHeader = hosts::BigModelDefaultHeaders();
+            g.gNet.listHeader = hosts::BigModelDefaultHeaders();
             textfile::LineReader reader;
             ASSERT_TRUE(reader.Open(dir.path() + "r.LOG"));
-            LineByLineSink sink(g, searchText);
-            logread::ParseLog(reader, *logread::MakeGrammar(0), g, sink);
-            expected.assign(g.gMsgTitle.begin(), g.gMsgTitle.begin() + sink.count_);
+            LineByLineSink sink(searchText);
+            logread::ParseLog(reader, *logread::MakeGrammar(HostType::BigModel), g, sink);
+            expected = sink.titles;
         }
         ASSERT_FALSE(expected.empty()) << text;
         for (std::size_t block : {1, 2, 5, 17, 64, 4096}) {
             Shared g;
-            g.gListHeader = hosts::BigModelDefaultHeaders();
+            g.gNet.listHeader = hosts::BigModelDefaultHeaders();
             textfile::LineReader reader(block);
             ASSERT_TRUE(reader.Open(dir.path() + "r.LOG"));
             logread::SearchSink sink(g, searchText);
-            logread::ParseLog(reader, *logread::MakeGrammar(0), g, sink);
-            EXPECT_EQ(std::vector<std::string>(g.gMsgTitle.begin(), g.gMsgTitle.begin() + sink.Count()), expected)
-                << text << " " << block;
+            logread::ParseLog(reader, *logread::MakeGrammar(HostType::BigModel), g, sink);
+            std::vector<std::string> found;
+            for (const Message& message : g.gMessages) found.push_back(message.title);
+            EXPECT_EQ(found, expected) << text << " " << block;
         }
     }
 }

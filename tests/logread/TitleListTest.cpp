@@ -19,8 +19,8 @@ protected:
     void SetUp() override
     {
         LogFixture::SetUp();
-        app->g.gAutoBoardList = 0;
-        app->g.gAutoIdList = 0;
+        app->g.gNet.autoBoardList = 0;
+        app->g.gNet.autoIdList = 0;
         std::vector<std::string> lines{"\";ZZ\""};
         for (auto m :
              {BigModelMessage(0, "00002", "BBB00002", "二番"), BigModelMessage(0, "00001", "AAA00001", "一番")})

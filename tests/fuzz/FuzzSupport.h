@@ -1,15 +1,19 @@
 #pragma once
 
-// The temporary folder of a fuzz process.
+// What the fuzz targets share: the process's temporary folder and the
+// "--host=N" argument.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <signal.h>
 #include <unistd.h>
+
+#include "app/HostType.h"
 
 namespace fuzz {
 
@@ -45,6 +49,25 @@ inline std::string MakeTempFolder(const std::string& prefix)
         std::abort();
     }
     return folder.string() + "/";
+}
+
+// The host of a "--host=N" argument (N from 0 to 7), if one is given; a
+// wrong N ends the process.
+inline std::optional<app::HostType> OnlyHost(int argc, char** argv)
+{
+    std::optional<app::HostType> only;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strncmp(arg, "--host=", 7) != 0) continue;
+        char* end = nullptr;
+        const long host = std::strtol(arg + 7, &end, 10);
+        only = *end == '\0' && host >= 0 && host <= 7 ? app::HostFromNumber(static_cast<int>(host)) : std::nullopt;
+        if (!only) {
+            std::fprintf(stderr, "--host takes a host number from 0 to 7: %s\n", arg);
+            std::exit(2);
+        }
+    }
+    return only;
 }
 
 } // namespace fuzz
