@@ -5,13 +5,14 @@
 
 #include <QString>
 
+#include "qt/QtPlatform.h"
+
 class QTranslator;
 
 class Application;
 
 namespace qtui {
 
-class QtPlatform;
 class Renderer;
 
 // Where one run of the program keeps its files.
@@ -33,7 +34,9 @@ ProgramPaths DefaultProgramPaths();
 // exist first.
 class Program {
 public:
-    explicit Program(const ProgramPaths& paths);
+    // platform: what the program runs on; by default a QtPlatform over
+    // paths.settingsFile.
+    explicit Program(const ProgramPaths& paths, std::unique_ptr<QtPlatform> platform = nullptr);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
