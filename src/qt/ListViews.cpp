@@ -49,6 +49,10 @@ protected:
     }
     void SyncAll() override
     {
+        // A hidden list's items are mirrored once it shows: a work list that
+        // never does costs nothing.
+        stale_ = !Model().Visible();
+        if (stale_) return;
         Rebuild();
         ApplyCurrent();
         ApplySelection(-1);
@@ -56,6 +60,15 @@ protected:
     }
     void OnChange(const ui::Change& change) override
     {
+        if (change.what == ui::What::Visible) {
+            if (Model().Visible() && stale_) SyncAll();
+            return;
+        }
+        if (stale_) return;
+        if (!Model().Visible() && IsItemChange(change.what)) {
+            stale_ = true;
+            return;
+        }
         QListWidget* list = Widget();
         switch (change.what) {
         case ui::What::ItemsReset: SyncAll(); break;
@@ -81,6 +94,11 @@ private:
     ui::ListControl& Model() const { return static_cast<ui::ListControl&>(Control()); }
     QListWidget* Widget() const { return static_cast<QListWidget*>(widget_.data()); }
     bool Multi() const { return Model().MultiSelect() != 0; }
+    static bool IsItemChange(ui::What what)
+    {
+        return what == ui::What::ItemsReset || what == ui::What::ItemInserted || what == ui::What::ItemRemoved ||
+               what == ui::What::ItemChanged;
+    }
 
     void Rebuild()
     {
@@ -221,6 +239,9 @@ private:
         }
         return -1;
     }
+
+    // Whether the widget's items lag behind the model's (while hidden).
+    bool stale_ = false;
 };
 
 // ---------------------------------------------------------------- ComboBox
@@ -261,6 +282,7 @@ protected:
             return;
         }
         QStringList texts;
+        texts.reserve(Model()->ListCount());
         for (int i = 0; i < Model()->ListCount(); ++i) texts << DisplayText(Model()->List(i));
         combo->addItems(texts);
         ApplyCurrent();

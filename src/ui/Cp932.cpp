@@ -421,4 +421,28 @@ int Collate(std::string_view aUtf8, std::string_view bUtf8)
     }
 }
 
+std::string CollationKey(std::string_view utf8)
+{
+    // The folded bytes, each 0x00 written as 0x00 0x01 and the whole ended
+    // by 0x00 0x00, so that a text sorts before every longer text it
+    // begins; then the raw bytes, which decide between texts equal when
+    // folded (and so of one length).
+    const Tables& t = Get();
+    std::string raw;
+    raw.reserve(utf8.size());
+    std::string key;
+    key.reserve(2 * utf8.size() + 2);
+    ByteStream stream(t, utf8);
+    unsigned char b;
+    bool single;
+    while (stream.Next(b, single)) {
+        raw.push_back(static_cast<char>(b));
+        key.push_back(static_cast<char>(FoldAscii(b, single)));
+        if (b == 0) key.push_back('\x01');
+    }
+    key.append(2, '\0');
+    key += raw;
+    return key;
+}
+
 } // namespace ui::cp932

@@ -49,6 +49,10 @@ std::string Slice(std::string_view utf8, std::size_t begin, std::size_t end);
 // characters folded to lower case; texts equal that way are ordered by their
 // raw CP932 bytes. Returns <0, 0 or >0. Allocates nothing.
 int Collate(std::string_view aUtf8, std::string_view bUtf8);
+// A key in which Collate's order is the plain byte order: Collate(a, b) has
+// the sign of CollationKey(a).compare(CollationKey(b)). For sorting many
+// texts, each converted once.
+std::string CollationKey(std::string_view utf8);
 
 // Number of CP932 bytes of one code point: 1 or 2 (a code point without a
 // CP932 form counts 1, for its "?").
