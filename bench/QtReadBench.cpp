@@ -77,6 +77,10 @@ void DrainEvents()
     while (dispatcher->processEvents(QEventLoop::AllEvents) && guard.elapsed() < 1000) {}
 }
 
+// What follows the read in the event loop, timed with it: the events left
+// when OK's handler has returned, until there are none.
+[[gnu::noinline]] void SettleAfterRead() { DrainEvents(); }
+
 // Lets the event loop run until done() holds; false when it never did.
 template <class Done>
 bool WaitUntil(Done done)
@@ -168,7 +172,7 @@ void BM_UserReadQt(benchmark::State& state, const LogGenerator* generator)
         });
         player.start();
         open->trigger();
-        DrainEvents();
+        SettleAfterRead();
         const bool filled = ViewerFilled(main, kMessages);
         const std::chrono::duration<double> spent = Clock::now() - start;
         if (!clicked || !filled) {

@@ -22,7 +22,7 @@ public:
     // The TitleLines of messages 0, 1, ... of the message table, to the
     // board-order list and to the access-order list; each entry keeps its
     // message's index. Each list is filled in one step.
-    virtual void AddTitles(const std::vector<std::string>& titleLines) = 0;
+    virtual void AddTitles(std::vector<std::string> titleLines) = 0;
     // Selecting an entry shows its message.
     virtual void SelectBoardOrderEntry(int position) = 0;
     virtual void SelectAccessOrderEntry(int message) = 0;

@@ -53,6 +53,8 @@ int Collate(std::string_view aUtf8, std::string_view bUtf8);
 // the sign of CollationKey(a).compare(CollationKey(b)). For sorting many
 // texts, each converted once.
 std::string CollationKey(std::string_view utf8);
+// Appends CollationKey(utf8) to out.
+void AppendCollationKey(std::string& out, std::string_view utf8);
 
 // Number of CP932 bytes of one code point: 1 or 2 (a code point without a
 // CP932 form counts 1, for its "?").

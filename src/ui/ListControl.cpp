@@ -49,12 +49,21 @@ void ListControl::AddItem(const std::string& text, int index)
 
 std::vector<std::size_t> ListControl::SortedOrder(std::size_t first) const
 {
+    // Every key in one buffer: key i is keys[ends[i - 1], ends[i]).
     const std::size_t count = items_.size();
-    std::vector<std::string> keys(count);
-    for (std::size_t i = 0; i < count; ++i) keys[i] = cp932::CollationKey(items_[i]);
+    std::string keys;
+    std::vector<std::size_t> ends(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        cp932::AppendCollationKey(keys, items_[i]);
+        ends[i] = keys.size();
+    }
+    auto key = [&](std::size_t i) {
+        const std::size_t begin = i == 0 ? 0 : ends[i - 1];
+        return std::string_view(keys).substr(begin, ends[i] - begin);
+    };
     std::vector<std::size_t> order(count);
     std::iota(order.begin(), order.end(), std::size_t{0});
-    auto before = [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; };
+    auto before = [&key](std::size_t a, std::size_t b) { return key(a) < key(b); };
     // The items there were keep their places among themselves; an added
     // item goes after every equal item before it, as AddItem puts it.
     const auto added = order.begin() + static_cast<std::ptrdiff_t>(first);

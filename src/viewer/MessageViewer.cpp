@@ -163,12 +163,12 @@ int MessageViewer::SelectedMessage(int m)
     return static_cast<int>(list.ItemData(list.ListIndex()));
 }
 
-void MessageViewer::AddTitles(const std::vector<std::string>& titleLines)
+void MessageViewer::AddTitles(std::vector<std::string> titleLines)
 {
     std::vector<std::int64_t> messages(titleLines.size());
     for (std::size_t i = 0; i < messages.size(); ++i) messages[i] = static_cast<std::int64_t>(i);
     Combo2.AddItems(titleLines, messages);
-    Combo1.AddItems(titleLines, std::move(messages));
+    Combo1.AddItems(std::move(titleLines), std::move(messages));
 }
 
 const std::string& MessageViewer::LogOf(int k) const

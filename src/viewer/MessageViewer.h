@@ -65,7 +65,7 @@ public:
     ui::Form& Window() override { return *this; }
     void AddBoardEntries(std::vector<std::string> items) override { List3.AddItems(std::move(items)); }
     void AddSenders(std::vector<std::string> ids) override { List7.AddItems(std::move(ids)); }
-    void AddTitles(const std::vector<std::string>& titleLines) override;
+    void AddTitles(std::vector<std::string> titleLines) override;
     void SelectBoardOrderEntry(int position) override { Combo2.SetListIndex(position); }
     void SelectAccessOrderEntry(int message) override { Combo1.SetListIndex(message); }
 
