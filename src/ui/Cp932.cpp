@@ -323,6 +323,19 @@ std::string Decode(std::string_view cp932)
     return out;
 }
 
+std::size_t CharStart(std::string_view cp932, std::size_t n)
+{
+    const Tables& t = Get();
+    const auto* p = reinterpret_cast<const unsigned char*>(cp932.data());
+    const std::size_t size = cp932.size();
+    std::size_t i = 0;
+    for (std::size_t k = 0; k < n && i < size; ++k) {
+        char32_t cp;
+        i += p[i] < 0x80 ? 1 : DecodeAt(t, p, size, i, cp);
+    }
+    return i;
+}
+
 std::size_t ByteLength(std::string_view utf8)
 {
     const Tables& t = Get();

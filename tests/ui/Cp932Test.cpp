@@ -166,6 +166,20 @@ TEST(Cp932Test, EveryByteSequenceKeepsItsLengthAndIsStable)
     }
 }
 
+TEST(Cp932Test, CharStartSkipsCharactersAsDecodeCountsThem)
+{
+    // ASCII, a pair, half-width katakana, a lead byte without a valid
+    // trail byte, 0x80, a lone lead byte at the end.
+    const std::string bytes = "a\x83\x41\xB1\x81\x20\x80z\x83";
+    const std::string whole = cp::Decode(bytes);
+    std::size_t from = 0;
+    for (std::size_t n = 0; n <= 10; ++n) {
+        EXPECT_EQ(cp::Decode(std::string_view(bytes).substr(cp::CharStart(bytes, n))), whole.substr(from)) << n;
+        if (from < whole.size()) cp::NextCodePoint(whole, from);
+    }
+    EXPECT_EQ(cp::CharStart(bytes, 100), bytes.size());
+}
+
 TEST(Cp932Test, SliceDecodesTheBytesOfCutCharacters)
 {
     const std::string text = cp::Decode("\x82\xE1\x82\xA0"
