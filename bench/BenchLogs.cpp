@@ -45,13 +45,13 @@ void WriteCp932Lines(const std::string& path, const std::vector<std::string>& li
 
 } // namespace
 
-Shared Settings(int host)
+app::Shared Settings(app::HostType host)
 {
-    Shared g;
-    g.gHostType = host;
+    app::Shared g;
+    g.gNet.hostType = host;
     g.gUnknownId = "????????";
-    g.gListHeader = hosts::DefaultHeaders(host);
-    g.gTopMenuMark = hosts::DefaultEndOfReadMarker(host);
+    g.gNet.listHeader = network::hosts::DefaultHeaders(host);
+    g.gNet.topMenuMark = network::hosts::DefaultEndOfReadMarker(host);
     return g;
 }
 
@@ -65,7 +65,7 @@ std::string LogName(const LogGenerator& generator) { return std::string(generato
 
 const std::string& LogPath(const LogGenerator& generator)
 {
-    static std::map<int, std::string> paths;
+    static std::map<app::HostType, std::string> paths;
     std::string& path = paths[generator.host];
     if (path.empty()) {
         path = LogFolder() + LogName(generator);
@@ -112,9 +112,9 @@ double PlainScanSeconds(const std::string& path, off_t from, std::size_t length)
     return MeanSeconds([&] { benchmark::DoNotOptimize(PlainScan(path, from, length)); });
 }
 
-int ParseIntoTable(const LogGenerator& generator, Shared& g)
+int ParseIntoTable(const LogGenerator& generator, app::Shared& g)
 {
-    textfile::LineReader reader;
+    app::textfile::LineReader reader;
     reader.Open(LogPath(generator));
     logread::TableRecorder recorder(g);
     auto grammar = logread::MakeGrammar(generator.host);
@@ -124,7 +124,7 @@ int ParseIntoTable(const LogGenerator& generator, Shared& g)
 
 double ParserSeconds(const LogGenerator& generator)
 {
-    Shared g = Settings(generator.host);
+    app::Shared g = Settings(generator.host);
     return MeanSeconds([&] { benchmark::DoNotOptimize(ParseIntoTable(generator, g)); });
 }
 
@@ -144,17 +144,18 @@ void WriteProgramFolder(const std::string& folder)
     std::filesystem::create_directories(folder + "TMNETSET");
     std::ofstream list(folder + "TOMAL97.NDB", std::ios::binary);
     for (const LogGenerator& generator : LogGenerators()) {
-        const std::string base = "BENCH" + std::to_string(generator.host);
+        const int host = app::HostNumber(generator.host);
+        const std::string base = "BENCH" + std::to_string(host);
         std::string row = base;
         row.resize(40, ' ');
         list << row << " " << base << ".NET\r\n";
 
         std::vector<std::string> net{"Net_nm:" + base};
         const char* keys[] = {"Bd__hd:", "Bdrehd:", "Mailhd:", "Telehd:", "So__hd:", "Sorehd:", "Que_hd:", "Ans_hd:"};
-        const hosts::ListHeaders& headers = hosts::DefaultHeaders(generator.host);
+        const network::hosts::ListHeaders& headers = network::hosts::DefaultHeaders(generator.host);
         for (std::size_t k = 0; k < 8; ++k) net.push_back(keys[k] + headers[k]);
-        net.push_back("HOSTTY:" + std::to_string(generator.host));
-        net.push_back("TOPMEN:" + hosts::DefaultEndOfReadMarker(generator.host));
+        net.push_back("HOSTTY:" + std::to_string(host));
+        net.push_back("TOPMEN:" + network::hosts::DefaultEndOfReadMarker(generator.host));
         net.push_back("Logfdr:" + LogFolder() + "*.LOG");
         net.push_back("Upfile:" + folder + base + ".TXT");
         net.push_back("Handle:ベンチ");

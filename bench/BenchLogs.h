@@ -22,7 +22,7 @@ inline constexpr int kMessages = 4000;
 using Clock = std::chrono::steady_clock;
 
 // The values of an active network of the host that a read and a show use.
-Shared Settings(int host);
+app::Shared Settings(app::HostType host);
 
 // The folder of the generated logs (ends in "/"), removed at exit.
 const std::string& LogFolder();
@@ -39,7 +39,7 @@ double PlainScanSeconds(const std::string& path, off_t from, std::size_t length)
 // table, over a tenth of a second at least.
 double ParserSeconds(const LogGenerator& generator);
 // Reads a host's log into the message table; the number of messages.
-int ParseIntoTable(const LogGenerator& generator, Shared& g);
+int ParseIntoTable(const LogGenerator& generator, app::Shared& g);
 
 // Times the benchmark loop on the side, for ratios.
 class LoopTimer {
@@ -61,6 +61,6 @@ void ReportRatio(benchmark::State& state, const char* counter, double seconds, d
 void WriteProgramFolder(const std::string& folder);
 
 // The row of the host's network in the network list.
-inline int NetworkRow(const LogGenerator& generator) { return generator.host; }
+inline int NetworkRow(const LogGenerator& generator) { return app::HostNumber(generator.host); }
 
 } // namespace bench

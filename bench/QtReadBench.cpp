@@ -128,14 +128,14 @@ void BM_UserReadQt(benchmark::State& state, const LogGenerator* generator)
     platform->SaveSetting("TOMAL97", "CFG", "Bod", "OFF");
     qtui::Program program({folder, settings}, std::move(platform));
     program.Start();
-    Application& app = program.App();
+    app::Application& app = program.App();
     QMainWindow* main = program.View().MainWindow();
     if (!main || !WaitUntil([&] { return main->isVisible() && SubWindow(main, QStringLiteral("File_Cfg")); })) {
         state.SkipWithError("the main window did not come up");
         return;
     }
     program.View().Dispatch([&] {
-        File_Cfg& networks = app.form<File_Cfg>();
+        network::File_Cfg& networks = app.form<network::File_Cfg>();
         networks.List1.select(NetworkRow(*generator));
         networks.Command1.click();
     });
@@ -162,7 +162,7 @@ void BM_UserReadQt(benchmark::State& state, const LogGenerator* generator)
             player.stop();
             auto* ok = modal->findChild<QPushButton*>(QStringLiteral("Command1"));
             program.View().Dispatch([&] {
-                if (File_IO* chooser = app.loaded<File_IO>()) chooser->File_Name.SetText(name);
+                if (logread::File_IO* chooser = app.loaded<logread::File_IO>()) chooser->File_Name.SetText(name);
             });
             DrainEvents();
             if (!ok) return;

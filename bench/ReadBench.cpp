@@ -11,6 +11,7 @@
 #include "BenchLogs.h"
 #include "UserReads.h"
 #include "app/TextFile.h"
+#include "logread/MessageText.h"
 #include "ui/Cp932.h"
 #include "viewer/ViewEndMarks.h"
 
@@ -21,7 +22,7 @@ using namespace bench;
 void BM_PlainScanLog(benchmark::State& state, const LogGenerator* generator)
 {
     const std::string& path = LogPath(*generator);
-    const std::int64_t size = textfile::FileLength(path);
+    const std::int64_t size = app::textfile::FileLength(path);
     for (auto _ : state) benchmark::DoNotOptimize(PlainScan(path, 0, static_cast<std::size_t>(size)));
     state.SetBytesProcessed(state.iterations() * size);
 }
@@ -29,12 +30,12 @@ void BM_PlainScanLog(benchmark::State& state, const LogGenerator* generator)
 void BM_LogRead(benchmark::State& state, const LogGenerator* generator)
 {
     const std::string& path = LogPath(*generator);
-    const std::int64_t size = textfile::FileLength(path);
-    Shared g = Settings(generator->host);
+    const std::int64_t size = app::textfile::FileLength(path);
+    app::Shared g = Settings(generator->host);
     const LoopTimer timer;
     for (auto _ : state) {
         if (ParseIntoTable(*generator, g) != kMessages) state.SkipWithError("wrong message count");
-        benchmark::DoNotOptimize(g.gMsgTitle.data());
+        benchmark::DoNotOptimize(g.gMessages.data());
     }
     const double seconds = timer.PerIteration(state);
     ReportRatio(state, "scan_ratio", seconds, PlainScanSeconds(path, 0, static_cast<std::size_t>(size)));
@@ -50,21 +51,21 @@ struct LastMessage {
 LastMessage FindLast(const LogGenerator& generator)
 {
     const std::string& path = LogPath(generator);
-    Shared g = Settings(generator.host);
+    app::Shared g = Settings(generator.host);
     const int count = ParseIntoTable(generator, g);
-    const std::int64_t pos = count > 0 ? g.gMsgPos[static_cast<std::size_t>(count - 1)] : 1;
-    return {pos, static_cast<std::size_t>(textfile::FileLength(path) - pos + 1)};
+    const std::int64_t pos = count > 0 ? g.gMessages[static_cast<std::size_t>(count - 1)].pos : 1;
+    return {pos, static_cast<std::size_t>(app::textfile::FileLength(path) - pos + 1)};
 }
 
 void BM_ShowLastMessage(benchmark::State& state, const LogGenerator* generator)
 {
     const std::string& path = LogPath(*generator);
     const LastMessage last = FindLast(*generator);
-    const Shared g = Settings(generator->host);
+    const app::Shared g = Settings(generator->host);
     std::string text;
     const LoopTimer timer;
     for (auto _ : state) {
-        viewer::ReadMessageText(path, last.pos, viewer::ViewEndMarks(g, 0), text, nullptr);
+        logread::ReadMessageText(path, last.pos, viewer::ViewEndMarks(g, 0), text, nullptr);
         benchmark::DoNotOptimize(ui::cp932::Decode(text));
     }
     const double seconds = timer.PerIteration(state);

@@ -80,10 +80,10 @@ void BM_UserReadHeadless(benchmark::State& state, const LogGenerator* generator)
     // not part of the read.
     platform.SaveSetting("TOMAL97", "CFG", "Idl", "OFF");
     platform.SaveSetting("TOMAL97", "CFG", "Bod", "OFF");
-    Application app(platform, folder);
+    app::Application app(platform, folder);
     InstallSubsystems(app);
     app.Start();
-    File_Cfg& networks = app.form<File_Cfg>();
+    network::File_Cfg& networks = app.form<network::File_Cfg>();
     networks.List1.select(NetworkRow(*generator));
     networks.Command1.click();
     if (app.g.gNetActive != 1) {
@@ -91,13 +91,13 @@ void BM_UserReadHeadless(benchmark::State& state, const LogGenerator* generator)
         return;
     }
 
-    MDIForm1& mdi = app.main();
+    app::MDIForm1& mdi = app.main();
     const std::string name = LogName(*generator);
     double total = 0;
     for (auto _ : state) {
         std::chrono::duration<double> spent{};
         platform.player = [&](ui::Form& form) {
-            auto& chooser = static_cast<File_IO&>(form);
+            auto& chooser = static_cast<logread::File_IO&>(form);
             chooser.File_Name.SetText(name);
             const Clock::time_point start = Clock::now();
             chooser.Command1.click();
@@ -106,7 +106,7 @@ void BM_UserReadHeadless(benchmark::State& state, const LogGenerator* generator)
         mdi.File_Open.click();
         state.SetIterationTime(spent.count());
         total += spent.count();
-        Form1* viewer = app.loaded<Form1>();
+        viewer::Form1* viewer = app.loaded<viewer::Form1>();
         if (!viewer || viewer->Combo1.ListCount() != kMessages || viewer->Combo2.ListCount() != kMessages) {
             state.SkipWithError("the viewer was not filled");
             break;

@@ -17,6 +17,8 @@
 
 #include "ui/Cp932.h"
 
+namespace app {
+
 namespace textfile {
 namespace {
 
@@ -324,3 +326,5 @@ std::int64_t FileLength(const std::string& path)
 }
 
 } // namespace textfile
+
+} // namespace app

@@ -13,18 +13,20 @@
 #include "logread/LogViewerPort.h"
 #include "ui/ProgressPacer.h"
 
+namespace logread {
+
 namespace {
 
 constexpr int kHelpContextChooser = 30;
 
 // Records into the message table, collects the board entries and senders
 // for the viewer's lists, and moves the chooser's progress bar by time.
-class ReadRecorder : public logread::TableRecorder {
+class ReadRecorder : public TableRecorder {
 public:
     // How many bytes are read between two looks at the clock.
     static constexpr std::int64_t kBytesPerLook = 64 * 1024;
 
-    ReadRecorder(Application& app, ui::ProgressBar& progress, std::int64_t length)
+    ReadRecorder(app::Application& app, ui::ProgressBar& progress, std::int64_t length)
         : TableRecorder(app.g), pacer_(progress, app.platform())
     {
         // The bar counts bytes; a log too long for its range counts in steps.
@@ -36,7 +38,7 @@ public:
         progress.SetValue(1);
     }
 
-    void MainLine(std::string_view raw, std::int64_t nextPos) override
+    void MainLine(std::string_view, std::int64_t nextPos) override
     {
         if (nextPos < nextLook_) return;
         nextLook_ = nextPos + kBytesPerLook;
@@ -49,7 +51,7 @@ public:
     std::vector<std::string> senders;
 
 protected:
-    void Recorded(const logread::MessageRecord& record) override { senders.push_back(record.sender); }
+    void Recorded(const MessageRecord& record) override { senders.push_back(record.sender); }
 
 private:
     ui::ProgressPacer pacer_;
@@ -59,35 +61,31 @@ private:
 
 } // namespace
 
-namespace logread {
-
 std::string ResolveLogPath(const std::string& folder, const std::string& name)
 {
     if (name.starts_with("/") || folder.empty()) return name;
     return folder.ends_with("/") ? folder + name : folder + "/" + name;
 }
 
-void MenusAfterRead(Application& app)
+void MenusAfterRead(app::Application& app)
 {
-    MDIForm1& mdi = app.main();
-    const int host = app.g.gHostType;
+    app::MDIForm1& mdi = app.main();
+    const app::HostType host = app.g.gNet.hostType;
     // A command whose window is not part of the program stays off.
-    const bool modes = host != 6 && host != 7 && app.hooks.MODE_SELECT_Click;
-    const bool logCut = host != 7 && app.hooks.LOG_CUT_Click;
+    const bool modes = host != app::HostType::Mash && host != app::HostType::ErikaK && app.hooks.MODE_SELECT_Click;
+    const bool logCut = host != app::HostType::ErikaK && app.hooks.LOG_CUT_Click;
     mdi.MODE.SetEnabled(modes);
-    for (auto tool : modes ? std::array{TOOL_ENABLE_A1, TOOL_ENABLE_A2, TOOL_ENABLE_A3}
-                           : std::array{TOOL_DISABLE_A1, TOOL_DISABLE_A2, TOOL_DISABLE_A3})
+    for (auto tool : modes ? std::array{app::TOOL_ENABLE_A1, app::TOOL_ENABLE_A2, app::TOOL_ENABLE_A3}
+                           : std::array{app::TOOL_DISABLE_A1, app::TOOL_DISABLE_A2, app::TOOL_DISABLE_A3})
         tool(app);
     mdi.LOG_CUT.SetEnabled(logCut);
-    if (logCut) TOOL_ENABLE_LOGCUT(app);
-    else TOOL_DISABLE_LOGCUT(app);
+    if (logCut) app::TOOL_ENABLE_LOGCUT(app);
+    else app::TOOL_DISABLE_LOGCUT(app);
     mdi.FIND_MN.SetEnabled(false);
-    TOOL_DISABLE_FIND(app);
+    app::TOOL_DISABLE_FIND(app);
 }
 
-} // namespace logread
-
-File_IO::File_IO(Application& app) : ui::Form(app.desktop(), "File_IO", ui::FormKind::Dialog), app_(app)
+File_IO::File_IO(app::Application& app) : ui::Form(app.desktop(), "File_IO", ui::FormKind::Dialog), app_(app)
 {
     SetCaption("ﾛｸﾞﾌｧｲﾙ選択");
     SetHelpContextID(kHelpContextChooser);
@@ -124,10 +122,10 @@ File_IO::File_IO(Application& app) : ui::Form(app.desktop(), "File_IO", ui::Form
 
 void File_IO::Form_Load()
 {
-    Shared& g = app_.g;
+    app::Shared& g = app_.g;
     CentreOnScreen();
 
-    for (const std::string& pattern : {g.gLogMask, std::string("*.MRK"), std::string("*.LOG"), std::string("*.TXT"),
+    for (const std::string& pattern : {g.gNet.logMask, std::string("*.MRK"), std::string("*.LOG"), std::string("*.TXT"),
                                        std::string("*.*"), std::string("*.BK*")})
         Combo1.AddItem(pattern);
     Combo1.SetListIndex(0);
@@ -135,10 +133,10 @@ void File_IO::Form_Load()
     g.gSavedDrive = std::string(1, '/'); // no drives: the one root
     g.gSavedDir = g.gCurDir;
 
-    std::string folder = g.gLogDir;
-    if (!textfile::DirExists(folder)) {
+    std::string folder = g.gNet.logDir;
+    if (!app::textfile::DirExists(folder)) {
         app_.MsgBox("ログフォルダ「" + folder + "」が見つかりません。\nプログラムのフォルダを表示します。",
-                    ui::kMbExclamation, kGuidanceTitle);
+                    ui::kMbExclamation, app::kGuidanceTitle);
         folder = g.gAppPath;
     }
     const std::string before = Dir_Name.Path();
@@ -175,7 +173,7 @@ void File_IO::Combo1_Click()
 
 void File_IO::Dir_Name_Change()
 {
-    Shared& g = app_.g;
+    app::Shared& g = app_.g;
     File_List.SetPattern(Combo1.Text());
     g.gCurDir = Dir_Name.Path();
     File_List.SetPath(g.gCurDir);
@@ -209,21 +207,20 @@ void File_IO::Command8_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()
 
 void File_IO::LOG_READ()
 {
-    using namespace logread;
-    Shared& g = app_.g;
-    g.gMsgCount = 0;
+    app::Shared& g = app_.g;
+    g.gMessages.clear();
     const std::string name = File_Name.Text();
     if (name.empty()) {
         app_.MsgBox("ファイルが選択されていません。\n【ファイルリストボックス】から選択してください。",
-                    ui::kMbInformation, kGuidanceTitle);
+                    ui::kMbInformation, app::kGuidanceTitle);
         return;
     }
     // The log is reopened by this path for every message shown.
     const std::string path = ResolveLogPath(g.gCurDir, name);
-    textfile::LineReader reader;
+    app::textfile::LineReader reader;
     if (!reader.Open(path)) {
         app_.MsgBox("ログファイル【" + name + "】を開けません。\n" + reader.error(), ui::kMbExclamation,
-                    kGuidanceTitle);
+                    app::kGuidanceTitle);
         return;
     }
 
@@ -236,7 +233,8 @@ void File_IO::LOG_READ()
 
     ReadRecorder recorder(app_, ProgressBar1, reader.size());
     ParseEnd end = ParseEnd::EndOfFile;
-    if (std::unique_ptr<HostGrammar> grammar = MakeGrammar(g.gHostType)) end = ParseLog(reader, *grammar, g, recorder);
+    if (std::unique_ptr<HostGrammar> grammar = MakeGrammar(g.gNet.hostType))
+        end = ParseLog(reader, *grammar, g, recorder);
     if (viewer) {
         viewer->AddBoardEntries(std::move(recorder.boards));
         viewer->AddSenders(std::move(recorder.senders));
@@ -244,26 +242,28 @@ void File_IO::LOG_READ()
     const std::string readError = reader.error();
     reader.Close();
     const int count = recorder.Count();
-    g.gMsgCount = count;
     if (end == ParseEnd::Limit) {
         app_.MsgBox("読み込みメッセージ数制限オーバーです。\nTOMAL97 は、【4,000】メッセージまでです。", ui::kMbStop,
-                    kLimitTitle);
+                    app::kLimitTitle);
     } else if (end == ParseEnd::ReadError) {
         app_.MsgBox("ログファイル【" + name + "】を最後まで読み込めませんでした。\n" + readError, ui::kMbExclamation,
-                    kGuidanceTitle);
+                    app::kGuidanceTitle);
     } else {
         g.gNewLogRead = 1;
     }
 
-    MDIForm1& mdi = app_.main();
+    app::MDIForm1& mdi = app_.main();
     if (count == 0) {
-        app_.MsgBox("読み込みメッセージ数【0件】です。", ui::kMbInformation, kGuidanceTitle);
+        app_.MsgBox("読み込みメッセージ数【0件】です。", ui::kMbInformation, app::kGuidanceTitle);
         if (viewer) viewer->Window().Unload();
         mdi.NoLogState(true);
     } else {
         const int first = UpdateLastReadPointer(app_, name, count);
         if (viewer) {
-            viewer->AddTitles(std::vector<std::string>(g.gMsgTitle.begin(), g.gMsgTitle.begin() + count));
+            std::vector<std::string> titles;
+            titles.reserve(static_cast<std::size_t>(count));
+            for (int i = 0; i < count; ++i) titles.push_back(g.gMessages[static_cast<std::size_t>(i)].title);
+            viewer->AddTitles(std::move(titles));
             viewer->SelectBoardOrderEntry(0);
             viewer->SelectAccessOrderEntry(first);
         }
@@ -276,3 +276,5 @@ void File_IO::LOG_READ()
     ProgressBar1.SetValue(ProgressBar1.Min());
     Unload();
 }
+
+} // namespace logread

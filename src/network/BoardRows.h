@@ -7,7 +7,11 @@
 #include "network/BoardList.h"
 #include "ui/ListControl.h"
 
+namespace app {
 class Application;
+} // namespace app
+
+namespace network {
 
 // The rows of a board list box and the board behind each: the list shows
 // BoardListItem::Row, and the symbol and text of every row are kept whole
@@ -17,7 +21,8 @@ class Application;
 class BoardRows {
 public:
     // hostType is read at every use (the active network's host program).
-    BoardRows(ui::ListBox& list, BoardRowForm form, const int& hostType) : list_(list), form_(form), hostType_(hostType)
+    BoardRows(ui::ListBox& list, BoardRowForm form, const app::HostType& hostType)
+        : list_(list), form_(form), hostType_(hostType)
     {}
 
     int Count() const { return list_.ListCount(); }
@@ -33,10 +38,10 @@ public:
     void Move(int from, int to);
     // Removes every selected row, without a question; with none selected
     // the user is told.
-    void RemoveSelected(Application& app);
+    void RemoveSelected(app::Application& app);
     // Gives row index the text of an edit panel (絵理香K版: the name and the
     // level); an empty field is refused with a message. True when stored.
-    bool ApplyEdit(Application& app, int index, const std::string& text, const std::string& level);
+    bool ApplyEdit(app::Application& app, int index, const std::string& text, const std::string& level);
 
     // The current row when it is selected, else -1.
     int SelectedCurrent() const;
@@ -45,12 +50,14 @@ public:
     // anew, or appended at its end. The owner shows the hourglass meanwhile;
     // a failure is told and leaves the file as it was.
     enum class Store { Rewrite, Append };
-    bool StoreTo(Application& app, ui::Form& owner, Store how) const;
+    bool StoreTo(app::Application& app, ui::Form& owner, Store how) const;
 
 private:
     ui::ListBox& list_;
     BoardRowForm form_;
-    const int& hostType_;
+    const app::HostType& hostType_;
     std::map<std::int64_t, BoardListItem> items_;
     std::int64_t lastKey_ = 0;
 };
+
+} // namespace network

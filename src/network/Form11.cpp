@@ -4,6 +4,8 @@
 #include "app/Sjis.h"
 #include "network/CommandScript.h"
 
+namespace network {
+
 namespace {
 
 constexpr int kHelpContextBoardMaintenance = 77;
@@ -19,10 +21,10 @@ const CommandScript kSearchList{"探索ﾘｽﾄの作成のﾌｧｲﾙ名指�
 
 } // namespace
 
-Form11::Form11(Application& app)
+Form11::Form11(app::Application& app)
     : ui::Form(app.desktop(), "Form11", ui::FormKind::Dialog),
       app_(app),
-      rows_(List1, BoardRowForm::Maintenance, app.g.gHostType)
+      rows_(List1, BoardRowForm::Maintenance, app.g.gNet.hostType)
 {
     SetCaption("ﾎﾞｰﾄﾞﾘｽﾄ･ﾒﾝﾃﾅﾝｽ");
     SetHelpContextID(kHelpContextBoardMaintenance);
@@ -84,23 +86,23 @@ void Form11::Form_Load()
     CentreOnScreen();
 
     HideEntryPanel();
-    const Shared& g = app_.g;
-    if (g.gHostType != 0) {
+    const app::Shared& g = app_.g;
+    if (g.gNet.hostType != app::HostType::BigModel) {
         Command13.SetVisible(false);
         Command15.SetVisible(false);
     }
 
     SetMousePointer(ui::kPointerHourglass);
-    BoardFile file = ReadBoardFile(g.gBodPath, g.gHostType, BoardLineRule::Host);
-    for (const BoardRecord& record : file.records) rows_.Add(BoardListItem::FromRecord(g.gHostType, record));
+    BoardFile file = ReadBoardFile(g.gBodPath, g.gNet.hostType, BoardLineRule::Host);
+    for (const BoardRecord& record : file.records) rows_.Add(BoardListItem::FromRecord(g.gNet.hostType, record));
     SetMousePointer(ui::kPointerDefault);
 
     if (!file.exists) {
-        app_.MsgBox("「ボードリスト」管理用ファイルがありません。", ui::kMbStop, kGuidanceTitle);
+        app_.MsgBox("「ボードリスト」管理用ファイルがありません。", ui::kMbStop, app::kGuidanceTitle);
     } else if (!file.error.empty()) {
         // Saving what could be read would lose the rest of the file.
         Command2.SetEnabled(false);
-        app_.MsgBox(kBoardFileUnreadable + file.error, ui::kMbStop, kGuidanceTitle);
+        app_.MsgBox(kBoardFileUnreadable + file.error, ui::kMbStop, app::kGuidanceTitle);
     }
 }
 
@@ -139,12 +141,12 @@ void Form11::Command4_Click()
     int row = rows_.SelectedCurrent();
     if (row < 0) {
         app_.MsgBox(std::string("ﾎﾞｰﾄﾞ名の編集をするボードが選択されていません。\n") + kPickABoard, ui::kMbInformation,
-                    kGuidanceTitle);
+                    app::kGuidanceTitle);
         return;
     }
     BoardListItem item = rows_.Item(row);
     Label1.SetCaption(item.symbol);
-    if (app_.g.gHostType == 7) {
+    if (app_.g.gNet.hostType == app::HostType::ErikaK) {
         Text1.SetText(item.Name());
         Text3.SetMaxLength(kEriLevelBytes);
         Text3.SetText(item.Level());
@@ -174,12 +176,13 @@ void Form11::MoveCurrent(bool up, bool toEnd)
 {
     int k = rows_.SelectedCurrent();
     if (k < 0) {
-        app_.MsgBox(std::string("ボードが選択されていません。\n") + kPickABoard, ui::kMbInformation, kGuidanceTitle);
+        app_.MsgBox(std::string("ボードが選択されていません。\n") + kPickABoard, ui::kMbInformation,
+                    app::kGuidanceTitle);
         return;
     }
     int last = rows_.Count() - 1;
     if (up ? k == 0 : k >= last) {
-        app_.MsgBox(up ? kAtTop : kAtBottom, ui::kMbInformation, kGuidanceTitle);
+        app_.MsgBox(up ? kAtTop : kAtBottom, ui::kMbInformation, app::kGuidanceTitle);
         return;
     }
     int to = up ? (toEnd ? 0 : k - 1) : (toEnd ? last : k + 1);
@@ -194,11 +197,11 @@ void Form11::Command9_Click() { MoveCurrent(false, true); }  // 最後へ
 // 新規追加: the entry panel with the host's example symbol.
 void Form11::Command10_Click()
 {
-    int host = app_.g.gHostType;
-    if (host == 6) {
+    const app::HostType host = app_.g.gNet.hostType;
+    if (host == app::HostType::Mash) {
         Text2.SetMaxLength(kMashNameBytes);
         Text2.SetText("koppela.sysad");
-    } else if (host == 7) {
+    } else if (host == app::HostType::ErikaK) {
         Text2.SetMaxLength(kEriCodeBytes);
         Text2.SetText("01");
         Text3.SetMaxLength(kEriLevelBytes);
@@ -219,8 +222,8 @@ void Form11::Command10_Click()
 // OK of the new entry: the board is added at the end of the list.
 void Form11::Command11_Click()
 {
-    std::string symbol = TrimBlanks(Text2.Text());
-    if (app_.g.gHostType == 7) {
+    std::string symbol = app::TrimBlanks(Text2.Text());
+    if (app_.g.gNet.hostType == app::HostType::ErikaK) {
         if (symbol.empty() || Text1.Text().empty() || Text3.Text().empty()) {
             app_.MsgBox("ﾎﾞｰﾄﾞｼﾝﾎﾞﾙ、ﾎﾞｰﾄﾞ名、階層が入力されていません。", ui::kMbInformation);
             return;
@@ -259,7 +262,9 @@ void Form11::WriteScript(bool searchList)
         return;
     }
     std::vector<std::string> symbols;
-    for (const BoardListItem& item : rows_.Items()) symbols.push_back(TrimBlanks(item.symbol));
+    for (const BoardListItem& item : rows_.Items()) symbols.push_back(app::TrimBlanks(item.symbol));
     if (searchList) SaveCommandScript(app_, *this, kSearchList, SearchListScript(symbols));
     else SaveCommandScript(app_, *this, kUnreadClear, UnreadClearScript(symbols));
 }
+
+} // namespace network

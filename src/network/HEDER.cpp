@@ -9,6 +9,8 @@
 #include "network/Form12.h"
 #include "ui/Cp932.h"
 
+namespace network {
+
 namespace {
 
 constexpr int kHelpContextHeaderTest = 26;
@@ -51,10 +53,10 @@ bool MatchesShape(std::string_view raw, const PidiusShape& s)
 }
 
 // Whether the line above an entry is worth offering as a header.
-bool IsCandidate(std::string_view raw, int host)
+bool IsCandidate(std::string_view raw, app::HostType host)
 {
     if (raw.size() <= 34) return false;
-    if (host == 1) return true;
+    if (host == app::HostType::Pidius) return true;
     bool notSlashEntry = !At(raw, 22, ':') && !At(raw, 19, ':') && !At(raw, 10, '/') && !At(raw, 13, '/');
     bool notDashEntry = !At(raw, 10, '-') && !At(raw, 13, '-') && !At(raw, 19, ':') && !At(raw, 22, ':');
     return notSlashEntry || notDashEntry;
@@ -62,7 +64,7 @@ bool IsCandidate(std::string_view raw, int host)
 
 } // namespace
 
-HEDER::HEDER(Application& app)
+HEDER::HEDER(app::Application& app)
     : ui::Form(app.desktop(), "HEDER", ui::FormKind::Dialog),
       app_(app),
       kindLabels_{&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8},
@@ -104,7 +106,7 @@ void HEDER::Form_Load()
     Command1.SetVisible(false);
     Command3.SetVisible(false);
     ProgressBar1.SetVisible(false);
-    if (app_.g.gDraftHostType == 1) {
+    if (app_.g.gDraftHostType == app::HostType::Pidius) {
         for (int k = 5; k < 8; ++k) {
             KindLabel(k).SetVisible(false);
             ResultLabel(k).SetVisible(false);
@@ -138,10 +140,11 @@ template <class OnLine>
 bool HEDER::ReadSample(OnLine onLine)
 {
     const std::string& path = app_.g.gTestLogFile;
-    textfile::LineReader reader;
+    app::textfile::LineReader reader;
     if (!reader.Open(path)) {
         SetMousePointer(ui::kPointerDefault);
-        app_.MsgBox("テスト用ログファイル「" + path + "」を読み込めませんでした。", ui::kMbExclamation, kGuidanceTitle);
+        app_.MsgBox("テスト用ログファイル「" + path + "」を読み込めませんでした。", ui::kMbExclamation,
+                    app::kGuidanceTitle);
         return false;
     }
     ProgressBegin(reader.size());
@@ -159,7 +162,7 @@ bool HEDER::ReadSample(OnLine onLine)
 void HEDER::Command2_Click()
 {
     SetMousePointer(ui::kPointerHourglass);
-    const Shared& g = app_.g;
+    const app::Shared& g = app_.g;
     std::array<std::string, 8> headers;
     std::array<bool, 8> testable{};
     for (std::size_t k = 0; k < 8; ++k) {
@@ -199,14 +202,14 @@ void HEDER::Command2_Click()
 
 std::vector<std::string> HEDER::CollectCandidates(bool* ok)
 {
-    const int host = app_.g.gDraftHostType;
+    const app::HostType host = app_.g.gDraftHostType;
 
     // Pass 1: the list entries, and the line above each that may be the
     // column titles (its 0-based line number).
     std::vector<std::int64_t> titleLines;
     std::int64_t lineNo = 0;
     *ok = ReadSample([&](std::string_view raw) {
-        if (host == 1) {
+        if (host == app::HostType::Pidius) {
             for (const PidiusShape& shape : kPidiusShapes)
                 if (MatchesShape(raw, shape)) titleLines.push_back(lineNo - shape.distance);
         } else if (IsBigModelEntry(raw)) {
@@ -224,7 +227,7 @@ std::vector<std::string> HEDER::CollectCandidates(bool* ok)
     lineNo = 0;
     *ok = ReadSample([&](std::string_view raw) {
         for (; next < titleLines.size() && titleLines[next] == lineNo; ++next)
-            if (IsCandidate(raw, host)) candidates.push_back(DecodeField(raw));
+            if (IsCandidate(raw, host)) candidates.push_back(app::DecodeField(raw));
         ++lineNo;
     });
     if (!*ok) return {};
@@ -260,3 +263,5 @@ void HEDER::Command3_Click()
 void HEDER::Command1_Click() { Unload(); }
 
 void HEDER::Command9_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
+
+} // namespace network

@@ -6,10 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "app/NetSettings.h"
 #include "network/HostTable.h"
 
+namespace app {
 class Application;
 struct Shared;
+} // namespace app
+
+namespace network {
 
 // The settings file of a network (base name & ".NET" in "TMNETSET"): one
 // key-and-value line per setting, the key with its colon directly followed
@@ -45,32 +50,11 @@ struct NetLine {
 // and case-sensitive on the key's bytes at the start of the line.
 NetLine ParseNetLine(std::string_view line);
 
-// "HOSTTY:" value as a host number: decimal digits (blanks around them
-// allowed) naming a host 0 to 7; nothing for anything else.
-std::optional<int> ParseHostType(std::string_view value);
+// "HOSTTY:" value as a host: decimal digits (blanks around them allowed)
+// naming a host 0 to 7; nothing for anything else.
+std::optional<app::HostType> ParseHostType(std::string_view value);
 
-// The values a settings file sets: the active network's part of the
-// shared values.
-struct NetSettings {
-    hosts::ListHeaders listHeader;
-    int hostType = 0;
-    std::string topMenuMark;
-    std::string handle;
-    std::string uploadFile;
-    std::string logDir;
-    std::string logMask;
-    int coprSel = 0;
-    int readModeSysop = 0;
-    int groupMail = 1;
-    int autoIdList = 1;
-    int autoBoardList = 1;
-    int signAlign = 1;
-    std::array<std::string, 4> signText;
-    std::array<int, 3> footerOn{1, 1, 1};
-};
-
-NetSettings NetSettingsOf(const Shared& g);
-void StoreNetSettings(Shared& g, const NetSettings& settings);
+using app::NetSettings;
 
 // What reading a file found besides the values.
 struct NetReadReport {
@@ -90,7 +74,7 @@ struct ViewedNetSettings {
     std::string uploadFile;
     std::string logFolder; // folder and mask, still joined
     std::string topMenuMark;
-    std::optional<int> hostType; // nothing when "HOSTTY:" names no host 0 to 7
+    std::optional<app::HostType> hostType; // nothing when "HOSTTY:" names no host 0 to 7
     hosts::ListHeaders listHeader = hosts::BigModelDefaultHeaders();
     bool memberReadMode = true; // "Readmd:ON"
     bool groupMail = true;      // "Dhmail:ON"
@@ -99,12 +83,12 @@ struct ViewedNetSettings {
 // and "Dhmail:" count only for a network of host 0 or 1 (by the file's own
 // "HOSTTY:", or fallbackHost when it has none); the headers start from the
 // BIG-Model defaults and an empty header value is kept empty.
-ViewedNetSettings ReadNetSettingsForView(const std::vector<std::string>& lines, int fallbackHost);
+ViewedNetSettings ReadNetSettingsForView(const std::vector<std::string>& lines, app::HostType fallbackHost);
 
 // What the registration dialogs write.
 struct RegistrationValues {
     std::string name;
-    int hostType = 0;
+    app::HostType hostType = app::HostType::BigModel;
     hosts::ListHeaders listHeader;
     std::string topMenuMark;
     std::string logFolder;
@@ -123,7 +107,7 @@ std::vector<std::string> AddDialogNetLines(const RegistrationValues& values);
 // follow for hosts 0 and 1.
 std::vector<std::string> ChangeDialogNetLines(const RegistrationValues& values);
 // The lines of NET_FILE_WRITE, from the active network's values.
-std::vector<std::string> NetFileWriteLines(const Shared& g);
+std::vector<std::string> NetFileWriteLines(const app::Shared& g);
 
 // Which writer rewrites an existing file: each carries over, unchanged and
 // after its own lines, every line of a key it never writes (and every line
@@ -136,9 +120,11 @@ std::vector<std::string> WithCarriedLines(std::vector<std::string> own, const st
 // Rewrites the settings file at path with the writer's own lines and the
 // lines it carries over from the file there. A failure is reported to the
 // user and leaves the old file.
-bool RewriteNetFile(Application& app, const std::string& path, std::vector<std::string> own, NetWriter writer);
+bool RewriteNetFile(app::Application& app, const std::string& path, std::vector<std::string> own, NetWriter writer);
 
 // Rewrites the active network's settings file from the values in force
 // (after the quoting style, the environment settings or the footer
 // changed). Nothing happens while no network has been activated.
-void NET_FILE_WRITE(Application& app);
+void NET_FILE_WRITE(app::Application& app);
+
+} // namespace network

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "app/HostType.h"
 
 #include "network/NetSettings.h"
 #include "ui/CommandButton.h"
@@ -11,7 +14,11 @@
 #include "ui/OptionButton.h"
 #include "ui/TextBox.h"
 
+namespace app {
 class Application;
+} // namespace app
+
+namespace network {
 
 // What the two registration dialogs, add (Cfg_Edit) and view-and-change
 // (Cfg_Sel), have in common: the fields of a network's settings, their
@@ -60,8 +67,12 @@ public:
     void Command5_Click();
     void Command8_Click();
 
+    // The host program of the host choice; nothing while none is chosen.
+    std::optional<app::HostType> ChosenHost() const { return app::HostFromNumber(Combo1.ListIndex()); }
+    void ChooseHost(app::HostType host) { Combo1.SetListIndex(app::HostNumber(host)); }
+
 protected:
-    RegistrationDialog(Application& app, const std::string& name, bool addDialog);
+    RegistrationDialog(app::Application& app, const std::string& name, bool addDialog);
 
     // Name given and upload path not a folder; otherwise the user is told
     // and the field in question gets the focus.
@@ -69,14 +80,16 @@ protected:
     // The fields and drafts, as the writers take them.
     RegistrationValues Values() const;
     // Shows the frames the chosen host offers.
-    void ShowFramesFor(int host);
+    void ShowFramesFor(app::HostType host);
     // The header-state text of the headers being edited for a host 0 or 1.
-    void SetHeaderState(int host);
+    void SetHeaderState(app::HostType host);
     // Closes the dialog and shows the network list again, read afresh.
     void ReturnToList();
 
-    Application& app_;
+    app::Application& app_;
 
 private:
     bool addDialog_;
 };
+
+} // namespace network

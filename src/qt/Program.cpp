@@ -43,7 +43,7 @@ Program::Program(const ProgramPaths& paths, std::unique_ptr<QtPlatform> platform
     if (!folder.empty() && folder.back() != '/') folder += '/';
     QDir().mkpath(ToQString(folder));
     platform_ = platform ? std::move(platform) : std::make_unique<QtPlatform>(paths.settingsFile);
-    app_ = std::make_unique<Application>(*platform_, folder);
+    app_ = std::make_unique<app::Application>(*platform_, folder);
     InstallSubsystems(*app_);
     renderer_ = std::make_unique<Renderer>(app_->desktop(), *platform_);
 }

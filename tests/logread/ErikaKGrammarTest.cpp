@@ -4,10 +4,15 @@
 #include "app/MDIForm1.h"
 #include "logread/HostLogHarness.h"
 
+using namespace app;
+using namespace network;
+using namespace logread;
+using namespace viewer;
+
 namespace {
 
 using namespace hostlog;
-using hosts::kErika;
+constexpr HostType kErika = HostType::ErikaK;
 
 const std::string kRule(26, '-');
 

@@ -5,11 +5,16 @@
 #include "logread/HostLogHarness.h"
 #include "logread/RtbbsGrammar.h"
 
+using namespace app;
+using namespace network;
+using namespace logread;
+using namespace viewer;
+
 namespace {
 
 using namespace hostlog;
 
-constexpr int kHost = 3;
+constexpr HostType kHost = HostType::Rtbbs;
 
 // The header line of a board message: its number from byte 15 up to "/".
 std::string ReadLine(int number, int of)

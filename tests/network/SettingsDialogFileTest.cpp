@@ -5,6 +5,9 @@
 #include "app/CFG_SET.h"
 #include "app/IMAGESHOW.h"
 
+using namespace app;
+using namespace network;
+
 namespace {
 
 class SettingsDialogFileTest : public NetworkFixture {
@@ -79,7 +82,7 @@ TEST_F(SettingsDialogFileTest, TheFullDisplaySavesTheHandleAtOnceWithTheStoredAl
     });
     // Cancelling the settings does not undo the save.
     EXPECT_EQ(ReadBytes(NetSet() + "KT.NET"), Cp932Lines(Lines("1", "一", "1", "くれん")));
-    EXPECT_EQ(app->g.gHandle, "くれん");
+    EXPECT_EQ(app->g.gNet.handle, "くれん");
 }
 
 } // namespace

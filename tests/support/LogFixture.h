@@ -5,8 +5,12 @@
 
 #include "support/AppFixture.h"
 
+namespace logread {
 class File_IO;
+}
+namespace viewer {
 class Form1;
+}
 
 // List header k of a BIG-Model network registered with the defaults.
 const std::string& BigModelHeader(int k);
@@ -20,7 +24,7 @@ protected:
 
     // Sets the active network's values and switches the main window into
     // the state of an active network without a log.
-    void ActivateNetwork(int hostType, int readModeSysop = 0);
+    void ActivateNetwork(app::HostType hostType, int readModeSysop = 0);
 
     // The main window's commands whose windows come with other parts of the
     // program, as if they were there: their items then follow the host and
@@ -37,7 +41,7 @@ protected:
     // The open command: the chooser shows, the name is typed, OK pressed.
     void ReadLog(const std::string& name);
     // The viewer of the read log, nullptr when it is not open.
-    Form1* Viewer();
+    viewer::Form1* Viewer();
     // The titles of the message table.
     std::vector<std::string> Titles() const;
 };
