@@ -227,7 +227,10 @@ void K_IO::LOG_FIND()
         g.gCurDir = g.gSavedDir;
     } else {
         if (viewer) {
-            for (int j = 0; j < result.count; ++j) viewer->AddTitle(g.gMessages[static_cast<std::size_t>(j)].title, j);
+            std::vector<std::string> titles;
+            titles.reserve(g.gMessages.size());
+            for (const app::Message& message : g.gMessages) titles.push_back(message.title);
+            viewer->AddTitles(std::move(titles));
             viewer->SelectBoardOrderEntry(0);
             viewer->SelectAccessOrderEntry(0);
             if (auto* label = dynamic_cast<ui::Label*>(viewer->Window().FindControl("Label1")))

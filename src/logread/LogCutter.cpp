@@ -16,6 +16,7 @@
 #include "logread/MessageText.h"
 #include "ui/Cp932.h"
 #include "ui/ListControl.h"
+#include "ui/ProgressPacer.h"
 
 namespace logread {
 
@@ -137,10 +138,8 @@ void LOG_CUT_Click(app::Application& app)
     mdi.ProgressBar1.SetMax(std::max(count, 1));
     mdi.ProgressBar1.SetValue(0);
     mdi.ProgressBar1.SetVisible(true);
-    const std::optional<CutFailure> failure = CutLog(g, count, [&](int done) {
-        mdi.ProgressBar1.SetValue(done);
-        app.platform().DoEvents();
-    });
+    ui::ProgressPacer pacer(mdi.ProgressBar1, app.platform());
+    const std::optional<CutFailure> failure = CutLog(g, count, [&](int done) { pacer.Reached(done); });
     mdi.ProgressBar1.SetVisible(false);
     mdi.ProgressBar1.SetValue(0);
     mdi.SetMousePointer(ui::kPointerDefault);
