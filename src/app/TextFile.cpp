@@ -4,6 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -30,6 +34,23 @@ void SetError(std::string* error, std::string text)
     if (error) *error = std::move(text);
 }
 
+// The first CR or LF in [p, end), or end. One pass for both: lines are
+// short, and most of a read is this search.
+const char* FirstLineBreak(const char* p, const char* end)
+{
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; end - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+        if (hits != 0) return p + __builtin_ctz(static_cast<unsigned>(hits));
+    }
+#endif
+    while (p < end && *p != '\r' && *p != '\n') ++p;
+    return p;
+}
+
 // Writes all of data, going on after partial writes.
 bool WriteAll(int fd, const char* data, std::size_t size)
 {
@@ -45,11 +66,11 @@ bool WriteAll(int fd, const char* data, std::size_t size)
     return true;
 }
 
-std::string EncodeLines(const std::vector<std::string>& lines, std::string prefix = {})
+std::string EncodeLines(const std::vector<std::string>& lines)
 {
-    std::size_t size = prefix.size();
+    std::size_t size = 0;
     for (const std::string& line : lines) size += line.size() + 2;
-    std::string out = std::move(prefix);
+    std::string out;
     out.reserve(size);
     for (const std::string& line : lines) {
         out += ui::cp932::Encode(line);
@@ -72,7 +93,6 @@ void LineReader::Close()
     pos_ = end_ = 0;
     base_ = 0;
     eof_ = false;
-    nextLf_ = nextCr_ = kUnknown;
 }
 
 bool LineReader::Open(const std::string& path)
@@ -108,20 +128,23 @@ bool LineReader::Open(const std::string& path)
 bool LineReader::Seek(std::int64_t offset1Based)
 {
     if (fd_ < 0 || offset1Based < 1) return false;
+    const std::int64_t at = offset1Based - 1;
+    if (at >= base_ && at <= base_ + static_cast<std::int64_t>(end_)) {
+        pos_ = static_cast<std::size_t>(at - base_);
+        return true;
+    }
     if (::lseek(fd_, static_cast<off_t>(offset1Based - 1), SEEK_SET) < 0) {
         error_ = ErrnoText("cannot seek in", path_, errno);
         return false;
     }
-    base_ = offset1Based - 1;
+    base_ = at;
     pos_ = end_ = 0;
     eof_ = false;
-    nextLf_ = nextCr_ = kUnknown;
     return true;
 }
 
 bool LineReader::Fill()
 {
-    nextLf_ = nextCr_ = kUnknown;
     // Keep the unread bytes, at the front of the buffer.
     if (pos_ > 0) {
         std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
@@ -146,14 +169,7 @@ bool LineReader::Fill()
 std::size_t LineReader::FindLineEnd(std::size_t k)
 {
     const char* data = buf_.data();
-    auto find = [&](std::size_t& cached, char c) {
-        if (cached != kUnknown && cached >= k) return;
-        const void* hit = k < end_ ? std::memchr(data + k, c, end_ - k) : nullptr;
-        cached = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - data) : end_;
-    };
-    find(nextLf_, '\n');
-    find(nextCr_, '\r');
-    return std::min(nextLf_, nextCr_);
+    return static_cast<std::size_t>(FirstLineBreak(data + k, data + end_) - data);
 }
 
 bool LineReader::Next(std::string_view& rawLine, std::int64_t& offset)
@@ -265,6 +281,11 @@ bool RewriteTextFile(const std::string& path, const std::vector<std::string>& ut
 
 bool AppendTextBlock(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error)
 {
+    return AppendBytes(path, EncodeLines(utf8Lines), error);
+}
+
+bool AppendBytes(const std::string& path, std::string_view bytes, std::string* error)
+{
     int fd;
     do {
         fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
@@ -273,7 +294,7 @@ bool AppendTextBlock(const std::string& path, const std::vector<std::string>& ut
         SetError(error, ErrnoText("cannot open", path, errno));
         return false;
     }
-    std::string prefix;
+    std::string block;
     struct stat st;
     if (::fstat(fd, &st) != 0) {
         const int err = errno;
@@ -281,7 +302,7 @@ bool AppendTextBlock(const std::string& path, const std::vector<std::string>& ut
         SetError(error, ErrnoText("cannot read", path, err));
         return false;
     }
-    if (st.st_size > 0 && !utf8Lines.empty()) {
+    if (st.st_size > 0 && !bytes.empty()) {
         char last = 0;
         if (::pread(fd, &last, 1, st.st_size - 1) != 1) {
             const int err = errno;
@@ -289,10 +310,15 @@ bool AppendTextBlock(const std::string& path, const std::vector<std::string>& ut
             SetError(error, ErrnoText("cannot read", path, err));
             return false;
         }
-        if (last != '\n' && last != '\r') prefix = "\r\n";
+        // A last line without its line end gets one first.
+        if (last != '\n' && last != '\r') {
+            block.reserve(bytes.size() + 2);
+            block = "\r\n";
+            block += bytes;
+            bytes = block;
+        }
     }
-    const std::string block = EncodeLines(utf8Lines, std::move(prefix));
-    bool good = WriteAll(fd, block.data(), block.size());
+    bool good = WriteAll(fd, bytes.data(), bytes.size());
     int err = errno;
     if (::close(fd) != 0 && good) {
         good = false;

@@ -11,6 +11,7 @@
 #include "logread/LastReadPointer.h"
 #include "logread/LogParser.h"
 #include "logread/LogViewerPort.h"
+#include "ui/ProgressPacer.h"
 
 namespace logread {
 
@@ -18,51 +19,67 @@ namespace {
 
 constexpr int kHelpContextChooser = 30;
 
-// Records into the message table and the viewer's board and sender lists,
-// and moves the chooser's progress bar now and then.
+// Records into the message table, collects the board entries and senders
+// for the viewer's lists, and moves the chooser's progress bar by time.
 class ReadRecorder : public TableRecorder {
 public:
-    ReadRecorder(app::Application& app, LogViewerPort* viewer, ui::ProgressBar& progress, std::int64_t length)
-        : TableRecorder(app.g), app_(app), viewer_(viewer), progress_(progress)
+    // How many bytes are read between two looks at the clock.
+    static constexpr std::int64_t kBytesPerLook = 64 * 1024;
+
+    ReadRecorder(app::Application& app, ui::ProgressBar& progress, std::int64_t length)
+        : TableRecorder(app.g), pacer_(progress, app.platform())
     {
         // The bar counts bytes; a log too long for its range counts in steps.
         const std::int64_t max = length + 20;
         scale_ = 1 + max / INT_MAX;
-        step_ = std::max<std::int64_t>(256 * 1024, length / 50);
-        progress_.SetMin(1);
-        progress_.SetMax(static_cast<int>(max / scale_));
-        progress_.SetVisible(true);
-        progress_.SetValue(1);
+        progress.SetMin(1);
+        progress.SetMax(static_cast<int>(max / scale_));
+        progress.SetVisible(true);
+        progress.SetValue(1);
     }
 
-    void MainLine(std::string_view, std::int64_t nextPos) override
+    void MainLine(const logread::MainLineRead& line) override
     {
-        if (nextPos - shown_ < step_) return;
-        shown_ = nextPos;
-        progress_.SetValue(static_cast<int>(nextPos / scale_));
-        app_.platform().DoEvents();
+        if (line.nextPos < nextLook_) return;
+        nextLook_ = line.nextPos + kBytesPerLook;
+        pacer_.Reached(static_cast<int>(line.nextPos / scale_));
     }
-    void AnnounceBoard(const std::string& item) override
-    {
-        if (viewer_) viewer_->AddBoardEntry(item);
-    }
+    void AnnounceBoard(const std::string& item) override { boards.push_back(item); }
+
+    // What the viewer's board and sender lists get, in the order read.
+    std::vector<std::string> boards;
+    std::vector<std::string> senders;
 
 protected:
-    void Recorded(const MessageRecord& record) override
-    {
-        if (viewer_) viewer_->AddSender(record.sender);
-    }
+    void Recorded(const MessageRecord& record) override { senders.push_back(record.sender); }
 
 private:
-    app::Application& app_;
-    LogViewerPort* viewer_;
-    ui::ProgressBar& progress_;
+    ui::ProgressPacer pacer_;
     std::int64_t scale_ = 1;
-    std::int64_t step_ = 1;
-    std::int64_t shown_ = 0;
+    std::int64_t nextLook_ = kBytesPerLook;
 };
 
 } // namespace
+
+void AddLogPatterns(ui::ComboBox& patterns, const std::string& logMask)
+{
+    for (const char* pattern : {"", "*.MRK", "*.LOG", "*.TXT", "*.*", "*.BK*"})
+        patterns.AddItem(*pattern ? std::string(pattern) : logMask);
+    patterns.SetListIndex(0);
+}
+
+void BrowseTo(ui::DirListBox& folders, const std::string& folder, const std::function<void()>& changed)
+{
+    const std::string before = folders.Path();
+    folders.SetPath(folder);
+    if (folders.Path() == before) changed(); // the same folder raises no Change
+}
+
+void ListLastFirst(const ui::FileListBox& files, ui::ListBox& list)
+{
+    list.Clear();
+    for (int i = files.ListCount() - 1; i >= 0; --i) list.AddItem(files.List(i));
+}
 
 std::string ResolveLogPath(const std::string& folder, const std::string& name)
 {
@@ -70,13 +87,13 @@ std::string ResolveLogPath(const std::string& folder, const std::string& name)
     return folder.ends_with("/") ? folder + name : folder + "/" + name;
 }
 
-void MenusAfterRead(app::Application& app)
+void MenusAfterRead(app::Application& app, bool search)
 {
     app::MDIForm1& mdi = app.main();
     const app::HostType host = app.g.gNet.hostType;
     // A command whose window is not part of the program stays off.
     const bool modes = host != app::HostType::Mash && host != app::HostType::ErikaK && app.hooks.MODE_SELECT_Click;
-    const bool logCut = host != app::HostType::ErikaK && app.hooks.LOG_CUT_Click;
+    const bool logCut = !search && host != app::HostType::ErikaK && app.hooks.LOG_CUT_Click;
     mdi.MODE.SetEnabled(modes);
     for (auto tool : modes ? std::array{app::TOOL_ENABLE_A1, app::TOOL_ENABLE_A2, app::TOOL_ENABLE_A3}
                            : std::array{app::TOOL_DISABLE_A1, app::TOOL_DISABLE_A2, app::TOOL_DISABLE_A3})
@@ -128,10 +145,7 @@ void File_IO::Form_Load()
     app::Shared& g = app_.g;
     CentreOnScreen();
 
-    for (const std::string& pattern : {g.gNet.logMask, std::string("*.MRK"), std::string("*.LOG"), std::string("*.TXT"),
-                                       std::string("*.*"), std::string("*.BK*")})
-        Combo1.AddItem(pattern);
-    Combo1.SetListIndex(0);
+    AddLogPatterns(Combo1, g.gNet.logMask);
 
     g.gSavedDrive = std::string(1, '/'); // no drives: the one root
     g.gSavedDir = g.gCurDir;
@@ -142,9 +156,7 @@ void File_IO::Form_Load()
                     ui::kMbExclamation, app::kGuidanceTitle);
         folder = g.gAppPath;
     }
-    const std::string before = Dir_Name.Path();
-    Dir_Name.SetPath(folder);
-    if (Dir_Name.Path() == before) Dir_Name_Change(); // the same folder raises no Change
+    BrowseTo(Dir_Name, folder, [this] { Dir_Name_Change(); });
     Sel_Drive.SetDrive("/");
     Label3.SetCaption(g.gCurDir);
     RefillList();
@@ -161,11 +173,7 @@ void File_IO::Form_QueryUnload(int& cancel, int unloadMode)
     Command2_Click();
 }
 
-void File_IO::RefillList()
-{
-    List1.Clear();
-    for (int i = File_List.ListCount() - 1; i >= 0; --i) List1.AddItem(File_List.List(i));
-}
+void File_IO::RefillList() { ListLastFirst(File_List, List1); }
 
 void File_IO::Combo1_Click()
 {
@@ -234,10 +242,14 @@ void File_IO::LOG_READ()
     if (viewer) viewer->Window().SetCaption(name);
     g.gCurLogPath = path;
 
-    ReadRecorder recorder(app_, viewer, ProgressBar1, reader.size());
+    ReadRecorder recorder(app_, ProgressBar1, reader.size());
     ParseEnd end = ParseEnd::EndOfFile;
     if (std::unique_ptr<HostGrammar> grammar = MakeGrammar(g.gNet.hostType))
         end = ParseLog(reader, *grammar, g, recorder);
+    if (viewer) {
+        viewer->AddBoardEntries(std::move(recorder.boards));
+        viewer->AddSenders(std::move(recorder.senders));
+    }
     const std::string readError = reader.error();
     reader.Close();
     const int count = recorder.Count();
@@ -256,10 +268,17 @@ void File_IO::LOG_READ()
         app_.MsgBox("読み込みメッセージ数【0件】です。", ui::kMbInformation, app::kGuidanceTitle);
         if (viewer) viewer->Window().Unload();
         mdi.NoLogState(true);
+        // No log is open: nothing may act as if one were, and the browsed
+        // folder goes back now, not when a viewer is closed.
+        g.gLogLoaded = 0;
+        g.gCurDir = g.gSavedDir;
     } else {
         const int first = UpdateLastReadPointer(app_, name, count);
         if (viewer) {
-            for (int i = 0; i < count; ++i) viewer->AddTitle(g.gMessages[static_cast<std::size_t>(i)].title, i);
+            std::vector<std::string> titles;
+            titles.reserve(static_cast<std::size_t>(count));
+            for (int i = 0; i < count; ++i) titles.push_back(g.gMessages[static_cast<std::size_t>(i)].title);
+            viewer->AddTitles(std::move(titles));
             viewer->SelectBoardOrderEntry(0);
             viewer->SelectAccessOrderEntry(first);
         }

@@ -282,6 +282,14 @@ void AppendChar(std::string& out, char32_t cp)
     out.append(reinterpret_cast<const char*>(b), n);
 }
 
+bool HasForm(char32_t cp) { return CodeOf(Get(), cp) != kNoForm; }
+
+std::size_t CharLength(std::string_view cp932, std::size_t i)
+{
+    char32_t cp;
+    return DecodeAt(Get(), reinterpret_cast<const unsigned char*>(cp932.data()), cp932.size(), i, cp);
+}
+
 std::string Encode(std::string_view utf8)
 {
     const Tables& t = Get();
@@ -321,6 +329,19 @@ std::string Decode(std::string_view cp932)
         AppendUtf8(out, cp);
     }
     return out;
+}
+
+std::size_t CharStart(std::string_view cp932, std::size_t n)
+{
+    const Tables& t = Get();
+    const auto* p = reinterpret_cast<const unsigned char*>(cp932.data());
+    const std::size_t size = cp932.size();
+    std::size_t i = 0;
+    for (std::size_t k = 0; k < n && i < size; ++k) {
+        char32_t cp;
+        i += p[i] < 0x80 ? 1 : DecodeAt(t, p, size, i, cp);
+    }
+    return i;
 }
 
 std::size_t ByteLength(std::string_view utf8)
@@ -421,37 +442,49 @@ int Collate(std::string_view aUtf8, std::string_view bUtf8)
     }
 }
 
-std::size_t AppendSortKey(std::string& out, std::string_view utf8)
+void AppendCollationKey(std::string& out, std::string_view utf8)
 {
+    // The folded bytes, each 0x00 written as 0x00 0x01 and the whole ended
+    // by 0x00 0x00, so that a text sorts before every longer text it
+    // begins; then the raw bytes, which decide between texts equal when
+    // folded (and so of one length). CP932 never takes more bytes than
+    // UTF-8, so both parts fit in three times the text: the folded part is
+    // written from the front, the raw part at the back, then moved up.
     const Tables& t = Get();
-    // CP932 never takes more bytes than UTF-8 for the same text: room for
-    // both halves, cut to size at the end.
-    const std::size_t base = out.size();
-    out.resize(base + 2 * utf8.size());
-    char* folded = out.data() + base;
-    char* raw = folded + utf8.size();
-    std::size_t n = 0;
+    const std::size_t n = utf8.size();
+    const std::size_t start = out.size();
+    out.resize(start + 3 * n + 2);
+    char* const rawStart = out.data() + start + 2 * n + 2;
+    char* folded = out.data() + start;
+    char* raw = rawStart;
     std::size_t i = 0;
-    while (i < utf8.size()) {
+    while (i < n) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        if (c < 0x80) {
-            raw[n] = static_cast<char>(c);
-            folded[n++] = static_cast<char>(FoldAscii(c, true));
-            ++i;
+        unsigned char b[2] = {c, 0};
+        int width = 1;
+        if (c < 0x80) ++i;
+        else width = BytesOf(t, NextCodePoint(utf8, i), b);
+        for (int k = 0; k < width; ++k) *raw++ = static_cast<char>(b[k]);
+        if (width == 2) {
+            *folded++ = static_cast<char>(b[0]);
+            *folded++ = static_cast<char>(b[1]);
             continue;
         }
-        unsigned char b[2];
-        const int width = BytesOf(t, NextCodePoint(utf8, i), b);
-        raw[n] = static_cast<char>(b[0]);
-        folded[n++] = static_cast<char>(FoldAscii(b[0], width == 1));
-        if (width == 2) {
-            raw[n] = static_cast<char>(b[1]);
-            folded[n++] = static_cast<char>(b[1]);
-        }
+        *folded++ = static_cast<char>(FoldAscii(b[0], true));
+        if (b[0] == 0) *folded++ = '\x01';
     }
-    std::memmove(folded + n, raw, n);
-    out.resize(base + 2 * n);
-    return n;
+    *folded++ = '\0';
+    *folded++ = '\0';
+    const std::size_t rawLength = static_cast<std::size_t>(raw - rawStart);
+    std::memmove(folded, rawStart, rawLength);
+    out.resize(static_cast<std::size_t>(folded - out.data()) + rawLength);
+}
+
+std::string CollationKey(std::string_view utf8)
+{
+    std::string key;
+    AppendCollationKey(key, utf8);
+    return key;
 }
 
 } // namespace ui::cp932

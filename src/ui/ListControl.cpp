@@ -1,6 +1,7 @@
 #include "ui/ListControl.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "ui/Cp932.h"
 
@@ -46,96 +47,61 @@ void ListControl::AddItem(const std::string& text, int index)
     Changed(What::ItemInserted, pos);
 }
 
-void ListControl::AddItems(std::vector<std::string> texts, const std::vector<std::int64_t>& data)
+std::vector<std::size_t> ListControl::SortedOrder(std::size_t first) const
+{
+    // Every key in one buffer: key i is keys[ends[i - 1], ends[i]).
+    const std::size_t count = items_.size();
+    std::string keys;
+    std::vector<std::size_t> ends(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        cp932::AppendCollationKey(keys, items_[i]);
+        ends[i] = keys.size();
+    }
+    auto key = [&](std::size_t i) {
+        const std::size_t begin = i == 0 ? 0 : ends[i - 1];
+        return std::string_view(keys).substr(begin, ends[i] - begin);
+    };
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    auto before = [&key](std::size_t a, std::size_t b) { return key(a) < key(b); };
+    // The items there were keep their places among themselves; an added
+    // item goes after every equal item before it, as AddItem puts it.
+    const auto added = order.begin() + static_cast<std::ptrdiff_t>(first);
+    std::stable_sort(added, order.end(), before);
+    std::vector<std::size_t> merged(count);
+    std::merge(order.begin(), added, added, order.end(), merged.begin(), before);
+    return merged;
+}
+
+void ListControl::AddItems(std::vector<std::string> texts, std::vector<std::int64_t> data)
 {
     if (texts.empty()) return;
-    const std::size_t old = items_.size();
-    auto dataOf = [&data](std::size_t i) { return i < data.size() ? data[i] : 0; };
-    if (!sorted_) {
-        items_.insert(items_.end(), std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end()));
-        for (std::size_t i = 0; i < texts.size(); ++i) data_.push_back(dataOf(i));
-        selected_.resize(items_.size(), 0);
-        newIndex_ = ListCount() - 1;
-        Changed(What::ItemsReset);
-        return;
-    }
-    // Every item's key, the new ones after the old, in one buffer; their
-    // positions, sorted by key and then by position, keep equal items in
-    // their order of arrival. The first eight folded bytes as a number
-    // decide most comparisons.
-    const std::size_t total = old + texts.size();
-    std::size_t bytes = 0;
-    for (const std::string& item : items_) bytes += item.size();
-    for (const std::string& text : texts) bytes += text.size();
-    std::string keys;
-    keys.reserve(2 * bytes);
-    std::vector<std::size_t> keyAt(total);
-    std::vector<std::size_t> keyLength(total);
-    struct Slot {
-        std::uint64_t prefix;
-        std::uint32_t index;
-    };
-    std::vector<Slot> order(total);
-    for (std::size_t i = 0; i < total; ++i) {
-        keyAt[i] = keys.size();
-        keyLength[i] = cp932::AppendSortKey(keys, i < old ? items_[i] : texts[i - old]);
-        std::uint64_t prefix = 0;
-        for (std::size_t k = 0; k < 8; ++k)
-            prefix = (prefix << 8) | (k < keyLength[i] ? static_cast<unsigned char>(keys[keyAt[i] + k]) : 0u);
-        order[i] = {prefix, static_cast<std::uint32_t>(i)};
-    }
-    auto part = [&](std::uint32_t i, bool raw) {
-        return std::string_view(keys).substr(keyAt[i] + (raw ? keyLength[i] : 0), keyLength[i]);
-    };
-    // By prefix, a byte at a time from the last (stable, so positions stay
-    // in order among equal prefixes), then each run of equal prefixes by
-    // the rest of its keys.
-    std::vector<Slot> scratch(total);
-    for (int shift = 0; shift < 64; shift += 8) {
-        std::size_t count[257] = {};
-        for (const Slot& slot : order) ++count[((slot.prefix >> shift) & 0xFF) + 1];
-        if (std::any_of(count + 1, count + 257, [total](std::size_t c) { return c == total; })) continue;
-        for (int b = 0; b < 256; ++b) count[b + 1] += count[b];
-        for (const Slot& slot : order) scratch[count[(slot.prefix >> shift) & 0xFF]++] = slot;
-        order.swap(scratch);
-    }
-    for (std::size_t from = 0; from < total;) {
-        std::size_t to = from + 1;
-        while (to < total && order[to].prefix == order[from].prefix) ++to;
-        if (to - from > 1)
-            std::sort(order.begin() + static_cast<std::ptrdiff_t>(from),
-                      order.begin() + static_cast<std::ptrdiff_t>(to), [&part](const Slot& a, const Slot& b) {
-                          if (const int c = part(a.index, false).compare(part(b.index, false)); c != 0) return c < 0;
-                          if (const int c = part(a.index, true).compare(part(b.index, true)); c != 0) return c < 0;
-                          return a.index < b.index;
-                      });
-        from = to;
-    }
-
-    std::vector<std::string> items;
-    std::vector<std::int64_t> itemData;
-    std::vector<char> selected;
-    items.reserve(total);
-    itemData.reserve(total);
-    selected.reserve(total);
-    const int current = listIndex_;
-    for (std::size_t pos = 0; pos < total; ++pos) {
-        const std::size_t from = order[pos].index;
-        if (from < old) {
-            items.push_back(std::move(items_[from]));
-            itemData.push_back(data_[from]);
-            selected.push_back(selected_[from]);
-            if (static_cast<int>(from) == current) listIndex_ = static_cast<int>(pos);
-        } else {
-            items.push_back(std::move(texts[from - old]));
-            itemData.push_back(dataOf(from - old));
-            selected.push_back(0);
-            if (from == total - 1) newIndex_ = static_cast<int>(pos);
+    const std::size_t first = items_.size();
+    const std::size_t last = first + texts.size() - 1;
+    data.resize(texts.size(), 0);
+    std::move(texts.begin(), texts.end(), std::back_inserter(items_));
+    data_.insert(data_.end(), data.begin(), data.end());
+    selected_.resize(items_.size(), 0);
+    newIndex_ = static_cast<int>(last);
+    if (sorted_) {
+        const std::vector<std::size_t> order = SortedOrder(first);
+        std::vector<std::string> items(order.size());
+        std::vector<std::int64_t> itemData(order.size());
+        std::vector<char> selected(order.size());
+        int listIndex = -1;
+        for (std::size_t to = 0; to < order.size(); ++to) {
+            const std::size_t from = order[to];
+            items[to] = std::move(items_[from]);
+            itemData[to] = data_[from];
+            selected[to] = selected_[from];
+            if (static_cast<int>(from) == listIndex_) listIndex = static_cast<int>(to);
+            if (from == last) newIndex_ = static_cast<int>(to);
         }
+        items_ = std::move(items);
+        data_ = std::move(itemData);
+        selected_ = std::move(selected);
+        listIndex_ = listIndex;
     }
-    items_ = std::move(items);
-    data_ = std::move(itemData);
-    selected_ = std::move(selected);
     Changed(What::ItemsReset);
 }
 

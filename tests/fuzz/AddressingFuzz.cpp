@@ -28,6 +28,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "support/QuietPlatform.h"
 #include "Subsystems.h"
 #include "addressing/Form2.h"
 #include "addressing/GroupFiles.h"
@@ -61,6 +62,13 @@ bool HasLoneByte(const std::string& text)
     return false;
 }
 
+void WriteFuzzFile(const std::string& path, const uint8_t* data, std::size_t size)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    Require(static_cast<bool>(out), "the input can be written");
+}
+
 std::vector<std::string> Items(const ui::ListControl& list)
 {
     std::vector<std::string> items;
@@ -70,7 +78,7 @@ std::vector<std::string> Items(const ui::ListControl& list)
 
 class Session {
 public:
-    Session() : folder_(MakeFuzzFolder())
+    Session() : folder_(fuzz::MakeTempFolder("tomal97-fuzz-addressing-"))
     {
         std::filesystem::create_directories(folder_ + "prog/TMNETSET/MAIL");
         app_ = std::make_unique<app::Application>(platform_, folder_ + "prog");

@@ -14,11 +14,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include <unistd.h>
 
 #include "FuzzSupport.h"
 #include "Subsystems.h"
@@ -40,18 +43,87 @@ namespace {
 
 constexpr const char* kLogName = "FUZZ.LOG";
 
-// One started program with an active network whose host changes per read.
-class Session {
+// Plays a user who reads the log named kLogName from the chooser, closes
+// every other modal window and answers each message box with OK, No or
+// Cancel, whichever it offers.
+class FuzzPlatform : public ui::Platform {
 public:
-    Session() : folder_(MakeFuzzFolder())
+    int MsgBox(const std::string&, int style, const std::string&) override
     {
-        // The user reads the log named kLogName from the chooser.
-        platform_.play = [](ui::Form& form) {
-            if (form.Name() != "File_IO") return;
+        switch (style & 7) {
+        case ui::kMbYesNo: return ui::kAnswerNo;
+        case ui::kMbRetryCancel: return ui::kAnswerCancel;
+        default: return ui::kAnswerOk;
+        }
+    }
+    std::optional<std::string> ShowOpen(const ui::FileDialogOptions&) override { return std::nullopt; }
+    std::optional<std::string> ShowSave(const ui::FileDialogOptions&) override { return std::nullopt; }
+    void RunModal(ui::Form& form) override
+    {
+        if (form.Name() == "File_IO") {
             auto& chooser = static_cast<File_IO&>(form);
             chooser.File_Name.type(kLogName);
             chooser.Command1.click();
-        };
+        }
+        if (form.Loaded() && form.Visible()) form.userClose();
+        if (form.Loaded() && form.Visible()) form.Unload();
+    }
+    std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
+                           const std::string& defaultValue) override
+    {
+        auto it = settings_.find(app + "/" + section + "/" + key);
+        return it == settings_.end() ? defaultValue : it->second;
+    }
+    void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                     const std::string& value) override
+    {
+        settings_[app + "/" + section + "/" + key] = value;
+    }
+    bool MoveToTrash(const std::string&, std::string* error) override
+    {
+        if (error) *error = "no trash here";
+        return false;
+    }
+    bool StartProgram(const std::string&, const std::string&, std::string* error) override
+    {
+        if (error) *error = "no programs here";
+        return false;
+    }
+    void Help(const std::string&, int, int) override {}
+    void SetClipboardText(const std::string&) override {}
+    double ScreenWidthTwips() override { return 800 * 15; }
+    double ScreenHeightTwips() override { return 600 * 15; }
+    void DoEvents() override {}
+    std::tm Now() override
+    {
+        std::tm t{};
+        t.tm_year = 97;
+        t.tm_mon = 4;
+        t.tm_mday = 18;
+        t.tm_hour = 21;
+        return t;
+    }
+    void EndProgram() override {}
+
+private:
+    std::map<std::string, std::string> settings_;
+};
+
+void WriteFile(const std::string& path, const uint8_t* data, std::size_t size)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (!out) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        std::abort();
+    }
+}
+
+// One started program with an active network whose host changes per read.
+class Session {
+public:
+    Session() : folder_(fuzz::MakeTempFolder("tomal97-fuzz-"))
+    {
         std::filesystem::create_directories(folder_ + "prog/TMNETSET");
         std::filesystem::create_directories(LogDir());
         app_ = std::make_unique<app::Application>(platform_, folder_ + "prog");
@@ -71,11 +143,11 @@ public:
     void Read(app::HostType host, int readModeSysop, const uint8_t* data, std::size_t size)
     {
         Activate(host, readModeSysop);
-        WriteFuzzFile(LogDir() + kLogName, data, size);
+        WriteFile(LogDir() + kLogName, data, size);
         // The log was read before with one message: the pointer's "same log"
         // road runs on every read.
         const std::string pointer = app::PadRight(kLogName, logread::kPointerNameBytes) + "1\r\n";
-        WriteFuzzFile(PotPath(), reinterpret_cast<const uint8_t*>(pointer.data()), pointer.size());
+        WriteFile(PotPath(), reinterpret_cast<const uint8_t*>(pointer.data()), pointer.size());
 
         app::MDIForm1& mdi = app_->main();
         mdi.File_Open.click();
@@ -117,7 +189,7 @@ private:
     // where the host has one; the message shown last is marked.
     void ShowEveryMessage(Form1& viewer)
     {
-        MDIForm1& mdi = app_->main();
+        app::MDIForm1& mdi = app_->main();
         for (ui::ComboBox* list : {&viewer.Combo1, &viewer.Combo2})
             for (int i = 0; i < list->ListCount(); ++i) list->select(i);
         mdi.MODE_SELECT[2].click();
@@ -127,7 +199,7 @@ private:
     }
 
     std::string folder_;
-    QuietPlatform platform_;
+    FuzzPlatform platform_;
     std::unique_ptr<app::Application> app_;
 };
 
@@ -143,17 +215,7 @@ Session& TheSession()
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    for (int i = 1; i < *argc; ++i) {
-        const char* arg = (*argv)[i];
-        if (std::strncmp(arg, "--host=", 7) != 0) continue;
-        char* end = nullptr;
-        const long host = std::strtol(arg + 7, &end, 10);
-        gOnlyHost = *end == '\0' && host >= 0 && host <= 7 ? app::HostFromNumber(static_cast<int>(host)) : std::nullopt;
-        if (!gOnlyHost) {
-            std::fprintf(stderr, "--host takes a host number from 0 to 7: %s\n", arg);
-            std::exit(2);
-        }
-    }
+    gOnlyHost = fuzz::OnlyHost(*argc, *argv);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "app/MDIForm1.h"
 #include "logread/File_IO.h"
 #include "support/LogFixture.h"
+#include "ui/ProgressPacer.h"
 #include "viewer/MessageViewer.h"
 
 using namespace app;
@@ -26,39 +27,6 @@ protected:
             lines.insert(lines.end(), m.begin(), m.end());
         }
         return lines;
-    }
-
-    void ExpectLogOpenMenus(bool logCut, bool modes)
-    {
-        MDIForm1& mdi = app->main();
-        for (ui::MenuItem* on : {&mdi.File_Close, &mdi.CLIP_COPY, &mdi.TOPEND[0], &mdi.TOPEND[1], &mdi.ED_CALL,
-                                 &mdi.COPR_MN, &mdi.CFG, &mdi.MENTE_MN})
-            EXPECT_TRUE(on->Enabled()) << on->Name();
-        for (ui::MenuItem* off : {&mdi.File_Open, &mdi.Exit, &mdi.FIND_MN, &mdi.Board_Sel, &mdi.Mail_Id, &mdi.Set})
-            EXPECT_FALSE(off->Enabled()) << off->Name();
-        EXPECT_EQ(mdi.LOG_CUT.Enabled(), logCut);
-        EXPECT_EQ(mdi.MODE.Enabled(), modes);
-        EXPECT_EQ(mdi.TITLE_MN.Enabled(), static_cast<bool>(app->hooks.TITLE_MN_Click));
-        struct {
-            int index;
-            bool enabled;
-        } buttons[] = {{1, false},  {2, true},   {3, true},    {7, false},  {8, false}, {9, false}, {11, modes},
-                       {12, modes}, {13, modes}, {15, logCut}, {16, false}, {18, true}, {19, true}};
-        for (auto b : buttons) {
-            EXPECT_EQ(mdi.Toolbar1.Button(b.index).enabled, b.enabled) << mdi.Toolbar1.Button(b.index).key;
-            EXPECT_EQ(mdi.Toolbar1.Button(b.index).mixed, !b.enabled) << mdi.Toolbar1.Button(b.index).key;
-        }
-    }
-
-    void ExpectNetworkActiveMenus()
-    {
-        MDIForm1& mdi = app->main();
-        for (ui::MenuItem* on : {&mdi.File_Open, &mdi.Exit, &mdi.FIND_MN, &mdi.Board_Sel, &mdi.Mail_Id, &mdi.Set})
-            EXPECT_TRUE(on->Enabled()) << on->Name();
-        for (ui::MenuItem* off : {&mdi.File_Close, &mdi.CLIP_COPY, &mdi.TITLE_MN, &mdi.TOPEND[0], &mdi.TOPEND[1]})
-            EXPECT_FALSE(off->Enabled()) << off->Name();
-        for (int index : {1, 3, 7, 8, 9, 16}) EXPECT_TRUE(mdi.Toolbar1.Button(index).enabled) << index;
-        for (int index : {2, 18, 19}) EXPECT_FALSE(mdi.Toolbar1.Button(index).enabled) << index;
     }
 };
 
@@ -209,6 +177,7 @@ TEST_F(LogReadTest, DisplayOrdersAndLogCutterFollowTheHost)
                  {HostType::Mash, true, false},
                  {HostType::ErikaK, false, false}};
     // Without their windows the display orders and the log cutter stay off.
+    app->hooks.LOG_CUT_Click = nullptr;
     app->hooks.MODE_SELECT_Click = nullptr;
     logread::MenusAfterRead(*app);
     EXPECT_FALSE(app->main().LOG_CUT.Enabled());
@@ -235,6 +204,7 @@ TEST_F(LogReadTest, ALogWithoutMessagesClosesTheViewerAgain)
     const std::string pot = ReadBytes(PotPath());
     WriteLog("a.LOG", {"no messages here", "\";FREE\""});
     InstallLaterCommands();
+    app->g.gCurDir = "/before";
     platform.Answer(ui::kAnswerOk);
     ReadLog("a.LOG");
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -245,6 +215,9 @@ TEST_F(LogReadTest, ALogWithoutMessagesClosesTheViewerAgain)
     EXPECT_EQ(app->g.MsgCount(), 0);
     EXPECT_EQ(ReadBytes(PotPath()), pot);
     ExpectNetworkActiveMenus();
+    // No log is open, and the browsed folder is back.
+    EXPECT_EQ(app->g.gLogLoaded, 0);
+    EXPECT_EQ(app->g.gCurDir, "/before");
 
     // A log of another host's layout gives no message either; commands
     // whose windows are not there stay off.
@@ -277,7 +250,63 @@ TEST_F(LogReadTest, ReadingStopsAtFourThousandMessages)
     EXPECT_EQ(Viewer()->Combo1.ListCount(), 4000);
     EXPECT_EQ(Viewer()->Combo1.List(3999).substr(9, 5), "04000");
     EXPECT_EQ(ReadBytes(PotPath()).substr(257), "4000\r\n");
-    EXPECT_GT(platform.doEvents, 0); // the screen was let repaint during the read
+}
+
+// The chooser's progress bar through a read with the clock moving on by
+// stepMs at each look: the values it showed, and the repaints that had
+// happened when it showed each.
+struct ProgressSeen {
+    std::vector<int> values;
+    std::vector<int> repaints;
+};
+
+TEST_F(LogReadTest, TheProgressBarMovesByTimeAndTheScreenRepaintsThen)
+{
+    WriteLog("big.LOG", Articles(3000)); // several hundred KB
+    auto read = [&](std::int64_t stepMs) {
+        ProgressSeen seen;
+        platform.clockStepMs = stepMs;
+        platform.doEvents = 0;
+        platform.OnModal("File_IO", [&](ui::Form& f) {
+            auto& io = static_cast<File_IO&>(f);
+            io.File_Name.type("big.LOG");
+            io.ProgressBar1.Observe([&](const ui::Change& change) {
+                // Past the start of the read, while the bar shows.
+                if (change.what != ui::What::Value || !io.ProgressBar1.Visible() ||
+                    io.ProgressBar1.Value() == io.ProgressBar1.Min())
+                    return;
+                seen.values.push_back(io.ProgressBar1.Value());
+                seen.repaints.push_back(platform.doEvents);
+            });
+            io.Command1.click();
+            EXPECT_FALSE(io.ProgressBar1.Visible());
+            EXPECT_EQ(io.ProgressBar1.Value(), io.ProgressBar1.Min());
+        });
+        app->main().File_Open.click();
+        EXPECT_EQ(app->g.MsgCount(), 3000);
+        app->main().File_Close.click();
+        return seen;
+    };
+
+    // A read quicker than the interval paints nothing on the way.
+    const ProgressSeen still = read(0);
+    EXPECT_EQ(platform.doEvents, 0);
+    EXPECT_TRUE(still.values.empty());
+
+    // Each look at a clock that has moved on by the interval moves the bar
+    // on, and the screen repaints right after.
+    const ProgressSeen every = read(ui::ProgressPacer::kIntervalMs);
+    ASSERT_GE(every.values.size(), 3u);
+    EXPECT_EQ(platform.doEvents, static_cast<int>(every.values.size()));
+    for (std::size_t i = 0; i < every.values.size(); ++i) {
+        EXPECT_EQ(every.repaints[i], static_cast<int>(i)) << i;
+        if (i > 0) {
+            EXPECT_GT(every.values[i], every.values[i - 1]) << i;
+        }
+    }
+    // Half the interval a look: every second look moves it.
+    const ProgressSeen half = read(ui::ProgressPacer::kIntervalMs / 2);
+    EXPECT_EQ(half.values.size(), every.values.size() / 2);
 }
 
 TEST_F(LogReadTest, TheLimitHoldsWhenOnePassRecordsTwoMessages)
