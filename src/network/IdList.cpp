@@ -18,6 +18,22 @@ std::size_t FieldEnd(std::string_view line)
     return blank == std::string_view::npos ? line.size() : blank;
 }
 
+// Hands each raw line of the file to take until it returns false; whether
+// the file is there, and why it could not be read ("" when it could).
+template <class Take>
+std::string WalkLines(const std::string& path, bool& exists, Take take)
+{
+    exists = app::textfile::FileExists(path);
+    if (!exists) return {};
+    app::textfile::LineReader reader;
+    if (!reader.Open(path)) return reader.error();
+    std::string_view raw;
+    std::int64_t offset;
+    while (reader.Next(raw, offset))
+        if (!take(raw)) return {};
+    return reader.error();
+}
+
 std::vector<std::string> RowLines(const std::vector<IdListRow>& rows)
 {
     std::vector<std::string> lines;
@@ -39,48 +55,26 @@ std::string HandleField(std::string_view line)
 IdListFile ReadIdListFile(const std::string& path, IdListPart part)
 {
     IdListFile file;
-    file.exists = app::textfile::FileExists(path);
-    if (!file.exists) return file;
-    app::textfile::LineReader reader;
-    if (!reader.Open(path)) {
-        file.error = reader.error();
-        return file;
-    }
-    std::string_view raw;
-    std::int64_t offset;
-    while (reader.Next(raw, offset)) {
-        if (raw.empty()) continue;
-        file.lines.push_back(ui::cp932::Decode(part == IdListPart::IdFields ? raw.substr(0, FieldEnd(raw)) : raw));
-    }
-    if (!reader.ok()) {
-        file.error = reader.error();
-        file.lines.clear();
-    }
+    file.error = WalkLines(path, file.exists, [&](std::string_view raw) {
+        if (!raw.empty())
+            file.lines.push_back(ui::cp932::Decode(part == IdListPart::IdFields ? raw.substr(0, FieldEnd(raw)) : raw));
+        return true;
+    });
+    if (!file.error.empty()) file.lines.clear();
     return file;
 }
 
 IdListRows ReadIdListRows(const std::string& path)
 {
     IdListRows file;
-    file.exists = app::textfile::FileExists(path);
-    if (!file.exists) return file;
-    app::textfile::LineReader reader;
-    if (!reader.Open(path)) {
-        file.error = reader.error();
-        return file;
-    }
-    std::string_view raw;
-    std::int64_t offset;
-    while (reader.Next(raw, offset)) {
-        if (raw.empty()) continue;
+    file.error = WalkLines(path, file.exists, [&](std::string_view raw) {
+        if (raw.empty()) return true;
         const std::size_t end = FieldEnd(raw);
         file.rows.push_back({ui::cp932::Decode(raw.substr(0, end)),
                              end < raw.size() ? ui::cp932::Decode(raw.substr(end + 1)) : std::string()});
-    }
-    if (!reader.ok()) {
-        file.error = reader.error();
-        file.rows.clear();
-    }
+        return true;
+    });
+    if (!file.error.empty()) file.rows.clear();
     return file;
 }
 
@@ -96,22 +90,14 @@ HandleSearch FindHandle(const std::string& path, std::string_view id)
     // the one that matches. An ID with a character CP932 lacks is in no file.
     const std::string key = ui::cp932::Encode(id);
     if (key.empty() || ui::cp932::Decode(key) != id) return search;
-    if (!app::textfile::FileExists(path)) return search;
-    app::textfile::LineReader reader;
-    if (!reader.Open(path)) {
-        search.error = reader.error();
-        return search;
-    }
-    std::string_view raw;
-    std::int64_t offset;
-    while (reader.Next(raw, offset)) {
+    bool exists = false;
+    search.error = WalkLines(path, exists, [&](std::string_view raw) {
         const std::size_t end = FieldEnd(raw);
-        if (end != key.size() || raw.compare(0, end, key) != 0) continue;
+        if (end != key.size() || raw.compare(0, end, key) != 0) return true;
         search.found = true;
         if (end < raw.size()) search.handle = ui::cp932::Decode(raw.substr(end + 1));
-        return search;
-    }
-    if (!reader.ok()) search.error = reader.error();
+        return false;
+    });
     return search;
 }
 
