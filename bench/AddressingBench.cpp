@@ -19,11 +19,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Subsystems.h"
 #include "addressing/Form2.h"
 #include "addressing/IDLIST_MENT.h"
 #include "app/Application.h"
-#include "network/File_Cfg.h"
 #include "network/IdList.h"
 #include "support/QuietPlatform.h"
 #include "ui/Cp932.h"
@@ -67,17 +65,8 @@ public:
               (std::filesystem::temp_directory_path() / ("tomal97-idbench-" + std::to_string(::getpid()))).string() +
               "/")
     {
-        std::filesystem::create_directories(folder_ + "prog/TMNETSET/MAIL");
-        app_ = std::make_unique<app::Application>(platform_, folder_ + "prog");
-        InstallSubsystems(*app_);
-        app_->Start();
-        app_->unloadIfLoaded<network::File_Cfg>();
-        app::Shared& g = app_->g;
-        g.gNet.hostType = app::HostType::BigModel;
-        g.gNet.groupMail = 1;
-        g.gNetActive = 1;
-        g.gIdlPath = g.gAppPath + "TMNETSET/BENCH.IDL";
-        g.gDohPath = g.gAppPath + "TMNETSET/BENCH.DOH";
+        app_ = StartQuietProgram(platform_, folder_, "BENCH");
+        const app::Shared& g = app_->g;
         std::ofstream(g.gIdlPath, std::ios::binary) << GenerateIdList(lastId_);
     }
     ~Bench()

@@ -28,8 +28,6 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "support/QuietPlatform.h"
-#include "Subsystems.h"
 #include "addressing/Form2.h"
 #include "addressing/GroupFiles.h"
 #include "addressing/IDLIST_MENT.h"
@@ -37,8 +35,8 @@
 #include "addressing/RecipientLimits.h"
 #include "app/Application.h"
 #include "app/TextFile.h"
-#include "network/File_Cfg.h"
 #include "network/IdList.h"
+#include "support/QuietPlatform.h"
 #include "ui/Cp932.h"
 
 namespace {
@@ -80,17 +78,7 @@ class Session {
 public:
     Session() : folder_(fuzz::MakeTempFolder("tomal97-fuzz-addressing-"))
     {
-        std::filesystem::create_directories(folder_ + "prog/TMNETSET/MAIL");
-        app_ = std::make_unique<app::Application>(platform_, folder_ + "prog");
-        InstallSubsystems(*app_);
-        app_->Start();
-        app_->unloadIfLoaded<network::File_Cfg>();
-        app::Shared& g = app_->g;
-        g.gNet.hostType = app::HostType::BigModel;
-        g.gNet.groupMail = 1;
-        g.gNetActive = 1;
-        g.gIdlPath = g.gAppPath + "TMNETSET/FUZZ.IDL";
-        g.gDohPath = g.gAppPath + "TMNETSET/FUZZ.DOH";
+        app_ = StartQuietProgram(platform_, folder_, "FUZZ");
     }
     ~Session()
     {

@@ -1,5 +1,10 @@
 #include "support/QuietPlatform.h"
 
+#include <filesystem>
+
+#include "Subsystems.h"
+#include "network/File_Cfg.h"
+
 int QuietPlatform::MsgBox(const std::string&, int style, const std::string&)
 {
     switch (style & 7) {
@@ -49,4 +54,21 @@ std::tm QuietPlatform::Now()
     t.tm_mday = 18;
     t.tm_hour = 21;
     return t;
+}
+
+std::unique_ptr<app::Application> StartQuietProgram(QuietPlatform& platform, const std::string& folder,
+                                                    const std::string& base)
+{
+    std::filesystem::create_directories(folder + "prog/TMNETSET/MAIL");
+    auto program = std::make_unique<app::Application>(platform, folder + "prog");
+    InstallSubsystems(*program);
+    program->Start();
+    program->unloadIfLoaded<network::File_Cfg>();
+    app::Shared& g = program->g;
+    g.gNet.hostType = app::HostType::BigModel;
+    g.gNet.groupMail = 1;
+    g.gNetActive = 1;
+    g.gIdlPath = g.gAppPath + "TMNETSET/" + base + ".IDL";
+    g.gDohPath = g.gAppPath + "TMNETSET/" + base + ".DOH";
+    return program;
 }

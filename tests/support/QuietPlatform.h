@@ -3,9 +3,11 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "app/Application.h"
 #include "ui/Form.h"
 #include "ui/Platform.h"
 
@@ -39,3 +41,10 @@ public:
 private:
     std::map<std::string, std::string> settings_;
 };
+
+// A started program in folder (which ends in "/") over platform, with every
+// subsystem and the network list closed, and an active BIG-Model network
+// with broadcast mail: its ID list and group index are TMNETSET/<base>.IDL
+// and TMNETSET/<base>.DOH (not written), its member folder made.
+std::unique_ptr<app::Application> StartQuietProgram(QuietPlatform& platform, const std::string& folder,
+                                                    const std::string& base);
