@@ -6,6 +6,7 @@
 #include <string>
 #include <typeindex>
 
+#include "app/Command.h"
 #include "app/Hooks.h"
 #include "app/Shared.h"
 #include "ui/Desktop.h"
@@ -32,6 +33,8 @@ public:
 
     Shared g;
     Hooks hooks;
+    // The main window's commands: one per menu item and its toolbar buttons.
+    Commands commands{*this};
 
     // The window of type F, created and loaded when needed.
     template <class F>

@@ -7,7 +7,7 @@ namespace app {
 
 void InstallApp(Application& app)
 {
-    app.hooks.CFG_Click = [&app] { app.form<CFG_SET>().ShowModal(); };
+    app.commands.CFG.SetAction([&app] { app.form<CFG_SET>().ShowModal(); });
 }
 
 } // namespace app

@@ -7,7 +7,6 @@
 #include "app/Application.h"
 #include "app/MDIForm1.h"
 #include "app/TextFile.h"
-#include "app/ToolState.h"
 #include "logread/LastReadPointer.h"
 #include "logread/LogParser.h"
 #include "logread/LogViewerPort.h"
@@ -72,20 +71,12 @@ std::string ResolveLogPath(const std::string& folder, const std::string& name)
 
 void MenusAfterRead(app::Application& app)
 {
-    app::MDIForm1& mdi = app.main();
+    app::Commands& c = app.commands;
     const app::HostType host = app.g.gNet.hostType;
     // A command whose window is not part of the program stays off.
-    const bool modes = host != app::HostType::Mash && host != app::HostType::ErikaK && app.hooks.MODE_SELECT_Click;
-    const bool logCut = host != app::HostType::ErikaK && app.hooks.LOG_CUT_Click;
-    mdi.MODE.SetEnabled(modes);
-    for (auto tool : modes ? std::array{app::TOOL_ENABLE_A1, app::TOOL_ENABLE_A2, app::TOOL_ENABLE_A3}
-                           : std::array{app::TOOL_DISABLE_A1, app::TOOL_DISABLE_A2, app::TOOL_DISABLE_A3})
-        tool(app);
-    mdi.LOG_CUT.SetEnabled(logCut);
-    if (logCut) app::TOOL_ENABLE_LOGCUT(app);
-    else app::TOOL_DISABLE_LOGCUT(app);
-    mdi.FIND_MN.SetEnabled(false);
-    app::TOOL_DISABLE_FIND(app);
+    c.MODE.SetEnabledIfAvailable(host != app::HostType::Mash && host != app::HostType::ErikaK);
+    c.LOG_CUT.SetEnabledIfAvailable(host != app::HostType::ErikaK);
+    c.FIND_MN.SetEnabled(false);
 }
 
 File_IO::File_IO(app::Application& app) : ui::Form(app.desktop(), "File_IO", ui::FormKind::Dialog), app_(app)

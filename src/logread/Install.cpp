@@ -7,7 +7,7 @@ namespace logread {
 
 void InstallLogread(app::Application& app)
 {
-    app.hooks.File_Open_click = [&app] { app.form<File_IO>().ShowModal(); };
+    app.commands.File_Open.SetAction([&app] { app.form<File_IO>().ShowModal(); });
 }
 
 } // namespace logread

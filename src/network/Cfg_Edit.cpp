@@ -4,7 +4,6 @@
 #include "app/MDIForm1.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
-#include "app/ToolState.h"
 #include "network/HostTable.h"
 #include "network/NetFiles.h"
 #include "ui/Cp932.h"
@@ -109,14 +108,12 @@ void Cfg_Edit::Command1_Click()
     if (!written) return;
 
     ReturnToList();
-    app_.main().Exit.SetEnabled(true);
-    app::TOOL_ENABLE_QUIT(app_);
+    app_.commands.Exit.SetEnabled(true);
 }
 
 void Cfg_Edit::Command2_Click()
 {
-    app_.main().Exit.SetEnabled(true);
-    app::TOOL_ENABLE_QUIT(app_);
+    app_.commands.Exit.SetEnabled(true);
     ReturnToList();
 }
 

@@ -4,7 +4,6 @@
 #include "app/MDIForm1.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
-#include "app/ToolState.h"
 #include "network/Cfg_Edit.h"
 #include "network/Cfg_Sel.h"
 #include "network/NetFiles.h"
@@ -80,30 +79,16 @@ void File_Cfg::Form_Load()
     g.gUnknownId = "????????";
     g.gHelpFile = g.gAppPath + "TOMAL97.HLP";
 
-    app::MDIForm1& mdi = app_.main();
-    mdi.File_Open.SetEnabled(false);
-    app::TOOL_DISABLE_OPEN(app_);
-    mdi.File_Close.SetEnabled(false);
-    app::TOOL_DISABLE_CLOSE(app_);
-    mdi.Exit.SetEnabled(false);
-    app::TOOL_DISABLE_QUIT(app_);
-    mdi.Board_Sel.SetEnabled(false);
-    app::TOOL_DISABLE_BOARD(app_);
-    mdi.Mail_Id.SetEnabled(false);
-    app::TOOL_DISABLE_MAIL(app_);
-    mdi.CHK.SetEnabled(false);
-    app::TOOL_DISABLE_CHECK(app_);
-    mdi.Set.SetEnabled(false);
-    app::TOOL_DISABLE_NET(app_);
-    app::TOOL_DISABLE_ED(app_);
-    app::TOOL_DISABLE_A1(app_);
-    app::TOOL_DISABLE_A2(app_);
-    app::TOOL_DISABLE_A3(app_);
-    app::TOOL_DISABLE_LOGCUT(app_);
-    mdi.LOG_CUT.SetEnabled(false);
-    mdi.TOPEND[0].SetEnabled(false);
-    mdi.TOPEND[1].SetEnabled(false);
-    app::TOOL_ENABLE_QUIT(app_);
+    // Only the network list, help and the exit button stay usable.
+    app::Commands& c = app_.commands;
+    for (app::Command* off : {&c.File_Open, &c.File_Close, &c.Exit, &c.Board_Sel, &c.Mail_Id, &c.CHK, &c.Set})
+        off->SetEnabled(false);
+    c.ED_CALL.SetButtonsEnabled(false);
+    c.MODE.SetButtonsEnabled(false);
+    c.LOG_CUT.SetEnabled(false);
+    c.TOPEND[0].SetMenuEnabled(false);
+    c.TOPEND[1].SetMenuEnabled(false);
+    c.Exit.SetButtonsEnabled(true);
 }
 
 void File_Cfg::Form_Resize()
@@ -149,20 +134,15 @@ std::vector<std::string> File_Cfg::NetworkListLines(int skip) const
 
 void File_Cfg::Command2_Click()
 {
-    app::MDIForm1& mdi = app_.main();
     app_.g.gNetName.clear();
-    mdi.SetCaption("TOMAL97");
+    app_.main().SetCaption("TOMAL97");
     Unload();
-    mdi.File_Open.SetEnabled(false);
-    app::TOOL_DISABLE_OPEN(app_);
-    mdi.Exit.SetEnabled(true);
-    app::TOOL_ENABLE_QUIT(app_);
-    mdi.Board_Sel.SetEnabled(false);
-    app::TOOL_DISABLE_BOARD(app_);
-    mdi.Mail_Id.SetEnabled(false);
-    app::TOOL_DISABLE_MAIL(app_);
-    mdi.Set.SetEnabled(true);
-    app::TOOL_ENABLE_NET(app_);
+    app::Commands& c = app_.commands;
+    c.File_Open.SetEnabled(false);
+    c.Exit.SetEnabled(true);
+    c.Board_Sel.SetEnabled(false);
+    c.Mail_Id.SetEnabled(false);
+    c.Set.SetEnabled(true);
 }
 
 void File_Cfg::Command3_Click()

@@ -4,7 +4,6 @@
 #include "app/MDIForm1.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
-#include "app/ToolState.h"
 #include "network/File_Cfg.h"
 #include "network/HostTable.h"
 #include "network/NetFiles.h"
@@ -14,47 +13,30 @@ namespace network {
 
 namespace {
 
-using ToolProc = void (*)(app::Application&);
-
-// A menu item and its toolbar button (if any) on or off together. A
+// The main window's commands for an active network of the given host. A
 // command whose window is not part of the program stays off.
-void Switch(app::Application& app, ui::MenuItem& item, bool on, ToolProc enable = nullptr, ToolProc disable = nullptr)
-{
-    item.SetEnabled(on);
-    ToolProc proc = on ? enable : disable;
-    if (proc) proc(app);
-}
-
-// Whether the window behind a command is part of the program.
-template <class Hook>
-bool Installed(const Hook& hook)
-{
-    return static_cast<bool>(hook);
-}
-
-// The main window's commands for an active network of the given host.
 void SwitchMenusForHost(app::Application& app, app::HostType host)
 {
     app::MDIForm1& mdi = app.main();
-    const app::Hooks& h = app.hooks;
+    app::Commands& c = app.commands;
     const hosts::HostFeatures& f = hosts::Features(host);
-    Switch(app, mdi.File_Open, Installed(h.File_Open_click), app::TOOL_ENABLE_OPEN, app::TOOL_DISABLE_OPEN);
-    Switch(app, mdi.Exit, true, app::TOOL_ENABLE_QUIT, app::TOOL_DISABLE_QUIT);
-    Switch(app, mdi.ED_CALL, Installed(h.ED_CALL_Click), app::TOOL_ENABLE_ED, app::TOOL_DISABLE_ED);
-    Switch(app, mdi.FIND_MN, Installed(h.FIND_MN_Click), app::TOOL_ENABLE_FIND, app::TOOL_DISABLE_FIND);
-    Switch(app, mdi.Board_Sel, Installed(h.Board_Sel_Click), app::TOOL_ENABLE_BOARD, app::TOOL_DISABLE_BOARD);
-    Switch(app, mdi.Mail_Id, Installed(h.Mail_Id_Click), app::TOOL_ENABLE_MAIL, app::TOOL_DISABLE_MAIL);
+    c.File_Open.SetEnabledIfAvailable(true);
+    c.Exit.SetEnabled(true);
+    c.ED_CALL.SetEnabledIfAvailable(true);
+    c.FIND_MN.SetEnabledIfAvailable(true);
+    c.Board_Sel.SetEnabledIfAvailable(true);
+    c.Mail_Id.SetEnabledIfAvailable(true);
     // The checker reads BIG-Model upload files only: off for every other host.
-    Switch(app, mdi.CHK, f.uploadCheck && Installed(h.CHK_Click), app::TOOL_ENABLE_CHECK, app::TOOL_DISABLE_CHECK);
-    Switch(app, mdi.Set, Installed(h.showNetworkList), app::TOOL_ENABLE_NET, app::TOOL_DISABLE_NET);
+    c.CHK.SetEnabledIfAvailable(f.uploadCheck);
+    c.Set.SetEnabledIfAvailable(true);
     mdi.COPR_MN.SetEnabled(true);
     mdi.MENTE_MN.SetEnabled(true);
-    Switch(app, mdi.MENTE[0], f.boardList && Installed(h.MENTE[0]));
-    Switch(app, mdi.MENTE[1], Installed(h.MENTE[1]));
-    Switch(app, mdi.MENTE[2], f.mailGroups && Installed(h.MENTE[2]));
-    Switch(app, mdi.MENTE[3], f.uCommand && Installed(h.MENTE[3]));
-    for (int i = 0; i < 3; ++i) Switch(app, mdi.MODE_SELECT[i], f.displayOrders && Installed(h.MODE_SELECT_Click));
-    Switch(app, mdi.CFG, Installed(h.CFG_Click));
+    c.MENTE[0].SetEnabledIfAvailable(f.boardList);
+    c.MENTE[1].SetEnabledIfAvailable(true);
+    c.MENTE[2].SetEnabledIfAvailable(f.mailGroups);
+    c.MENTE[3].SetEnabledIfAvailable(f.uCommand);
+    for (int i = 0; i < 3; ++i) mdi.MODE_SELECT[i].SetEnabled(f.displayOrders && c.MODE.Available());
+    c.CFG.SetEnabledIfAvailable(true);
 }
 
 } // namespace

@@ -38,7 +38,7 @@ protected:
             EXPECT_FALSE(off->Enabled()) << off->Name();
         EXPECT_EQ(mdi.LOG_CUT.Enabled(), logCut);
         EXPECT_EQ(mdi.MODE.Enabled(), modes);
-        EXPECT_EQ(mdi.TITLE_MN.Enabled(), static_cast<bool>(app->hooks.TITLE_MN_Click));
+        EXPECT_EQ(mdi.TITLE_MN.Enabled(), app->commands.TITLE_MN.Available());
         struct {
             int index;
             bool enabled;
@@ -213,8 +213,8 @@ TEST_F(LogReadTest, DisplayOrdersAndLogCutterFollowTheHost)
     EXPECT_FALSE(app->main().LOG_CUT.Enabled());
     EXPECT_FALSE(app->main().MODE.Enabled());
     EXPECT_FALSE(app->main().Toolbar1.Button(11).enabled);
-    app->hooks.LOG_CUT_Click = [] {};
-    app->hooks.MODE_SELECT_Click = [](int) {};
+    app->commands.LOG_CUT.SetAction([] {});
+    app->commands.MODE.SetAction([](int) {});
     for (auto c : cases) {
         app->g.gNet.hostType = c.host;
         logread::MenusAfterRead(*app);
@@ -247,7 +247,7 @@ TEST_F(LogReadTest, ALogWithoutMessagesClosesTheViewerAgain)
 
     // A log of another host's layout gives no message either; commands
     // whose windows are not there stay off.
-    app->hooks.Board_Sel_Click = nullptr;
+    app->commands.Board_Sel.ClearAction();
     app->g.gNet.hostType = HostType::Ktbbs;
     WriteLog("b.LOG", Articles(3));
     platform.Answer(ui::kAnswerOk);
