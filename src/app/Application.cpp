@@ -1,13 +1,16 @@
 #include "app/Application.h"
 
 #include "app/MDIForm1.h"
+#include "app/Registry.h"
 #include "app/TextFile.h"
 
 namespace app {
 
 Application::Application(ui::Platform& platform, std::string programFolder)
     : platform_(platform), desktop_(platform), programFolder_(std::move(programFolder))
-{}
+{
+    ApplyRegistryDefaults(g);
+}
 
 Application::~Application()
 {

@@ -144,23 +144,12 @@ void MDIForm1::BuildToolbar()
 
 void MDIForm1::MDIForm_Load()
 {
+    // The settings (the footer among them) have their keys' defaults until
+    // the registry and a network's settings file set them.
     Shared& g = app_.g;
-    // Footer defaults, until a network's settings file sets them.
-    g.gNet.signAlign = 1;
-    g.gNet.signText[0] = "フッター１行目";
-    g.gNet.signText[1] = "フッター２行目";
-    g.gNet.signText[2] = "TOMAL97";
-    g.gNet.signText[3] = "フッター４行目";
-    g.gNet.footerOn[0] = 1;
-    g.gNet.footerOn[1] = 1;
-    g.gNet.footerOn[2] = 1;
-
     g.gSearchViewOpen = 0;
-    g.gNet.autoIdList = 1;
-    g.gNet.autoBoardList = 1;
     g.gButtonHeight = 10;
     g.gLogLoaded = 0;
-    g.gNet.coprSel = 0;
 
     COPR[0].SetChecked(true);
     COPR[1].SetChecked(false);

@@ -79,7 +79,7 @@ std::optional<std::string> Cfg_Edit::BaseNameFor(const std::string& path)
 bool Cfg_Edit::WriteNetworkFiles(const std::string& base)
 {
     std::string stem = NetSetFolder(app_.g) + base;
-    return RewriteReporting(app_, stem + ".NET", AddDialogNetLines(Values())) &&
+    return RewriteReporting(app_, stem + ".NET", AddDialogNetLines(Text1.Text(), Values())) &&
            RewriteReporting(app_, stem + ".BOD", {}) && RewriteReporting(app_, stem + ".IDL", {"DUMY1 ダミー"}) &&
            RewriteReporting(app_, stem + ".POT", {}) && RewriteReporting(app_, stem + ".DOH", {});
 }

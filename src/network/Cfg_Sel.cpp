@@ -47,7 +47,9 @@ void Cfg_Sel::Command1_Click()
     }
 
     app::Shared& g = app_.g;
-    if (!RewriteNetFile(app_, NetSetFolder(g) + netFile_, ChangeDialogNetLines(Values()), NetWriter::Dialog)) return;
+    if (!RewriteNetFile(app_, NetSetFolder(g) + netFile_, ChangeDialogNetLines(Text1.Text(), Values()),
+                        NetWriter::Dialog))
+        return;
 
     std::vector<std::string> lines;
     for (int r = 0; r < List1.ListCount(); ++r)

@@ -174,16 +174,9 @@ void File_Cfg::Command3_Click()
 
     Cfg_Sel& dialog = app_.form<Cfg_Sel>();
     dialog.SetNetFile(netFile);
-    dialog.Text6.SetText(viewed.handle);
-    dialog.Text2.SetText(viewed.uploadFile);
-    dialog.Text8.SetText(viewed.logFolder);
-    dialog.Text3.SetText(viewed.topMenuMark);
-    dialog.Draft().hostType = *viewed.hostType;
-    dialog.Draft().listHeader = viewed.listHeader;
-    (viewed.memberReadMode ? dialog.Option3 : dialog.Option4).SetValue(true);
-    (viewed.groupMail ? dialog.Option1 : dialog.Option2).SetValue(true);
+    viewed.values.hostType = *viewed.hostType;
+    dialog.SetValues(viewed.values);
     dialog.Text1.SetText(List1.List(i));
-    dialog.ChooseHost(*viewed.hostType);
     dialog.List1.Clear();
     if (app::textfile::FileExists(NetworkListPath(g)))
         for (const std::string& line : app::textfile::ReadTextLines(NetworkListPath(g))) dialog.List1.AddItem(line);
