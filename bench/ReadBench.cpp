@@ -17,6 +17,7 @@
 #include "LogGenerators/Registry.h"
 #include "app/Shared.h"
 #include "app/TextFile.h"
+#include "logread/Grammars.h"
 #include "logread/LogParser.h"
 #include "network/HostTable.h"
 #include "ui/Cp932.h"

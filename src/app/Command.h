@@ -9,9 +9,6 @@
 
 namespace app {
 
-class Application;
-class MDIForm1;
-
 // One command of the main window: its menu item, the toolbar buttons that
 // stand for it (none, one, or the three of the display orders), and what
 // running it does. One call switches the item and its buttons together;
@@ -20,8 +17,7 @@ class MDIForm1;
 // program has no action: it does nothing, and is kept off.
 class Command {
 public:
-    using ItemOf = ui::MenuItem& (*)(MDIForm1&);
-    Command(Application& app, ItemOf item, std::vector<std::string> buttonKeys = {});
+    explicit Command(std::vector<std::string> buttonKeys = {}) : keys_(std::move(buttonKeys)) {}
 
     // What running the command does; the subsystem whose window it opens
     // sets it when the program is assembled. The index is the place of the
@@ -44,24 +40,28 @@ public:
     // (the display orders: exactly one is pressed).
     void PressButton(int index);
 
-    ui::MenuItem& Item() const;
     const std::vector<std::string>& ButtonKeys() const { return keys_; }
 
-private:
-    ui::Toolbar& Bar() const;
+    // The main window ties the command to its item and toolbar when it is
+    // built; until then the window is loaded on the first switch.
+    void Bind(ui::MenuItem& item, ui::Toolbar& bar, const std::function<void()>* loadWindow);
 
-    Application& app_;
-    ItemOf item_;
+private:
+    void Load() const;
+
     std::vector<std::string> keys_;
     std::function<void(int)> action_;
+    ui::MenuItem* item_ = nullptr;
+    ui::Toolbar* bar_ = nullptr;
+    const std::function<void()>* loadWindow_ = nullptr;
 };
 
 // The main window's commands, each named by its menu item, with its toolbar
 // button keys (TOOL_ENABLE_<KEY> / TOOL_DISABLE_<KEY>) and the handler that
-// runs it. The main window's own commands have their actions from the
-// start; the others get them from their subsystems.
+// runs it. The main window gives its own commands their actions; the others
+// get them from their subsystems.
 struct Commands {
-    explicit Commands(Application& app);
+    Commands();
 
     Command File_Open;             // "open": the log chooser (File_Open_click)
     Command File_Close;            // "close": File_Close_Click
@@ -79,6 +79,9 @@ struct Commands {
     Command TITLE_MN;              // no button: the title list (TITLE_MN_Click)
     Command CFG;                   // no button: the environment settings (CFG_Click)
     std::array<Command, 4> MENTE;  // no button: the maintenance dialogs (MENTE_Click)
+
+    // Creates and loads the main window (the application sets it).
+    std::function<void()> loadWindow;
 
     // Runs the command of the toolbar button with the key; a key of no
     // command (a separator) does nothing.

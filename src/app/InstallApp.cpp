@@ -2,11 +2,13 @@
 
 #include "app/Application.h"
 #include "app/CFG_SET.h"
+#include "app/Registry.h"
 
 namespace app {
 
 void InstallApp(Application& app)
 {
+    ApplyRegistryDefaults(app.g);
     app.commands.CFG.SetAction([&app] { app.form<CFG_SET>().ShowModal(); });
 }
 

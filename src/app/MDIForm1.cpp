@@ -52,8 +52,13 @@ MDIForm1::MDIForm1(Application& app) : ui::Form(app.desktop(), "MDIForm1", ui::F
     SetChrome(120, 1440);
     BuildMenus();
     BuildToolbar();
+    BindCommands();
     StatusBar6.SetFontName("ＭＳ ゴシック");
 }
+
+MDIForm1& Application::main() { return form<MDIForm1>(); }
+
+ui::Form& Application::MainWindow() { return main(); }
 
 void MDIForm1::BuildMenus()
 {
@@ -140,6 +145,29 @@ void MDIForm1::BuildToolbar()
         else Toolbar1.AddSeparator();
     }
     Toolbar1.onButtonClick = [this](const ui::ToolButton& button) { Toolbar1_ButtonClick(button); };
+}
+
+void MDIForm1::BindCommands()
+{
+    Commands& c = app_.commands;
+    const std::function<void()>* load = &c.loadWindow;
+    for (auto [command, item] : std::initializer_list<std::pair<Command*, ui::MenuItem*>>{
+             {&c.File_Open, &File_Open}, {&c.File_Close, &File_Close},
+             {&c.Exit, &Exit},           {&c.CHK, &CHK},
+             {&c.ED_CALL, &ED_CALL},     {&c.Board_Sel, &Board_Sel},
+             {&c.Mail_Id, &Mail_Id},     {&c.Set, &Set},
+             {&c.MODE, &MODE},           {&c.LOG_CUT, &LOG_CUT},
+             {&c.FIND_MN, &FIND_MN},     {&c.TOPEND[0], &TOPEND[0]},
+             {&c.TOPEND[1], &TOPEND[1]}, {&c.CLIP_COPY, &CLIP_COPY},
+             {&c.TITLE_MN, &TITLE_MN},   {&c.CFG, &CFG},
+             {&c.MENTE[0], &MENTE[0]},   {&c.MENTE[1], &MENTE[1]},
+             {&c.MENTE[2], &MENTE[2]},   {&c.MENTE[3], &MENTE[3]}})
+        command->Bind(*item, Toolbar1, load);
+    c.File_Close.SetAction([this] { File_Close_Click(); });
+    c.Exit.SetAction([this] { Exit_Click(); });
+    c.Set.SetAction([this] { Set_Click(); });
+    c.CLIP_COPY.SetAction([this] { CLIP_COPY_Click(); });
+    for (int i = 0; i < 2; ++i) c.TOPEND[static_cast<std::size_t>(i)].SetAction([this, i] { TOPEND_Click(i); });
 }
 
 void MDIForm1::MDIForm_Load()

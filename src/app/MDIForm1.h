@@ -103,6 +103,9 @@ public:
 private:
     void BuildMenus();
     void BuildToolbar();
+    // Ties the commands to their items and buttons, and gives the window's
+    // own commands their actions.
+    void BindCommands();
 
     Application& app_;
 };

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "app/Application.h"
-#include "app/MDIForm1.h"
+#include "ui/Form.h"
 
 namespace app {
 
@@ -112,7 +112,7 @@ std::optional<int> NumberOf(const RegistryKey& k, const std::string& stored)
 }
 
 // The window's edge of a placement key.
-double EdgeOf(const MDIForm1& mdi, int edge)
+double EdgeOf(const ui::Form& mdi, int edge)
 {
     switch (edge) {
     case kTop: return mdi.Top();
@@ -128,7 +128,7 @@ std::string Stored(const RegistryKey& k, Application& app)
     switch (k.kind) {
     case RegistryKind::Text: return k.text(app.g);
     case RegistryKind::OnOff: return k.number(app.g) == 1 ? "ON" : "OFF";
-    case RegistryKind::Placement: return FormatSingle(EdgeOf(app.main(), k.arg));
+    case RegistryKind::Placement: return FormatSingle(EdgeOf(app.MainWindow(), k.arg));
     default: return std::to_string(k.number(app.g));
     }
 }
@@ -138,7 +138,7 @@ std::string Stored(const RegistryKey& k, Application& app)
 // placement on no screen takes the defaults.
 void ReadPlacement(Application& app)
 {
-    MDIForm1& mdi = app.main();
+    ui::Form& mdi = app.MainWindow();
     ui::Platform& platform = app.platform();
     std::array<double, 4> def;
     def[kTop] = mdi.InnerHeightTwips() * 0.2;
@@ -218,7 +218,7 @@ void REG_SAVE(Application& app)
 
 void WritePlacement(Application& app)
 {
-    MDIForm1& mdi = app.main();
+    ui::Form& mdi = app.MainWindow();
     ui::Platform& platform = app.platform();
     if (mdi.Top() > platform.ScreenHeightTwips() || mdi.Left() > platform.ScreenWidthTwips()) return;
     for (const RegistryKey& k : kKeys)

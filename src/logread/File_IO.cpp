@@ -7,6 +7,7 @@
 #include "app/Application.h"
 #include "app/MDIForm1.h"
 #include "app/TextFile.h"
+#include "logread/Grammars.h"
 #include "logread/LastReadPointer.h"
 #include "logread/LogParser.h"
 #include "logread/LogViewerPort.h"

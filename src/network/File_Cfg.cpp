@@ -6,14 +6,24 @@
 #include "app/TextFile.h"
 #include "network/Cfg_Edit.h"
 #include "network/Cfg_Sel.h"
+#include "network/NetActivate.h"
 #include "network/NetFiles.h"
 #include "network/NetSettings.h"
 
 namespace network {
 
 namespace {
+
 constexpr int kHelpContextNetworkList = 20;
+
+// The network list shown again, read afresh, when a registration dialog
+// closes.
+std::function<void()> ReturnHere(app::Application& app)
+{
+    return [&app] { app.form<File_Cfg>(); };
 }
+
+} // namespace
 
 File_Cfg::File_Cfg(app::Application& app) : ui::Form(app.desktop(), "File_Cfg", ui::FormKind::Child), app_(app)
 {
@@ -111,6 +121,13 @@ void File_Cfg::List1_Click()
     selectedBase_ = app::SJIS_LEFT(file, app::SJIS_LEN(file) - 4);
 }
 
+void File_Cfg::Activate()
+{
+    int i = SelectedRow();
+    if (i < 0) return;
+    if (NET_ACTIVATE(app_, {List1.List(i), List2.List(i)})) Unload();
+}
+
 int File_Cfg::SelectedRow()
 {
     for (int i = 0; i < List1.ListCount(); ++i)
@@ -173,6 +190,7 @@ void File_Cfg::Command3_Click()
     }
 
     Cfg_Sel& dialog = app_.form<Cfg_Sel>();
+    dialog.returnToList = ReturnHere(app_);
     dialog.SetNetFile(netFile);
     viewed.values.hostType = *viewed.hostType;
     dialog.SetValues(viewed.values);
@@ -197,6 +215,7 @@ void File_Cfg::Command5_Click()
     }
     const app::Shared& g = app_.g;
     Cfg_Edit& dialog = app_.form<Cfg_Edit>();
+    dialog.returnToList = ReturnHere(app_);
     dialog.Text1.SetText("新規追加・ネット名称");
     dialog.Text6.SetText("ハンドル・ペンネーム");
     dialog.Text2.SetText(g.gAppPath);

@@ -1,10 +1,9 @@
-// Activation: the network chosen in the network list becomes the active
-// one.
+#include "network/NetActivate.h"
+
 #include "app/Application.h"
 #include "app/MDIForm1.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
-#include "network/File_Cfg.h"
 #include "network/HostTable.h"
 #include "network/NetFiles.h"
 #include "network/NetSettings.h"
@@ -41,21 +40,23 @@ void SwitchMenusForHost(app::Application& app, app::HostType host)
 
 } // namespace
 
-void File_Cfg::NET_ACTIVATE()
+bool NET_ACTIVATE(app::Application& app, const NetworkRow& row)
 {
-    int i = SelectedRow();
-    if (i < 0) return;
-    app::Shared& g = app_.g;
+    app::Shared& g = app.g;
+    app::MDIForm1& mdi = app.main();
 
     // Everything is worked out first and taken over only once the settings
     // file was read and names a host: a broken entry leaves the active
     // network as it was.
-    std::string netFile = List2.List(i);
+    const std::string& netFile = row.netFile;
     std::optional<std::string> base = BaseOfNetFile(netFile);
-    if (!base) return ShowInconsistency(app_);
+    if (!base) {
+        ShowInconsistency(app);
+        return false;
+    }
     std::string folder = NetSetFolder(g);
 
-    SetMousePointer(ui::kPointerHourglass);
+    mdi.SetMousePointer(ui::kPointerHourglass);
     std::string path = folder + netFile;
     bool ok = false;
     std::vector<std::string> lines;
@@ -64,8 +65,9 @@ void File_Cfg::NET_ACTIVATE()
     NetSettings settings = g.gNet;
     NetReadReport report = ReadNetSettings(lines, g.gAppPath, settings);
     if (!ok || !report.hostTypeValid) {
-        SetMousePointer(ui::kPointerDefault);
-        return ShowInconsistency(app_);
+        mdi.SetMousePointer(ui::kPointerDefault);
+        ShowInconsistency(app);
+        return false;
     }
 
     g.gNetFile = netFile;
@@ -76,23 +78,22 @@ void File_Cfg::NET_ACTIVATE()
     g.gNetBase = *base;
     g.gNet = settings;
 
-    app::MDIForm1& mdi = app_.main();
     if (report.coprSelSet)
         for (int k = 0; k < 3; ++k) mdi.COPR[k].SetChecked(k == g.gNet.coprSel);
     mdi.StatusBar6.SetPanelText(6, hosts::StatusName(g.gNet.hostType));
-    g.gNetName = List1.List(i);
-    SetMousePointer(ui::kPointerDefault);
+    g.gNetName = row.name;
+    mdi.SetMousePointer(ui::kPointerDefault);
     mdi.SetCaption("TOMAL97 : " + app::TrimBlanks(g.gNetName));
 
     if (app::textfile::FileExists(g.gNet.uploadFile)) {
-        int answer = app_.MsgBox("アップロード用ファイルが存在します。\nクリアしますか？ (重複アップ防止)",
-                                 ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2, "ｱｯﾌﾟﾛｰﾄﾞﾌｧｲﾙ存在ﾁｪｯｸ");
-        if (answer == ui::kAnswerYes) app_.MoveToTrash(g.gNet.uploadFile);
+        int answer = app.MsgBox("アップロード用ファイルが存在します。\nクリアしますか？ (重複アップ防止)",
+                                ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2, "ｱｯﾌﾟﾛｰﾄﾞﾌｧｲﾙ存在ﾁｪｯｸ");
+        if (answer == ui::kAnswerYes) app.MoveToTrash(g.gNet.uploadFile);
     }
 
     g.gNetActive = 1;
-    SwitchMenusForHost(app_, g.gNet.hostType);
-    Unload();
+    SwitchMenusForHost(app, g.gNet.hostType);
+    return true;
 }
 
 } // namespace network

@@ -4,7 +4,6 @@
 #include "app/Sjis.h"
 #include "app/TextFile.h"
 #include "network/FILTER.h"
-#include "network/File_Cfg.h"
 #include "network/HostTable.h"
 
 namespace network {
@@ -157,7 +156,7 @@ void RegistrationDialog::SetHeaderState(app::HostType host)
 void RegistrationDialog::ReturnToList()
 {
     Unload();
-    app_.form<File_Cfg>();
+    if (returnToList) returnToList();
 }
 
 void RegistrationDialog::Command3_Click()

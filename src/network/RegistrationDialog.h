@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -75,6 +76,10 @@ public:
     // settings.
     void SetValues(const NetSettings& values);
 
+    // Shows the network list again, read afresh; told by the list that
+    // opens the dialog.
+    std::function<void()> returnToList;
+
     // What the board-header test works on.
     ui::Form& Window() override { return *this; }
     HeaderDraft& Draft() override { return draft_; }
@@ -93,7 +98,7 @@ protected:
     void ShowFramesFor(app::HostType host);
     // The header-state text of the headers being edited for a host 0 or 1.
     void SetHeaderState(app::HostType host);
-    // Closes the dialog and shows the network list again, read afresh.
+    // Closes the dialog and shows the network list again (returnToList).
     void ReturnToList();
 
     app::Application& app_;

@@ -41,13 +41,6 @@ MessageViewer::MessageViewer(app::Application& app, std::string name, bool searc
         pane->SetScrollBars(2);
     }
     Command4.SetDefault(true);
-    List3.SetSorted(true);
-    List7.SetSorted(true);
-    List8.SetSorted(true);
-    for (ui::ListBox* list : {&List1, &List3, &List4, &List5, &List6, &List7, &List8, &List9}) {
-        list->Move(0, 0, 20, 10);
-        list->SetVisible(false);
-    }
     int tab = 0;
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&Command4, &Command3, &Command1, &Command2, &Command5, &Command6, &Text1,

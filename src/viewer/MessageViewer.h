@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "logread/LogViewerPort.h"
 #include "ui/CommandButton.h"
@@ -8,6 +9,7 @@
 #include "ui/Label.h"
 #include "ui/ListControl.h"
 #include "ui/TextBox.h"
+#include "viewer/SortedTexts.h"
 
 namespace app {
 class Application;
@@ -36,15 +38,15 @@ public:
     ui::CommandButton Command3{*this, "Command3", "前"};
     ui::CommandButton Command4{*this, "Command4", "後"};
 
-    // Hidden work lists.
-    ui::ListBox List1{*this, "List1"}; // TreeKeys while the response tree is built
-    ui::ListBox List3{*this, "List3"}; // board entries of the log (sorted)
-    ui::ListBox List4{*this, "List4"};
-    ui::ListBox List5{*this, "List5"};
-    ui::ListBox List6{*this, "List6"};
-    ui::ListBox List7{*this, "List7"}; // senders of the log (sorted)
-    ui::ListBox List8{*this, "List8"};
-    ui::ListBox List9{*this, "List9"};
+    // The viewer's work lists (once hidden list boxes, by their names).
+    std::vector<std::string> treeKeys;       // List1: the TreeKeys while the response tree is built
+    SortedTexts boardEntries;                // List3: the board entries of the log
+    std::vector<std::string> distinctBoards; // List4: the board keys of the log, each once
+    std::vector<std::string> knownBoards;    // List5: the board keys of the board list
+    std::vector<std::string> missingBoards;  // List6: the board keys the board list lacks
+    SortedTexts senders;                     // List7: the sender of each message of the log
+    SortedTexts knownIds;                    // List8: the IDs of the ID list
+    std::vector<std::string> missingIds;     // List9: the senders the ID list lacks
 
     void Form_Load() override;
     void Form_Resize() override;
@@ -67,8 +69,8 @@ public:
 
     // What the log read and the search fill in.
     ui::Form& Window() override { return *this; }
-    void AddBoardEntry(const std::string& item) override { List3.AddItem(item); }
-    void AddSender(const std::string& id) override { List7.AddItem(id); }
+    void AddBoardEntry(const std::string& item) override { boardEntries.Add(item); }
+    void AddSender(const std::string& id) override { senders.Add(id); }
     void AddTitle(const std::string& titleLine, int message) override;
     void SelectBoardOrderEntry(int position) override { Combo2.SetListIndex(position); }
     void SelectAccessOrderEntry(int message) override { Combo1.SetListIndex(message); }

@@ -188,11 +188,8 @@ TEST_F(LogReadTest, ReadFillsTheViewerAndSwitchesToTheLogOpenState)
     EXPECT_EQ(viewer->Combo2.ItemData(1), 1);
     EXPECT_EQ(viewer->Combo2.ListIndex(), 0);
     EXPECT_EQ(viewer->Combo1.ListIndex(), 0);
-    std::vector<std::string> boards, senders;
-    for (int i = 0; i < viewer->List3.ListCount(); ++i) boards.push_back(viewer->List3.List(i));
-    for (int i = 0; i < viewer->List7.ListCount(); ++i) senders.push_back(viewer->List7.List(i));
-    EXPECT_EQ(boards, (std::vector<std::string>{";AA      ", ";ZZ      "}));
-    EXPECT_EQ(senders, (std::vector<std::string>{"AAA00001", "AAA00001", "BBB00002"}));
+    EXPECT_EQ(viewer->boardEntries.Items(), (std::vector<std::string>{";AA      ", ";ZZ      "}));
+    EXPECT_EQ(viewer->senders.Items(), (std::vector<std::string>{"AAA00001", "AAA00001", "BBB00002"}));
 
     ExpectLogOpenMenus(true, true);
     EXPECT_EQ(app->main().StatusBar6.PanelText(5), "ｱｸｾｽ順");
