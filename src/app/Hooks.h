@@ -1,10 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "ui/Forward.h"
 
 namespace app {
+
+// A sender ID of a read log that the network's ID list lacks, with the
+// handle it is offered with.
+struct MissingId {
+    std::string id;
+    std::string handle;
+};
 
 // What the main window and the subsystems below reach of the windows that
 // belong to the subsystems built on top of them. Each subsystem installs its
@@ -20,6 +29,10 @@ struct Hooks {
     // created, loaded and shown on first use.
     std::function<ui::Form&()> Form1;
     std::function<ui::Form&()> K_FORM;
+    // The ID-list addition dialog ("ＩＤリストに追加"), filled with one row per
+    // ID and shown modally. While it is empty the viewer does not offer the
+    // IDs a read log adds.
+    std::function<void(const std::vector<MissingId>& ids)> ADD_ID;
 };
 
 } // namespace app

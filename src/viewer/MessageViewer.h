@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
+#include "app/Hooks.h"
 #include "logread/LogViewerPort.h"
 #include "ui/CommandButton.h"
 #include "ui/Form.h"
@@ -38,15 +40,10 @@ public:
     ui::CommandButton Command3{*this, "Command3", "前"};
     ui::CommandButton Command4{*this, "Command4", "後"};
 
-    // The viewer's work lists (once hidden list boxes, by their names).
-    std::vector<std::string> treeKeys;       // List1: the TreeKeys while the response tree is built
-    SortedTexts boardEntries;                // List3: the board entries of the log
-    std::vector<std::string> distinctBoards; // List4: the board keys of the log, each once
-    std::vector<std::string> knownBoards;    // List5: the board keys of the board list
-    std::vector<std::string> missingBoards;  // List6: the board keys the board list lacks
-    SortedTexts senders;                     // List7: the sender of each message of the log
-    SortedTexts knownIds;                    // List8: the IDs of the ID list
-    std::vector<std::string> missingIds;     // List9: the senders the ID list lacks
+    // What the read gathers for the offer of missing boards and IDs (once
+    // the hidden list boxes List3 and List7).
+    SortedTexts boardEntries; // List3: the board entries of the log
+    SortedTexts senders;      // List7: the sender of each message of the log
 
     void Form_Load() override;
     void Form_Resize() override;
@@ -56,6 +53,9 @@ public:
     void Combo3_Click() { MESSAGE_SHOW(2); }
     void Command3_Click();
     void Command4_Click();
+    // ﾏｰｸ: the message of the selected entry, copied from its log to the
+    // mark file.
+    void Command6_Click();
 
     // Shows the selected entry of the list of order m in that order's pane.
     void MESSAGE_SHOW(int m);
@@ -69,9 +69,9 @@ public:
 
     // What the log read and the search fill in.
     ui::Form& Window() override { return *this; }
-    void AddBoardEntry(const std::string& item) override { boardEntries.Add(item); }
-    void AddSender(const std::string& id) override { senders.Add(id); }
-    void AddTitle(const std::string& titleLine, int message) override;
+    void AddBoardEntries(std::vector<std::string> items) override { boardEntries.AddAll(std::move(items)); }
+    void AddSenders(std::vector<std::string> ids) override { senders.AddAll(std::move(ids)); }
+    void AddTitles(std::vector<std::string> titleLines) override;
     void SelectBoardOrderEntry(int position) override { Combo2.SetListIndex(position); }
     void SelectAccessOrderEntry(int message) override { Combo1.SetListIndex(message); }
 
@@ -87,10 +87,27 @@ private:
     bool search_;
 };
 
-// The viewer of a read log.
+// The viewer of a read log. After a complete read it offers the boards and
+// sender IDs that the network's lists lack (Form_Activate).
 class Form1 : public MessageViewer {
 public:
     explicit Form1(app::Application& app) : MessageViewer(app, "Form1", false) {}
+
+    void Form_Load() override;
+    void Form_Activate() override;
+
+    // The board keys of the board list and the IDs of the ID list, loaded
+    // when the window opens (each only while its offer is switched on).
+    void KNOWN_BOARDS_LOAD();
+    void KNOWN_IDS_LOAD();
+
+private:
+    void OfferBoards(const std::vector<std::string>& keys);
+    void OfferIds(const std::vector<app::MissingId>& ids);
+
+    std::unordered_set<std::string> knownBoards_; // List5
+    std::unordered_set<std::string> knownIds_;    // List8
+    std::string boardFileError_;                  // why an existing board list could not be read
 };
 
 // The viewer of search results, with the search text above its pane.

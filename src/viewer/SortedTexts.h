@@ -12,6 +12,8 @@ namespace viewer {
 class SortedTexts {
 public:
     void Add(const std::string& text);
+    // Adds many texts at once: each keeps the place Add would give it.
+    void AddAll(std::vector<std::string> texts);
     void Clear() { items_.clear(); }
     const std::vector<std::string>& Items() const { return items_; }
 

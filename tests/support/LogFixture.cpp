@@ -5,6 +5,8 @@
 #include "app/MDIForm1.h"
 #include "app/Sjis.h"
 #include "logread/File_IO.h"
+#include "logread/LogParser.h"
+#include "logread/LogViewerPort.h"
 #include "network/File_Cfg.h"
 #include "network/HostTable.h"
 #include "ui/Cp932.h"
@@ -40,6 +42,10 @@ void LogFixture::ActivateNetwork(app::HostType hostType, int readModeSysop)
     g.gPotPath = PotPath();
     g.gBodPath = dir.path() + "prog/TMNETSET/BIGNET.BOD";
     g.gIdlPath = dir.path() + "prog/TMNETSET/BIGNET.IDL";
+    // The offer of missing boards and IDs after a read is tried by its own
+    // tests; elsewhere it would ask after every read.
+    g.gNet.autoBoardList = 0;
+    g.gNet.autoIdList = 0;
     if (!std::filesystem::exists(PotPath())) WriteBytes(PotPath(), ""); // registration leaves it empty
     std::filesystem::create_directories(LogDir());
 
@@ -69,13 +75,18 @@ std::string LogFixture::WriteLog(const std::string& name, const std::vector<std:
     return LogDir() + name;
 }
 
-void LogFixture::ReadLog(const std::string& name)
+void LogFixture::ChooseLog(const std::string& name)
 {
     platform.OnModal("File_IO", [name](ui::Form& f) {
         auto& io = static_cast<File_IO&>(f);
         io.File_Name.type(name);
         io.Command1.click();
     });
+}
+
+void LogFixture::ReadLog(const std::string& name)
+{
+    ChooseLog(name);
     app->main().File_Open.click();
 }
 
@@ -87,6 +98,22 @@ std::vector<std::string> LogFixture::Titles() const
     std::vector<std::string> titles;
     for (const Message& message : g.gMessages) titles.push_back(message.title);
     return titles;
+}
+
+K_FORM* LogFixture::ShowHits(const std::vector<Hit>& hits)
+{
+    Shared& g = app->g;
+    g.gMessages.clear();
+    for (const Hit& hit : hits) g.gMessages.push_back({hit.pos, hit.title, hit.kind, "", hit.log});
+    logread::LogViewerPort* viewer = logread::OpenViewer(*app, true);
+    if (!viewer) return nullptr;
+    std::vector<std::string> titles;
+    for (const Hit& hit : hits) titles.push_back(hit.title);
+    viewer->AddTitles(std::move(titles));
+    viewer->SelectBoardOrderEntry(0);
+    viewer->SelectAccessOrderEntry(0);
+    logread::MenusAfterRead(*app);
+    return app->loaded<K_FORM>();
 }
 
 std::string InfoLine(const std::string& number, const std::string& sender, const std::string& title)
