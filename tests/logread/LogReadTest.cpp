@@ -285,25 +285,32 @@ TEST_F(LogReadTest, TheProgressBarMovesByTimeAndTheScreenRepaintsThen)
         return seen;
     };
 
-    // A read quicker than the interval paints nothing on the way.
+    // A read quicker than the interval paints nothing on the way; once it
+    // has stopped, the bar stands where it stopped (the end of the log),
+    // for the next repaint to show.
+    const std::int64_t size = std::filesystem::file_size(LogDir() + "big.LOG");
     const ProgressSeen still = read(0);
     EXPECT_EQ(platform.doEvents, 0);
-    EXPECT_TRUE(still.values.empty());
+    EXPECT_EQ(still.values, std::vector<int>{static_cast<int>(size + 1)});
 
     // Each look at a clock that has moved on by the interval moves the bar
     // on, and the screen repaints right after.
     const ProgressSeen every = read(ui::ProgressPacer::kIntervalMs);
-    ASSERT_GE(every.values.size(), 3u);
-    EXPECT_EQ(platform.doEvents, static_cast<int>(every.values.size()));
+    ASSERT_GE(every.values.size(), 4u);
+    const std::size_t moves = every.values.size() - 1;
+    EXPECT_EQ(platform.doEvents, static_cast<int>(moves));
     for (std::size_t i = 0; i < every.values.size(); ++i) {
-        EXPECT_EQ(every.repaints[i], static_cast<int>(i)) << i;
+        if (i < moves) {
+            EXPECT_EQ(every.repaints[i], static_cast<int>(i)) << i;
+        }
         if (i > 0) {
             EXPECT_GT(every.values[i], every.values[i - 1]) << i;
         }
     }
+    EXPECT_EQ(every.values.back(), still.values.back());
     // Half the interval a look: every second look moves it.
     const ProgressSeen half = read(ui::ProgressPacer::kIntervalMs / 2);
-    EXPECT_EQ(half.values.size(), every.values.size() / 2);
+    EXPECT_EQ(half.values.size() - 1, moves / 2);
 }
 
 TEST_F(LogReadTest, TheLimitHoldsWhenOnePassRecordsTwoMessages)
