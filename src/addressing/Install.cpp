@@ -9,8 +9,8 @@ namespace addressing {
 
 void InstallAddressing(app::Application& app)
 {
-    app.hooks.MENTE[1] = [&app] { app.form<IDLIST_MENT>().ShowModal(); };
-    app.hooks.MENTE[2] = [&app] { app.form<MGPMENT>().ShowModal(); };
+    app.commands.MENTE[1].SetAction([&app] { app.form<IDLIST_MENT>().ShowModal(); });
+    app.commands.MENTE[2].SetAction([&app] { app.form<MGPMENT>().ShowModal(); });
     app.hooks.ADD_ID = [&app](const std::vector<app::MissingId>& ids) {
         std::vector<network::IdListRow> rows;
         rows.reserve(ids.size());
