@@ -138,7 +138,7 @@ template <class OnLine>
 bool HEDER::ReadSample(OnLine onLine)
 {
     const std::string& path = app_.g.gTestLogFile;
-    textfile::LineReader reader;
+    textfile::LineReader reader(textfile::LineReader::kDefaultBlockSize, textfile::kLogLineBytes);
     if (!reader.Open(path)) {
         SetMousePointer(ui::kPointerDefault);
         app_.MsgBox("テスト用ログファイル「" + path + "」を読み込めませんでした。", ui::kMbExclamation, kGuidanceTitle);

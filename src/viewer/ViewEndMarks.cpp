@@ -85,8 +85,10 @@ bool ReadMessageText(const std::string& path, std::int64_t pos, const ViewEndMar
                      std::string* error)
 {
     text.clear();
-    // Small blocks: a message costs what it holds, however long the log.
-    textfile::LineReader reader(16 * 1024);
+    // Small blocks and a line limit: a message costs what it holds,
+    // however long the log and its lines; a line that takes the text past
+    // the cap is shown as far as the reader keeps it.
+    textfile::LineReader reader(16 * 1024, textfile::kLogLineBytes);
     if (!reader.Open(path)) {
         if (error) *error = reader.error();
         return false;
