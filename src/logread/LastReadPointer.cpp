@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
+#include "ui/Cp932.h"
 
 namespace logread {
 
@@ -55,7 +56,11 @@ int UpdateLastReadPointer(Application& app, const std::string& logName, int coun
                        kGuidanceTitle);
     }
 
-    if (previous > 0 && g.gPrevLogName == logName) {
+    // The stored name went through CP932: a character without a CP932
+    // form came back as "?", so the name read is compared with the typed
+    // one converted the same way.
+    const std::string stored = ui::cp932::Decode(ui::cp932::Encode(logName));
+    if (previous > 0 && g.gPrevLogName == stored) {
         if (count > previous) return previous;
         if (count == previous) return previous - 1;
     }

@@ -108,6 +108,19 @@ bool RegistrationDialog::Validate()
     return false;
 }
 
+namespace {
+
+// The log-folder text as stored: a text that names an existing folder is
+// that folder with every file ("*.*"), not its parent with the folder's
+// name as the mask.
+std::string LogFolderValue(const std::string& text)
+{
+    if (text.empty() || text.back() == '/' || !textfile::DirExists(text)) return text;
+    return text + "/*.*";
+}
+
+} // namespace
+
 RegistrationValues RegistrationDialog::Values() const
 {
     const Shared& g = app_.g;
@@ -116,7 +129,7 @@ RegistrationValues RegistrationDialog::Values() const
     v.hostType = g.gDraftHostType;
     v.listHeader = g.gDraftListHeader;
     v.topMenuMark = Text3.Text();
-    v.logFolder = Text8.Text();
+    v.logFolder = LogFolderValue(Text8.Text());
     v.uploadFile = Text2.Text();
     v.handle = Text6.Text();
     v.memberReadMode = Option3.Value();

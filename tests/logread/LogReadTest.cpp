@@ -96,6 +96,20 @@ TEST_F(LogReadTest, ChooserListsTheLogFolderLastNameFirst)
     EXPECT_EQ(app->loaded<File_IO>(), nullptr);
 }
 
+TEST_F(LogReadTest, AnEmptyMaskListsEveryFile)
+{
+    // "Logfdr:" of a folder entered ending in "/": no mask.
+    app->g.gLogMask = "";
+    for (const char* name : {"a.LOG", "b.TXT"}) WriteLog(name, {"x"});
+    platform.OnModal("File_IO", [&](ui::Form& f) {
+        auto& io = static_cast<File_IO&>(f);
+        ASSERT_EQ(io.List1.ListCount(), 2);
+        EXPECT_EQ(io.List1.List(0), "b.TXT");
+        io.Command2.click();
+    });
+    app->main().File_Open.click();
+}
+
 TEST_F(LogReadTest, AMissingLogFolderIsReported)
 {
     app->g.gLogDir = dir.path() + "gone/";
