@@ -132,7 +132,7 @@ void BM_LogRead(benchmark::State& state, const LogGenerator* generator)
     Shared g = Settings(generator->host);
     const LoopTimer timer;
     for (auto _ : state) {
-        textfile::LineReader reader;
+        logread::LogReader reader;
         reader.Open(path);
         logread::TableRecorder recorder(g);
         auto grammar = logread::MakeGrammar(generator->host);
@@ -155,7 +155,7 @@ LastMessage FindLast(const LogGenerator& generator)
 {
     const std::string& path = LogPath(generator);
     Shared g = Settings(generator.host);
-    textfile::LineReader reader;
+    logread::LogReader reader;
     reader.Open(path);
     logread::TableRecorder recorder(g);
     logread::ParseLog(reader, *logread::MakeGrammar(generator.host), g, recorder);
