@@ -1,5 +1,6 @@
 // The real program on Qt's offscreen platform: start-up, the network list,
 // a modal window, and ending through the main window's close box.
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -305,6 +306,28 @@ void PlayTheRoad(qtui::Program& program, const QString& picture)
     EXPECT_TRUE(titles->itemText(0).contains(QStringLiteral("初めての書き込み")));
     EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("こんにちは")));
 
+    // No control box: a caption only, no system menu, and a close request
+    // (the key of the document area, say) leaves the viewer open.
+    const Qt::WindowFlags flags = viewer->windowFlags();
+    for (Qt::WindowType hint : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                Qt::WindowSystemMenuHint})
+        EXPECT_FALSE(flags & hint) << hint;
+    EXPECT_EQ(viewer->systemMenu(), nullptr);
+    EXPECT_FALSE(viewer->close());
+    EXPECT_NE(SubWindow(area, QStringLiteral("Form1")), nullptr);
+
+    // Dragged to another size, the viewer lays its controls out again: the
+    // title list and the text pane span the inner width, the pane reaches
+    // the bottom.
+    auto* surface = viewer->widget();
+    for (QSize size : {QSize(700, 420), QSize(480, 300)}) {
+        viewer->resize(size);
+        ASSERT_TRUE(WaitUntil([&] { return std::abs(text->width() - surface->width()) <= 1; }))
+            << size.width() << " " << text->width() << " " << surface->width();
+        EXPECT_LE(std::abs(titles->width() - surface->width()), 1);
+        EXPECT_LE(std::abs(text->geometry().bottom() + 1 - surface->height()), 1);
+    }
+
     // 後 steps to the next message; the status bar counts it.
     QTest::mouseClick(next, Qt::LeftButton);
     ASSERT_TRUE(WaitUntil([&] { return titles->currentIndex() == 1; }));
@@ -440,6 +463,19 @@ TEST(QtProgram, AMaximisedMainWindowKeepsItsNormalPlacement)
     });
     EXPECT_EQ(program.Exec(), 0);
     EXPECT_TRUE(played);
+}
+
+TEST(QtProgram, QtsOwnWordsAreJapanese)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const qtui::ProgramPaths paths{qtui::FromQString(temp.path()) + "/data/TOMAL97/",
+                                   temp.path() + QStringLiteral("/config/TOMAL97.ini")};
+    qtui::Program program(paths);
+    // The standard buttons and the file dialog take their words from Qt's
+    // Japanese translation.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("ファイル名(&N):"));
 }
 
 TEST(QtText, ShowsUndecodableBytesAsQuestionMarksAndKeepsThem)
