@@ -1,5 +1,6 @@
 #include "qt/WindowShots.h"
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -106,9 +107,36 @@ private:
     int failures_ = 0;
 };
 
+// Controls of one window that overlap a sibling, or are lower than their
+// text needs: the layout check that goes with each picture.
+void ReportOverlaps(const std::string& file, QWidget* window)
+{
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    auto isControl = [](const QWidget* w) {
+        return w->isVisible() && !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")) &&
+               w->objectName() != QLatin1String("Surface") && !w->isWindow();
+    };
+    for (int i = 0; i < widgets.size(); ++i) {
+        QWidget* a = widgets[i];
+        if (!isControl(a)) continue;
+        if (a->sizeHint().isValid() && a->minimumSizeHint().height() > a->height() + 1)
+            std::printf("%s: %s is %d px high, its text needs %d\n", file.c_str(), qPrintable(a->objectName()),
+                        a->height(), a->minimumSizeHint().height());
+        for (int j = i + 1; j < widgets.size(); ++j) {
+            QWidget* b = widgets[j];
+            if (!isControl(b) || a->parentWidget() != b->parentWidget()) continue;
+            const QRect overlap = a->geometry() & b->geometry();
+            if (overlap.width() > 1 && overlap.height() > 1)
+                std::printf("%s: %s and %s overlap by %dx%d px\n", file.c_str(), qPrintable(a->objectName()),
+                            qPrintable(b->objectName()), overlap.width(), overlap.height());
+        }
+    }
+}
+
 void Shooter::Take(const Shot& shot)
 {
     QWidget* window = shot.window ? shot.window() : nullptr;
+    if (window) ReportOverlaps(shot.file, window);
     const QString path = folder_ + QStringLiteral("/") + ToQString(shot.file);
     if (!window || !window->grab().save(path, "PNG")) {
         ++failures_;
@@ -163,7 +191,21 @@ int ShootAllWindows(Program& program, const QString& folder)
                       list.Command3.click();
                   },
                   windowOf("Cfg_Sel"), [&app] { app.form<Cfg_Sel>().Command2.click(); }});
-    modal("04-FILTER.png", static_cast<FILTER*>(nullptr), "FILTER");
+    // The filter as the registration dialogs open it, on a chosen log.
+    shooter->Add({"04-FILTER.png",
+                  [&app] {
+                      Cfg_Sel& opener = app.form<Cfg_Sel>();
+                      FILTER& filter = app.form<FILTER>();
+                      std::string log = app.ProgramFolder();
+                      if (log.back() != '/') log += '/';
+                      filter.Prefill(log + "logs/970518.LOG", opener.Text8);
+                      filter.ShowModal();
+                  },
+                  windowOf("FILTER"),
+                  [&app] {
+                      app.unloadIfLoaded<FILTER>();
+                      app.unloadIfLoaded<Cfg_Sel>();
+                  }});
     // Activate the network: the rest needs one.
     shooter->Add({"05-main-network-active.png",
                   [&app] {
