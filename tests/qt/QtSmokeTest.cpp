@@ -518,6 +518,18 @@ TEST(QtPlatform, TranslatesFileFilters)
     EXPECT_EQ(filters[1], QStringLiteral("全て(*.*) (*)"));
 }
 
+TEST(QtPlatform, SaysInJapaneseWhyAProgramOrATrashMoveFailed)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    qtui::QtPlatform platform(temp.path() + QStringLiteral("/TOMAL97.ini"));
+    std::string error;
+    EXPECT_FALSE(platform.StartProgram("/nonexistent/editor", "/tmp/x.txt", &error));
+    EXPECT_EQ(error.rfind("ファイルまたはフォルダがありません", 0), 0u) << error;
+    EXPECT_FALSE(platform.MoveToTrash("/nonexistent/x.txt", &error));
+    EXPECT_EQ(error, "ファイルがありません。");
+}
+
 TEST(QtPlatform, ClosedMessageBoxAnswersCancelOrNo)
 {
     EXPECT_EQ(qtui::ClosedBoxAnswer(ui::kMbOk | ui::kMbInformation), ui::kAnswerOk);
