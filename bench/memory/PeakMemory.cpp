@@ -87,13 +87,13 @@ void WriteNulTailLog(const std::string& path, long megabytes)
     AppendRun(out, '\0', static_cast<long long>(megabytes) << 20);
 }
 
-Shared Settings()
+app::Shared Settings()
 {
-    Shared g;
+    app::Shared g;
     g.gHostType = kHost;
     g.gUnknownId = "????????";
-    g.gListHeader = hosts::DefaultHeaders(kHost);
-    g.gTopMenuMark = hosts::DefaultEndOfReadMarker(kHost);
+    g.gListHeader = network::hosts::DefaultHeaders(kHost);
+    g.gTopMenuMark = network::hosts::DefaultEndOfReadMarker(kHost);
     return g;
 }
 
@@ -102,10 +102,11 @@ Shared Settings()
 int ReadAndShow(const std::string& label, const std::string& path, const Options& options)
 {
     const long baseKb = PeakKb();
-    Shared g = Settings();
+    app::Shared g = Settings();
     const Clock::time_point start = Clock::now();
-    textfile::LineReader reader(textfile::LineReader::kDefaultBlockSize,
-                                options.wholeLines ? textfile::LineReader::kWholeLines : textfile::kLogLineBytes);
+    app::textfile::LineReader reader(app::textfile::LineReader::kDefaultBlockSize,
+                                     options.wholeLines ? app::textfile::LineReader::kWholeLines
+                                                        : app::textfile::kLogLineBytes);
     if (!reader.Open(path)) {
         std::fprintf(stderr, "%s: %s\n", label.c_str(), reader.error().c_str());
         return 2;
@@ -193,7 +194,7 @@ int main(int argc, char** argv)
     WriteLongLineLog(longLine, options.lineMb);
     WriteNulTailLog(nulTail, options.tailMb);
     std::printf("reader keeps %s of a line; bound %ld MB\n",
-                options.wholeLines ? "all" : (std::to_string(textfile::kLogLineBytes) + " bytes").c_str(),
+                options.wholeLines ? "all" : (std::to_string(app::textfile::kLogLineBytes) + " bytes").c_str(),
                 options.boundMb);
     int result = RunCase(std::to_string(options.lineMb) + " MB line", longLine, options);
     result = std::max(result, RunCase(std::to_string(options.tailMb) + " MB NULs", nulTail, options));

@@ -170,7 +170,7 @@ void QtPlatform::RunModal(ui::Form& form)
     renderer_->RunModal(form);
 }
 
-std::string QtPlatform::GetSetting(const std::string& app, const std::string& section, const std::string& key,
+std::string QtPlatform::GetSetting(const std::string&, const std::string& section, const std::string& key,
                                    const std::string& defaultValue)
 {
     const QVariant value = settings_->value(SettingKey(section, key));
@@ -180,7 +180,7 @@ std::string QtPlatform::GetSetting(const std::string& app, const std::string& se
     return FromQString(value.toString());
 }
 
-void QtPlatform::SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+void QtPlatform::SaveSetting(const std::string&, const std::string& section, const std::string& key,
                              const std::string& value)
 {
     settings_->setValue(SettingKey(section, key), ToQString(value));
@@ -197,7 +197,7 @@ bool QtPlatform::MoveToTrash(const std::string& path, std::string* error)
     if (file.moveToTrash()) return true;
     // The system's reason in Japanese where there is one, Qt's text else.
     const int err = errno;
-    if (error) *error = err != 0 ? textfile::SystemErrorText(err) : FromQString(file.errorString());
+    if (error) *error = err != 0 ? app::textfile::SystemErrorText(err) : FromQString(file.errorString());
     return false;
 }
 
@@ -211,12 +211,12 @@ bool QtPlatform::StartProgram(const std::string& program, const std::string& fil
     const bool missing =
         QStandardPaths::findExecutable(ToQString(program)).isEmpty() && !QFileInfo(ToQString(program)).isExecutable();
     if (error)
-        *error = missing ? textfile::SystemErrorText(ENOENT) + "\n" + FromQString(process.errorString())
+        *error = missing ? app::textfile::SystemErrorText(ENOENT) + "\n" + FromQString(process.errorString())
                          : FromQString(process.errorString());
     return false;
 }
 
-void QtPlatform::Help(const std::string& helpFile, int command, int context)
+void QtPlatform::Help(const std::string& helpFile, int command, int)
 {
     if (command == ui::kHelpQuit) return;
     const QString file = ToQString(helpFile);

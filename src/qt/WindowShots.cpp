@@ -38,6 +38,23 @@
 
 namespace qtui {
 
+using app::About;
+using app::Application;
+using app::CFG_SET;
+using app::MDIForm1;
+using logread::File_IO;
+using network::Bord_Sel;
+using network::Cfg_Edit;
+using network::Cfg_Sel;
+using network::File_Cfg;
+using network::FILTER;
+using network::Form10;
+using network::Form11;
+using network::Form12;
+using network::HEDER;
+using network::UCOMMD;
+using viewer::Form1;
+
 namespace {
 
 // How long a window is given to settle before its picture is taken.
@@ -58,34 +75,35 @@ void FillShotFolder(Application& app)
 {
     const std::string prog = app.ProgramFolder().back() == '/' ? app.ProgramFolder() : app.ProgramFolder() + "/";
     const std::string logs = prog + "logs/";
-    textfile::MakeDir(prog + "TMNETSET");
-    textfile::MakeDir(logs);
-    RegistrationValues v;
+    app::textfile::MakeDir(prog + "TMNETSET");
+    app::textfile::MakeDir(logs);
+    network::RegistrationValues v;
     v.name = "ショット・ネット";
     v.hostType = 0;
-    v.listHeader = hosts::BigModelDefaultHeaders();
-    v.topMenuMark = hosts::DefaultEndOfReadMarker(0);
+    v.listHeader = network::hosts::BigModelDefaultHeaders();
+    v.topMenuMark = network::hosts::DefaultEndOfReadMarker(0);
     v.logFolder = logs + "*.LOG";
     v.uploadFile = prog + "ROREDUZ.TXT";
     v.handle = "やまだ";
-    textfile::RewriteTextFile(prog + "TMNETSET/SHOTNET.NET", AddDialogNetLines(v));
-    for (const char* ext : {".BOD", ".POT", ".DOH"}) textfile::RewriteTextFile(prog + "TMNETSET/SHOTNET" + ext, {});
-    textfile::RewriteTextFile(prog + "TMNETSET/SHOTNET.BOD", {"FREE     フリーボード", "PC       パソコン"});
-    textfile::RewriteTextFile(prog + "TMNETSET/SHOTNET.IDL", {"DUMY1 ダミー", "AAA00001 たろう"});
-    textfile::RewriteTextFile(prog + "TOMAL97.NDB", {NetworkListLine(v.name, "SHOTNET.NET")});
+    app::textfile::RewriteTextFile(prog + "TMNETSET/SHOTNET.NET", network::AddDialogNetLines(v));
+    for (const char* ext : {".BOD", ".POT", ".DOH"})
+        app::textfile::RewriteTextFile(prog + "TMNETSET/SHOTNET" + ext, {});
+    app::textfile::RewriteTextFile(prog + "TMNETSET/SHOTNET.BOD", {"FREE     フリーボード", "PC       パソコン"});
+    app::textfile::RewriteTextFile(prog + "TMNETSET/SHOTNET.IDL", {"DUMY1 ダミー", "AAA00001 たろう"});
+    app::textfile::RewriteTextFile(prog + "TOMAL97.NDB", {network::NetworkListLine(v.name, "SHOTNET.NET")});
 
     std::vector<std::string> log{"\";FREE\""};
     for (int i = 1; i <= 12; ++i) {
         char info[96];
         std::snprintf(info, sizeof info, "%05d  97/05/18 21:%02d:00 AAA%05d  ", i, i, i % 3 + 1);
-        log.push_back(hosts::BigModelDefaultHeaders()[i % 4 == 0 ? 1 : 0]);
+        log.push_back(network::hosts::BigModelDefaultHeaders()[i % 4 == 0 ? 1 : 0]);
         log.push_back(info + std::string("通信ログの題名その") + std::to_string(i));
         log.push_back("");
         for (int t = 0; t < 8; ++t)
             log.push_back("本文の" + std::to_string(t + 1) + "行目です。全角と ASCII が混ざった、よくある長さの一行。");
         log.push_back("\"END\"");
     }
-    textfile::RewriteTextFile(logs + "970518.LOG", log);
+    app::textfile::RewriteTextFile(logs + "970518.LOG", log);
 }
 
 namespace {

@@ -2,7 +2,9 @@
 
 #include <QString>
 
+namespace app {
 class Application;
+}
 
 namespace qtui {
 
@@ -10,7 +12,7 @@ class Program;
 
 // Fills the program folder with one network ("SHOTNET", BIG-Model) and a
 // small log in its log folder, before the program starts.
-void FillShotFolder(Application& app);
+void FillShotFolder(app::Application& app);
 
 // Takes a picture of every window the program has, one PNG each in the
 // folder: the main window with the network list, each dialog, and the

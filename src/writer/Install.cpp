@@ -2,4 +2,8 @@
 
 #include "app/Application.h"
 
-void InstallWriter(Application& app) {}
+namespace writer {
+
+void InstallWriter(app::Application&) {}
+
+} // namespace writer

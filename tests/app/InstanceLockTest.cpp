@@ -87,12 +87,12 @@ TEST_F(SecondInstanceTest, ASecondStartOverTheSameFolderIsRefusedAndEnds)
     Launch();
     ScriptedPlatform otherPlatform;
     otherPlatform.Answer(ui::kAnswerOk);
-    Application other(otherPlatform, dir.path() + "prog");
+    app::Application other(otherPlatform, dir.path() + "prog");
     other.Start();
     ASSERT_EQ(otherPlatform.messages.size(), 1u);
     EXPECT_NE(otherPlatform.messages[0].prompt.find("既に起動しています"), std::string::npos);
     EXPECT_TRUE(otherPlatform.ended);
-    EXPECT_EQ(other.loaded<MDIForm1>(), nullptr); // no window of its own
+    EXPECT_EQ(other.loaded<app::MDIForm1>(), nullptr); // no window of its own
     EXPECT_FALSE(platform.ended);
 }
 

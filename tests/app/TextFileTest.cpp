@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+using namespace app;
+
 namespace {
 
 namespace fs = std::filesystem;

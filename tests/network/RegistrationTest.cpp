@@ -12,6 +12,9 @@
 #include "network/HostTable.h"
 #include "ui/Cp932.h"
 
+using namespace app;
+using namespace network;
+
 namespace {
 
 namespace fs = std::filesystem;
