@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "HostSettings.h"
 #include "LogGenerators/Registry.h"
 #include "app/Shared.h"
 #include "app/TextFile.h"
@@ -28,16 +29,7 @@ constexpr int kMessages = 4000;
 
 using Clock = std::chrono::steady_clock;
 
-// The values of an active network of the host that a read and a show use.
-app::Shared Settings(int host)
-{
-    app::Shared g;
-    g.gHostType = host;
-    g.gUnknownId = "????????";
-    g.gListHeader = network::hosts::DefaultHeaders(host);
-    g.gTopMenuMark = network::hosts::DefaultEndOfReadMarker(host);
-    return g;
-}
+app::Shared Settings(int host) { return HostSettings(host); }
 
 // The generated log of one host in a temporary file, removed at exit.
 class BenchLog {

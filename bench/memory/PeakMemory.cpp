@@ -20,6 +20,7 @@
 #include <fstream>
 #include <string>
 
+#include "HostSettings.h"
 #include "LogGenerators/Generators.h"
 #include "app/Shared.h"
 #include "app/TextFile.h"
@@ -87,15 +88,7 @@ void WriteNulTailLog(const std::string& path, long megabytes)
     AppendRun(out, '\0', static_cast<long long>(megabytes) << 20);
 }
 
-app::Shared Settings()
-{
-    app::Shared g;
-    g.gHostType = kHost;
-    g.gUnknownId = "????????";
-    g.gListHeader = network::hosts::DefaultHeaders(kHost);
-    g.gTopMenuMark = network::hosts::DefaultEndOfReadMarker(kHost);
-    return g;
-}
+app::Shared Settings() { return HostSettings(kHost); }
 
 // Reads the log as the log read does and shows every message as the viewer
 // does; prints the figures. Runs in the child.

@@ -15,7 +15,8 @@ namespace {
 bool ReadPointer(const std::string& path, std::string& name, int& count)
 {
     if (!app::textfile::FileExists(path) || app::textfile::FileLength(path) <= kPointerNameBytes) return false;
-    app::textfile::LineReader reader;
+    // Only the start of its one line matters, however long the file.
+    app::textfile::LineReader reader(4096, app::textfile::kLogLineBytes);
     std::string_view raw;
     std::int64_t offset;
     if (!reader.Open(path) || !reader.Next(raw, offset)) return false;

@@ -289,44 +289,30 @@ TEST_F(RegistrationTest, ANameInUseOrWithoutABaseIsRefused)
 
 TEST_F(RegistrationTest, AFailedWriteIsReportedAndRegistersNothing)
 {
-    Launch();
-    fs::create_directories(NetSet() + "NEW.IDL"); // a folder in the way of the ID list
-    platform.messages.clear();
-    Add([&](Cfg_Edit& d) {
-        d.Text2.type("/up/X.TXT");
-        platform.AnswerSave(NetSet() + "NEW.NET");
-        platform.Answer(ui::kAnswerOk);
-        d.Command1.click();
-        EXPECT_TRUE(d.Visible());
-        EXPECT_EQ(d.MousePointer(), ui::kPointerDefault);
-        d.Command2.click();
-    });
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].prompt.find("NEW.IDL"), std::string::npos);
-    EXPECT_FALSE(fs::exists(Prog() + "TOMAL97.NDB"));
-    EXPECT_EQ(List().List1.ListCount(), 0);
-    // The files written before the failure are gone again.
-    EXPECT_FALSE(fs::exists(NetSet() + "NEW.NET"));
-    EXPECT_FALSE(fs::exists(NetSet() + "NEW.BOD"));
-}
-
-TEST_F(RegistrationTest, ANetworkListThatCannotTakeTheLineLeavesNoCompanionFiles)
-{
-    Launch();
-    fs::create_directories(Prog() + "TOMAL97.NDB"); // a folder in the way of the list
-    platform.messages.clear();
-    Add([&](Cfg_Edit& d) {
-        d.Text2.type("/up/X.TXT");
-        platform.AnswerSave(NetSet() + "NEW.NET");
-        platform.Answer(ui::kAnswerOk);
-        d.Command1.click();
-        EXPECT_TRUE(d.Visible());
-        d.Command2.click();
-    });
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].prompt.find("TOMAL97.NDB"), std::string::npos);
-    EXPECT_NE(platform.messages[0].prompt.find("フォルダです"), std::string::npos) << platform.messages[0].prompt;
-    for (const char* ext : {".NET", ".BOD", ".IDL", ".POT", ".DOH"}) EXPECT_FALSE(fs::exists(NetSet() + "NEW" + ext));
+    // A folder in the way of the ID list (the third file written), or of
+    // the network list (written last): what was written before goes again.
+    for (const std::string blocked : {"TMNETSET/NEW.IDL", "TOMAL97.NDB"}) {
+        Launch();
+        fs::create_directories(Prog() + blocked);
+        platform.messages.clear();
+        Add([&](Cfg_Edit& d) {
+            d.Text2.type("/up/X.TXT");
+            platform.AnswerSave(NetSet() + "NEW.NET");
+            platform.Answer(ui::kAnswerOk);
+            d.Command1.click();
+            EXPECT_TRUE(d.Visible());
+            EXPECT_EQ(d.MousePointer(), ui::kPointerDefault);
+            d.Command2.click();
+        });
+        ASSERT_EQ(platform.messages.size(), 1u) << blocked;
+        EXPECT_NE(platform.messages[0].prompt.find(blocked), std::string::npos) << platform.messages[0].prompt;
+        EXPECT_NE(platform.messages[0].prompt.find("フォルダです"), std::string::npos) << platform.messages[0].prompt;
+        EXPECT_FALSE(fs::is_regular_file(Prog() + "TOMAL97.NDB"));
+        EXPECT_EQ(List().List1.ListCount(), 0);
+        for (const char* ext : {".NET", ".BOD", ".IDL", ".POT", ".DOH"})
+            EXPECT_FALSE(fs::is_regular_file(NetSet() + "NEW" + ext)) << blocked << " " << ext;
+        fs::remove_all(Prog() + blocked);
+    }
 }
 
 TEST_F(RegistrationTest, CancelledBrowsesChangeNothing)
