@@ -29,7 +29,7 @@ constexpr int kMessages = 4000;
 
 using Clock = std::chrono::steady_clock;
 
-app::Shared Settings(int host) { return HostSettings(host); }
+app::Shared Settings(app::HostType host) { return HostSettings(host); }
 
 // The generated log of one host in a temporary file, removed at exit.
 class BenchLog {
@@ -50,7 +50,7 @@ private:
 
 const std::string& LogPath(const LogGenerator& generator)
 {
-    static std::map<int, std::unique_ptr<BenchLog>> logs;
+    static std::map<app::HostType, std::unique_ptr<BenchLog>> logs;
     std::unique_ptr<BenchLog>& log = logs[generator.host];
     if (!log) log = std::make_unique<BenchLog>(generator);
     return log->path();
@@ -130,7 +130,7 @@ void BM_LogRead(benchmark::State& state, const LogGenerator* generator)
         auto grammar = logread::MakeGrammar(generator->host);
         logread::ParseLog(reader, *grammar, g, recorder);
         if (recorder.Count() != kMessages) state.SkipWithError("wrong message count");
-        benchmark::DoNotOptimize(g.gMsgTitle.data());
+        benchmark::DoNotOptimize(g.gMessages.data());
     }
     const double seconds = timer.PerIteration(state);
     ReportScanRatio(state, seconds, PlainScanSeconds(path, 0, static_cast<std::size_t>(size)));
@@ -151,7 +151,7 @@ LastMessage FindLast(const LogGenerator& generator)
     reader.Open(path);
     logread::TableRecorder recorder(g);
     logread::ParseLog(reader, *logread::MakeGrammar(generator.host), g, recorder);
-    const std::int64_t pos = recorder.Count() > 0 ? g.gMsgPos[static_cast<std::size_t>(recorder.Count() - 1)] : 1;
+    const std::int64_t pos = recorder.Count() > 0 ? g.gMessages.back().pos : 1;
     return {pos, static_cast<std::size_t>(app::textfile::FileLength(path) - pos + 1)};
 }
 

@@ -34,7 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kHost = 0; // BIG-Model
+constexpr app::HostType kHost = app::HostType::BigModel;
 constexpr int kMessages = 200;
 
 struct Options {
@@ -116,7 +116,7 @@ int ReadAndShow(const std::string& label, const std::string& path, const Options
     std::size_t longest = 0;
     for (int k = 0; k < recorder.Count(); ++k) {
         std::string error;
-        if (!logread::ReadMessageText(path, g.gMsgPos[static_cast<std::size_t>(k)], marks, text, &error)) {
+        if (!logread::ReadMessageText(path, g.gMessages[static_cast<std::size_t>(k)].pos, marks, text, &error)) {
             std::fprintf(stderr, "%s: message %d: %s\n", label.c_str(), k, error.c_str());
             return 2;
         }

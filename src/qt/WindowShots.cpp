@@ -79,9 +79,9 @@ void FillShotFolder(Application& app)
     app::textfile::MakeDir(logs);
     network::RegistrationValues v;
     v.name = "ショット・ネット";
-    v.hostType = 0;
+    v.hostType = app::HostType::BigModel;
     v.listHeader = network::hosts::BigModelDefaultHeaders();
-    v.topMenuMark = network::hosts::DefaultEndOfReadMarker(0);
+    v.topMenuMark = network::hosts::DefaultEndOfReadMarker(app::HostType::BigModel);
     v.logFolder = logs + "*.LOG";
     v.uploadFile = prog + "ROREDUZ.TXT";
     v.handle = "やまだ";
