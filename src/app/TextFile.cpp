@@ -251,6 +251,13 @@ bool LineReader::Next(std::string_view& rawLine, std::int64_t& offset)
             return true;
         }
         if (eof_) return false;
+        if (cutEarly_ && maxLine_ != kWholeLines && k - pos_ > maxLine_) {
+            rawLine = std::string_view(data + pos_, maxLine_);
+            offset = base_ + static_cast<std::int64_t>(pos_) + 1;
+            pos_ += maxLine_;
+            lineCut_ = true;
+            return true;
+        }
         // A line past its limit keeps its first bytes only: the rest goes
         // before more is read, so the buffer never grows beyond the limit
         // and a block.

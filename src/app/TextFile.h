@@ -44,6 +44,10 @@ public:
     bool Next(std::string_view& rawLine, std::int64_t& offset);
     // Whether the line read last was longer than maxLine and handed out cut.
     bool LineCut() const { return lineCut_; }
+    // With on, a line longer than maxLine is handed out as soon as its first
+    // maxLine bytes are read, without reading on to its end; the next call
+    // then goes on inside that line. For a reader that stops at a cut line.
+    void SetCutLinesEarly(bool on) { cutEarly_ = on; }
     // The 1-based offset at which the next line starts: just past the line
     // end of the line read last.
     std::int64_t NextOffset() const { return base_ + static_cast<std::int64_t>(pos_) + 1; }
@@ -67,6 +71,7 @@ private:
     // part of the line stand that much further on in the file.
     std::int64_t dropped_ = 0;
     bool lineCut_ = false;
+    bool cutEarly_ = false;
     int fd_ = -1;
     std::string path_;
     std::string error_;

@@ -167,6 +167,20 @@ TEST_F(TextFileTest, LineReaderKeepsAtMostItsLimitOfALine)
         ASSERT_TRUE(reader.Seek(third));
         EXPECT_EQ(ReadAll(reader).front(), (std::pair<std::string, std::int64_t>{std::string(10, 'z'), third}));
     }
+    // Cut early, a long line comes out at once and reading stops there.
+    {
+        LineReader early(4096, 1000);
+        early.SetCutLinesEarly(true);
+        ASSERT_TRUE(early.Open(Path("cut.txt")));
+        ASSERT_TRUE(early.Seek(fourth));
+        std::string_view line;
+        std::int64_t offset = 0;
+        ASSERT_TRUE(early.Next(line, offset));
+        EXPECT_EQ(line, std::string(1000, '\0'));
+        EXPECT_EQ(offset, fourth);
+        EXPECT_TRUE(early.LineCut());
+        EXPECT_EQ(early.NextOffset(), fourth + 1000);
+    }
     // A CR that ends a long line right at a block's end still pairs with its LF.
     Write("cr.txt", std::string(50, 'x') + "\r\nq");
     LineReader reader(10, 20);
