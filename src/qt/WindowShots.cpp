@@ -232,7 +232,18 @@ int ShootAllWindows(Program& program, const QString& folder)
                       list.Command1.click();
                   },
                   main, nullptr});
-    modal("06-HEDER.png", static_cast<HEDER*>(nullptr), "HEDER");
+    // The header test as the registration dialogs open it.
+    shooter->Add({"06-HEDER.png",
+                  [&app] {
+                      HEDER& test = app.form<HEDER>();
+                      test.SetCaller(app.form<Cfg_Sel>());
+                      test.ShowModal();
+                  },
+                  windowOf("HEDER"),
+                  [&app] {
+                      app.unloadIfLoaded<HEDER>();
+                      app.unloadIfLoaded<Cfg_Sel>();
+                  }});
     shooter->Add({"07-Form11.png", [&mdi] { mdi.MENTE[0].click(); }, windowOf("Form11"),
                   [&app] { app.unloadIfLoaded<Form11>(); }});
     modal("08-Form10.png", static_cast<Form10*>(nullptr), "Form10");
@@ -272,6 +283,8 @@ int ShootAllWindows(Program& program, const QString& folder)
                       if (QMainWindow* w = view.MainWindow()) w->resize(w->width() + 200, w->height() + 100);
                   },
                   main, nullptr});
+    shooter->Add({"19-viewer-board-order.png", [&mdi] { mdi.MODE_SELECT[1].click(); }, main, nullptr});
+    shooter->Add({"20-viewer-response-tree.png", [&mdi] { mdi.MODE_SELECT[2].click(); }, main, nullptr});
     shooter->Run(0);
     program.Exec();
     return shooter->Failures();
