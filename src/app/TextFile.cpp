@@ -100,11 +100,11 @@ bool WriteAll(int fd, const char* data, std::size_t size)
     return true;
 }
 
-std::string EncodeLines(const std::vector<std::string>& lines, std::string prefix = {})
+std::string EncodeLines(const std::vector<std::string>& lines)
 {
-    std::size_t size = prefix.size();
+    std::size_t size = 0;
     for (const std::string& line : lines) size += line.size() + 2;
-    std::string out = std::move(prefix);
+    std::string out;
     out.reserve(size);
     for (const std::string& line : lines) {
         out += ui::cp932::Encode(line);
@@ -186,11 +186,19 @@ bool LineReader::Open(const std::string& path)
 bool LineReader::Seek(std::int64_t offset1Based)
 {
     if (fd_ < 0 || offset1Based < 1) return false;
+    const std::int64_t at = offset1Based - 1;
+    lineCut_ = false;
+    // Within the buffer: no read needed (unless a line's bytes were dropped
+    // from it, so that it no longer maps one to one onto the file).
+    if (dropped_ == 0 && at >= base_ && at <= base_ + static_cast<std::int64_t>(end_)) {
+        pos_ = static_cast<std::size_t>(at - base_);
+        return true;
+    }
     if (::lseek(fd_, static_cast<off_t>(offset1Based - 1), SEEK_SET) < 0) {
         error_ = ErrnoText(kCannotRead, path_, errno);
         return false;
     }
-    base_ = offset1Based - 1;
+    base_ = at;
     pos_ = end_ = 0;
     dropped_ = 0;
     lineCut_ = false;
@@ -342,6 +350,11 @@ bool RewriteTextFile(const std::string& path, const std::vector<std::string>& ut
 
 bool AppendTextBlock(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error)
 {
+    return AppendBytes(path, EncodeLines(utf8Lines), error);
+}
+
+bool AppendBytes(const std::string& path, std::string_view bytes, std::string* error)
+{
     struct stat before;
     const bool existed = ::stat(path.c_str(), &before) == 0;
     if (existed && S_ISREG(before.st_mode) && ReadOnly(before)) {
@@ -356,7 +369,7 @@ bool AppendTextBlock(const std::string& path, const std::vector<std::string>& ut
         SetError(error, ErrnoText(existed ? kCannotWrite : kCannotOpen, path, errno));
         return false;
     }
-    std::string prefix;
+    std::string block;
     struct stat st;
     if (::fstat(fd, &st) != 0) {
         const int err = errno;
@@ -364,7 +377,7 @@ bool AppendTextBlock(const std::string& path, const std::vector<std::string>& ut
         SetError(error, ErrnoText(kCannotRead, path, err));
         return false;
     }
-    if (st.st_size > 0 && !utf8Lines.empty()) {
+    if (st.st_size > 0 && !bytes.empty()) {
         char last = 0;
         if (::pread(fd, &last, 1, st.st_size - 1) != 1) {
             const int err = errno;
@@ -372,10 +385,15 @@ bool AppendTextBlock(const std::string& path, const std::vector<std::string>& ut
             SetError(error, ErrnoText(kCannotRead, path, err));
             return false;
         }
-        if (last != '\n' && last != '\r') prefix = "\r\n";
+        // A last line without its line end gets one first.
+        if (last != '\n' && last != '\r') {
+            block.reserve(bytes.size() + 2);
+            block = "\r\n";
+            block += bytes;
+            bytes = block;
+        }
     }
-    const std::string block = EncodeLines(utf8Lines, std::move(prefix));
-    bool good = WriteAll(fd, block.data(), block.size()) && ::fsync(fd) == 0;
+    bool good = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
     int err = good ? 0 : errno;
     if (!good) {
         // No cut line stays behind: the file goes back to what it was.
