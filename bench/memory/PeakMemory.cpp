@@ -24,6 +24,7 @@
 #include "LogGenerators/Generators.h"
 #include "app/Shared.h"
 #include "app/TextFile.h"
+#include "logread/Grammars.h"
 #include "logread/LogParser.h"
 #include "logread/MessageText.h"
 #include "network/HostTable.h"

@@ -4,7 +4,6 @@
 #include "app/MDIForm1.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
-#include "app/ToolState.h"
 #include "network/HostTable.h"
 #include "network/NetFiles.h"
 #include "ui/Cp932.h"
@@ -82,7 +81,11 @@ std::vector<std::string> Cfg_Edit::WriteNetworkFiles(const std::string& base)
 {
     const std::string stem = NetSetFolder(app_.g) + base;
     const std::vector<std::pair<std::string, std::vector<std::string>>> files = {
-        {".NET", AddDialogNetLines(Values())}, {".BOD", {}}, {".IDL", {"DUMY1 ダミー"}}, {".POT", {}}, {".DOH", {}}};
+        {".NET", AddDialogNetLines(Text1.Text(), Values())},
+        {".BOD", {}},
+        {".IDL", {"DUMY1 ダミー"}},
+        {".POT", {}},
+        {".DOH", {}}};
     std::vector<std::string> written;
     for (const auto& [ext, lines] : files) {
         if (!RewriteReporting(app_, stem + ext, lines)) {
@@ -128,14 +131,12 @@ void Cfg_Edit::Command1_Click()
     if (!written) return;
 
     ReturnToList();
-    app_.main().Exit.SetEnabled(true);
-    app::TOOL_ENABLE_QUIT(app_);
+    app_.commands.Exit.SetEnabled(true);
 }
 
 void Cfg_Edit::Command2_Click()
 {
-    app_.main().Exit.SetEnabled(true);
-    app::TOOL_ENABLE_QUIT(app_);
+    app_.commands.Exit.SetEnabled(true);
     ReturnToList();
 }
 

@@ -77,20 +77,20 @@ void FillShotFolder(Application& app)
     const std::string logs = prog + "logs/";
     app::textfile::MakeDir(prog + "TMNETSET");
     app::textfile::MakeDir(logs);
-    network::RegistrationValues v;
-    v.name = "ショット・ネット";
+    const std::string name = "ショット・ネット";
+    app::NetSettings v;
     v.hostType = app::HostType::BigModel;
     v.listHeader = network::hosts::BigModelDefaultHeaders();
     v.topMenuMark = network::hosts::DefaultEndOfReadMarker(app::HostType::BigModel);
-    v.logFolder = logs + "*.LOG";
+    v.logDir = logs;
+    v.logMask = "*.LOG";
     v.uploadFile = prog + "ROREDUZ.TXT";
     v.handle = "やまだ";
-    app::textfile::RewriteTextFile(prog + "TMNETSET/SHOTNET.NET", network::AddDialogNetLines(v));
-    for (const char* ext : {".BOD", ".POT", ".DOH"})
-        app::textfile::RewriteTextFile(prog + "TMNETSET/SHOTNET" + ext, {});
+    app::textfile::RewriteTextFile(prog + "TMNETSET/SHOTNET.NET", network::AddDialogNetLines(name, v));
+    for (const char* ext : {".POT", ".DOH"}) app::textfile::RewriteTextFile(prog + "TMNETSET/SHOTNET" + ext, {});
     app::textfile::RewriteTextFile(prog + "TMNETSET/SHOTNET.BOD", {"FREE     フリーボード", "PC       パソコン"});
     app::textfile::RewriteTextFile(prog + "TMNETSET/SHOTNET.IDL", {"DUMY1 ダミー", "AAA00001 たろう"});
-    app::textfile::RewriteTextFile(prog + "TOMAL97.NDB", {network::NetworkListLine(v.name, "SHOTNET.NET")});
+    app::textfile::RewriteTextFile(prog + "TOMAL97.NDB", {network::NetworkListLine(name, "SHOTNET.NET")});
 
     std::vector<std::string> log{"\";FREE\""};
     for (int i = 1; i <= 12; ++i) {
