@@ -1,5 +1,6 @@
 // The real program on Qt's offscreen platform: start-up, the network list,
 // a modal window, and ending through the main window's close box.
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -316,6 +317,28 @@ void PlayTheRoad(qtui::Program& program, const QString& picture)
     ASSERT_EQ(titles->count(), 3);
     EXPECT_TRUE(titles->itemText(0).contains(QStringLiteral("初めての書き込み")));
     EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("こんにちは")));
+
+    // No control box: a caption only, no system menu, and a close request
+    // (the key of the document area, say) leaves the viewer open.
+    const Qt::WindowFlags flags = viewer->windowFlags();
+    for (Qt::WindowType hint : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                Qt::WindowSystemMenuHint})
+        EXPECT_FALSE(flags & hint) << hint;
+    EXPECT_EQ(viewer->systemMenu(), nullptr);
+    EXPECT_FALSE(viewer->close());
+    EXPECT_NE(SubWindow(area, QStringLiteral("Form1")), nullptr);
+
+    // Dragged to another size, the viewer lays its controls out again: the
+    // title list and the text pane span the inner width, the pane reaches
+    // the bottom.
+    auto* surface = viewer->widget();
+    for (QSize size : {QSize(700, 420), QSize(480, 300)}) {
+        viewer->resize(size);
+        ASSERT_TRUE(WaitUntil([&] { return std::abs(text->width() - surface->width()) <= 1; }))
+            << size.width() << " " << text->width() << " " << surface->width();
+        EXPECT_LE(std::abs(titles->width() - surface->width()), 1);
+        EXPECT_LE(std::abs(text->geometry().bottom() + 1 - surface->height()), 1);
+    }
 
     // 後 steps to the next message; the status bar counts it.
     QTest::mouseClick(next, Qt::LeftButton);
@@ -636,6 +659,19 @@ TEST(QtProgram, AMaximisedMainWindowKeepsItsNormalPlacement)
     EXPECT_TRUE(played);
 }
 
+TEST(QtProgram, QtsOwnWordsAreJapanese)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const qtui::ProgramPaths paths{qtui::FromQString(temp.path()) + "/data/TOMAL97/",
+                                   temp.path() + QStringLiteral("/config/TOMAL97.ini")};
+    qtui::Program program(paths);
+    // The standard buttons and the file dialog take their words from Qt's
+    // Japanese translation.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("ファイル名(&N):"));
+}
+
 TEST(QtText, ShowsUndecodableBytesAsQuestionMarksAndKeepsThem)
 {
     std::string text = "A";
@@ -674,6 +710,18 @@ TEST(QtPlatform, TranslatesFileFilters)
     ASSERT_EQ(filters.size(), 2);
     EXPECT_EQ(filters[0], QStringLiteral("ログ(*.LOG;*.TXT) (*.[Ll][Oo][Gg] *.[Tt][Xx][Tt])"));
     EXPECT_EQ(filters[1], QStringLiteral("全て(*.*) (*)"));
+}
+
+TEST(QtPlatform, SaysInJapaneseWhyAProgramOrATrashMoveFailed)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    qtui::QtPlatform platform(temp.path() + QStringLiteral("/TOMAL97.ini"));
+    std::string error;
+    EXPECT_FALSE(platform.StartProgram("/nonexistent/editor", "/tmp/x.txt", &error));
+    EXPECT_EQ(error.rfind("ファイルまたはフォルダがありません", 0), 0u) << error;
+    EXPECT_FALSE(platform.MoveToTrash("/nonexistent/x.txt", &error));
+    EXPECT_EQ(error, "ファイルがありません。");
 }
 
 TEST(QtPlatform, ClosedMessageBoxAnswersCancelOrNo)

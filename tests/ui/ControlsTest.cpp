@@ -409,6 +409,7 @@ TEST(FilePatterns, MatchCaseInsensitively)
         {"a.log", "*.LOG", true},  {"A.LOG", "*.log", true},   {"a.logx", "*.LOG", false},
         {"X.BK1", "*.BK*", true},  {"readme", "*.*", true},    {"a.txt", "*.LOG;*.TXT", true},
         {"a.txt", "*.LOG", false}, {"ab.TXT", "?B.txt", true}, {"NIFTY.LOG", "NIFTY.*", true},
+        {"a.log", "", true},       {"readme", " ", true},      {"a.log", ";", true}, // no pattern: every file
     };
     for (const auto& c : cases) EXPECT_EQ(ui::MatchesPattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
 }
