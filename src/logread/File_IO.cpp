@@ -38,11 +38,12 @@ public:
         progress.SetValue(1);
     }
 
-    void MainLine(const logread::MainLineRead& line) override
+    void MainLine(const LineFlow& lines) override
     {
-        if (line.nextPos < nextLook_) return;
-        nextLook_ = line.nextPos + kBytesPerLook;
-        pacer_.Reached(static_cast<int>(line.nextPos / scale_));
+        const std::int64_t nextPos = lines.NextPos();
+        if (nextPos < nextLook_) return;
+        nextLook_ = nextPos + kBytesPerLook;
+        pacer_.Reached(static_cast<int>(nextPos / scale_));
     }
     void AnnounceBoard(const std::string& item) override { boards.push_back(item); }
     // The read has stopped before the byte at pos: the bar shows it (and
