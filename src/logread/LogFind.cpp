@@ -89,7 +89,7 @@ void SearchSink::MainLine(const LineFlow& lines)
 void SearchSink::Record(MessageRecord&& record)
 {
     if (Full()) return;
-    waiting_ = TableMessage(record);
+    waiting_ = TableMessage(std::move(record));
     waiting_.srcFile = g_.gCurLogPath;
     pending_ = true;
 }

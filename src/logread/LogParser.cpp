@@ -64,18 +64,19 @@ void LineFlow::Skip()
     if (!ReadRaw(raw, offset)) exhausted_ = true;
 }
 
-app::Message TableMessage(const MessageRecord& record)
+app::Message TableMessage(MessageRecord&& record)
 {
     return app::Message{
-        record.pos, record.title, record.kind, record.boardName ? *record.boardName : std::string(), {}};
+        record.pos, std::move(record.title), record.kind, record.boardName ? *record.boardName : std::string(), {}};
 }
 
 void TableRecorder::Record(MessageRecord&& record)
 {
     if (Full()) return;
-    g_.gMessages.push_back(TableMessage(record));
-    ++count_;
+    // Before the record's title moves into the table.
     Recorded(record);
+    g_.gMessages.push_back(TableMessage(std::move(record)));
+    ++count_;
 }
 
 } // namespace logread

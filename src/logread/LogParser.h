@@ -219,8 +219,9 @@ inline ParseEnd ParseLog(app::textfile::LineReader& reader, HostGrammar& grammar
     return grammar.Parse(reader, g, sink);
 }
 
-// The message-table entry of a record (no source log: a read has one log).
-app::Message TableMessage(const MessageRecord& record);
+// The message-table entry of a record (no source log: a read has one log);
+// the record's title moves into it.
+app::Message TableMessage(MessageRecord&& record);
 
 // Records into the message table, which it empties first, as a log read
 // does, up to the limit; collects nothing else.
@@ -233,7 +234,7 @@ public:
     int Count() const { return count_; }
 
 protected:
-    // After each record, with the record as stored.
+    // With each record the table takes, just before it takes it.
     virtual void Recorded(const MessageRecord& /*record*/) {}
 
 private:
