@@ -43,11 +43,11 @@ bool WriteAll(int fd, const char* data, std::size_t size)
     return true;
 }
 
-std::string EncodeLines(const std::vector<std::string>& lines, std::string prefix = {})
+std::string EncodeLines(const std::vector<std::string>& lines)
 {
-    std::size_t size = prefix.size();
+    std::size_t size = 0;
     for (const std::string& line : lines) size += line.size() + 2;
-    std::string out = std::move(prefix);
+    std::string out;
     out.reserve(size);
     for (const std::string& line : lines) {
         out += ui::cp932::Encode(line);
@@ -243,6 +243,11 @@ bool RewriteTextFile(const std::string& path, const std::vector<std::string>& ut
 
 bool AppendTextBlock(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error)
 {
+    return AppendBytes(path, EncodeLines(utf8Lines), error);
+}
+
+bool AppendBytes(const std::string& path, std::string_view bytes, std::string* error)
+{
     int fd;
     do {
         fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
@@ -251,7 +256,7 @@ bool AppendTextBlock(const std::string& path, const std::vector<std::string>& ut
         SetError(error, ErrnoText("cannot open", path, errno));
         return false;
     }
-    std::string prefix;
+    std::string block;
     struct stat st;
     if (::fstat(fd, &st) != 0) {
         const int err = errno;
@@ -259,7 +264,7 @@ bool AppendTextBlock(const std::string& path, const std::vector<std::string>& ut
         SetError(error, ErrnoText("cannot read", path, err));
         return false;
     }
-    if (st.st_size > 0 && !utf8Lines.empty()) {
+    if (st.st_size > 0 && !bytes.empty()) {
         char last = 0;
         if (::pread(fd, &last, 1, st.st_size - 1) != 1) {
             const int err = errno;
@@ -267,9 +272,9 @@ bool AppendTextBlock(const std::string& path, const std::vector<std::string>& ut
             SetError(error, ErrnoText("cannot read", path, err));
             return false;
         }
-        if (last != '\n' && last != '\r') prefix = "\r\n";
+        if (last != '\n' && last != '\r') block = "\r\n";
     }
-    const std::string block = EncodeLines(utf8Lines, std::move(prefix));
+    block += bytes;
     bool good = WriteAll(fd, block.data(), block.size());
     int err = errno;
     if (::close(fd) != 0 && good) {

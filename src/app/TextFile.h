@@ -73,6 +73,9 @@ bool RewriteTextFile(const std::string& path, const std::vector<std::string>& ut
 // missing. A file whose last line has no line end gets CR LF first. The
 // whole block goes out in a single write.
 bool AppendTextBlock(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error = nullptr);
+// The same for bytes already in their file form (CP932, CR LF), written as
+// they are.
+bool AppendBytes(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 
 bool FileExists(const std::string& path); // a regular file
 bool DirExists(const std::string& path);

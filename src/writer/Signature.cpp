@@ -1,0 +1,127 @@
+#include "writer/Signature.h"
+
+#include "app/Application.h"
+#include "app/DateText.h"
+#include "app/Sjis.h"
+
+namespace writer {
+
+SignatureSettings SignatureSettingsOf(const Shared& g)
+{
+    SignatureSettings s;
+    s.text1 = g.gSignText1;
+    s.text2 = g.gSignText2;
+    s.text3 = g.gSignText3;
+    s.text4 = g.gSignText4;
+    s.footerOn1 = g.gFooterOn1;
+    s.footerOn2 = g.gFooterOn2;
+    s.footerOn3 = g.gFooterOn3;
+    s.align = g.gSignAlign;
+    s.handle = g.gHandle;
+    return s;
+}
+
+BodyMarkers BodyMarkersOf(const Shared& g)
+{
+    return {g.gBodyMark1, g.gBodyMark2, g.gBodyMark3, g.gBodyMarkOff1, g.gBodyMarkOff2, g.gBodyMarkOff3};
+}
+
+std::string DatedFooterLine(const std::string& text2, const std::string& text3, const std::tm& now)
+{
+    return text2 + " " + DateYYMMDD(now) + WEEKDAY_MARK(now) + " " + TimeHHNN(now) + " " + text3;
+}
+
+std::optional<std::string> SIGN_DATE_LINE_BUILD(const SignatureSettings& s, const std::tm& now)
+{
+    std::string line = DatedFooterLine(s.text2, s.text3, now);
+    if (s.align == 0) return line;
+    if (s.align != 1 && s.align != 2) return std::nullopt;
+    const int width = SJIS_LEN(line);
+    if (width > kFooterColumns) return line;
+    const int room = kFooterColumns - width;
+    const int blanks = s.align == 1 ? room / 2 : room;
+    return std::string(static_cast<std::size_t>(blanks), ' ') + line;
+}
+
+std::vector<std::string> SignatureBlock(const SignatureSettings& s, const std::string& footerLine2)
+{
+    std::vector<std::string> lines;
+    if (s.footerOn1 == 1) lines.push_back(s.text1);
+    if (s.footerOn2 == 1) lines.push_back(footerLine2);
+    lines.push_back(s.handle);
+    if (s.footerOn3 == 1) lines.push_back(s.text4);
+    return lines;
+}
+
+std::vector<std::string> BodyMarkerLines(const BodyMarkers& m)
+{
+    std::vector<std::string> lines;
+    if (m.off1 == 0) lines.push_back(m.mark1);
+    if (m.off2 == 0) lines.push_back(m.mark2);
+    if (m.off3 == 0) lines.push_back(m.mark3);
+    return lines;
+}
+
+std::vector<std::string> ArticleEndLines(int hostType)
+{
+    using app::HostType;
+    std::optional<HostType> host = app::HostFromNumber(hostType);
+    if (!host) return {};
+    switch (*host) {
+    case HostType::BigModel:
+    case HostType::Pidius: return {"^", "Y", ";"};
+    case HostType::Ktbbs: return {"//", "S"};
+    case HostType::Rtbbs: return {"//", "W|0|Q"};
+    case HostType::Vs: return {"/ES"};
+    case HostType::Nifty: return {"/POST"};
+    case HostType::Mash: return {".", "w"};
+    case HostType::ErikaK: return {"..", "   BJ\\"};
+    }
+    return {};
+}
+
+std::vector<std::string> MailEndLines(int hostType)
+{
+    using app::HostType;
+    std::optional<HostType> host = app::HostFromNumber(hostType);
+    if (!host) return {};
+    switch (*host) {
+    case HostType::BigModel:
+    case HostType::Pidius: return {"^", "Y"};
+    case HostType::ErikaK: return {"..", "   Y"};
+    default: return ArticleEndLines(hostType);
+    }
+}
+
+namespace {
+
+void Add(std::vector<std::string>& composition, const std::vector<std::string>& lines)
+{
+    composition.insert(composition.end(), lines.begin(), lines.end());
+}
+
+} // namespace
+
+void ARTICLE_STEND(Application& app, std::vector<std::string>& composition)
+{
+    Add(composition, BodyMarkerLines(BodyMarkersOf(app.g)));
+}
+
+void SIGNATURE_WRITE(Application& app, std::vector<std::string>& composition)
+{
+    const SignatureSettings s = SignatureSettingsOf(app.g);
+    if (std::optional<std::string> line = SIGN_DATE_LINE_BUILD(s, app.Now())) app.g.gFooterLine2 = *line;
+    Add(composition, SignatureBlock(s, app.g.gFooterLine2));
+}
+
+void ARTICLE_END_WRITE(Application& app, std::vector<std::string>& composition)
+{
+    Add(composition, ArticleEndLines(app.g.gHostType));
+}
+
+void MAIL_END_WRITE(Application& app, std::vector<std::string>& composition)
+{
+    Add(composition, MailEndLines(app.g.gHostType));
+}
+
+} // namespace writer

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/LogFixture.h"
+
+// A started program with an active network at a fixed clock (Monday
+// 1997-05-12 21:05), the settings and footer at their defaults, the
+// handle "ＴＯＭＡＬ", and helpers that play the writers' dialogs.
+class WriterFixture : public LogFixture {
+protected:
+    void SetUp() override;
+
+    std::string UploadPath() const { return app->g.gUploadFile; }
+    std::string ComposePath() const { return app->g.gComposeFile; }
+    std::string BoardListPath() const { return app->g.gBodPath; }
+    std::string IdListPath() const { return app->g.gIdlPath; }
+
+    // Writes the network's board list / ID list (CP932 lines).
+    void WriteBoardList(const std::vector<std::string>& lines);
+    void WriteIdList(const std::vector<std::string>& lines);
+
+    // Queues the board selection: row i chosen with OK; or ｷｬﾝｾﾙ.
+    void ChooseBoardRow(int row);
+    void CancelBoard();
+    // Queues the title entry: text typed and OK; or "後で入力"; or ｷｬﾝｾﾙ.
+    void EnterTitle(const std::string& title);
+    void TitleLater();
+    void CancelTitle();
+    // The main window's toolbar button of that key: clicked; enabled.
+    void ClickTool(const std::string& key);
+    bool ToolEnabled(const std::string& key);
+
+    // Queues the hand-over question's answer.
+    void HandOver(bool yes);
+
+    // The composition of the upload file (UTF-8 lines), or of the
+    // composition file.
+    std::vector<std::string> UploadLines() const;
+    std::vector<std::string> ComposeLines() const;
+
+    // The tail of a composition with the default settings at the clock.
+    static std::vector<std::string> DefaultSignature();
+    static std::vector<std::string> DefaultMarkers();
+};
+
+// The CP932 bytes of lines, each ended CR LF (as a composition is written).
+std::string Bytes(const std::vector<std::string>& lines);
