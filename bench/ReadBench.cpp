@@ -171,7 +171,7 @@ void BM_ShowLastMessage(benchmark::State& state, const LogGenerator* generator)
     std::string text;
     const LoopTimer timer;
     for (auto _ : state) {
-        viewer::ReadMessageText(path, last.pos, viewer::ViewEndMarks(g, 0), text, nullptr);
+        logread::ReadMessageText(path, last.pos, viewer::ViewEndMarks(g, 0), text, nullptr);
         benchmark::DoNotOptimize(ui::cp932::Decode(text));
     }
     const double seconds = timer.PerIteration(state);

@@ -193,7 +193,7 @@ void MessageViewer::MESSAGE_SHOW(int m)
     std::string text;
     std::string error;
     const bool read = k >= 0 && k < g.gMsgCount &&
-                      viewer::ReadMessageText(LogOf(k), g.gMsgPos[static_cast<std::size_t>(k)],
+                      logread::ReadMessageText(LogOf(k), g.gMsgPos[static_cast<std::size_t>(k)],
                                               viewer::ViewEndMarks(g, m), text, &error);
     if (!read) {
         // The log vanished or was cut since it was read: say so, and leave

@@ -1,6 +1,5 @@
 #include "viewer/ViewEndMarks.h"
 
-#include "app/TextFile.h"
 #include "logread/TitleLayout.h"
 #include "ui/Cp932.h"
 
@@ -80,42 +79,5 @@ bool ViewEndMarks::IsEnd(std::string_view raw) const
 }
 
 bool ViewEndMarks::Skipped(std::string_view raw) const { return !skipLine_.empty() && raw == skipLine_; }
-
-bool ReadMessageText(const std::string& path, std::int64_t pos, const ViewEndMarks& marks, std::string& text,
-                     std::string* error)
-{
-    text.clear();
-    // Small blocks: a message costs what it holds, however long the log.
-    textfile::LineReader reader(16 * 1024);
-    if (!reader.Open(path)) {
-        if (error) *error = reader.error();
-        return false;
-    }
-    // A message recorded at the very end of its log has an empty text; a
-    // position further on means the log has been cut since it was read.
-    if (pos < 1 || pos > reader.size() + 1 || !reader.Seek(pos)) {
-        if (error) *error = "ログファイルが読み込んだ時より短くなっています。";
-        return false;
-    }
-    std::string_view raw;
-    std::int64_t offset;
-    for (int n = 0; reader.Next(raw, offset); ++n) {
-        if (marks.Skipped(raw)) continue;
-        if (marks.IsEnd(raw)) {
-            if (n != 0 || !marks.FirstLineAlwaysShown()) break;
-            text.append(raw);
-            text.append("\r\n");
-            continue;
-        }
-        text.append(raw);
-        text.append("\r\n");
-        if (text.size() > kTextCap) break;
-    }
-    if (!reader.ok()) {
-        if (error) *error = reader.error();
-        return false;
-    }
-    return true;
-}
 
 } // namespace viewer

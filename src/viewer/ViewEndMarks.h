@@ -6,21 +6,27 @@
 #include <vector>
 
 #include "app/Shared.h"
+#include "logread/MessageText.h"
 
 namespace viewer {
 
+// Message texts are cut once they grow beyond this many bytes.
+inline constexpr std::size_t kTextCap = 64000;
+
 // The lines that end a message being shown, for the active host program
 // and the display order (0 access order, 1 board order, 2 response tree).
-// Every test is an exact comparison of CP932 bytes.
-class ViewEndMarks {
+// Every test is an exact comparison of CP932 bytes. A shown text is cut
+// once it grows beyond kTextCap bytes.
+class ViewEndMarks final : public logread::EndMarks {
 public:
     ViewEndMarks(const Shared& g, int order);
 
-    bool IsEnd(std::string_view raw) const;
+    bool IsEnd(std::string_view raw) const override;
     // Hosts 2 to 7 show the first line read even when it is an end line.
-    bool FirstLineAlwaysShown() const { return host_ >= 2; }
+    bool FirstLineAlwaysCopied() const override { return host_ >= 2; }
     // A line left out of the text wherever it stands (host 1's body marker).
-    bool Skipped(std::string_view raw) const;
+    bool Skipped(std::string_view raw) const override;
+    std::size_t Cap() const override { return kTextCap; }
 
 private:
     bool ColumnTest(std::string_view raw) const;
@@ -32,15 +38,5 @@ private:
     std::vector<std::string> wholes_;   // a line equal to one ends
     std::string skipLine_;
 };
-
-// Message texts are cut once they grow beyond this many bytes.
-inline constexpr std::size_t kTextCap = 64000;
-
-// Reads a message from its log: lines from the 1-based byte position on, up
-// to the first end line (not shown) or until the text has grown beyond the
-// cap, each line followed by CR LF, as raw CP932 bytes. False, with the
-// reason, when the log cannot be opened or no longer reaches the position.
-bool ReadMessageText(const std::string& path, std::int64_t pos, const ViewEndMarks& marks, std::string& text,
-                     std::string* error);
 
 } // namespace viewer

@@ -105,7 +105,7 @@ protected:
         WriteBytes(dir.path() + "m.LOG", Cp932Lines(lines));
         Shared g = Settings(host);
         std::string text;
-        EXPECT_TRUE(viewer::ReadMessageText(dir.path() + "m.LOG", 1, ViewEndMarks(g, order), text, nullptr));
+        EXPECT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", 1, ViewEndMarks(g, order), text, nullptr));
         return ui::cp932::Decode(text);
     }
     TempDir dir;
@@ -141,11 +141,11 @@ TEST_F(ReadMessageTextTest, PositionsAtOrPastTheEnd)
     Shared g = Settings(0);
     std::string text = "old";
     std::string error;
-    EXPECT_TRUE(viewer::ReadMessageText(dir.path() + "m.LOG", 6, ViewEndMarks(g, 0), text, &error));
+    EXPECT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", 6, ViewEndMarks(g, 0), text, &error));
     EXPECT_EQ(text, "");
-    EXPECT_FALSE(viewer::ReadMessageText(dir.path() + "m.LOG", 7, ViewEndMarks(g, 0), text, &error));
+    EXPECT_FALSE(logread::ReadMessageText(dir.path() + "m.LOG", 7, ViewEndMarks(g, 0), text, &error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(viewer::ReadMessageText(dir.path() + "none.LOG", 1, ViewEndMarks(g, 0), text, &error));
+    EXPECT_FALSE(logread::ReadMessageText(dir.path() + "none.LOG", 1, ViewEndMarks(g, 0), text, &error));
 }
 
 } // namespace

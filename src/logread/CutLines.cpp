@@ -1,0 +1,134 @@
+#include "logread/CutLines.h"
+
+#include <initializer_list>
+
+#include "app/Sjis.h"
+#include "logread/NiftyGrammar.h"
+#include "logread/TitleLayout.h"
+#include "ui/Cp932.h"
+
+namespace logread {
+
+namespace {
+
+using app::HostType;
+
+// The ruler under each list header of ピディウス, kinds 0 to 4.
+constexpr std::array<const char*, 5> kPidiusRulers = {
+    "-----  -------- ---------------- ------------------------------------------",
+    "-----  -------- ---------------- ------- ----------------------------------",
+    "-----  ------------------------ -------- -------- -------- --------- -----",
+    "---|--------|----------------|-----------------| ",
+    "-----  ---------------------- -------- -------- -------- --------- ----- -----",
+};
+
+// The list line of a ピディウス message set out again from its TitleLine:
+// number, ID, handle and (kind 1) response field and title as the host
+// lists them; nothing for kinds 2 and 4.
+std::optional<std::string> PidiusListLine(int kind, std::string_view t)
+{
+    switch (kind) {
+    case 0: return SJIS_MID(t, 10, 5) + "  " + SJIS_MID(t, 17, 8) + " " + SJIS_MID(t, 26, 16) + " " + SJIS_MID(t, 43);
+    case 1:
+        return SJIS_MID(t, 10, 5) + "  " + SJIS_MID(t, 17, 8) + " " + SJIS_MID(t, 26, 16) + " " + SJIS_MID(t, 43, 7) +
+               " " + SJIS_MID(t, 51);
+    case 3: return "    " + SJIS_MID(t, 17, 8) + " " + SJIS_MID(t, 26, 16);
+    default: return std::nullopt;
+    }
+}
+
+std::vector<std::string> Encoded(std::initializer_list<const char*> texts)
+{
+    std::vector<std::string> out;
+    for (const char* text : texts) out.push_back(ui::cp932::Encode(text));
+    return out;
+}
+
+} // namespace
+
+std::string BoardCode(std::string_view titleLine)
+{
+    std::size_t at = 0;
+    for (int n = 0; n < 8 && at < titleLine.size(); ++n) {
+        std::size_t next = at;
+        if (ui::cp932::NextCodePoint(titleLine, next) == U' ') break;
+        at = next;
+    }
+    return std::string(titleLine.substr(0, at));
+}
+
+std::optional<std::string> BoardEntryLine(HostType host, std::string_view code, std::string_view boardName)
+{
+    const std::string c(code);
+    switch (host) {
+    case HostType::BigModel: return "\";" + c + "\"";
+    case HostType::Pidius: return ";" + c;
+    case HostType::Ktbbs: return "0000: " + c + std::string(8, ' ');
+    case HostType::Rtbbs: return "#000 " + c + std::string(8, ' ');
+    case HostType::Vs: return "  Mess:    [" + PadRight(c, 8) + "]"; // a longer code gets no blanks
+    case HostType::Nifty: return "＜" + std::string(20, ' ') + "＞" + std::string(4, ' ') + c;
+    case HostType::Mash: return "<" + std::string(boardName) + ">";
+    case HostType::ErikaK: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> ListHeaderLines(HostType host, int kind, std::string_view titleLine,
+                                         const std::array<std::string, 8>& listHeaders)
+{
+    std::vector<std::string> lines;
+    if ((host != HostType::BigModel && host != HostType::Pidius) || kind < 0 ||
+        kind >= static_cast<int>(listHeaders.size()))
+        return lines;
+    lines.push_back(listHeaders[static_cast<std::size_t>(kind)]);
+    if (host == HostType::Pidius && kind < static_cast<int>(kPidiusRulers.size())) {
+        lines.emplace_back(kPidiusRulers[static_cast<std::size_t>(kind)]);
+        if (std::optional<std::string> list = PidiusListLine(kind, titleLine)) lines.push_back(std::move(*list));
+    }
+    return lines;
+}
+
+CutEndMarks::CutEndMarks(const Shared& g) : host_(static_cast<HostType>(g.gHostType))
+{
+    switch (host_) {
+    case HostType::BigModel:
+    case HostType::Pidius:
+        prefixes_ = Encoded({"\";", "^"});
+        for (const std::string& header : g.gListHeader) wholes_.push_back(ui::cp932::Encode(header));
+        break;
+    case HostType::Ktbbs: prefixes_ = Encoded({"Message  #", "Private Message", "削除しますか？"}); break;
+    case HostType::Rtbbs: {
+        prefixes_ = Encoded({"[RET]:", "Read su", "Mail st", "DIRECTIVE :"});
+        std::string mark = ui::cp932::Encode(g.gTopMenuMark);
+        if (mark.size() > 4) prefixes_.push_back(std::move(mark));
+        break;
+    }
+    case HostType::Vs: prefixes_ = Encoded({"  Mess:", "削除しますか", "Mes:", "Mail"}); break;
+    case HostType::Nifty: prefixes_ = Encoded({"受信後", "処理", "電子会議"}); break;
+    case HostType::Mash: prefixes_ = Encoded({"Note", "<", "Number :"}); break;
+    case HostType::ErikaK: break;
+    }
+}
+
+bool CutEndMarks::Prefixed(std::string_view raw) const
+{
+    for (const std::string& p : prefixes_)
+        if (raw.starts_with(p)) return true;
+    return false;
+}
+
+bool CutEndMarks::IsEnd(std::string_view raw) const
+{
+    if (Prefixed(raw)) return true;
+    for (const std::string& w : wholes_)
+        if (raw == w) return true;
+    switch (host_) {
+    case HostType::Ktbbs:
+        return ByteIs(raw, 1, '0') && ByteIs(raw, 5, ':') && ByteIs(raw, 6, ' ') && ByteIs(raw, 15, ' ');
+    case HostType::Rtbbs: return ByteIs(raw, 1, '#') && ByteIs(raw, 5, ' ');
+    case HostType::Nifty: return NiftyGrammar::IsBoardLine(raw) || NiftyGrammar::IsMessageLine(raw);
+    default: return false;
+    }
+}
+
+} // namespace logread

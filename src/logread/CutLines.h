@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/HostType.h"
+#include "app/Shared.h"
+#include "logread/MessageText.h"
+
+// The lines by which a message copied out of a log is written again as a
+// log of the same host program, so that the log reader can read it back:
+// the board entry line, the list-header lines of BIG-Model and ピディウス,
+// and the lines that end the copy. The log cutter and the mark file both
+// write with them. Texts are UTF-8, as CP932 holds them.
+namespace logread {
+
+// The board code of a TitleLine: its characters from the first up to, not
+// including, the first blank, at most 8 characters. "????????" for messages
+// before the first board line; empty when the title starts with a blank.
+std::string BoardCode(std::string_view titleLine);
+
+// The line that announces a board in the host's own log syntax, which the
+// host's board-line rule reads back as that board: from the board code
+// (hosts 0 to 5) or from the long board name (host 6); nothing for host 7.
+//   0 BIG-Model    "\";" code "\""
+//   1 ピディウス    ";" code
+//   2 KTBBS        "0000: " code, 8 blanks
+//   3 RTBBS        "#000 " code, 8 blanks
+//   4 ＶＳ          "  Mess:    [" code, blanks up to 8 bytes, "]"
+//   5 NIFTY-Serve  "＜", 20 blanks, "＞", 4 blanks, code
+//   6 MASH         "<" boardName ">"
+std::optional<std::string> BoardEntryLine(app::HostType host, std::string_view code, std::string_view boardName);
+
+// The lines that open a message of the kind in a BIG-Model or ピディウス
+// log, in front of its copied text: the list header of the kind; for
+// ピディウス and kinds 0 to 4 also the ruler of the kind and, for kinds 0, 1
+// and 3, the list line set out again from the TitleLine (the copied text of
+// those kinds starts below it). Nothing for the other hosts or for a kind
+// without a list header.
+std::vector<std::string> ListHeaderLines(app::HostType host, int kind, std::string_view titleLine,
+                                         const std::array<std::string, 8>& listHeaders);
+
+// The lines that end a message copied for a cut file or the mark file.
+// BIG-Model and ピディウス test every line, the first one included; the
+// other hosts copy the first line (the message's own trigger line) whatever
+// it is. A copy of 絵理香K版 runs to the end of the log. No size cap.
+//   0, 1  a BIG-Model board line ("\";"), a line beginning "^", a line equal
+//         to one of the eight list headers
+//   2     a board line (byte 1 "0", bytes 5-6 ": ", byte 15 blank), or a
+//         line beginning "Message  #", "Private Message", "削除しますか？"
+//   3     a board line (byte 1 "#", byte 5 blank), the end-of-read marker
+//         when longer than 4 bytes, "[RET]:", "Read su", "Mail st",
+//         "DIRECTIVE :"
+//   4     "  Mess:", "削除しますか", "Mes:", "Mail"
+//   5     "受信後", "処理", "電子会議", a conference-room heading, the list
+//         line of a board message in either layout
+//   6     "Note", "<", "Number :"
+class CutEndMarks final : public EndMarks {
+public:
+    explicit CutEndMarks(const Shared& g);
+
+    bool IsEnd(std::string_view raw) const override;
+    bool FirstLineAlwaysCopied() const override
+    {
+        return host_ != app::HostType::BigModel && host_ != app::HostType::Pidius;
+    }
+
+private:
+    bool Prefixed(std::string_view raw) const;
+
+    app::HostType host_;
+    std::vector<std::string> prefixes_; // a line beginning with one ends
+    std::vector<std::string> wholes_;   // a line equal to one ends
+};
+
+} // namespace logread

@@ -1,0 +1,266 @@
+// The lines by which a copied message is written again as a log of its host
+// (board entry line, list-header lines, cut end lines) and the copy loop.
+#include <gtest/gtest.h>
+
+#include "HostLogHarness.h"
+#include "logread/CutLines.h"
+#include "logread/MessageText.h"
+#include "network/HostTable.h"
+#include "support/AppFixture.h"
+#include "ui/Cp932.h"
+#include "viewer/ViewEndMarks.h"
+
+namespace {
+
+using app::HostType;
+using logread::BoardCode;
+using logread::BoardEntryLine;
+using logread::CutEndMarks;
+using logread::ListHeaderLines;
+
+Shared Settings(int host)
+{
+    Shared g;
+    g.gHostType = host;
+    g.gUnknownId = "????????";
+    g.gListHeader = hosts::BigModelDefaultHeaders();
+    return g;
+}
+
+TEST(CutLinesTest, BoardCodeIsTheTitleUpToItsFirstBlankAtMostEightCharacters)
+{
+    const struct {
+        const char* title;
+        const char* code;
+    } cases[] = {
+        {"FREE     00001  97/05/18", "FREE"},
+        {"????????  00001", "????????"},
+        {"MAIL        00012", "MAIL"},
+        {"TELEGRAM  00001", "TELEGRAM"},
+        {" FREE    00001", ""},
+        {"ABCDEFGHIJ 00001", "ABCDEFGH"},                 // no blank in the first 8 characters
+        {"ＰＣ通信会議室です 00001", "ＰＣ通信会議室で"}, // characters, not bytes
+        {"ｶﾀｶﾅ 00001", "ｶﾀｶﾅ"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BoardCode(c.title), c.code) << c.title;
+}
+
+TEST(CutLinesTest, BoardEntryLinePerHost)
+{
+    const struct {
+        HostType host;
+        const char* code;
+        std::optional<std::string> line;
+    } cases[] = {
+        {HostType::BigModel, "FREE", "\";FREE\""},
+        {HostType::BigModel, "", "\";\""},
+        {HostType::Pidius, "FREE", ";FREE"},
+        {HostType::Ktbbs, "FREE", "0000: FREE        "},
+        {HostType::Rtbbs, "FREE", "#000 FREE        "},
+        {HostType::Vs, "ABC", "  Mess:    [ABC     ]"},
+        {HostType::Vs, "会議室壱", "  Mess:    [会議室壱]"},     // 8 bytes: no blanks
+        {HostType::Vs, "会議室壱弐", "  Mess:    [会議室壱弐]"}, // over 8 bytes: none either
+        {HostType::Nifty, "ＰＣ", "＜                    ＞    ＰＣ"},
+        {HostType::Mash, "ignored", "<雑談ボード>"},
+        {HostType::ErikaK, "FREE", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BoardEntryLine(c.host, c.code, "雑談ボード"), c.line) << app::HostNumber(c.host) << " " << c.code;
+}
+
+TEST(CutLinesTest, EachEntryLineReadsBackAsItsBoard)
+{
+    for (int host = 0; host <= 6; ++host) {
+        for (const char* code : {"FREE", "ABC", "会議室壱"}) {
+            Shared g = Settings(host);
+            const std::string line = *BoardEntryLine(static_cast<HostType>(host), code, code);
+            const hostlog::CollectingSink sink = hostlog::ParseToTheEnd(host, hostlog::Log({line}).bytes, g);
+            EXPECT_EQ(sink.boards.size(), 1u) << host << " " << line;
+            if (host == 6) EXPECT_EQ(g.gCurBoardName, code) << line;
+            else EXPECT_EQ(g.gCurBoard, PadRight(code, 8)) << host << " " << line;
+        }
+    }
+}
+
+TEST(CutLinesTest, ListHeaderLinesOfBigModelAndPidius)
+{
+    const auto& h = hosts::BigModelDefaultHeaders();
+    // Number, ID, handle, response field and title at bytes 10, 17, 26, 43, 51.
+    const std::string response = "FREE     00012  ID000001 ハンドル名       Re00010 題名";
+    const std::string article = "FREE     00012  ID000001 ハンドル名       記事の題名";
+    const std::string telegram = hostlog::Title("TELEGRAM", "    3", "ID000002", "電報の人", "", "");
+
+    EXPECT_EQ(ListHeaderLines(HostType::BigModel, 2, "MAIL     x", h), std::vector<std::string>{h[2]});
+    EXPECT_EQ(ListHeaderLines(HostType::BigModel, 7, "質問回答 x", h), std::vector<std::string>{h[7]});
+    EXPECT_EQ(
+        ListHeaderLines(HostType::Pidius, 0, article, h),
+        (std::vector<std::string>{h[0], "-----  -------- ---------------- ------------------------------------------",
+                                  "00012  ID000001 ハンドル名       記事の題名"}));
+    EXPECT_EQ(
+        ListHeaderLines(HostType::Pidius, 1, response, h),
+        (std::vector<std::string>{h[1], "-----  -------- ---------------- ------- ----------------------------------",
+                                  "00012  ID000001 ハンドル名       Re00010 題名"}));
+    EXPECT_EQ(
+        ListHeaderLines(HostType::Pidius, 2, "MAIL     x", h),
+        (std::vector<std::string>{h[2], "-----  ------------------------ -------- -------- -------- --------- -----"}));
+    EXPECT_EQ(ListHeaderLines(HostType::Pidius, 3, telegram, h),
+              (std::vector<std::string>{h[3], "---|--------|----------------|-----------------| ",
+                                        "    ID000002 " + PadRight("電報の人", 16)}));
+    EXPECT_EQ(ListHeaderLines(HostType::Pidius, 4, "FREE     x", h),
+              (std::vector<std::string>{
+                  h[4], "-----  ---------------------- -------- -------- -------- --------- ----- -----"}));
+    EXPECT_EQ(ListHeaderLines(HostType::Pidius, 5, "FREE     x", h), std::vector<std::string>{h[5]});
+    // A title shorter than its columns gives what is there.
+    EXPECT_EQ(ListHeaderLines(HostType::Pidius, 0, "FREE", h).back(), "  " + std::string(2, ' '));
+    for (HostType host : {HostType::Ktbbs, HostType::Nifty, HostType::ErikaK})
+        EXPECT_TRUE(ListHeaderLines(host, 1, response, h).empty());
+    EXPECT_TRUE(ListHeaderLines(HostType::BigModel, 8, response, h).empty());
+    EXPECT_TRUE(ListHeaderLines(HostType::BigModel, -1, response, h).empty());
+}
+
+TEST(CutLinesTest, CutEndLinesPerHost)
+{
+    const auto& h = hosts::BigModelDefaultHeaders();
+    const struct {
+        int host;
+        std::string line;
+        bool ends;
+    } cases[] = {
+        {0, "\";FREE\"", true},
+        {0, "^", true},
+        {0, "^^ 以上", true},
+        {0, h[0], true},
+        {0, h[7], true},
+        {0, h[0] + " ", false}, // a header is compared with the whole line
+        {0, "\"END\"", false},
+        {1, "\";FREE\"", true},
+        {1, h[5], true},
+        {1, ";FREE", false},
+        {2, "0012: FREE     ", true}, // byte 1 "0", 5-6 ": ", 15 blank
+        {2, "0012: FREEBOARD", false},
+        {2, "0012:FREE      ", false},
+        {2, "Message  #12", true},
+        {2, "Message #12", false},
+        {2, "Private Message from", true},
+        {2, "削除しますか？ (Y/N)", true},
+        {2, "削除しますか (Y/N)", false},
+        {3, "#001 FREE", true},
+        {3, "#0012FREE", false},
+        {3, "[RET]:", true},
+        {3, "Read summary", true},
+        {3, "Mail status", true},
+        {3, "DIRECTIVE : x", true},
+        {3, "DIRECTIVE: x", false},
+        {4, "  Mess:    [FREE    ]", true},
+        {4, "Mes:", true},
+        {4, "Mail from", true},
+        {4, "削除しますか", true},
+        {4, " Mess:", false},
+        {5, "受信後 (1:削除)", true},
+        {5, "処理", true},
+        {5, "電子会議室", true},
+        {5, "＜                    ＞    ＰＣ", true}, // a conference-room heading
+        {5, "＜メッセージタイトル一覧＞", false},      // the title list's heading is none
+        {5, "12345/78901 34567890  ", true},           // a list line of layout A
+        {5, "123/567 x", true},                        // and of layout B
+        {5, "本文の行", false},
+        {6, "Note 12", true},
+        {6, "<FREE>", true},
+        {6, "Number : 12", true},
+        {6, "Number: 12", false},
+        {6, "＜FREE>", false},
+        {7, "Left Time 10", false},
+        {7, "MAIN>", false},
+    };
+    for (const auto& c : cases) {
+        Shared g = Settings(c.host);
+        EXPECT_EQ(CutEndMarks(g).IsEnd(ui::cp932::Encode(c.line)), c.ends) << c.host << ": " << c.line;
+    }
+}
+
+TEST(CutLinesTest, AnEmptyListHeaderEndsAtEveryEmptyLine)
+{
+    Shared g = Settings(0);
+    EXPECT_FALSE(CutEndMarks(g).IsEnd(""));
+    g.gListHeader[3] = "";
+    EXPECT_TRUE(CutEndMarks(g).IsEnd(""));
+}
+
+TEST(CutLinesTest, TheEndOfReadMarkerEndsOnlyRtbbsAndOnlyWhenLongerThanFourBytes)
+{
+    for (int host = 0; host < 8; ++host) {
+        Shared g = Settings(host);
+        g.gTopMenuMark = "終了";
+        EXPECT_FALSE(CutEndMarks(g).IsEnd(ui::cp932::Encode("終了です"))) << host;
+        g.gTopMenuMark = "終了しま";
+        EXPECT_EQ(CutEndMarks(g).IsEnd(ui::cp932::Encode("終了しました")), host == 3) << host;
+    }
+}
+
+class CopyMessageTextTest : public ::testing::Test {
+protected:
+    // Writes the log and copies the message that starts at line `from`.
+    std::string Copy(int host, const std::vector<std::string>& lines, std::size_t from = 0)
+    {
+        const hostlog::Log log(lines);
+        WriteBytes(dir.path() + "m.LOG", log.bytes);
+        const Shared g = Settings(host);
+        std::string text;
+        EXPECT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", log.Offset(from), CutEndMarks(g), text, nullptr));
+        return ui::cp932::Decode(text);
+    }
+    TempDir dir;
+};
+
+TEST_F(CopyMessageTextTest, FirstLineRule)
+{
+    // BIG-Model and ピディウス test the first line too; the others copy it.
+    EXPECT_EQ(Copy(0, {"^", "x"}), "");
+    EXPECT_EQ(Copy(0, {"本文", "", "\";NEXT\"", "x"}), "本文\r\n\r\n");
+    EXPECT_EQ(Copy(2, {"Message  #1", "本文", "0001: NEXT     ", "x"}), "Message  #1\r\n本文\r\n");
+    EXPECT_EQ(Copy(5, {"00001/00002 ID000001  HANDLE", "題名", "本文", "00002/00003 ID000002  HANDLE"}),
+              "00001/00002 ID000001  HANDLE\r\n題名\r\n本文\r\n");
+    EXPECT_EQ(Copy(6, {"Note 1", "本文", "Number : 3", "x"}), "Note 1\r\n本文\r\n");
+    // 絵理香K版: to the end of the log.
+    EXPECT_EQ(Copy(7, {"題", "Left Time 5", "MAIN>"}), "題\r\nLeft Time 5\r\nMAIN>\r\n");
+}
+
+TEST_F(CopyMessageTextTest, ACutCopyHasNoCapTheViewersHas)
+{
+    std::vector<std::string> lines{"Note 1"};
+    const std::string body(99, 'x');
+    for (int i = 0; i < 1000; ++i) lines.push_back(body);
+    lines.push_back("Note 2");
+    EXPECT_EQ(Copy(6, lines).size(), 8u + 1000 * 101);
+
+    const Shared g = Settings(6);
+    std::string shown;
+    ASSERT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", 1, viewer::ViewEndMarks(g, 0), shown, nullptr));
+    EXPECT_LT(shown.size(), 8u + 1000 * 101);
+    EXPECT_GT(shown.size(), viewer::kTextCap);
+}
+
+TEST_F(CopyMessageTextTest, OneOpenLogGivesEveryMessageInAnyOrder)
+{
+    const hostlog::Log log({"Message  #1", "一", "Message  #2", "二", "二の続き", "Message  #3", "三"});
+    WriteBytes(dir.path() + "m.LOG", log.bytes);
+    const Shared g = Settings(2);
+    const CutEndMarks marks(g);
+    textfile::LineReader reader(8); // blocks smaller than a line
+    ASSERT_TRUE(reader.Open(dir.path() + "m.LOG"));
+    std::string text;
+    for (std::size_t line : {5, 0, 2, 2})
+        ASSERT_TRUE(logread::CopyMessageText(reader, log.Offset(line), marks, text, nullptr));
+    EXPECT_EQ(ui::cp932::Decode(text), "Message  #3\r\n三\r\n"
+                                       "Message  #1\r\n一\r\n"
+                                       "Message  #2\r\n二\r\n二の続き\r\n"
+                                       "Message  #2\r\n二\r\n二の続き\r\n");
+    // Just past the end: an empty text; further on, the log was cut.
+    std::string error;
+    EXPECT_TRUE(logread::CopyMessageText(reader, log.End(), marks, text, &error));
+    EXPECT_FALSE(logread::CopyMessageText(reader, log.End() + 1, marks, text, &error));
+    EXPECT_FALSE(error.empty());
+}
+
+} // namespace
