@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "ui/Forward.h"
 
@@ -29,6 +30,10 @@ struct Hooks {
     // created, loaded and shown on first use.
     std::function<ui::Form&()> Form1;
     std::function<ui::Form&()> K_FORM;
+    // The buttons of the message viewers whose commands belong to the
+    // writers: each installer is handed every viewer as it is built and sets
+    // the handlers of its buttons (a button is on once it has one).
+    std::vector<std::function<void(ui::Form& viewer)>> viewerCommands;
     // The maintenance dialogs of the "MENTE" menu, by index.
     std::array<std::function<void()>, 4> MENTE;
 };

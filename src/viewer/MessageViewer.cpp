@@ -58,6 +58,13 @@ MessageViewer::MessageViewer(Application& app, std::string name, bool search)
     Combo3.onClick = [this] { Combo3_Click(); };
     Command3.onClick = [this] { Command3_Click(); };
     Command4.onClick = [this] { Command4_Click(); };
+    for (const auto& install : app.hooks.viewerCommands) install(*this);
+}
+
+void AddViewerCommands(Application& app, std::function<void(MessageViewer&)> install)
+{
+    app.hooks.viewerCommands.push_back(
+        [install = std::move(install)](ui::Form& viewer) { install(static_cast<MessageViewer&>(viewer)); });
 }
 
 void MessageViewer::Form_Load()
@@ -194,7 +201,7 @@ void MessageViewer::MESSAGE_SHOW(int m)
     std::string error;
     const bool read = k >= 0 && k < g.gMsgCount &&
                       logread::ReadMessageText(LogOf(k), g.gMsgPos[static_cast<std::size_t>(k)],
-                                              viewer::ViewEndMarks(g, m), text, &error);
+                                               viewer::ViewEndMarks(g, m), text, &error);
     if (!read) {
         // The log vanished or was cut since it was read: say so, and leave
         // the viewer as usable as before.

@@ -4,6 +4,7 @@
 #include "app/TextFile.h"
 #include "network/Bord_Sel.h"
 #include "ui/Cp932.h"
+#include "viewer/MessageViewer.h"
 #include "writer/TitleDialogs.h"
 
 void WriterFixture::SetUp()
@@ -12,7 +13,26 @@ void WriterFixture::SetUp()
     LogFixture::SetUp();
     app->g.gUploadFile = app->g.gAppPath + "ROREDUZ.TXT";
     app->g.gHandle = "ＴＯＭＡＬ";
+    // No offer of boards and IDs missing from the lists after a read.
+    app->g.gAutoBoardList = 0;
+    app->g.gAutoIdList = 0;
 }
+
+Form1& WriterFixture::Read(int host, const std::vector<std::string>& lines, int message)
+{
+    ActivateNetwork(host);
+    app->g.gAutoBoardList = 0;
+    app->g.gAutoIdList = 0;
+    WriteLog("TEST.LOG", lines);
+    ReadLog("TEST.LOG");
+    Form1* viewer = Viewer();
+    EXPECT_NE(viewer, nullptr);
+    viewer->Combo1.select(message);
+    platform.modalsRun.clear(); // the log chooser
+    return *viewer;
+}
+
+void WriterFixture::KeepTitle() { platform.Answer(ui::kAnswerNo); }
 
 void WriterFixture::WriteBoardList(const std::vector<std::string>& lines)
 {

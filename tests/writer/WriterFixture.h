@@ -21,6 +21,11 @@ protected:
     void WriteBoardList(const std::vector<std::string>& lines);
     void WriteIdList(const std::vector<std::string>& lines);
 
+    // Activates a network of the host and reads a log of these lines into
+    // the viewer; the entry of message `message` is then selected in access
+    // order. The chooser is forgotten from the modal windows run.
+    Form1& Read(int host, const std::vector<std::string>& lines, int message = 0);
+
     // Queues the board selection: row i chosen with OK; or ｷｬﾝｾﾙ.
     void ChooseBoardRow(int row);
     void CancelBoard();
@@ -31,6 +36,9 @@ protected:
     // The main window's toolbar button of that key: clicked; enabled.
     void ClickTool(const std::string& key);
     bool ToolEnabled(const std::string& key);
+
+    // Queues the answer to "メッセージのタイトルを変更しますか？".
+    void KeepTitle();
 
     // Queues the hand-over question's answer.
     void HandOver(bool yes);

@@ -1,0 +1,69 @@
+#include "writer/Answer.h"
+
+#include "app/Application.h"
+#include "app/Sjis.h"
+#include "network/BoardList.h"
+#include "network/IdList.h"
+#include "viewer/MessageViewer.h"
+#include "writer/Signature.h"
+#include "writer/TitleDialogs.h"
+
+namespace writer {
+
+std::optional<AnsweredMessage> SelectedAnsweredMessage(Application& app, MessageViewer& viewer)
+{
+    const Shared& g = app.g;
+    const int order = g.gViewMode;
+    const int k = viewer.SelectedMessage(order);
+    if (k < 0 || k >= g.gMsgCount) return std::nullopt;
+    const auto i = static_cast<std::size_t>(k);
+    AnsweredMessage m;
+    m.index = k;
+    m.kind = g.gMsgKind[i];
+    m.titleLine = g.gMsgTitle[i];
+    m.boardName = i < g.gMsgBoardName.size() ? g.gMsgBoardName[i] : std::string();
+    m.shownText = viewer.Pane(order).Text();
+    m.order = order;
+    return m;
+}
+
+std::string HeaderBoardKey(int hostType, const std::string& boardCode, const std::string& boardName)
+{
+    if (hostType == 6) return boardName;
+    if (hostType == 7) return boardCode + " " + boardName;
+    return boardCode;
+}
+
+std::string AskTitleChange(Application& app, const std::string& title, bool responseManagerBoard)
+{
+    const int answer = app.MsgBox("メッセージのタイトルを変更しますか？",
+                                  ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2, kGuidanceTitle);
+    if (answer != ui::kAnswerYes) return title;
+    return Form8::Run(app, title, responseManagerBoard);
+}
+
+void AddAnswerTail(Application& app, std::vector<std::string>& composition, const AnsweredMessage& m,
+                   const ReplyFields& fields, const std::string& boardKey, GreetingHandle greeting)
+{
+    const Shared& g = app.g;
+    const std::string senderHandle = network::HANDLE_LOOKUP(app, fields.sender);
+
+    const ReplyHeadSettings head = ReplyHeadSettingsOf(g);
+    std::string boardName;
+    if (g.gHostType != 5 || head.board == 1) BOARD_NAME_LOOKUP(app, boardKey, boardName);
+    composition.push_back(
+        ResponseHeaderLine(head, g.gHostType, boardKey, boardName, fields.number, fields.sender, senderHandle));
+
+    std::string handle;
+    if (greeting == GreetingHandle::TitleLine) handle = fields.loggedHandle;
+    else if (g.gCoprSel == 1 || g.gCoprSel == 2) handle = network::HANDLE_LOOKUP(app, fields.sender);
+    if (auto line = GreetingLine(g.gCoprSel, fields.sender, handle, g.gHonorific, g.gQuoteMark))
+        composition.push_back(*line);
+
+    for (std::string& line : QuotedBody(m.shownText, g.gQuoteMark, g.gTrimQuoted))
+        composition.push_back(std::move(line));
+    SIGNATURE_WRITE(app, composition);
+    ARTICLE_END_WRITE(app, composition);
+}
+
+} // namespace writer

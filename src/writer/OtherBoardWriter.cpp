@@ -1,0 +1,68 @@
+#include "writer/OtherBoardWriter.h"
+
+#include "app/Application.h"
+#include "viewer/MessageViewer.h"
+#include "writer/Answer.h"
+#include "writer/ArticleLines.h"
+#include "writer/BoardChoice.h"
+#include "writer/EditorHandOver.h"
+
+namespace writer {
+namespace {
+
+constexpr const char* kNotForOtherBoard = "\nこの【別ボードへRES】ボタンは使えません。";
+
+std::string Refusal(int kind)
+{
+    switch (kind) {
+    case 2:
+        return std::string("選択メッセージは、【メール】です。") + kNotForOtherBoard +
+               "\nメールの返事は、\n【メール】ボタンを使って下さい。";
+    case 3: return std::string("選択メッセージは、【電報】です。") + kNotForOtherBoard;
+    case 8: return std::string("選択メッセージは、【１行ボード #TALK】です。") + kNotForOtherBoard;
+    default: return {};
+    }
+}
+
+bool Answerable(int kind) { return kind == 0 || kind == 1 || (kind >= 4 && kind <= 7); }
+
+// OTHER_BOARD_RES_WRITE_ACCESS, _BOARD and _TREE in one.
+void OTHER_BOARD_RES_WRITE(Application& app, const AnsweredMessage& m)
+{
+    const Shared& g = app.g;
+    const int host = g.gHostType;
+    if (!Answerable(m.kind)) {
+        if (std::string refusal = Refusal(m.kind); !refusal.empty())
+            app.MsgBox(refusal, ui::kMbInformation, kGuidanceTitle);
+        return;
+    }
+    std::optional<BoardChoice> board = ChooseBoard(app);
+    if (!board) {
+        app.MsgBox(
+            "【別ボードへＲＥＳ】を選択されましたが、【ボード選択】が［キャンセル］されましたので、中止しました。",
+            ui::kMbInformation, kGuidanceTitle);
+        return;
+    }
+    ReplyFields fields = ReplyFieldCuts(host, m.kind, ReplyForm::OtherBoard, m.titleLine, FirstLineOf(m.shownText));
+    fields.title = AskTitleChange(app, fields.title, true);
+
+    std::vector<std::string> composition = NewMessageCommandLines(host, board->symbolLine, board->level, fields.title);
+    const std::string origBoard = BoardCodeOf(m.titleLine);
+    AddAnswerTail(app, composition, m, fields, HeaderBoardKey(host, origBoard, m.boardName), GreetingHandle::IdList);
+    HandToEditor(app, composition);
+}
+
+} // namespace
+
+void Command2_Click(Application& app, MessageViewer& viewer)
+{
+    if (app.g.gHostType == 5) {
+        app.MsgBox("現在のﾊﾞｰｼﾞｮﾝでは、NIFTY-Serveのログファイルは、「別ボード」に移動できません。", ui::kMbInformation,
+                   kGuidanceTitle);
+        return;
+    }
+    if (std::optional<AnsweredMessage> m = SelectedAnsweredMessage(app, viewer)) OTHER_BOARD_RES_WRITE(app, *m);
+    EDITOR_END(app);
+}
+
+} // namespace writer

@@ -1,0 +1,75 @@
+#include "writer/ResponseWriter.h"
+
+#include "app/Application.h"
+#include "app/Sjis.h"
+#include "viewer/MessageViewer.h"
+#include "writer/Answer.h"
+#include "writer/EditorHandOver.h"
+
+namespace writer {
+namespace {
+
+constexpr const char* kNotForResponse = "\nこの【レスポンス】ボタンは使えません。";
+
+// The refusal of a message kind that takes no response; "" for a kind that
+// is refused without a word.
+std::string Refusal(int kind)
+{
+    switch (kind) {
+    case 2:
+        return std::string("選択メッセージは、【メール】です。") + kNotForResponse +
+               "\nメールの返事は、\n【メール】ボタンを使って下さい。";
+    case 3: return std::string("選択メッセージは、【電報】です。") + kNotForResponse;
+    case 4:
+    case 5: return std::string("選択メッセージは、【ソフトコーナー】です。") + kNotForResponse;
+    case 7: return std::string("選択メッセージは、【質問コーナーの回答】です。") + kNotForResponse;
+    default: return {};
+    }
+}
+
+bool AskErikaAppend(Application& app)
+{
+    return app.MsgBox("[は　い] アペンドで書き込みますか？\n[いいえ] アペンドしない書き込み(推奨)",
+                      ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2, kGuidanceTitle) == ui::kAnswerYes;
+}
+
+// RESPONSE_WRITE_ACCESS, _BOARD and _TREE in one: the order only chose the
+// entry and the pane.
+void RESPONSE_WRITE(Application& app, const AnsweredMessage& m)
+{
+    const Shared& g = app.g;
+    const int host = g.gHostType;
+    if (m.kind != 0 && m.kind != 1 && m.kind != 6) {
+        if (std::string refusal = Refusal(m.kind); !refusal.empty())
+            app.MsgBox(refusal, ui::kMbInformation, kGuidanceTitle);
+        return;
+    }
+    ReplyFields fields = ReplyFieldCuts(host, m.kind, ReplyForm::Response, m.titleLine, FirstLineOf(m.shownText));
+    if (TrimBlanks(fields.number).empty()) {
+        app.MsgBox("選択メッセージの【メッセージ番号】が読み取れません。" + std::string(kNotForResponse),
+                   ui::kMbInformation, kGuidanceTitle);
+        return;
+    }
+    if (host == 0 || host == 3 || host == 6) fields.title = AskTitleChange(app, fields.title, m.kind == 1);
+    const bool erikaAppend = host == 7 && AskErikaAppend(app);
+
+    const std::string board = BoardCodeOf(m.titleLine);
+    std::vector<std::string> composition =
+        ResponseCommandLines(host, m.kind, board, fields.number, fields.title, m.boardName, erikaAppend);
+    // Hosts 1 to 6 log the author's handle in the list line; BIG-Model and
+    // 絵理香K版 do not, and a tree entry carries none.
+    const bool handleInTitleLine = host >= 1 && host <= 6 && m.order != 2;
+    AddAnswerTail(app, composition, m, fields, HeaderBoardKey(host, board, m.boardName),
+                  handleInTitleLine ? GreetingHandle::TitleLine : GreetingHandle::IdList);
+    HandToEditor(app, composition);
+}
+
+} // namespace
+
+void Command1_Click(Application& app, MessageViewer& viewer)
+{
+    if (std::optional<AnsweredMessage> m = SelectedAnsweredMessage(app, viewer)) RESPONSE_WRITE(app, *m);
+    EDITOR_END(app);
+}
+
+} // namespace writer
