@@ -29,13 +29,13 @@ constexpr int kMessages = 4000;
 using Clock = std::chrono::steady_clock;
 
 // The values of an active network of the host that a read and a show use.
-Shared Settings(int host)
+app::Shared Settings(int host)
 {
-    Shared g;
+    app::Shared g;
     g.gHostType = host;
     g.gUnknownId = "????????";
-    g.gListHeader = hosts::DefaultHeaders(host);
-    g.gTopMenuMark = hosts::DefaultEndOfReadMarker(host);
+    g.gListHeader = network::hosts::DefaultHeaders(host);
+    g.gTopMenuMark = network::hosts::DefaultEndOfReadMarker(host);
     return g;
 }
 
@@ -120,7 +120,7 @@ void ReportScanRatio(benchmark::State& state, double seconds, double scanSeconds
 void BM_PlainScanLog(benchmark::State& state, const LogGenerator* generator)
 {
     const std::string& path = LogPath(*generator);
-    const std::int64_t size = textfile::FileLength(path);
+    const std::int64_t size = app::textfile::FileLength(path);
     for (auto _ : state) benchmark::DoNotOptimize(PlainScan(path, 0, static_cast<std::size_t>(size)));
     state.SetBytesProcessed(state.iterations() * size);
 }
@@ -128,11 +128,11 @@ void BM_PlainScanLog(benchmark::State& state, const LogGenerator* generator)
 void BM_LogRead(benchmark::State& state, const LogGenerator* generator)
 {
     const std::string& path = LogPath(*generator);
-    const std::int64_t size = textfile::FileLength(path);
-    Shared g = Settings(generator->host);
+    const std::int64_t size = app::textfile::FileLength(path);
+    app::Shared g = Settings(generator->host);
     const LoopTimer timer;
     for (auto _ : state) {
-        textfile::LineReader reader;
+        app::textfile::LineReader reader;
         reader.Open(path);
         logread::TableRecorder recorder(g);
         auto grammar = logread::MakeGrammar(generator->host);
@@ -154,20 +154,20 @@ struct LastMessage {
 LastMessage FindLast(const LogGenerator& generator)
 {
     const std::string& path = LogPath(generator);
-    Shared g = Settings(generator.host);
-    textfile::LineReader reader;
+    app::Shared g = Settings(generator.host);
+    app::textfile::LineReader reader;
     reader.Open(path);
     logread::TableRecorder recorder(g);
     logread::ParseLog(reader, *logread::MakeGrammar(generator.host), g, recorder);
     const std::int64_t pos = recorder.Count() > 0 ? g.gMsgPos[static_cast<std::size_t>(recorder.Count() - 1)] : 1;
-    return {pos, static_cast<std::size_t>(textfile::FileLength(path) - pos + 1)};
+    return {pos, static_cast<std::size_t>(app::textfile::FileLength(path) - pos + 1)};
 }
 
 void BM_ShowLastMessage(benchmark::State& state, const LogGenerator* generator)
 {
     const std::string& path = LogPath(*generator);
     const LastMessage last = FindLast(*generator);
-    const Shared g = Settings(generator->host);
+    const app::Shared g = Settings(generator->host);
     std::string text;
     const LoopTimer timer;
     for (auto _ : state) {

@@ -4,5 +4,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DTOMAL97_BUILD_FUZZ=ON >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++ -DTOMAL97_BUILD_FUZZ=ON -DTOMAL97_WERROR=ON >/dev/null
 cmake --build build-fuzz -j"$(nproc)"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test; then
-# builds the log reader's fuzz target (clang, sanitizers) in build-fuzz and
-# runs it briefly over the committed seed corpus and crash inputs.
+# Installs what is missing, builds everything with warnings as errors and
+# runs every test; then builds the log reader's fuzz target (clang,
+# sanitizers, warnings as errors) in build-fuzz and runs it briefly over the
+# committed seed corpus and crash inputs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOMAL97_WERROR=ON >/dev/null
 cmake --build build -j"$(nproc)"
 (cd build && ctest -j"$(nproc)" --output-on-failure --timeout 600)
 

@@ -9,14 +9,14 @@
 #include "viewer/Install.h"
 #include "writer/Install.h"
 
-void InstallSubsystems(Application& app)
+void InstallSubsystems(app::Application& app)
 {
-    InstallApp(app);
-    InstallNetwork(app);
-    InstallHeaderTest(app);
-    InstallLogread(app);
-    InstallViewer(app);
-    InstallAddressing(app);
-    InstallWriter(app);
-    InstallMailwriter(app);
+    app::InstallApp(app);
+    network::InstallNetwork(app);
+    network::InstallHeaderTest(app);
+    logread::InstallLogread(app);
+    viewer::InstallViewer(app);
+    addressing::InstallAddressing(app);
+    writer::InstallWriter(app);
+    mailwriter::InstallMailwriter(app);
 }

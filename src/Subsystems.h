@@ -1,7 +1,9 @@
 #pragma once
 
+namespace app {
 class Application;
+}
 
 // Wires every subsystem into the application; the program and the tests
 // call it once per application.
-void InstallSubsystems(Application& app);
+void InstallSubsystems(app::Application& app);

@@ -14,7 +14,7 @@ std::string GenerateBigModelLog(int messages)
     for (int i = 1; i <= messages; ++i) {
         if (i % 100 == 1) line("\";BOARD" + std::to_string(i / 100) + "\"");
         const int kind = i % 10 == 0 ? 1 : 0;
-        line(hosts::BigModelDefaultHeaders()[kind]);
+        line(network::hosts::BigModelDefaultHeaders()[kind]);
         std::snprintf(info, sizeof info, "%05d  97/05/%02d 21:%02d:%02d ID%06d  ", i, i % 28 + 1, i % 60, i % 60,
                       i % 977);
         line(std::string(info) + "通信ログの題名その" + std::to_string(i));

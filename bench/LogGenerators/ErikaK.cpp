@@ -20,11 +20,11 @@ std::string GenerateErikaKLog(int messages)
             std::snprintf(buf, sizeof buf, "(BJ\\BOARD%02d) R", board);
             line(buf);
         }
-        const std::string id = PadRight("ID" + std::to_string(100000 + i % 977), 8);
+        const std::string id = app::PadRight("ID" + std::to_string(100000 + i % 977), 8);
         if (i % 50 == 0) {
             line("MAIN> M");
             std::snprintf(buf, sizeof buf, "%4d 97/05/19 08:00 ", i);
-            line(PadRight(buf + id, 40) + "メールの件名その" + std::to_string(i));
+            line(app::PadRight(buf + id, 40) + "メールの件名その" + std::to_string(i));
             line(std::string(44, '-'));
         } else if (i % 3 == 0) {
             std::snprintf(buf, sizeof buf, "97/05/%02d 22:%02d:%02d ", i % 28 + 1, i % 60, i % 60);

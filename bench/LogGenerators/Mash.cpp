@@ -22,7 +22,7 @@ std::string GenerateMashLog(int messages)
         if (i % 50 == 0) {
             std::snprintf(buf, sizeof buf, "Number : %5d", i);
             line(buf);
-            line("From   : " + PadRight(id, 8) + " (" + handle + ")");
+            line("From   : " + app::PadRight(id, 8) + " (" + handle + ")");
             line("Date   : 97/05/19 08:00:00");
             line("To     : MYID0001");
             line("Subject: メールの件名その" + std::to_string(i));
@@ -35,7 +35,7 @@ std::string GenerateMashLog(int messages)
             line("Title: " + std::string(response ? "Re: " : "") + "通信ログの題名その" + std::to_string(i));
             if (response && i % 3 == 0) line("Subject: 追伸");
             std::snprintf(buf, sizeof buf, "Date : 97/05/%02d 21:%02d:%02d", i % 28 + 1, i % 60, i % 60);
-            line(PadRight(buf, 48) + id + " (" + handle + ")");
+            line(app::PadRight(buf, 48) + id + " (" + handle + ")");
         }
         line("");
         const int textLines = 20 + i % 21;

@@ -24,7 +24,7 @@ std::string GenerateNiftyLog(int messages)
             line("＜会議室 " + std::to_string(i / 100) + " パソコン通信全般 ＞ ROOM" + std::to_string(i / 100));
         }
         std::snprintf(id, sizeof id, "GAA%05d", i % 977);
-        const std::string handle = PadRight("ハンドル" + std::to_string(i % 89), 16);
+        const std::string handle = app::PadRight("ハンドル" + std::to_string(i % 89), 16);
         const std::string date = "     97/05/18 21:30";
         const char* end = "表示終了";
         if (i % 50 == 7) {
@@ -38,14 +38,14 @@ std::string GenerateNiftyLog(int messages)
         } else if (i % 10 == 3) {
             std::snprintf(number, sizeof number, "%03d", i % 1000);
             line(std::string(number) + "/999   " + id + "  " + handle + "  雑談その" + std::to_string(i));
-            line(PadRight(date, 23) + std::to_string(i % 10));
+            line(app::PadRight(date, 23) + std::to_string(i % 10));
         } else {
             std::snprintf(number, sizeof number, "%05d/%05d", i, messages);
             line(std::string(number) + " " + id + "  " + handle + " 通信ログの題名その" + std::to_string(i));
             if (i % 4 == 0) {
                 char replied[16];
                 std::snprintf(replied, sizeof replied, "%05d", i - 3);
-                line(PadRight(date, 23) + replied + " へのコメント");
+                line(app::PadRight(date, 23) + replied + " へのコメント");
             } else {
                 line(date);
             }
@@ -55,6 +55,6 @@ std::string GenerateNiftyLog(int messages)
             line("　本文の行です。全角文字と ASCII が混ざった、よくある長さの一行です。" + std::to_string(t));
         if (i % 3 == 0) line(end);
     }
-    line(hosts::DefaultEndOfReadMarker(hosts::kNifty));
+    line(network::hosts::DefaultEndOfReadMarker(network::hosts::kNifty));
     return bytes;
 }

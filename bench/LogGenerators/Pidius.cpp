@@ -14,7 +14,7 @@ std::string GeneratePidiusLog(int messages)
 {
     std::string bytes;
     auto line = [&](const std::string& text) { bytes += ui::cp932::Encode(text) + "\r\n"; };
-    const hosts::ListHeaders& headers = hosts::PidiusDefaultHeaders();
+    const network::hosts::ListHeaders& headers = network::hosts::PidiusDefaultHeaders();
     const std::string ruler = "-----  -------- ---------------- ------------------------------";
     const std::string date = "97/05/18 21:30:15";
     char number[16];
@@ -31,18 +31,18 @@ std::string GeneratePidiusLog(int messages)
         line(ruler);
         switch (kind) {
         case 2:
-            line(PadRight(number, 5) + "  " + PadRight("MAIL" + std::to_string(i) + ".TXT", 25) + PadRight(id, 8) +
-                 " " + date + " 1234      私信");
+            line(app::PadRight(number, 5) + "  " + app::PadRight("MAIL" + std::to_string(i) + ".TXT", 25) +
+                 app::PadRight(id, 8) + " " + date + " 1234      私信");
             line("Subject : 私信その" + std::to_string(i));
             break;
         case 3:
-            line(PadRight(std::to_string(i % 1000), 3) + " " + PadRight(id, 8) + " " + PadRight(handle, 16) + " " +
-                 date);
+            line(app::PadRight(std::to_string(i % 1000), 3) + " " + app::PadRight(id, 8) + " " +
+                 app::PadRight(handle, 16) + " " + date);
             line("  電報です。今夜チャットしませんか " + std::to_string(i));
             break;
         case 4:
-            line(PadRight(number, 5) + "  " + PadRight("TOOL" + std::to_string(i) + ".LZH", 23) + PadRight(id, 8) +
-                 " " + date + " 12345     10    ﾂｰﾙ");
+            line(app::PadRight(number, 5) + "  " + app::PadRight("TOOL" + std::to_string(i) + ".LZH", 23) +
+                 app::PadRight(id, 8) + " " + date + " 12345     10    ﾂｰﾙ");
             line("題名:便利なツールその" + std::to_string(i));
             break;
         default: {
@@ -51,7 +51,8 @@ std::string GeneratePidiusLog(int messages)
                 line("[続き] 2/2 ページ");
                 line("");
             }
-            std::string list = PadRight(number, 5) + "  " + PadRight(id, 8) + " " + PadRight(handle, 16) + " ";
+            std::string list =
+                app::PadRight(number, 5) + "  " + app::PadRight(id, 8) + " " + app::PadRight(handle, 16) + " ";
             if (kind == 1) {
                 char replied[16];
                 std::snprintf(replied, sizeof replied, "Re%05d", i - 3);
@@ -70,6 +71,6 @@ std::string GeneratePidiusLog(int messages)
             line("　本文の行です。Shift-JIS の全角文字と ASCII が混ざった、よくある長さの一行。" + std::to_string(t));
         line(i % 2 ? "** 以上 **" : "^");
     }
-    line(hosts::DefaultEndOfReadMarker(hosts::kPidius));
+    line(network::hosts::DefaultEndOfReadMarker(network::hosts::kPidius));
     return bytes;
 }

@@ -2,4 +2,8 @@
 
 #include "app/Application.h"
 
-void InstallAddressing(Application& app) {}
+namespace addressing {
+
+void InstallAddressing(app::Application&) {}
+
+} // namespace addressing

@@ -1,5 +1,11 @@
 #pragma once
 
+namespace app {
 class Application;
+} // namespace app
 
-void InstallAddressing(Application& app);
+namespace addressing {
+
+void InstallAddressing(app::Application& app);
+
+} // namespace addressing

@@ -3,6 +3,8 @@
 #include "app/MDIForm1.h"
 #include "app/TextFile.h"
 
+namespace app {
+
 Application::Application(ui::Platform& platform, std::string programFolder)
     : platform_(platform), desktop_(platform), programFolder_(std::move(programFolder))
 {}
@@ -52,3 +54,5 @@ void Application::Start()
     mdi.Show();
     if (hooks.showNetworkList) hooks.showNetworkList();
 }
+
+} // namespace app

@@ -12,6 +12,8 @@
 #include "ui/Form.h"
 #include "ui/Platform.h"
 
+namespace app {
+
 class MDIForm1;
 
 // One run of the program: its platform, its windows and its shared values.
@@ -86,3 +88,5 @@ private:
 // The title of guidance and error messages, and of the fixed limits.
 inline constexpr const char* kGuidanceTitle = "ｵﾍﾟﾚｰﾀｰ･ｶﾞｲﾀﾞﾝｽ";
 inline constexpr const char* kLimitTitle = "仕様制限";
+
+} // namespace app

@@ -11,6 +11,8 @@
 #include "app/Registry.h"
 #include "app/Sjis.h"
 
+namespace app {
+
 namespace {
 
 constexpr int kHelpContextSettings = 83;
@@ -350,3 +352,5 @@ void CFG_SET::Command4_Click()
 }
 
 void CFG_SET::Command14_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
+
+} // namespace app

@@ -13,6 +13,8 @@
 #include "ui/TabStrip.h"
 #include "ui/TextBox.h"
 
+namespace app {
+
 class Application;
 
 // The environment settings: the editor, the response header, the quote
@@ -133,3 +135,5 @@ private:
 
     Application& app_;
 };
+
+} // namespace app

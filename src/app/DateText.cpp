@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace app {
+
 namespace {
 
 std::string TwoDigits(int n)
@@ -19,3 +21,5 @@ std::string DateYYMMDD(const std::tm& t)
 }
 
 std::string TimeHHNN(const std::tm& t) { return TwoDigits(t.tm_hour) + ":" + TwoDigits(t.tm_min); }
+
+} // namespace app

@@ -6,6 +6,8 @@
 
 #include "ui/Forward.h"
 
+namespace app {
+
 // Commands of the main window whose windows belong to the subsystems built
 // on top of this one. Each subsystem installs its own when the program is
 // assembled; a command whose hook is empty does nothing (its menu item is
@@ -37,3 +39,5 @@ struct Hooks {
     // The maintenance dialogs of the "MENTE" menu, by index.
     std::array<std::function<void()>, 4> MENTE;
 };
+
+} // namespace app

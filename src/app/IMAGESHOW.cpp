@@ -5,6 +5,8 @@
 #include "app/Application.h"
 #include "app/CFG_SET.h"
 
+namespace app {
+
 IMAGESHOW::IMAGESHOW(Application& app) : ui::Form(app.desktop(), "IMAGESHOW", ui::FormKind::Dialog), app_(app)
 {
     SetCaption("サインアップ文字列の確認（全体表示）");
@@ -120,3 +122,5 @@ void IMAGESHOW::Command3_Click()
 }
 
 void IMAGESHOW::Command1_Click() { Unload(); }
+
+} // namespace app

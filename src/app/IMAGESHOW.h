@@ -8,6 +8,8 @@
 #include "ui/ListControl.h"
 #include "ui/TextBox.h"
 
+namespace app {
+
 class Application;
 class CFG_SET;
 
@@ -59,3 +61,5 @@ private:
     Application& app_;
     int editMode_ = 0;
 };
+
+} // namespace app

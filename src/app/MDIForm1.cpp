@@ -9,6 +9,8 @@
 #include "ui/ListControl.h"
 #include "ui/TextBox.h"
 
+namespace app {
+
 namespace {
 
 // The toolbar: key, tooltip and image of each button; an empty key is a
@@ -207,7 +209,7 @@ void MDIForm1::MDIForm_Load()
     TOOL_RELEASE_A3(app_);
 }
 
-void MDIForm1::SETREGSTORY() { ::SETREGSTORY(app_); }
+void MDIForm1::SETREGSTORY() { app::SETREGSTORY(app_); }
 
 void MDIForm1::MDIForm_QueryUnload(int& cancel)
 {
@@ -457,3 +459,5 @@ void About::Form_Load()
 }
 
 void About::Form_Resize() { CentreOnScreen(); }
+
+} // namespace app

@@ -10,6 +10,8 @@
 #include "ui/StatusBar.h"
 #include "ui/Toolbar.h"
 
+namespace app {
+
 class Application;
 
 // The main window: menus, toolbar, status bar and progress bar around the
@@ -103,8 +105,8 @@ public:
     void NoLogState(bool withSearch);
 
     void Form_Load() override { MDIForm_Load(); }
-    void Form_QueryUnload(int& cancel, int unloadMode) override { MDIForm_QueryUnload(cancel); }
-    void Form_Unload(int& cancel) override { MDIForm_Unload(); }
+    void Form_QueryUnload(int& cancel, int) override { MDIForm_QueryUnload(cancel); }
+    void Form_Unload(int&) override { MDIForm_Unload(); }
 
 private:
     void BuildMenus();
@@ -135,3 +137,5 @@ public:
 private:
     Application& app_;
 };
+
+} // namespace app

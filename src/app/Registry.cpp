@@ -8,6 +8,8 @@
 #include "app/Application.h"
 #include "app/MDIForm1.h"
 
+namespace app {
+
 namespace {
 
 constexpr const char* kApp = "TOMAL97";
@@ -208,3 +210,5 @@ void WritePlacement(Application& app)
     Put(app, "Width", FormatSingle(mdi.Width()));
     Put(app, "Height", FormatSingle(mdi.Height()));
 }
+
+} // namespace app

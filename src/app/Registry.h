@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+namespace app {
+
 class Application;
 
 // The program-wide settings in section "CFG" of application "TOMAL97".
@@ -24,3 +26,5 @@ std::optional<int> ParseInt16(const std::string& text);
 std::optional<float> ParseSingle(const std::string& text);
 // The decimal text of a single-precision number ("1800", "1234.5").
 std::string FormatSingle(double value);
+
+} // namespace app

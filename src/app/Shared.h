@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace app {
+
 // The process-wide values of one program run. Every window reaches them
 // through the application; a test builds a fresh set with each application.
 struct Shared {
@@ -130,3 +132,5 @@ struct Shared {
 
     // ---- Mail writer ----
 };
+
+} // namespace app

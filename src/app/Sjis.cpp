@@ -5,6 +5,8 @@
 
 #include "ui/Cp932.h"
 
+namespace app {
+
 namespace {
 
 // 0-based [begin, end) byte range of a SJIS_MID cut; end is SIZE_MAX for
@@ -106,3 +108,5 @@ std::string PadRight(std::string_view text, int bytes)
     if (bytes > 0 && static_cast<std::size_t>(bytes) > len) out.append(static_cast<std::size_t>(bytes) - len, ' ');
     return out;
 }
+
+} // namespace app

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace app {
+
 // Byte-column helpers. Texts are UTF-8 in memory, but every column, width
 // and length below counts the bytes of the text's Shift-JIS (CP932) form:
 // one byte for ASCII and half-width katakana, two for full-width characters.
@@ -50,3 +52,5 @@ std::string RTrimBlanks(std::string_view text);
 // The text followed by blanks up to `bytes` CP932 bytes; a longer text is
 // returned whole.
 std::string PadRight(std::string_view text, int bytes);
+
+} // namespace app

@@ -13,6 +13,8 @@
 
 #include "ui/Cp932.h"
 
+namespace app {
+
 namespace textfile {
 namespace {
 
@@ -318,3 +320,5 @@ std::int64_t FileLength(const std::string& path)
 }
 
 } // namespace textfile
+
+} // namespace app

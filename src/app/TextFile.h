@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace app {
+
 // Text files on disk: Shift-JIS (CP932) with CR LF line ends. Paths are
 // UTF-8 POSIX paths.
 namespace textfile {
@@ -87,3 +89,5 @@ bool RemoveFile(const std::string& path);
 std::int64_t FileLength(const std::string& path);
 
 } // namespace textfile
+
+} // namespace app

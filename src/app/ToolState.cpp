@@ -3,6 +3,8 @@
 #include "app/Application.h"
 #include "app/MDIForm1.h"
 
+namespace app {
+
 namespace {
 
 void Disable(Application& app, int index)
@@ -59,3 +61,5 @@ void TOOL_PRESS_A2(Application& app) { Press(app, 12, true); }
 void TOOL_RELEASE_A2(Application& app) { Press(app, 12, false); }
 void TOOL_PRESS_A3(Application& app) { Press(app, 13, true); }
 void TOOL_RELEASE_A3(Application& app) { Press(app, 13, false); }
+
+} // namespace app

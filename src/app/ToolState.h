@@ -1,5 +1,7 @@
 #pragma once
 
+namespace app {
+
 class Application;
 
 // One procedure per toolbar button and state change; each addresses its
@@ -41,3 +43,5 @@ void TOOL_PRESS_A2(Application& app);
 void TOOL_RELEASE_A2(Application& app);
 void TOOL_PRESS_A3(Application& app);
 void TOOL_RELEASE_A3(Application& app);
+
+} // namespace app

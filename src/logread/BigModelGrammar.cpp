@@ -14,7 +14,7 @@ constexpr const char* kAnswerField = "質問回答";
 
 } // namespace
 
-void BigModelGrammar::Begin(const Shared& g)
+void BigModelGrammar::Begin(const app::Shared& g)
 {
     headers_.Load(g.gListHeader, 8, "\"");
     sysop_ = g.gReadModeSysop == 1;
@@ -58,7 +58,7 @@ void BigModelGrammar::RecordInfoLine(ParseContext& ctx, std::int64_t pos, const 
     record.pos = pos;
     record.title = boardField + " " + ui::cp932::Decode(info);
     record.kind = kind;
-    record.sender = DecodeField(BytesMid(info, 26, 8));
+    record.sender = app::DecodeField(app::BytesMid(info, 26, 8));
     ctx.Record(std::move(record));
 }
 

@@ -14,7 +14,7 @@ namespace logread {
 // text. The list part of every TitleLine is the info line as logged.
 class BigModelGrammar : public GrammarOf<BigModelGrammar> {
 public:
-    void Begin(const Shared& g);
+    void Begin(const app::Shared& g);
     void Phase(int phase, ParseContext& ctx)
     {
         if (headers_.MayTrigger(ctx.Current())) Block(phase, ctx);

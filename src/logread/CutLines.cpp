@@ -28,11 +28,11 @@ constexpr std::array<const char*, 5> kPidiusRulers = {
 std::optional<std::string> PidiusListLine(int kind, std::string_view t)
 {
     switch (kind) {
-    case 0: return SJIS_MID(t, 10, 5) + "  " + SJIS_MID(t, 17, 8) + " " + SJIS_MID(t, 26, 16) + " " + SJIS_MID(t, 43);
+    case 0: return app::SJIS_MID(t, 10, 5) + "  " + app::SJIS_MID(t, 17, 8) + " " + app::SJIS_MID(t, 26, 16) + " " + app::SJIS_MID(t, 43);
     case 1:
-        return SJIS_MID(t, 10, 5) + "  " + SJIS_MID(t, 17, 8) + " " + SJIS_MID(t, 26, 16) + " " + SJIS_MID(t, 43, 7) +
-               " " + SJIS_MID(t, 51);
-    case 3: return "    " + SJIS_MID(t, 17, 8) + " " + SJIS_MID(t, 26, 16);
+        return app::SJIS_MID(t, 10, 5) + "  " + app::SJIS_MID(t, 17, 8) + " " + app::SJIS_MID(t, 26, 16) + " " + app::SJIS_MID(t, 43, 7) +
+               " " + app::SJIS_MID(t, 51);
+    case 3: return "    " + app::SJIS_MID(t, 17, 8) + " " + app::SJIS_MID(t, 26, 16);
     default: return std::nullopt;
     }
 }
@@ -65,7 +65,7 @@ std::optional<std::string> BoardEntryLine(HostType host, std::string_view code, 
     case HostType::Pidius: return ";" + c;
     case HostType::Ktbbs: return "0000: " + c + std::string(8, ' ');
     case HostType::Rtbbs: return "#000 " + c + std::string(8, ' ');
-    case HostType::Vs: return "  Mess:    [" + PadRight(c, 8) + "]"; // a longer code gets no blanks
+    case HostType::Vs: return "  Mess:    [" + app::PadRight(c, 8) + "]"; // a longer code gets no blanks
     case HostType::Nifty: return "＜" + std::string(20, ' ') + "＞" + std::string(4, ' ') + c;
     case HostType::Mash: return "<" + std::string(boardName) + ">";
     case HostType::ErikaK: return std::nullopt;
@@ -88,7 +88,7 @@ std::vector<std::string> ListHeaderLines(HostType host, int kind, std::string_vi
     return lines;
 }
 
-CutEndMarks::CutEndMarks(const Shared& g) : host_(static_cast<HostType>(g.gHostType))
+CutEndMarks::CutEndMarks(const app::Shared& g) : host_(static_cast<HostType>(g.gHostType))
 {
     switch (host_) {
     case HostType::BigModel:

@@ -60,7 +60,7 @@ std::vector<std::string> ListHeaderLines(app::HostType host, int kind, std::stri
 //   6     "Note", "<", "Number :"
 class CutEndMarks final : public EndMarks {
 public:
-    explicit CutEndMarks(const Shared& g);
+    explicit CutEndMarks(const app::Shared& g);
 
     bool IsEnd(std::string_view raw) const override;
     bool FirstLineAlwaysCopied() const override

@@ -22,7 +22,7 @@ const std::string& BeingWritten()
 
 } // namespace
 
-void ErikaKGrammar::Begin(const Shared&)
+void ErikaKGrammar::Begin(const app::Shared&)
 {
     lastNumber_.clear();
     lastTitle_.clear();
@@ -49,7 +49,7 @@ void ErikaKGrammar::BoardLine(ParseContext& ctx)
     if (raw.starts_with("(BJ\\")) ctx.g.gCurBoardName = CharScan(raw, 2, U')', 12);
     if (raw.starts_with("MAIN>")) ctx.g.gCurBoardName = "BJ\\";
     if (IsListLine(raw)) {
-        ctx.g.gCurBoard = PadRight(CharScan(raw, 1, kNoStop, 2), 8);
+        ctx.g.gCurBoard = app::PadRight(CharScan(raw, 1, kNoStop, 2), 8);
         ctx.AnnounceBoard(ctx.g.gCurBoard + ctx.g.gCurBoardName);
     }
 }
@@ -61,8 +61,8 @@ void ErikaKGrammar::Mail(ParseContext& ctx)
     ctx.lines.Skip();
     const std::string_view trigger = ctx.Current();
     TitleFields f;
-    f.id = DecodeField(BytesMid(trigger, 21, 8));
-    f.title = DecodeField(BytesMid(trigger, 41));
+    f.id = app::DecodeField(app::BytesMid(trigger, 21, 8));
+    f.title = app::DecodeField(app::BytesMid(trigger, 41));
     RecordFixed(ctx, pos, kMail, f, kMailBoardField);
 }
 
@@ -77,8 +77,8 @@ void ErikaKGrammar::ListMessage(ParseContext& ctx)
 
     const std::string_view trigger = ctx.Current();
     TitleFields f;
-    f.title = DecodeField(BytesMid(trigger, 37));
-    f.id = DecodeField(BytesMid(trigger, 24, 8));
+    f.title = app::DecodeField(app::BytesMid(trigger, 37));
+    f.id = app::DecodeField(app::BytesMid(trigger, 24, 8));
     lastNumber_ = ZeroFill(TrimmedField(trigger, 4, 4));
     lastTitle_ = f.title;
     // Without the rule it is a line of a title listing.
@@ -99,7 +99,7 @@ void ErikaKGrammar::FollowUp(ParseContext& ctx)
     // Before any list line there is no number: "Re" alone.
     f.resp = "Re" + lastNumber_;
     f.title = lastTitle_;
-    f.id = DecodeField(BytesMid(ctx.Current(), 19, 8));
+    f.id = app::DecodeField(app::BytesMid(ctx.Current(), 19, 8));
     RecordFixed(ctx, pos, kBoardResponse, f, ctx.g.gCurBoard, &ctx.g.gCurBoardName);
 }
 

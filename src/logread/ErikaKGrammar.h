@@ -17,7 +17,7 @@ namespace logread {
 // from the "(BJ\" prompt, or is "BJ\" after the "MAIN>" prompt.
 class ErikaKGrammar : public GrammarOf<ErikaKGrammar> {
 public:
-    void Begin(const Shared& g);
+    void Begin(const app::Shared& g);
     void Phase(int phase, ParseContext& ctx)
     {
         switch (phase) {

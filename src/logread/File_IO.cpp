@@ -12,15 +12,17 @@
 #include "logread/LogParser.h"
 #include "logread/LogViewerPort.h"
 
+namespace logread {
+
 namespace {
 
 constexpr int kHelpContextChooser = 30;
 
 // Records into the message table and the viewer's board and sender lists,
 // and moves the chooser's progress bar now and then.
-class ReadRecorder : public logread::TableRecorder {
+class ReadRecorder : public TableRecorder {
 public:
-    ReadRecorder(Application& app, logread::LogViewerPort* viewer, ui::ProgressBar& progress, std::int64_t length)
+    ReadRecorder(app::Application& app, LogViewerPort* viewer, ui::ProgressBar& progress, std::int64_t length)
         : TableRecorder(app.g), app_(app), viewer_(viewer), progress_(progress)
     {
         // The bar counts bytes; a log too long for its range counts in steps.
@@ -33,7 +35,7 @@ public:
         progress_.SetValue(1);
     }
 
-    void MainLine(std::string_view raw, std::int64_t nextPos) override
+    void MainLine(std::string_view, std::int64_t nextPos) override
     {
         if (nextPos - shown_ < step_) return;
         shown_ = nextPos;
@@ -46,14 +48,14 @@ public:
     }
 
 protected:
-    void Recorded(const logread::MessageRecord& record) override
+    void Recorded(const MessageRecord& record) override
     {
         if (viewer_) viewer_->AddSender(record.sender);
     }
 
 private:
-    Application& app_;
-    logread::LogViewerPort* viewer_;
+    app::Application& app_;
+    LogViewerPort* viewer_;
     ui::ProgressBar& progress_;
     std::int64_t scale_ = 1;
     std::int64_t step_ = 1;
@@ -62,35 +64,31 @@ private:
 
 } // namespace
 
-namespace logread {
-
 std::string ResolveLogPath(const std::string& folder, const std::string& name)
 {
     if (name.starts_with("/") || folder.empty()) return name;
     return folder.ends_with("/") ? folder + name : folder + "/" + name;
 }
 
-void MenusAfterRead(Application& app)
+void MenusAfterRead(app::Application& app)
 {
-    MDIForm1& mdi = app.main();
+    app::MDIForm1& mdi = app.main();
     const int host = app.g.gHostType;
     // A command whose window is not part of the program stays off.
     const bool modes = host != 6 && host != 7 && app.hooks.MODE_SELECT_Click;
     const bool logCut = host != 7 && app.hooks.LOG_CUT_Click;
     mdi.MODE.SetEnabled(modes);
-    for (auto tool : modes ? std::array{TOOL_ENABLE_A1, TOOL_ENABLE_A2, TOOL_ENABLE_A3}
-                           : std::array{TOOL_DISABLE_A1, TOOL_DISABLE_A2, TOOL_DISABLE_A3})
+    for (auto tool : modes ? std::array{app::TOOL_ENABLE_A1, app::TOOL_ENABLE_A2, app::TOOL_ENABLE_A3}
+                           : std::array{app::TOOL_DISABLE_A1, app::TOOL_DISABLE_A2, app::TOOL_DISABLE_A3})
         tool(app);
     mdi.LOG_CUT.SetEnabled(logCut);
-    if (logCut) TOOL_ENABLE_LOGCUT(app);
-    else TOOL_DISABLE_LOGCUT(app);
+    if (logCut) app::TOOL_ENABLE_LOGCUT(app);
+    else app::TOOL_DISABLE_LOGCUT(app);
     mdi.FIND_MN.SetEnabled(false);
-    TOOL_DISABLE_FIND(app);
+    app::TOOL_DISABLE_FIND(app);
 }
 
-} // namespace logread
-
-File_IO::File_IO(Application& app) : ui::Form(app.desktop(), "File_IO", ui::FormKind::Dialog), app_(app)
+File_IO::File_IO(app::Application& app) : ui::Form(app.desktop(), "File_IO", ui::FormKind::Dialog), app_(app)
 {
     SetCaption("ﾛｸﾞﾌｧｲﾙ選択");
     SetHelpContextID(kHelpContextChooser);
@@ -127,7 +125,7 @@ File_IO::File_IO(Application& app) : ui::Form(app.desktop(), "File_IO", ui::Form
 
 void File_IO::Form_Load()
 {
-    Shared& g = app_.g;
+    app::Shared& g = app_.g;
     CentreOnScreen();
 
     for (const std::string& pattern : {g.gLogMask, std::string("*.MRK"), std::string("*.LOG"), std::string("*.TXT"),
@@ -139,9 +137,9 @@ void File_IO::Form_Load()
     g.gSavedDir = g.gCurDir;
 
     std::string folder = g.gLogDir;
-    if (!textfile::DirExists(folder)) {
+    if (!app::textfile::DirExists(folder)) {
         app_.MsgBox("ログフォルダ「" + folder + "」が見つかりません。\nプログラムのフォルダを表示します。",
-                    ui::kMbExclamation, kGuidanceTitle);
+                    ui::kMbExclamation, app::kGuidanceTitle);
         folder = g.gAppPath;
     }
     const std::string before = Dir_Name.Path();
@@ -178,7 +176,7 @@ void File_IO::Combo1_Click()
 
 void File_IO::Dir_Name_Change()
 {
-    Shared& g = app_.g;
+    app::Shared& g = app_.g;
     File_List.SetPattern(Combo1.Text());
     g.gCurDir = Dir_Name.Path();
     File_List.SetPath(g.gCurDir);
@@ -212,21 +210,20 @@ void File_IO::Command8_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()
 
 void File_IO::LOG_READ()
 {
-    using namespace logread;
-    Shared& g = app_.g;
+    app::Shared& g = app_.g;
     g.gMsgCount = 0;
     const std::string name = File_Name.Text();
     if (name.empty()) {
         app_.MsgBox("ファイルが選択されていません。\n【ファイルリストボックス】から選択してください。",
-                    ui::kMbInformation, kGuidanceTitle);
+                    ui::kMbInformation, app::kGuidanceTitle);
         return;
     }
     // The log is reopened by this path for every message shown.
     const std::string path = ResolveLogPath(g.gCurDir, name);
-    textfile::LineReader reader;
+    app::textfile::LineReader reader;
     if (!reader.Open(path)) {
         app_.MsgBox("ログファイル【" + name + "】を開けません。\n" + reader.error(), ui::kMbExclamation,
-                    kGuidanceTitle);
+                    app::kGuidanceTitle);
         return;
     }
 
@@ -246,17 +243,17 @@ void File_IO::LOG_READ()
     g.gMsgCount = count;
     if (end == ParseEnd::Limit) {
         app_.MsgBox("読み込みメッセージ数制限オーバーです。\nTOMAL97 は、【4,000】メッセージまでです。", ui::kMbStop,
-                    kLimitTitle);
+                    app::kLimitTitle);
     } else if (end == ParseEnd::ReadError) {
         app_.MsgBox("ログファイル【" + name + "】を最後まで読み込めませんでした。\n" + readError, ui::kMbExclamation,
-                    kGuidanceTitle);
+                    app::kGuidanceTitle);
     } else {
         g.gNewLogRead = 1;
     }
 
-    MDIForm1& mdi = app_.main();
+    app::MDIForm1& mdi = app_.main();
     if (count == 0) {
-        app_.MsgBox("読み込みメッセージ数【0件】です。", ui::kMbInformation, kGuidanceTitle);
+        app_.MsgBox("読み込みメッセージ数【0件】です。", ui::kMbInformation, app::kGuidanceTitle);
         if (viewer) viewer->Window().Unload();
         mdi.NoLogState(true);
     } else {
@@ -275,3 +272,5 @@ void File_IO::LOG_READ()
     ProgressBar1.SetValue(ProgressBar1.Min());
     Unload();
 }
+
+} // namespace logread

@@ -10,14 +10,18 @@
 #include "ui/ProgressBar.h"
 #include "ui/TextBox.h"
 
+namespace app {
 class Application;
+} // namespace app
+
+namespace logread {
 
 // The log chooser: the logs of the browsed folder under a file pattern, the
 // last name first; OK or a double-click reads the chosen log into the
 // message viewer.
 class File_IO : public ui::Form {
 public:
-    explicit File_IO(Application& app);
+    explicit File_IO(app::Application& app);
 
     ui::CommandButton Command8{*this, "Command8", "ﾍﾙﾌﾟ(&H)"};
     ui::ListBox List1{*this, "List1"};
@@ -50,16 +54,14 @@ private:
     void LOG_READ();
     void RefillList();
 
-    Application& app_;
+    app::Application& app_;
 };
-
-namespace logread {
 
 // The main window after a read that found messages: the display orders
 // and the log cutter on, the search off; no display orders for hosts 6
 // and 7, no log cutter for host 7, and neither while its window is not
 // part of the program.
-void MenusAfterRead(Application& app);
+void MenusAfterRead(app::Application& app);
 
 // The path of a log name as typed: a name that is not a full path lies in
 // the browsed folder.

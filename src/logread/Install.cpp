@@ -3,7 +3,11 @@
 #include "app/Application.h"
 #include "logread/File_IO.h"
 
-void InstallLogread(Application& app)
+namespace logread {
+
+void InstallLogread(app::Application& app)
 {
     app.hooks.File_Open_click = [&app] { app.form<File_IO>().ShowModal(); };
 }
+
+} // namespace logread

@@ -1,5 +1,11 @@
 #pragma once
 
+namespace app {
 class Application;
+} // namespace app
 
-void InstallLogread(Application& app);
+namespace logread {
+
+void InstallLogread(app::Application& app);
+
+} // namespace logread

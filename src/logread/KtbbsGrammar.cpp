@@ -38,10 +38,10 @@ void KtbbsGrammar::Mail(ParseContext& ctx)
     const std::string_view line = ctx.Current();
     TitleFields fields;
     const std::string_view id = ByteScan(line, 26, ' ', 8);
-    fields.id = DecodeField(id);
+    fields.id = app::DecodeField(id);
     // The handle starts one byte after the ID, counted in characters.
     fields.handle = CharScan(line, 27 + static_cast<int>(id.size()), U' ', 16);
-    fields.title = DecodeField(BytesMid(further_[1], 7));
+    fields.title = app::DecodeField(app::BytesMid(further_[1], 7));
     ctx.g.gCurBoard = kMailBoardField;
     RecordFixed(ctx, pos, kMail, fields);
 }

@@ -13,13 +13,13 @@ namespace {
 // Reads the previous pointer when the file holds more than its name field.
 bool ReadPointer(const std::string& path, std::string& name, int& count)
 {
-    if (!textfile::FileExists(path) || textfile::FileLength(path) <= kPointerNameBytes) return false;
-    textfile::LineReader reader;
+    if (!app::textfile::FileExists(path) || app::textfile::FileLength(path) <= kPointerNameBytes) return false;
+    app::textfile::LineReader reader;
     std::string_view raw;
     std::int64_t offset;
     if (!reader.Open(path) || !reader.Next(raw, offset)) return false;
-    name = TrimBlanks(DecodeField(BytesLeft(raw, 255)));
-    count = PointerCount(std::string(BytesMid(raw, kPointerNameBytes + 1)));
+    name = app::TrimBlanks(app::DecodeField(app::BytesLeft(raw, 255)));
+    count = PointerCount(std::string(app::BytesMid(raw, kPointerNameBytes + 1)));
     return true;
 }
 
@@ -37,9 +37,9 @@ int PointerCount(const std::string& field)
     return value;
 }
 
-int UpdateLastReadPointer(Application& app, const std::string& logName, int count)
+int UpdateLastReadPointer(app::Application& app, const std::string& logName, int count)
 {
-    Shared& g = app.g;
+    app::Shared& g = app.g;
     int previous = 0;
     std::string name;
     if (ReadPointer(g.gPotPath, name, previous)) g.gPrevLogName = name;
@@ -48,11 +48,11 @@ int UpdateLastReadPointer(Application& app, const std::string& logName, int coun
         // A name longer than its field keeps its first 257 bytes, so the
         // count always stands at byte 258; such a name never matches anyway.
         const std::string line =
-            PadRight(SJIS_LEFT(logName, kPointerNameBytes), kPointerNameBytes) + std::to_string(count);
+            app::PadRight(app::SJIS_LEFT(logName, kPointerNameBytes), kPointerNameBytes) + std::to_string(count);
         std::string error;
-        if (!textfile::RewriteTextFile(g.gPotPath, {line}, &error))
+        if (!app::textfile::RewriteTextFile(g.gPotPath, {line}, &error))
             app.MsgBox("既読位置ファイル「" + g.gPotPath + "」を書き込めませんでした。\n" + error, ui::kMbExclamation,
-                       kGuidanceTitle);
+                       app::kGuidanceTitle);
     }
 
     if (previous > 0 && g.gPrevLogName == logName) {

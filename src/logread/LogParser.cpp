@@ -73,7 +73,7 @@ std::unique_ptr<HostGrammar> MakeGrammar(int hostType)
     }
 }
 
-void StoreMessage(Shared& g, int index, const MessageRecord& record)
+void StoreMessage(app::Shared& g, int index, const MessageRecord& record)
 {
     const auto need = static_cast<std::size_t>(index) + 1;
     if (g.gMsgPos.size() < need) {

@@ -66,7 +66,7 @@ public:
     virtual ~ParseSink() = default;
     // Each line the main loop reads, before any phase sees it, with the
     // position at which the next line starts.
-    virtual void MainLine(std::string_view raw, std::int64_t nextPos) {}
+    virtual void MainLine(std::string_view /*raw*/, std::int64_t /*nextPos*/) {}
     // A board line announced by phase 1, as its board-list item.
     virtual void AnnounceBoard(const std::string& item) = 0;
     virtual void Record(MessageRecord&& record) = 0;
@@ -79,7 +79,7 @@ public:
 // past the end of the file never fails: a missing line reads as empty.
 class LineFlow {
 public:
-    explicit LineFlow(textfile::LineReader& reader) : reader_(reader) {}
+    explicit LineFlow(app::textfile::LineReader& reader) : reader_(reader) {}
 
     // The main loop's read into the current line; false at the end of the
     // file (or on a read error).
@@ -107,7 +107,7 @@ private:
     // could move it; then it gets its own copy.
     void KeepCurrent();
 
-    textfile::LineReader& reader_;
+    app::textfile::LineReader& reader_;
     std::string_view current_;
     std::int64_t currentPos_ = 1;
     std::string own_;
@@ -118,9 +118,9 @@ private:
 // What the blocks of a pass work with.
 class ParseContext {
 public:
-    ParseContext(Shared& g, LineFlow& lines, ParseSink& sink) : g(g), lines(lines), sink_(sink) {}
+    ParseContext(app::Shared& shared, LineFlow& flow, ParseSink& sink) : g(shared), lines(flow), sink_(sink) {}
 
-    Shared& g;
+    app::Shared& g;
     LineFlow& lines;
 
     std::string_view Current() const { return lines.Current(); }
@@ -135,7 +135,7 @@ public:
 
 private:
     template <class G>
-    friend ParseEnd RunPhases(textfile::LineReader& reader, G& grammar, Shared& g, ParseSink& sink);
+    friend ParseEnd RunPhases(app::textfile::LineReader& reader, G& grammar, app::Shared& g, ParseSink& sink);
 
     ParseSink& sink_;
     bool full_ = false;
@@ -151,14 +151,14 @@ class HostGrammar {
 public:
     virtual ~HostGrammar() = default;
     // Reads the open log to its end or until the sink is full.
-    virtual ParseEnd Parse(textfile::LineReader& reader, Shared& g, ParseSink& sink) = 0;
+    virtual ParseEnd Parse(app::textfile::LineReader& reader, app::Shared& g, ParseSink& sink) = 0;
 };
 
 // The main loop, shared by every grammar: reads each line, hands it to the
 // sink, runs the phases in order, and stops when the sink is full. Sets
 // gCurBoard to gUnknownId first.
 template <class G>
-ParseEnd RunPhases(textfile::LineReader& reader, G& grammar, Shared& g, ParseSink& sink)
+ParseEnd RunPhases(app::textfile::LineReader& reader, G& grammar, app::Shared& g, ParseSink& sink)
 {
     g.gCurBoard = g.gUnknownId;
     grammar.Begin(g);
@@ -179,8 +179,8 @@ ParseEnd RunPhases(textfile::LineReader& reader, G& grammar, Shared& g, ParseSin
 template <class Derived>
 class GrammarOf : public HostGrammar {
 public:
-    void Begin(const Shared& g) {}
-    ParseEnd Parse(textfile::LineReader& reader, Shared& g, ParseSink& sink) override
+    void Begin(const app::Shared&) {}
+    ParseEnd Parse(app::textfile::LineReader& reader, app::Shared& g, ParseSink& sink) override
     {
         return RunPhases(reader, static_cast<Derived&>(*this), g, sink);
     }
@@ -190,31 +190,31 @@ public:
 std::unique_ptr<HostGrammar> MakeGrammar(int hostType);
 
 // Reads the open log with the grammar into the sink.
-inline ParseEnd ParseLog(textfile::LineReader& reader, HostGrammar& grammar, Shared& g, ParseSink& sink)
+inline ParseEnd ParseLog(app::textfile::LineReader& reader, HostGrammar& grammar, app::Shared& g, ParseSink& sink)
 {
     return grammar.Parse(reader, g, sink);
 }
 
 // Writes one record at the given index of the message table, growing the
 // table when needed.
-void StoreMessage(Shared& g, int index, const MessageRecord& record);
+void StoreMessage(app::Shared& g, int index, const MessageRecord& record);
 
 // Records into the message table from index 0 on, as a log read does, up
 // to the limit; collects nothing else.
 class TableRecorder : public ParseSink {
 public:
-    explicit TableRecorder(Shared& g) : g_(g) {}
-    void AnnounceBoard(const std::string& item) override {}
+    explicit TableRecorder(app::Shared& g) : g_(g) {}
+    void AnnounceBoard(const std::string&) override {}
     void Record(MessageRecord&& record) override;
     bool Full() const override { return count_ >= kMaxMessages; }
     int Count() const { return count_; }
 
 protected:
     // After each record, with the record as stored.
-    virtual void Recorded(const MessageRecord& record) {}
+    virtual void Recorded(const MessageRecord& /*record*/) {}
 
 private:
-    Shared& g_;
+    app::Shared& g_;
     int count_ = 0;
 };
 

@@ -4,7 +4,7 @@
 
 namespace logread {
 
-LogViewerPort* OpenViewer(Application& app, bool search)
+LogViewerPort* OpenViewer(app::Application& app, bool search)
 {
     auto& hook = search ? app.hooks.K_FORM : app.hooks.Form1;
     if (!hook) return nullptr;

@@ -4,7 +4,9 @@
 
 #include "ui/Forward.h"
 
+namespace app {
 class Application;
+}
 
 namespace logread {
 
@@ -31,6 +33,6 @@ protected:
 
 // The viewer for a read log (search: the one for search results), created,
 // loaded and shown when needed; nullptr when no viewer is installed.
-LogViewerPort* OpenViewer(Application& app, bool search);
+LogViewerPort* OpenViewer(app::Application& app, bool search);
 
 } // namespace logread

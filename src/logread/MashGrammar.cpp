@@ -19,7 +19,7 @@ void MashGrammar::BoardLine(ParseContext& ctx)
     if (!IsBoardLine(raw)) return;
     // The name between "<" and ">": the line without its first and last
     // byte. A line of "<" alone has no name.
-    ctx.g.gCurBoardName = raw.size() > 2 ? DecodeField(raw.substr(1, raw.size() - 2)) : std::string();
+    ctx.g.gCurBoardName = raw.size() > 2 ? app::DecodeField(raw.substr(1, raw.size() - 2)) : std::string();
     ctx.g.gCurBoard = ScannedBoardField(raw, 2, U'>');
     ctx.AnnounceBoard(ctx.g.gCurBoardName);
 }
@@ -30,12 +30,12 @@ void MashGrammar::Mail(ParseContext& ctx)
     const std::int64_t pos = ctx.lines.CurrentPos();
     ctx.lines.ReadInto(l1_);
     TitleFields f;
-    f.id = DecodeField(BytesMid(l1_, 10, 8));
+    f.id = app::DecodeField(app::BytesMid(l1_, 10, 8));
     f.handle = CharScan(l1_, 20, U')', 16);
     ctx.lines.Skip();
     ctx.lines.Skip();
     ctx.lines.ReadInto(l4_);
-    f.title = DecodeField(BytesMid(l4_, 10));
+    f.title = app::DecodeField(app::BytesMid(l4_, 10));
     RecordFixed(ctx, pos, kMail, f, kMailBoardField);
 }
 
@@ -50,7 +50,7 @@ void MashGrammar::Note(ParseContext& ctx)
 
     TitleFields f;
     f.num = ZeroFill(TrimmedField(ctx.Current(), 6, 5));
-    f.title = DecodeField(BytesMid(l2_, 8));
+    f.title = app::DecodeField(app::BytesMid(l2_, 8));
     const std::string* idLine = &l3_;
     if (l1_.starts_with("[ RESPONSE:")) {
         // A response shows the number of the note it answers.
@@ -64,7 +64,7 @@ void MashGrammar::Note(ParseContext& ctx)
     // the blank and the "(", without the closing ")". A line that ends
     // sooner gives an empty handle.
     const std::string_view id = ByteScan(*idLine, 49, ' ', 8);
-    f.id = DecodeField(id);
+    f.id = app::DecodeField(id);
     f.handle = CharsFrom(*idLine, 51 + static_cast<int>(id.size()), 1);
     RecordFixed(ctx, pos, kBoardResponse, f, ctx.g.gCurBoard, &ctx.g.gCurBoardName);
 }

@@ -11,7 +11,7 @@ void SetError(std::string* error, std::string text)
 
 } // namespace
 
-bool CopyMessageText(textfile::LineReader& reader, std::int64_t pos, const EndMarks& marks, std::string& text,
+bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, const EndMarks& marks, std::string& text,
                      std::string* error)
 {
     // A message recorded at the very end of its log has an empty text; a
@@ -44,7 +44,7 @@ bool ReadMessageText(const std::string& path, std::int64_t pos, const EndMarks& 
 {
     text.clear();
     // Small blocks: a message costs what it holds, however long the log.
-    textfile::LineReader reader(16 * 1024);
+    app::textfile::LineReader reader(16 * 1024);
     if (!reader.Open(path)) {
         SetError(error, reader.error());
         return false;

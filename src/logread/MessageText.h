@@ -36,7 +36,7 @@ protected:
 // raw CP932 bytes. A position just past the last byte gives an empty text;
 // false, with the reason, when the log does not reach the position (it was
 // cut since it was read) or cannot be read.
-bool CopyMessageText(textfile::LineReader& reader, std::int64_t pos, const EndMarks& marks, std::string& text,
+bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, const EndMarks& marks, std::string& text,
                      std::string* error);
 
 // Opens the log and copies the message into text (which is cleared first);

@@ -75,7 +75,7 @@ std::optional<std::string> NiftyGrammar::BoardField(std::string_view raw)
 {
     // The name follows the first "＞" among characters 10 to 59; without
     // one it is whatever stands from character 61 on.
-    const std::string line = DecodeField(raw);
+    const std::string line = app::DecodeField(raw);
     std::size_t at = 0; // byte offset of the character being looked at
     int character = 1;
     auto advance = [&] {
@@ -90,7 +90,7 @@ std::optional<std::string> NiftyGrammar::BoardField(std::string_view raw)
     }
     advance();
     if (at >= line.size()) return std::nullopt;
-    return PadRight(TrimBlanks(std::string_view(line).substr(at)), 8);
+    return app::PadRight(app::TrimBlanks(std::string_view(line).substr(at)), 8);
 }
 
 void NiftyGrammar::BoardLine(ParseContext& ctx)
@@ -105,9 +105,9 @@ void NiftyGrammar::Mail(ParseContext& ctx)
     ctx.lines.ReadInto(next_);
     const std::string_view line = ctx.Current();
     TitleFields fields;
-    fields.id = DecodeField(BytesMid(line, 23, 8));
-    fields.handle = DecodeField(BytesMid(line, 5, 16));
-    fields.title = DecodeField(BytesMid(next_, 11));
+    fields.id = app::DecodeField(app::BytesMid(line, 23, 8));
+    fields.handle = app::DecodeField(app::BytesMid(line, 5, 16));
+    fields.title = app::DecodeField(app::BytesMid(next_, 11));
     // Mail carries its own board field and leaves the running board as it is.
     RecordFixed(ctx, pos, kMail, fields, kMailBoardField);
 }
@@ -119,13 +119,13 @@ void NiftyGrammar::BoardMessage(ParseContext& ctx, const ListLayout& layout)
     const std::string_view line = ctx.Current();
     TitleFields fields;
     fields.num = ZeroFill(TrimmedField(line, 1, layout.numBytes));
-    fields.id = DecodeField(ByteScan(line, layout.idFrom, ' ', 8));
-    fields.handle = DecodeField(BytesMid(line, layout.handleFrom, 16));
+    fields.id = app::DecodeField(ByteScan(line, layout.idFrom, ' ', 8));
+    fields.handle = app::DecodeField(app::BytesMid(line, layout.handleFrom, 16));
     // The replied-to number as logged, not zero-filled; a line that ends
     // inside it still gives a field of 7 bytes.
-    const std::string_view replied = BytesMid(next_, 24, layout.repliedBytes);
-    if (!AllBlank(replied)) fields.resp = PadRight(layout.respPrefix + DecodeField(replied), 7);
-    fields.title = DecodeField(BytesMid(line, layout.titleFrom));
+    const std::string_view replied = app::BytesMid(next_, 24, layout.repliedBytes);
+    if (!AllBlank(replied)) fields.resp = app::PadRight(layout.respPrefix + app::DecodeField(replied), 7);
+    fields.title = app::DecodeField(app::BytesMid(line, layout.titleFrom));
     RecordFixed(ctx, pos, kBoardResponse, fields);
 }
 
@@ -134,8 +134,8 @@ void NiftyGrammar::Software(ParseContext& ctx)
     const std::int64_t pos = ctx.lines.CurrentPos();
     ctx.lines.ReadInto(next_);
     TitleFields fields;
-    fields.id = DecodeField(BytesMid(next_, 11, 8));
-    fields.title = DecodeField(BytesMid(ctx.Current(), 11)); // the data name
+    fields.id = app::DecodeField(app::BytesMid(next_, 11, 8));
+    fields.title = app::DecodeField(app::BytesMid(ctx.Current(), 11)); // the data name
     RecordFixed(ctx, pos, kSoftware, fields);
 }
 

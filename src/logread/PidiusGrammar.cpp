@@ -8,7 +8,7 @@ namespace logread {
 
 std::unique_ptr<HostGrammar> MakePidiusGrammar() { return std::make_unique<PidiusGrammar>(); }
 
-void PidiusGrammar::Begin(const Shared& g) { headers_.Load(g.gListHeader, 5, ";"); }
+void PidiusGrammar::Begin(const app::Shared& g) { headers_.Load(g.gListHeader, 5, ";"); }
 
 std::string PidiusGrammar::BoardField(std::string_view raw)
 {
@@ -48,8 +48,8 @@ void PidiusGrammar::Mail(ParseContext& ctx)
     const std::string_view list = ctx.Current();
     if (!ByteIs(list, 7, ' ')) return;
     TitleFields fields;
-    fields.id = DecodeField(BytesMid(list, 33, 8));
-    fields.title = DecodeField(BytesMid(titleLine_, 11));
+    fields.id = app::DecodeField(app::BytesMid(list, 33, 8));
+    fields.title = app::DecodeField(app::BytesMid(titleLine_, 11));
     RecordTitle(ctx, pos, FixedTitleLine(ctx.g.gCurBoard, fields), kMail, fields.id);
 }
 
@@ -64,11 +64,11 @@ void PidiusGrammar::Telegram(ParseContext& ctx)
     const std::string_view list = ctx.Current();
     TitleFields fields;
     // The number (at most 3 bytes), right-aligned in its five bytes.
-    const std::string number = TrimBlanks(DecodeField(BytesMid(list, 1, 3)));
-    fields.num = std::string(static_cast<std::size_t>(5 - SJIS_LEN(number)), ' ') + number;
-    fields.id = DecodeField(BytesMid(list, 5, 8));
-    fields.handle = DecodeField(BytesMid(list, 14, 16));
-    fields.title = DecodeField(BytesMid(titleLine_, 3));
+    const std::string number = app::TrimBlanks(app::DecodeField(app::BytesMid(list, 1, 3)));
+    fields.num = std::string(static_cast<std::size_t>(5 - app::SJIS_LEN(number)), ' ') + number;
+    fields.id = app::DecodeField(app::BytesMid(list, 5, 8));
+    fields.handle = app::DecodeField(app::BytesMid(list, 14, 16));
+    fields.title = app::DecodeField(app::BytesMid(titleLine_, 3));
     RecordTitle(ctx, pos, FixedTitleLine(kTelegramBoardField, fields), kTelegram, fields.id);
 }
 
@@ -94,7 +94,8 @@ void PidiusGrammar::Article(ParseContext& ctx, int kind)
         return;
     }
     if (!ByteIs(list, 7, ' ')) return;
-    RecordTitle(ctx, pos, ctx.g.gCurBoard + " " + DecodeField(list), kind, DecodeField(BytesMid(list, 8, 8)));
+    RecordTitle(ctx, pos, ctx.g.gCurBoard + " " + app::DecodeField(list), kind,
+                app::DecodeField(app::BytesMid(list, 8, 8)));
 }
 
 void PidiusGrammar::Software(ParseContext& ctx)
@@ -119,9 +120,9 @@ void PidiusGrammar::Software(ParseContext& ctx)
     ctx.lines.ReadInto(titleLine_);
     const std::string_view list = ctx.Current();
     TitleFields fields;
-    fields.num = DecodeField(BytesMid(list, 1, 5));
-    fields.id = DecodeField(BytesMid(list, 31, 8));
-    fields.title = DecodeField(BytesMid(titleLine_, 6));
+    fields.num = app::DecodeField(app::BytesMid(list, 1, 5));
+    fields.id = app::DecodeField(app::BytesMid(list, 31, 8));
+    fields.title = app::DecodeField(app::BytesMid(titleLine_, 6));
     RecordTitle(ctx, pos, FixedTitleLine(ctx.g.gCurBoard, fields), kSoftware, fields.id);
 }
 

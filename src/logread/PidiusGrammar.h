@@ -15,7 +15,7 @@ namespace logread {
 // kinds take the fixed layout.
 class PidiusGrammar : public GrammarOf<PidiusGrammar> {
 public:
-    void Begin(const Shared& g);
+    void Begin(const app::Shared& g);
     void Phase(int phase, ParseContext& ctx)
     {
         if (headers_.MayTrigger(ctx.Current())) Block(phase, ctx);

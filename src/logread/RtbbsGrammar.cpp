@@ -14,7 +14,7 @@ void RtbbsGrammar::ReadMessageLines(ParseContext& ctx, TitleFields& fields)
 {
     for (std::string& further : further_) ctx.lines.ReadInto(further);
     const std::string& sender = further_[2];
-    fields.id = TrimBlanks(DecodeField(ByteScan(sender, 11, ' ', 8)));
+    fields.id = app::TrimBlanks(app::DecodeField(ByteScan(sender, 11, ' ', 8)));
     fields.handle = TrimmedField(sender, 21, 8);
 }
 
@@ -23,7 +23,7 @@ void RtbbsGrammar::Mail(ParseContext& ctx)
     const std::int64_t pos = ctx.lines.CurrentPos();
     TitleFields fields;
     ReadMessageLines(ctx, fields);
-    fields.title = DecodeField(BytesMid(further_[4], 11));
+    fields.title = app::DecodeField(app::BytesMid(further_[4], 11));
     ctx.g.gCurBoard = kMailBoardField;
     RecordFixed(ctx, pos, kMail, fields);
 }
@@ -32,7 +32,7 @@ void RtbbsGrammar::Message(ParseContext& ctx)
 {
     const std::int64_t pos = ctx.lines.CurrentPos();
     TitleFields fields;
-    fields.num = ZeroFill(TrimBlanks(DecodeField(ByteScan(ctx.Current(), 15, '/', 4))));
+    fields.num = ZeroFill(app::TrimBlanks(app::DecodeField(ByteScan(ctx.Current(), 15, '/', 4))));
     ReadMessageLines(ctx, fields);
     // "Res [#", the number, "]" and a blank before the title of a reply.
     CutReplyTitle(further_[4], 11, "Res [#", ']', 2, fields);

@@ -22,11 +22,11 @@ std::string FixedTitleLine(std::string_view board, const TitleFields& fields)
 {
     std::string line(board);
     line += ' ';
-    line += PadRight(fields.num, 5);
+    line += app::PadRight(fields.num, 5);
     line += "  ";
-    line += PadRight(fields.id, 8);
+    line += app::PadRight(fields.id, 8);
     line += ' ';
-    line += PadRight(fields.handle, 16);
+    line += app::PadRight(fields.handle, 16);
     line += ' ';
     line += fields.resp.empty() ? std::string(7, ' ') : fields.resp;
     line += ' ';
@@ -46,7 +46,7 @@ void RecordFixed(ParseContext& ctx, std::int64_t pos, int kind, const TitleField
     record.pos = pos;
     record.title = FixedTitleLine(board, fields);
     record.kind = kind;
-    record.sender = TrimBlanks(fields.id);
+    record.sender = app::TrimBlanks(fields.id);
     record.boardName = boardName;
     ctx.Record(std::move(record));
 }
@@ -59,13 +59,13 @@ void AnnounceBoardField(ParseContext& ctx, std::string field)
 
 std::string_view ByteScan(std::string_view raw, int from, char stop, int n)
 {
-    const std::string_view piece = BytesMid(raw, from, n);
+    const std::string_view piece = app::BytesMid(raw, from, n);
     return piece.substr(0, piece.find(stop));
 }
 
 std::string CharScan(std::string_view raw, int from, char32_t stop, int n)
 {
-    const std::string text = DecodeField(raw);
+    const std::string text = app::DecodeField(raw);
     std::size_t i = CharOffset(text, from);
     const std::size_t begin = i;
     for (int taken = 0; taken < n && i < text.size(); ++taken) {
@@ -78,7 +78,7 @@ std::string CharScan(std::string_view raw, int from, char32_t stop, int n)
 
 std::string CharsFrom(std::string_view raw, int from, int dropLast)
 {
-    const std::string text = DecodeField(raw);
+    const std::string text = app::DecodeField(raw);
     std::size_t end = text.size();
     for (int dropped = 0; dropped < dropLast; ++dropped) {
         if (end == 0) return {};
@@ -92,12 +92,12 @@ std::string CharsFrom(std::string_view raw, int from, int dropLast)
 
 std::string TrimmedField(std::string_view raw, int from, int length)
 {
-    return TrimBlanks(DecodeField(BytesMid(raw, from, length)));
+    return app::TrimBlanks(app::DecodeField(app::BytesMid(raw, from, length)));
 }
 
 std::string ZeroFill(std::string_view value)
 {
-    const int len = SJIS_LEN(value);
+    const int len = app::SJIS_LEN(value);
     return len >= 5 ? std::string(value) : std::string(static_cast<std::size_t>(5 - len), '0') + std::string(value);
 }
 
@@ -106,26 +106,26 @@ std::string ResponseField(std::string_view number) { return "Re" + ZeroFill(numb
 void CutReplyTitle(std::string_view raw, int from, std::string_view mark, char close, int skip, TitleFields& fields)
 {
     const int markLength = static_cast<int>(mark.size());
-    if (BytesMid(raw, from, markLength) != mark) {
-        fields.title = DecodeField(BytesMid(raw, from));
+    if (app::BytesMid(raw, from, markLength) != mark) {
+        fields.title = app::DecodeField(app::BytesMid(raw, from));
         return;
     }
     const int number = from + markLength;
     const std::string_view replied = ByteScan(raw, number, close, 4);
-    fields.resp = ResponseField(DecodeField(replied));
-    fields.title = DecodeField(BytesMid(raw, number + static_cast<int>(replied.size()) + skip));
+    fields.resp = ResponseField(app::DecodeField(replied));
+    fields.title = app::DecodeField(app::BytesMid(raw, number + static_cast<int>(replied.size()) + skip));
 }
 
 std::string ScannedBoardField(std::string_view raw, int from, char32_t stop)
 {
-    return PadRight(CharScan(raw, from, stop, 8), 8);
+    return app::PadRight(CharScan(raw, from, stop, 8), 8);
 }
 
 void ScanIdAndHandle(std::string_view raw, int idColumn, TitleFields& fields)
 {
     const std::string_view id = ByteScan(raw, idColumn, ' ', 8);
-    fields.id = DecodeField(id);
-    fields.handle = DecodeField(BytesMid(raw, idColumn + 1 + static_cast<int>(id.size()), 16));
+    fields.id = app::DecodeField(id);
+    fields.handle = app::DecodeField(app::BytesMid(raw, idColumn + 1 + static_cast<int>(id.size()), 16));
 }
 
 } // namespace logread

@@ -2,4 +2,8 @@
 
 #include "app/Application.h"
 
-void InstallMailwriter(Application& app) {}
+namespace mailwriter {
+
+void InstallMailwriter(app::Application&) {}
+
+} // namespace mailwriter

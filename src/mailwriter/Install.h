@@ -1,5 +1,11 @@
 #pragma once
 
+namespace app {
 class Application;
+} // namespace app
 
-void InstallMailwriter(Application& app);
+namespace mailwriter {
+
+void InstallMailwriter(app::Application& app);
+
+} // namespace mailwriter

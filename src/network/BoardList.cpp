@@ -6,6 +6,8 @@
 #include "ui/Cp932.h"
 #include "ui/Utf8.h"
 
+namespace network {
+
 namespace {
 
 bool SemicolonHost(int hostType) { return hostType == 0 || hostType == 1; }
@@ -23,7 +25,7 @@ int SymbolColumn(int hostType)
 // Characters [first, first + count) of a text, 1-based, trimmed.
 std::string TrimmedChars(std::string_view text, std::size_t first, std::size_t count)
 {
-    return TrimBlanks(ui::utf8::Sub(text, first - 1, count));
+    return app::TrimBlanks(ui::utf8::Sub(text, first - 1, count));
 }
 
 std::vector<std::string> RecordLines(int hostType, const std::vector<BoardListItem>& items, bool leadingRuler)
@@ -46,10 +48,10 @@ std::vector<std::string> RecordLines(int hostType, const std::vector<BoardListIt
 BoardFile ReadBoardFile(const std::string& path, int hostType, BoardLineRule rule)
 {
     BoardFile file;
-    file.exists = textfile::FileExists(path);
+    file.exists = app::textfile::FileExists(path);
     if (!file.exists) return file;
 
-    textfile::LineReader reader;
+    app::textfile::LineReader reader;
     if (!reader.Open(path)) {
         file.error = reader.error();
         return file;
@@ -80,14 +82,14 @@ BoardListItem BoardListItem::FromRecord(int hostType, const BoardRecord& record)
 {
     std::string_view symbol = record.symbolLine;
     if (SemicolonHost(hostType) && !symbol.empty() && symbol.front() == ';') symbol.remove_prefix(1);
-    return {TrimBlanks(symbol), record.textLine};
+    return {app::TrimBlanks(symbol), record.textLine};
 }
 
 BoardListItem BoardListItem::Unlisted(int hostType, const std::string& symbol, const std::string& level)
 {
-    std::string bare = TrimBlanks(symbol);
+    std::string bare = app::TrimBlanks(symbol);
     if (hostType == 6) return {bare, kNoBoardComment};
-    if (hostType == 7) return {bare, EriText(TrimBlanks(level), kNoBoardComment)};
+    if (hostType == 7) return {bare, EriText(app::TrimBlanks(level), kNoBoardComment)};
     return {bare, "[" + bare + "] " + kNoBoardComment};
 }
 
@@ -95,45 +97,45 @@ BoardListItem BoardListItem::FromRow(int hostType, const std::string& row)
 {
     int column = SymbolColumn(hostType);
     int textStart = hostType == 7 ? 4 : column + 2;
-    return {TrimBlanks(SJIS_LEFT(row, column)), TrimBlanks(SJIS_MID(row, textStart))};
+    return {app::TrimBlanks(app::SJIS_LEFT(row, column)), app::TrimBlanks(app::SJIS_MID(row, textStart))};
 }
 
 std::string BoardListItem::EriText(const std::string& level, const std::string& name)
 {
-    return PadRight(level, kEriLevelBytes) + " " + name;
+    return app::PadRight(level, kEriLevelBytes) + " " + name;
 }
 
 std::string BoardListItem::Row(int hostType, BoardRowForm form) const
 {
     std::string gap = hostType == 7 && form == BoardRowForm::Addition ? "      " : " ";
-    return PadRight(symbol, SymbolColumn(hostType)) + gap + text;
+    return app::PadRight(symbol, SymbolColumn(hostType)) + gap + text;
 }
 
 BoardRecord BoardListItem::ToRecord(int hostType) const
 {
     std::string prefix = SemicolonHost(hostType) ? ";" : "";
-    return {prefix + TrimBlanks(symbol), TrimBlanks(text)};
+    return {prefix + app::TrimBlanks(symbol), app::TrimBlanks(text)};
 }
 
-std::string BoardListItem::Level() const { return TrimBlanks(SJIS_LEFT(text, kEriLevelBytes)); }
+std::string BoardListItem::Level() const { return app::TrimBlanks(app::SJIS_LEFT(text, kEriLevelBytes)); }
 
-std::string BoardListItem::Name() const { return SJIS_MID(text, kEriLevelBytes + 2); }
+std::string BoardListItem::Name() const { return app::SJIS_MID(text, kEriLevelBytes + 2); }
 
 bool WriteBoardFile(const std::string& path, int hostType, const std::vector<BoardListItem>& items, std::string* error)
 {
-    return textfile::RewriteTextFile(path, RecordLines(hostType, items, true), error);
+    return app::textfile::RewriteTextFile(path, RecordLines(hostType, items, true), error);
 }
 
 bool AppendBoardFile(const std::string& path, int hostType, const std::vector<BoardListItem>& items, std::string* error)
 {
     if (items.empty()) return true;
-    return textfile::AppendTextBlock(path, RecordLines(hostType, items, false), error);
+    return app::textfile::AppendTextBlock(path, RecordLines(hostType, items, false), error);
 }
 
 std::optional<std::string> FindBoardName(const std::vector<std::string>& lines, int hostType, const std::string& symbol)
 {
     if (hostType < 0 || hostType > 7 || hostType == 5) return std::nullopt;
-    const std::string wanted = TrimBlanks(symbol);
+    const std::string wanted = app::TrimBlanks(symbol);
     auto lineAfter = [&](std::size_t i) { return i + 1 < lines.size() ? lines[i + 1] : std::string(); };
 
     if (hostType == 7) {
@@ -144,7 +146,7 @@ std::optional<std::string> FindBoardName(const std::vector<std::string>& lines, 
             if (TrimmedChars(lines[i], 1, 2) != code) continue;
             std::string next = lineAfter(i);
             // The level fills 12 bytes and a blank: the name starts at byte 14.
-            if (TrimmedChars(next, 1, levelChars) == level) return SJIS_MID(next, kEriLevelBytes + 2);
+            if (TrimmedChars(next, 1, levelChars) == level) return app::SJIS_MID(next, kEriLevelBytes + 2);
             ++i; // the level line is consumed with its code line
         }
         return std::nullopt;
@@ -157,15 +159,16 @@ std::optional<std::string> FindBoardName(const std::vector<std::string>& lines, 
     return std::nullopt;
 }
 
-void BOARD_NAME_LOOKUP(Application& app, const std::string& symbol, std::string& name)
+void BOARD_NAME_LOOKUP(app::Application& app, const std::string& symbol, std::string& name)
 {
     const std::string& path = app.g.gBodPath;
     std::optional<std::string> found;
-    if (textfile::FileExists(path)) found = FindBoardName(textfile::ReadTextLines(path), app.g.gHostType, symbol);
+    if (app::textfile::FileExists(path))
+        found = FindBoardName(app::textfile::ReadTextLines(path), app.g.gHostType, symbol);
     name = found.value_or(std::string());
     if (!found)
         app.MsgBox("BDLISTファイルに、『ボートシンボル』が登録されていません。\n【ボード名】が取得できませんでした。",
-                   ui::kMbInformation, kGuidanceTitle);
+                   ui::kMbInformation, app::kGuidanceTitle);
 }
 
 std::vector<std::string> UnreadClearScript(const std::vector<std::string>& symbols)
@@ -187,3 +190,5 @@ std::vector<std::string> SearchListScript(const std::vector<std::string>& symbol
     for (const char* line : {"^", "Y", ";"}) lines.emplace_back(line);
     return lines;
 }
+
+} // namespace network

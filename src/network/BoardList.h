@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+namespace app {
 class Application;
+} // namespace app
+
+namespace network {
 
 // The board list of a network ("BDLIST", the ".BOD" file in TMNETSET):
 // CP932 text, CR LF. A line that starts with "/" is a comment; every other
@@ -119,10 +123,12 @@ std::optional<std::string> FindBoardName(const std::vector<std::string>& lines, 
 // The board name of symbol in the active network's board list (gBodPath),
 // for a response header. On a miss (a missing file included) the name is
 // empty and the user is told.
-void BOARD_NAME_LOOKUP(Application& app, const std::string& symbol, std::string& name);
+void BOARD_NAME_LOOKUP(app::Application& app, const std::string& symbol, std::string& name);
 
 // BIG-Model command scripts of a list of board symbols (without ";").
 // Unread clear ("DEL.TXT"): ";" symbol, "R", "/" per board, then ";".
 std::vector<std::string> UnreadClearScript(const std::vector<std::string>& symbols);
 // Search list ("ACOMMAND.TXT"): ";U", "6", ";" symbol per board, "^", "Y", ";".
 std::vector<std::string> SearchListScript(const std::vector<std::string>& symbols);
+
+} // namespace network

@@ -2,6 +2,8 @@
 
 #include "app/Application.h"
 
+namespace network {
+
 BoardListItem BoardRows::Item(int index) const
 {
     auto it = items_.find(list_.ItemData(index));
@@ -47,11 +49,11 @@ void BoardRows::Move(int from, int to)
     list_.SetListIndex(to);
 }
 
-void BoardRows::RemoveSelected(Application& app)
+void BoardRows::RemoveSelected(app::Application& app)
 {
     if (list_.SelCount() == 0) {
         app.MsgBox("削除するボードが選択されていません。\n【ボードリスト】から選択してください。", ui::kMbInformation,
-                   kGuidanceTitle);
+                   app::kGuidanceTitle);
         return;
     }
     for (int i = Count() - 1; i >= 0; --i) {
@@ -67,7 +69,7 @@ int BoardRows::SelectedCurrent() const
     return current >= 0 && list_.Selected(current) ? current : -1;
 }
 
-bool BoardRows::ApplyEdit(Application& app, int index, const std::string& text, const std::string& level)
+bool BoardRows::ApplyEdit(app::Application& app, int index, const std::string& text, const std::string& level)
 {
     BoardListItem item = Item(index);
     if (hostType_ == 7) {
@@ -87,15 +89,18 @@ bool BoardRows::ApplyEdit(Application& app, int index, const std::string& text, 
     return true;
 }
 
-bool BoardRows::StoreTo(Application& app, ui::Form& owner, Store how) const
+bool BoardRows::StoreTo(app::Application& app, ui::Form& owner, Store how) const
 {
-    const Shared& g = app.g;
+    const app::Shared& g = app.g;
     owner.SetMousePointer(ui::kPointerHourglass);
     std::string error;
     bool written = how == Store::Rewrite ? WriteBoardFile(g.gBodPath, g.gHostType, Items(), &error)
                                          : AppendBoardFile(g.gBodPath, g.gHostType, Items(), &error);
     owner.SetMousePointer(ui::kPointerDefault);
     if (!written)
-        app.MsgBox("「ボードリスト」管理用ファイルに書き込めませんでした。\n" + error, ui::kMbStop, kGuidanceTitle);
+        app.MsgBox("「ボードリスト」管理用ファイルに書き込めませんでした。\n" + error, ui::kMbStop,
+                   app::kGuidanceTitle);
     return written;
 }
+
+} // namespace network

@@ -7,7 +7,11 @@
 #include "network/BoardList.h"
 #include "ui/ListControl.h"
 
+namespace app {
 class Application;
+} // namespace app
+
+namespace network {
 
 // The rows of a board list box and the board behind each: the list shows
 // BoardListItem::Row, and the symbol and text of every row are kept whole
@@ -33,10 +37,10 @@ public:
     void Move(int from, int to);
     // Removes every selected row, without a question; with none selected
     // the user is told.
-    void RemoveSelected(Application& app);
+    void RemoveSelected(app::Application& app);
     // Gives row index the text of an edit panel (絵理香K版: the name and the
     // level); an empty field is refused with a message. True when stored.
-    bool ApplyEdit(Application& app, int index, const std::string& text, const std::string& level);
+    bool ApplyEdit(app::Application& app, int index, const std::string& text, const std::string& level);
 
     // The current row when it is selected, else -1.
     int SelectedCurrent() const;
@@ -45,7 +49,7 @@ public:
     // anew, or appended at its end. The owner shows the hourglass meanwhile;
     // a failure is told and leaves the file as it was.
     enum class Store { Rewrite, Append };
-    bool StoreTo(Application& app, ui::Form& owner, Store how) const;
+    bool StoreTo(app::Application& app, ui::Form& owner, Store how) const;
 
 private:
     ui::ListBox& list_;
@@ -54,3 +58,5 @@ private:
     std::map<std::int64_t, BoardListItem> items_;
     std::int64_t lastKey_ = 0;
 };
+
+} // namespace network

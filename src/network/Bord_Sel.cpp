@@ -2,11 +2,13 @@
 
 #include "app/Application.h"
 
+namespace network {
+
 namespace {
 constexpr int kHelpContextBoardSelection = 76;
 } // namespace
 
-Bord_Sel::Bord_Sel(Application& app) : ui::Form(app.desktop(), "Bord_Sel", ui::FormKind::Dialog), app_(app)
+Bord_Sel::Bord_Sel(app::Application& app) : ui::Form(app.desktop(), "Bord_Sel", ui::FormKind::Dialog), app_(app)
 {
     SetCaption("ボード選択");
     SetHelpContextID(kHelpContextBoardSelection);
@@ -45,13 +47,13 @@ Bord_Sel::Bord_Sel(Application& app) : ui::Form(app.desktop(), "Bord_Sel", ui::F
 void Bord_Sel::Form_Load()
 {
     CentreOnScreen();
-    const Shared& g = app_.g;
+    const app::Shared& g = app_.g;
     Label6.SetVisible(g.gHostType == 7);
     Label7.SetVisible(g.gHostType == 7);
 
     // A missing list gives an empty choice, without a word.
     BoardFile file = ReadBoardFile(g.gBodPath, g.gHostType, BoardLineRule::AnyLine);
-    if (!file.error.empty()) app_.MsgBox(kBoardFileUnreadable + file.error, ui::kMbStop, kGuidanceTitle);
+    if (!file.error.empty()) app_.MsgBox(kBoardFileUnreadable + file.error, ui::kMbStop, app::kGuidanceTitle);
     records_ = std::move(file.records);
     for (const BoardRecord& record : records_)
         List1.AddItem(g.gHostType == 7 ? record.symbolLine + " " + record.textLine : record.textLine);
@@ -60,7 +62,7 @@ void Bord_Sel::Form_Load()
 
 void Bord_Sel::Form_Resize() { CentreOnScreen(); }
 
-void Bord_Sel::Form_Unload(int& cancel)
+void Bord_Sel::Form_Unload(int&)
 {
     if (!chosen_) app_.g.gDialogOk = 0;
 }
@@ -92,7 +94,7 @@ void Bord_Sel::Command1_Click()
         Command2_Click();
         return;
     }
-    Shared& g = app_.g;
+    app::Shared& g = app_.g;
     g.gSelBoard = Label2.Caption();
     g.gSelBoardLevel = Label7.Caption();
     g.gDialogOk = 1;
@@ -110,7 +112,9 @@ void Bord_Sel::Command2_Click()
 void Bord_Sel::Command3_Click()
 {
     app_.MsgBox("ﾎﾞｰﾄﾞﾘｽﾄのﾒﾝﾃﾅﾝｽは、ﾌｧｲﾙを閉じてから、[設定]-[各種ﾒﾝﾃﾅﾝｽ]-[ﾎﾞｰﾄﾞﾘｽﾄ]で行います。", ui::kMbInformation,
-                kGuidanceTitle);
+                app::kGuidanceTitle);
 }
 
 void Bord_Sel::Command9_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
+
+} // namespace network

@@ -8,7 +8,11 @@
 #include "ui/Label.h"
 #include "ui/ListControl.h"
 
+namespace app {
 class Application;
+} // namespace app
+
+namespace network {
 
 // Board selection for a new article or a reply on another board: the
 // records of the active network's board list, one row each. Results, read
@@ -21,7 +25,7 @@ class Application;
 // gSelBoard and gSelBoardLevel change only on a choice.
 class Bord_Sel : public ui::Form {
 public:
-    explicit Bord_Sel(Application& app);
+    explicit Bord_Sel(app::Application& app);
 
     ui::Label Label3{*this, "Label3", "ﾎﾞｰﾄﾞﾘｽﾄ(&L)："};
     ui::ListBox List1{*this, "List1"};
@@ -47,8 +51,10 @@ public:
     void Command9_Click();
 
 private:
-    Application& app_;
+    app::Application& app_;
     // The record of each row of List1.
     std::vector<BoardRecord> records_;
     bool chosen_ = false;
 };
+
+} // namespace network

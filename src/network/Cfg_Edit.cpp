@@ -9,11 +9,13 @@
 #include "network/NetFiles.h"
 #include "ui/Cp932.h"
 
+namespace network {
+
 namespace {
 constexpr int kHelpContextAdd = 21;
 }
 
-Cfg_Edit::Cfg_Edit(Application& app) : RegistrationDialog(app, "Cfg_Edit", true)
+Cfg_Edit::Cfg_Edit(app::Application& app) : RegistrationDialog(app, "Cfg_Edit", true)
 {
     SetCaption("ﾈｯﾄﾜｰｸ登録の新規追加   ");
     SetHelpContextID(kHelpContextAdd);
@@ -24,7 +26,7 @@ void Cfg_Edit::Form_Load()
 {
     RegistrationDialog::Form_Load();
     Combo1.SetListIndex(hosts::kBigModel);
-    Shared& g = app_.g;
+    app::Shared& g = app_.g;
     g.gDraftHostType = hosts::kBigModel;
     Label3.SetCaption("BIG-Model 標準設定");
     g.gDraftListHeader = hosts::BigModelDefaultHeaders();
@@ -34,7 +36,7 @@ void Cfg_Edit::Combo1_Click()
 {
     int k = Combo1.ListIndex();
     if (!hosts::IsHost(k)) return;
-    Shared& g = app_.g;
+    app::Shared& g = app_.g;
     g.gDraftHostType = k;
     Text3.SetText(hosts::DefaultEndOfReadMarker(k));
     if (k == hosts::kBigModel) g.gDraftListHeader = hosts::BigModelDefaultHeaders();
@@ -49,28 +51,28 @@ std::optional<std::string> Cfg_Edit::BaseNameFor(const std::string& path)
     // taken whole, as the dialog's default extension would complete it.
     std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
     std::size_t dot = name.rfind('.');
-    std::string base = TrimBlanks(dot == std::string::npos ? name : name.substr(0, dot));
+    std::string base = app::TrimBlanks(dot == std::string::npos ? name : name.substr(0, dot));
     if (base.empty()) {
         app_.MsgBox("ネットワーク設定ファイルの名前が指定されていません。\n別の名前を指定してください。",
-                    ui::kMbInformation, kGuidanceTitle);
+                    ui::kMbInformation, app::kGuidanceTitle);
         return std::nullopt;
     }
     // The network list keeps the name in CP932: a character without a CP932
     // form would come back as "?" and the files would never be found.
     if (ui::cp932::Decode(ui::cp932::Encode(base)) != base) {
         app_.MsgBox("「" + base + ".NET」は、使用できない文字を含んでいます。\n別の名前を指定してください。",
-                    ui::kMbInformation, kGuidanceTitle);
+                    ui::kMbInformation, app::kGuidanceTitle);
         return std::nullopt;
     }
     // Another network's files must not be replaced by the new network's.
     std::string ndb = NetworkListPath(app_.g);
-    if (textfile::FileExists(ndb)) {
-        for (const std::string& line : textfile::ReadTextLines(ndb)) {
+    if (app::textfile::FileExists(ndb)) {
+        for (const std::string& line : app::textfile::ReadTextLines(ndb)) {
             std::optional<std::string> used = BaseOfNetFile(NetFileOfLine(line));
             if (!used || !SameFileName(*used, base)) continue;
             app_.MsgBox("「" + base + ".NET」は、ネットワーク「" + NetworkNameOfLine(line) +
                             "」が使用しています。\n別の名前を指定してください。",
-                        ui::kMbInformation, kGuidanceTitle);
+                        ui::kMbInformation, app::kGuidanceTitle);
             return std::nullopt;
         }
     }
@@ -88,7 +90,7 @@ bool Cfg_Edit::WriteNetworkFiles(const std::string& base)
 void Cfg_Edit::Command1_Click()
 {
     if (!Validate()) return;
-    Shared& g = app_.g;
+    app::Shared& g = app_.g;
     ui::FileDialogOptions options;
     options.filter = "ﾈｯﾄﾜｰｸ設定ﾌｧｲﾙ(*.NET)|*.NET|";
     options.filterIndex = 1;
@@ -110,12 +112,14 @@ void Cfg_Edit::Command1_Click()
 
     ReturnToList();
     app_.main().Exit.SetEnabled(true);
-    TOOL_ENABLE_QUIT(app_);
+    app::TOOL_ENABLE_QUIT(app_);
 }
 
 void Cfg_Edit::Command2_Click()
 {
     app_.main().Exit.SetEnabled(true);
-    TOOL_ENABLE_QUIT(app_);
+    app::TOOL_ENABLE_QUIT(app_);
     ReturnToList();
 }
+
+} // namespace network

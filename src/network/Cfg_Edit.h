@@ -2,11 +2,13 @@
 
 #include "network/RegistrationDialog.h"
 
+namespace network {
+
 // The add dialog: registers a new network, writing its settings file and
 // companion files and adding it to the network list.
 class Cfg_Edit : public RegistrationDialog {
 public:
-    explicit Cfg_Edit(Application& app);
+    explicit Cfg_Edit(app::Application& app);
 
     void Form_Load() override;
     void Command1_Click() override;
@@ -20,3 +22,5 @@ private:
     // Writes the settings file and the empty companion files.
     bool WriteNetworkFiles(const std::string& base);
 };
+
+} // namespace network

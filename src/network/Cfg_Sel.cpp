@@ -8,11 +8,13 @@
 #include "network/HostTable.h"
 #include "network/NetFiles.h"
 
+namespace network {
+
 namespace {
 constexpr int kHelpContextView = 22;
 }
 
-Cfg_Sel::Cfg_Sel(Application& app) : RegistrationDialog(app, "Cfg_Sel", false)
+Cfg_Sel::Cfg_Sel(app::Application& app) : RegistrationDialog(app, "Cfg_Sel", false)
 {
     SetCaption("対象ネットワークの設定【内容確認】");
     SetHelpContextID(kHelpContextView);
@@ -45,7 +47,7 @@ void Cfg_Sel::Command1_Click()
         return;
     }
 
-    Shared& g = app_.g;
+    app::Shared& g = app_.g;
     if (!RewriteNetFile(app_, NetSetFolder(g) + netFile_, ChangeDialogNetLines(Values()), NetWriter::Dialog)) return;
 
     std::vector<std::string> lines;
@@ -59,15 +61,17 @@ void Cfg_Sel::Command1_Click()
 
 void Cfg_Sel::Command2_Click()
 {
-    MDIForm1& mdi = app_.main();
+    app::MDIForm1& mdi = app_.main();
     bool active = app_.g.gNetActive == 1;
     mdi.File_Open.SetEnabled(active);
-    (active ? TOOL_ENABLE_OPEN : TOOL_DISABLE_OPEN)(app_);
+    (active ? app::TOOL_ENABLE_OPEN : app::TOOL_DISABLE_OPEN)(app_);
     mdi.Board_Sel.SetEnabled(active);
-    (active ? TOOL_ENABLE_BOARD : TOOL_DISABLE_BOARD)(app_);
+    (active ? app::TOOL_ENABLE_BOARD : app::TOOL_DISABLE_BOARD)(app_);
     mdi.Mail_Id.SetEnabled(active);
-    (active ? TOOL_ENABLE_MAIL : TOOL_DISABLE_MAIL)(app_);
+    (active ? app::TOOL_ENABLE_MAIL : app::TOOL_DISABLE_MAIL)(app_);
     mdi.Exit.SetEnabled(true);
-    TOOL_ENABLE_QUIT(app_);
+    app::TOOL_ENABLE_QUIT(app_);
     ReturnToList();
 }
+
+} // namespace network

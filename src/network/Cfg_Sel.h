@@ -2,12 +2,14 @@
 
 #include "network/RegistrationDialog.h"
 
+namespace network {
+
 // The view-and-change dialog: shows a registered network's settings, filled
 // by the network list, and stores changes into its settings file and its
 // line of the network list.
 class Cfg_Sel : public RegistrationDialog {
 public:
-    explicit Cfg_Sel(Application& app);
+    explicit Cfg_Sel(app::Application& app);
 
     // Every line of "TOMAL97.NDB" and the row of the viewed network.
     ui::ListBox List1{*this, "List1"};
@@ -26,3 +28,5 @@ public:
 private:
     std::string netFile_;
 };
+
+} // namespace network

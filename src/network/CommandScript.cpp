@@ -3,6 +3,8 @@
 #include "app/Application.h"
 #include "app/TextFile.h"
 
+namespace network {
+
 std::string StartFolderOf(const std::string& path)
 {
     std::size_t slash = path.rfind('/');
@@ -10,7 +12,7 @@ std::string StartFolderOf(const std::string& path)
     return path.substr(0, slash + 1);
 }
 
-bool SaveCommandScript(Application& app, ui::Form& owner, const CommandScript& script,
+bool SaveCommandScript(app::Application& app, ui::Form& owner, const CommandScript& script,
                        const std::vector<std::string>& lines)
 {
     ui::FileDialogOptions options;
@@ -24,7 +26,7 @@ bool SaveCommandScript(Application& app, ui::Form& owner, const CommandScript& s
     if (!path) return false;
 
     owner.SetMousePointer(ui::kPointerHourglass);
-    bool written = !path->empty() && textfile::RewriteTextFile(*path, lines);
+    bool written = !path->empty() && app::textfile::RewriteTextFile(*path, lines);
     owner.SetMousePointer(ui::kPointerDefault);
     if (!written) {
         app.MsgBox(script.failMessage);
@@ -33,3 +35,5 @@ bool SaveCommandScript(Application& app, ui::Form& owner, const CommandScript& s
     app.MsgBox(std::string(script.donePrefix) + *path + "】に作成しました。");
     return true;
 }
+
+} // namespace network

@@ -3,10 +3,15 @@
 #include <string>
 #include <vector>
 
+namespace app {
 class Application;
+} // namespace app
+
 namespace ui {
 class Form;
 }
+
+namespace network {
 
 // The folder a file dialog starts in for a path: its bytes up to and
 // including the last "/" (the whole path when it ends in "/"); "" (the
@@ -26,5 +31,7 @@ struct CommandScript {
 // that name. Tells the user where it went, or that it could not be written.
 // A cancelled dialog writes nothing and says nothing. The owner shows the
 // hourglass while the file is written. True when written.
-bool SaveCommandScript(Application& app, ui::Form& owner, const CommandScript& script,
+bool SaveCommandScript(app::Application& app, ui::Form& owner, const CommandScript& script,
                        const std::vector<std::string>& lines);
+
+} // namespace network

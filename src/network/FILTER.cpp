@@ -3,12 +3,14 @@
 #include "app/Application.h"
 #include "app/Sjis.h"
 
+namespace network {
+
 namespace {
 constexpr int kHelpContextFilter = 23;
 constexpr int kInitialBytes = 2;
 } // namespace
 
-FILTER::FILTER(Application& app) : ui::Form(app.desktop(), "FILTER", ui::FormKind::Dialog), app_(app)
+FILTER::FILTER(app::Application& app) : ui::Form(app.desktop(), "FILTER", ui::FormKind::Dialog), app_(app)
 {
     SetCaption("ﾌｧｲﾙ検索用ﾌｨﾙﾀｰの設定");
     SetHelpContextID(kHelpContextFilter);
@@ -82,7 +84,7 @@ void FILTER::Prefill(const std::string& samplePath, ui::TextBox& target)
         std::string extension = dot == std::string::npos ? std::string() : name.substr(dot);
         Label2.SetCaption(folder);
         Label3.SetCaption(name);
-        Label4.SetCaption(SJIS_LEFT(stem, kInitialBytes));
+        Label4.SetCaption(app::SJIS_LEFT(stem, kInitialBytes));
         SetMask(Label4.Caption() + "*" + extension);
     }
     Label1.SetCaption(p);
@@ -99,7 +101,7 @@ void FILTER::UpDown1_Change()
 {
     int n = UpDown1.Value();
     Label5.SetCaption(" " + std::to_string(n));
-    Label4.SetCaption(SJIS_LEFT(Label3.Caption(), n));
+    Label4.SetCaption(app::SJIS_LEFT(Label3.Caption(), n));
     SetMask(Label4.Caption() + Combo1.Text());
 }
 
@@ -110,3 +112,5 @@ void FILTER::Command1_Click()
 }
 
 void FILTER::Command14_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
+
+} // namespace network

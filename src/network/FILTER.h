@@ -10,7 +10,11 @@
 #include "ui/TextBox.h"
 #include "ui/UpDown.h"
 
+namespace app {
 class Application;
+} // namespace app
+
+namespace network {
 
 // The log-file filter: builds a network's log folder and file mask from one
 // sample log (the first letters of its name, "*", an extension) and
@@ -18,7 +22,7 @@ class Application;
 // into the log-folder field of the registration dialog that opened it.
 class FILTER : public ui::Form {
 public:
-    explicit FILTER(Application& app);
+    explicit FILTER(app::Application& app);
 
     ui::Label Label1{*this, "Label1"}; // the sample's full path
     ui::Label Label10{*this, "Label10", "ログファイルのパス"};
@@ -55,6 +59,8 @@ private:
     // A new mask; the preview follows it.
     void SetMask(const std::string& mask);
 
-    Application& app_;
+    app::Application& app_;
     ui::TextBox* target_ = nullptr;
 };
+
+} // namespace network

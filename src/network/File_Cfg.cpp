@@ -10,11 +10,13 @@
 #include "network/NetFiles.h"
 #include "network/NetSettings.h"
 
+namespace network {
+
 namespace {
 constexpr int kHelpContextNetworkList = 20;
 }
 
-File_Cfg::File_Cfg(Application& app) : ui::Form(app.desktop(), "File_Cfg", ui::FormKind::Child), app_(app)
+File_Cfg::File_Cfg(app::Application& app) : ui::Form(app.desktop(), "File_Cfg", ui::FormKind::Child), app_(app)
 {
     SetCaption("対象ネットワークの設定");
     SetHelpContextID(kHelpContextNetworkList);
@@ -55,22 +57,22 @@ File_Cfg::File_Cfg(Application& app) : ui::Form(app.desktop(), "File_Cfg", ui::F
 
 void File_Cfg::Form_Load()
 {
-    Shared& g = app_.g;
+    app::Shared& g = app_.g;
     g.gAppPath = app_.ProgramFolder();
-    if (SJIS_RIGHT(g.gAppPath, 1) != "/") g.gAppPath += "/";
+    if (app::SJIS_RIGHT(g.gAppPath, 1) != "/") g.gAppPath += "/";
     g.gNetActive = 0;
 
     std::string ndb = NetworkListPath(g);
-    if (textfile::FileExists(ndb)) {
-        for (const std::string& line : textfile::ReadTextLines(ndb)) {
+    if (app::textfile::FileExists(ndb)) {
+        for (const std::string& line : app::textfile::ReadTextLines(ndb)) {
             List1.AddItem(NetworkNameOfLine(line));
             List2.AddItem(NetFileOfLine(line));
         }
     }
 
     for (const std::string& folder : {g.gAppPath + "TMNETSET", g.gAppPath + "TMNETSET/MAIL"}) {
-        if (!textfile::DirExists(folder) && !textfile::MakeDir(folder))
-            app_.MsgBox("フォルダ「" + folder + "」を作成できませんでした。", ui::kMbExclamation, kGuidanceTitle);
+        if (!app::textfile::DirExists(folder) && !app::textfile::MakeDir(folder))
+            app_.MsgBox("フォルダ「" + folder + "」を作成できませんでした。", ui::kMbExclamation, app::kGuidanceTitle);
     }
 
     g.gWorkFile = g.gAppPath + "TOMAL97.WRK";
@@ -78,30 +80,30 @@ void File_Cfg::Form_Load()
     g.gUnknownId = "????????";
     g.gHelpFile = g.gAppPath + "TOMAL97.HLP";
 
-    MDIForm1& mdi = app_.main();
+    app::MDIForm1& mdi = app_.main();
     mdi.File_Open.SetEnabled(false);
-    TOOL_DISABLE_OPEN(app_);
+    app::TOOL_DISABLE_OPEN(app_);
     mdi.File_Close.SetEnabled(false);
-    TOOL_DISABLE_CLOSE(app_);
+    app::TOOL_DISABLE_CLOSE(app_);
     mdi.Exit.SetEnabled(false);
-    TOOL_DISABLE_QUIT(app_);
+    app::TOOL_DISABLE_QUIT(app_);
     mdi.Board_Sel.SetEnabled(false);
-    TOOL_DISABLE_BOARD(app_);
+    app::TOOL_DISABLE_BOARD(app_);
     mdi.Mail_Id.SetEnabled(false);
-    TOOL_DISABLE_MAIL(app_);
+    app::TOOL_DISABLE_MAIL(app_);
     mdi.CHK.SetEnabled(false);
-    TOOL_DISABLE_CHECK(app_);
+    app::TOOL_DISABLE_CHECK(app_);
     mdi.Set.SetEnabled(false);
-    TOOL_DISABLE_NET(app_);
-    TOOL_DISABLE_ED(app_);
-    TOOL_DISABLE_A1(app_);
-    TOOL_DISABLE_A2(app_);
-    TOOL_DISABLE_A3(app_);
-    TOOL_DISABLE_LOGCUT(app_);
+    app::TOOL_DISABLE_NET(app_);
+    app::TOOL_DISABLE_ED(app_);
+    app::TOOL_DISABLE_A1(app_);
+    app::TOOL_DISABLE_A2(app_);
+    app::TOOL_DISABLE_A3(app_);
+    app::TOOL_DISABLE_LOGCUT(app_);
     mdi.LOG_CUT.SetEnabled(false);
     mdi.TOPEND[0].SetEnabled(false);
     mdi.TOPEND[1].SetEnabled(false);
-    TOOL_ENABLE_QUIT(app_);
+    app::TOOL_ENABLE_QUIT(app_);
 }
 
 void File_Cfg::Form_Resize()
@@ -121,7 +123,7 @@ void File_Cfg::Form_QueryUnload(int& cancel, int unloadMode)
 void File_Cfg::List1_Click()
 {
     std::string file = List2.List(List1.ListIndex());
-    selectedBase_ = SJIS_LEFT(file, SJIS_LEN(file) - 4);
+    selectedBase_ = app::SJIS_LEFT(file, app::SJIS_LEN(file) - 4);
 }
 
 int File_Cfg::SelectedRow()
@@ -130,10 +132,10 @@ int File_Cfg::SelectedRow()
         if (List1.Selected(i)) return i;
     if (List1.ListCount() == 0)
         app_.MsgBox("対象ネットワークが登録されていません。\n【新規追加】ボタンで登録してください。",
-                    ui::kMbInformation, kGuidanceTitle);
+                    ui::kMbInformation, app::kGuidanceTitle);
     else
         app_.MsgBox("ネットワークが選択されていません。\n【対象ネットワークリスト】から選択してください。",
-                    ui::kMbInformation, kGuidanceTitle);
+                    ui::kMbInformation, app::kGuidanceTitle);
     return -1;
 }
 
@@ -147,42 +149,42 @@ std::vector<std::string> File_Cfg::NetworkListLines(int skip) const
 
 void File_Cfg::Command2_Click()
 {
-    MDIForm1& mdi = app_.main();
+    app::MDIForm1& mdi = app_.main();
     app_.g.gNetName.clear();
     mdi.SetCaption("TOMAL97");
     Unload();
     mdi.File_Open.SetEnabled(false);
-    TOOL_DISABLE_OPEN(app_);
+    app::TOOL_DISABLE_OPEN(app_);
     mdi.Exit.SetEnabled(true);
-    TOOL_ENABLE_QUIT(app_);
+    app::TOOL_ENABLE_QUIT(app_);
     mdi.Board_Sel.SetEnabled(false);
-    TOOL_DISABLE_BOARD(app_);
+    app::TOOL_DISABLE_BOARD(app_);
     mdi.Mail_Id.SetEnabled(false);
-    TOOL_DISABLE_MAIL(app_);
+    app::TOOL_DISABLE_MAIL(app_);
     mdi.Set.SetEnabled(true);
-    TOOL_ENABLE_NET(app_);
+    app::TOOL_ENABLE_NET(app_);
 }
 
 void File_Cfg::Command3_Click()
 {
     int i = SelectedRow();
     if (i < 0) return;
-    Shared& g = app_.g;
+    app::Shared& g = app_.g;
     g.gNetName.clear();
     app_.main().SetCaption("TOMAL97");
 
     // The viewed network's file name and paths stay with the dialog: the
     // active network keeps its own until another one is activated.
-    std::string netFile = TrimBlanks(List2.List(i));
+    std::string netFile = app::TrimBlanks(List2.List(i));
     std::string path = NetSetFolder(g) + netFile;
-    if (!BaseOfNetFile(netFile) || !textfile::FileExists(path)) {
+    if (!BaseOfNetFile(netFile) || !app::textfile::FileExists(path)) {
         ShowInconsistency(app_);
         return;
     }
 
     SetMousePointer(ui::kPointerHourglass);
     bool ok = false;
-    std::vector<std::string> lines = textfile::ReadTextLines(path, &ok);
+    std::vector<std::string> lines = app::textfile::ReadTextLines(path, &ok);
     ViewedNetSettings viewed = ReadNetSettingsForView(lines, g.gHostType);
     if (!ok || !viewed.hostType) {
         SetMousePointer(ui::kPointerDefault);
@@ -203,8 +205,8 @@ void File_Cfg::Command3_Click()
     dialog.Text1.SetText(List1.List(i));
     dialog.Combo1.SetListIndex(*viewed.hostType);
     dialog.List1.Clear();
-    if (textfile::FileExists(NetworkListPath(g)))
-        for (const std::string& line : textfile::ReadTextLines(NetworkListPath(g))) dialog.List1.AddItem(line);
+    if (app::textfile::FileExists(NetworkListPath(g)))
+        for (const std::string& line : app::textfile::ReadTextLines(NetworkListPath(g))) dialog.List1.AddItem(line);
     dialog.Label5.SetCaption(std::to_string(i));
     dialog.ShowHeaderState();
 
@@ -217,10 +219,10 @@ void File_Cfg::Command5_Click()
 {
     if (List1.ListCount() >= kMaxNetworks) {
         app_.MsgBox("ネットワーク設定数制限オーバーです。\nTOMAL97 は、【50】ネットワークまでです。", ui::kMbStop,
-                    kLimitTitle);
+                    app::kLimitTitle);
         return;
     }
-    const Shared& g = app_.g;
+    const app::Shared& g = app_.g;
     Cfg_Edit& dialog = app_.form<Cfg_Edit>();
     dialog.Text1.SetText("新規追加・ネット名称");
     dialog.Text6.SetText("ハンドル・ペンネーム");
@@ -253,7 +255,7 @@ void File_Cfg::Command7_Click()
     if (base && !shared) {
         for (const std::string& ext : kCompanionExtensions) {
             std::string path = NetSetFolder(app_.g) + *base + ext;
-            if (textfile::FileExists(path)) textfile::RemoveFile(path);
+            if (app::textfile::FileExists(path)) app::textfile::RemoveFile(path);
         }
         // The active network is gone: its settings are no longer written
         // anywhere (a network registered later under the same name keeps
@@ -284,14 +286,14 @@ void File_Cfg::MoveRow(int from, int to)
 
 namespace {
 
-void ShowTopReached(Application& app)
+void ShowTopReached(app::Application& app)
 {
-    app.MsgBox("先頭です。これ以上、上(↑)にすることはできません。", ui::kMbInformation, kGuidanceTitle);
+    app.MsgBox("先頭です。これ以上、上(↑)にすることはできません。", ui::kMbInformation, app::kGuidanceTitle);
 }
 
-void ShowBottomReached(Application& app)
+void ShowBottomReached(app::Application& app)
 {
-    app.MsgBox("最後です。これ以上、下(↓)にすることはできません。", ui::kMbInformation, kGuidanceTitle);
+    app.MsgBox("最後です。これ以上、下(↓)にすることはできません。", ui::kMbInformation, app::kGuidanceTitle);
 }
 
 } // namespace
@@ -329,3 +331,5 @@ void File_Cfg::Command6_Click()
 }
 
 void File_Cfg::Command8_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
+
+} // namespace network

@@ -6,7 +6,11 @@
 #include "ui/Label.h"
 #include "ui/ListControl.h"
 
+namespace app {
 class Application;
+} // namespace app
+
+namespace network {
 
 // The network list: the registered networks of "TOMAL97.NDB", in the
 // user's order. A document window of the main window, and the first
@@ -14,7 +18,7 @@ class Application;
 // viewed and changed, deleted or moved within the list.
 class File_Cfg : public ui::Form {
 public:
-    explicit File_Cfg(Application& app);
+    explicit File_Cfg(app::Application& app);
 
     ui::Label Label1{*this, "Label1", "対象ﾈｯﾄﾜｰｸﾘｽﾄ(&L):"};
     ui::ListBox List1{*this, "List1"};
@@ -64,6 +68,8 @@ private:
     // The lines of "TOMAL97.NDB" for the rows shown, leaving out `skip`.
     std::vector<std::string> NetworkListLines(int skip = -1) const;
 
-    Application& app_;
+    app::Application& app_;
     std::string selectedBase_;
 };
+
+} // namespace network

@@ -2,12 +2,14 @@
 
 #include "app/Application.h"
 
+namespace network {
+
 namespace {
 constexpr int kHelpContextBoardAddition = 78;
 const char* const kPickABoard = "【ボードリスト】から選択してください。";
 } // namespace
 
-Form10::Form10(Application& app)
+Form10::Form10(app::Application& app)
     : ui::Form(app.desktop(), "Form10", ui::FormKind::Dialog),
       app_(app),
       rows_(List1, BoardRowForm::Addition, app.g.gHostType)
@@ -65,7 +67,7 @@ void Form10::ShowEditPanel(bool on)
 bool Form10::HasRows()
 {
     if (rows_.Count() > 0) return true;
-    app_.MsgBox("【ボードリスト】にボードがありません。", ui::kMbInformation, kGuidanceTitle);
+    app_.MsgBox("【ボードリスト】にボードがありません。", ui::kMbInformation, app::kGuidanceTitle);
     return false;
 }
 
@@ -91,7 +93,7 @@ void Form10::Command4_Click()
     int row = rows_.SelectedCurrent();
     if (row < 0) {
         app_.MsgBox(std::string("内容ｺﾒﾝﾄの編集をするボードが選択されていません。\n") + kPickABoard, ui::kMbInformation,
-                    kGuidanceTitle);
+                    app::kGuidanceTitle);
         return;
     }
     BoardListItem item = rows_.Item(row);
@@ -116,3 +118,5 @@ void Form10::Command5_Click()
 void Form10::Command6_Click() { ShowEditPanel(false); }
 
 void Form10::Command14_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
+
+} // namespace network

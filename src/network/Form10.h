@@ -7,7 +7,11 @@
 #include "ui/ListControl.h"
 #include "ui/TextBox.h"
 
+namespace app {
 class Application;
+} // namespace app
+
+namespace network {
 
 // Board addition: the boards of a freshly read log that the board list
 // lacks, one row each. The user corrects texts (絵理香K版: also levels),
@@ -17,7 +21,7 @@ class Application;
 // AddRow, and shows it modally; nothing comes back.
 class Form10 : public ui::Form {
 public:
-    explicit Form10(Application& app);
+    explicit Form10(app::Application& app);
 
     ui::ListBox List1{*this, "List1"};
 
@@ -53,7 +57,9 @@ private:
     // The message for an empty list; true when there are rows.
     bool HasRows();
 
-    Application& app_;
+    app::Application& app_;
     BoardRows rows_;
     int editIndex_ = -1;
 };
+
+} // namespace network

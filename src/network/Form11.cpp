@@ -4,6 +4,8 @@
 #include "app/Sjis.h"
 #include "network/CommandScript.h"
 
+namespace network {
+
 namespace {
 
 constexpr int kHelpContextBoardMaintenance = 77;
@@ -19,7 +21,7 @@ const CommandScript kSearchList{"探索ﾘｽﾄの作成のﾌｧｲﾙ名指�
 
 } // namespace
 
-Form11::Form11(Application& app)
+Form11::Form11(app::Application& app)
     : ui::Form(app.desktop(), "Form11", ui::FormKind::Dialog),
       app_(app),
       rows_(List1, BoardRowForm::Maintenance, app.g.gHostType)
@@ -84,7 +86,7 @@ void Form11::Form_Load()
     CentreOnScreen();
 
     HideEntryPanel();
-    const Shared& g = app_.g;
+    const app::Shared& g = app_.g;
     if (g.gHostType != 0) {
         Command13.SetVisible(false);
         Command15.SetVisible(false);
@@ -96,11 +98,11 @@ void Form11::Form_Load()
     SetMousePointer(ui::kPointerDefault);
 
     if (!file.exists) {
-        app_.MsgBox("「ボードリスト」管理用ファイルがありません。", ui::kMbStop, kGuidanceTitle);
+        app_.MsgBox("「ボードリスト」管理用ファイルがありません。", ui::kMbStop, app::kGuidanceTitle);
     } else if (!file.error.empty()) {
         // Saving what could be read would lose the rest of the file.
         Command2.SetEnabled(false);
-        app_.MsgBox(kBoardFileUnreadable + file.error, ui::kMbStop, kGuidanceTitle);
+        app_.MsgBox(kBoardFileUnreadable + file.error, ui::kMbStop, app::kGuidanceTitle);
     }
 }
 
@@ -139,7 +141,7 @@ void Form11::Command4_Click()
     int row = rows_.SelectedCurrent();
     if (row < 0) {
         app_.MsgBox(std::string("ﾎﾞｰﾄﾞ名の編集をするボードが選択されていません。\n") + kPickABoard, ui::kMbInformation,
-                    kGuidanceTitle);
+                    app::kGuidanceTitle);
         return;
     }
     BoardListItem item = rows_.Item(row);
@@ -174,12 +176,13 @@ void Form11::MoveCurrent(bool up, bool toEnd)
 {
     int k = rows_.SelectedCurrent();
     if (k < 0) {
-        app_.MsgBox(std::string("ボードが選択されていません。\n") + kPickABoard, ui::kMbInformation, kGuidanceTitle);
+        app_.MsgBox(std::string("ボードが選択されていません。\n") + kPickABoard, ui::kMbInformation,
+                    app::kGuidanceTitle);
         return;
     }
     int last = rows_.Count() - 1;
     if (up ? k == 0 : k >= last) {
-        app_.MsgBox(up ? kAtTop : kAtBottom, ui::kMbInformation, kGuidanceTitle);
+        app_.MsgBox(up ? kAtTop : kAtBottom, ui::kMbInformation, app::kGuidanceTitle);
         return;
     }
     int to = up ? (toEnd ? 0 : k - 1) : (toEnd ? last : k + 1);
@@ -219,7 +222,7 @@ void Form11::Command10_Click()
 // OK of the new entry: the board is added at the end of the list.
 void Form11::Command11_Click()
 {
-    std::string symbol = TrimBlanks(Text2.Text());
+    std::string symbol = app::TrimBlanks(Text2.Text());
     if (app_.g.gHostType == 7) {
         if (symbol.empty() || Text1.Text().empty() || Text3.Text().empty()) {
             app_.MsgBox("ﾎﾞｰﾄﾞｼﾝﾎﾞﾙ、ﾎﾞｰﾄﾞ名、階層が入力されていません。", ui::kMbInformation);
@@ -259,7 +262,9 @@ void Form11::WriteScript(bool searchList)
         return;
     }
     std::vector<std::string> symbols;
-    for (const BoardListItem& item : rows_.Items()) symbols.push_back(TrimBlanks(item.symbol));
+    for (const BoardListItem& item : rows_.Items()) symbols.push_back(app::TrimBlanks(item.symbol));
     if (searchList) SaveCommandScript(app_, *this, kSearchList, SearchListScript(symbols));
     else SaveCommandScript(app_, *this, kUnreadClear, UnreadClearScript(symbols));
 }
+
+} // namespace network

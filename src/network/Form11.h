@@ -8,7 +8,11 @@
 #include "ui/ListControl.h"
 #include "ui/TextBox.h"
 
+namespace app {
 class Application;
+} // namespace app
+
+namespace network {
 
 // Board-list maintenance: the active network's board list as rows, with new
 // boards, edited texts, removal, reordering, and the rewrite of the file;
@@ -16,7 +20,7 @@ class Application;
 // rows. Modal; the file changes only when the list is saved.
 class Form11 : public ui::Form {
 public:
-    explicit Form11(Application& app);
+    explicit Form11(app::Application& app);
 
     ui::ListBox List1{*this, "List1"};
 
@@ -71,6 +75,8 @@ private:
     void MoveCurrent(bool up, bool toEnd);
     void WriteScript(bool searchList);
 
-    Application& app_;
+    app::Application& app_;
     BoardRows rows_;
 };
+
+} // namespace network

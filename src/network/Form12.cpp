@@ -5,6 +5,8 @@
 #include "app/Application.h"
 #include "network/HostTable.h"
 
+namespace network {
+
 namespace {
 
 constexpr int kHelpContextHeaderEditor = 27;
@@ -15,7 +17,7 @@ constexpr std::int32_t kEmptyColor = 0xFF0000;
 
 } // namespace
 
-Form12::Form12(Application& app)
+Form12::Form12(app::Application& app)
     : ui::Form(app.desktop(), "Form12", ui::FormKind::Dialog),
       app_(app),
       boxes_{&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8},
@@ -86,7 +88,7 @@ void Form12::Command2_Click()
 {
     if (Combo1.ListCount() == 0) {
         app_.MsgBox("【ボードヘッダー候補】がありません。ログファイル中から自動抽出できませんでした。",
-                    ui::kMbInformation, kGuidanceTitle);
+                    ui::kMbInformation, app::kGuidanceTitle);
         return;
     }
     if (Combo1.ListIndex() < 0) return;
@@ -101,7 +103,7 @@ void Form12::Command4_Click()
 
 void Form12::Command3_Click()
 {
-    Shared& g = app_.g;
+    app::Shared& g = app_.g;
     int rows = Rows();
     bool complete = true;
     for (int k = 0; k < rows; ++k) {
@@ -132,3 +134,5 @@ void Form12::Command3_Click()
 const char* HeaderTestCaller(int caller) { return caller == 0 ? "Cfg_Sel" : "Cfg_Edit"; }
 
 void Form12::Command9_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
+
+} // namespace network

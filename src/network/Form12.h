@@ -10,7 +10,11 @@
 #include "ui/OptionButton.h"
 #include "ui/TextBox.h"
 
+namespace app {
 class Application;
+} // namespace app
+
+namespace network {
 
 // The board-header editor: the eight list headers of a BIG-Model or
 // ピディウス network being registered, with candidate lines from a sample
@@ -18,7 +22,7 @@ class Application;
 // that dialog whether they are still the host's defaults.
 class Form12 : public ui::Form {
 public:
-    explicit Form12(Application& app);
+    explicit Form12(app::Application& app);
 
     ui::OptionButton Option1{*this, "Option1"};
     ui::OptionButton Option2{*this, "Option2"};
@@ -79,7 +83,7 @@ private:
     void ChooseTarget(int k);
     int Rows() const; // the rows the host uses
 
-    Application& app_;
+    app::Application& app_;
     std::array<ui::TextBox*, 8> boxes_;
     std::array<ui::Label*, 8> kindLabels_;
     std::array<ui::OptionButton*, 8> options_;
@@ -89,3 +93,5 @@ private:
 // The window name of the registration dialog that opened the board-header
 // test (caller 0: view and change, 1: add).
 const char* HeaderTestCaller(int caller);
+
+} // namespace network

@@ -9,6 +9,8 @@
 #include "network/Form12.h"
 #include "ui/Cp932.h"
 
+namespace network {
+
 namespace {
 
 constexpr int kHelpContextHeaderTest = 26;
@@ -62,7 +64,7 @@ bool IsCandidate(std::string_view raw, int host)
 
 } // namespace
 
-HEDER::HEDER(Application& app)
+HEDER::HEDER(app::Application& app)
     : ui::Form(app.desktop(), "HEDER", ui::FormKind::Dialog),
       app_(app),
       kindLabels_{&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8},
@@ -138,10 +140,11 @@ template <class OnLine>
 bool HEDER::ReadSample(OnLine onLine)
 {
     const std::string& path = app_.g.gTestLogFile;
-    textfile::LineReader reader;
+    app::textfile::LineReader reader;
     if (!reader.Open(path)) {
         SetMousePointer(ui::kPointerDefault);
-        app_.MsgBox("テスト用ログファイル「" + path + "」を読み込めませんでした。", ui::kMbExclamation, kGuidanceTitle);
+        app_.MsgBox("テスト用ログファイル「" + path + "」を読み込めませんでした。", ui::kMbExclamation,
+                    app::kGuidanceTitle);
         return false;
     }
     ProgressBegin(reader.size());
@@ -159,7 +162,7 @@ bool HEDER::ReadSample(OnLine onLine)
 void HEDER::Command2_Click()
 {
     SetMousePointer(ui::kPointerHourglass);
-    const Shared& g = app_.g;
+    const app::Shared& g = app_.g;
     std::array<std::string, 8> headers;
     std::array<bool, 8> testable{};
     for (std::size_t k = 0; k < 8; ++k) {
@@ -224,7 +227,7 @@ std::vector<std::string> HEDER::CollectCandidates(bool* ok)
     lineNo = 0;
     *ok = ReadSample([&](std::string_view raw) {
         for (; next < titleLines.size() && titleLines[next] == lineNo; ++next)
-            if (IsCandidate(raw, host)) candidates.push_back(DecodeField(raw));
+            if (IsCandidate(raw, host)) candidates.push_back(app::DecodeField(raw));
         ++lineNo;
     });
     if (!*ok) return {};
@@ -260,3 +263,5 @@ void HEDER::Command3_Click()
 void HEDER::Command1_Click() { Unload(); }
 
 void HEDER::Command9_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
+
+} // namespace network

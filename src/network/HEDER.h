@@ -11,7 +11,11 @@
 #include "ui/ListControl.h"
 #include "ui/ProgressBar.h"
 
+namespace app {
 class Application;
+} // namespace app
+
+namespace network {
 
 // The board-header test of a registration dialog: tells for each message
 // kind whether the list header being registered occurs in a sample log,
@@ -19,7 +23,7 @@ class Application;
 // editor. Works on the registration dialog's own host type and headers.
 class HEDER : public ui::Form {
 public:
-    explicit HEDER(Application& app);
+    explicit HEDER(app::Application& app);
 
     ui::Label Label11{*this, "Label11", "ﾎﾞｰﾄﾞ種別"};
     ui::Label Label12{*this, "Label12", "結果"};
@@ -69,8 +73,10 @@ private:
     void ProgressEnd();
     std::vector<std::string> CollectCandidates(bool* ok);
 
-    Application& app_;
+    app::Application& app_;
     std::array<ui::Label*, 8> kindLabels_;
     std::array<ui::Label*, 8> resultLabels_;
     std::int64_t progressScale_ = 1;
 };
+
+} // namespace network

@@ -1,5 +1,7 @@
 #include "network/HostTable.h"
 
+namespace network {
+
 namespace hosts {
 
 namespace {
@@ -101,3 +103,5 @@ const HostFeatures& Features(int host)
 }
 
 } // namespace hosts
+
+} // namespace network

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+namespace network {
+
 // The eight host programs a network can run on, in the order of the host
 // choice of the registration dialogs (the index is the HostType kept in
 // gHostType and in the settings key "HOSTTY:"), with their per-host
@@ -69,3 +71,5 @@ struct HostFeatures {
 const HostFeatures& Features(int host);
 
 } // namespace hosts
+
+} // namespace network

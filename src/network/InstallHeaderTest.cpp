@@ -4,7 +4,9 @@
 #include "network/Form12.h"
 #include "network/HEDER.h"
 
-void InstallHeaderTest(Application& app)
+namespace network {
+
+void InstallHeaderTest(app::Application& app)
 {
     // The registration dialog has set the sample log and the caller. The
     // test, and the header editor it may open, are modal; afterwards the
@@ -21,3 +23,5 @@ void InstallHeaderTest(Application& app)
             dialog->ShowModal();
     };
 }
+
+} // namespace network

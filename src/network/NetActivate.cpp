@@ -10,13 +10,15 @@
 #include "network/NetFiles.h"
 #include "network/NetSettings.h"
 
+namespace network {
+
 namespace {
 
-using ToolProc = void (*)(Application&);
+using ToolProc = void (*)(app::Application&);
 
 // A menu item and its toolbar button (if any) on or off together. A
 // command whose window is not part of the program stays off.
-void Switch(Application& app, ui::MenuItem& item, bool on, ToolProc enable = nullptr, ToolProc disable = nullptr)
+void Switch(app::Application& app, ui::MenuItem& item, bool on, ToolProc enable = nullptr, ToolProc disable = nullptr)
 {
     item.SetEnabled(on);
     ToolProc proc = on ? enable : disable;
@@ -31,20 +33,20 @@ bool Installed(const Hook& hook)
 }
 
 // The main window's commands for an active network of the given host.
-void SwitchMenusForHost(Application& app, int host)
+void SwitchMenusForHost(app::Application& app, int host)
 {
-    MDIForm1& mdi = app.main();
-    const Hooks& h = app.hooks;
+    app::MDIForm1& mdi = app.main();
+    const app::Hooks& h = app.hooks;
     const hosts::HostFeatures& f = hosts::Features(host);
-    Switch(app, mdi.File_Open, Installed(h.File_Open_click), TOOL_ENABLE_OPEN, TOOL_DISABLE_OPEN);
-    Switch(app, mdi.Exit, true, TOOL_ENABLE_QUIT, TOOL_DISABLE_QUIT);
-    Switch(app, mdi.ED_CALL, Installed(h.ED_CALL_Click), TOOL_ENABLE_ED, TOOL_DISABLE_ED);
-    Switch(app, mdi.FIND_MN, Installed(h.FIND_MN_Click), TOOL_ENABLE_FIND, TOOL_DISABLE_FIND);
-    Switch(app, mdi.Board_Sel, Installed(h.Board_Sel_Click), TOOL_ENABLE_BOARD, TOOL_DISABLE_BOARD);
-    Switch(app, mdi.Mail_Id, Installed(h.Mail_Id_Click), TOOL_ENABLE_MAIL, TOOL_DISABLE_MAIL);
+    Switch(app, mdi.File_Open, Installed(h.File_Open_click), app::TOOL_ENABLE_OPEN, app::TOOL_DISABLE_OPEN);
+    Switch(app, mdi.Exit, true, app::TOOL_ENABLE_QUIT, app::TOOL_DISABLE_QUIT);
+    Switch(app, mdi.ED_CALL, Installed(h.ED_CALL_Click), app::TOOL_ENABLE_ED, app::TOOL_DISABLE_ED);
+    Switch(app, mdi.FIND_MN, Installed(h.FIND_MN_Click), app::TOOL_ENABLE_FIND, app::TOOL_DISABLE_FIND);
+    Switch(app, mdi.Board_Sel, Installed(h.Board_Sel_Click), app::TOOL_ENABLE_BOARD, app::TOOL_DISABLE_BOARD);
+    Switch(app, mdi.Mail_Id, Installed(h.Mail_Id_Click), app::TOOL_ENABLE_MAIL, app::TOOL_DISABLE_MAIL);
     // The checker reads BIG-Model upload files only: off for every other host.
-    Switch(app, mdi.CHK, f.uploadCheck && Installed(h.CHK_Click), TOOL_ENABLE_CHECK, TOOL_DISABLE_CHECK);
-    Switch(app, mdi.Set, Installed(h.showNetworkList), TOOL_ENABLE_NET, TOOL_DISABLE_NET);
+    Switch(app, mdi.CHK, f.uploadCheck && Installed(h.CHK_Click), app::TOOL_ENABLE_CHECK, app::TOOL_DISABLE_CHECK);
+    Switch(app, mdi.Set, Installed(h.showNetworkList), app::TOOL_ENABLE_NET, app::TOOL_DISABLE_NET);
     mdi.COPR_MN.SetEnabled(true);
     mdi.MENTE_MN.SetEnabled(true);
     Switch(app, mdi.MENTE[0], f.boardList && Installed(h.MENTE[0]));
@@ -61,7 +63,7 @@ void File_Cfg::NET_ACTIVATE()
 {
     int i = SelectedRow();
     if (i < 0) return;
-    Shared& g = app_.g;
+    app::Shared& g = app_.g;
 
     // Everything is worked out first and taken over only once the settings
     // file was read and names a host: a broken entry leaves the active
@@ -75,7 +77,7 @@ void File_Cfg::NET_ACTIVATE()
     std::string path = folder + netFile;
     bool ok = false;
     std::vector<std::string> lines;
-    if (textfile::FileExists(path)) lines = textfile::ReadTextLines(path, &ok);
+    if (app::textfile::FileExists(path)) lines = app::textfile::ReadTextLines(path, &ok);
     NetSettings settings = NetSettingsOf(g);
     NetReadReport report = ReadNetSettings(lines, g.gAppPath, settings);
     if (!ok || !report.hostTypeValid) {
@@ -91,15 +93,15 @@ void File_Cfg::NET_ACTIVATE()
     g.gNetBase = *base;
     StoreNetSettings(g, settings);
 
-    MDIForm1& mdi = app_.main();
+    app::MDIForm1& mdi = app_.main();
     if (report.coprSelSet)
         for (int k = 0; k < 3; ++k) mdi.COPR[k].SetChecked(k == g.gCoprSel);
     mdi.StatusBar6.SetPanelText(6, hosts::StatusName(g.gHostType));
     g.gNetName = List1.List(i);
     SetMousePointer(ui::kPointerDefault);
-    mdi.SetCaption("TOMAL97 : " + TrimBlanks(g.gNetName));
+    mdi.SetCaption("TOMAL97 : " + app::TrimBlanks(g.gNetName));
 
-    if (textfile::FileExists(g.gUploadFile)) {
+    if (app::textfile::FileExists(g.gUploadFile)) {
         int answer = app_.MsgBox("アップロード用ファイルが存在します。\nクリアしますか？ (重複アップ防止)",
                                  ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2, "ｱｯﾌﾟﾛｰﾄﾞﾌｧｲﾙ存在ﾁｪｯｸ");
         if (answer == ui::kAnswerYes) app_.MoveToTrash(g.gUploadFile);
@@ -109,3 +111,5 @@ void File_Cfg::NET_ACTIVATE()
     SwitchMenusForHost(app_, g.gHostType);
     Unload();
 }
+
+} // namespace network

@@ -4,53 +4,55 @@
 #include "app/Sjis.h"
 #include "app/TextFile.h"
 
-std::string NetworkListPath(const Shared& g) { return g.gAppPath + "TOMAL97.NDB"; }
+namespace network {
 
-std::string NetSetFolder(const Shared& g) { return g.gAppPath + "TMNETSET/"; }
+std::string NetworkListPath(const app::Shared& g) { return g.gAppPath + "TOMAL97.NDB"; }
+
+std::string NetSetFolder(const app::Shared& g) { return g.gAppPath + "TMNETSET/"; }
 
 std::string NetworkListLine(const std::string& name, const std::string& netFile)
 {
-    return PadRight(name, 40) + " " + netFile;
+    return app::PadRight(name, 40) + " " + netFile;
 }
 
-std::string NetworkNameOfLine(const std::string& line) { return TrimBlanks(SJIS_LEFT(line, 40)); }
+std::string NetworkNameOfLine(const std::string& line) { return app::TrimBlanks(app::SJIS_LEFT(line, 40)); }
 
-std::string NetFileOfLine(const std::string& line) { return TrimBlanks(SJIS_MID(line, 42)); }
+std::string NetFileOfLine(const std::string& line) { return app::TrimBlanks(app::SJIS_MID(line, 42)); }
 
 std::optional<std::string> BaseOfNetFile(const std::string& netFile)
 {
-    int n = SJIS_LEN(netFile);
+    int n = app::SJIS_LEN(netFile);
     if (n < 5 || netFile.find('/') != std::string::npos) return std::nullopt;
-    return SJIS_LEFT(netFile, n - 4);
+    return app::SJIS_LEFT(netFile, n - 4);
 }
 
-void ShowInconsistency(Application& app)
+void ShowInconsistency(app::Application& app)
 {
     app.MsgBox("ネットワーク登録データベースに不整合があります。\n【新規追加】ボタンで登録してください。",
-               ui::kMbInformation, kGuidanceTitle);
+               ui::kMbInformation, app::kGuidanceTitle);
 }
 
 namespace {
 
-void ReportWriteFailure(Application& app, const std::string& path, const std::string& error)
+void ReportWriteFailure(app::Application& app, const std::string& path, const std::string& error)
 {
-    app.MsgBox("「" + path + "」に書き込めませんでした。\n" + error, ui::kMbExclamation, kGuidanceTitle);
+    app.MsgBox("「" + path + "」に書き込めませんでした。\n" + error, ui::kMbExclamation, app::kGuidanceTitle);
 }
 
 } // namespace
 
-bool RewriteReporting(Application& app, const std::string& path, const std::vector<std::string>& lines)
+bool RewriteReporting(app::Application& app, const std::string& path, const std::vector<std::string>& lines)
 {
     std::string error;
-    if (textfile::RewriteTextFile(path, lines, &error)) return true;
+    if (app::textfile::RewriteTextFile(path, lines, &error)) return true;
     ReportWriteFailure(app, path, error);
     return false;
 }
 
-bool AppendReporting(Application& app, const std::string& path, const std::vector<std::string>& lines)
+bool AppendReporting(app::Application& app, const std::string& path, const std::vector<std::string>& lines)
 {
     std::string error;
-    if (textfile::AppendTextBlock(path, lines, &error)) return true;
+    if (app::textfile::AppendTextBlock(path, lines, &error)) return true;
     ReportWriteFailure(app, path, error);
     return false;
 }
@@ -66,3 +68,5 @@ bool SameFileName(const std::string& a, const std::string& b)
     }
     return true;
 }
+
+} // namespace network

@@ -4,17 +4,21 @@
 #include <string>
 #include <vector>
 
+namespace app {
 class Application;
 struct Shared;
+} // namespace app
+
+namespace network {
 
 // The files of the registered networks: the network list "TOMAL97.NDB"
 // in the program folder, and each network's companion files in
 // "TMNETSET": base name & ".NET", ".IDL", ".BOD", ".POT", ".DOH".
 
 // gAppPath & "TOMAL97.NDB".
-std::string NetworkListPath(const Shared& g);
+std::string NetworkListPath(const app::Shared& g);
 // gAppPath & "TMNETSET/".
-std::string NetSetFolder(const Shared& g);
+std::string NetSetFolder(const app::Shared& g);
 
 // One line of the network list: the name filled with blanks to 40 bytes,
 // one blank, the settings-file name.
@@ -33,14 +37,16 @@ inline const std::vector<std::string> kCompanionExtensions = {".IDL", ".BOD", ".
 
 // "ネットワーク登録データベースに不整合があります。" with the hint to
 // register the network again.
-void ShowInconsistency(Application& app);
+void ShowInconsistency(app::Application& app);
 
 // Rewrites a whole file (atomically); a failure is reported to the user
 // and leaves the old file as it was.
-bool RewriteReporting(Application& app, const std::string& path, const std::vector<std::string>& lines);
+bool RewriteReporting(app::Application& app, const std::string& path, const std::vector<std::string>& lines);
 // Adds lines at the end of a file; a failure is reported.
-bool AppendReporting(Application& app, const std::string& path, const std::vector<std::string>& lines);
+bool AppendReporting(app::Application& app, const std::string& path, const std::vector<std::string>& lines);
 
 // Case-insensitive comparison of ASCII letters, as file names compare on
 // the host systems the settings come from.
 bool SameFileName(const std::string& a, const std::string& b);
+
+} // namespace network

@@ -5,6 +5,8 @@
 #include "app/TextFile.h"
 #include "network/NetFiles.h"
 
+namespace network {
+
 namespace {
 
 constexpr const char* kHeaderKeys[8] = {
@@ -75,7 +77,7 @@ NetLine ParseNetLine(std::string_view line)
 
 std::optional<int> ParseHostType(std::string_view value)
 {
-    std::string text = TrimBlanks(value);
+    std::string text = app::TrimBlanks(value);
     if (text.empty() || text.size() > 9) return std::nullopt;
     int n = 0;
     for (char c : text) {
@@ -86,7 +88,7 @@ std::optional<int> ParseHostType(std::string_view value)
     return n;
 }
 
-NetSettings NetSettingsOf(const Shared& g)
+NetSettings NetSettingsOf(const app::Shared& g)
 {
     NetSettings s;
     s.listHeader = g.gListHeader;
@@ -107,7 +109,7 @@ NetSettings NetSettingsOf(const Shared& g)
     return s;
 }
 
-void StoreNetSettings(Shared& g, const NetSettings& s)
+void StoreNetSettings(app::Shared& g, const NetSettings& s)
 {
     g.gListHeader = s.listHeader;
     g.gHostType = s.hostType;
@@ -225,9 +227,9 @@ std::vector<std::string> AddDialogNetLines(const RegistrationValues& values) { r
 
 std::vector<std::string> ChangeDialogNetLines(const RegistrationValues& values) { return DialogNetLines(values, true); }
 
-std::vector<std::string> NetFileWriteLines(const Shared& g)
+std::vector<std::string> NetFileWriteLines(const app::Shared& g)
 {
-    std::vector<std::string> lines{"Net_nm:" + TrimBlanks(g.gNetName), "HOSTTY:" + std::to_string(g.gHostType)};
+    std::vector<std::string> lines{"Net_nm:" + app::TrimBlanks(g.gNetName), "HOSTTY:" + std::to_string(g.gHostType)};
     if (g.gHostType == hosts::kBigModel || g.gHostType == hosts::kPidius) {
         for (int k = 0; k < 8; ++k) {
             const std::string& header = g.gListHeader[static_cast<std::size_t>(k)];
@@ -267,24 +269,26 @@ std::vector<std::string> WithCarriedLines(std::vector<std::string> own, const st
     return own;
 }
 
-bool RewriteNetFile(Application& app, const std::string& path, std::vector<std::string> own, NetWriter writer)
+bool RewriteNetFile(app::Application& app, const std::string& path, std::vector<std::string> own, NetWriter writer)
 {
     std::vector<std::string> oldLines;
-    if (textfile::FileExists(path)) {
+    if (app::textfile::FileExists(path)) {
         bool ok = false;
-        oldLines = textfile::ReadTextLines(path, &ok);
+        oldLines = app::textfile::ReadTextLines(path, &ok);
         if (!ok) {
             app.MsgBox("「" + path + "」を読み込めませんでした。\n設定は書き込まれていません。", ui::kMbExclamation,
-                       kGuidanceTitle);
+                       app::kGuidanceTitle);
             return false;
         }
     }
     return RewriteReporting(app, path, WithCarriedLines(std::move(own), oldLines, writer));
 }
 
-void NET_FILE_WRITE(Application& app)
+void NET_FILE_WRITE(app::Application& app)
 {
-    Shared& g = app.g;
+    app::Shared& g = app.g;
     if (g.gNetFile.empty() || !BaseOfNetFile(g.gNetFile)) return;
     RewriteNetFile(app, NetSetFolder(g) + g.gNetFile, NetFileWriteLines(g), NetWriter::NetFileWrite);
 }
+
+} // namespace network

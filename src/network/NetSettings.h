@@ -8,8 +8,12 @@
 
 #include "network/HostTable.h"
 
+namespace app {
 class Application;
 struct Shared;
+} // namespace app
+
+namespace network {
 
 // The settings file of a network (base name & ".NET" in "TMNETSET"): one
 // key-and-value line per setting, the key with its colon directly followed
@@ -69,8 +73,8 @@ struct NetSettings {
     std::array<int, 3> footerOn{1, 1, 1};
 };
 
-NetSettings NetSettingsOf(const Shared& g);
-void StoreNetSettings(Shared& g, const NetSettings& settings);
+NetSettings NetSettingsOf(const app::Shared& g);
+void StoreNetSettings(app::Shared& g, const NetSettings& settings);
 
 // What reading a file found besides the values.
 struct NetReadReport {
@@ -123,7 +127,7 @@ std::vector<std::string> AddDialogNetLines(const RegistrationValues& values);
 // follow for hosts 0 and 1.
 std::vector<std::string> ChangeDialogNetLines(const RegistrationValues& values);
 // The lines of NET_FILE_WRITE, from the active network's values.
-std::vector<std::string> NetFileWriteLines(const Shared& g);
+std::vector<std::string> NetFileWriteLines(const app::Shared& g);
 
 // Which writer rewrites an existing file: each carries over, unchanged and
 // after its own lines, every line of a key it never writes (and every line
@@ -136,9 +140,11 @@ std::vector<std::string> WithCarriedLines(std::vector<std::string> own, const st
 // Rewrites the settings file at path with the writer's own lines and the
 // lines it carries over from the file there. A failure is reported to the
 // user and leaves the old file.
-bool RewriteNetFile(Application& app, const std::string& path, std::vector<std::string> own, NetWriter writer);
+bool RewriteNetFile(app::Application& app, const std::string& path, std::vector<std::string> own, NetWriter writer);
 
 // Rewrites the active network's settings file from the values in force
 // (after the quoting style, the environment settings or the footer
 // changed). Nothing happens while no network has been activated.
-void NET_FILE_WRITE(Application& app);
+void NET_FILE_WRITE(app::Application& app);
+
+} // namespace network

@@ -7,6 +7,8 @@
 #include "network/File_Cfg.h"
 #include "network/HostTable.h"
 
+namespace network {
+
 namespace {
 
 const char* const kLogFilter = "ﾛｸﾞﾌｧｲﾙ(*.LOG)|*.LOG|すべてのﾌｧｲﾙ(*.*)|*.*|";
@@ -22,7 +24,7 @@ std::string StartFolderOf(const std::string& value)
 
 } // namespace
 
-RegistrationDialog::RegistrationDialog(Application& app, const std::string& name, bool addDialog)
+RegistrationDialog::RegistrationDialog(app::Application& app, const std::string& name, bool addDialog)
     : ui::Form(app.desktop(), name, ui::FormKind::Dialog), app_(app), addDialog_(addDialog)
 {
     Move(0, 0, 8820, 5160);
@@ -96,21 +98,21 @@ void RegistrationDialog::Form_QueryUnload(int& cancel, int unloadMode)
 
 bool RegistrationDialog::Validate()
 {
-    bool noName = TrimBlanks(Text1.Text()).empty();
-    bool noFile = SJIS_RIGHT(Text2.Text(), 1) == "/";
+    bool noName = app::TrimBlanks(Text1.Text()).empty();
+    bool noFile = app::SJIS_RIGHT(Text2.Text(), 1) == "/";
     if (!noName && !noFile) return true;
     if (noName && noFile)
         app_.MsgBox("「ネット名」が登録されていません。\nまた、「アップファイル名」が登録されていません。",
-                    ui::kMbInformation, kGuidanceTitle);
-    else if (noName) app_.MsgBox("「ネット名」が登録されていません。", ui::kMbInformation, kGuidanceTitle);
-    else app_.MsgBox("「アップファイル名」が登録されていません。", ui::kMbInformation, kGuidanceTitle);
+                    ui::kMbInformation, app::kGuidanceTitle);
+    else if (noName) app_.MsgBox("「ネット名」が登録されていません。", ui::kMbInformation, app::kGuidanceTitle);
+    else app_.MsgBox("「アップファイル名」が登録されていません。", ui::kMbInformation, app::kGuidanceTitle);
     (noName ? Text1 : Text2).SetFocus();
     return false;
 }
 
 RegistrationValues RegistrationDialog::Values() const
 {
-    const Shared& g = app_.g;
+    const app::Shared& g = app_.g;
     RegistrationValues v;
     v.name = Text1.Text();
     v.hostType = g.gDraftHostType;
@@ -198,14 +200,16 @@ void RegistrationDialog::Command5_Click()
     options.flags = ui::kOfnFileMustExist | ui::kOfnHideReadOnly;
     std::optional<std::string> path = app_.platform().ShowOpen(options);
     if (!path) return;
-    if (!textfile::FileExists(*path)) {
+    if (!app::textfile::FileExists(*path)) {
         app_.MsgBox("テスト用ログファイルの設定ができませんでした。再度、登録して下さい。  ");
         return;
     }
-    Shared& g = app_.g;
+    app::Shared& g = app_.g;
     g.gTestLogFile = *path;
     g.gHederCaller = addDialog_ ? 1 : 0;
     app_.hooks.openHeaderTest(g.gHederCaller);
 }
 
 void RegistrationDialog::Command8_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
+
+} // namespace network

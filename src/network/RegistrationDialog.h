@@ -11,7 +11,11 @@
 #include "ui/OptionButton.h"
 #include "ui/TextBox.h"
 
+namespace app {
 class Application;
+} // namespace app
+
+namespace network {
 
 // What the two registration dialogs, add (Cfg_Edit) and view-and-change
 // (Cfg_Sel), have in common: the fields of a network's settings, their
@@ -61,7 +65,7 @@ public:
     void Command8_Click();
 
 protected:
-    RegistrationDialog(Application& app, const std::string& name, bool addDialog);
+    RegistrationDialog(app::Application& app, const std::string& name, bool addDialog);
 
     // Name given and upload path not a folder; otherwise the user is told
     // and the field in question gets the focus.
@@ -75,8 +79,10 @@ protected:
     // Closes the dialog and shows the network list again, read afresh.
     void ReturnToList();
 
-    Application& app_;
+    app::Application& app_;
 
 private:
     bool addDialog_;
 };
+
+} // namespace network

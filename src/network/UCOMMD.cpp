@@ -5,6 +5,8 @@
 #include "app/Application.h"
 #include "network/CommandScript.h"
 
+namespace network {
+
 namespace {
 
 constexpr int kHelpContextUCommand = 87;
@@ -48,7 +50,7 @@ void PlaceFields(ui::Frame& frame, std::initializer_list<ui::TextBox*> fields,
 
 } // namespace
 
-UCOMMD::UCOMMD(Application& app) : ui::Form(app.desktop(), "UCOMMD", ui::FormKind::Dialog), app_(app)
+UCOMMD::UCOMMD(app::Application& app) : ui::Form(app.desktop(), "UCOMMD", ui::FormKind::Dialog), app_(app)
 {
     SetCaption("Ｕｺﾏﾝﾄﾞの設定変更");
     SetHelpContextID(kHelpContextUCommand);
@@ -201,3 +203,5 @@ void UCOMMD::Command1_Click()
 void UCOMMD::Command2_Click() { Unload(); }
 
 void UCOMMD::Command3_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
+
+} // namespace network

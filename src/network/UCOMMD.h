@@ -11,7 +11,11 @@
 #include "ui/OptionButton.h"
 #include "ui/TextBox.h"
 
+namespace app {
 class Application;
+} // namespace app
+
+namespace network {
 
 // The U-command script: BIG-Model terminal settings (menu mode, profile,
 // last login, telegram reception, transfer protocol) chosen offline and
@@ -19,7 +23,7 @@ class Application;
 // starts from the defaults.
 class UCOMMD : public ui::Form {
 public:
-    explicit UCOMMD(Application& app);
+    explicit UCOMMD(app::Application& app);
 
     ui::Label Label1{*this, "Label1",
                      "「Ｕコマンド」(端末環境変更)の各設定をオフラインで設定し、一括設定用ﾌｧｲﾙを作成します。"};
@@ -79,5 +83,7 @@ public:
     std::vector<std::string> ScriptLines() const;
 
 private:
-    Application& app_;
+    app::Application& app_;
 };
+
+} // namespace network

@@ -71,8 +71,8 @@ public:
 
     // For frames and tab strips: the widget that holds the controls of a
     // page, and where that widget sits inside this one.
-    virtual QWidget* ContainerWidget(int tab) { return widget_; }
-    virtual QPoint ContainerOffset(int tab) const { return {}; }
+    virtual QWidget* ContainerWidget(int /*tab*/) { return widget_; }
+    virtual QPoint ContainerOffset(int /*tab*/) const { return {}; }
     void AddChild(ControlView* child) { children_.push_back(child); }
     // The view this control lies in (nullptr: the form).
     void SetContainer(ControlView* container) { container_ = container; }
@@ -82,7 +82,7 @@ public:
     void ApplyGeometry();
     void SetPlacedByForm(bool on) { placedByForm_ = on; }
     // A label's partner for its "&" key.
-    virtual void SetBuddy(QWidget* buddy) {}
+    virtual void SetBuddy(QWidget* /*buddy*/) {}
     // Whether the widget takes the keyboard focus (for the tab order).
     virtual bool TakesFocus() const { return false; }
 
@@ -91,7 +91,7 @@ protected:
     // Mirrors everything kind-specific.
     virtual void SyncAll() {}
     // Mirrors one kind-specific change.
-    virtual void OnChange(const ui::Change& change) {}
+    virtual void OnChange(const ui::Change& /*change*/) {}
     // After the user's action ran in the model: make the widget show what
     // the model holds now.
     virtual void AfterUserAction() {}

@@ -43,7 +43,7 @@ Program::Program(const ProgramPaths& paths)
     if (!folder.empty() && folder.back() != '/') folder += '/';
     QDir().mkpath(ToQString(folder));
     platform_ = std::make_unique<QtPlatform>(paths.settingsFile);
-    app_ = std::make_unique<Application>(*platform_, folder);
+    app_ = std::make_unique<app::Application>(*platform_, folder);
     InstallSubsystems(*app_);
     renderer_ = std::make_unique<Renderer>(app_->desktop(), *platform_);
 }

@@ -7,7 +7,9 @@
 
 class QTranslator;
 
+namespace app {
 class Application;
+}
 
 namespace qtui {
 
@@ -44,7 +46,7 @@ public:
     int Exec();
 
     QtPlatform& Platform() const { return *platform_; }
-    Application& App() const { return *app_; }
+    app::Application& App() const { return *app_; }
     Renderer& View() const { return *renderer_; }
 
     // Saves a picture of the main window as PNG; false when it could not.
@@ -53,7 +55,7 @@ public:
 private:
     std::unique_ptr<QTranslator> translator_;
     std::unique_ptr<QtPlatform> platform_;
-    std::unique_ptr<Application> app_;
+    std::unique_ptr<app::Application> app_;
     std::unique_ptr<Renderer> renderer_;
 };
 

@@ -166,7 +166,7 @@ void QtPlatform::RunModal(ui::Form& form)
     renderer_->RunModal(form);
 }
 
-std::string QtPlatform::GetSetting(const std::string& app, const std::string& section, const std::string& key,
+std::string QtPlatform::GetSetting(const std::string&, const std::string& section, const std::string& key,
                                    const std::string& defaultValue)
 {
     const QVariant value = settings_->value(SettingKey(section, key));
@@ -176,7 +176,7 @@ std::string QtPlatform::GetSetting(const std::string& app, const std::string& se
     return FromQString(value.toString());
 }
 
-void QtPlatform::SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+void QtPlatform::SaveSetting(const std::string&, const std::string& section, const std::string& key,
                              const std::string& value)
 {
     settings_->setValue(SettingKey(section, key), ToQString(value));
@@ -204,7 +204,7 @@ bool QtPlatform::StartProgram(const std::string& program, const std::string& fil
     return false;
 }
 
-void QtPlatform::Help(const std::string& helpFile, int command, int context)
+void QtPlatform::Help(const std::string& helpFile, int command, int)
 {
     if (command == ui::kHelpQuit) return;
     const QString file = ToQString(helpFile);

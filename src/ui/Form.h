@@ -130,8 +130,8 @@ public:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
     virtual void Form_Resize() {}
-    virtual void Form_QueryUnload(int& cancel, int unloadMode) {}
-    virtual void Form_Unload(int& cancel) {}
+    virtual void Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {}
+    virtual void Form_Unload(int& /*cancel*/) {}
 
 protected:
     void AddMenu(MenuItem& menu) { menus_.push_back(&menu); }

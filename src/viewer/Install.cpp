@@ -3,8 +3,12 @@
 #include "app/Application.h"
 #include "viewer/MessageViewer.h"
 
-void InstallViewer(Application& app)
+namespace viewer {
+
+void InstallViewer(app::Application& app)
 {
     app.hooks.Form1 = [&app]() -> ui::Form& { return app.form<Form1>(); };
     app.hooks.K_FORM = [&app]() -> ui::Form& { return app.form<K_FORM>(); };
 }
+
+} // namespace viewer

@@ -1,5 +1,11 @@
 #pragma once
 
+namespace app {
 class Application;
+} // namespace app
 
-void InstallViewer(Application& app);
+namespace viewer {
+
+void InstallViewer(app::Application& app);
+
+} // namespace viewer

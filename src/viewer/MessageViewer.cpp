@@ -6,6 +6,8 @@
 #include "ui/Cp932.h"
 #include "viewer/ViewEndMarks.h"
 
+namespace viewer {
+
 namespace {
 
 // The title lists' height with their font, in millimetres.
@@ -25,7 +27,7 @@ std::string FormatByteCount(std::size_t count)
     return out;
 }
 
-MessageViewer::MessageViewer(Application& app, std::string name, bool search)
+MessageViewer::MessageViewer(app::Application& app, std::string name, bool search)
     : ui::Form(app.desktop(), std::move(name), ui::FormKind::Child), app_(app), search_(search)
 {
     SetControlBox(false);
@@ -61,7 +63,7 @@ MessageViewer::MessageViewer(Application& app, std::string name, bool search)
     for (const auto& install : app.hooks.viewerCommands) install(*this);
 }
 
-void AddViewerCommands(Application& app, std::function<void(MessageViewer&)> install)
+void AddViewerCommands(app::Application& app, std::function<void(MessageViewer&)> install)
 {
     app.hooks.viewerCommands.push_back(
         [install = std::move(install)](ui::Form& viewer) { install(static_cast<MessageViewer&>(viewer)); });
@@ -69,7 +71,7 @@ void AddViewerCommands(Application& app, std::function<void(MessageViewer&)> ins
 
 void MessageViewer::Form_Load()
 {
-    Shared& g = app_.g;
+    app::Shared& g = app_.g;
     if (search_) g.gSearchViewOpen = 1;
     Combo1.SetVisible(true);
     Text1.SetVisible(true);
@@ -86,28 +88,28 @@ void MessageViewer::Form_Load()
     // is installed its button stays off.
     for (ui::CommandButton* b : {&Command1, &Command2, &Command5, &Command6}) b->SetEnabled(b->onClick != nullptr);
 
-    MDIForm1& mdi = app_.main();
+    app::MDIForm1& mdi = app_.main();
     mdi.File_Close.SetEnabled(true);
-    TOOL_ENABLE_CLOSE(app_);
+    app::TOOL_ENABLE_CLOSE(app_);
     mdi.File_Open.SetEnabled(false);
-    TOOL_DISABLE_OPEN(app_);
+    app::TOOL_DISABLE_OPEN(app_);
     mdi.Exit.SetEnabled(false);
     mdi.CLIP_COPY.SetEnabled(true);
     mdi.Board_Sel.SetEnabled(false);
-    TOOL_DISABLE_BOARD(app_);
+    app::TOOL_DISABLE_BOARD(app_);
     mdi.Mail_Id.SetEnabled(false);
-    TOOL_DISABLE_MAIL(app_);
+    app::TOOL_DISABLE_MAIL(app_);
     mdi.Set.SetEnabled(false);
-    TOOL_DISABLE_NET(app_);
+    app::TOOL_DISABLE_NET(app_);
     mdi.TITLE_MN.SetEnabled(static_cast<bool>(app_.hooks.TITLE_MN_Click));
     if (search_) {
         mdi.FIND_MN.SetEnabled(false);
-        TOOL_DISABLE_FIND(app_);
+        app::TOOL_DISABLE_FIND(app_);
     }
     mdi.TOPEND[0].SetEnabled(true);
     mdi.TOPEND[1].SetEnabled(true);
-    TOOL_ENABLE_UP(app_);
-    TOOL_ENABLE_DOWN(app_);
+    app::TOOL_ENABLE_UP(app_);
+    app::TOOL_ENABLE_DOWN(app_);
 }
 
 void MessageViewer::Form_Resize()
@@ -134,18 +136,18 @@ void MessageViewer::Form_Resize()
     for (ui::CommandButton* b : {&Command2, &Command5, &Command6, &Command3, &Command4}) b->SetWidth(Command1.Width());
 }
 
-void MessageViewer::Form_Unload(int& cancel)
+void MessageViewer::Form_Unload(int&)
 {
-    MDIForm1& mdi = app_.main();
+    app::MDIForm1& mdi = app_.main();
     if (search_) {
         mdi.FIND_MN.SetEnabled(true);
-        TOOL_ENABLE_FIND(app_);
+        app::TOOL_ENABLE_FIND(app_);
     }
     mdi.TITLE_MN.SetEnabled(false);
     mdi.TOPEND[0].SetEnabled(false);
     mdi.TOPEND[1].SetEnabled(false);
-    TOOL_DISABLE_UP(app_);
-    TOOL_DISABLE_DOWN(app_);
+    app::TOOL_DISABLE_UP(app_);
+    app::TOOL_DISABLE_DOWN(app_);
     if (search_) app_.g.gSearchViewOpen = 0;
 }
 
@@ -185,8 +187,8 @@ const std::string& MessageViewer::LogOf(int k) const
 
 void MessageViewer::MESSAGE_SHOW(int m)
 {
-    Shared& g = app_.g;
-    MDIForm1& mdi = app_.main();
+    app::Shared& g = app_.g;
+    app::MDIForm1& mdi = app_.main();
     ui::ComboBox& list = TitleList(m);
     ui::TextBox& pane = Pane(m);
     const int p = list.ListIndex();
@@ -210,7 +212,7 @@ void MessageViewer::MESSAGE_SHOW(int m)
         SetMousePointer(ui::kPointerDefault);
         app_.MsgBox("メッセージを表示できません。\nログファイル【" + (k >= 0 && k < g.gMsgCount ? LogOf(k) : "") +
                         "】を読み込めませんでした。\n" + error,
-                    ui::kMbExclamation, kGuidanceTitle);
+                    ui::kMbExclamation, app::kGuidanceTitle);
         return;
     }
     mdi.StatusBar6.SetPanelText(3, FormatByteCount(text.size()));
@@ -226,7 +228,7 @@ void MessageViewer::Command3_Click()
         return;
     }
     app_.MsgBox("ログファイルの【先頭】です。\nこれ以上、【前】にすることはできません。", ui::kMbInformation,
-                kGuidanceTitle);
+                app::kGuidanceTitle);
 }
 
 void MessageViewer::Command4_Click()
@@ -237,10 +239,10 @@ void MessageViewer::Command4_Click()
         return;
     }
     app_.MsgBox("ログファイルの【最後】です。\nこれ以上、【後】にすることはできません。", ui::kMbInformation,
-                kGuidanceTitle);
+                app::kGuidanceTitle);
 }
 
-K_FORM::K_FORM(Application& app) : MessageViewer(app, "K_FORM", true)
+K_FORM::K_FORM(app::Application& app) : MessageViewer(app, "K_FORM", true)
 {
     Label1.SetFontName("ＭＳ Ｐゴシック");
     Label1.SetFontSize(12);
@@ -259,3 +261,5 @@ void K_FORM::Form_Resize()
     MessageViewer::Form_Resize();
     Label1.SetLeft(Command6.Left() + Command6.Width() + 2);
 }
+
+} // namespace viewer

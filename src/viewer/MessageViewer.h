@@ -10,7 +10,11 @@
 #include "ui/ListControl.h"
 #include "ui/TextBox.h"
 
+namespace app {
 class Application;
+} // namespace app
+
+namespace viewer {
 
 // The message viewer: a document window of the main window with one title
 // list and one text pane per display order (access order, board order,
@@ -71,9 +75,9 @@ public:
     void SelectAccessOrderEntry(int message) override { Combo1.SetListIndex(message); }
 
 protected:
-    MessageViewer(Application& app, std::string name, bool search);
+    MessageViewer(app::Application& app, std::string name, bool search);
 
-    Application& app_;
+    app::Application& app_;
 
 private:
     // Which log holds message k.
@@ -85,13 +89,13 @@ private:
 // The viewer of a read log.
 class Form1 : public MessageViewer {
 public:
-    explicit Form1(Application& app) : MessageViewer(app, "Form1", false) {}
+    explicit Form1(app::Application& app) : MessageViewer(app, "Form1", false) {}
 };
 
 // The viewer of search results, with the search text above its pane.
 class K_FORM : public MessageViewer {
 public:
-    explicit K_FORM(Application& app);
+    explicit K_FORM(app::Application& app);
 
     ui::Label Label1{*this, "Label1"};
 
@@ -101,7 +105,9 @@ public:
 
 // Has install set the handlers of the writers' buttons (ﾚｽﾎﾟﾝｽ, 別ﾎﾞｰﾄﾞ,
 // ﾒｰﾙ) of every viewer built from now on.
-void AddViewerCommands(Application& app, std::function<void(MessageViewer&)> install);
+void AddViewerCommands(app::Application& app, std::function<void(MessageViewer&)> install);
 
 // "##,###": digits in groups of three; 0 gives an empty text.
 std::string FormatByteCount(std::size_t count);
+
+} // namespace viewer

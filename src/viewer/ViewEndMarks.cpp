@@ -18,7 +18,7 @@ std::vector<std::string> Encoded(std::initializer_list<const char*> texts)
 
 } // namespace
 
-ViewEndMarks::ViewEndMarks(const Shared& g, int order) : host_(g.gHostType), order_(order)
+ViewEndMarks::ViewEndMarks(const app::Shared& g, int order) : host_(g.gHostType), order_(order)
 {
     std::string mark = ui::cp932::Encode(g.gTopMenuMark);
     if (mark.size() > 4) topMenu_ = std::move(mark);

@@ -19,7 +19,7 @@ inline constexpr std::size_t kTextCap = 64000;
 // once it grows beyond kTextCap bytes.
 class ViewEndMarks final : public logread::EndMarks {
 public:
-    ViewEndMarks(const Shared& g, int order);
+    ViewEndMarks(const app::Shared& g, int order);
 
     bool IsEnd(std::string_view raw) const override;
     // Hosts 2 to 7 show the first line read even when it is an end line.

@@ -10,9 +10,9 @@
 
 namespace writer {
 
-std::optional<AnsweredMessage> SelectedAnsweredMessage(Application& app, MessageViewer& viewer)
+std::optional<AnsweredMessage> SelectedAnsweredMessage(app::Application& app, viewer::MessageViewer& viewer)
 {
-    const Shared& g = app.g;
+    const app::Shared& g = app.g;
     const int order = g.gViewMode;
     const int k = viewer.SelectedMessage(order);
     if (k < 0 || k >= g.gMsgCount) return std::nullopt;
@@ -34,23 +34,23 @@ std::string HeaderBoardKey(int hostType, const std::string& boardCode, const std
     return boardCode;
 }
 
-std::string AskTitleChange(Application& app, const std::string& title, bool responseManagerBoard)
+std::string AskTitleChange(app::Application& app, const std::string& title, bool responseManagerBoard)
 {
     const int answer = app.MsgBox("メッセージのタイトルを変更しますか？",
-                                  ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2, kGuidanceTitle);
+                                  ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2, app::kGuidanceTitle);
     if (answer != ui::kAnswerYes) return title;
     return Form8::Run(app, title, responseManagerBoard);
 }
 
-void AddAnswerTail(Application& app, std::vector<std::string>& composition, const AnsweredMessage& m,
+void AddAnswerTail(app::Application& app, std::vector<std::string>& composition, const AnsweredMessage& m,
                    const ReplyFields& fields, const std::string& boardKey, GreetingHandle greeting)
 {
-    const Shared& g = app.g;
+    const app::Shared& g = app.g;
     const std::string senderHandle = network::HANDLE_LOOKUP(app, fields.sender);
 
     const ReplyHeadSettings head = ReplyHeadSettingsOf(g);
     std::string boardName;
-    if (g.gHostType != 5 || head.board == 1) BOARD_NAME_LOOKUP(app, boardKey, boardName);
+    if (g.gHostType != 5 || head.board == 1) network::BOARD_NAME_LOOKUP(app, boardKey, boardName);
     composition.push_back(
         ResponseHeaderLine(head, g.gHostType, boardKey, boardName, fields.number, fields.sender, senderHandle));
 

@@ -6,8 +6,12 @@
 
 #include "writer/ReplyLines.h"
 
+namespace app {
 class Application;
+} // namespace app
+namespace viewer {
 class MessageViewer;
+} // namespace viewer
 
 // What a response and a reply on another board share: the answered
 // message and the lines after the command lines.
@@ -27,7 +31,7 @@ struct AnsweredMessage {
 };
 
 // Nothing when no entry is selected.
-std::optional<AnsweredMessage> SelectedAnsweredMessage(Application& app, MessageViewer& viewer);
+std::optional<AnsweredMessage> SelectedAnsweredMessage(app::Application& app, viewer::MessageViewer& viewer);
 
 // The board key of the header line: the board code, MASH's long board
 // name, 絵理香K版's code, a blank and the long name.
@@ -35,7 +39,7 @@ std::string HeaderBoardKey(int hostType, const std::string& boardCode, const std
 
 // Asks "メッセージのタイトルを変更しますか？" (No by default); Yes lets the
 // user change the title in Form8.
-std::string AskTitleChange(Application& app, const std::string& title, bool responseManagerBoard);
+std::string AskTitleChange(app::Application& app, const std::string& title, bool responseManagerBoard);
 
 // Where the greeting takes the answered author's handle from.
 enum class GreetingHandle {
@@ -48,7 +52,7 @@ enum class GreetingHandle {
 // board name of the header (NIFTY-Serve, whose board list holds no boards,
 // only when the header shows the name). Misses are told and leave the
 // handle or name empty.
-void AddAnswerTail(Application& app, std::vector<std::string>& composition, const AnsweredMessage& m,
+void AddAnswerTail(app::Application& app, std::vector<std::string>& composition, const AnsweredMessage& m,
                    const ReplyFields& fields, const std::string& boardKey, GreetingHandle greeting);
 
 } // namespace writer

@@ -8,17 +8,17 @@ namespace writer {
 
 std::string BoardSymbolOf(int hostType, const std::string& symbolLine)
 {
-    std::string symbol = TrimBlanks(symbolLine);
+    std::string symbol = app::TrimBlanks(symbolLine);
     if ((hostType == 0 || hostType == 1) && !symbol.empty() && symbol.front() == ';')
-        symbol = TrimBlanks(symbol.substr(1));
+        symbol = app::TrimBlanks(symbol.substr(1));
     return symbol;
 }
 
-std::optional<BoardChoice> ChooseBoard(Application& app)
+std::optional<BoardChoice> ChooseBoard(app::Application& app)
 {
-    Shared& g = app.g;
+    app::Shared& g = app.g;
     g.gDialogOk = 0;
-    app.form<Bord_Sel>().ShowModal();
+    app.form<network::Bord_Sel>().ShowModal();
     if (g.gDialogOk != 1) return std::nullopt;
     if (BoardSymbolOf(g.gHostType, g.gSelBoard).empty()) return std::nullopt;
     return BoardChoice{g.gSelBoard, g.gSelBoardLevel};

@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 
+namespace app {
 class Application;
+} // namespace app
 
 namespace writer {
 
@@ -20,6 +22,6 @@ std::string BoardSymbolOf(int hostType, const std::string& symbolLine);
 
 // Shows the board selection modally; nothing after ｷｬﾝｾﾙ, the close box or
 // a choice without a board symbol.
-std::optional<BoardChoice> ChooseBoard(Application& app);
+std::optional<BoardChoice> ChooseBoard(app::Application& app);
 
 } // namespace writer

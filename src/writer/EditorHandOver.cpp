@@ -101,9 +101,9 @@ bool ReadWholeFile(const std::string& path, std::string& bytes)
 
 // Appends the composition file to the upload file; false with what to tell
 // the user when it could not.
-bool AppendComposition(Application& app, std::string& problem)
+bool AppendComposition(app::Application& app, std::string& problem)
 {
-    const Shared& g = app.g;
+    const app::Shared& g = app.g;
     std::string raw;
     if (!ReadWholeFile(g.gComposeFile, raw)) {
         problem = "作成文章ファイル【" + g.gComposeFile + "】を読み込めませんでした。";
@@ -116,7 +116,7 @@ bool AppendComposition(Application& app, std::string& problem)
         return false;
     }
     std::string error;
-    if (!textfile::AppendBytes(g.gUploadFile, *bytes, &error)) {
+    if (!app::textfile::AppendBytes(g.gUploadFile, *bytes, &error)) {
         problem = "一括アップロード用ファイル【" + g.gUploadFile + "】に追加できませんでした。\n" + error;
         return false;
     }
@@ -125,16 +125,16 @@ bool AppendComposition(Application& app, std::string& problem)
 
 // After a good append: the composition leaves the program folder, to the
 // trash or, failing that, deleted.
-void RetireAppendedComposition(Application& app)
+void RetireAppendedComposition(app::Application& app)
 {
     const std::string& path = app.g.gComposeFile;
     std::string error;
     if (app.platform().MoveToTrash(path, &error)) return;
     std::string prompt = "作成文章ファイル【" + path + "】をごみ箱へ移動できませんでした。\n" + error + "\n";
-    if (textfile::RemoveFile(path) || !textfile::FileExists(path))
+    if (app::textfile::RemoveFile(path) || !app::textfile::FileExists(path))
         prompt += "一括アップロード用ファイルへ追加済みのため、削除しました。";
     else prompt += "削除もできませんでした。二重に追加しないよう、このファイルを削除して下さい。";
-    app.MsgBox(prompt, ui::kMbExclamation, kGuidanceTitle);
+    app.MsgBox(prompt, ui::kMbExclamation, app::kGuidanceTitle);
 }
 
 } // namespace
@@ -162,31 +162,31 @@ std::optional<std::string> UploadBytesOfComposition(std::string_view raw, std::s
     return out;
 }
 
-bool StartEditor(Application& app, const std::string& path)
+bool StartEditor(app::Application& app, const std::string& path)
 {
     std::string error;
     if (app.platform().StartProgram(app.g.gEditorPath, path, &error)) return true;
     app.MsgBox("エディター【" + app.g.gEditorPath + "】を起動できませんでした。\n" + error +
                    "\n[設定]-[環境設定]の「エディター」を確認して下さい。",
-               ui::kMbExclamation, kGuidanceTitle);
+               ui::kMbExclamation, app::kGuidanceTitle);
     return false;
 }
 
-bool HandToEditor(Application& app, const std::vector<std::string>& composition)
+bool HandToEditor(app::Application& app, const std::vector<std::string>& composition)
 {
     std::string error;
-    if (!textfile::AppendTextBlock(app.g.gComposeFile, composition, &error)) {
+    if (!app::textfile::AppendTextBlock(app.g.gComposeFile, composition, &error)) {
         app.MsgBox("作成文章ファイル【" + app.g.gComposeFile + "】に書き込めませんでした。\n" + error,
-                   ui::kMbExclamation, kGuidanceTitle);
+                   ui::kMbExclamation, app::kGuidanceTitle);
         return false;
     }
     return StartEditor(app, app.g.gComposeFile);
 }
 
-void EDITOR_END(Application& app)
+void EDITOR_END(app::Application& app)
 {
     const std::string& composition = app.g.gComposeFile;
-    while (textfile::FileExists(composition)) {
+    while (app::textfile::FileExists(composition)) {
         const int answer = app.MsgBox(kHandOverQuestion, ui::kMbYesNo | ui::kMbQuestion);
         if (answer != ui::kAnswerYes) {
             app.MoveToTrash(composition);
@@ -197,14 +197,14 @@ void EDITOR_END(Application& app)
             RetireAppendedComposition(app);
             return;
         }
-        app.MsgBox(problem + kCompositionKept, ui::kMbExclamation, kGuidanceTitle);
+        app.MsgBox(problem + kCompositionKept, ui::kMbExclamation, app::kGuidanceTitle);
     }
 }
 
-void ED_CALL_Click(Application& app)
+void ED_CALL_Click(app::Application& app)
 {
-    if (!textfile::FileExists(app.g.gUploadFile)) {
-        app.MsgBox("『アップロードファイル』が見つかりません。", ui::kMbInformation, kGuidanceTitle);
+    if (!app::textfile::FileExists(app.g.gUploadFile)) {
+        app.MsgBox("『アップロードファイル』が見つかりません。", ui::kMbInformation, app::kGuidanceTitle);
         return;
     }
     StartEditor(app, app.g.gUploadFile);

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+namespace app {
 class Application;
+} // namespace app
 
 // The road of a composition after its writer: the editor is started on the
 // composition file, and the hand-over then appends the edited file to the
@@ -22,12 +24,12 @@ std::optional<std::string> UploadBytesOfComposition(std::string_view raw, std::s
 
 // Starts the editor (gEditorPath) on path, without a shell and without
 // waiting; a failure is told to the user, naming the editor setting.
-bool StartEditor(Application& app, const std::string& path);
+bool StartEditor(app::Application& app, const std::string& path);
 
 // A finished composition: its lines (UTF-8) added to the composition file
 // in one block, then the editor started on it. A failed write is told to
 // the user and starts nothing.
-bool HandToEditor(Application& app, const std::vector<std::string>& composition);
+bool HandToEditor(app::Application& app, const std::vector<std::string>& composition);
 
 // The hand-over (the same for the main window and both viewers): with a
 // composition file present, asks whether to add it to the upload file.
@@ -35,9 +37,9 @@ bool HandToEditor(Application& app, const std::vector<std::string>& composition)
 // trash. A read, conversion or append that fails is told, the composition
 // kept and the question asked again. A composition that was appended but
 // cannot go to the trash is deleted, so it is never handed over twice.
-void EDITOR_END(Application& app);
+void EDITOR_END(app::Application& app);
 
 // "ｱｯﾌﾟﾌｧｲﾙの編集(&E)": the upload file in the editor.
-void ED_CALL_Click(Application& app);
+void ED_CALL_Click(app::Application& app);
 
 } // namespace writer

@@ -27,15 +27,15 @@ bool ReadUploadFile(const std::string& path, std::string& bytes)
     return !in.bad();
 }
 
-void Unreadable(Application& app)
+void Unreadable(app::Application& app)
 {
     app.MsgBox("『一括アップロードファイル』【" + app.g.gUploadFile + "】を読み込めませんでした。", ui::kMbExclamation,
-               kGuidanceTitle);
+               app::kGuidanceTitle);
 }
 
 } // namespace
 
-Form3::Form3(Application& app) : ui::Form(app.desktop(), "Form3", ui::FormKind::Child), app_(app)
+Form3::Form3(app::Application& app) : ui::Form(app.desktop(), "Form3", ui::FormKind::Child), app_(app)
 {
     SetCaption("一括アップファイルの書式チェック");
     SetControlBox(false);
@@ -76,36 +76,36 @@ Form3::Form3(Application& app) : ui::Form(app.desktop(), "Form3", ui::FormKind::
 
 void Form3::Form_Load()
 {
-    MDIForm1& mdi = app_.main();
+    app::MDIForm1& mdi = app_.main();
     mdi.StatusBar6.SetPanelText(1, "TOMAL97 テスト版");
     mdi.StatusBar6.SetPanelText(2, "ｱｰﾃｨｸﾙ数");
     mdi.StatusBar6.SetPanelText(3, "容量");
     const std::tm now = app_.Now();
-    mdi.StatusBar6.SetPanelText(4, DateYYMMDD(now) + WEEKDAY_MARK(now));
+    mdi.StatusBar6.SetPanelText(4, app::DateYYMMDD(now) + app::WEEKDAY_MARK(now));
 
     Text1.SetFontName(ui::kFixedFont);
     Label4.SetCaption(std::to_string(List1.ListIndex() + 1));
     Label12.SetCaption(app_.g.gUploadFile);
 
     mdi.File_Open.SetEnabled(false);
-    TOOL_DISABLE_OPEN(app_);
+    app::TOOL_DISABLE_OPEN(app_);
     mdi.File_Close.SetEnabled(false);
-    TOOL_DISABLE_CLOSE(app_);
+    app::TOOL_DISABLE_CLOSE(app_);
     mdi.COPR_MN.SetEnabled(false);
     mdi.Exit.SetEnabled(false);
     mdi.CHK.SetEnabled(false);
-    TOOL_DISABLE_CHECK(app_);
+    app::TOOL_DISABLE_CHECK(app_);
     mdi.Board_Sel.SetEnabled(false);
-    TOOL_DISABLE_BOARD(app_);
+    app::TOOL_DISABLE_BOARD(app_);
     mdi.Mail_Id.SetEnabled(false);
-    TOOL_DISABLE_MAIL(app_);
+    app::TOOL_DISABLE_MAIL(app_);
     mdi.Set.SetEnabled(false);
-    TOOL_DISABLE_NET(app_);
+    app::TOOL_DISABLE_NET(app_);
     mdi.MODE.SetEnabled(false);
-    TOOL_DISABLE_A1(app_);
-    TOOL_DISABLE_A2(app_);
-    TOOL_DISABLE_A3(app_);
-    TOOL_DISABLE_LOGCUT(app_);
+    app::TOOL_DISABLE_A1(app_);
+    app::TOOL_DISABLE_A2(app_);
+    app::TOOL_DISABLE_A3(app_);
+    app::TOOL_DISABLE_LOGCUT(app_);
     mdi.LOG_CUT.SetEnabled(false);
 
     Label13.SetVisible(false);
@@ -157,7 +157,7 @@ void Form3::Command3_Click()
         return;
     }
     app_.MsgBox("書き込みの【先頭】です。\nこれ以上、【前】にすることはできません。", ui::kMbInformation,
-                kGuidanceTitle);
+                app::kGuidanceTitle);
 }
 
 void Form3::Command4_Click()
@@ -167,39 +167,39 @@ void Form3::Command4_Click()
         return;
     }
     app_.MsgBox("【最後】の書き込みです。\nこれ以上、【後】にすることはできません。", ui::kMbInformation,
-                kGuidanceTitle);
+                app::kGuidanceTitle);
 }
 
 // ｷｬﾝｾﾙ: the main window's commands back as the viewer (if one is open)
 // or an active network without a log has them.
 void Form3::Command1_Click()
 {
-    Shared& g = app_.g;
-    MDIForm1& mdi = app_.main();
+    app::Shared& g = app_.g;
+    app::MDIForm1& mdi = app_.main();
     const bool logLoaded = g.gLogLoaded == 1;
     if (logLoaded) {
         mdi.File_Close.SetEnabled(true);
-        TOOL_ENABLE_CLOSE(app_);
+        app::TOOL_ENABLE_CLOSE(app_);
     } else {
         mdi.NoLogState(false);
     }
     mdi.Exit.SetEnabled(true);
-    TOOL_ENABLE_QUIT(app_);
+    app::TOOL_ENABLE_QUIT(app_);
     mdi.CHK.SetEnabled(true);
-    TOOL_ENABLE_CHECK(app_);
+    app::TOOL_ENABLE_CHECK(app_);
     Label13.SetVisible(false);
     mdi.COPR_MN.SetEnabled(true);
     if (logLoaded) {
         const int host = g.gHostType;
         const bool modes = host != 6 && host != 7 && app_.hooks.MODE_SELECT_Click;
         mdi.MODE.SetEnabled(modes);
-        for (auto tool : modes ? std::array{TOOL_ENABLE_A1, TOOL_ENABLE_A2, TOOL_ENABLE_A3}
-                               : std::array{TOOL_DISABLE_A1, TOOL_DISABLE_A2, TOOL_DISABLE_A3})
+        for (auto tool : modes ? std::array{app::TOOL_ENABLE_A1, app::TOOL_ENABLE_A2, app::TOOL_ENABLE_A3}
+                               : std::array{app::TOOL_DISABLE_A1, app::TOOL_DISABLE_A2, app::TOOL_DISABLE_A3})
             tool(app_);
         // The log cutter cuts the read log: never search results.
         const bool logCut = host != 7 && g.gSearchViewOpen == 0 && app_.hooks.LOG_CUT_Click;
         mdi.LOG_CUT.SetEnabled(logCut);
-        (logCut ? TOOL_ENABLE_LOGCUT : TOOL_DISABLE_LOGCUT)(app_);
+        (logCut ? app::TOOL_ENABLE_LOGCUT : app::TOOL_DISABLE_LOGCUT)(app_);
     }
     Unload();
 }
@@ -210,21 +210,21 @@ void Form3::Form_Resize()
     const double h = ScaleHeight();
     Text1.SetWidth(w);
     if (h - Text1.Top() > 0) Text1.SetHeight(h - Text1.Top());
-    REG_SAVE(app_);
+    app::REG_SAVE(app_);
 }
 
-void CHK_Click(Application& app)
+void CHK_Click(app::Application& app)
 {
-    const Shared& g = app.g;
+    const app::Shared& g = app.g;
     if (g.gHostType != 0 && g.gHostType != 1) return;
-    if (!textfile::FileExists(g.gUploadFile)) {
-        app.MsgBox("『一括アップロードファイル』が見つかりません。", ui::kMbInformation, kGuidanceTitle);
+    if (!app::textfile::FileExists(g.gUploadFile)) {
+        app.MsgBox("『一括アップロードファイル』が見つかりません。", ui::kMbInformation, app::kGuidanceTitle);
         return;
     }
     std::vector<UploadEntry> entries;
     if (!ListUploadEntries(g.gUploadFile, entries)) return Unreadable(app);
     if (entries.empty()) {
-        app.MsgBox("書き込みメッセージ数【0件】です。", ui::kMbStop, kGuidanceTitle);
+        app.MsgBox("書き込みメッセージ数【0件】です。", ui::kMbStop, app::kGuidanceTitle);
         return;
     }
     app.form<Form3>().ShowEntries(std::move(entries));

@@ -9,7 +9,9 @@
 #include "ui/TextBox.h"
 #include "writer/UploadCheck.h"
 
+namespace app {
 class Application;
+} // namespace app
 
 namespace writer {
 
@@ -20,7 +22,7 @@ namespace writer {
 // to the recipient viewer Form4 beside it.
 class Form3 : public ui::Form {
 public:
-    explicit Form3(Application& app);
+    explicit Form3(app::Application& app);
 
     ui::ListBox List1{*this, "List1"}; // never visible: the entry names; its index is the entry shown
     ui::Label Label11{*this, "Label11", "ﾌｧｲﾙ名"};
@@ -51,12 +53,12 @@ public:
     void Command1_Click();
 
 private:
-    Application& app_;
+    app::Application& app_;
     std::vector<UploadEntry> entries_;
 };
 
 // "一括ｱｯﾌﾟﾌｧｲﾙのﾁｪｯｸ(&C)" and the toolbar's "check": lists the entries of
 // the upload file (BIG-Model and ピディウス) in the checker window.
-void CHK_Click(Application& app);
+void CHK_Click(app::Application& app);
 
 } // namespace writer

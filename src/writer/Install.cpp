@@ -8,13 +8,17 @@
 #include "writer/OtherBoardWriter.h"
 #include "writer/ResponseWriter.h"
 
-void InstallWriter(Application& app)
+namespace writer {
+
+void InstallWriter(app::Application& app)
 {
-    app.hooks.Board_Sel_Click = [&app] { writer::Board_Sel_Click(app); };
-    app.hooks.ED_CALL_Click = [&app] { writer::ED_CALL_Click(app); };
-    app.hooks.CHK_Click = [&app] { writer::CHK_Click(app); };
-    AddViewerCommands(app, [&app](MessageViewer& viewer) {
-        viewer.Command1.onClick = [&app, &viewer] { writer::Command1_Click(app, viewer); };
-        viewer.Command2.onClick = [&app, &viewer] { writer::Command2_Click(app, viewer); };
+    app.hooks.Board_Sel_Click = [&app] { Board_Sel_Click(app); };
+    app.hooks.ED_CALL_Click = [&app] { ED_CALL_Click(app); };
+    app.hooks.CHK_Click = [&app] { CHK_Click(app); };
+    viewer::AddViewerCommands(app, [&app](viewer::MessageViewer& viewer) {
+        viewer.Command1.onClick = [&app, &viewer] { Command1_Click(app, viewer); };
+        viewer.Command2.onClick = [&app, &viewer] { Command2_Click(app, viewer); };
     });
 }
+
+} // namespace writer

@@ -1,5 +1,11 @@
 #pragma once
 
+namespace app {
 class Application;
+} // namespace app
 
-void InstallWriter(Application& app);
+namespace writer {
+
+void InstallWriter(app::Application& app);
+
+} // namespace writer

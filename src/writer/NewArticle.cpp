@@ -16,7 +16,7 @@ namespace {
 // A board list this short holds no board.
 constexpr std::int64_t kEmptyBoardListBytes = 3;
 
-void WriteNiftyArticle(Application& app)
+void WriteNiftyArticle(app::Application& app)
 {
     std::optional<std::string> title = Form9::Run(app, false);
     if (!title) return;
@@ -27,10 +27,10 @@ void WriteNiftyArticle(Application& app)
     HandToEditor(app, composition);
 }
 
-void WriteBoardArticle(Application& app)
+void WriteBoardArticle(app::Application& app)
 {
-    const Shared& g = app.g;
-    if (textfile::FileLength(g.gBodPath) <= kEmptyBoardListBytes) {
+    const app::Shared& g = app.g;
+    if (app::textfile::FileLength(g.gBodPath) <= kEmptyBoardListBytes) {
         app.MsgBox("ﾎﾞｰﾄﾞﾘｽﾄを初期化して下さい。\n該当ﾈｯﾄﾜｰｸのﾛｸﾞﾌｧｲﾙを一度読んでください。", ui::kMbExclamation);
         return;
     }
@@ -48,7 +48,7 @@ void WriteBoardArticle(Application& app)
 
 } // namespace
 
-void Board_Sel_Click(Application& app)
+void Board_Sel_Click(app::Application& app)
 {
     if (app.g.gHostType == 5) WriteNiftyArticle(app);
     else WriteBoardArticle(app);

@@ -27,20 +27,20 @@ std::string Refusal(int kind)
 bool Answerable(int kind) { return kind == 0 || kind == 1 || (kind >= 4 && kind <= 7); }
 
 // OTHER_BOARD_RES_WRITE_ACCESS, _BOARD and _TREE in one.
-void OTHER_BOARD_RES_WRITE(Application& app, const AnsweredMessage& m)
+void OTHER_BOARD_RES_WRITE(app::Application& app, const AnsweredMessage& m)
 {
-    const Shared& g = app.g;
+    const app::Shared& g = app.g;
     const int host = g.gHostType;
     if (!Answerable(m.kind)) {
         if (std::string refusal = Refusal(m.kind); !refusal.empty())
-            app.MsgBox(refusal, ui::kMbInformation, kGuidanceTitle);
+            app.MsgBox(refusal, ui::kMbInformation, app::kGuidanceTitle);
         return;
     }
     std::optional<BoardChoice> board = ChooseBoard(app);
     if (!board) {
         app.MsgBox(
             "【別ボードへＲＥＳ】を選択されましたが、【ボード選択】が［キャンセル］されましたので、中止しました。",
-            ui::kMbInformation, kGuidanceTitle);
+            ui::kMbInformation, app::kGuidanceTitle);
         return;
     }
     ReplyFields fields = ReplyFieldCuts(host, m.kind, ReplyForm::OtherBoard, m.titleLine, FirstLineOf(m.shownText));
@@ -54,11 +54,11 @@ void OTHER_BOARD_RES_WRITE(Application& app, const AnsweredMessage& m)
 
 } // namespace
 
-void Command2_Click(Application& app, MessageViewer& viewer)
+void Command2_Click(app::Application& app, viewer::MessageViewer& viewer)
 {
     if (app.g.gHostType == 5) {
         app.MsgBox("現在のﾊﾞｰｼﾞｮﾝでは、NIFTY-Serveのログファイルは、「別ボード」に移動できません。", ui::kMbInformation,
-                   kGuidanceTitle);
+                   app::kGuidanceTitle);
         return;
     }
     if (std::optional<AnsweredMessage> m = SelectedAnsweredMessage(app, viewer)) OTHER_BOARD_RES_WRITE(app, *m);

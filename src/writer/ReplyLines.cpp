@@ -13,7 +13,7 @@ constexpr const char* kNewTitleMark = "\x17";
 std::string BigModelTitle(int kind, ReplyForm form, std::string_view info)
 {
     const bool fromResponseColumn = kind == 1 || (form == ReplyForm::OtherBoard && kind == 5);
-    return SJIS_MID(info, fromResponseColumn ? 44 : 36);
+    return app::SJIS_MID(info, fromResponseColumn ? 44 : 36);
 }
 
 // How far a board field longer than its 8 bytes (a full-width code, a long
@@ -22,7 +22,7 @@ std::string BigModelTitle(int kind, ReplyForm form, std::string_view info)
 int BoardFieldExcess(std::string_view titleLine)
 {
     const std::size_t blank = titleLine.find(' ');
-    const int bytes = SJIS_LEN(titleLine.substr(0, blank));
+    const int bytes = app::SJIS_LEN(titleLine.substr(0, blank));
     return bytes > 8 ? bytes - 8 : 0;
 }
 
@@ -33,23 +33,23 @@ ReplyFields ReplyFieldCuts(int hostType, int kind, ReplyForm form, std::string_v
 {
     ReplyFields f;
     if (hostType == 0) {
-        f.number = SJIS_MID(firstShownLine, 1, 5);
+        f.number = app::SJIS_MID(firstShownLine, 1, 5);
         f.title = BigModelTitle(kind, form, firstShownLine);
-        f.sender = SJIS_MID(firstShownLine, 26, 8);
+        f.sender = app::SJIS_MID(firstShownLine, 26, 8);
         return f;
     }
     const int x = BoardFieldExcess(titleLine);
-    f.number = SJIS_MID(titleLine, 10 + x, 5);
-    f.sender = SJIS_MID(titleLine, 17 + x, 8);
-    f.loggedHandle = TrimBlanks(SJIS_MID(titleLine, 26 + x, 16));
+    f.number = app::SJIS_MID(titleLine, 10 + x, 5);
+    f.sender = app::SJIS_MID(titleLine, 17 + x, 8);
+    f.loggedHandle = app::TrimBlanks(app::SJIS_MID(titleLine, 26 + x, 16));
     const bool response = form == ReplyForm::Response;
-    if (response && hostType == 3) f.number = SJIS_MID(titleLine, 11 + x, 4);
-    if (response && hostType == 7 && TrimBlanks(f.number).empty()) f.number = SJIS_MID(titleLine, 45 + x, 5);
+    if (response && hostType == 3) f.number = app::SJIS_MID(titleLine, 11 + x, 4);
+    if (response && hostType == 7 && app::TrimBlanks(f.number).empty()) f.number = app::SJIS_MID(titleLine, 45 + x, 5);
 
-    if (hostType == 1 && kind == 0) f.title = SJIS_MID(titleLine, 43 + x);
-    else if (hostType == 1) f.title = response ? std::string() : SJIS_MID(titleLine, 51 + x);
+    if (hostType == 1 && kind == 0) f.title = app::SJIS_MID(titleLine, 43 + x);
+    else if (hostType == 1) f.title = response ? std::string() : app::SJIS_MID(titleLine, 51 + x);
     else if (response && (hostType == 2 || hostType == 4 || hostType == 5)) f.title.clear();
-    else f.title = SJIS_MID(titleLine, 51 + x);
+    else f.title = app::SJIS_MID(titleLine, 51 + x);
     return f;
 }
 
@@ -90,7 +90,7 @@ std::vector<std::string> ResponseCommandLines(int hostType, int kind, const std:
     }
 }
 
-ReplyHeadSettings ReplyHeadSettingsOf(const Shared& g)
+ReplyHeadSettings ReplyHeadSettingsOf(const app::Shared& g)
 {
     return {g.gReplyHead1,     g.gReplyHead2,      g.gReplyHead3,     g.gReplyHead4,
             g.gReplyHeadBoard, g.gReplyHeadNoHide, g.gReplyHeadIdHide};
@@ -106,7 +106,7 @@ std::string ResponseHeaderLine(const ReplyHeadSettings& s, int hostType, const s
     line += s.head2;
     if (s.noHide == 0) line += number;
     line += s.head3;
-    if (s.idHide == 0 || hostType == 7) line += TrimBlanks(sender) + "(" + TrimBlanks(handle) + ")";
+    if (s.idHide == 0 || hostType == 7) line += app::TrimBlanks(sender) + "(" + app::TrimBlanks(handle) + ")";
     line += s.head4;
     return line;
 }
@@ -115,9 +115,9 @@ std::optional<std::string> GreetingLine(int coprSel, const std::string& sender, 
                                         const std::string& honorific, const std::string& quoteMark)
 {
     switch (coprSel) {
-    case 0: return TrimBlanks(sender) + honorific + quoteMark;
+    case 0: return app::TrimBlanks(sender) + honorific + quoteMark;
     case 1: return handle + honorific + quoteMark;
-    case 2: return handle + "[" + TrimBlanks(sender) + "]" + honorific + quoteMark;
+    case 2: return handle + "[" + app::TrimBlanks(sender) + "]" + honorific + quoteMark;
     default: return std::nullopt;
     }
 }
@@ -126,7 +126,7 @@ std::vector<std::string> QuotedBody(std::string_view shownText, const std::strin
 {
     std::vector<std::string> lines;
     auto quote = [&](std::string_view line) {
-        lines.push_back(quoteMark + (trimQuoted != 0 ? LTrimBlanks(line) : std::string(line)));
+        lines.push_back(quoteMark + (trimQuoted != 0 ? app::LTrimBlanks(line) : std::string(line)));
     };
     std::size_t start = 0;
     for (std::size_t i = 0; i < shownText.size(); ++i) {

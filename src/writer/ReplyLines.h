@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+namespace app {
 struct Shared;
+} // namespace app
 
 // The lines of a board composition that answers a message: the fields cut
 // from the answered message, the host's response command lines, the header
@@ -62,7 +64,7 @@ struct ReplyHeadSettings {
     int idHide = 0; // 1 leaves the ID and handle out (never on 絵理香K版)
 };
 
-ReplyHeadSettings ReplyHeadSettingsOf(const Shared& g);
+ReplyHeadSettings ReplyHeadSettingsOf(const app::Shared& g);
 
 // head1 board head2 number head3 ID(handle) head4.
 std::string ResponseHeaderLine(const ReplyHeadSettings& s, int hostType, const std::string& boardKey,

@@ -27,27 +27,27 @@ std::string Refusal(int kind)
     }
 }
 
-bool AskErikaAppend(Application& app)
+bool AskErikaAppend(app::Application& app)
 {
     return app.MsgBox("[は　い] アペンドで書き込みますか？\n[いいえ] アペンドしない書き込み(推奨)",
-                      ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2, kGuidanceTitle) == ui::kAnswerYes;
+                      ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2, app::kGuidanceTitle) == ui::kAnswerYes;
 }
 
 // RESPONSE_WRITE_ACCESS, _BOARD and _TREE in one: the order only chose the
 // entry and the pane.
-void RESPONSE_WRITE(Application& app, const AnsweredMessage& m)
+void RESPONSE_WRITE(app::Application& app, const AnsweredMessage& m)
 {
-    const Shared& g = app.g;
+    const app::Shared& g = app.g;
     const int host = g.gHostType;
     if (m.kind != 0 && m.kind != 1 && m.kind != 6) {
         if (std::string refusal = Refusal(m.kind); !refusal.empty())
-            app.MsgBox(refusal, ui::kMbInformation, kGuidanceTitle);
+            app.MsgBox(refusal, ui::kMbInformation, app::kGuidanceTitle);
         return;
     }
     ReplyFields fields = ReplyFieldCuts(host, m.kind, ReplyForm::Response, m.titleLine, FirstLineOf(m.shownText));
-    if (TrimBlanks(fields.number).empty()) {
+    if (app::TrimBlanks(fields.number).empty()) {
         app.MsgBox("選択メッセージの【メッセージ番号】が読み取れません。" + std::string(kNotForResponse),
-                   ui::kMbInformation, kGuidanceTitle);
+                   ui::kMbInformation, app::kGuidanceTitle);
         return;
     }
     if (host == 0 || host == 3 || host == 6) fields.title = AskTitleChange(app, fields.title, m.kind == 1);
@@ -66,7 +66,7 @@ void RESPONSE_WRITE(Application& app, const AnsweredMessage& m)
 
 } // namespace
 
-void Command1_Click(Application& app, MessageViewer& viewer)
+void Command1_Click(app::Application& app, viewer::MessageViewer& viewer)
 {
     if (std::optional<AnsweredMessage> m = SelectedAnsweredMessage(app, viewer)) RESPONSE_WRITE(app, *m);
     EDITOR_END(app);

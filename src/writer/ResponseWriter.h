@@ -1,7 +1,11 @@
 #pragma once
 
+namespace app {
 class Application;
+} // namespace app
+namespace viewer {
 class MessageViewer;
+} // namespace viewer
 
 namespace writer {
 
@@ -9,6 +13,6 @@ namespace writer {
 // message of the selected entry, in the host's response syntax with the
 // header line, greeting, quoted text, signature and end lines, edited in
 // the editor; then the hand-over, also after a refusal.
-void Command1_Click(Application& app, MessageViewer& viewer);
+void Command1_Click(app::Application& app, viewer::MessageViewer& viewer);
 
 } // namespace writer

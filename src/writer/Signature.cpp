@@ -6,7 +6,7 @@
 
 namespace writer {
 
-SignatureSettings SignatureSettingsOf(const Shared& g)
+SignatureSettings SignatureSettingsOf(const app::Shared& g)
 {
     SignatureSettings s;
     s.text1 = g.gSignText1;
@@ -21,14 +21,14 @@ SignatureSettings SignatureSettingsOf(const Shared& g)
     return s;
 }
 
-BodyMarkers BodyMarkersOf(const Shared& g)
+BodyMarkers BodyMarkersOf(const app::Shared& g)
 {
     return {g.gBodyMark1, g.gBodyMark2, g.gBodyMark3, g.gBodyMarkOff1, g.gBodyMarkOff2, g.gBodyMarkOff3};
 }
 
 std::string DatedFooterLine(const std::string& text2, const std::string& text3, const std::tm& now)
 {
-    return text2 + " " + DateYYMMDD(now) + WEEKDAY_MARK(now) + " " + TimeHHNN(now) + " " + text3;
+    return text2 + " " + app::DateYYMMDD(now) + app::WEEKDAY_MARK(now) + " " + app::TimeHHNN(now) + " " + text3;
 }
 
 std::optional<std::string> SIGN_DATE_LINE_BUILD(const SignatureSettings& s, const std::tm& now)
@@ -36,7 +36,7 @@ std::optional<std::string> SIGN_DATE_LINE_BUILD(const SignatureSettings& s, cons
     std::string line = DatedFooterLine(s.text2, s.text3, now);
     if (s.align == 0) return line;
     if (s.align != 1 && s.align != 2) return std::nullopt;
-    const int width = SJIS_LEN(line);
+    const int width = app::SJIS_LEN(line);
     if (width > kFooterColumns) return line;
     const int room = kFooterColumns - width;
     const int blanks = s.align == 1 ? room / 2 : room;
@@ -102,24 +102,24 @@ void Add(std::vector<std::string>& composition, const std::vector<std::string>& 
 
 } // namespace
 
-void ARTICLE_STEND(Application& app, std::vector<std::string>& composition)
+void ARTICLE_STEND(app::Application& app, std::vector<std::string>& composition)
 {
     Add(composition, BodyMarkerLines(BodyMarkersOf(app.g)));
 }
 
-void SIGNATURE_WRITE(Application& app, std::vector<std::string>& composition)
+void SIGNATURE_WRITE(app::Application& app, std::vector<std::string>& composition)
 {
     const SignatureSettings s = SignatureSettingsOf(app.g);
     if (std::optional<std::string> line = SIGN_DATE_LINE_BUILD(s, app.Now())) app.g.gFooterLine2 = *line;
     Add(composition, SignatureBlock(s, app.g.gFooterLine2));
 }
 
-void ARTICLE_END_WRITE(Application& app, std::vector<std::string>& composition)
+void ARTICLE_END_WRITE(app::Application& app, std::vector<std::string>& composition)
 {
     Add(composition, ArticleEndLines(app.g.gHostType));
 }
 
-void MAIL_END_WRITE(Application& app, std::vector<std::string>& composition)
+void MAIL_END_WRITE(app::Application& app, std::vector<std::string>& composition)
 {
     Add(composition, MailEndLines(app.g.gHostType));
 }

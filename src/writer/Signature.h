@@ -7,8 +7,12 @@
 
 #include "app/HostType.h"
 
+namespace app {
 class Application;
+} // namespace app
+namespace app {
 struct Shared;
+} // namespace app
 
 // The tail of every composition: the body markers of a new article or mail,
 // the signature block with its dated footer line, and the host's end lines.
@@ -29,7 +33,7 @@ struct SignatureSettings {
     std::string handle;
 };
 
-SignatureSettings SignatureSettingsOf(const Shared& g);
+SignatureSettings SignatureSettingsOf(const app::Shared& g);
 
 // The body markers of the settings (registry "ARTIC_M1" to "ARTIC_M3"):
 // each written when its "ARTIC" switch is 0.
@@ -38,7 +42,7 @@ struct BodyMarkers {
     int off1 = 0, off2 = 0, off3 = 0;
 };
 
-BodyMarkers BodyMarkersOf(const Shared& g);
+BodyMarkers BodyMarkersOf(const app::Shared& g);
 
 // The width footer line 2 is aligned in.
 inline constexpr int kFooterColumns = 79;
@@ -59,9 +63,9 @@ std::vector<std::string> MailEndLines(int hostType);
 
 // The same on the running program, added to a composition. SIGNATURE_WRITE
 // builds footer line 2 afresh from the clock (gFooterLine2) every time.
-void ARTICLE_STEND(Application& app, std::vector<std::string>& composition);
-void SIGNATURE_WRITE(Application& app, std::vector<std::string>& composition);
-void ARTICLE_END_WRITE(Application& app, std::vector<std::string>& composition);
-void MAIL_END_WRITE(Application& app, std::vector<std::string>& composition);
+void ARTICLE_STEND(app::Application& app, std::vector<std::string>& composition);
+void SIGNATURE_WRITE(app::Application& app, std::vector<std::string>& composition);
+void ARTICLE_END_WRITE(app::Application& app, std::vector<std::string>& composition);
+void MAIL_END_WRITE(app::Application& app, std::vector<std::string>& composition);
 
 } // namespace writer

@@ -40,7 +40,7 @@ std::string TitleCountCaption(int bytes, const TitleLimit& limit)
     return count + "文字(ﾀｲﾄﾙは、" + std::to_string(limit.chars) + "文字以内です)";
 }
 
-TitleDialog::TitleDialog(Application& app, const char* name, const char* caption, int helpContext)
+TitleDialog::TitleDialog(app::Application& app, const char* name, const char* caption, int helpContext)
     : ui::Form(app.desktop(), name, ui::FormKind::Dialog), app_(app)
 {
     SetCaption(caption);
@@ -84,13 +84,13 @@ void TitleDialog::Begin(bool responseManagerBoard, const std::string& shown, con
     Text1.SetText(shown);
 }
 
-void TitleDialog::Text1_Change() { Label1.SetCaption(TitleCountCaption(SJIS_LEN(Text1.Text()), limit_)); }
+void TitleDialog::Text1_Change() { Label1.SetCaption(TitleCountCaption(app::SJIS_LEN(Text1.Text()), limit_)); }
 
 void TitleDialog::Command1_Click()
 {
-    const int bytes = SJIS_LEN(Text1.Text());
+    const int bytes = app::SJIS_LEN(Text1.Text());
     if (bytes == 0) {
-        app_.MsgBox("タイトルが入力されていません。", ui::kMbExclamation, kGuidanceTitle);
+        app_.MsgBox("タイトルが入力されていません。", ui::kMbExclamation, app::kGuidanceTitle);
         Text1.SetText(restore_);
         return;
     }
@@ -98,7 +98,7 @@ void TitleDialog::Command1_Click()
         std::string prompt = "タイトルの文字数が【" + std::to_string(limit_.chars) + "文字】を越えています。";
         if (responseManager_ && limit_.chars == 17 && NamesResponseManager())
             prompt += "\n( ﾚｽﾎﾟﾝｽ･ﾏﾈｰｼﾞｬｰ対応ボード )";
-        app_.MsgBox(prompt, ui::kMbExclamation, kGuidanceTitle);
+        app_.MsgBox(prompt, ui::kMbExclamation, app::kGuidanceTitle);
         return;
     }
     Accept(Text1.Text());
@@ -106,17 +106,17 @@ void TitleDialog::Command1_Click()
 
 void TitleDialog::Command9_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
 
-Form8::Form8(Application& app) : TitleDialog(app, "Form8", "タイトル変更", kHelpContextForm8)
+Form8::Form8(app::Application& app) : TitleDialog(app, "Form8", "タイトル変更", kHelpContextForm8)
 {
     LayOutButtons(nullptr);
     Command2.onClick = [this] { Command2_Click(); };
 }
 
-std::string Form8::Run(Application& app, const std::string& title, bool responseManagerBoard)
+std::string Form8::Run(app::Application& app, const std::string& title, bool responseManagerBoard)
 {
     Form8& dialog = app.form<Form8>();
     dialog.result_ = title;
-    dialog.Begin(responseManagerBoard, TrimBlanks(title), title);
+    dialog.Begin(responseManagerBoard, app::TrimBlanks(title), title);
     dialog.ShowModal();
     return dialog.result_;
 }
@@ -127,7 +127,7 @@ void Form8::Accept(const std::string& title)
     Unload();
 }
 
-Form9::Form9(Application& app) : TitleDialog(app, "Form9", "タイトル入力", kHelpContextForm9)
+Form9::Form9(app::Application& app) : TitleDialog(app, "Form9", "タイトル入力", kHelpContextForm9)
 {
     Command3.SetFontName(ui::kFixedFont);
     Command3.SetTabIndex(4);
@@ -136,7 +136,7 @@ Form9::Form9(Application& app) : TitleDialog(app, "Form9", "タイトル入力",
     Command3.onClick = [this] { Command3_Click(); };
 }
 
-std::optional<std::string> Form9::Run(Application& app, bool responseManagerBoard)
+std::optional<std::string> Form9::Run(app::Application& app, bool responseManagerBoard)
 {
     Form9& dialog = app.form<Form9>();
     dialog.result_.reset();

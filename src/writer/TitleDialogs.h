@@ -8,7 +8,9 @@
 #include "ui/Label.h"
 #include "ui/TextBox.h"
 
+namespace app {
 class Application;
+} // namespace app
 
 // The two title dialogs of a composition: Form8 changes the title of an
 // answered message, Form9 asks for the title of a new article or mail. Both
@@ -49,7 +51,7 @@ public:
     void Command9_Click();
 
 protected:
-    TitleDialog(Application& app, const char* name, const char* caption, int helpContext);
+    TitleDialog(app::Application& app, const char* name, const char* caption, int helpContext);
     // Starts a showing: the limit of the host, the text shown and the text
     // an empty OK puts back.
     void Begin(bool responseManagerBoard, const std::string& shown, const std::string& restore);
@@ -59,7 +61,7 @@ protected:
     virtual bool NamesResponseManager() const = 0;
     void LayOutButtons(ui::CommandButton* upperLeft);
 
-    Application& app_;
+    app::Application& app_;
 
 private:
     TitleLimit limit_{42, 21};
@@ -71,11 +73,11 @@ private:
 // outer blanks).
 class Form8 : public TitleDialog {
 public:
-    explicit Form8(Application& app);
+    explicit Form8(app::Application& app);
 
     // Shows the dialog modally; the title OK accepted, or title unchanged
     // after ｷｬﾝｾﾙ or the close box.
-    static std::string Run(Application& app, const std::string& title, bool responseManagerBoard);
+    static std::string Run(app::Application& app, const std::string& title, bool responseManagerBoard);
 
     void Command2_Click() { Unload(); }
 
@@ -89,13 +91,13 @@ private:
 // "タイトル入力": starts empty; "後で入力" gives the placeholder title.
 class Form9 : public TitleDialog {
 public:
-    explicit Form9(Application& app);
+    explicit Form9(app::Application& app);
 
     ui::CommandButton Command3{*this, "Command3", "後で入力"};
 
     // Shows the dialog modally; the title to write with (OK or "後で
     // 入力"), or nothing after ｷｬﾝｾﾙ or the close box: write nothing.
-    static std::optional<std::string> Run(Application& app, bool responseManagerBoard);
+    static std::optional<std::string> Run(app::Application& app, bool responseManagerBoard);
 
     void Command2_Click() { Unload(); }
     void Command3_Click();

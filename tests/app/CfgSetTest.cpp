@@ -10,6 +10,8 @@
 #include "app/Registry.h"
 #include "support/AppFixture.h"
 
+using namespace app;
+
 namespace {
 
 std::vector<std::string> Items(const ui::ListControl& list)
@@ -263,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Widths, FooterPreviewTest,
                                            FooterCase{"w80_right", k53, "TOMAL97", 2, {0}},
                                            FooterCase{"w41_none_selected", "フッター２行目", "TOMAL97", 5, {0, 19, 38}},
                                            FooterCase{"w80_none_selected", k53, "TOMAL97", -1, {0, 0, 0}}),
-                         [](const ::testing::TestParamInfo<FooterCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FooterCase>& c) { return std::string(c.param.name); });
 
 TEST_F(CfgSetTest, FooterPreviewFollowsTheSwitchesOptionsAndTexts)
 {

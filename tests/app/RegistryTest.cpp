@@ -3,6 +3,8 @@
 #include "app/MDIForm1.h"
 #include "support/AppFixture.h"
 
+using namespace app;
+
 namespace {
 
 class RegistryTest : public AppFixture {

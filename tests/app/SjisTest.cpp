@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+using namespace app;
+
 namespace {
 
 TEST(SjisTest, LengthCountsCp932Bytes)

@@ -6,6 +6,9 @@
 #include "network/File_Cfg.h"
 #include "support/AppFixture.h"
 
+using namespace app;
+using namespace network;
+
 namespace {
 
 class StartupTest : public AppFixture {};

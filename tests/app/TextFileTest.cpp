@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+using namespace app;
+
 namespace {
 
 namespace fs = std::filesystem;

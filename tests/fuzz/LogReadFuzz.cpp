@@ -35,6 +35,10 @@
 #include "network/HostTable.h"
 #include "viewer/MessageViewer.h"
 
+using namespace logread;
+using namespace network;
+using namespace viewer;
+
 namespace {
 
 constexpr const char* kLogName = "FUZZ.LOG";
@@ -157,7 +161,7 @@ public:
     {
         std::filesystem::create_directories(folder_ + "prog/TMNETSET");
         std::filesystem::create_directories(LogDir());
-        app_ = std::make_unique<Application>(platform_, folder_ + "prog");
+        app_ = std::make_unique<app::Application>(platform_, folder_ + "prog");
         InstallSubsystems(*app_);
         app_->Start();
         app_->unloadIfLoaded<File_Cfg>();
@@ -177,10 +181,10 @@ public:
         WriteFile(LogDir() + kLogName, data, size);
         // The log was read before with one message: the pointer's "same log"
         // road runs on every read.
-        const std::string pointer = PadRight(kLogName, logread::kPointerNameBytes) + "1\r\n";
+        const std::string pointer = app::PadRight(kLogName, logread::kPointerNameBytes) + "1\r\n";
         WriteFile(PotPath(), reinterpret_cast<const uint8_t*>(pointer.data()), pointer.size());
 
-        MDIForm1& mdi = app_->main();
+        app::MDIForm1& mdi = app_->main();
         mdi.File_Open.click();
         if (Form1* viewer = app_->loaded<Form1>()) ShowEveryMessage(*viewer);
         mdi.File_Close.click();
@@ -195,7 +199,7 @@ private:
     // window of an active network without a log.
     void Activate(int host, int readModeSysop)
     {
-        Shared& g = app_->g;
+        app::Shared& g = app_->g;
         g.gNetName = "FUZZ";
         g.gNetBase = "FUZZ";
         g.gNetActive = 1;
@@ -229,7 +233,7 @@ private:
 
     std::string folder_;
     FuzzPlatform platform_;
-    std::unique_ptr<Application> app_;
+    std::unique_ptr<app::Application> app_;
 };
 
 int gOnlyHost = -1;

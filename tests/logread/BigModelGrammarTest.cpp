@@ -3,6 +3,10 @@
 #include "logread/BigModelGrammar.h"
 #include "logread/HostLogHarness.h"
 
+using namespace app;
+using namespace network;
+using namespace logread;
+
 namespace {
 
 using namespace hostlog;

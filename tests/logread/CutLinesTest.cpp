@@ -10,6 +10,11 @@
 #include "ui/Cp932.h"
 #include "viewer/ViewEndMarks.h"
 
+using namespace app;
+using namespace network;
+using namespace logread;
+using namespace viewer;
+
 namespace {
 
 using app::HostType;

@@ -4,6 +4,11 @@
 #include "app/MDIForm1.h"
 #include "logread/HostLogHarness.h"
 
+using namespace app;
+using namespace network;
+using namespace logread;
+using namespace viewer;
+
 namespace {
 
 using namespace hostlog;

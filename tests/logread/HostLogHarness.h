@@ -79,13 +79,13 @@ struct Log {
 };
 
 // Parses raw log bytes with the grammar of a host.
-inline CollectingSink Parse(int host, const std::string& bytes, Shared& g, logread::ParseEnd* end = nullptr)
+inline CollectingSink Parse(int host, const std::string& bytes, app::Shared& g, logread::ParseEnd* end = nullptr)
 {
     TempDir dir;
     WriteBytes(dir.path() + "t.LOG", bytes);
     g.gHostType = host;
     if (g.gUnknownId.empty()) g.gUnknownId = "????????";
-    textfile::LineReader reader;
+    app::textfile::LineReader reader;
     EXPECT_TRUE(reader.Open(dir.path() + "t.LOG"));
     CollectingSink sink;
     auto grammar = logread::MakeGrammar(host);
@@ -96,13 +96,13 @@ inline CollectingSink Parse(int host, const std::string& bytes, Shared& g, logre
     return sink;
 }
 
-inline CollectingSink Parse(int host, const std::vector<std::string>& lines, Shared& g)
+inline CollectingSink Parse(int host, const std::vector<std::string>& lines, app::Shared& g)
 {
     return Parse(host, Log(lines).bytes, g);
 }
 
 // Parses raw log bytes, expecting the read to reach the end of the file.
-inline CollectingSink ParseToTheEnd(int host, const std::string& bytes, Shared& g)
+inline CollectingSink ParseToTheEnd(int host, const std::string& bytes, app::Shared& g)
 {
     logread::ParseEnd end;
     CollectingSink sink = Parse(host, bytes, g, &end);
@@ -116,7 +116,7 @@ template <int Host>
 class GrammarTest : public ::testing::Test {
 protected:
     CollectingSink Parse(const Log& log) { return hostlog::Parse(Host, log.bytes, g); }
-    Shared g;
+    app::Shared g;
 };
 
 // The fixed list part of a TitleLine, laid out by hand: the board field, a
@@ -125,8 +125,8 @@ protected:
 inline std::string Title(const std::string& board, const std::string& num, const std::string& id,
                          const std::string& handle, const std::string& resp, const std::string& title)
 {
-    return board + " " + PadRight(num, 5) + "  " + PadRight(id, 8) + " " + PadRight(handle, 16) + " " +
-           PadRight(resp, 7) + " " + title;
+    return board + " " + app::PadRight(num, 5) + "  " + app::PadRight(id, 8) + " " + app::PadRight(handle, 16) + " " +
+           app::PadRight(resp, 7) + " " + title;
 }
 
 // Which lines are board lines of grammar G, and their board fields.
@@ -158,7 +158,7 @@ struct TitleCase {
 inline void ExpectTitles(int host, const std::vector<TitleCase>& cases)
 {
     for (const TitleCase& c : cases) {
-        Shared g;
+        app::Shared g;
         CollectingSink sink = Parse(host, c.lines, g);
         ASSERT_EQ(sink.found.size(), 1u) << c.what;
         EXPECT_EQ(sink.found[0].title, c.title) << c.what;
@@ -171,7 +171,7 @@ inline void ExpectTitles(int host, const std::vector<TitleCase>& cases)
 inline void ExpectACutHandleKeepsTheColumns(int host, const std::vector<std::string>& lines,
                                             const std::string& handleBytes, const std::string& fromByte43)
 {
-    Shared g;
+    app::Shared g;
     CollectingSink sink = Parse(host, lines, g);
     ASSERT_EQ(sink.found.size(), 1u);
     const std::string title = ui::cp932::Encode(sink.found[0].title);
@@ -184,7 +184,7 @@ inline void ExpectACutHandleKeepsTheColumns(int host, const std::vector<std::str
 inline void ExpectTheMessageStartsAtItsLine(int host, const std::vector<std::string>& lines, std::size_t trigger)
 {
     for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
-        Shared g;
+        app::Shared g;
         const Log log(lines, lineEnd);
         CollectingSink sink = Parse(host, log.bytes, g);
         ASSERT_EQ(sink.found.size(), 1u) << static_cast<int>(lineEnd[0]);
@@ -205,7 +205,7 @@ inline void ExpectArbitraryBytesToBeRead(int host, const std::vector<std::string
         if (i % 211 == 0) bytes += "\r\n" + ui::cp932::Encode(triggers[(seed >> 8) % triggers.size()]);
         if (i % 307 == 0) bytes += (seed & 1) ? "\n" : "\r";
     }
-    Shared g;
+    app::Shared g;
     CollectingSink sink = ParseToTheEnd(host, bytes, g);
     EXPECT_FALSE(sink.found.empty());
     for (const Found& f : sink.found) EXPECT_LE(f.pos, static_cast<std::int64_t>(bytes.size()) + 1);
@@ -217,15 +217,15 @@ protected:
     void Activate(int host)
     {
         ActivateNetwork(host);
-        app->g.gTopMenuMark = hosts::DefaultEndOfReadMarker(host);
+        app->g.gTopMenuMark = network::hosts::DefaultEndOfReadMarker(host);
     }
 
     // Reads the log through the chooser; the viewer is then open.
-    Form1& Read(const std::string& name, const std::vector<std::string>& lines)
+    viewer::Form1& Read(const std::string& name, const std::vector<std::string>& lines)
     {
         WriteLog(name, lines);
         ReadLog(name);
-        Form1* viewer = Viewer();
+        viewer::Form1* viewer = Viewer();
         EXPECT_NE(viewer, nullptr);
         return *viewer;
     }
@@ -233,7 +233,7 @@ protected:
     // The message table as read.
     std::vector<Row> Table() const
     {
-        const Shared& g = app->g;
+        const app::Shared& g = app->g;
         std::vector<Row> table;
         for (std::size_t i = 0; i < static_cast<std::size_t>(g.gMsgCount); ++i)
             table.push_back({g.gMsgPos[i], g.gMsgTitle[i], g.gMsgKind[i]});
@@ -262,7 +262,7 @@ protected:
     }
 
     // The text the viewer shows for each message, in access order.
-    static std::vector<std::string> ShownTexts(Form1& viewer)
+    static std::vector<std::string> ShownTexts(viewer::Form1& viewer)
     {
         std::vector<std::string> texts;
         for (int i = 0; i < viewer.Combo1.ListCount(); ++i) {

@@ -2,6 +2,10 @@
 // also once a block has replaced it with a further line, and past the end.
 #include "logread/HostLogHarness.h"
 
+using namespace app;
+using namespace network;
+using namespace logread;
+
 namespace {
 
 TEST(LineFlowTest, TheCurrentLineStartsWhereItWasRead)

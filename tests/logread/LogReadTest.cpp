@@ -7,6 +7,10 @@
 #include "support/LogFixture.h"
 #include "viewer/MessageViewer.h"
 
+using namespace app;
+using namespace logread;
+using namespace viewer;
+
 namespace {
 
 class LogReadTest : public LogFixture {

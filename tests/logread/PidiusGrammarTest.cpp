@@ -3,6 +3,11 @@
 #include "logread/PidiusGrammar.h"
 #include "logread/HostLogHarness.h"
 
+using namespace app;
+using namespace network;
+using namespace logread;
+using namespace viewer;
+
 namespace {
 
 using namespace hostlog;

@@ -5,6 +5,11 @@
 #include "logread/HostLogHarness.h"
 #include "logread/RtbbsGrammar.h"
 
+using namespace app;
+using namespace network;
+using namespace logread;
+using namespace viewer;
+
 namespace {
 
 using namespace hostlog;

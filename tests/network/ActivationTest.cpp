@@ -5,6 +5,9 @@
 #include "NetworkFixture.h"
 #include "network/HostTable.h"
 
+using namespace app;
+using namespace network;
+
 namespace {
 
 namespace fs = std::filesystem;

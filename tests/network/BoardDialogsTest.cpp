@@ -7,6 +7,9 @@
 #include "network/Bord_Sel.h"
 #include "network/Form10.h"
 
+using namespace app;
+using namespace network;
+
 namespace {
 
 class BoardDialogsTest : public BoardFixture {

@@ -12,7 +12,7 @@ protected:
     void Activate(int hostType)
     {
         if (!app) Launch();
-        Shared& g = app->g;
+        app::Shared& g = app->g;
         g.gHostType = hostType;
         g.gNetBase = "TESTNET";
         g.gNetFile = "TESTNET.NET";

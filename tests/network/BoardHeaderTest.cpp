@@ -10,6 +10,9 @@
 #include "support/AppFixture.h"
 #include "ui/Cp932.h"
 
+using namespace app;
+using namespace network;
+
 namespace {
 
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }

@@ -8,6 +8,9 @@
 #include "network/BoardList.h"
 #include "network/Form11.h"
 
+using namespace app;
+using namespace network;
+
 namespace {
 
 // A 絵理香K版 text line: the level padded to 12 bytes, a blank, the name.

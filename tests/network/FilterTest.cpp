@@ -4,6 +4,9 @@
 #include "NetworkFixture.h"
 #include "network/Cfg_Edit.h"
 
+using namespace app;
+using namespace network;
+
 namespace {
 
 class FilterTest : public NetworkFixture {

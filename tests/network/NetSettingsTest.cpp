@@ -7,6 +7,9 @@
 #include "network/HostTable.h"
 #include "network/NetSettings.h"
 
+using namespace app;
+using namespace network;
+
 namespace {
 
 const std::string kApp = "/home/u/TOMAL97/";

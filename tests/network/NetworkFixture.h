@@ -20,7 +20,7 @@ protected:
     void WriteNetworkList(const std::vector<std::pair<std::string, std::string>>& rows)
     {
         std::vector<std::string> lines;
-        for (const auto& [name, file] : rows) lines.push_back(NetworkListLine(name, file));
+        for (const auto& [name, file] : rows) lines.push_back(network::NetworkListLine(name, file));
         WriteBytes(Prog() + "TOMAL97.NDB", Cp932Lines(lines));
     }
     void WriteNetFile(const std::string& file, const std::vector<std::string>& lines)
@@ -34,23 +34,23 @@ protected:
     // Every command of the main window as if none of their windows were.
     void RemoveAllCommands() { SetAllCommands(false); }
 
-    File_Cfg& List()
+    network::File_Cfg& List()
     {
-        File_Cfg* list = app->loaded<File_Cfg>();
+        network::File_Cfg* list = app->loaded<network::File_Cfg>();
         if (!list) {
             ADD_FAILURE() << "the network list is not open";
-            return app->form<File_Cfg>();
+            return app->form<network::File_Cfg>();
         }
         return *list;
     }
-    MDIForm1& Main() { return app->main(); }
+    app::MDIForm1& Main() { return app->main(); }
 
     std::vector<std::string> Prompts() const { return platform.Prompts(); }
 
 private:
     void SetAllCommands(bool on)
     {
-        Hooks& h = app->hooks;
+        app::Hooks& h = app->hooks;
         std::function<void()> none = on ? std::function<void()>([] {}) : nullptr;
         for (std::function<void()>* hook :
              {&h.File_Open_click, &h.FIND_MN_Click, &h.CFG_Click, &h.LOG_CUT_Click, &h.TITLE_MN_Click,

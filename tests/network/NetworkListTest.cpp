@@ -6,6 +6,9 @@
 #include "network/Cfg_Edit.h"
 #include "ui/Cp932.h"
 
+using namespace app;
+using namespace network;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -11,6 +11,9 @@
 #include "network/HEDER.h"
 #include "network/HostTable.h"
 
+using namespace app;
+using namespace network;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -5,6 +5,9 @@
 #include "app/CFG_SET.h"
 #include "app/IMAGESHOW.h"
 
+using namespace app;
+using namespace network;
+
 namespace {
 
 class SettingsDialogFileTest : public NetworkFixture {

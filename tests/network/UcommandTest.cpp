@@ -5,6 +5,9 @@
 #include "app/MDIForm1.h"
 #include "network/UCOMMD.h"
 
+using namespace app;
+using namespace network;
+
 namespace {
 
 class UcommandTest : public BoardFixture {

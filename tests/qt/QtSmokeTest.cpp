@@ -45,6 +45,9 @@
 #include "ui/Cp932.h"
 #include "ui/Platform.h"
 
+using namespace app;
+using namespace network;
+
 namespace {
 
 // "TOMAL97.NDB": per network, its name padded with blanks to 40 bytes, a

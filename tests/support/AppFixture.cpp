@@ -50,9 +50,9 @@ AppFixture::AppFixture() = default;
 
 AppFixture::~AppFixture() = default;
 
-Application& AppFixture::Launch(bool start)
+app::Application& AppFixture::Launch(bool start)
 {
-    app = std::make_unique<Application>(platform, dir.path() + "prog");
+    app = std::make_unique<app::Application>(platform, dir.path() + "prog");
     fs::create_directories(dir.path() + "prog");
     InstallSubsystems(*app);
     if (start) app->Start();

@@ -36,9 +36,9 @@ protected:
     void TearDown() override;
 
     // Builds the application (and starts it when start is true).
-    Application& Launch(bool start = true);
+    app::Application& Launch(bool start = true);
 
     TempDir dir;
     ScriptedPlatform platform;
-    std::unique_ptr<Application> app;
+    std::unique_ptr<app::Application> app;
 };

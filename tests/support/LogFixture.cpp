@@ -11,6 +11,11 @@
 #include "ui/Cp932.h"
 #include "viewer/MessageViewer.h"
 
+using namespace app;
+using namespace logread;
+using namespace network;
+using namespace viewer;
+
 const std::string& BigModelHeader(int k) { return hosts::BigModelDefaultHeaders().at(static_cast<std::size_t>(k)); }
 
 void LogFixture::SetUp()
@@ -23,7 +28,7 @@ std::string LogFixture::PotPath() const { return dir.path() + "prog/TMNETSET/BIG
 
 void LogFixture::ActivateNetwork(int hostType, int readModeSysop)
 {
-    Shared& g = app->g;
+    app::Shared& g = app->g;
     g.gNetName = "BIGNET";
     g.gNetBase = "BIGNET";
     g.gNetActive = 1;
@@ -39,25 +44,25 @@ void LogFixture::ActivateNetwork(int hostType, int readModeSysop)
     if (!std::filesystem::exists(PotPath())) WriteBytes(PotPath(), ""); // registration leaves it empty
     std::filesystem::create_directories(LogDir());
 
-    MDIForm1& mdi = app->main();
+    app::MDIForm1& mdi = app->main();
     app->unloadIfLoaded<File_Cfg>();
     for (ui::MenuItem* item : {&mdi.File_Open, &mdi.Exit, &mdi.ED_CALL, &mdi.FIND_MN, &mdi.Board_Sel, &mdi.Mail_Id,
                                &mdi.Set, &mdi.COPR_MN, &mdi.MENTE_MN, &mdi.CFG})
         item->SetEnabled(true);
     mdi.CHK.SetEnabled(hostType == 0);
-    TOOL_ENABLE_OPEN(*app);
-    TOOL_ENABLE_QUIT(*app);
-    TOOL_ENABLE_ED(*app);
-    TOOL_ENABLE_FIND(*app);
-    TOOL_ENABLE_BOARD(*app);
-    TOOL_ENABLE_MAIL(*app);
-    TOOL_ENABLE_NET(*app);
-    if (hostType == 0) TOOL_ENABLE_CHECK(*app);
+    app::TOOL_ENABLE_OPEN(*app);
+    app::TOOL_ENABLE_QUIT(*app);
+    app::TOOL_ENABLE_ED(*app);
+    app::TOOL_ENABLE_FIND(*app);
+    app::TOOL_ENABLE_BOARD(*app);
+    app::TOOL_ENABLE_MAIL(*app);
+    app::TOOL_ENABLE_NET(*app);
+    if (hostType == 0) app::TOOL_ENABLE_CHECK(*app);
 }
 
 void LogFixture::InstallLaterCommands()
 {
-    Hooks& h = app->hooks;
+    app::Hooks& h = app->hooks;
     for (std::function<void()>* hook :
          {&h.Board_Sel_Click, &h.Mail_Id_Click, &h.FIND_MN_Click, &h.LOG_CUT_Click, &h.TITLE_MN_Click})
         *hook = [] {};
@@ -87,13 +92,13 @@ Form1* LogFixture::Viewer() { return app->loaded<Form1>(); }
 
 std::vector<std::string> LogFixture::Titles() const
 {
-    const Shared& g = app->g;
+    const app::Shared& g = app->g;
     return std::vector<std::string>(g.gMsgTitle.begin(), g.gMsgTitle.begin() + g.gMsgCount);
 }
 
 std::string InfoLine(const std::string& number, const std::string& sender, const std::string& title)
 {
-    return PadRight(number, 5) + "  97/05/18 21:30:00 " + PadRight(sender, 8) + "  " + title;
+    return app::PadRight(number, 5) + "  97/05/18 21:30:00 " + app::PadRight(sender, 8) + "  " + title;
 }
 
 std::vector<std::string> BigModelMessage(int kind, const std::string& number, const std::string& sender,

@@ -5,8 +5,12 @@
 
 #include "support/AppFixture.h"
 
+namespace logread {
 class File_IO;
+}
+namespace viewer {
 class Form1;
+}
 
 // List header k of a BIG-Model network registered with the defaults.
 const std::string& BigModelHeader(int k);
@@ -37,7 +41,7 @@ protected:
     // The open command: the chooser shows, the name is typed, OK pressed.
     void ReadLog(const std::string& name);
     // The viewer of the read log, nullptr when it is not open.
-    Form1* Viewer();
+    viewer::Form1* Viewer();
     // The titles of the message table.
     std::vector<std::string> Titles() const;
 };

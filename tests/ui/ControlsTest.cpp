@@ -40,7 +40,7 @@ public:
     void Form_Load() override { events.push_back("Load"); }
     void Form_Activate() override { events.push_back("Activate"); }
     void Form_Resize() override { events.push_back("Resize"); }
-    void Form_QueryUnload(int& cancel, int mode) override
+    void Form_QueryUnload(int& cancel, int) override
     {
         events.push_back("QueryUnload");
         cancel = cancelClose;

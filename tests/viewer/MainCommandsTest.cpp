@@ -5,6 +5,10 @@
 #include "support/LogFixture.h"
 #include "viewer/MessageViewer.h"
 
+using namespace app;
+using namespace logread;
+using namespace viewer;
+
 namespace {
 
 // The main window's menu items and toolbar buttons as they are switched on

@@ -8,6 +8,10 @@
 #include "ui/Cp932.h"
 #include "viewer/MessageViewer.h"
 
+using namespace app;
+using namespace logread;
+using namespace viewer;
+
 namespace {
 
 class MessageViewerTest : public LogFixture {

@@ -10,6 +10,11 @@
 #include "support/LogFixture.h"
 #include "viewer/MessageViewer.h"
 
+using namespace app;
+using namespace network;
+using namespace logread;
+using namespace viewer;
+
 namespace {
 
 class RoadTest : public AppFixture {

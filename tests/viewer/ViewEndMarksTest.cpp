@@ -8,6 +8,11 @@
 #include "ui/Cp932.h"
 #include "viewer/ViewEndMarks.h"
 
+using namespace app;
+using namespace network;
+using namespace logread;
+using namespace viewer;
+
 namespace {
 
 using viewer::ViewEndMarks;

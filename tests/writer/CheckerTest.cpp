@@ -29,7 +29,7 @@ protected:
 
 TEST_F(CheckerTest, NoUploadFileOrNoEntry)
 {
-    MDIForm1& mdi = app->main();
+    app::MDIForm1& mdi = app->main();
     ASSERT_TRUE(mdi.CHK.Enabled());
     platform.Answer(ui::kAnswerOk);
     mdi.CHK.click();
@@ -53,7 +53,7 @@ TEST_F(CheckerTest, ChecksWhatTheWritersWrote)
     WriteIdList({"TARO0001 たろう"});
     WriteBoardList({";TEST", "テストボード", ";OTHER", "別のボード"});
     const std::string info = InfoLine("00013", "TARO0001", "[00012] はじめまして");
-    Form1& viewer = Read(0, {"\";TEST\"", BigModelHeader(1), info, "", "本文"});
+    viewer::Form1& viewer = Read(0, {"\";TEST\"", BigModelHeader(1), info, "", "本文"});
     KeepTitle();
     HandOver(true);
     viewer.Command1.click();
@@ -94,7 +94,7 @@ TEST_F(CheckerTest, WindowStepsAndRecipients)
 {
     WriteUpload({"M",  "W", "BBB00002", "Y", "Y", "AAA00001", "Y", "N",        "件名", "本文", "^",      "Y", ";B", "W",
                  "題", "M", "^",        "Y", ";", "M",        "W", "CCC00003", "Y",    "N",    "二通目", "^", "Y"});
-    MDIForm1& mdi = app->main();
+    app::MDIForm1& mdi = app->main();
     mdi.CHK.click();
     Form3* checker = Checker();
     ASSERT_NE(checker, nullptr);
@@ -139,7 +139,7 @@ TEST_F(CheckerTest, WindowStepsAndRecipients)
 TEST_F(CheckerTest, OpeningAndClosingSwitchTheMainWindow)
 {
     InstallLaterCommands();
-    MDIForm1& mdi = app->main();
+    app::MDIForm1& mdi = app->main();
     mdi.NoLogState(true);
     WriteUpload({";B", "W", "題", "^", "Y", ";"});
     mdi.CHK.click();
@@ -168,7 +168,7 @@ TEST_F(CheckerTest, ClosingOverALogOrSearchResults)
 {
     InstallLaterCommands();
     Read(0, BigModelMessage(0, "00001", "TARO0001", "題"));
-    MDIForm1& mdi = app->main();
+    app::MDIForm1& mdi = app->main();
     app->g.gLogLoaded = 1;
     WriteUpload({";B", "W", "題", "^", "Y", ";"});
     mdi.CHK.click();

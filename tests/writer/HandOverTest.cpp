@@ -154,7 +154,7 @@ TEST_F(HandOverTest, RefusedTrashAfterNoKeepsTheComposition)
 
 TEST_F(HandOverTest, EditUploadFileStartsTheEditorWithThePathAsOneArgument)
 {
-    MDIForm1& mdi = app->main();
+    app::MDIForm1& mdi = app->main();
     ASSERT_TRUE(mdi.ED_CALL.Enabled());
     platform.Answer(ui::kAnswerOk);
     mdi.ED_CALL.click();

@@ -43,7 +43,7 @@ TEST_F(NewArticleTest, CompositionPerHost)
         {3, {"12", "雑談"}, {"B12|E", "題名", "Y"}, {"//", "W|0|Q"}},
         {4, {"CHAT", "雑談"}, {"DW;CHAT", "題名", "Y"}, {"/ES"}},
         {6, {"general.talk", "雑談"}, {"post general.talk", "題名"}, {".", "w"}},
-        {7, {"01", PadRight("一般", 12) + " 雑談ボード"}, {"   一般", "   BW 01", " 題名", ""}, {"..", "   BJ\\"}},
+        {7, {"01", app::PadRight("一般", 12) + " 雑談ボード"}, {"   一般", "   BW 01", " 題名", ""}, {"..", "   BJ\\"}},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(UploadPath());
@@ -127,7 +127,7 @@ TEST_F(NewArticleTest, LeftoverCompositionIsExtended)
 
 TEST_F(NewArticleTest, CommandsAreOnOnceANetworkIsActive)
 {
-    MDIForm1& mdi = app->main();
+    app::MDIForm1& mdi = app->main();
     EXPECT_TRUE(mdi.Board_Sel.Enabled());
     EXPECT_TRUE(ToolEnabled("board"));
     EXPECT_TRUE(mdi.ED_CALL.Enabled());

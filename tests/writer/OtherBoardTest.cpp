@@ -39,7 +39,7 @@ Lines KtbbsMessage(const std::string& title)
 
 class OtherBoardTest : public WriterFixture {
 protected:
-    void Reply(Form1& viewer)
+    void Reply(viewer::Form1& viewer)
     {
         HandOver(true);
         viewer.Command2.click();
@@ -53,9 +53,9 @@ TEST_F(OtherBoardTest, BigModelFromBoardOrder)
     WriteIdList({"TARO0001 たろう"});
     WriteBoardList({";TEST", "テストボード", ";OTHER", "別のボード"});
     const std::string info = InfoLine("00013", "TARO0001", "[00012] はじめまして");
-    Form1& viewer = Read(0, Join({{"\";TEST\""},
-                                  BigModelMessage(0, "00001", "HANA0002", "別の話"),
-                                  {BigModelHeader(1), info, "", "本文"}}));
+    viewer::Form1& viewer = Read(0, Join({{"\";TEST\""},
+                                          BigModelMessage(0, "00001", "HANA0002", "別の話"),
+                                          {BigModelHeader(1), info, "", "本文"}}));
     app->g.gReplyHeadBoard = 1;
     app->g.gViewMode = 1;
     viewer.Combo2.select(viewer.Combo2.List(0).find("00013") != std::string::npos ? 0 : 1);
@@ -77,7 +77,7 @@ TEST_F(OtherBoardTest, KtbbsOnAnotherBoard)
 {
     WriteIdList({"TARO01 太郎"});
     WriteBoardList({"FREE", "フリーボード", "CHAT", "雑談"});
-    Form1& viewer = Read(2, Join({{"0001: FREE     フリーボード"}, KtbbsMessage("はじめまして")}));
+    viewer::Form1& viewer = Read(2, Join({{"0001: FREE     フリーボード"}, KtbbsMessage("はじめまして")}));
     app->g.gCoprSel = 2;
     ChooseBoardRow(1);
     platform.Answer(ui::kAnswerYes);
@@ -100,9 +100,9 @@ TEST_F(OtherBoardTest, KtbbsOnAnotherBoard)
 TEST_F(OtherBoardTest, NiftyServeIsRefusedWithoutHandOver)
 {
     const Lines log = {"＜会議室 ３ パソコン通信全般 ＞ FCOMM03",
-                       "00012/00034 GAA01234  " + PadRight("たろう", 16) + " はじめまして", "     97/05/18 21:30",
+                       "00012/00034 GAA01234  " + app::PadRight("たろう", 16) + " はじめまして", "     97/05/18 21:30",
                        "本文", "表示終了"};
-    Form1& viewer = Read(5, log);
+    viewer::Form1& viewer = Read(5, log);
     WriteBytes(ComposePath(), "LEFT\r\n"); // not handed over here
     platform.Answer(ui::kAnswerOk);
     viewer.Command2.click();
@@ -116,9 +116,10 @@ TEST_F(OtherBoardTest, NiftyServeIsRefusedWithoutHandOver)
 TEST_F(OtherBoardTest, RefusalAndCancels)
 {
     WriteBoardList({";", "記号のないボード", ";TEST", "テストボード"});
-    Form1& viewer = Read(0, Join({{BigModelHeader(2), InfoLine("00001", "TARO0001", "私信"), "宛先: XXX", "", "本文"},
-                                  {"\";TEST\""},
-                                  BigModelMessage(0, "00002", "TARO0001", "記事")}));
+    viewer::Form1& viewer =
+        Read(0, Join({{BigModelHeader(2), InfoLine("00001", "TARO0001", "私信"), "宛先: XXX", "", "本文"},
+                      {"\";TEST\""},
+                      BigModelMessage(0, "00002", "TARO0001", "記事")}));
     viewer.Combo1.select(0);
     platform.Answer(ui::kAnswerOk);
     viewer.Command2.click();
@@ -146,8 +147,8 @@ TEST_F(OtherBoardTest, TreeEntryTitleHasNoIndentation)
 {
     WriteIdList({"TARO01 たろう"});
     WriteBoardList({"FREE", "フリーボード", "CHAT", "雑談"});
-    Form1& viewer = Read(2, Join({{"0001: FREE     フリーボード"}, KtbbsMessage("Re:11)はじめまして")}));
-    viewer.Combo3.AddItem(SJIS_LEFT(viewer.Combo1.List(0), 14) + " TARO01       はじめまして");
+    viewer::Form1& viewer = Read(2, Join({{"0001: FREE     フリーボード"}, KtbbsMessage("Re:11)はじめまして")}));
+    viewer.Combo3.AddItem(app::SJIS_LEFT(viewer.Combo1.List(0), 14) + " TARO01       はじめまして");
     viewer.Combo3.SetItemData(0, 0);
     viewer.Combo3.SetListIndex(0);
     viewer.Text3.SetText("木\r\n");
@@ -166,8 +167,8 @@ TEST_F(OtherBoardTest, FullWidthOriginalBoardIsNamedWhole)
 {
     WriteIdList({"SYSOP 管理人"});
     WriteBoardList({"ＳＹＳＯＰ", "管理者連絡", "CHAT", "雑談"});
-    Form1& viewer = Read(2, {"0002: ＳＹＳＯＰ 管理者連絡", "Message No1234 97/05/18 SYSOP 管理人",
-                             "日付: 97/05/18 21:30", "題名: お知らせ", kKtbbsRule, "本文"});
+    viewer::Form1& viewer = Read(2, {"0002: ＳＹＳＯＰ 管理者連絡", "Message No1234 97/05/18 SYSOP 管理人",
+                                     "日付: 97/05/18 21:30", "題名: お知らせ", kKtbbsRule, "本文"});
     ChooseBoardRow(1);
     KeepTitle();
     Reply(viewer);

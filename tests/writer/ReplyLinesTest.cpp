@@ -15,14 +15,15 @@ using writer::ReplyForm;
 std::string Title(const std::string& board, const std::string& num, const std::string& id, const std::string& handle,
                   const std::string& resp, const std::string& title)
 {
-    return PadRight(board, 8) + " " + PadRight(num, 5) + "  " + PadRight(id, 8) + " " + PadRight(handle, 16) + " " +
-           PadRight(resp, 7) + " " + title;
+    return app::PadRight(board, 8) + " " + app::PadRight(num, 5) + "  " + app::PadRight(id, 8) + " " +
+           app::PadRight(handle, 16) + " " + app::PadRight(resp, 7) + " " + title;
 }
 
 TEST(ReplyLinesTest, FieldCutsPerHostAndForm)
 {
     const std::string line = Title("FREE", "00123", "TARO01", "たろう", "Re00120", "題名");
-    const std::string pidiusArticle = PadRight("PC", 8) + " 00123  TARO01   " + PadRight("たろう", 16) + " 記事の題";
+    const std::string pidiusArticle =
+        app::PadRight("PC", 8) + " 00123  TARO01   " + app::PadRight("たろう", 16) + " 記事の題";
     const std::string erikaNoNumber = Title("01", "", "ABC00012", "", "Re00012", "題名");
     const std::string info = "00045  97/05/18 21:30:00 SENDER01  [00040] 返事の題";
     struct Case {
@@ -59,7 +60,7 @@ TEST(ReplyLinesTest, FieldCutsPerHostAndForm)
     // A cut through a double-byte character keeps its byte.
     const std::string cut =
         writer::ReplyFieldCuts(0, 0, ReplyForm::Response, "", "00001" + std::string(30, ' ') + "あ").title;
-    EXPECT_EQ(SJIS_LEN(cut), 2);
+    EXPECT_EQ(app::SJIS_LEN(cut), 2);
     // A board field over 8 bytes moves the columns after it.
     const std::string wide = Title("ＳＹＳＯＰ", "01234", "SYSOP", "管理人", "", "お知らせ");
     const writer::ReplyFields w = writer::ReplyFieldCuts(3, 1, ReplyForm::Response, wide, "");

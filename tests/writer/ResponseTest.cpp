@@ -39,7 +39,7 @@ std::string KtbbsMessageLine(int number, const std::string& id, const std::strin
 class ResponseTest : public WriterFixture {
 protected:
     // ﾚｽﾎﾟﾝｽ on the viewer, the hand-over answered Yes.
-    void Respond(Form1& viewer)
+    void Respond(viewer::Form1& viewer)
     {
         HandOver(true);
         viewer.Command1.click();
@@ -53,7 +53,7 @@ TEST_F(ResponseTest, BigModelBoardResponse)
     WriteIdList({"TARO0001 たろう"});
     WriteBoardList({";TEST", "テストボード"});
     const std::string info = ResponseInfo("00013", "TARO0001", "00012", "はじめまして");
-    Form1& viewer = Read(0, Join({{"\";TEST\"", BigModelHeader(1), info, "", "本文一行目", "本文二行目"}}));
+    viewer::Form1& viewer = Read(0, Join({{"\";TEST\"", BigModelHeader(1), info, "", "本文一行目", "本文二行目"}}));
     app->g.gCoprSel = 2;
     KeepTitle();
     Respond(viewer);
@@ -76,7 +76,7 @@ TEST_F(ResponseTest, BigModelArticleWithChangedTitle)
     WriteIdList({"TARO0001 たろう"});
     WriteBoardList({";TEST", "テストボード"});
     const std::string info = InfoLine("00007", "TARO0001", "元の題");
-    Form1& viewer = Read(0, {"\";TEST\"", BigModelHeader(0), info, "", "本文"});
+    viewer::Form1& viewer = Read(0, {"\";TEST\"", BigModelHeader(0), info, "", "本文"});
     platform.Answer(ui::kAnswerYes);
     platform.OnModal("Form8", [](ui::Form& f) {
         auto& d = static_cast<writer::Form8&>(f);
@@ -101,7 +101,7 @@ TEST_F(ResponseTest, KtbbsResponseTakesTheGreetingHandleFromTheLog)
     WriteBoardList({"FREE", "フリーボード"});
     const Lines message = {KtbbsMessageLine(12, "TARO01", "たろう"), "日付: 97/05/18 21:30", "題名: はじめまして",
                            kKtbbsRule, "本文です。"};
-    Form1& viewer = Read(2, Join({{"0001: FREE     フリーボード"}, message}));
+    viewer::Form1& viewer = Read(2, Join({{"0001: FREE     フリーボード"}, message}));
     app->g.gCoprSel = 1;
     Respond(viewer);
     Lines quoted;
@@ -129,7 +129,7 @@ TEST_F(ResponseTest, RtbbsResponseWritesTheFourDigitNumber)
                            "Subject : はじめまして",
                            "",
                            "本文です。"};
-    Form1& viewer = Read(3, Join({{"#001 FREE     フリーボード"}, message, {"[RET]:"}}));
+    viewer::Form1& viewer = Read(3, Join({{"#001 FREE     フリーボード"}, message, {"[RET]:"}}));
     KeepTitle();
     Respond(viewer);
     Lines quoted;
@@ -148,7 +148,7 @@ TEST_F(ResponseTest, RtbbsResponseWritesTheFourDigitNumber)
 TEST_F(ResponseTest, ErikaAppendQuestion)
 {
     WriteIdList({"ABC00012 あいこ"});
-    WriteBoardList({"01", PadRight("BJ\\PC98", 12) + " ＰＣ９８ボード"});
+    WriteBoardList({"01", app::PadRight("BJ\\PC98", 12) + " ＰＣ９８ボード"});
     const std::string list = "01   12 97/05/18 21:30 ABC00012 (3) はじめまして";
     const Lines log = {"MAIN> B", "(BJ\\PC98) R", list, std::string(26, '-'), "本文です。", "MAIN> G"};
     app->g.gReplyHeadIdHide = 1;
@@ -156,7 +156,7 @@ TEST_F(ResponseTest, ErikaAppendQuestion)
                         "ABC00012さん>", ">本文です。", ">", ""};
     for (bool append : {true, false}) {
         std::filesystem::remove(UploadPath());
-        Form1& viewer = Read(7, log);
+        viewer::Form1& viewer = Read(7, log);
         platform.Answer(append ? ui::kAnswerYes : ui::kAnswerNo);
         Respond(viewer);
         const Lines command = append ? Lines{"   BJ\\PC98", "   BW 01 00012", "Y", ""}
@@ -173,11 +173,12 @@ TEST_F(ResponseTest, ErikaAppendQuestion)
 // is written; the hand-over asks nothing.
 TEST_F(ResponseTest, RefusedKinds)
 {
-    Form1& viewer = Read(0, Join({{BigModelHeader(2), InfoLine("00001", "TARO0001", "私信"), "宛先: XXX", "", "本文"},
-                                  BigModelMessage(3, "00002", "TARO0001", "電報"),
-                                  BigModelMessage(4, "00003", "TARO0001", "ソフト"),
-                                  {"\";SOFT\""},
-                                  BigModelMessage(7, "00004", "TARO0001", "回答")}));
+    viewer::Form1& viewer =
+        Read(0, Join({{BigModelHeader(2), InfoLine("00001", "TARO0001", "私信"), "宛先: XXX", "", "本文"},
+                      BigModelMessage(3, "00002", "TARO0001", "電報"),
+                      BigModelMessage(4, "00003", "TARO0001", "ソフト"),
+                      {"\";SOFT\""},
+                      BigModelMessage(7, "00004", "TARO0001", "回答")}));
     const char* first[] = {"選択メッセージは、【メール】です。", "選択メッセージは、【電報】です。",
                            "選択メッセージは、【ソフトコーナー】です。",
                            "選択メッセージは、【質問コーナーの回答】です。"};
@@ -200,9 +201,9 @@ TEST_F(ResponseTest, AnswersTheSelectedEntrysOwnMessage)
     WriteIdList({"TARO0001 たろう", "JIRO0002 じろう"});
     WriteBoardList({";LONGBOAR", "長い名前のボード"});
     const std::string second = ResponseInfo("00001", "JIRO0002", "00009", "二つ目");
-    Form1& viewer = Read(0, Join({{"\";LONGBOARD1\""},
-                                  BigModelMessage(0, "00001", "TARO0001", "一つ目"),
-                                  {"\";LONGBOARD2\"", BigModelHeader(1), second, "", "返事"}}));
+    viewer::Form1& viewer = Read(0, Join({{"\";LONGBOARD1\""},
+                                          BigModelMessage(0, "00001", "TARO0001", "一つ目"),
+                                          {"\";LONGBOARD2\"", BigModelHeader(1), second, "", "返事"}}));
     ASSERT_EQ(viewer.Combo2.ListCount(), 2);
     ASSERT_EQ(viewer.Combo1.List(0).substr(0, 14), viewer.Combo1.List(1).substr(0, 14));
     app->g.gViewMode = 1;
@@ -222,7 +223,7 @@ TEST_F(ResponseTest, AnswersTheSelectedEntrysOwnMessage)
 // An empty pane gives no number to answer: refused, nothing written.
 TEST_F(ResponseTest, BlankNumberIsRefused)
 {
-    Form1& viewer = Read(0, BigModelMessage(0, "00001", "TARO0001", "題"));
+    viewer::Form1& viewer = Read(0, BigModelMessage(0, "00001", "TARO0001", "題"));
     viewer.Text1.SetText("");
     platform.Answer(ui::kAnswerOk);
     viewer.Command1.click();
@@ -235,7 +236,7 @@ TEST_F(ResponseTest, BlankNumberIsRefused)
 // is written with the handle and the board name empty.
 TEST_F(ResponseTest, MissingListsAreToldAndWritingGoesOn)
 {
-    Form1& viewer = Read(0, Join({{"\";TEST\""}, BigModelMessage(0, "00001", "TARO0001", "題")}));
+    viewer::Form1& viewer = Read(0, Join({{"\";TEST\""}, BigModelMessage(0, "00001", "TARO0001", "題")}));
     app->g.gReplyHeadBoard = 1;
     app->g.gCoprSel = 1;
     KeepTitle();
@@ -259,9 +260,9 @@ TEST_F(ResponseTest, NiftyServeLooksTheBoardUpOnlyForItsName)
 {
     WriteIdList({"GAA01234 たろう"});
     const Lines log = {"＜会議室 ３ パソコン通信全般 ＞ FCOMM03",
-                       "00012/00034 GAA01234  " + PadRight("たろう", 16) + " はじめまして", "     97/05/18 21:30",
+                       "00012/00034 GAA01234  " + app::PadRight("たろう", 16) + " はじめまして", "     97/05/18 21:30",
                        "本文", "表示終了"};
-    Form1& viewer = Read(5, log);
+    viewer::Form1& viewer = Read(5, log);
     ASSERT_GT(viewer.Combo1.ListCount(), 0);
     Respond(viewer);
     const Lines upload = UploadLines();
@@ -283,7 +284,7 @@ TEST_F(ResponseTest, LeftoverWorkFileIsNotQuoted)
     WriteIdList({"TARO0001 たろう"});
     WriteBoardList({";TEST", "テストボード"});
     WriteBytes(app->g.gWorkFile, Bytes({"OLD WORK"}));
-    Form1& viewer = Read(0, Join({{"\";TEST\""}, BigModelMessage(0, "00001", "TARO0001", "題")}));
+    viewer::Form1& viewer = Read(0, Join({{"\";TEST\""}, BigModelMessage(0, "00001", "TARO0001", "題")}));
     KeepTitle();
     Respond(viewer);
     for (const std::string& line : UploadLines()) EXPECT_EQ(line.find("OLD WORK"), std::string::npos) << line;
@@ -295,8 +296,8 @@ TEST_F(ResponseTest, FullWidthBoardCodeIsTakenWhole)
 {
     WriteIdList({"SYSOP 管理人"});
     WriteBoardList({"ＳＹＳＯＰ", "管理者連絡"});
-    Form1& viewer = Read(2, {"0002: ＳＹＳＯＰ 管理者連絡", KtbbsMessageLine(1234, "SYSOP", "管理人"),
-                             "日付: 97/05/18 21:30", "題名: お知らせ", kKtbbsRule, "本文"});
+    viewer::Form1& viewer = Read(2, {"0002: ＳＹＳＯＰ 管理者連絡", KtbbsMessageLine(1234, "SYSOP", "管理人"),
+                                     "日付: 97/05/18 21:30", "題名: お知らせ", kKtbbsRule, "本文"});
     Respond(viewer);
     const Lines upload = UploadLines();
     ASSERT_GE(upload.size(), 2u);
@@ -311,11 +312,11 @@ TEST_F(ResponseTest, TreeEntryTakesTheTitleFromTheMessage)
 {
     WriteIdList({"TARO01 たろう"});
     WriteBoardList({"FREE", "フリーボード"});
-    Form1& viewer =
+    viewer::Form1& viewer =
         Read(3, {"#001 FREE     フリーボード", "Read summary #12/30", "", "Date    : 97/05/18 21:30",
                  "From    : TARO01    たろう", "To      : ALL", "Subject : はじめまして", "", "本文です。", "[RET]:"});
     // A tree entry of depth 2 as the tree lists it: key, ID, indentation, title.
-    viewer.Combo3.AddItem(SJIS_LEFT(viewer.Combo1.List(0), 14) + " TARO01       はじめまして");
+    viewer.Combo3.AddItem(app::SJIS_LEFT(viewer.Combo1.List(0), 14) + " TARO01       はじめまして");
     viewer.Combo3.SetItemData(0, 0);
     viewer.Combo3.SetListIndex(0);
     app->g.gViewMode = 2;
@@ -337,10 +338,10 @@ TEST_F(ResponseTest, SearchResultsViewerAnswersToo)
     WriteBoardList({";TEST", "テストボード"});
     Read(0, Join({{"\";TEST\""}, BigModelMessage(0, "00007", "TARO0001", "見つけた題")}));
     app->main().File_Close.click();
-    Shared& g = app->g;
+    app::Shared& g = app->g;
     g.gMsgSrcFile.assign(1, g.gCurLogPath);
     g.gCurLogPath = dir.path() + "gone.LOG";
-    K_FORM& hits = app->form<K_FORM>();
+    viewer::K_FORM& hits = app->form<viewer::K_FORM>();
     hits.AddTitle(g.gMsgTitle[0], 0);
     hits.Combo1.select(0);
     ASSERT_TRUE(hits.Command1.Enabled());

@@ -30,15 +30,15 @@ std::string BigModelInfo(const std::string& t) { return InfoLine("00013", "TARO0
 Lines BigModelLog(int kind, const std::string& t)
 {
     const std::string info = kind == 1 ? BigModelInfo("[00012] " + t) : BigModelInfo(t);
-    return {"\";TEST\"", hosts::BigModelDefaultHeaders()[static_cast<std::size_t>(kind)], info, "", "本文"};
+    return {"\";TEST\"", network::hosts::BigModelDefaultHeaders()[static_cast<std::size_t>(kind)], info, "", "本文"};
 }
 
 Lines PidiusLog(const std::string& t)
 {
     return {";FREE     フリートーク",
-            hosts::PidiusDefaultHeaders()[0],
+            network::hosts::PidiusDefaultHeaders()[0],
             "-----  -------- ---------------- ------------------------------",
-            "00001  PID00001 " + PadRight("たろう", 16) + " " + t,
+            "00001  PID00001 " + app::PadRight("たろう", 16) + " " + t,
             std::string(16, ' ') + "97/05/18 21:30:15",
             "-------< 本文 >-----------------",
             "本文",
@@ -71,7 +71,7 @@ Lines VsLog(const std::string& t)
     char mes[16];
     std::snprintf(mes, sizeof mes, "Mes:    %4d", 12);
     return {"  Mess:    [FREE    ] フリーボード",
-            mes + PadRight("  97/05/18 21:30", 40) + "TARO01 たろう",
+            mes + app::PadRight("  97/05/18 21:30", 40) + "TARO01 たろう",
             std::string(48, '-'),
             "Subject     : " + t,
             "",
@@ -80,7 +80,7 @@ Lines VsLog(const std::string& t)
 
 Lines NiftyLog(const std::string& t)
 {
-    return {"＜会議室 ３ パソコン通信全般 ＞ FCOMM03", "00012/00034 GAA01234  " + PadRight("たろう", 16) + " " + t,
+    return {"＜会議室 ３ パソコン通信全般 ＞ FCOMM03", "00012/00034 GAA01234  " + app::PadRight("たろう", 16) + " " + t,
             "     97/05/18 21:30", "本文", "表示終了"};
 }
 
@@ -90,7 +90,7 @@ Lines MashLog(const std::string& t)
             "Note    12",
             std::string(60, '-'),
             "Title: " + t,
-            PadRight("Date : 97/05/18 21:30:00", 48) + "ABC00012 (たろう)",
+            app::PadRight("Date : 97/05/18 21:30:00", 48) + "ABC00012 (たろう)",
             "",
             "本文"};
 }
@@ -150,15 +150,15 @@ TEST(RoundTripTest, TitleAtTheLimitComesBackUnchanged)
     for (const Case& c : cases) {
         const writer::TitleLimit limit = writer::TitleLimitOf(c.host, c.responseManagerBoard);
         const std::string t = Repeat("漢", limit.maxBytes / 2);
-        ASSERT_EQ(SJIS_LEN(t), limit.maxBytes);
+        ASSERT_EQ(app::SJIS_LEN(t), limit.maxBytes);
 
         // The writer puts the title in a line of its own, unchanged.
         const Lines written = c.write(t);
         EXPECT_NE(std::find(written.begin(), written.end(), c.mark + t), written.end()) << c.what;
 
         // The host lists it; the reader reads it back into the TitleLine.
-        Shared g;
-        g.gListHeader = c.host == 1 ? hosts::PidiusDefaultHeaders() : hosts::BigModelDefaultHeaders();
+        app::Shared g;
+        g.gListHeader = c.host == 1 ? network::hosts::PidiusDefaultHeaders() : network::hosts::BigModelDefaultHeaders();
         const Lines log = c.log(t);
         const hostlog::CollectingSink sink = hostlog::Parse(c.host, log, g);
         ASSERT_EQ(sink.found.size(), 1u) << c.what;

@@ -57,7 +57,7 @@ TEST_F(TitleDialogsTest, LimitsPerHost)
         if (c.chars == 17) expected += "\n( ﾚｽﾎﾟﾝｽ･ﾏﾈｰｼﾞｬｰ対応ボード )";
         EXPECT_EQ(platform.messages[0].prompt, expected) << c.host;
         EXPECT_EQ(platform.messages[0].style, ui::kMbExclamation);
-        EXPECT_EQ(platform.messages[0].title, kGuidanceTitle);
+        EXPECT_EQ(platform.messages[0].title, app::kGuidanceTitle);
     }
     // 16 full-width characters and one half-width one fit 17.
     app->g.gHostType = 0;

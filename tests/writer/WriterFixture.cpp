@@ -18,14 +18,14 @@ void WriterFixture::SetUp()
     app->g.gAutoIdList = 0;
 }
 
-Form1& WriterFixture::Read(int host, const std::vector<std::string>& lines, int message)
+viewer::Form1& WriterFixture::Read(int host, const std::vector<std::string>& lines, int message)
 {
     ActivateNetwork(host);
     app->g.gAutoBoardList = 0;
     app->g.gAutoIdList = 0;
     WriteLog("TEST.LOG", lines);
     ReadLog("TEST.LOG");
-    Form1* viewer = Viewer();
+    viewer::Form1* viewer = Viewer();
     EXPECT_NE(viewer, nullptr);
     viewer->Combo1.select(message);
     platform.modalsRun.clear(); // the log chooser
@@ -44,7 +44,7 @@ void WriterFixture::WriteIdList(const std::vector<std::string>& lines) { WriteBy
 void WriterFixture::ChooseBoardRow(int row)
 {
     platform.OnModal("Bord_Sel", [row](ui::Form& f) {
-        auto& dialog = static_cast<Bord_Sel&>(f);
+        auto& dialog = static_cast<network::Bord_Sel&>(f);
         dialog.List1.select(row);
         dialog.Command1.click();
     });
@@ -52,7 +52,7 @@ void WriterFixture::ChooseBoardRow(int row)
 
 void WriterFixture::CancelBoard()
 {
-    platform.OnModal("Bord_Sel", [](ui::Form& f) { static_cast<Bord_Sel&>(f).Command2.click(); });
+    platform.OnModal("Bord_Sel", [](ui::Form& f) { static_cast<network::Bord_Sel&>(f).Command2.click(); });
 }
 
 void WriterFixture::EnterTitle(const std::string& title)
@@ -101,9 +101,9 @@ bool WriterFixture::ToolEnabled(const std::string& key)
 
 void WriterFixture::HandOver(bool yes) { platform.Answer(yes ? ui::kAnswerYes : ui::kAnswerNo); }
 
-std::vector<std::string> WriterFixture::UploadLines() const { return textfile::ReadTextLines(UploadPath()); }
+std::vector<std::string> WriterFixture::UploadLines() const { return app::textfile::ReadTextLines(UploadPath()); }
 
-std::vector<std::string> WriterFixture::ComposeLines() const { return textfile::ReadTextLines(ComposePath()); }
+std::vector<std::string> WriterFixture::ComposeLines() const { return app::textfile::ReadTextLines(ComposePath()); }
 
 std::vector<std::string> WriterFixture::DefaultSignature()
 {
