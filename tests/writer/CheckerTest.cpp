@@ -160,6 +160,14 @@ TEST_F(CheckerTest, OpeningAndClosingSwitchTheMainWindow)
         EXPECT_TRUE(item->Enabled()) << item->Name();
     EXPECT_FALSE(mdi.File_Close.Enabled());
     for (const char* key : {"open", "check", "board", "mail", "net", "quit"}) EXPECT_TRUE(ToolEnabled(key)) << key;
+
+    // A close from the window's frame is ｷｬﾝｾﾙ too.
+    mdi.CHK.click();
+    ASSERT_NE(Checker(), nullptr);
+    Checker()->userClose();
+    EXPECT_EQ(Checker(), nullptr);
+    EXPECT_TRUE(mdi.CHK.Enabled());
+    EXPECT_TRUE(mdi.File_Open.Enabled());
 }
 
 // Closed over a read log, the display orders and the log cutter come back;
