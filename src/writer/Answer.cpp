@@ -27,6 +27,23 @@ std::optional<AnsweredMessage> SelectedAnsweredMessage(app::Application& app, vi
     return m;
 }
 
+std::string KindRefusal(int kind, const std::string& button)
+{
+    std::string what;
+    switch (kind) {
+    case 2: what = "メール"; break;
+    case 3: what = "電報"; break;
+    case 4:
+    case 5: what = "ソフトコーナー"; break;
+    case 7: what = "質問コーナーの回答"; break;
+    case 8: what = "１行ボード #TALK"; break;
+    default: return {};
+    }
+    std::string refusal = "選択メッセージは、【" + what + "】です。\nこの【" + button + "】ボタンは使えません。";
+    if (kind == 2) refusal += "\nメールの返事は、\n【メール】ボタンを使って下さい。";
+    return refusal;
+}
+
 std::string HeaderBoardKey(int hostType, const std::string& boardCode, const std::string& boardName)
 {
     if (hostType == 6) return boardName;

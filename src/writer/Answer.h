@@ -33,6 +33,11 @@ struct AnsweredMessage {
 // Nothing when no entry is selected.
 std::optional<AnsweredMessage> SelectedAnsweredMessage(app::Application& app, viewer::MessageViewer& viewer);
 
+// The refusal of a message kind a writer does not answer, naming the
+// writer's button ("レスポンス", "別ボードへRES"): mail, telegram, software
+// corner, answer and one-line board; "" for another kind.
+std::string KindRefusal(int kind, const std::string& button);
+
 // The board key of the header line: the board code, MASH's long board
 // name, 絵理香K版's code, a blank and the long name.
 std::string HeaderBoardKey(int hostType, const std::string& boardCode, const std::string& boardName);

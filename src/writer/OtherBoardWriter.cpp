@@ -10,20 +10,6 @@
 namespace writer {
 namespace {
 
-constexpr const char* kNotForOtherBoard = "\nこの【別ボードへRES】ボタンは使えません。";
-
-std::string Refusal(int kind)
-{
-    switch (kind) {
-    case 2:
-        return std::string("選択メッセージは、【メール】です。") + kNotForOtherBoard +
-               "\nメールの返事は、\n【メール】ボタンを使って下さい。";
-    case 3: return std::string("選択メッセージは、【電報】です。") + kNotForOtherBoard;
-    case 8: return std::string("選択メッセージは、【１行ボード #TALK】です。") + kNotForOtherBoard;
-    default: return {};
-    }
-}
-
 bool Answerable(int kind) { return kind == 0 || kind == 1 || (kind >= 4 && kind <= 7); }
 
 // OTHER_BOARD_RES_WRITE_ACCESS, _BOARD and _TREE in one.
@@ -32,7 +18,7 @@ void OTHER_BOARD_RES_WRITE(app::Application& app, const AnsweredMessage& m)
     const app::Shared& g = app.g;
     const int host = g.gHostType;
     if (!Answerable(m.kind)) {
-        if (std::string refusal = Refusal(m.kind); !refusal.empty())
+        if (std::string refusal = KindRefusal(m.kind, "別ボードへRES"); !refusal.empty())
             app.MsgBox(refusal, ui::kMbInformation, app::kGuidanceTitle);
         return;
     }

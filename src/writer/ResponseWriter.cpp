@@ -9,24 +9,6 @@
 namespace writer {
 namespace {
 
-constexpr const char* kNotForResponse = "\nこの【レスポンス】ボタンは使えません。";
-
-// The refusal of a message kind that takes no response; "" for a kind that
-// is refused without a word.
-std::string Refusal(int kind)
-{
-    switch (kind) {
-    case 2:
-        return std::string("選択メッセージは、【メール】です。") + kNotForResponse +
-               "\nメールの返事は、\n【メール】ボタンを使って下さい。";
-    case 3: return std::string("選択メッセージは、【電報】です。") + kNotForResponse;
-    case 4:
-    case 5: return std::string("選択メッセージは、【ソフトコーナー】です。") + kNotForResponse;
-    case 7: return std::string("選択メッセージは、【質問コーナーの回答】です。") + kNotForResponse;
-    default: return {};
-    }
-}
-
 bool AskErikaAppend(app::Application& app)
 {
     return app.MsgBox("[は　い] アペンドで書き込みますか？\n[いいえ] アペンドしない書き込み(推奨)",
@@ -40,13 +22,13 @@ void RESPONSE_WRITE(app::Application& app, const AnsweredMessage& m)
     const app::Shared& g = app.g;
     const int host = g.gHostType;
     if (m.kind != 0 && m.kind != 1 && m.kind != 6) {
-        if (std::string refusal = Refusal(m.kind); !refusal.empty())
+        if (std::string refusal = KindRefusal(m.kind, "レスポンス"); !refusal.empty())
             app.MsgBox(refusal, ui::kMbInformation, app::kGuidanceTitle);
         return;
     }
     ReplyFields fields = ReplyFieldCuts(host, m.kind, ReplyForm::Response, m.titleLine, FirstLineOf(m.shownText));
     if (app::TrimBlanks(fields.number).empty()) {
-        app.MsgBox("選択メッセージの【メッセージ番号】が読み取れません。" + std::string(kNotForResponse),
+        app.MsgBox("選択メッセージの【メッセージ番号】が読み取れません。\nこの【レスポンス】ボタンは使えません。",
                    ui::kMbInformation, app::kGuidanceTitle);
         return;
     }

@@ -9,15 +9,6 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines Join(std::initializer_list<Lines> parts)
-{
-    Lines out;
-    for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
 class NewArticleTest : public WriterFixture {
 protected:
     void SetHost(int host)

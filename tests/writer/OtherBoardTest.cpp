@@ -8,15 +8,6 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines Join(std::initializer_list<Lines> parts)
-{
-    Lines out;
-    for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
 Lines Quote(const Lines& lines)
 {
     Lines out;
@@ -28,14 +19,6 @@ Lines Quote(const Lines& lines)
 
 constexpr const char* kCancelled =
     "【別ボードへＲＥＳ】を選択されましたが、【ボード選択】が［キャンセル］されましたので、中止しました。";
-
-const std::string kKtbbsRule(40, '-');
-
-Lines KtbbsMessage(const std::string& title)
-{
-    return {"Message No  12 97/05/18 TARO01 たろう", "日付: 97/05/18 21:30", "題名: " + title, kKtbbsRule,
-            "本文です。"};
-}
 
 class OtherBoardTest : public WriterFixture {
 protected:
@@ -77,7 +60,8 @@ TEST_F(OtherBoardTest, KtbbsOnAnotherBoard)
 {
     WriteIdList({"TARO01 太郎"});
     WriteBoardList({"FREE", "フリーボード", "CHAT", "雑談"});
-    viewer::Form1& viewer = Read(2, Join({{"0001: FREE     フリーボード"}, KtbbsMessage("はじめまして")}));
+    viewer::Form1& viewer =
+        Read(2, Join({{"0001: FREE     フリーボード"}, KtbbsMessage(12, "TARO01", "たろう", "はじめまして")}));
     app->g.gCoprSel = 2;
     ChooseBoardRow(1);
     platform.Answer(ui::kAnswerYes);
@@ -92,7 +76,7 @@ TEST_F(OtherBoardTest, KtbbsOnAnotherBoard)
     EXPECT_EQ(ReadBytes(UploadPath()),
               Bytes(Join({{"EW;CHAT", "はじめまして", "Y",
                            "　【ボード名[FREE]の[00012]番のTARO01(太郎)さんに対するレスポンス】", "太郎[TARO01]さん>"},
-                          Quote(KtbbsMessage("はじめまして")),
+                          Quote(KtbbsMessage(12, "TARO01", "たろう", "はじめまして")),
                           DefaultSignature(),
                           {"//", "S"}})));
 }
@@ -147,7 +131,8 @@ TEST_F(OtherBoardTest, TreeEntryTitleHasNoIndentation)
 {
     WriteIdList({"TARO01 たろう"});
     WriteBoardList({"FREE", "フリーボード", "CHAT", "雑談"});
-    viewer::Form1& viewer = Read(2, Join({{"0001: FREE     フリーボード"}, KtbbsMessage("Re:11)はじめまして")}));
+    viewer::Form1& viewer =
+        Read(2, Join({{"0001: FREE     フリーボード"}, KtbbsMessage(12, "TARO01", "たろう", "Re:11)はじめまして")}));
     viewer.Combo3.AddItem(app::SJIS_LEFT(viewer.Combo1.List(0), 14) + " TARO01       はじめまして");
     viewer.Combo3.SetItemData(0, 0);
     viewer.Combo3.SetListIndex(0);
@@ -167,8 +152,8 @@ TEST_F(OtherBoardTest, FullWidthOriginalBoardIsNamedWhole)
 {
     WriteIdList({"SYSOP 管理人"});
     WriteBoardList({"ＳＹＳＯＰ", "管理者連絡", "CHAT", "雑談"});
-    viewer::Form1& viewer = Read(2, {"0002: ＳＹＳＯＰ 管理者連絡", "Message No1234 97/05/18 SYSOP 管理人",
-                                     "日付: 97/05/18 21:30", "題名: お知らせ", kKtbbsRule, "本文"});
+    viewer::Form1& viewer =
+        Read(2, Join({{"0002: ＳＹＳＯＰ 管理者連絡"}, KtbbsMessage(1234, "SYSOP", "管理人", "お知らせ", "本文")}));
     ChooseBoardRow(1);
     KeepTitle();
     Reply(viewer);

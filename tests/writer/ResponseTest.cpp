@@ -10,30 +10,12 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines Join(std::initializer_list<Lines> parts)
-{
-    Lines out;
-    for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
 // A BIG-Model info line under the response-board header: the answered
 // number in brackets at bytes 36-43, the title from byte 44.
 std::string ResponseInfo(const std::string& number, const std::string& sender, const std::string& replied,
                          const std::string& title)
 {
     return InfoLine(number, sender, "[" + replied + "] " + title);
-}
-
-const std::string kKtbbsRule(40, '-');
-
-std::string KtbbsMessageLine(int number, const std::string& id, const std::string& handle)
-{
-    char head[32];
-    std::snprintf(head, sizeof head, "Message No%4d 97/05/18 ", number);
-    return head + id + " " + handle;
 }
 
 class ResponseTest : public WriterFixture {
@@ -99,8 +81,7 @@ TEST_F(ResponseTest, KtbbsResponseTakesTheGreetingHandleFromTheLog)
 {
     WriteIdList({"TARO01 太郎"});
     WriteBoardList({"FREE", "フリーボード"});
-    const Lines message = {KtbbsMessageLine(12, "TARO01", "たろう"), "日付: 97/05/18 21:30", "題名: はじめまして",
-                           kKtbbsRule, "本文です。"};
+    const Lines message = KtbbsMessage(12, "TARO01", "たろう", "はじめまして");
     viewer::Form1& viewer = Read(2, Join({{"0001: FREE     フリーボード"}, message}));
     app->g.gCoprSel = 1;
     Respond(viewer);
@@ -296,8 +277,8 @@ TEST_F(ResponseTest, FullWidthBoardCodeIsTakenWhole)
 {
     WriteIdList({"SYSOP 管理人"});
     WriteBoardList({"ＳＹＳＯＰ", "管理者連絡"});
-    viewer::Form1& viewer = Read(2, {"0002: ＳＹＳＯＰ 管理者連絡", KtbbsMessageLine(1234, "SYSOP", "管理人"),
-                                     "日付: 97/05/18 21:30", "題名: お知らせ", kKtbbsRule, "本文"});
+    viewer::Form1& viewer =
+        Read(2, Join({{"0002: ＳＹＳＯＰ 管理者連絡"}, KtbbsMessage(1234, "SYSOP", "管理人", "お知らせ", "本文")}));
     Respond(viewer);
     const Lines upload = UploadLines();
     ASSERT_GE(upload.size(), 2u);

@@ -1,5 +1,7 @@
 #include "WriterFixture.h"
 
+#include <cstdio>
+
 #include "app/MDIForm1.h"
 #include "app/TextFile.h"
 #include "network/Bord_Sel.h"
@@ -119,3 +121,23 @@ std::vector<std::string> WriterFixture::DefaultMarkers()
 }
 
 std::string Bytes(const std::vector<std::string>& lines) { return Cp932Lines(lines); }
+
+Lines Join(std::initializer_list<Lines> parts)
+{
+    Lines out;
+    for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+std::string KtbbsMessageLine(int number, const std::string& id, const std::string& handle)
+{
+    char head[32];
+    std::snprintf(head, sizeof head, "Message No%4d 97/05/18 ", number);
+    return head + id + " " + handle;
+}
+
+Lines KtbbsMessage(int number, const std::string& id, const std::string& handle, const std::string& title,
+                   const std::string& text)
+{
+    return {KtbbsMessageLine(number, id, handle), "日付: 97/05/18 21:30", "題名: " + title, std::string(40, '-'), text};
+}

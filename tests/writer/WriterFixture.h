@@ -55,3 +55,15 @@ protected:
 
 // The CP932 bytes of lines, each ended CR LF (as a composition is written).
 std::string Bytes(const std::vector<std::string>& lines);
+
+using Lines = std::vector<std::string>;
+
+// The parts one after the other.
+Lines Join(std::initializer_list<Lines> parts);
+
+// A KTBBS board message as the host logs it: its header line (number
+// right-aligned in bytes 11-14, the ID from byte 25 and the handle after one
+// blank), the date, "題名: " and the title, a rule and the text.
+std::string KtbbsMessageLine(int number, const std::string& id, const std::string& handle);
+Lines KtbbsMessage(int number, const std::string& id, const std::string& handle, const std::string& title,
+                   const std::string& text = "本文です。");
