@@ -29,13 +29,13 @@ constexpr int kMessages = 4000;
 using Clock = std::chrono::steady_clock;
 
 // The values of an active network of the host that a read and a show use.
-app::Shared Settings(int host)
+app::Shared Settings(app::HostType host)
 {
     app::Shared g;
-    g.gHostType = host;
+    g.gNet.hostType = host;
     g.gUnknownId = "????????";
-    g.gListHeader = network::hosts::DefaultHeaders(host);
-    g.gTopMenuMark = network::hosts::DefaultEndOfReadMarker(host);
+    g.gNet.listHeader = network::hosts::DefaultHeaders(host);
+    g.gNet.topMenuMark = network::hosts::DefaultEndOfReadMarker(host);
     return g;
 }
 
@@ -58,7 +58,7 @@ private:
 
 const std::string& LogPath(const LogGenerator& generator)
 {
-    static std::map<int, std::unique_ptr<BenchLog>> logs;
+    static std::map<app::HostType, std::unique_ptr<BenchLog>> logs;
     std::unique_ptr<BenchLog>& log = logs[generator.host];
     if (!log) log = std::make_unique<BenchLog>(generator);
     return log->path();
@@ -138,7 +138,7 @@ void BM_LogRead(benchmark::State& state, const LogGenerator* generator)
         auto grammar = logread::MakeGrammar(generator->host);
         logread::ParseLog(reader, *grammar, g, recorder);
         if (recorder.Count() != kMessages) state.SkipWithError("wrong message count");
-        benchmark::DoNotOptimize(g.gMsgTitle.data());
+        benchmark::DoNotOptimize(g.gMessages.data());
     }
     const double seconds = timer.PerIteration(state);
     ReportScanRatio(state, seconds, PlainScanSeconds(path, 0, static_cast<std::size_t>(size)));
@@ -159,7 +159,7 @@ LastMessage FindLast(const LogGenerator& generator)
     reader.Open(path);
     logread::TableRecorder recorder(g);
     logread::ParseLog(reader, *logread::MakeGrammar(generator.host), g, recorder);
-    const std::int64_t pos = recorder.Count() > 0 ? g.gMsgPos[static_cast<std::size_t>(recorder.Count() - 1)] : 1;
+    const std::int64_t pos = recorder.Count() > 0 ? g.gMessages.back().pos : 1;
     return {pos, static_cast<std::size_t>(app::textfile::FileLength(path) - pos + 1)};
 }
 

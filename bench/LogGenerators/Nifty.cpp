@@ -55,6 +55,6 @@ std::string GenerateNiftyLog(int messages)
             line("　本文の行です。全角文字と ASCII が混ざった、よくある長さの一行です。" + std::to_string(t));
         if (i % 3 == 0) line(end);
     }
-    line(network::hosts::DefaultEndOfReadMarker(network::hosts::kNifty));
+    line(network::hosts::DefaultEndOfReadMarker(app::HostType::Nifty));
     return bytes;
 }

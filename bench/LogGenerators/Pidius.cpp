@@ -71,6 +71,6 @@ std::string GeneratePidiusLog(int messages)
             line("　本文の行です。Shift-JIS の全角文字と ASCII が混ざった、よくある長さの一行。" + std::to_string(t));
         line(i % 2 ? "** 以上 **" : "^");
     }
-    line(network::hosts::DefaultEndOfReadMarker(network::hosts::kPidius));
+    line(network::hosts::DefaultEndOfReadMarker(app::HostType::Pidius));
     return bytes;
 }

@@ -6,14 +6,14 @@ const std::vector<LogGenerator>& LogGenerators()
 {
     // clang-format off
     static const std::vector<LogGenerator> generators = {
-        {0, "BigModel", GenerateBigModelLog},
-        {1, "Pidius", GeneratePidiusLog},
-        {2, "Ktbbs", GenerateKtbbsLog},
-        {3, "Rtbbs", GenerateRtbbsLog},
-        {4, "Vs", GenerateVsLog},
-        {5, "Nifty", GenerateNiftyLog},
-        {6, "Mash", GenerateMashLog},
-        {7, "ErikaK", GenerateErikaKLog},
+        {app::HostType::BigModel, "BigModel", GenerateBigModelLog},
+        {app::HostType::Pidius, "Pidius", GeneratePidiusLog},
+        {app::HostType::Ktbbs, "Ktbbs", GenerateKtbbsLog},
+        {app::HostType::Rtbbs, "Rtbbs", GenerateRtbbsLog},
+        {app::HostType::Vs, "Vs", GenerateVsLog},
+        {app::HostType::Nifty, "Nifty", GenerateNiftyLog},
+        {app::HostType::Mash, "Mash", GenerateMashLog},
+        {app::HostType::ErikaK, "ErikaK", GenerateErikaKLog},
     };
     // clang-format on
     return generators;

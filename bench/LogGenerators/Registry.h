@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "app/HostType.h"
+
 // The hosts whose log generator is part of the benchmarks.
 struct LogGenerator {
-    int host;         // gHostType
+    app::HostType host;
     const char* name; // in benchmark names
     std::string (*generate)(int messages);
 };

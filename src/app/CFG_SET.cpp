@@ -180,11 +180,11 @@ void CFG_SET::Form_Load()
     const Shared& g = app_.g;
     Label1.SetCaption(g.gEditorPath);
     Text1.SetText(g.gQuoteMark);
-    Check1.SetValue(Tick(g.gAutoIdList == 1));
-    Check2.SetValue(Tick(g.gAutoBoardList == 1));
-    Check3.SetValue(Tick(g.gFooterOn1 == 1));
-    Check4.SetValue(Tick(g.gFooterOn2 == 1));
-    Check5.SetValue(Tick(g.gFooterOn3 == 1));
+    Check1.SetValue(Tick(g.gNet.autoIdList == 1));
+    Check2.SetValue(Tick(g.gNet.autoBoardList == 1));
+    Check3.SetValue(Tick(g.gNet.footerOn[0] == 1));
+    Check4.SetValue(Tick(g.gNet.footerOn[1] == 1));
+    Check5.SetValue(Tick(g.gNet.footerOn[2] == 1));
     Check6.SetValue(Tick(g.gBodyMarkOff1 == 0));
     Check7.SetValue(Tick(g.gBodyMarkOff2 == 0));
     Check8.SetValue(Tick(g.gBodyMarkOff3 == 0));
@@ -213,14 +213,14 @@ void CFG_SET::Form_Load()
     std::tm now = app_.Now();
     Check4.SetCaption("[２行目]　文字列２　" + DateYYMMDD(now) + WEEKDAY_MARK(now) + " " + TimeHHNN(now) + " 文字列３");
 
-    if (g.gSignAlign == 0) Option3.SetValue(true);
-    else if (g.gSignAlign == 1) Option4.SetValue(true);
-    else if (g.gSignAlign == 2) Option5.SetValue(true);
+    if (g.gNet.signAlign == 0) Option3.SetValue(true);
+    else if (g.gNet.signAlign == 1) Option4.SetValue(true);
+    else if (g.gNet.signAlign == 2) Option5.SetValue(true);
 
-    Text7.SetText(g.gSignText1);
-    Text8.SetText(g.gSignText2);
-    Text2.SetText(g.gSignText3);
-    Text9.SetText(g.gSignText4);
+    Text7.SetText(g.gNet.signText[0]);
+    Text8.SetText(g.gNet.signText[1]);
+    Text2.SetText(g.gNet.signText[2]);
+    Text9.SetText(g.gNet.signText[3]);
 
     // A value equal to the control's initial state raises no event, so
     // every preview is filled once more from the loaded controls.
@@ -274,7 +274,7 @@ std::vector<std::string> CFG_SET::FooterRuleLines() const
         if (!left && !right) lines.push_back(std::string(static_cast<std::size_t>(room / 2), ' ') + dated);
         if (!left && !centre) lines.push_back(std::string(static_cast<std::size_t>(room), ' ') + dated);
     }
-    lines.push_back(app_.g.gHandle.empty() ? std::string(kNoHandle) : app_.g.gHandle);
+    lines.push_back(app_.g.gNet.handle.empty() ? std::string(kNoHandle) : app_.g.gNet.handle);
     if (Check5.Value() == 1) lines.push_back(Text9.Text());
     return lines;
 }
@@ -292,11 +292,11 @@ void CFG_SET::Command1_Click()
     g.gQuoteMark = Text1.Text();
     g.gHonorific = Combo1.Text();
     g.gEditorPath = Label1.Caption();
-    g.gAutoIdList = Tick(Check1.Value() == 1);
-    g.gAutoBoardList = Tick(Check2.Value() == 1);
-    g.gFooterOn1 = Tick(Check3.Value() == 1);
-    g.gFooterOn2 = Tick(Check4.Value() == 1);
-    g.gFooterOn3 = Tick(Check5.Value() == 1);
+    g.gNet.autoIdList = Tick(Check1.Value() == 1);
+    g.gNet.autoBoardList = Tick(Check2.Value() == 1);
+    g.gNet.footerOn[0] = Tick(Check3.Value() == 1);
+    g.gNet.footerOn[1] = Tick(Check4.Value() == 1);
+    g.gNet.footerOn[2] = Tick(Check5.Value() == 1);
     g.gBodyMarkOff1 = Tick(Check6.Value() != 1);
     g.gBodyMarkOff2 = Tick(Check7.Value() != 1);
     g.gBodyMarkOff3 = Tick(Check8.Value() != 1);
@@ -312,13 +312,13 @@ void CFG_SET::Command1_Click()
     if (Combo3.ListIndex() == 0 || Combo3.ListIndex() == 1) g.gReplyHeadNoHide = Combo3.ListIndex();
     if (Combo4.ListIndex() == 0 || Combo4.ListIndex() == 1) g.gReplyHeadIdHide = Combo4.ListIndex();
     bool left = Option3.Value(), centre = Option4.Value(), right = Option5.Value();
-    if (!centre && !right) g.gSignAlign = 0;
-    if (!left && !right) g.gSignAlign = 1;
-    if (!left && !centre) g.gSignAlign = 2;
-    g.gSignText1 = Text7.Text();
-    g.gSignText2 = Text8.Text();
-    g.gSignText3 = Text2.Text();
-    g.gSignText4 = Text9.Text();
+    if (!centre && !right) g.gNet.signAlign = 0;
+    if (!left && !right) g.gNet.signAlign = 1;
+    if (!left && !centre) g.gNet.signAlign = 2;
+    g.gNet.signText[0] = Text7.Text();
+    g.gNet.signText[1] = Text8.Text();
+    g.gNet.signText[2] = Text2.Text();
+    g.gNet.signText[3] = Text9.Text();
 
     REG_SAVE(app_);
     if (app_.hooks.NET_FILE_WRITE) app_.hooks.NET_FILE_WRITE();

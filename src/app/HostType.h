@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 namespace app {
@@ -18,6 +19,12 @@ enum class HostType : int {
 };
 
 inline constexpr int kHostCount = 8;
+
+// Every host, in the order of its number.
+inline constexpr std::array<HostType, kHostCount> kAllHosts = {
+    HostType::BigModel, HostType::Pidius, HostType::Ktbbs, HostType::Rtbbs,
+    HostType::Vs,       HostType::Nifty,  HostType::Mash,  HostType::ErikaK,
+};
 
 inline constexpr int HostNumber(HostType host) { return static_cast<int>(host); }
 

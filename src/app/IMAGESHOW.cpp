@@ -72,7 +72,7 @@ void IMAGESHOW::ChooseEdit(ui::CommandButton& button, ui::TextBox& field, const 
     field.SetText(text);
 }
 
-void IMAGESHOW::Command2_Click() { ChooseEdit(Command2, Text1, app_.g.gHandle, 1); }
+void IMAGESHOW::Command2_Click() { ChooseEdit(Command2, Text1, app_.g.gNet.handle, 1); }
 
 void IMAGESHOW::Command4_Click()
 {
@@ -107,12 +107,12 @@ void IMAGESHOW::Command3_Click()
     Shared& g = app_.g;
     CFG_SET* settings = Settings();
     if (editMode_ == 1) {
-        g.gHandle = Text1.Text();
+        g.gNet.handle = Text1.Text();
     } else if (editMode_ == 2) {
-        g.gSignText1 = Text2.Text();
+        g.gNet.signText[0] = Text2.Text();
         if (settings) settings->Text7.SetText(Text2.Text());
     } else if (editMode_ == 3) {
-        g.gSignText4 = Text3.Text();
+        g.gNet.signText[3] = Text3.Text();
         if (settings) settings->Text9.SetText(Text3.Text());
     }
     SetMousePointer(ui::kPointerHourglass);

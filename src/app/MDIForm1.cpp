@@ -146,21 +146,21 @@ void MDIForm1::MDIForm_Load()
 {
     Shared& g = app_.g;
     // Footer defaults, until a network's settings file sets them.
-    g.gSignAlign = 1;
-    g.gSignText1 = "フッター１行目";
-    g.gSignText2 = "フッター２行目";
-    g.gSignText3 = "TOMAL97";
-    g.gSignText4 = "フッター４行目";
-    g.gFooterOn1 = 1;
-    g.gFooterOn2 = 1;
-    g.gFooterOn3 = 1;
+    g.gNet.signAlign = 1;
+    g.gNet.signText[0] = "フッター１行目";
+    g.gNet.signText[1] = "フッター２行目";
+    g.gNet.signText[2] = "TOMAL97";
+    g.gNet.signText[3] = "フッター４行目";
+    g.gNet.footerOn[0] = 1;
+    g.gNet.footerOn[1] = 1;
+    g.gNet.footerOn[2] = 1;
 
     g.gSearchViewOpen = 0;
-    g.gAutoIdList = 1;
-    g.gAutoBoardList = 1;
+    g.gNet.autoIdList = 1;
+    g.gNet.autoBoardList = 1;
     g.gButtonHeight = 10;
     g.gLogLoaded = 0;
-    g.gCoprSel = 0;
+    g.gNet.coprSel = 0;
 
     COPR[0].SetChecked(true);
     COPR[1].SetChecked(false);
@@ -229,7 +229,7 @@ void MDIForm1::MDIForm_Unload()
 void MDIForm1::Exit_Click()
 {
     WritePlacement(app_);
-    std::string logDir = app_.g.gLogDir;
+    std::string logDir = app_.g.gNet.logDir;
     if (!logDir.empty() && logDir.back() != '/') logDir += '/';
     std::string markFile = logDir + "TOMAL97.MRK";
     if (!logDir.empty() && textfile::FileExists(markFile)) {
@@ -298,7 +298,7 @@ void MDIForm1::File_Close_Click()
     TOOL_RELEASE_A3(app_);
     g.gTreeBuilt = 0;
 
-    if (g.gHostType == 5) {
+    if (g.gNet.hostType == app::HostType::Nifty) {
         Board_Sel.SetEnabled(false);
         TOOL_DISABLE_BOARD(app_);
         Mail_Id.SetEnabled(false);
@@ -344,7 +344,7 @@ void MDIForm1::ED_CALL_Click()
 void MDIForm1::COPR_Click(int index)
 {
     if (index < 0 || index > 2) return;
-    app_.g.gCoprSel = index;
+    app_.g.gNet.coprSel = index;
     for (int i = 0; i < 3; ++i) COPR[i].SetChecked(i == index);
     REG_SAVE(app_);
     if (app_.hooks.NET_FILE_WRITE) app_.hooks.NET_FILE_WRITE();

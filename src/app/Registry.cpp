@@ -135,10 +135,10 @@ void SETREGSTORY(Application& app)
     Put(app, "Width", FormatSingle(mdi.Width()));
     Put(app, "Height", FormatSingle(mdi.Height()));
 
-    g.gAutoIdList = Get(app, "Idl", "ON") == "OFF" ? 0 : 1;
-    Put(app, "Idl", g.gAutoIdList ? "ON" : "OFF");
-    g.gAutoBoardList = Get(app, "Bod", "ON") == "OFF" ? 0 : 1;
-    Put(app, "Bod", g.gAutoBoardList ? "ON" : "OFF");
+    g.gNet.autoIdList = Get(app, "Idl", "ON") == "OFF" ? 0 : 1;
+    Put(app, "Idl", g.gNet.autoIdList ? "ON" : "OFF");
+    g.gNet.autoBoardList = Get(app, "Bod", "ON") == "OFF" ? 0 : 1;
+    Put(app, "Bod", g.gNet.autoBoardList ? "ON" : "OFF");
 
     g.gReplyHead1 = Get(app, "HEDER_M1", kDefaultHead1);
     g.gReplyHead2 = Get(app, "HEDER_M2", kDefaultHead2);
@@ -183,8 +183,8 @@ void REG_SAVE(Application& app)
     Put(app, "Left", FormatSingle(mdi.Left()));
     Put(app, "Width", FormatSingle(mdi.Width()));
     Put(app, "Height", FormatSingle(mdi.Height()));
-    Put(app, "Idl", g.gAutoIdList == 1 ? "ON" : "OFF");
-    Put(app, "Bod", g.gAutoBoardList == 1 ? "ON" : "OFF");
+    Put(app, "Idl", g.gNet.autoIdList == 1 ? "ON" : "OFF");
+    Put(app, "Bod", g.gNet.autoBoardList == 1 ? "ON" : "OFF");
     Put(app, "HEDER_M1", g.gReplyHead1);
     Put(app, "HEDER_M2", g.gReplyHead2);
     Put(app, "HEDER_M3", g.gReplyHead3);

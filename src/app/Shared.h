@@ -5,7 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "app/NetSettings.h"
+
 namespace app {
+
+// One message of the message table (MessageTable).
+struct Message {
+    std::int64_t pos = 1;  // gMsgPos: 1-based byte offset where showing starts
+    std::string title;     // gMsgTitle: the TitleLine
+    int kind = 0;          // gMsgKind: MsgKind
+    std::string boardName; // gMsgBoardName: long board name (hosts MASH and 絵理香K版)
+    std::string srcFile;   // gMsgSrcFile: the log of a search hit
+};
 
 // The process-wide values of one program run. Every window reaches them
 // through the application; a test builds a fresh set with each application.
@@ -23,8 +34,6 @@ struct Shared {
     int gTrimQuoted = 0;
     std::string gHonorific = "さん";
     std::string gEditorPath = "xdg-open";
-    int gAutoIdList = 1;
-    int gAutoBoardList = 1;
     std::string gReplyHead1;
     std::string gReplyHead2;
     std::string gReplyHead3;
@@ -39,16 +48,6 @@ struct Shared {
     int gBodyMarkOff2 = 0;
     int gBodyMarkOff3 = 0;
 
-    // Footer of the active network.
-    int gSignAlign = 1;
-    std::string gSignText1;
-    std::string gSignText2;
-    std::string gSignText3;
-    std::string gSignText4;
-    int gFooterOn1 = 1;
-    int gFooterOn2 = 1;
-    int gFooterOn3 = 1;
-
     // The active network.
     std::string gNetName;
     std::string gNetFile;
@@ -58,16 +57,10 @@ struct Shared {
     std::string gPotPath;
     std::string gDohPath;
     int gNetActive = 0;
-    int gHostType = 0;
-    std::array<std::string, 8> gListHeader;
-    std::string gTopMenuMark;
-    std::string gHandle;
-    std::string gUploadFile;
-    std::string gLogDir;
-    std::string gLogMask;
-    int gCoprSel = 0;
-    int gReadModeSysop = 0;
-    int gGroupMail = 1;
+    // Its settings: host program, list headers, handle, upload file, log
+    // folder, quoting style, footer, and the list auto-update switches the
+    // registry holds too.
+    NetSettings gNet;
 
     // The browsed folder (there is no process-wide current folder) and the
     // one to return to when the log chooser is cancelled or a log closed.
@@ -91,8 +84,8 @@ struct Shared {
     // The host program and list headers the registration dialogs, the
     // board-header test and the header editor work on: their own copy, so
     // the active network's values change only when a network is activated.
-    int gDraftHostType = 0;
-    std::array<std::string, 8> gDraftListHeader;
+    HostType gDraftHostType = HostType::BigModel;
+    ListHeaders gDraftListHeader;
     int gHederCaller = 0;     // 0: the view-and-change dialog, 1: the add dialog
     std::string gTestLogFile; // the sample log of the board-header test
 
@@ -104,15 +97,10 @@ struct Shared {
 
     // ---- Log reading and search ----
 
-    // The message table of the last read or search: element i is message
-    // i in log order. Only elements below gMsgCount are valid; the others
-    // keep whatever an earlier read left there.
-    std::vector<std::int64_t> gMsgPos;      // 1-based byte offset where showing starts
-    std::vector<std::string> gMsgTitle;     // TitleLine
-    std::vector<int> gMsgKind;              // MsgKind
-    std::vector<std::string> gMsgBoardName; // long board name (hosts 6 and 7)
-    std::vector<std::string> gMsgSrcFile;   // the log of each search hit
-    int gMsgCount = 0;
+    // The message table (MessageTable) of the last read or search: message
+    // i in log order. A read empties it first; it stays until the next read.
+    std::vector<Message> gMessages;
+    int MsgCount() const { return static_cast<int>(gMessages.size()); } // gMsgCount
 
     // Running state of a read.
     std::string gCurBoard;     // the running 8-byte board field

@@ -16,8 +16,8 @@ constexpr const char* kAnswerField = "質問回答";
 
 void BigModelGrammar::Begin(const app::Shared& g)
 {
-    headers_.Load(g.gListHeader, 8, "\"");
-    sysop_ = g.gReadModeSysop == 1;
+    headers_.Load(g.gNet.listHeader, 8, "\"");
+    sysop_ = g.gNet.readModeSysop == 1;
 }
 
 bool BigModelGrammar::IsBoardLine(std::string_view raw) { return raw.starts_with("\";"); }

@@ -28,10 +28,12 @@ constexpr std::array<const char*, 5> kPidiusRulers = {
 std::optional<std::string> PidiusListLine(int kind, std::string_view t)
 {
     switch (kind) {
-    case 0: return app::SJIS_MID(t, 10, 5) + "  " + app::SJIS_MID(t, 17, 8) + " " + app::SJIS_MID(t, 26, 16) + " " + app::SJIS_MID(t, 43);
+    case 0:
+        return app::SJIS_MID(t, 10, 5) + "  " + app::SJIS_MID(t, 17, 8) + " " + app::SJIS_MID(t, 26, 16) + " " +
+               app::SJIS_MID(t, 43);
     case 1:
-        return app::SJIS_MID(t, 10, 5) + "  " + app::SJIS_MID(t, 17, 8) + " " + app::SJIS_MID(t, 26, 16) + " " + app::SJIS_MID(t, 43, 7) +
-               " " + app::SJIS_MID(t, 51);
+        return app::SJIS_MID(t, 10, 5) + "  " + app::SJIS_MID(t, 17, 8) + " " + app::SJIS_MID(t, 26, 16) + " " +
+               app::SJIS_MID(t, 43, 7) + " " + app::SJIS_MID(t, 51);
     case 3: return "    " + app::SJIS_MID(t, 17, 8) + " " + app::SJIS_MID(t, 26, 16);
     default: return std::nullopt;
     }
@@ -88,18 +90,18 @@ std::vector<std::string> ListHeaderLines(HostType host, int kind, std::string_vi
     return lines;
 }
 
-CutEndMarks::CutEndMarks(const app::Shared& g) : host_(static_cast<HostType>(g.gHostType))
+CutEndMarks::CutEndMarks(const app::Shared& g) : host_(g.gNet.hostType)
 {
     switch (host_) {
     case HostType::BigModel:
     case HostType::Pidius:
         prefixes_ = Encoded({"\";", "^"});
-        for (const std::string& header : g.gListHeader) wholes_.push_back(ui::cp932::Encode(header));
+        for (const std::string& header : g.gNet.listHeader) wholes_.push_back(ui::cp932::Encode(header));
         break;
     case HostType::Ktbbs: prefixes_ = Encoded({"Message  #", "Private Message", "削除しますか？"}); break;
     case HostType::Rtbbs: {
         prefixes_ = Encoded({"[RET]:", "Read su", "Mail st", "DIRECTIVE :"});
-        std::string mark = ui::cp932::Encode(g.gTopMenuMark);
+        std::string mark = ui::cp932::Encode(g.gNet.topMenuMark);
         if (mark.size() > 4) prefixes_.push_back(std::move(mark));
         break;
     }

@@ -73,10 +73,10 @@ std::string ResolveLogPath(const std::string& folder, const std::string& name)
 void MenusAfterRead(app::Application& app)
 {
     app::MDIForm1& mdi = app.main();
-    const int host = app.g.gHostType;
+    const app::HostType host = app.g.gNet.hostType;
     // A command whose window is not part of the program stays off.
-    const bool modes = host != 6 && host != 7 && app.hooks.MODE_SELECT_Click;
-    const bool logCut = host != 7 && app.hooks.LOG_CUT_Click;
+    const bool modes = host != app::HostType::Mash && host != app::HostType::ErikaK && app.hooks.MODE_SELECT_Click;
+    const bool logCut = host != app::HostType::ErikaK && app.hooks.LOG_CUT_Click;
     mdi.MODE.SetEnabled(modes);
     for (auto tool : modes ? std::array{app::TOOL_ENABLE_A1, app::TOOL_ENABLE_A2, app::TOOL_ENABLE_A3}
                            : std::array{app::TOOL_DISABLE_A1, app::TOOL_DISABLE_A2, app::TOOL_DISABLE_A3})
@@ -128,7 +128,7 @@ void File_IO::Form_Load()
     app::Shared& g = app_.g;
     CentreOnScreen();
 
-    for (const std::string& pattern : {g.gLogMask, std::string("*.MRK"), std::string("*.LOG"), std::string("*.TXT"),
+    for (const std::string& pattern : {g.gNet.logMask, std::string("*.MRK"), std::string("*.LOG"), std::string("*.TXT"),
                                        std::string("*.*"), std::string("*.BK*")})
         Combo1.AddItem(pattern);
     Combo1.SetListIndex(0);
@@ -136,7 +136,7 @@ void File_IO::Form_Load()
     g.gSavedDrive = std::string(1, '/'); // no drives: the one root
     g.gSavedDir = g.gCurDir;
 
-    std::string folder = g.gLogDir;
+    std::string folder = g.gNet.logDir;
     if (!app::textfile::DirExists(folder)) {
         app_.MsgBox("ログフォルダ「" + folder + "」が見つかりません。\nプログラムのフォルダを表示します。",
                     ui::kMbExclamation, app::kGuidanceTitle);
@@ -211,7 +211,7 @@ void File_IO::Command8_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()
 void File_IO::LOG_READ()
 {
     app::Shared& g = app_.g;
-    g.gMsgCount = 0;
+    g.gMessages.clear();
     const std::string name = File_Name.Text();
     if (name.empty()) {
         app_.MsgBox("ファイルが選択されていません。\n【ファイルリストボックス】から選択してください。",
@@ -236,11 +236,11 @@ void File_IO::LOG_READ()
 
     ReadRecorder recorder(app_, viewer, ProgressBar1, reader.size());
     ParseEnd end = ParseEnd::EndOfFile;
-    if (std::unique_ptr<HostGrammar> grammar = MakeGrammar(g.gHostType)) end = ParseLog(reader, *grammar, g, recorder);
+    if (std::unique_ptr<HostGrammar> grammar = MakeGrammar(g.gNet.hostType))
+        end = ParseLog(reader, *grammar, g, recorder);
     const std::string readError = reader.error();
     reader.Close();
     const int count = recorder.Count();
-    g.gMsgCount = count;
     if (end == ParseEnd::Limit) {
         app_.MsgBox("読み込みメッセージ数制限オーバーです。\nTOMAL97 は、【4,000】メッセージまでです。", ui::kMbStop,
                     app::kLimitTitle);
@@ -259,7 +259,7 @@ void File_IO::LOG_READ()
     } else {
         const int first = UpdateLastReadPointer(app_, name, count);
         if (viewer) {
-            for (int i = 0; i < count; ++i) viewer->AddTitle(g.gMsgTitle[static_cast<std::size_t>(i)], i);
+            for (int i = 0; i < count; ++i) viewer->AddTitle(g.gMessages[static_cast<std::size_t>(i)].title, i);
             viewer->SelectBoardOrderEntry(0);
             viewer->SelectAccessOrderEntry(first);
         }

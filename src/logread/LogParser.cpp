@@ -58,42 +58,37 @@ void LineFlow::Skip()
     if (!ReadRaw(raw, offset)) exhausted_ = true;
 }
 
-std::unique_ptr<HostGrammar> MakeGrammar(int hostType)
+std::unique_ptr<HostGrammar> MakeGrammar(app::HostType hostType)
 {
+    using app::HostType;
     switch (hostType) {
-    case 0: return MakeBigModelGrammar();
-    case 1: return MakePidiusGrammar();
-    case 2: return MakeKtbbsGrammar();
-    case 3: return MakeRtbbsGrammar();
-    case 4: return MakeVsGrammar();
-    case 5: return MakeNiftyGrammar();
-    case 6: return MakeMashGrammar();
-    case 7: return MakeErikaKGrammar();
-    default: return nullptr;
+    case HostType::BigModel: return MakeBigModelGrammar();
+    case HostType::Pidius: return MakePidiusGrammar();
+    case HostType::Ktbbs: return MakeKtbbsGrammar();
+    case HostType::Rtbbs: return MakeRtbbsGrammar();
+    case HostType::Vs: return MakeVsGrammar();
+    case HostType::Nifty: return MakeNiftyGrammar();
+    case HostType::Mash: return MakeMashGrammar();
+    case HostType::ErikaK: return MakeErikaKGrammar();
     }
+    return nullptr;
 }
 
-void StoreMessage(app::Shared& g, int index, const MessageRecord& record)
+namespace {
+
+// The message-table entry of a record (no source log: a read has one log).
+app::Message TableMessage(const MessageRecord& record)
 {
-    const auto need = static_cast<std::size_t>(index) + 1;
-    if (g.gMsgPos.size() < need) {
-        g.gMsgPos.resize(need);
-        g.gMsgTitle.resize(need);
-        g.gMsgKind.resize(need);
-        g.gMsgBoardName.resize(need);
-        g.gMsgSrcFile.resize(need);
-    }
-    const auto i = static_cast<std::size_t>(index);
-    g.gMsgPos[i] = record.pos;
-    g.gMsgTitle[i] = record.title;
-    g.gMsgKind[i] = record.kind;
-    if (record.boardName) g.gMsgBoardName[i] = *record.boardName;
+    return app::Message{
+        record.pos, record.title, record.kind, record.boardName ? *record.boardName : std::string(), {}};
 }
+
+} // namespace
 
 void TableRecorder::Record(MessageRecord&& record)
 {
     if (Full()) return;
-    StoreMessage(g_, count_, record);
+    g_.gMessages.push_back(TableMessage(record));
     ++count_;
     Recorded(record);
 }

@@ -186,8 +186,8 @@ public:
     }
 };
 
-// The grammar of a host program; nullptr for a host without one.
-std::unique_ptr<HostGrammar> MakeGrammar(int hostType);
+// The grammar of a host program.
+std::unique_ptr<HostGrammar> MakeGrammar(app::HostType hostType);
 
 // Reads the open log with the grammar into the sink.
 inline ParseEnd ParseLog(app::textfile::LineReader& reader, HostGrammar& grammar, app::Shared& g, ParseSink& sink)
@@ -195,15 +195,11 @@ inline ParseEnd ParseLog(app::textfile::LineReader& reader, HostGrammar& grammar
     return grammar.Parse(reader, g, sink);
 }
 
-// Writes one record at the given index of the message table, growing the
-// table when needed.
-void StoreMessage(app::Shared& g, int index, const MessageRecord& record);
-
-// Records into the message table from index 0 on, as a log read does, up
-// to the limit; collects nothing else.
+// Records into the message table, which it empties first, as a log read
+// does, up to the limit; collects nothing else.
 class TableRecorder : public ParseSink {
 public:
-    explicit TableRecorder(app::Shared& g) : g_(g) {}
+    explicit TableRecorder(app::Shared& g) : g_(g) { g_.gMessages.clear(); }
     void AnnounceBoard(const std::string&) override {}
     void Record(MessageRecord&& record) override;
     bool Full() const override { return count_ >= kMaxMessages; }

@@ -8,7 +8,7 @@ namespace logread {
 
 std::unique_ptr<HostGrammar> MakePidiusGrammar() { return std::make_unique<PidiusGrammar>(); }
 
-void PidiusGrammar::Begin(const app::Shared& g) { headers_.Load(g.gListHeader, 5, ";"); }
+void PidiusGrammar::Begin(const app::Shared& g) { headers_.Load(g.gNet.listHeader, 5, ";"); }
 
 std::string PidiusGrammar::BoardField(std::string_view raw)
 {

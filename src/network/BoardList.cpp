@@ -10,15 +10,18 @@ namespace network {
 
 namespace {
 
-bool SemicolonHost(int hostType) { return hostType == 0 || hostType == 1; }
+bool SemicolonHost(app::HostType hostType)
+{
+    return hostType == app::HostType::BigModel || hostType == app::HostType::Pidius;
+}
 
 bool IsComment(std::string_view line) { return !line.empty() && line.front() == '/'; }
 
 // The byte width of the symbol column of a host's display row.
-int SymbolColumn(int hostType)
+int SymbolColumn(app::HostType hostType)
 {
-    if (hostType == 6) return kMashNameBytes;
-    if (hostType == 7) return kEriCodeBytes;
+    if (hostType == app::HostType::Mash) return kMashNameBytes;
+    if (hostType == app::HostType::ErikaK) return kEriCodeBytes;
     return kSymbolBytes;
 }
 
@@ -28,12 +31,12 @@ std::string TrimmedChars(std::string_view text, std::size_t first, std::size_t c
     return app::TrimBlanks(ui::utf8::Sub(text, first - 1, count));
 }
 
-std::vector<std::string> RecordLines(int hostType, const std::vector<BoardListItem>& items, bool leadingRuler)
+std::vector<std::string> RecordLines(app::HostType hostType, const std::vector<BoardListItem>& items, bool leadingRuler)
 {
     std::vector<std::string> lines;
     if (leadingRuler) lines.emplace_back(kBoardRuler);
     for (const BoardListItem& item : items) {
-        if (hostType != 5) {
+        if (hostType != app::HostType::Nifty) {
             BoardRecord record = item.ToRecord(hostType);
             lines.push_back(std::move(record.symbolLine));
             lines.push_back(std::move(record.textLine));
@@ -45,7 +48,7 @@ std::vector<std::string> RecordLines(int hostType, const std::vector<BoardListIt
 
 } // namespace
 
-BoardFile ReadBoardFile(const std::string& path, int hostType, BoardLineRule rule)
+BoardFile ReadBoardFile(const std::string& path, app::HostType hostType, BoardLineRule rule)
 {
     BoardFile file;
     file.exists = app::textfile::FileExists(path);
@@ -62,7 +65,7 @@ BoardFile ReadBoardFile(const std::string& path, int hostType, BoardLineRule rul
         if (IsComment(raw)) continue;
         bool symbolLine = true;
         if (rule == BoardLineRule::Host) {
-            if (hostType == 5) symbolLine = false;
+            if (hostType == app::HostType::Nifty) symbolLine = false;
             else if (SemicolonHost(hostType)) symbolLine = !raw.empty() && raw.front() == ';';
         }
         if (!symbolLine) continue;
@@ -78,25 +81,25 @@ BoardFile ReadBoardFile(const std::string& path, int hostType, BoardLineRule rul
     return file;
 }
 
-BoardListItem BoardListItem::FromRecord(int hostType, const BoardRecord& record)
+BoardListItem BoardListItem::FromRecord(app::HostType hostType, const BoardRecord& record)
 {
     std::string_view symbol = record.symbolLine;
     if (SemicolonHost(hostType) && !symbol.empty() && symbol.front() == ';') symbol.remove_prefix(1);
     return {app::TrimBlanks(symbol), record.textLine};
 }
 
-BoardListItem BoardListItem::Unlisted(int hostType, const std::string& symbol, const std::string& level)
+BoardListItem BoardListItem::Unlisted(app::HostType hostType, const std::string& symbol, const std::string& level)
 {
     std::string bare = app::TrimBlanks(symbol);
-    if (hostType == 6) return {bare, kNoBoardComment};
-    if (hostType == 7) return {bare, EriText(app::TrimBlanks(level), kNoBoardComment)};
+    if (hostType == app::HostType::Mash) return {bare, kNoBoardComment};
+    if (hostType == app::HostType::ErikaK) return {bare, EriText(app::TrimBlanks(level), kNoBoardComment)};
     return {bare, "[" + bare + "] " + kNoBoardComment};
 }
 
-BoardListItem BoardListItem::FromRow(int hostType, const std::string& row)
+BoardListItem BoardListItem::FromRow(app::HostType hostType, const std::string& row)
 {
     int column = SymbolColumn(hostType);
-    int textStart = hostType == 7 ? 4 : column + 2;
+    int textStart = hostType == app::HostType::ErikaK ? 4 : column + 2;
     return {app::TrimBlanks(app::SJIS_LEFT(row, column)), app::TrimBlanks(app::SJIS_MID(row, textStart))};
 }
 
@@ -105,13 +108,13 @@ std::string BoardListItem::EriText(const std::string& level, const std::string& 
     return app::PadRight(level, kEriLevelBytes) + " " + name;
 }
 
-std::string BoardListItem::Row(int hostType, BoardRowForm form) const
+std::string BoardListItem::Row(app::HostType hostType, BoardRowForm form) const
 {
-    std::string gap = hostType == 7 && form == BoardRowForm::Addition ? "      " : " ";
+    std::string gap = hostType == app::HostType::ErikaK && form == BoardRowForm::Addition ? "      " : " ";
     return app::PadRight(symbol, SymbolColumn(hostType)) + gap + text;
 }
 
-BoardRecord BoardListItem::ToRecord(int hostType) const
+BoardRecord BoardListItem::ToRecord(app::HostType hostType) const
 {
     std::string prefix = SemicolonHost(hostType) ? ";" : "";
     return {prefix + app::TrimBlanks(symbol), app::TrimBlanks(text)};
@@ -121,24 +124,27 @@ std::string BoardListItem::Level() const { return app::TrimBlanks(app::SJIS_LEFT
 
 std::string BoardListItem::Name() const { return app::SJIS_MID(text, kEriLevelBytes + 2); }
 
-bool WriteBoardFile(const std::string& path, int hostType, const std::vector<BoardListItem>& items, std::string* error)
+bool WriteBoardFile(const std::string& path, app::HostType hostType, const std::vector<BoardListItem>& items,
+                    std::string* error)
 {
     return app::textfile::RewriteTextFile(path, RecordLines(hostType, items, true), error);
 }
 
-bool AppendBoardFile(const std::string& path, int hostType, const std::vector<BoardListItem>& items, std::string* error)
+bool AppendBoardFile(const std::string& path, app::HostType hostType, const std::vector<BoardListItem>& items,
+                     std::string* error)
 {
     if (items.empty()) return true;
     return app::textfile::AppendTextBlock(path, RecordLines(hostType, items, false), error);
 }
 
-std::optional<std::string> FindBoardName(const std::vector<std::string>& lines, int hostType, const std::string& symbol)
+std::optional<std::string> FindBoardName(const std::vector<std::string>& lines, app::HostType hostType,
+                                         const std::string& symbol)
 {
-    if (hostType < 0 || hostType > 7 || hostType == 5) return std::nullopt;
+    if (hostType == app::HostType::Nifty) return std::nullopt;
     const std::string wanted = app::TrimBlanks(symbol);
     auto lineAfter = [&](std::size_t i) { return i + 1 < lines.size() ? lines[i + 1] : std::string(); };
 
-    if (hostType == 7) {
+    if (hostType == app::HostType::ErikaK) {
         const std::string code = TrimmedChars(symbol, 1, 2);
         const std::string level = TrimmedChars(symbol, 4, std::string::npos);
         const std::size_t levelChars = ui::utf8::Length(level);
@@ -153,7 +159,7 @@ std::optional<std::string> FindBoardName(const std::vector<std::string>& lines, 
     }
 
     std::size_t first = SemicolonHost(hostType) ? 2 : 1;
-    std::size_t count = hostType == 6 ? 33 : 8;
+    std::size_t count = hostType == app::HostType::Mash ? 33 : 8;
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (TrimmedChars(lines[i], first, count) == wanted) return lineAfter(i);
     return std::nullopt;
@@ -164,7 +170,7 @@ void BOARD_NAME_LOOKUP(app::Application& app, const std::string& symbol, std::st
     const std::string& path = app.g.gBodPath;
     std::optional<std::string> found;
     if (app::textfile::FileExists(path))
-        found = FindBoardName(app::textfile::ReadTextLines(path), app.g.gHostType, symbol);
+        found = FindBoardName(app::textfile::ReadTextLines(path), app.g.gNet.hostType, symbol);
     name = found.value_or(std::string());
     if (!found)
         app.MsgBox("BDLISTファイルに、『ボートシンボル』が登録されていません。\n【ボード名】が取得できませんでした。",

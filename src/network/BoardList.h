@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/HostType.h"
+
 namespace app {
 class Application;
 } // namespace app
@@ -55,7 +57,7 @@ struct BoardFile {
 };
 
 // Reads the records of the board list at path for the host program.
-BoardFile ReadBoardFile(const std::string& path, int hostType, BoardLineRule rule);
+BoardFile ReadBoardFile(const std::string& path, app::HostType hostType, BoardLineRule rule);
 
 // The two display forms of a record: the maintenance list (Form11) and the
 // addition list (Form10). Columns are CP932 bytes:
@@ -74,22 +76,22 @@ struct BoardListItem {
 
     // The record of a file: symbol trimmed (hosts 0 and 1 without ";"),
     // text as stored.
-    static BoardListItem FromRecord(int hostType, const BoardRecord& record);
+    static BoardListItem FromRecord(app::HostType hostType, const BoardRecord& record);
     // A board found in a log and missing from the list, with the text it is
     // offered with: "[" symbol "] <ボードコメント未設定>" (hosts 0-4),
     // "<ボードコメント未設定>" (MASH), level padded to 12, blank and
     // "<ボードコメント未設定>" (絵理香K版).
-    static BoardListItem Unlisted(int hostType, const std::string& symbol, const std::string& level = {});
+    static BoardListItem Unlisted(app::HostType hostType, const std::string& symbol, const std::string& level = {});
     // A display row taken apart by its columns (symbol: the first 8 / 32 / 2
     // bytes trimmed; text: from byte 10 / 34 / 4, trimmed).
-    static BoardListItem FromRow(int hostType, const std::string& row);
+    static BoardListItem FromRow(app::HostType hostType, const std::string& row);
     // 絵理香K版 text of a level and a name.
     static std::string EriText(const std::string& level, const std::string& name);
 
-    std::string Row(int hostType, BoardRowForm form) const;
+    std::string Row(app::HostType hostType, BoardRowForm form) const;
     // The record to write: both lines trimmed, ";" before the symbol for
     // hosts 0 and 1.
-    BoardRecord ToRecord(int hostType) const;
+    BoardRecord ToRecord(app::HostType hostType) const;
     // 絵理香K版: the level (first 12 bytes of the text, trimmed) and the name
     // (the text from byte 14).
     std::string Level() const;
@@ -99,11 +101,11 @@ struct BoardListItem {
 // Replaces the board list with the ruler and the records of items, each
 // followed by the ruler (host 5: a ruler only). Atomic; false with a reason
 // when it failed, the old file intact.
-bool WriteBoardFile(const std::string& path, int hostType, const std::vector<BoardListItem>& items,
+bool WriteBoardFile(const std::string& path, app::HostType hostType, const std::vector<BoardListItem>& items,
                     std::string* error = nullptr);
 // Adds the records of items, each followed by the ruler, at the end of the
 // board list (created when missing). Nothing is written for no items.
-bool AppendBoardFile(const std::string& path, int hostType, const std::vector<BoardListItem>& items,
+bool AppendBoardFile(const std::string& path, app::HostType hostType, const std::vector<BoardListItem>& items,
                      std::string* error = nullptr);
 
 // The name of a board symbol in the decoded lines of a board list, or
@@ -117,7 +119,7 @@ bool AppendBoardFile(const std::string& path, int hostType, const std::vector<Bo
 //               bytes and a blank), else the search goes on after it
 //   host 5      never found
 // The name is the line after the match, as stored ("" when there is none).
-std::optional<std::string> FindBoardName(const std::vector<std::string>& lines, int hostType,
+std::optional<std::string> FindBoardName(const std::vector<std::string>& lines, app::HostType hostType,
                                          const std::string& symbol);
 
 // The board name of symbol in the active network's board list (gBodPath),

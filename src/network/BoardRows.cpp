@@ -72,7 +72,7 @@ int BoardRows::SelectedCurrent() const
 bool BoardRows::ApplyEdit(app::Application& app, int index, const std::string& text, const std::string& level)
 {
     BoardListItem item = Item(index);
-    if (hostType_ == 7) {
+    if (hostType_ == app::HostType::ErikaK) {
         if (text.empty() || level.empty()) {
             app.MsgBox("ﾎﾞｰﾄﾞ名 または 階層 が入力されていません。", ui::kMbInformation);
             return false;
@@ -94,8 +94,8 @@ bool BoardRows::StoreTo(app::Application& app, ui::Form& owner, Store how) const
     const app::Shared& g = app.g;
     owner.SetMousePointer(ui::kPointerHourglass);
     std::string error;
-    bool written = how == Store::Rewrite ? WriteBoardFile(g.gBodPath, g.gHostType, Items(), &error)
-                                         : AppendBoardFile(g.gBodPath, g.gHostType, Items(), &error);
+    bool written = how == Store::Rewrite ? WriteBoardFile(g.gBodPath, g.gNet.hostType, Items(), &error)
+                                         : AppendBoardFile(g.gBodPath, g.gNet.hostType, Items(), &error);
     owner.SetMousePointer(ui::kPointerDefault);
     if (!written)
         app.MsgBox("「ボードリスト」管理用ファイルに書き込めませんでした。\n" + error, ui::kMbStop,

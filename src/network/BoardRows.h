@@ -21,7 +21,8 @@ namespace network {
 class BoardRows {
 public:
     // hostType is read at every use (the active network's host program).
-    BoardRows(ui::ListBox& list, BoardRowForm form, const int& hostType) : list_(list), form_(form), hostType_(hostType)
+    BoardRows(ui::ListBox& list, BoardRowForm form, const app::HostType& hostType)
+        : list_(list), form_(form), hostType_(hostType)
     {}
 
     int Count() const { return list_.ListCount(); }
@@ -54,7 +55,7 @@ public:
 private:
     ui::ListBox& list_;
     BoardRowForm form_;
-    const int& hostType_;
+    const app::HostType& hostType_;
     std::map<std::int64_t, BoardListItem> items_;
     std::int64_t lastKey_ = 0;
 };

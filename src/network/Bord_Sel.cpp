@@ -48,15 +48,16 @@ void Bord_Sel::Form_Load()
 {
     CentreOnScreen();
     const app::Shared& g = app_.g;
-    Label6.SetVisible(g.gHostType == 7);
-    Label7.SetVisible(g.gHostType == 7);
+    Label6.SetVisible(g.gNet.hostType == app::HostType::ErikaK);
+    Label7.SetVisible(g.gNet.hostType == app::HostType::ErikaK);
 
     // A missing list gives an empty choice, without a word.
-    BoardFile file = ReadBoardFile(g.gBodPath, g.gHostType, BoardLineRule::AnyLine);
+    BoardFile file = ReadBoardFile(g.gBodPath, g.gNet.hostType, BoardLineRule::AnyLine);
     if (!file.error.empty()) app_.MsgBox(kBoardFileUnreadable + file.error, ui::kMbStop, app::kGuidanceTitle);
     records_ = std::move(file.records);
     for (const BoardRecord& record : records_)
-        List1.AddItem(g.gHostType == 7 ? record.symbolLine + " " + record.textLine : record.textLine);
+        List1.AddItem(g.gNet.hostType == app::HostType::ErikaK ? record.symbolLine + " " + record.textLine
+                                                               : record.textLine);
     if (List1.ListCount() > 0) List1.SetListIndex(0);
 }
 
@@ -72,10 +73,10 @@ void Bord_Sel::List1_Click()
     int i = List1.ListIndex();
     if (i < 0 || i >= static_cast<int>(records_.size())) return;
     const BoardRecord& record = records_[static_cast<std::size_t>(i)];
-    int host = app_.g.gHostType;
-    if (host == 5) return;
+    const app::HostType host = app_.g.gNet.hostType;
+    if (host == app::HostType::Nifty) return;
     Label2.SetCaption(record.symbolLine);
-    if (host == 7) {
+    if (host == app::HostType::ErikaK) {
         BoardListItem item = BoardListItem::FromRecord(host, record);
         Label1.SetCaption(item.Name());
         Label7.SetCaption(item.Level());

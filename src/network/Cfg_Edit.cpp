@@ -25,24 +25,24 @@ Cfg_Edit::Cfg_Edit(app::Application& app) : RegistrationDialog(app, "Cfg_Edit", 
 void Cfg_Edit::Form_Load()
 {
     RegistrationDialog::Form_Load();
-    Combo1.SetListIndex(hosts::kBigModel);
+    ChooseHost(app::HostType::BigModel);
     app::Shared& g = app_.g;
-    g.gDraftHostType = hosts::kBigModel;
+    g.gDraftHostType = app::HostType::BigModel;
     Label3.SetCaption("BIG-Model 標準設定");
     g.gDraftListHeader = hosts::BigModelDefaultHeaders();
 }
 
 void Cfg_Edit::Combo1_Click()
 {
-    int k = Combo1.ListIndex();
-    if (!hosts::IsHost(k)) return;
+    std::optional<app::HostType> host = ChosenHost();
+    if (!host) return;
     app::Shared& g = app_.g;
-    g.gDraftHostType = k;
-    Text3.SetText(hosts::DefaultEndOfReadMarker(k));
-    if (k == hosts::kBigModel) g.gDraftListHeader = hosts::BigModelDefaultHeaders();
-    if (k == hosts::kPidius) g.gDraftListHeader = hosts::PidiusDefaultHeaders();
-    SetHeaderState(k);
-    ShowFramesFor(k);
+    g.gDraftHostType = *host;
+    Text3.SetText(hosts::DefaultEndOfReadMarker(*host));
+    if (*host == app::HostType::BigModel) g.gDraftListHeader = hosts::BigModelDefaultHeaders();
+    if (*host == app::HostType::Pidius) g.gDraftListHeader = hosts::PidiusDefaultHeaders();
+    SetHeaderState(*host);
+    ShowFramesFor(*host);
 }
 
 std::optional<std::string> Cfg_Edit::BaseNameFor(const std::string& path)

@@ -27,10 +27,10 @@ Cfg_Sel::Cfg_Sel(app::Application& app) : RegistrationDialog(app, "Cfg_Sel", fal
 
 void Cfg_Sel::Combo1_Click()
 {
-    int k = Combo1.ListIndex();
-    if (!hosts::IsHost(k)) return;
-    app_.g.gDraftHostType = k;
-    ShowFramesFor(k);
+    std::optional<app::HostType> host = ChosenHost();
+    if (!host) return;
+    app_.g.gDraftHostType = *host;
+    ShowFramesFor(*host);
 }
 
 void Cfg_Sel::ShowHeaderState() { SetHeaderState(app_.g.gDraftHostType); }

@@ -185,7 +185,7 @@ void File_Cfg::Command3_Click()
     SetMousePointer(ui::kPointerHourglass);
     bool ok = false;
     std::vector<std::string> lines = app::textfile::ReadTextLines(path, &ok);
-    ViewedNetSettings viewed = ReadNetSettingsForView(lines, g.gHostType);
+    ViewedNetSettings viewed = ReadNetSettingsForView(lines, g.gNet.hostType);
     if (!ok || !viewed.hostType) {
         SetMousePointer(ui::kPointerDefault);
         ShowInconsistency(app_);
@@ -203,7 +203,7 @@ void File_Cfg::Command3_Click()
     (viewed.memberReadMode ? dialog.Option3 : dialog.Option4).SetValue(true);
     (viewed.groupMail ? dialog.Option1 : dialog.Option2).SetValue(true);
     dialog.Text1.SetText(List1.List(i));
-    dialog.Combo1.SetListIndex(*viewed.hostType);
+    dialog.ChooseHost(*viewed.hostType);
     dialog.List1.Clear();
     if (app::textfile::FileExists(NetworkListPath(g)))
         for (const std::string& line : app::textfile::ReadTextLines(NetworkListPath(g))) dialog.List1.AddItem(line);

@@ -24,7 +24,7 @@ const CommandScript kSearchList{"探索ﾘｽﾄの作成のﾌｧｲﾙ名指�
 Form11::Form11(app::Application& app)
     : ui::Form(app.desktop(), "Form11", ui::FormKind::Dialog),
       app_(app),
-      rows_(List1, BoardRowForm::Maintenance, app.g.gHostType)
+      rows_(List1, BoardRowForm::Maintenance, app.g.gNet.hostType)
 {
     SetCaption("ﾎﾞｰﾄﾞﾘｽﾄ･ﾒﾝﾃﾅﾝｽ");
     SetHelpContextID(kHelpContextBoardMaintenance);
@@ -87,14 +87,14 @@ void Form11::Form_Load()
 
     HideEntryPanel();
     const app::Shared& g = app_.g;
-    if (g.gHostType != 0) {
+    if (g.gNet.hostType != app::HostType::BigModel) {
         Command13.SetVisible(false);
         Command15.SetVisible(false);
     }
 
     SetMousePointer(ui::kPointerHourglass);
-    BoardFile file = ReadBoardFile(g.gBodPath, g.gHostType, BoardLineRule::Host);
-    for (const BoardRecord& record : file.records) rows_.Add(BoardListItem::FromRecord(g.gHostType, record));
+    BoardFile file = ReadBoardFile(g.gBodPath, g.gNet.hostType, BoardLineRule::Host);
+    for (const BoardRecord& record : file.records) rows_.Add(BoardListItem::FromRecord(g.gNet.hostType, record));
     SetMousePointer(ui::kPointerDefault);
 
     if (!file.exists) {
@@ -146,7 +146,7 @@ void Form11::Command4_Click()
     }
     BoardListItem item = rows_.Item(row);
     Label1.SetCaption(item.symbol);
-    if (app_.g.gHostType == 7) {
+    if (app_.g.gNet.hostType == app::HostType::ErikaK) {
         Text1.SetText(item.Name());
         Text3.SetMaxLength(kEriLevelBytes);
         Text3.SetText(item.Level());
@@ -197,11 +197,11 @@ void Form11::Command9_Click() { MoveCurrent(false, true); }  // 最後へ
 // 新規追加: the entry panel with the host's example symbol.
 void Form11::Command10_Click()
 {
-    int host = app_.g.gHostType;
-    if (host == 6) {
+    const app::HostType host = app_.g.gNet.hostType;
+    if (host == app::HostType::Mash) {
         Text2.SetMaxLength(kMashNameBytes);
         Text2.SetText("koppela.sysad");
-    } else if (host == 7) {
+    } else if (host == app::HostType::ErikaK) {
         Text2.SetMaxLength(kEriCodeBytes);
         Text2.SetText("01");
         Text3.SetMaxLength(kEriLevelBytes);
@@ -223,7 +223,7 @@ void Form11::Command10_Click()
 void Form11::Command11_Click()
 {
     std::string symbol = app::TrimBlanks(Text2.Text());
-    if (app_.g.gHostType == 7) {
+    if (app_.g.gNet.hostType == app::HostType::ErikaK) {
         if (symbol.empty() || Text1.Text().empty() || Text3.Text().empty()) {
             app_.MsgBox("ﾎﾞｰﾄﾞｼﾝﾎﾞﾙ、ﾎﾞｰﾄﾞ名、階層が入力されていません。", ui::kMbInformation);
             return;

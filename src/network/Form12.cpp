@@ -61,13 +61,13 @@ Form12::Form12(app::Application& app)
     Command9.onClick = [this] { Command9_Click(); };
 }
 
-int Form12::Rows() const { return app_.g.gDraftHostType == 1 ? 5 : 8; }
+int Form12::Rows() const { return app_.g.gDraftHostType == app::HostType::Pidius ? 5 : 8; }
 
 void Form12::Form_Load()
 {
     ChooseTarget(0);
     for (int k = 5; k < 8; ++k) {
-        bool shown = app_.g.gDraftHostType != 1;
+        bool shown = app_.g.gDraftHostType != app::HostType::Pidius;
         KindLabel(k).SetVisible(shown);
         HeaderBox(k).SetVisible(shown);
         TargetOption(k).SetVisible(shown);
@@ -121,7 +121,7 @@ void Form12::Command3_Click()
         if (g.gDraftListHeader[i] != defaults[i]) standard = false;
     }
     std::string state;
-    if (g.gDraftHostType == 1) state = standard ? "ピディウス 標準設定" : "ピディウス 非標準";
+    if (g.gDraftHostType == app::HostType::Pidius) state = standard ? "ピディウス 標準設定" : "ピディウス 非標準";
     else state = standard ? "BIG-Model 標準設定" : "非標準";
 
     // The registration dialog that opened the test shows the new state.

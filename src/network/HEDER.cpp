@@ -53,10 +53,10 @@ bool MatchesShape(std::string_view raw, const PidiusShape& s)
 }
 
 // Whether the line above an entry is worth offering as a header.
-bool IsCandidate(std::string_view raw, int host)
+bool IsCandidate(std::string_view raw, app::HostType host)
 {
     if (raw.size() <= 34) return false;
-    if (host == 1) return true;
+    if (host == app::HostType::Pidius) return true;
     bool notSlashEntry = !At(raw, 22, ':') && !At(raw, 19, ':') && !At(raw, 10, '/') && !At(raw, 13, '/');
     bool notDashEntry = !At(raw, 10, '-') && !At(raw, 13, '-') && !At(raw, 19, ':') && !At(raw, 22, ':');
     return notSlashEntry || notDashEntry;
@@ -106,7 +106,7 @@ void HEDER::Form_Load()
     Command1.SetVisible(false);
     Command3.SetVisible(false);
     ProgressBar1.SetVisible(false);
-    if (app_.g.gDraftHostType == 1) {
+    if (app_.g.gDraftHostType == app::HostType::Pidius) {
         for (int k = 5; k < 8; ++k) {
             KindLabel(k).SetVisible(false);
             ResultLabel(k).SetVisible(false);
@@ -202,14 +202,14 @@ void HEDER::Command2_Click()
 
 std::vector<std::string> HEDER::CollectCandidates(bool* ok)
 {
-    const int host = app_.g.gDraftHostType;
+    const app::HostType host = app_.g.gDraftHostType;
 
     // Pass 1: the list entries, and the line above each that may be the
     // column titles (its 0-based line number).
     std::vector<std::int64_t> titleLines;
     std::int64_t lineNo = 0;
     *ok = ReadSample([&](std::string_view raw) {
-        if (host == 1) {
+        if (host == app::HostType::Pidius) {
             for (const PidiusShape& shape : kPidiusShapes)
                 if (MatchesShape(raw, shape)) titleLines.push_back(lineNo - shape.distance);
         } else if (IsBigModelEntry(raw)) {

@@ -1,5 +1,7 @@
 #include "network/HostTable.h"
 
+#include <optional>
+
 namespace network {
 
 namespace hosts {
@@ -8,15 +10,15 @@ namespace {
 
 const std::string kNone;
 
-const std::array<std::string, kHostCount> kChoiceNames = {
+const std::array<std::string, app::kHostCount> kChoiceNames = {
     "BIG-Model", "ピディウス", "KTBBS", "RTBBS", "ＶＳ", "NIFTY-Serve", "MASH", "絵理香K版",
 };
 
-const std::array<std::string, kHostCount> kStatusNames = {
+const std::array<std::string, app::kHostCount> kStatusNames = {
     "BIG-Model", "ﾋﾟﾃﾞｨｳｽ", "KTBBS", "RTBBS", "VS", "NIFTY-Serve", "MASH", "絵理香K版",
 };
 
-const std::array<std::string, kHostCount> kEndOfReadMarkers = {
+const std::array<std::string, app::kHostCount> kEndOfReadMarkers = {
     "| [A] 自動ダウンロード     [#] アンケート           [T] 電報             |",
     "*** 検索終了 ***",
     "BOARD/MAIL -------------  INFORMATION ------------  OTHERS -----------------",
@@ -52,7 +54,7 @@ const ListHeaders kPidiusHeaders = {
 };
 
 //                                        mail   read   headers board  groups ucmd   orders check
-const std::array<HostFeatures, kHostCount> kFeatures = {{
+const std::array<HostFeatures, app::kHostCount> kFeatures = {{
     /* BIG-Model   */ {true, true, true, true, true, true, true, true},
     /* ピディウス  */ {false, false, true, true, true, false, true, false},
     /* KTBBS       */ {false, false, false, true, true, false, true, false},
@@ -65,31 +67,42 @@ const std::array<HostFeatures, kHostCount> kFeatures = {{
 
 const HostFeatures kNoFeatures = {};
 
+// The host's row of the tables above; nothing for a value outside the
+// eight hosts.
+std::optional<std::size_t> Row(app::HostType host)
+{
+    if (!app::HostFromNumber(app::HostNumber(host))) return std::nullopt;
+    return static_cast<std::size_t>(app::HostNumber(host));
+}
+
 } // namespace
 
-const std::string& ChoiceName(int host) { return IsHost(host) ? kChoiceNames[static_cast<std::size_t>(host)] : kNone; }
+const std::string& ChoiceName(app::HostType host) { return Row(host) ? kChoiceNames[*Row(host)] : kNone; }
 
-const std::string& StatusName(int host) { return IsHost(host) ? kStatusNames[static_cast<std::size_t>(host)] : kNone; }
+const std::string& StatusName(app::HostType host) { return Row(host) ? kStatusNames[*Row(host)] : kNone; }
 
-const std::string& DefaultEndOfReadMarker(int host)
+const std::string& DefaultEndOfReadMarker(app::HostType host)
 {
-    return IsHost(host) ? kEndOfReadMarkers[static_cast<std::size_t>(host)] : kNone;
+    return Row(host) ? kEndOfReadMarkers[*Row(host)] : kNone;
 }
 
 const ListHeaders& BigModelDefaultHeaders() { return kBigModelHeaders; }
 
 const ListHeaders& PidiusDefaultHeaders() { return kPidiusHeaders; }
 
-const ListHeaders& DefaultHeaders(int host) { return host == kPidius ? kPidiusHeaders : kBigModelHeaders; }
-
-int HeaderKinds(int host)
+const ListHeaders& DefaultHeaders(app::HostType host)
 {
-    if (host == kBigModel) return 8;
-    if (host == kPidius) return 5;
+    return host == app::HostType::Pidius ? kPidiusHeaders : kBigModelHeaders;
+}
+
+int HeaderKinds(app::HostType host)
+{
+    if (host == app::HostType::BigModel) return 8;
+    if (host == app::HostType::Pidius) return 5;
     return 0;
 }
 
-bool HeadersAreDefault(int host, const ListHeaders& headers)
+bool HeadersAreDefault(app::HostType host, const ListHeaders& headers)
 {
     const ListHeaders& defaults = DefaultHeaders(host);
     for (std::size_t k = 0; k < static_cast<std::size_t>(HeaderKinds(host)); ++k)
@@ -97,10 +110,7 @@ bool HeadersAreDefault(int host, const ListHeaders& headers)
     return true;
 }
 
-const HostFeatures& Features(int host)
-{
-    return IsHost(host) ? kFeatures[static_cast<std::size_t>(host)] : kNoFeatures;
-}
+const HostFeatures& Features(app::HostType host) { return Row(host) ? kFeatures[*Row(host)] : kNoFeatures; }
 
 } // namespace hosts
 

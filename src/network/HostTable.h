@@ -1,43 +1,29 @@
 #pragma once
 
-#include <array>
 #include <string>
+
+#include "app/HostType.h"
+#include "app/NetSettings.h"
 
 namespace network {
 
-// The eight host programs a network can run on, in the order of the host
-// choice of the registration dialogs (the index is the HostType kept in
-// gHostType and in the settings key "HOSTTY:"), with their per-host
-// defaults.
+// The eight host programs a network can run on (app::HostType, in the
+// order of the host choice of the registration dialogs), with their
+// per-host defaults.
 namespace hosts {
 
-inline constexpr int kBigModel = 0;
-inline constexpr int kPidius = 1;
-inline constexpr int kKtbbs = 2;
-inline constexpr int kRtbbs = 3;
-inline constexpr int kVs = 4;
-inline constexpr int kNifty = 5;
-inline constexpr int kMash = 6;
-inline constexpr int kErika = 7;
-inline constexpr int kHostCount = 8;
-
-// The list headers of one network, index = message kind (0 board article,
-// 1 board response, 2 mail, 3 telegram, 4 software corner, 5 its
-// responses, 6 question, 7 answer).
-using ListHeaders = std::array<std::string, 8>;
-
-inline bool IsHost(int host) { return host >= 0 && host < kHostCount; }
+using ListHeaders = app::ListHeaders;
 
 // The name in the host choice: "BIG-Model", "ピディウス", ... "絵理香K版".
-// "" for a number outside 0 to 7.
-const std::string& ChoiceName(int host);
+// "" for a value outside the eight hosts.
+const std::string& ChoiceName(app::HostType host);
 // The name shown in the main window's status bar ("ﾋﾟﾃﾞｨｳｽ" and "VS" are
-// half-width there). "" for a number outside 0 to 7.
-const std::string& StatusName(int host);
+// half-width there). "" for a value outside the eight hosts.
+const std::string& StatusName(app::HostType host);
 
 // The line of the host that ends the useful part of a log, offered when a
-// network is registered. "" for a number outside 0 to 7.
-const std::string& DefaultEndOfReadMarker(int host);
+// network is registered. "" for a value outside the eight hosts.
+const std::string& DefaultEndOfReadMarker(app::HostType host);
 
 // The BIG-Model default list headers; they also stand in for an empty
 // header value, whatever the host.
@@ -45,15 +31,18 @@ const ListHeaders& BigModelDefaultHeaders();
 // The ピディウス default list headers (kinds 0 to 4 are used; 5 to 7 are
 // placeholders).
 const ListHeaders& PidiusDefaultHeaders();
-// The host's own defaults: ピディウス's for host 1, BIG-Model's for every
+// The host's own defaults: ピディウス's for ピディウス, BIG-Model's for every
 // other host (they stand in for empty headers everywhere).
-const ListHeaders& DefaultHeaders(int host);
+const ListHeaders& DefaultHeaders(app::HostType host);
 // How many list headers the host uses: 8 for BIG-Model, 5 for ピディウス,
 // 0 for the others.
-int HeaderKinds(int host);
+int HeaderKinds(app::HostType host);
+// Whether the host's grammar finds its messages by list headers (BIG-Model
+// and ピディウス): only they keep headers in their settings.
+inline bool UsesListHeaders(app::HostType host) { return HeaderKinds(host) > 0; }
 // Whether the first HeaderKinds(host) headers equal the host's defaults
 // exactly.
-bool HeadersAreDefault(int host, const ListHeaders& headers);
+bool HeadersAreDefault(app::HostType host, const ListHeaders& headers);
 
 // Which parts of the registration dialogs and of the main window's menus a
 // host offers.
@@ -67,8 +56,8 @@ struct HostFeatures {
     bool displayOrders;  // the three display orders (MODE_SELECT)
     bool uploadCheck;    // the upload-file checker (CHK)
 };
-// The features of a host; all off for a number outside 0 to 7.
-const HostFeatures& Features(int host);
+// The features of a host; all off for a value outside the eight hosts.
+const HostFeatures& Features(app::HostType host);
 
 } // namespace hosts
 

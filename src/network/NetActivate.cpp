@@ -33,7 +33,7 @@ bool Installed(const Hook& hook)
 }
 
 // The main window's commands for an active network of the given host.
-void SwitchMenusForHost(app::Application& app, int host)
+void SwitchMenusForHost(app::Application& app, app::HostType host)
 {
     app::MDIForm1& mdi = app.main();
     const app::Hooks& h = app.hooks;
@@ -78,7 +78,8 @@ void File_Cfg::NET_ACTIVATE()
     bool ok = false;
     std::vector<std::string> lines;
     if (app::textfile::FileExists(path)) lines = app::textfile::ReadTextLines(path, &ok);
-    NetSettings settings = NetSettingsOf(g);
+    // The file's keys overlay the settings in force: a missing key keeps its value.
+    NetSettings settings = g.gNet;
     NetReadReport report = ReadNetSettings(lines, g.gAppPath, settings);
     if (!ok || !report.hostTypeValid) {
         SetMousePointer(ui::kPointerDefault);
@@ -91,24 +92,24 @@ void File_Cfg::NET_ACTIVATE()
     g.gPotPath = folder + *base + ".POT";
     g.gDohPath = folder + *base + ".DOH";
     g.gNetBase = *base;
-    StoreNetSettings(g, settings);
+    g.gNet = settings;
 
     app::MDIForm1& mdi = app_.main();
     if (report.coprSelSet)
-        for (int k = 0; k < 3; ++k) mdi.COPR[k].SetChecked(k == g.gCoprSel);
-    mdi.StatusBar6.SetPanelText(6, hosts::StatusName(g.gHostType));
+        for (int k = 0; k < 3; ++k) mdi.COPR[k].SetChecked(k == g.gNet.coprSel);
+    mdi.StatusBar6.SetPanelText(6, hosts::StatusName(g.gNet.hostType));
     g.gNetName = List1.List(i);
     SetMousePointer(ui::kPointerDefault);
     mdi.SetCaption("TOMAL97 : " + app::TrimBlanks(g.gNetName));
 
-    if (app::textfile::FileExists(g.gUploadFile)) {
+    if (app::textfile::FileExists(g.gNet.uploadFile)) {
         int answer = app_.MsgBox("アップロード用ファイルが存在します。\nクリアしますか？ (重複アップ防止)",
                                  ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2, "ｱｯﾌﾟﾛｰﾄﾞﾌｧｲﾙ存在ﾁｪｯｸ");
-        if (answer == ui::kAnswerYes) app_.MoveToTrash(g.gUploadFile);
+        if (answer == ui::kAnswerYes) app_.MoveToTrash(g.gNet.uploadFile);
     }
 
     g.gNetActive = 1;
-    SwitchMenusForHost(app_, g.gHostType);
+    SwitchMenusForHost(app_, g.gNet.hostType);
     Unload();
 }
 

@@ -41,8 +41,8 @@ std::string OnOff(bool on) { return on ? "ON" : "OFF"; }
 
 std::vector<std::string> DialogNetLines(const RegistrationValues& v, bool change)
 {
-    bool hasHeaders = v.hostType == hosts::kBigModel || v.hostType == hosts::kPidius;
-    bool hasSwitches = change ? hasHeaders : v.hostType == hosts::kBigModel;
+    bool hasHeaders = hosts::UsesListHeaders(v.hostType);
+    bool hasSwitches = change ? hasHeaders : v.hostType == app::HostType::BigModel;
     std::vector<std::string> lines{"Net_nm:" + v.name};
     if (hasHeaders) {
         for (int k = 0; k < 8; ++k) {
@@ -52,7 +52,7 @@ std::vector<std::string> DialogNetLines(const RegistrationValues& v, bool change
                             (useDefault ? hosts::BigModelDefaultHeaders()[static_cast<std::size_t>(k)] : header));
         }
     }
-    lines.push_back("HOSTTY:" + std::to_string(v.hostType));
+    lines.push_back("HOSTTY:" + std::to_string(app::HostNumber(v.hostType)));
     lines.push_back("TOPMEN:" + v.topMenuMark);
     lines.push_back("Logfdr:" + v.logFolder);
     lines.push_back("Upfile:" + v.uploadFile);
@@ -75,7 +75,7 @@ NetLine ParseNetLine(std::string_view line)
     return NetLine{};
 }
 
-std::optional<int> ParseHostType(std::string_view value)
+std::optional<app::HostType> ParseHostType(std::string_view value)
 {
     std::string text = app::TrimBlanks(value);
     if (text.empty() || text.size() > 9) return std::nullopt;
@@ -84,53 +84,7 @@ std::optional<int> ParseHostType(std::string_view value)
         if (c < '0' || c > '9') return std::nullopt;
         n = n * 10 + (c - '0');
     }
-    if (!hosts::IsHost(n)) return std::nullopt;
-    return n;
-}
-
-NetSettings NetSettingsOf(const app::Shared& g)
-{
-    NetSettings s;
-    s.listHeader = g.gListHeader;
-    s.hostType = g.gHostType;
-    s.topMenuMark = g.gTopMenuMark;
-    s.handle = g.gHandle;
-    s.uploadFile = g.gUploadFile;
-    s.logDir = g.gLogDir;
-    s.logMask = g.gLogMask;
-    s.coprSel = g.gCoprSel;
-    s.readModeSysop = g.gReadModeSysop;
-    s.groupMail = g.gGroupMail;
-    s.autoIdList = g.gAutoIdList;
-    s.autoBoardList = g.gAutoBoardList;
-    s.signAlign = g.gSignAlign;
-    s.signText = {g.gSignText1, g.gSignText2, g.gSignText3, g.gSignText4};
-    s.footerOn = {g.gFooterOn1, g.gFooterOn2, g.gFooterOn3};
-    return s;
-}
-
-void StoreNetSettings(app::Shared& g, const NetSettings& s)
-{
-    g.gListHeader = s.listHeader;
-    g.gHostType = s.hostType;
-    g.gTopMenuMark = s.topMenuMark;
-    g.gHandle = s.handle;
-    g.gUploadFile = s.uploadFile;
-    g.gLogDir = s.logDir;
-    g.gLogMask = s.logMask;
-    g.gCoprSel = s.coprSel;
-    g.gReadModeSysop = s.readModeSysop;
-    g.gGroupMail = s.groupMail;
-    g.gAutoIdList = s.autoIdList;
-    g.gAutoBoardList = s.autoBoardList;
-    g.gSignAlign = s.signAlign;
-    g.gSignText1 = s.signText[0];
-    g.gSignText2 = s.signText[1];
-    g.gSignText3 = s.signText[2];
-    g.gSignText4 = s.signText[3];
-    g.gFooterOn1 = s.footerOn[0];
-    g.gFooterOn2 = s.footerOn[1];
-    g.gFooterOn3 = s.footerOn[2];
+    return app::HostFromNumber(n);
 }
 
 NetReadReport ReadNetSettings(const std::vector<std::string>& lines, const std::string& appPath, NetSettings& s)
@@ -145,7 +99,7 @@ NetReadReport ReadNetSettings(const std::vector<std::string>& lines, const std::
                 value.empty() ? hosts::BigModelDefaultHeaders()[static_cast<std::size_t>(l.index)] : value;
             break;
         case NetKey::HostType:
-            if (std::optional<int> host = ParseHostType(value)) {
+            if (std::optional<app::HostType> host = ParseHostType(value)) {
                 s.hostType = *host;
                 report.hostTypeValid = true;
             } else {
@@ -191,15 +145,15 @@ NetReadReport ReadNetSettings(const std::vector<std::string>& lines, const std::
     return report;
 }
 
-ViewedNetSettings ReadNetSettingsForView(const std::vector<std::string>& lines, int fallbackHost)
+ViewedNetSettings ReadNetSettingsForView(const std::vector<std::string>& lines, app::HostType fallbackHost)
 {
     ViewedNetSettings v;
-    if (hosts::IsHost(fallbackHost)) v.hostType = fallbackHost;
+    v.hostType = fallbackHost;
     for (const std::string& line : lines) {
         NetLine l = ParseNetLine(line);
         if (l.key == NetKey::HostType) v.hostType = ParseHostType(l.value);
     }
-    bool ownHeaders = v.hostType == hosts::kBigModel || v.hostType == hosts::kPidius;
+    bool ownHeaders = v.hostType && hosts::UsesListHeaders(*v.hostType);
     for (const std::string& line : lines) {
         NetLine l = ParseNetLine(line);
         const std::string value(l.value);
@@ -229,29 +183,30 @@ std::vector<std::string> ChangeDialogNetLines(const RegistrationValues& values) 
 
 std::vector<std::string> NetFileWriteLines(const app::Shared& g)
 {
-    std::vector<std::string> lines{"Net_nm:" + app::TrimBlanks(g.gNetName), "HOSTTY:" + std::to_string(g.gHostType)};
-    if (g.gHostType == hosts::kBigModel || g.gHostType == hosts::kPidius) {
+    std::vector<std::string> lines{"Net_nm:" + app::TrimBlanks(g.gNetName),
+                                   "HOSTTY:" + std::to_string(app::HostNumber(g.gNet.hostType))};
+    if (hosts::UsesListHeaders(g.gNet.hostType)) {
         for (int k = 0; k < 8; ++k) {
-            const std::string& header = g.gListHeader[static_cast<std::size_t>(k)];
+            const std::string& header = g.gNet.listHeader[static_cast<std::size_t>(k)];
             lines.push_back(kHeaderKeys[k] +
                             (header.empty() ? hosts::BigModelDefaultHeaders()[static_cast<std::size_t>(k)] : header));
         }
-        lines.push_back("Readmd:" + OnOff(g.gReadModeSysop == 0));
-        lines.push_back("Dhmail:" + OnOff(g.gGroupMail == 1));
+        lines.push_back("Readmd:" + OnOff(g.gNet.readModeSysop == 0));
+        lines.push_back("Dhmail:" + OnOff(g.gNet.groupMail == 1));
     }
-    lines.push_back("Logfdr:" + g.gLogDir + g.gLogMask);
-    lines.push_back("Upfile:" + g.gUploadFile);
-    lines.push_back("Handle:" + g.gHandle);
-    lines.push_back("CoprSe:" + std::to_string(g.gCoprSel));
-    lines.push_back("TOPMEN:" + g.gTopMenuMark);
-    lines.push_back("SIGN_SEE:" + std::to_string(g.gSignAlign));
-    lines.push_back("SIGN_MOJI1:" + g.gSignText1);
-    lines.push_back("SIGN_MOJI2:" + g.gSignText2);
-    lines.push_back("SIGN_MOJI3:" + g.gSignText3);
-    lines.push_back("SIGN_MOJI4:" + g.gSignText4);
-    lines.push_back("FUTER1:" + std::to_string(g.gFooterOn1));
-    lines.push_back("FUTER2:" + std::to_string(g.gFooterOn2));
-    lines.push_back("FUTER3:" + std::to_string(g.gFooterOn3));
+    lines.push_back("Logfdr:" + g.gNet.logDir + g.gNet.logMask);
+    lines.push_back("Upfile:" + g.gNet.uploadFile);
+    lines.push_back("Handle:" + g.gNet.handle);
+    lines.push_back("CoprSe:" + std::to_string(g.gNet.coprSel));
+    lines.push_back("TOPMEN:" + g.gNet.topMenuMark);
+    lines.push_back("SIGN_SEE:" + std::to_string(g.gNet.signAlign));
+    lines.push_back("SIGN_MOJI1:" + g.gNet.signText[0]);
+    lines.push_back("SIGN_MOJI2:" + g.gNet.signText[1]);
+    lines.push_back("SIGN_MOJI3:" + g.gNet.signText[2]);
+    lines.push_back("SIGN_MOJI4:" + g.gNet.signText[3]);
+    lines.push_back("FUTER1:" + std::to_string(g.gNet.footerOn[0]));
+    lines.push_back("FUTER2:" + std::to_string(g.gNet.footerOn[1]));
+    lines.push_back("FUTER3:" + std::to_string(g.gNet.footerOn[2]));
     return lines;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/NetSettings.h"
 #include "network/HostTable.h"
 
 namespace app {
@@ -49,32 +50,11 @@ struct NetLine {
 // and case-sensitive on the key's bytes at the start of the line.
 NetLine ParseNetLine(std::string_view line);
 
-// "HOSTTY:" value as a host number: decimal digits (blanks around them
-// allowed) naming a host 0 to 7; nothing for anything else.
-std::optional<int> ParseHostType(std::string_view value);
+// "HOSTTY:" value as a host: decimal digits (blanks around them allowed)
+// naming a host 0 to 7; nothing for anything else.
+std::optional<app::HostType> ParseHostType(std::string_view value);
 
-// The values a settings file sets: the active network's part of the
-// shared values.
-struct NetSettings {
-    hosts::ListHeaders listHeader;
-    int hostType = 0;
-    std::string topMenuMark;
-    std::string handle;
-    std::string uploadFile;
-    std::string logDir;
-    std::string logMask;
-    int coprSel = 0;
-    int readModeSysop = 0;
-    int groupMail = 1;
-    int autoIdList = 1;
-    int autoBoardList = 1;
-    int signAlign = 1;
-    std::array<std::string, 4> signText;
-    std::array<int, 3> footerOn{1, 1, 1};
-};
-
-NetSettings NetSettingsOf(const app::Shared& g);
-void StoreNetSettings(app::Shared& g, const NetSettings& settings);
+using app::NetSettings;
 
 // What reading a file found besides the values.
 struct NetReadReport {
@@ -94,7 +74,7 @@ struct ViewedNetSettings {
     std::string uploadFile;
     std::string logFolder; // folder and mask, still joined
     std::string topMenuMark;
-    std::optional<int> hostType; // nothing when "HOSTTY:" names no host 0 to 7
+    std::optional<app::HostType> hostType; // nothing when "HOSTTY:" names no host 0 to 7
     hosts::ListHeaders listHeader = hosts::BigModelDefaultHeaders();
     bool memberReadMode = true; // "Readmd:ON"
     bool groupMail = true;      // "Dhmail:ON"
@@ -103,12 +83,12 @@ struct ViewedNetSettings {
 // and "Dhmail:" count only for a network of host 0 or 1 (by the file's own
 // "HOSTTY:", or fallbackHost when it has none); the headers start from the
 // BIG-Model defaults and an empty header value is kept empty.
-ViewedNetSettings ReadNetSettingsForView(const std::vector<std::string>& lines, int fallbackHost);
+ViewedNetSettings ReadNetSettingsForView(const std::vector<std::string>& lines, app::HostType fallbackHost);
 
 // What the registration dialogs write.
 struct RegistrationValues {
     std::string name;
-    int hostType = 0;
+    app::HostType hostType = app::HostType::BigModel;
     hosts::ListHeaders listHeader;
     std::string topMenuMark;
     std::string logFolder;

@@ -83,7 +83,7 @@ RegistrationDialog::RegistrationDialog(app::Application& app, const std::string&
 void RegistrationDialog::Form_Load()
 {
     CentreOnScreen();
-    for (int host = 0; host < hosts::kHostCount; ++host) Combo1.AddItem(hosts::ChoiceName(host));
+    for (app::HostType host : app::kAllHosts) Combo1.AddItem(hosts::ChoiceName(host));
     // The header test belongs to a window of its own; without it the
     // button stays off.
     Command5.SetEnabled(static_cast<bool>(app_.hooks.openHeaderTest));
@@ -126,7 +126,7 @@ RegistrationValues RegistrationDialog::Values() const
     return v;
 }
 
-void RegistrationDialog::ShowFramesFor(int host)
+void RegistrationDialog::ShowFramesFor(app::HostType host)
 {
     const hosts::HostFeatures& f = hosts::Features(host);
     Frame1.SetVisible(f.groupMailFrame);
@@ -134,12 +134,12 @@ void RegistrationDialog::ShowFramesFor(int host)
     Frame3.SetVisible(f.headerFrame);
 }
 
-void RegistrationDialog::SetHeaderState(int host)
+void RegistrationDialog::SetHeaderState(app::HostType host)
 {
     const hosts::ListHeaders& headers = app_.g.gDraftListHeader;
-    if (host == hosts::kBigModel)
+    if (host == app::HostType::BigModel)
         Label3.SetCaption(hosts::HeadersAreDefault(host, headers) ? "BIG-Model 標準設定" : "BIG-Model 非標準");
-    else if (host == hosts::kPidius)
+    else if (host == app::HostType::Pidius)
         Label3.SetCaption(hosts::HeadersAreDefault(host, headers) ? "ピディウス 標準設定" : "ピディウス 非標準");
 }
 

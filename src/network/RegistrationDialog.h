@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "app/HostType.h"
 
 #include "network/NetSettings.h"
 #include "ui/CommandButton.h"
@@ -64,6 +67,10 @@ public:
     void Command5_Click();
     void Command8_Click();
 
+    // The host program of the host choice; nothing while none is chosen.
+    std::optional<app::HostType> ChosenHost() const { return app::HostFromNumber(Combo1.ListIndex()); }
+    void ChooseHost(app::HostType host) { Combo1.SetListIndex(app::HostNumber(host)); }
+
 protected:
     RegistrationDialog(app::Application& app, const std::string& name, bool addDialog);
 
@@ -73,9 +80,9 @@ protected:
     // The fields and drafts, as the writers take them.
     RegistrationValues Values() const;
     // Shows the frames the chosen host offers.
-    void ShowFramesFor(int host);
+    void ShowFramesFor(app::HostType host);
     // The header-state text of the headers being edited for a host 0 or 1.
-    void SetHeaderState(int host);
+    void SetHeaderState(app::HostType host);
     // Closes the dialog and shows the network list again, read afresh.
     void ReturnToList();
 

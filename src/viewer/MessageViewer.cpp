@@ -182,7 +182,7 @@ void MessageViewer::AddTitle(const std::string& titleLine, int message)
 
 const std::string& MessageViewer::LogOf(int k) const
 {
-    return search_ ? app_.g.gMsgSrcFile[static_cast<std::size_t>(k)] : app_.g.gCurLogPath;
+    return search_ ? app_.g.gMessages[static_cast<std::size_t>(k)].srcFile : app_.g.gCurLogPath;
 }
 
 void MessageViewer::MESSAGE_SHOW(int m)
@@ -194,15 +194,15 @@ void MessageViewer::MESSAGE_SHOW(int m)
     const int p = list.ListIndex();
     if (p < 0) return;
     SetMousePointer(ui::kPointerHourglass);
-    mdi.StatusBar6.SetPanelText(2, std::to_string(p + 1) + "/" + std::to_string(g.gMsgCount));
+    mdi.StatusBar6.SetPanelText(2, std::to_string(p + 1) + "/" + std::to_string(g.MsgCount()));
     Command3.SetEnabled(p + 1 != 1);
-    Command4.SetEnabled(p + 1 != g.gMsgCount);
+    Command4.SetEnabled(p + 1 != g.MsgCount());
 
     const int k = SelectedMessage(m);
     std::string text;
     std::string error;
-    const bool read = k >= 0 && k < g.gMsgCount &&
-                      logread::ReadMessageText(LogOf(k), g.gMsgPos[static_cast<std::size_t>(k)],
+    const bool read = k >= 0 && k < g.MsgCount() &&
+                      logread::ReadMessageText(LogOf(k), g.gMessages[static_cast<std::size_t>(k)].pos,
                                                viewer::ViewEndMarks(g, m), text, &error);
     if (!read) {
         // The log vanished or was cut since it was read: say so, and leave
@@ -210,7 +210,7 @@ void MessageViewer::MESSAGE_SHOW(int m)
         pane.SetText("");
         mdi.StatusBar6.SetPanelText(3, "");
         SetMousePointer(ui::kPointerDefault);
-        app_.MsgBox("メッセージを表示できません。\nログファイル【" + (k >= 0 && k < g.gMsgCount ? LogOf(k) : "") +
+        app_.MsgBox("メッセージを表示できません。\nログファイル【" + (k >= 0 && k < g.MsgCount() ? LogOf(k) : "") +
                         "】を読み込めませんでした。\n" + error,
                     ui::kMbExclamation, app::kGuidanceTitle);
         return;
@@ -234,7 +234,7 @@ void MessageViewer::Command3_Click()
 void MessageViewer::Command4_Click()
 {
     ui::ComboBox& list = TitleList(app_.g.gViewMode);
-    if (list.ListIndex() < app_.g.gMsgCount - 1) {
+    if (list.ListIndex() < app_.g.MsgCount() - 1) {
         list.SetListIndex(list.ListIndex() + 1);
         return;
     }

@@ -18,32 +18,33 @@ std::vector<std::string> Encoded(std::initializer_list<const char*> texts)
 
 } // namespace
 
-ViewEndMarks::ViewEndMarks(const app::Shared& g, int order) : host_(g.gHostType), order_(order)
+ViewEndMarks::ViewEndMarks(const app::Shared& g, int order) : host_(g.gNet.hostType), order_(order)
 {
-    std::string mark = ui::cp932::Encode(g.gTopMenuMark);
+    std::string mark = ui::cp932::Encode(g.gNet.topMenuMark);
     if (mark.size() > 4) topMenu_ = std::move(mark);
 
+    using app::HostType;
     switch (host_) {
-    case 0:
+    case HostType::BigModel:
         wholes_ = Encoded({"\"END\""});
         prefixes_ = Encoded({"\";"});
-        for (const std::string& header : g.gListHeader) wholes_.push_back(ui::cp932::Encode(header));
+        for (const std::string& header : g.gNet.listHeader) wholes_.push_back(ui::cp932::Encode(header));
         break;
-    case 1:
+    case HostType::Pidius:
         wholes_ = Encoded({"^", "** 以上 **"});
-        for (std::size_t j = 0; j <= 4; ++j) wholes_.push_back(ui::cp932::Encode(g.gListHeader[j]));
+        for (std::size_t j = 0; j <= 4; ++j) wholes_.push_back(ui::cp932::Encode(g.gNet.listHeader[j]));
         skipLine_ = ui::cp932::Encode("-------< 本文 >-----------------");
         break;
-    case 2: prefixes_ = Encoded({"削除しますか？", "Message"}); break;
-    case 3: prefixes_ = Encoded({"Mail st", "DIRECTIVE :", "[RET]:", "Read su"}); break;
-    case 4: prefixes_ = Encoded({"Mes:", "削除しますか", "  Mess:"}); break;
-    case 5:
+    case HostType::Ktbbs: prefixes_ = Encoded({"削除しますか？", "Message"}); break;
+    case HostType::Rtbbs: prefixes_ = Encoded({"Mail st", "DIRECTIVE :", "[RET]:", "Read su"}); break;
+    case HostType::Vs: prefixes_ = Encoded({"Mes:", "削除しますか", "  Mess:"}); break;
+    case HostType::Nifty:
         prefixes_ = Encoded({"電子会議"});
         wholes_ = Encoded({"処理 (1:ダウンロード  E:終了)", "改行キーを押して下さい", "表示終了",
                            "受信後 (1:削除  2:保存  3:返信  4:返信＋削除  5:転送  6:転送＋削除  E:終了)"});
         break;
-    case 6: prefixes_ = Encoded({"Note", "<"}); break;
-    case 7:
+    case HostType::Mash: prefixes_ = Encoded({"Note", "<"}); break;
+    case HostType::ErikaK:
         prefixes_ = Encoded({"Left Time", "この手紙を削除しますか？"});
         wholes_ = Encoded({"--------------------------"});
         // The menu prompts end a message only in access order.
@@ -57,13 +58,14 @@ ViewEndMarks::ViewEndMarks(const app::Shared& g, int order) : host_(g.gHostType)
 
 bool ViewEndMarks::ColumnTest(std::string_view raw) const
 {
+    using app::HostType;
     switch (host_) {
-    case 2: return ByteIs(raw, 5, ':') && ByteIs(raw, 1, '0');
-    case 3: return ByteIs(raw, 5, ' ') && ByteIs(raw, 1, '#');
-    case 5:
+    case HostType::Ktbbs: return ByteIs(raw, 5, ':') && ByteIs(raw, 1, '0');
+    case HostType::Rtbbs: return ByteIs(raw, 5, ' ') && ByteIs(raw, 1, '#');
+    case HostType::Nifty:
         return (ByteIs(raw, 21, ' ') && ByteIs(raw, 22, ' ') && ByteIs(raw, 6, '/') && ByteIs(raw, 12, ' ')) ||
                (ByteIs(raw, 8, ' ') && ByteIs(raw, 9, ' ') && ByteIs(raw, 10, ' ') && ByteIs(raw, 4, '/'));
-    case 7: return ByteIs(raw, 20, ':') && ByteIs(raw, 14, '/') && ByteIs(raw, 11, '/');
+    case HostType::ErikaK: return ByteIs(raw, 20, ':') && ByteIs(raw, 14, '/') && ByteIs(raw, 11, '/');
     default: return false;
     }
 }

@@ -22,8 +22,12 @@ public:
     ViewEndMarks(const app::Shared& g, int order);
 
     bool IsEnd(std::string_view raw) const override;
-    // Hosts 2 to 7 show the first line read even when it is an end line.
-    bool FirstLineAlwaysCopied() const override { return host_ >= 2; }
+    // Hosts other than BIG-Model and ピディウス show the first line read
+    // even when it is an end line.
+    bool FirstLineAlwaysCopied() const override
+    {
+        return host_ != app::HostType::BigModel && host_ != app::HostType::Pidius;
+    }
     // A line left out of the text wherever it stands (host 1's body marker).
     bool Skipped(std::string_view raw) const override;
     std::size_t Cap() const override { return kTextCap; }
@@ -31,7 +35,7 @@ public:
 private:
     bool ColumnTest(std::string_view raw) const;
 
-    int host_;
+    app::HostType host_;
     int order_;
     std::string topMenu_;               // empty when too short to end anything
     std::vector<std::string> prefixes_; // a line beginning with one ends

@@ -15,13 +15,13 @@ std::optional<AnsweredMessage> SelectedAnsweredMessage(app::Application& app, vi
     const app::Shared& g = app.g;
     const int order = g.gViewMode;
     const int k = viewer.SelectedMessage(order);
-    if (k < 0 || k >= g.gMsgCount) return std::nullopt;
-    const auto i = static_cast<std::size_t>(k);
+    if (k < 0 || k >= g.MsgCount()) return std::nullopt;
+    const app::Message& message = g.gMessages[static_cast<std::size_t>(k)];
     AnsweredMessage m;
     m.index = k;
-    m.kind = g.gMsgKind[i];
-    m.titleLine = g.gMsgTitle[i];
-    m.boardName = i < g.gMsgBoardName.size() ? g.gMsgBoardName[i] : std::string();
+    m.kind = message.kind;
+    m.titleLine = message.title;
+    m.boardName = message.boardName;
     m.shownText = viewer.Pane(order).Text();
     m.order = order;
     return m;
@@ -44,10 +44,10 @@ std::string KindRefusal(int kind, const std::string& button)
     return refusal;
 }
 
-std::string HeaderBoardKey(int hostType, const std::string& boardCode, const std::string& boardName)
+std::string HeaderBoardKey(app::HostType host, const std::string& boardCode, const std::string& boardName)
 {
-    if (hostType == 6) return boardName;
-    if (hostType == 7) return boardCode + " " + boardName;
+    if (host == app::HostType::Mash) return boardName;
+    if (host == app::HostType::ErikaK) return boardCode + " " + boardName;
     return boardCode;
 }
 
@@ -67,14 +67,15 @@ void AddAnswerTail(app::Application& app, std::vector<std::string>& composition,
 
     const ReplyHeadSettings head = ReplyHeadSettingsOf(g);
     std::string boardName;
-    if (g.gHostType != 5 || head.board == 1) network::BOARD_NAME_LOOKUP(app, boardKey, boardName);
+    if (g.gNet.hostType != app::HostType::Nifty || head.board == 1)
+        network::BOARD_NAME_LOOKUP(app, boardKey, boardName);
     composition.push_back(
-        ResponseHeaderLine(head, g.gHostType, boardKey, boardName, fields.number, fields.sender, senderHandle));
+        ResponseHeaderLine(head, g.gNet.hostType, boardKey, boardName, fields.number, fields.sender, senderHandle));
 
     std::string handle;
     if (greeting == GreetingHandle::TitleLine) handle = fields.loggedHandle;
-    else if (g.gCoprSel == 1 || g.gCoprSel == 2) handle = network::HANDLE_LOOKUP(app, fields.sender);
-    if (auto line = GreetingLine(g.gCoprSel, fields.sender, handle, g.gHonorific, g.gQuoteMark))
+    else if (g.gNet.coprSel == 1 || g.gNet.coprSel == 2) handle = network::HANDLE_LOOKUP(app, fields.sender);
+    if (auto line = GreetingLine(g.gNet.coprSel, fields.sender, handle, g.gHonorific, g.gQuoteMark))
         composition.push_back(*line);
 
     for (std::string& line : QuotedBody(m.shownText, g.gQuoteMark, g.gTrimQuoted))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/HostType.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,7 +42,7 @@ std::string KindRefusal(int kind, const std::string& button);
 
 // The board key of the header line: the board code, MASH's long board
 // name, 絵理香K版's code, a blank and the long name.
-std::string HeaderBoardKey(int hostType, const std::string& boardCode, const std::string& boardName);
+std::string HeaderBoardKey(app::HostType host, const std::string& boardCode, const std::string& boardName);
 
 // Asks "メッセージのタイトルを変更しますか？" (No by default); Yes lets the
 // user change the title in Form8.

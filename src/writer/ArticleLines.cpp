@@ -4,13 +4,11 @@
 
 namespace writer {
 
-std::vector<std::string> NewMessageCommandLines(int hostType, const std::string& board, const std::string& level,
+std::vector<std::string> NewMessageCommandLines(app::HostType host, const std::string& board, const std::string& level,
                                                 const std::string& title)
 {
     using app::HostType;
-    std::optional<HostType> host = app::HostFromNumber(hostType);
-    if (!host) return {};
-    switch (*host) {
+    switch (host) {
     case HostType::BigModel:
     case HostType::Pidius: return {board, "W", title};
     case HostType::Ktbbs: return {"EW;" + board, title, "Y"};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/HostType.h"
+
 #include <string>
 #include <vector>
 
@@ -12,7 +14,7 @@ namespace writer {
 //   4     "DW;" board / title / "Y"        5  "SUB:" title
 //   6     "post " board / title
 //   7     "   " level / "   BW " board / " " title / ""
-std::vector<std::string> NewMessageCommandLines(int hostType, const std::string& board, const std::string& level,
+std::vector<std::string> NewMessageCommandLines(app::HostType host, const std::string& board, const std::string& level,
                                                 const std::string& title);
 
 } // namespace writer

@@ -6,10 +6,10 @@
 
 namespace writer {
 
-std::string BoardSymbolOf(int hostType, const std::string& symbolLine)
+std::string BoardSymbolOf(app::HostType host, const std::string& symbolLine)
 {
     std::string symbol = app::TrimBlanks(symbolLine);
-    if ((hostType == 0 || hostType == 1) && !symbol.empty() && symbol.front() == ';')
+    if ((host == app::HostType::BigModel || host == app::HostType::Pidius) && !symbol.empty() && symbol.front() == ';')
         symbol = app::TrimBlanks(symbol.substr(1));
     return symbol;
 }
@@ -20,7 +20,7 @@ std::optional<BoardChoice> ChooseBoard(app::Application& app)
     g.gDialogOk = 0;
     app.form<network::Bord_Sel>().ShowModal();
     if (g.gDialogOk != 1) return std::nullopt;
-    if (BoardSymbolOf(g.gHostType, g.gSelBoard).empty()) return std::nullopt;
+    if (BoardSymbolOf(g.gNet.hostType, g.gSelBoard).empty()) return std::nullopt;
     return BoardChoice{g.gSelBoard, g.gSelBoardLevel};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/HostType.h"
+
 #include <optional>
 #include <string>
 
@@ -18,7 +20,7 @@ struct BoardChoice {
 
 // The board symbol of a symbol line: trimmed, without the ";" of hosts 0
 // and 1.
-std::string BoardSymbolOf(int hostType, const std::string& symbolLine);
+std::string BoardSymbolOf(app::HostType host, const std::string& symbolLine);
 
 // Shows the board selection modally; nothing after ｷｬﾝｾﾙ, the close box or
 // a choice without a board symbol.

@@ -116,8 +116,8 @@ bool AppendComposition(app::Application& app, std::string& problem)
         return false;
     }
     std::string error;
-    if (!app::textfile::AppendBytes(g.gUploadFile, *bytes, &error)) {
-        problem = "一括アップロード用ファイル【" + g.gUploadFile + "】に追加できませんでした。\n" + error;
+    if (!app::textfile::AppendBytes(g.gNet.uploadFile, *bytes, &error)) {
+        problem = "一括アップロード用ファイル【" + g.gNet.uploadFile + "】に追加できませんでした。\n" + error;
         return false;
     }
     return true;
@@ -203,11 +203,11 @@ void EDITOR_END(app::Application& app)
 
 void ED_CALL_Click(app::Application& app)
 {
-    if (!app::textfile::FileExists(app.g.gUploadFile)) {
+    if (!app::textfile::FileExists(app.g.gNet.uploadFile)) {
         app.MsgBox("『アップロードファイル』が見つかりません。", ui::kMbInformation, app::kGuidanceTitle);
         return;
     }
-    StartEditor(app, app.g.gUploadFile);
+    StartEditor(app, app.g.gNet.uploadFile);
 }
 
 } // namespace writer

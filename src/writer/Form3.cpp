@@ -29,8 +29,8 @@ bool ReadUploadFile(const std::string& path, std::string& bytes)
 
 void Unreadable(app::Application& app)
 {
-    app.MsgBox("『一括アップロードファイル』【" + app.g.gUploadFile + "】を読み込めませんでした。", ui::kMbExclamation,
-               app::kGuidanceTitle);
+    app.MsgBox("『一括アップロードファイル』【" + app.g.gNet.uploadFile + "】を読み込めませんでした。",
+               ui::kMbExclamation, app::kGuidanceTitle);
 }
 
 } // namespace
@@ -85,7 +85,7 @@ void Form3::Form_Load()
 
     Text1.SetFontName(ui::kFixedFont);
     Label4.SetCaption(std::to_string(List1.ListIndex() + 1));
-    Label12.SetCaption(app_.g.gUploadFile);
+    Label12.SetCaption(app_.g.gNet.uploadFile);
 
     mdi.File_Open.SetEnabled(false);
     app::TOOL_DISABLE_OPEN(app_);
@@ -130,7 +130,7 @@ void Form3::List1_Click()
     Label2.SetCaption(entry.name);
 
     std::string bytes;
-    if (!ReadUploadFile(app_.g.gUploadFile, bytes)) {
+    if (!ReadUploadFile(app_.g.gNet.uploadFile, bytes)) {
         Label7.SetCaption("");
         Label10.SetCaption("");
         Text1.SetText("");
@@ -138,7 +138,7 @@ void Form3::List1_Click()
         Unreadable(app_);
         return;
     }
-    const EntryCheck check = CheckUploadEntry(bytes, entry, app_.g.gHostType, app_.g.gGroupMail);
+    const EntryCheck check = CheckUploadEntry(bytes, entry, app_.g.gNet.hostType, app_.g.gNet.groupMail);
     Label7.SetCaption(check.kind);
     Label10.SetCaption(check.title);
     if (check.endFault) {
@@ -190,14 +190,14 @@ void Form3::Command1_Click()
     Label13.SetVisible(false);
     mdi.COPR_MN.SetEnabled(true);
     if (logLoaded) {
-        const int host = g.gHostType;
-        const bool modes = host != 6 && host != 7 && app_.hooks.MODE_SELECT_Click;
+        const app::HostType host = g.gNet.hostType;
+        const bool modes = host != app::HostType::Mash && host != app::HostType::ErikaK && app_.hooks.MODE_SELECT_Click;
         mdi.MODE.SetEnabled(modes);
         for (auto tool : modes ? std::array{app::TOOL_ENABLE_A1, app::TOOL_ENABLE_A2, app::TOOL_ENABLE_A3}
                                : std::array{app::TOOL_DISABLE_A1, app::TOOL_DISABLE_A2, app::TOOL_DISABLE_A3})
             tool(app_);
         // The log cutter cuts the read log: never search results.
-        const bool logCut = host != 7 && g.gSearchViewOpen == 0 && app_.hooks.LOG_CUT_Click;
+        const bool logCut = host != app::HostType::ErikaK && g.gSearchViewOpen == 0 && app_.hooks.LOG_CUT_Click;
         mdi.LOG_CUT.SetEnabled(logCut);
         (logCut ? app::TOOL_ENABLE_LOGCUT : app::TOOL_DISABLE_LOGCUT)(app_);
     }
@@ -223,13 +223,13 @@ void Form3::Form_Resize()
 void CHK_Click(app::Application& app)
 {
     const app::Shared& g = app.g;
-    if (g.gHostType != 0 && g.gHostType != 1) return;
-    if (!app::textfile::FileExists(g.gUploadFile)) {
+    if (g.gNet.hostType != app::HostType::BigModel && g.gNet.hostType != app::HostType::Pidius) return;
+    if (!app::textfile::FileExists(g.gNet.uploadFile)) {
         app.MsgBox("『一括アップロードファイル』が見つかりません。", ui::kMbInformation, app::kGuidanceTitle);
         return;
     }
     std::vector<UploadEntry> entries;
-    if (!ListUploadEntries(g.gUploadFile, entries)) return Unreadable(app);
+    if (!ListUploadEntries(g.gNet.uploadFile, entries)) return Unreadable(app);
     if (entries.empty()) {
         app.MsgBox("書き込みメッセージ数【0件】です。", ui::kMbStop, app::kGuidanceTitle);
         return;

@@ -39,7 +39,8 @@ void WriteBoardArticle(app::Application& app)
     // Hosts 0 and 1 hold every new article to the response-manager limit.
     std::optional<std::string> title = Form9::Run(app, true);
     if (!title) return;
-    std::vector<std::string> composition = NewMessageCommandLines(g.gHostType, board->symbolLine, board->level, *title);
+    std::vector<std::string> composition =
+        NewMessageCommandLines(g.gNet.hostType, board->symbolLine, board->level, *title);
     ARTICLE_STEND(app, composition);
     SIGNATURE_WRITE(app, composition);
     ARTICLE_END_WRITE(app, composition);
@@ -50,7 +51,7 @@ void WriteBoardArticle(app::Application& app)
 
 void Board_Sel_Click(app::Application& app)
 {
-    if (app.g.gHostType == 5) WriteNiftyArticle(app);
+    if (app.g.gNet.hostType == app::HostType::Nifty) WriteNiftyArticle(app);
     else WriteBoardArticle(app);
     EDITOR_END(app);
 }

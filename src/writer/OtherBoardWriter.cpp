@@ -16,7 +16,7 @@ bool Answerable(int kind) { return kind == 0 || kind == 1 || (kind >= 4 && kind 
 void OTHER_BOARD_RES_WRITE(app::Application& app, const AnsweredMessage& m)
 {
     const app::Shared& g = app.g;
-    const int host = g.gHostType;
+    const app::HostType host = g.gNet.hostType;
     if (!Answerable(m.kind)) {
         if (std::string refusal = KindRefusal(m.kind, "別ボードへRES"); !refusal.empty())
             app.MsgBox(refusal, ui::kMbInformation, app::kGuidanceTitle);
@@ -42,7 +42,7 @@ void OTHER_BOARD_RES_WRITE(app::Application& app, const AnsweredMessage& m)
 
 void Command2_Click(app::Application& app, viewer::MessageViewer& viewer)
 {
-    if (app.g.gHostType == 5) {
+    if (app.g.gNet.hostType == app::HostType::Nifty) {
         app.MsgBox("現在のﾊﾞｰｼﾞｮﾝでは、NIFTY-Serveのログファイルは、「別ボード」に移動できません。", ui::kMbInformation,
                    app::kGuidanceTitle);
         return;

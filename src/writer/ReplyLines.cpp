@@ -28,11 +28,12 @@ int BoardFieldExcess(std::string_view titleLine)
 
 } // namespace
 
-ReplyFields ReplyFieldCuts(int hostType, int kind, ReplyForm form, std::string_view titleLine,
+ReplyFields ReplyFieldCuts(app::HostType host, int kind, ReplyForm form, std::string_view titleLine,
                            std::string_view firstShownLine)
 {
     ReplyFields f;
-    if (hostType == 0) {
+    using app::HostType;
+    if (host == HostType::BigModel) {
         f.number = app::SJIS_MID(firstShownLine, 1, 5);
         f.title = BigModelTitle(kind, form, firstShownLine);
         f.sender = app::SJIS_MID(firstShownLine, 26, 8);
@@ -43,12 +44,13 @@ ReplyFields ReplyFieldCuts(int hostType, int kind, ReplyForm form, std::string_v
     f.sender = app::SJIS_MID(titleLine, 17 + x, 8);
     f.loggedHandle = app::TrimBlanks(app::SJIS_MID(titleLine, 26 + x, 16));
     const bool response = form == ReplyForm::Response;
-    if (response && hostType == 3) f.number = app::SJIS_MID(titleLine, 11 + x, 4);
-    if (response && hostType == 7 && app::TrimBlanks(f.number).empty()) f.number = app::SJIS_MID(titleLine, 45 + x, 5);
+    if (response && host == HostType::Rtbbs) f.number = app::SJIS_MID(titleLine, 11 + x, 4);
+    if (response && host == HostType::ErikaK && app::TrimBlanks(f.number).empty())
+        f.number = app::SJIS_MID(titleLine, 45 + x, 5);
 
-    if (hostType == 1 && kind == 0) f.title = app::SJIS_MID(titleLine, 43 + x);
-    else if (hostType == 1) f.title = response ? std::string() : app::SJIS_MID(titleLine, 51 + x);
-    else if (response && (hostType == 2 || hostType == 4 || hostType == 5)) f.title.clear();
+    if (host == HostType::Pidius && kind == 0) f.title = app::SJIS_MID(titleLine, 43 + x);
+    else if (host == HostType::Pidius) f.title = response ? std::string() : app::SJIS_MID(titleLine, 51 + x);
+    else if (response && (host == HostType::Ktbbs || host == HostType::Vs || host == HostType::Nifty)) f.title.clear();
     else f.title = app::SJIS_MID(titleLine, 51 + x);
     return f;
 }
@@ -66,28 +68,29 @@ std::string BoardCodeOf(std::string_view titleLine)
     return code;
 }
 
-std::vector<std::string> ResponseCommandLines(int hostType, int kind, const std::string& board,
+std::vector<std::string> ResponseCommandLines(app::HostType host, int kind, const std::string& board,
                                               const std::string& number, const std::string& title,
                                               const std::string& boardName, bool erikaAppend)
 {
-    switch (hostType) {
-    case 0:
+    using app::HostType;
+    switch (host) {
+    case HostType::BigModel:
         if (kind == 0) return {";" + board, "W", title};
         if (kind == 6) return {";" + board, "R", number, ".", title};
         return {";" + board, "R", number, kNewTitleMark + title};
-    case 1:
+    case HostType::Pidius:
         if (kind == 0) return {";" + board, "W", title};
         return {";" + board, "R", number, "Z"};
-    case 2: return {"ER;" + board + ";" + number + ";Y"};
-    case 3: return {"B" + board + "|R|" + number, title, "Y"};
-    case 4: return {"DR;" + board + ";" + number + ";Y"};
-    case 5: return {"RE " + number};
-    case 6: return {"post " + boardName + " -b" + number, title};
-    case 7:
+    case HostType::Ktbbs: return {"ER;" + board + ";" + number + ";Y"};
+    case HostType::Rtbbs: return {"B" + board + "|R|" + number, title, "Y"};
+    case HostType::Vs: return {"DR;" + board + ";" + number + ";Y"};
+    case HostType::Nifty: return {"RE " + number};
+    case HostType::Mash: return {"post " + boardName + " -b" + number, title};
+    case HostType::ErikaK:
         if (erikaAppend) return {"   " + boardName, "   BW " + board + " " + number, "Y", ""};
         return {"   " + boardName, "   BW " + board, " " + title, ""};
-    default: return {};
     }
+    return {};
 }
 
 ReplyHeadSettings ReplyHeadSettingsOf(const app::Shared& g)
@@ -96,7 +99,7 @@ ReplyHeadSettings ReplyHeadSettingsOf(const app::Shared& g)
             g.gReplyHeadBoard, g.gReplyHeadNoHide, g.gReplyHeadIdHide};
 }
 
-std::string ResponseHeaderLine(const ReplyHeadSettings& s, int hostType, const std::string& boardKey,
+std::string ResponseHeaderLine(const ReplyHeadSettings& s, app::HostType host, const std::string& boardKey,
                                const std::string& boardName, const std::string& number, const std::string& sender,
                                const std::string& handle)
 {
@@ -106,7 +109,8 @@ std::string ResponseHeaderLine(const ReplyHeadSettings& s, int hostType, const s
     line += s.head2;
     if (s.noHide == 0) line += number;
     line += s.head3;
-    if (s.idHide == 0 || hostType == 7) line += app::TrimBlanks(sender) + "(" + app::TrimBlanks(handle) + ")";
+    if (s.idHide == 0 || host == app::HostType::ErikaK)
+        line += app::TrimBlanks(sender) + "(" + app::TrimBlanks(handle) + ")";
     line += s.head4;
     return line;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/HostType.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,7 +36,7 @@ enum class ReplyForm { Response, OtherBoard };
 // from 11-14; of 絵理香K版 from 45-49 when 10-14 is blank; ピディウス
 // responses, KTBBS, ＶＳ and NIFTY-Serve write no title (empty). A board
 // field longer than 8 bytes moves every TitleLine column by its excess.
-ReplyFields ReplyFieldCuts(int hostType, int kind, ReplyForm form, std::string_view titleLine,
+ReplyFields ReplyFieldCuts(app::HostType host, int kind, ReplyForm form, std::string_view titleLine,
                            std::string_view firstShownLine);
 
 // The board code of a TitleLine: its characters up to the first blank, at
@@ -51,7 +53,7 @@ std::string BoardCodeOf(std::string_view titleLine);
 //   6  "post "boardName" -b"n / t
 //   7  "   "boardName / "   BW "b" "n / "Y" / "" when appending, else
 //      "   "boardName / "   BW "b / " "t / ""
-std::vector<std::string> ResponseCommandLines(int hostType, int kind, const std::string& board,
+std::vector<std::string> ResponseCommandLines(app::HostType host, int kind, const std::string& board,
                                               const std::string& number, const std::string& title,
                                               const std::string& boardName, bool erikaAppend);
 
@@ -67,7 +69,7 @@ struct ReplyHeadSettings {
 ReplyHeadSettings ReplyHeadSettingsOf(const app::Shared& g);
 
 // head1 board head2 number head3 ID(handle) head4.
-std::string ResponseHeaderLine(const ReplyHeadSettings& s, int hostType, const std::string& boardKey,
+std::string ResponseHeaderLine(const ReplyHeadSettings& s, app::HostType host, const std::string& boardKey,
                                const std::string& boardName, const std::string& number, const std::string& sender,
                                const std::string& handle);
 

@@ -20,7 +20,8 @@ bool AskErikaAppend(app::Application& app)
 void RESPONSE_WRITE(app::Application& app, const AnsweredMessage& m)
 {
     const app::Shared& g = app.g;
-    const int host = g.gHostType;
+    using app::HostType;
+    const HostType host = g.gNet.hostType;
     if (m.kind != 0 && m.kind != 1 && m.kind != 6) {
         if (std::string refusal = KindRefusal(m.kind, "レスポンス"); !refusal.empty())
             app.MsgBox(refusal, ui::kMbInformation, app::kGuidanceTitle);
@@ -32,15 +33,16 @@ void RESPONSE_WRITE(app::Application& app, const AnsweredMessage& m)
                    ui::kMbInformation, app::kGuidanceTitle);
         return;
     }
-    if (host == 0 || host == 3 || host == 6) fields.title = AskTitleChange(app, fields.title, m.kind == 1);
-    const bool erikaAppend = host == 7 && AskErikaAppend(app);
+    if (host == HostType::BigModel || host == HostType::Rtbbs || host == HostType::Mash)
+        fields.title = AskTitleChange(app, fields.title, m.kind == 1);
+    const bool erikaAppend = host == HostType::ErikaK && AskErikaAppend(app);
 
     const std::string board = BoardCodeOf(m.titleLine);
     std::vector<std::string> composition =
         ResponseCommandLines(host, m.kind, board, fields.number, fields.title, m.boardName, erikaAppend);
     // Hosts 1 to 6 log the author's handle in the list line; BIG-Model and
     // 絵理香K版 do not, and a tree entry carries none.
-    const bool handleInTitleLine = host >= 1 && host <= 6 && m.order != 2;
+    const bool handleInTitleLine = host != HostType::BigModel && host != HostType::ErikaK && m.order != 2;
     AddAnswerTail(app, composition, m, fields, HeaderBoardKey(host, board, m.boardName),
                   handleInTitleLine ? GreetingHandle::TitleLine : GreetingHandle::IdList);
     HandToEditor(app, composition);

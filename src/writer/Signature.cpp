@@ -9,15 +9,16 @@ namespace writer {
 SignatureSettings SignatureSettingsOf(const app::Shared& g)
 {
     SignatureSettings s;
-    s.text1 = g.gSignText1;
-    s.text2 = g.gSignText2;
-    s.text3 = g.gSignText3;
-    s.text4 = g.gSignText4;
-    s.footerOn1 = g.gFooterOn1;
-    s.footerOn2 = g.gFooterOn2;
-    s.footerOn3 = g.gFooterOn3;
-    s.align = g.gSignAlign;
-    s.handle = g.gHandle;
+    const app::NetSettings& net = g.gNet;
+    s.text1 = net.signText[0];
+    s.text2 = net.signText[1];
+    s.text3 = net.signText[2];
+    s.text4 = net.signText[3];
+    s.footerOn1 = net.footerOn[0];
+    s.footerOn2 = net.footerOn[1];
+    s.footerOn3 = net.footerOn[2];
+    s.align = net.signAlign;
+    s.handle = net.handle;
     return s;
 }
 
@@ -62,12 +63,10 @@ std::vector<std::string> BodyMarkerLines(const BodyMarkers& m)
     return lines;
 }
 
-std::vector<std::string> ArticleEndLines(int hostType)
+std::vector<std::string> ArticleEndLines(app::HostType host)
 {
     using app::HostType;
-    std::optional<HostType> host = app::HostFromNumber(hostType);
-    if (!host) return {};
-    switch (*host) {
+    switch (host) {
     case HostType::BigModel:
     case HostType::Pidius: return {"^", "Y", ";"};
     case HostType::Ktbbs: return {"//", "S"};
@@ -80,16 +79,14 @@ std::vector<std::string> ArticleEndLines(int hostType)
     return {};
 }
 
-std::vector<std::string> MailEndLines(int hostType)
+std::vector<std::string> MailEndLines(app::HostType host)
 {
     using app::HostType;
-    std::optional<HostType> host = app::HostFromNumber(hostType);
-    if (!host) return {};
-    switch (*host) {
+    switch (host) {
     case HostType::BigModel:
     case HostType::Pidius: return {"^", "Y"};
     case HostType::ErikaK: return {"..", "   Y"};
-    default: return ArticleEndLines(hostType);
+    default: return ArticleEndLines(host);
     }
 }
 
@@ -116,12 +113,12 @@ void SIGNATURE_WRITE(app::Application& app, std::vector<std::string>& compositio
 
 void ARTICLE_END_WRITE(app::Application& app, std::vector<std::string>& composition)
 {
-    Add(composition, ArticleEndLines(app.g.gHostType));
+    Add(composition, ArticleEndLines(app.g.gNet.hostType));
 }
 
 void MAIL_END_WRITE(app::Application& app, std::vector<std::string>& composition)
 {
-    Add(composition, MailEndLines(app.g.gHostType));
+    Add(composition, MailEndLines(app.g.gNet.hostType));
 }
 
 } // namespace writer

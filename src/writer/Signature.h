@@ -58,8 +58,8 @@ std::vector<std::string> SignatureBlock(const SignatureSettings& s, const std::s
 std::vector<std::string> BodyMarkerLines(const BodyMarkers& m);
 // The lines that close a board write and a mail on the host; none for a
 // number outside 0 to 7.
-std::vector<std::string> ArticleEndLines(int hostType);
-std::vector<std::string> MailEndLines(int hostType);
+std::vector<std::string> ArticleEndLines(app::HostType host);
+std::vector<std::string> MailEndLines(app::HostType host);
 
 // The same on the running program, added to a composition. SIGNATURE_WRITE
 // builds footer line 2 afresh from the clock (gFooterLine2) every time.

@@ -19,18 +19,20 @@ constexpr double kRowGap = 90;
 
 } // namespace
 
-TitleLimit TitleLimitOf(int hostType, bool responseManagerBoard)
+TitleLimit TitleLimitOf(app::HostType host, bool responseManagerBoard)
 {
-    switch (hostType) {
-    case 0:
-    case 1: return responseManagerBoard ? TitleLimit{34, 17} : TitleLimit{42, 21};
-    case 2:
-    case 3:
-    case 4: return {60, 30};
-    case 5:
-    case 6: return {40, 20};
-    default: return {38, 19};
+    using app::HostType;
+    switch (host) {
+    case HostType::BigModel:
+    case HostType::Pidius: return responseManagerBoard ? TitleLimit{34, 17} : TitleLimit{42, 21};
+    case HostType::Ktbbs:
+    case HostType::Rtbbs:
+    case HostType::Vs: return {60, 30};
+    case HostType::Nifty:
+    case HostType::Mash: return {40, 20};
+    case HostType::ErikaK: return {38, 19};
     }
+    return {38, 19};
 }
 
 std::string TitleCountCaption(int bytes, const TitleLimit& limit)
@@ -78,7 +80,7 @@ void TitleDialog::LayOutButtons(ui::CommandButton* upperLeft)
 
 void TitleDialog::Begin(bool responseManagerBoard, const std::string& shown, const std::string& restore)
 {
-    limit_ = TitleLimitOf(app_.g.gHostType, responseManagerBoard);
+    limit_ = TitleLimitOf(app_.g.gNet.hostType, responseManagerBoard);
     responseManager_ = responseManagerBoard;
     restore_ = restore;
     Text1.SetText(shown);

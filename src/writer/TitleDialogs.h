@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/HostType.h"
+
 #include <optional>
 #include <string>
 
@@ -26,7 +28,7 @@ struct TitleLimit {
     int chars;
 };
 
-TitleLimit TitleLimitOf(int hostType, bool responseManagerBoard);
+TitleLimit TitleLimitOf(app::HostType host, bool responseManagerBoard);
 // The count under the title box: a blank, half the bytes (".5" for an odd
 // count, " 0.5" for one byte), then "文字(ﾀｲﾄﾙは、N文字以内です)".
 std::string TitleCountCaption(int bytes, const TitleLimit& limit);

@@ -55,7 +55,7 @@ bool HasOuterBlank(std::string_view line) { return !line.empty() && (line.front(
 
 std::string Text(std::string_view raw) { return ui::cp932::Decode(raw); }
 
-void CheckBoardEntry(Lines& lines, std::string_view command, int hostType, EntryCheck& check)
+void CheckBoardEntry(Lines& lines, std::string_view command, app::HostType host, EntryCheck& check)
 {
     if (FirstIs(command, 'W', 'w')) {
         check.kind = "オリジナル書き込み";
@@ -74,7 +74,8 @@ void CheckBoardEntry(Lines& lines, std::string_view command, int hostType, Entry
     if (!marker.empty() && marker[0] == '.') {
         check.title = Text(lines.Next());
     } else if (!marker.empty() && (marker[0] == kEtb || marker[0] == 'z' || marker[0] == 'Z')) {
-        check.title = hostType == 0 ? Text(marker.substr(1)) : std::string("【元のタイトルのままです。】");
+        check.title =
+            host == app::HostType::BigModel ? Text(marker.substr(1)) : std::string("【元のタイトルのままです。】");
     } else {
         check.title = "【書式エラー】レスポンス記号・タイトル行";
     }
@@ -166,13 +167,13 @@ bool ListUploadEntries(const std::string& path, std::vector<UploadEntry>& entrie
     return true;
 }
 
-EntryCheck CheckUploadEntry(std::string_view bytes, const UploadEntry& entry, int hostType, int groupMail)
+EntryCheck CheckUploadEntry(std::string_view bytes, const UploadEntry& entry, app::HostType host, int groupMail)
 {
     EntryCheck check;
     Lines lines(bytes, entry.pos);
     const std::string_view command = lines.Next();
     if (!entry.mail) {
-        CheckBoardEntry(lines, command, hostType, check);
+        CheckBoardEntry(lines, command, host, check);
     } else if (!FirstIs(command, 'W', 'w')) {
         check.kind = "【書式エラー】[W]がありません。";
         check.title = "【書式エラー】上記による。";

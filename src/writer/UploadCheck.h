@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/HostType.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,6 +45,6 @@ inline constexpr const char* kEndFault = "【書式エラー】書き込み終�
 // BIG-Model or 1 ピディウス (a response's marker line); groupMail: 1 when
 // the network sends broadcast mail (recipient blocks end "Y" or "N"). A line
 // the entry lacks (the file ends early) reads as empty.
-EntryCheck CheckUploadEntry(std::string_view bytes, const UploadEntry& entry, int hostType, int groupMail);
+EntryCheck CheckUploadEntry(std::string_view bytes, const UploadEntry& entry, app::HostType host, int groupMail);
 
 } // namespace writer

@@ -39,8 +39,9 @@ protected:
     {
         app->hooks.NET_FILE_WRITE = [this] {
             const Shared& g = app->g;
-            netWrites.push_back({g.gSignAlign, g.gSignText1, g.gSignText2, g.gSignText3, g.gSignText4, g.gHandle,
-                                 g.gFooterOn1, g.gFooterOn2, g.gFooterOn3, platform.settings});
+            netWrites.push_back({g.gNet.signAlign, g.gNet.signText[0], g.gNet.signText[1], g.gNet.signText[2],
+                                 g.gNet.signText[3], g.gNet.handle, g.gNet.footerOn[0], g.gNet.footerOn[1],
+                                 g.gNet.footerOn[2], platform.settings});
         };
     }
 
@@ -81,11 +82,11 @@ TEST_F(CfgSetTest, LoadingFillsEveryControlFromTheSettings)
     g.gEditorPath = "/usr/bin/vi";
     g.gReplyHeadBoard = 1;
     g.gReplyHeadNoHide = 1;
-    g.gAutoBoardList = 0;
+    g.gNet.autoBoardList = 0;
     g.gBodyMarkOff2 = 1;
     g.gTrimQuoted = 2;
-    g.gSignAlign = 2;
-    g.gFooterOn3 = 0;
+    g.gNet.signAlign = 2;
+    g.gNet.footerOn[2] = 0;
     CFG_SET& dlg = Open();
 
     EXPECT_EQ(dlg.SSTab1.Tabs(), 6);
@@ -236,8 +237,8 @@ TEST_P(FooterPreviewTest, AlignsTheDatedLineWithin79Columns)
 {
     const FooterCase& c = GetParam();
     Launch();
-    app->g.gSignAlign = c.align;
-    app->g.gHandle = "くれん";
+    app->g.gNet.signAlign = c.align;
+    app->g.gNet.handle = "くれん";
     CFG_SET& dlg = Open();
     dlg.Text8.type(c.before);
     dlg.Text2.type(c.after);
@@ -309,7 +310,7 @@ TEST_F(CfgSetTest, OkStoresEveryControlThenTheRegistryThenTheNetworkFile)
 {
     Launch();
     RecordNetFileWrites();
-    app->g.gSignAlign = 7;
+    app->g.gNet.signAlign = 7;
     CFG_SET& dlg = Open();
     platform.AnswerOpen("/opt/editor/jed");
     dlg.Command3.click();
@@ -380,7 +381,7 @@ TEST_F(CfgSetTest, OkStoresThePickedAlignment)
         ui::OptionButton* options[] = {&dlg.Option3, &dlg.Option4, &dlg.Option5};
         options[pick]->click();
         dlg.Command1.click();
-        EXPECT_EQ(app->g.gSignAlign, pick);
+        EXPECT_EQ(app->g.gNet.signAlign, pick);
     }
     EXPECT_EQ(netWrites.size(), 3u);
 }
@@ -397,7 +398,7 @@ TEST_P(CfgSetCancelTest, CancelAfterChangingEverythingLeavesBothStoresAsTheyWere
     int writes = 0;
     app->hooks.NET_FILE_WRITE = [&] {
         ++writes;
-        WriteBytes(netPath, Cp932Lines({"SIGN_SEE:" + std::to_string(g.gSignAlign)}));
+        WriteBytes(netPath, Cp932Lines({"SIGN_SEE:" + std::to_string(g.gNet.signAlign)}));
     };
     const std::string fileBefore = ReadBytes(netPath);
     const auto registryBefore = platform.settings;
@@ -426,9 +427,9 @@ TEST_P(CfgSetCancelTest, CancelAfterChangingEverythingLeavesBothStoresAsTheyWere
     EXPECT_EQ(platform.settings, registryBefore);
     EXPECT_EQ(g.gEditorPath, before.gEditorPath);
     EXPECT_EQ(g.gQuoteMark, before.gQuoteMark);
-    EXPECT_EQ(g.gSignAlign, before.gSignAlign);
-    EXPECT_EQ(g.gSignText1, before.gSignText1);
-    EXPECT_EQ(g.gFooterOn1, before.gFooterOn1);
+    EXPECT_EQ(g.gNet.signAlign, before.gNet.signAlign);
+    EXPECT_EQ(g.gNet.signText[0], before.gNet.signText[0]);
+    EXPECT_EQ(g.gNet.footerOn[0], before.gNet.footerOn[0]);
     EXPECT_EQ(g.gBodyMarkOff1, before.gBodyMarkOff1);
     EXPECT_EQ(g.gReplyHeadBoard, before.gReplyHeadBoard);
     EXPECT_EQ(g.gHonorific, before.gHonorific);
@@ -471,8 +472,8 @@ protected:
 TEST_F(ImageShowTest, ShowsTheFooterUnderTwoRulersAndReplacesRowsAsTyped)
 {
     Launch();
-    app->g.gHandle = "くれん";
-    app->g.gSignAlign = 2;
+    app->g.gNet.handle = "くれん";
+    app->g.gNet.signAlign = 2;
     CFG_SET& dlg = Open();
     ShowFull(dlg, [&](IMAGESHOW& w) {
         EXPECT_EQ(w.Caption(), "サインアップ文字列の確認（全体表示）");
@@ -505,7 +506,7 @@ TEST_F(ImageShowTest, ShowsTheFooterUnderTwoRulersAndReplacesRowsAsTyped)
         w.Command1.click();
     });
     // Cancelled: nothing stored, the preview as before.
-    EXPECT_EQ(app->g.gHandle, "くれん");
+    EXPECT_EQ(app->g.gNet.handle, "くれん");
     EXPECT_EQ(dlg.List2.List(2), "くれん");
 }
 
@@ -549,7 +550,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, ImageShowRowTest,
 TEST_F(ImageShowTest, WithNoAlignmentChosenTheHandleRowIsBelowAllThreeDatedLines)
 {
     Launch();
-    app->g.gSignAlign = 5;
+    app->g.gNet.signAlign = 5;
     CFG_SET& dlg = Open();
     ShowFull(dlg, [&](IMAGESHOW& w) {
         ASSERT_EQ(w.List1.ListCount(), 8);
@@ -565,7 +566,7 @@ TEST_F(ImageShowTest, SavingAnEmptyHandleRewritesTheNetworkFileAtOnce)
 {
     Launch();
     RecordNetFileWrites();
-    app->g.gHandle = "くれん";
+    app->g.gNet.handle = "くれん";
     CFG_SET& dlg = Open();
     dlg.Option3.click(); // pending in the settings dialog
     ShowFull(dlg, [&](IMAGESHOW& w) {
@@ -574,7 +575,7 @@ TEST_F(ImageShowTest, SavingAnEmptyHandleRewritesTheNetworkFileAtOnce)
         EXPECT_EQ(w.List1.List(4), "");
         w.Command3.click();
     });
-    EXPECT_EQ(app->g.gHandle, "");
+    EXPECT_EQ(app->g.gNet.handle, "");
     ASSERT_EQ(netWrites.size(), 1u);
     EXPECT_EQ(netWrites[0].handle, "");
     EXPECT_EQ(netWrites[0].align, 1); // the alignment still pending is not part of it
@@ -602,7 +603,7 @@ TEST_F(ImageShowTest, SavingAFooterLineStoresItAndPutsItIntoTheSettingsDialog)
         EXPECT_EQ(w.List1.List(2), "新しい一行目");
         w.Command3.click();
     });
-    EXPECT_EQ(app->g.gSignText1, "新しい一行目");
+    EXPECT_EQ(app->g.gNet.signText[0], "新しい一行目");
     EXPECT_EQ(dlg.Text7.Text(), "新しい一行目");
     EXPECT_EQ(dlg.List2.List(0), "新しい一行目");
     ASSERT_EQ(netWrites.size(), 1u);
@@ -613,7 +614,7 @@ TEST_F(ImageShowTest, SavingAFooterLineStoresItAndPutsItIntoTheSettingsDialog)
         w.Text3.type("新しい四行目");
         w.Command3.click();
     });
-    EXPECT_EQ(app->g.gSignText4, "新しい四行目");
+    EXPECT_EQ(app->g.gNet.signText[3], "新しい四行目");
     EXPECT_EQ(dlg.Text9.Text(), "新しい四行目");
     EXPECT_EQ(dlg.List2.List(3), "新しい四行目");
 }
@@ -628,7 +629,7 @@ TEST_F(ImageShowTest, CancellingAnEditedFooterLineStoresNothing)
         w.Text2.type("捨てる");
         w.Command1.click();
     });
-    EXPECT_EQ(app->g.gSignText1, "フッター１行目");
+    EXPECT_EQ(app->g.gNet.signText[0], "フッター１行目");
     EXPECT_EQ(dlg.Text7.Text(), "フッター１行目");
     EXPECT_TRUE(netWrites.empty());
 }

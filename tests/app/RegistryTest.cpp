@@ -75,8 +75,8 @@ TEST_F(RegistryTest, ValuesReachTheSharedSettings)
     Store("San", "さま");
     Launch();
     EXPECT_EQ(app->g.gTrimQuoted, 2);
-    EXPECT_EQ(app->g.gAutoIdList, 0);
-    EXPECT_EQ(app->g.gAutoBoardList, 1);
+    EXPECT_EQ(app->g.gNet.autoIdList, 0);
+    EXPECT_EQ(app->g.gNet.autoBoardList, 1);
     EXPECT_EQ(app->g.gReplyHeadBoard, 0);
     EXPECT_EQ(app->g.gHonorific, "さま");
 }
@@ -164,7 +164,7 @@ TEST_F(RegistryTest, KeysAreWrittenInTheirOrder)
 TEST_F(RegistryTest, RegSaveWritesTheValuesInForce)
 {
     Launch();
-    app->g.gAutoIdList = 0; // as a network's "AT_IDL:OFF" would set it
+    app->g.gNet.autoIdList = 0; // as a network's "AT_IDL:OFF" would set it
     app->g.gQuoteMark = "＞";
     app->g.gReplyHeadIdHide = 1;
     REG_SAVE(*app);

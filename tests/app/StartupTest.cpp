@@ -60,8 +60,8 @@ TEST_F(StartupTest, StatusPanelsCaptionAndPaths)
     EXPECT_EQ(g.gWorkFile, g.gAppPath + "TOMAL97.WRK");
     EXPECT_EQ(g.gComposeFile, g.gAppPath + "TOMAL97文章作成中.WRK");
     EXPECT_EQ(g.gUnknownId, "????????");
-    EXPECT_EQ(g.gSignText1, "フッター１行目");
-    EXPECT_EQ(g.gSignAlign, 1);
+    EXPECT_EQ(g.gNet.signText[0], "フッター１行目");
+    EXPECT_EQ(g.gNet.signAlign, 1);
     EXPECT_TRUE(std::filesystem::is_directory(g.gAppPath + "TMNETSET/MAIL"));
 }
 

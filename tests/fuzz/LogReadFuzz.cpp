@@ -19,6 +19,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <signal.h>
@@ -175,7 +176,7 @@ public:
     }
 
     // Reads the bytes as a log of the host and shows each message it finds.
-    void Read(int host, int readModeSysop, const uint8_t* data, std::size_t size)
+    void Read(app::HostType host, int readModeSysop, const uint8_t* data, std::size_t size)
     {
         Activate(host, readModeSysop);
         WriteFile(LogDir() + kLogName, data, size);
@@ -197,28 +198,23 @@ private:
 
     // The values activation sets for a network of the host, and the main
     // window of an active network without a log.
-    void Activate(int host, int readModeSysop)
+    void Activate(app::HostType host, int readModeSysop)
     {
         app::Shared& g = app_->g;
         g.gNetName = "FUZZ";
         g.gNetBase = "FUZZ";
         g.gNetActive = 1;
-        g.gHostType = host;
-        g.gListHeader = hosts::DefaultHeaders(host);
-        g.gTopMenuMark = hosts::DefaultEndOfReadMarker(host);
-        g.gReadModeSysop = readModeSysop;
-        g.gLogDir = LogDir();
-        g.gLogMask = "*.LOG";
+        g.gNet.hostType = host;
+        g.gNet.listHeader = hosts::DefaultHeaders(host);
+        g.gNet.topMenuMark = hosts::DefaultEndOfReadMarker(host);
+        g.gNet.readModeSysop = readModeSysop;
+        g.gNet.logDir = LogDir();
+        g.gNet.logMask = "*.LOG";
         g.gPotPath = PotPath();
         g.gBodPath = folder_ + "prog/TMNETSET/FUZZ.BOD";
         g.gIdlPath = folder_ + "prog/TMNETSET/FUZZ.IDL";
         // Each read starts from an empty message table.
-        g.gMsgPos.clear();
-        g.gMsgTitle.clear();
-        g.gMsgKind.clear();
-        g.gMsgBoardName.clear();
-        g.gMsgSrcFile.clear();
-        g.gMsgCount = 0;
+        g.gMessages.clear();
         g.gCurBoardName.clear();
         g.gPrevLogName.clear();
         app_->main().NoLogState(true);
@@ -236,7 +232,7 @@ private:
     std::unique_ptr<app::Application> app_;
 };
 
-int gOnlyHost = -1;
+std::optional<app::HostType> gOnlyHost;
 
 Session& TheSession()
 {
@@ -253,14 +249,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         if (std::strncmp(arg, "--host=", 7) != 0) continue;
         char* end = nullptr;
         const long host = std::strtol(arg + 7, &end, 10);
-        if (*end != '\0' || !hosts::IsHost(static_cast<int>(host))) {
+        gOnlyHost = *end == '\0' && host >= 0 && host <= 7 ? app::HostFromNumber(static_cast<int>(host)) : std::nullopt;
+        if (!gOnlyHost) {
             std::fprintf(stderr, "--host takes a host number from 0 to 7: %s\n", arg);
             std::exit(2);
-        }
-        gOnlyHost = static_cast<int>(host);
-        if (!logread::MakeGrammar(gOnlyHost)) {
-            std::fprintf(stderr, "host %d has no grammar yet: nothing to read\n", gOnlyHost);
-            std::exit(0);
         }
     }
     return 0;
@@ -269,9 +261,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     Session& session = TheSession();
-    for (int host = 0; host < hosts::kHostCount; ++host) {
-        if (gOnlyHost >= 0 && host != gOnlyHost) continue;
-        if (!logread::MakeGrammar(host)) continue;
+    for (app::HostType host : app::kAllHosts) {
+        if (gOnlyHost && host != *gOnlyHost) continue;
         // A host with a SYSOP read mode reads the log in both modes.
         const int modes = hosts::Features(host).readModeFrame ? 2 : 1;
         for (int sysop = 0; sysop < modes; ++sysop) session.Read(host, sysop, data, size);

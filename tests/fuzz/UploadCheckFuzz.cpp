@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const writer::UploadEntry& entry : entries) {
         Require(entry.pos > last && entry.pos <= static_cast<std::int64_t>(size) + 1, "entry outside the file");
         last = entry.pos;
-        for (int host : {0, 1}) {
+        for (app::HostType host : {app::HostType::BigModel, app::HostType::Pidius}) {
             for (int groupMail : {0, 1}) {
                 const writer::EntryCheck check = writer::CheckUploadEntry(bytes, entry, host, groupMail);
                 // Each line comes back with CR LF, at most one line past the limit.

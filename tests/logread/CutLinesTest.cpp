@@ -23,12 +23,13 @@ using logread::BoardEntryLine;
 using logread::CutEndMarks;
 using logread::ListHeaderLines;
 
+// The values of a network of the host of that number.
 Shared Settings(int host)
 {
     Shared g;
-    g.gHostType = host;
+    g.gNet.hostType = static_cast<HostType>(host);
     g.gUnknownId = "????????";
-    g.gListHeader = hosts::BigModelDefaultHeaders();
+    g.gNet.listHeader = hosts::BigModelDefaultHeaders();
     return g;
 }
 
@@ -80,7 +81,8 @@ TEST(CutLinesTest, EachEntryLineReadsBackAsItsBoard)
         for (const char* code : {"FREE", "ABC", "会議室壱"}) {
             Shared g = Settings(host);
             const std::string line = *BoardEntryLine(static_cast<HostType>(host), code, code);
-            const hostlog::CollectingSink sink = hostlog::ParseToTheEnd(host, hostlog::Log({line}).bytes, g);
+            const hostlog::CollectingSink sink =
+                hostlog::ParseToTheEnd(static_cast<HostType>(host), hostlog::Log({line}).bytes, g);
             EXPECT_EQ(sink.boards.size(), 1u) << host << " " << line;
             if (host == 6) EXPECT_EQ(g.gCurBoardName, code) << line;
             else EXPECT_EQ(g.gCurBoard, PadRight(code, 8)) << host << " " << line;
@@ -188,7 +190,7 @@ TEST(CutLinesTest, AnEmptyListHeaderEndsAtEveryEmptyLine)
 {
     Shared g = Settings(0);
     EXPECT_FALSE(CutEndMarks(g).IsEnd(""));
-    g.gListHeader[3] = "";
+    g.gNet.listHeader[3] = "";
     EXPECT_TRUE(CutEndMarks(g).IsEnd(""));
 }
 
@@ -196,9 +198,9 @@ TEST(CutLinesTest, TheEndOfReadMarkerEndsOnlyRtbbsAndOnlyWhenLongerThanFourBytes
 {
     for (int host = 0; host < 8; ++host) {
         Shared g = Settings(host);
-        g.gTopMenuMark = "終了";
+        g.gNet.topMenuMark = "終了";
         EXPECT_FALSE(CutEndMarks(g).IsEnd(ui::cp932::Encode("終了です"))) << host;
-        g.gTopMenuMark = "終了しま";
+        g.gNet.topMenuMark = "終了しま";
         EXPECT_EQ(CutEndMarks(g).IsEnd(ui::cp932::Encode("終了しました")), host == 3) << host;
     }
 }

@@ -12,7 +12,7 @@ using namespace viewer;
 namespace {
 
 using namespace hostlog;
-using hosts::kErika;
+constexpr HostType kErika = HostType::ErikaK;
 
 const std::string kRule(26, '-');
 

@@ -79,11 +79,12 @@ struct Log {
 };
 
 // Parses raw log bytes with the grammar of a host.
-inline CollectingSink Parse(int host, const std::string& bytes, app::Shared& g, logread::ParseEnd* end = nullptr)
+inline CollectingSink Parse(app::HostType host, const std::string& bytes, app::Shared& g,
+                            logread::ParseEnd* end = nullptr)
 {
     TempDir dir;
     WriteBytes(dir.path() + "t.LOG", bytes);
-    g.gHostType = host;
+    g.gNet.hostType = host;
     if (g.gUnknownId.empty()) g.gUnknownId = "????????";
     app::textfile::LineReader reader;
     EXPECT_TRUE(reader.Open(dir.path() + "t.LOG"));
@@ -96,13 +97,13 @@ inline CollectingSink Parse(int host, const std::string& bytes, app::Shared& g, 
     return sink;
 }
 
-inline CollectingSink Parse(int host, const std::vector<std::string>& lines, app::Shared& g)
+inline CollectingSink Parse(app::HostType host, const std::vector<std::string>& lines, app::Shared& g)
 {
     return Parse(host, Log(lines).bytes, g);
 }
 
 // Parses raw log bytes, expecting the read to reach the end of the file.
-inline CollectingSink ParseToTheEnd(int host, const std::string& bytes, app::Shared& g)
+inline CollectingSink ParseToTheEnd(app::HostType host, const std::string& bytes, app::Shared& g)
 {
     logread::ParseEnd end;
     CollectingSink sink = Parse(host, bytes, g, &end);
@@ -112,7 +113,7 @@ inline CollectingSink ParseToTheEnd(int host, const std::string& bytes, app::Sha
 
 // Parses logs of one host over shared values that stay from one parse to
 // the next, as from one read to the next.
-template <int Host>
+template <app::HostType Host>
 class GrammarTest : public ::testing::Test {
 protected:
     CollectingSink Parse(const Log& log) { return hostlog::Parse(Host, log.bytes, g); }
@@ -155,7 +156,7 @@ struct TitleCase {
     std::string title;
 };
 
-inline void ExpectTitles(int host, const std::vector<TitleCase>& cases)
+inline void ExpectTitles(app::HostType host, const std::vector<TitleCase>& cases)
 {
     for (const TitleCase& c : cases) {
         app::Shared g;
@@ -168,7 +169,7 @@ inline void ExpectTitles(int host, const std::vector<TitleCase>& cases)
 // A log of one message whose handle field is cut through a double-byte
 // character: the TitleLine keeps the 16 raw bytes of the field, and the
 // fields after it stay in their columns (RESP from byte 43).
-inline void ExpectACutHandleKeepsTheColumns(int host, const std::vector<std::string>& lines,
+inline void ExpectACutHandleKeepsTheColumns(app::HostType host, const std::vector<std::string>& lines,
                                             const std::string& handleBytes, const std::string& fromByte43)
 {
     app::Shared g;
@@ -181,7 +182,8 @@ inline void ExpectACutHandleKeepsTheColumns(int host, const std::vector<std::str
 
 // The one message of the log starts at line `trigger`, whatever the line
 // ends: the offset of that line, not one computed from a CR LF.
-inline void ExpectTheMessageStartsAtItsLine(int host, const std::vector<std::string>& lines, std::size_t trigger)
+inline void ExpectTheMessageStartsAtItsLine(app::HostType host, const std::vector<std::string>& lines,
+                                            std::size_t trigger)
 {
     for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
         app::Shared g;
@@ -195,10 +197,10 @@ inline void ExpectTheMessageStartsAtItsLine(int host, const std::vector<std::str
 // Bytes that are no text at all, with the host's trigger lines and line
 // ends strewn among them: the read ends at the end of the file, and every
 // message starts inside it.
-inline void ExpectArbitraryBytesToBeRead(int host, const std::vector<std::string>& triggers)
+inline void ExpectArbitraryBytesToBeRead(app::HostType host, const std::vector<std::string>& triggers)
 {
     std::string bytes;
-    unsigned seed = static_cast<unsigned>(host) * 7919u;
+    unsigned seed = static_cast<unsigned>(app::HostNumber(host)) * 7919u;
     for (int i = 0; i < 40000; ++i) {
         seed = seed * 1103515245u + 12345u;
         bytes += static_cast<char>(seed >> 16);
@@ -214,10 +216,10 @@ inline void ExpectArbitraryBytesToBeRead(int host, const std::vector<std::string
 // A network of the host, active, reading its logs into the viewer.
 class HostLogTest : public LogFixture {
 protected:
-    void Activate(int host)
+    void Activate(app::HostType host)
     {
         ActivateNetwork(host);
-        app->g.gTopMenuMark = network::hosts::DefaultEndOfReadMarker(host);
+        app->g.gNet.topMenuMark = network::hosts::DefaultEndOfReadMarker(host);
     }
 
     // Reads the log through the chooser; the viewer is then open.
@@ -235,8 +237,7 @@ protected:
     {
         const app::Shared& g = app->g;
         std::vector<Row> table;
-        for (std::size_t i = 0; i < static_cast<std::size_t>(g.gMsgCount); ++i)
-            table.push_back({g.gMsgPos[i], g.gMsgTitle[i], g.gMsgKind[i]});
+        for (const app::Message& m : g.gMessages) table.push_back({m.pos, m.title, m.kind});
         return table;
     }
 
@@ -249,7 +250,7 @@ protected:
         ASSERT_EQ(Table(), rows);
         for (std::size_t i = 0; i < expected.size(); ++i) {
             if (expected[i].boardName) {
-                EXPECT_EQ(app->g.gMsgBoardName[i], *expected[i].boardName) << i;
+                EXPECT_EQ(app->g.gMessages[i].boardName, *expected[i].boardName) << i;
             }
         }
     }

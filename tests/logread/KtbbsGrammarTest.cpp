@@ -14,7 +14,7 @@ namespace {
 
 using namespace hostlog;
 
-constexpr int kHost = 2;
+constexpr HostType kHost = HostType::Ktbbs;
 
 // The header line of a board message: the number right-aligned in bytes
 // 11-14, the date, the ID from byte 25 and the handle after one blank.

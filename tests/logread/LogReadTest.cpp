@@ -102,7 +102,7 @@ TEST_F(LogReadTest, ChooserListsTheLogFolderLastNameFirst)
 
 TEST_F(LogReadTest, AMissingLogFolderIsReported)
 {
-    app->g.gLogDir = dir.path() + "gone/";
+    app->g.gNet.logDir = dir.path() + "gone/";
     platform.Answer(ui::kAnswerOk);
     platform.OnModal("File_IO", [&](ui::Form& f) {
         auto& io = static_cast<File_IO&>(f);
@@ -146,7 +146,7 @@ TEST_F(LogReadTest, NamesThatCannotBeReadKeepTheChooserOpen)
     EXPECT_EQ(platform.messages[0].style, 64);
     EXPECT_EQ(platform.messages[0].title, "ｵﾍﾟﾚｰﾀｰ･ｶﾞｲﾀﾞﾝｽ");
     EXPECT_NE(platform.messages[1].prompt.find("missing.LOG"), std::string::npos);
-    EXPECT_EQ(app->g.gMsgCount, 0);
+    EXPECT_EQ(app->g.MsgCount(), 0);
     EXPECT_EQ(app->g.gLogLoaded, 0);
     EXPECT_EQ(ReadBytes(PotPath()), "");
     ExpectNetworkActiveMenus();
@@ -174,17 +174,17 @@ TEST_F(LogReadTest, ReadFillsTheViewerAndSwitchesToTheLogOpenState)
     EXPECT_EQ(app->loaded<File_IO>(), nullptr);
     EXPECT_EQ(viewer->Caption(), "a.LOG");
     const Shared& g = app->g;
-    EXPECT_EQ(g.gMsgCount, 3);
+    EXPECT_EQ(g.MsgCount(), 3);
     EXPECT_EQ(g.gCurLogPath, LogDir() + "a.LOG");
     EXPECT_EQ(g.gLogLoaded, 1);
     EXPECT_EQ(g.gNewLogRead, 1);
     ASSERT_EQ(viewer->Combo1.ListCount(), 3);
-    EXPECT_EQ(viewer->Combo1.List(0), g.gMsgTitle[0]);
+    EXPECT_EQ(viewer->Combo1.List(0), g.gMessages[0].title);
     EXPECT_EQ(viewer->Combo1.List(2), "AA       " + InfoLine("00009", "AAA00001", "別ボード"));
     // Board order: sorted as text; each entry keeps its own message.
     ASSERT_EQ(viewer->Combo2.ListCount(), 3);
-    EXPECT_EQ(viewer->Combo2.List(0), g.gMsgTitle[2]);
-    EXPECT_EQ(viewer->Combo2.List(1), g.gMsgTitle[1]);
+    EXPECT_EQ(viewer->Combo2.List(0), g.gMessages[2].title);
+    EXPECT_EQ(viewer->Combo2.List(1), g.gMessages[1].title);
     EXPECT_EQ(viewer->Combo2.ItemData(1), 1);
     EXPECT_EQ(viewer->Combo2.ListIndex(), 0);
     EXPECT_EQ(viewer->Combo1.ListIndex(), 0);
@@ -201,10 +201,13 @@ TEST_F(LogReadTest, ReadFillsTheViewerAndSwitchesToTheLogOpenState)
 TEST_F(LogReadTest, DisplayOrdersAndLogCutterFollowTheHost)
 {
     struct {
-        int host;
+        HostType host;
         bool logCut;
         bool modes;
-    } cases[] = {{0, true, true}, {5, true, true}, {6, true, false}, {7, false, false}};
+    } cases[] = {{HostType::BigModel, true, true},
+                 {HostType::Nifty, true, true},
+                 {HostType::Mash, true, false},
+                 {HostType::ErikaK, false, false}};
     // Without their windows the display orders and the log cutter stay off.
     logread::MenusAfterRead(*app);
     EXPECT_FALSE(app->main().LOG_CUT.Enabled());
@@ -213,13 +216,13 @@ TEST_F(LogReadTest, DisplayOrdersAndLogCutterFollowTheHost)
     app->hooks.LOG_CUT_Click = [] {};
     app->hooks.MODE_SELECT_Click = [](int) {};
     for (auto c : cases) {
-        app->g.gHostType = c.host;
+        app->g.gNet.hostType = c.host;
         logread::MenusAfterRead(*app);
         MDIForm1& mdi = app->main();
-        EXPECT_EQ(mdi.LOG_CUT.Enabled(), c.logCut) << c.host;
-        EXPECT_EQ(mdi.Toolbar1.Button(15).enabled, c.logCut) << c.host;
-        EXPECT_EQ(mdi.MODE.Enabled(), c.modes) << c.host;
-        for (int index : {11, 12, 13}) EXPECT_EQ(mdi.Toolbar1.Button(index).enabled, c.modes) << c.host;
+        EXPECT_EQ(mdi.LOG_CUT.Enabled(), c.logCut) << HostNumber(c.host);
+        EXPECT_EQ(mdi.Toolbar1.Button(15).enabled, c.logCut) << HostNumber(c.host);
+        EXPECT_EQ(mdi.MODE.Enabled(), c.modes) << HostNumber(c.host);
+        for (int index : {11, 12, 13}) EXPECT_EQ(mdi.Toolbar1.Button(index).enabled, c.modes) << HostNumber(c.host);
         EXPECT_FALSE(mdi.FIND_MN.Enabled());
         EXPECT_FALSE(mdi.Toolbar1.Button(16).enabled);
     }
@@ -238,14 +241,14 @@ TEST_F(LogReadTest, ALogWithoutMessagesClosesTheViewerAgain)
     EXPECT_EQ(platform.messages[0].style, 64);
     EXPECT_EQ(Viewer(), nullptr);
     EXPECT_EQ(app->loaded<File_IO>(), nullptr);
-    EXPECT_EQ(app->g.gMsgCount, 0);
+    EXPECT_EQ(app->g.MsgCount(), 0);
     EXPECT_EQ(ReadBytes(PotPath()), pot);
     ExpectNetworkActiveMenus();
 
     // A log of another host's layout gives no message either; commands
     // whose windows are not there stay off.
     app->hooks.Board_Sel_Click = nullptr;
-    app->g.gHostType = 2;
+    app->g.gNet.hostType = HostType::Ktbbs;
     WriteLog("b.LOG", Articles(3));
     platform.Answer(ui::kAnswerOk);
     ReadLog("b.LOG");
@@ -267,7 +270,7 @@ TEST_F(LogReadTest, ReadingStopsAtFourThousandMessages)
     EXPECT_EQ(platform.messages[0].style, 16);
     EXPECT_EQ(platform.messages[0].title, "仕様制限");
     const Shared& g = app->g;
-    EXPECT_EQ(g.gMsgCount, 4000);
+    EXPECT_EQ(g.MsgCount(), 4000);
     EXPECT_EQ(g.gNewLogRead, 0);
     ASSERT_NE(Viewer(), nullptr);
     EXPECT_EQ(Viewer()->Combo1.ListCount(), 4000);
@@ -288,9 +291,8 @@ TEST_F(LogReadTest, TheLimitHoldsWhenOnePassRecordsTwoMessages)
     platform.Answer(ui::kAnswerOk);
     ReadLog("edge.LOG");
     const Shared& g = app->g;
-    EXPECT_EQ(g.gMsgCount, 4000);
-    EXPECT_EQ(g.gMsgKind[3999], 3);
-    EXPECT_EQ(g.gMsgTitle.size(), 4000u); // nothing written beyond the table
+    EXPECT_EQ(g.MsgCount(), 4000);
+    EXPECT_EQ(g.gMessages[3999].kind, 3);
     EXPECT_EQ(platform.messages.size(), 1u);
 }
 

@@ -11,7 +11,7 @@ using namespace viewer;
 namespace {
 
 using namespace hostlog;
-using hosts::kMash;
+constexpr HostType kMash = HostType::Mash;
 
 // The line of a note that carries the sender: the date, then from byte 49
 // the ID, a blank and the handle in brackets.
@@ -264,16 +264,12 @@ TEST_F(MashReadTest, ReadAndShow)
     const std::vector<std::string>& lines = MashLines();
     Shared& g = app->g;
     // What an earlier read left in the table.
-    g.gMsgPos.assign(10, 1);
-    g.gMsgTitle.assign(10, "");
-    g.gMsgKind.assign(10, 0);
-    g.gMsgSrcFile.assign(10, "");
-    g.gMsgBoardName.assign(10, "earlier read");
+    g.gMessages.assign(10, Message{1, "", 0, "earlier read", ""});
     Form1& viewer = Read("mash.LOG", lines);
 
     const std::vector<Found> expected = MashMessages(Log(lines));
     ExpectTable(expected);
-    EXPECT_EQ(g.gMsgBoardName[3], "earlier read"); // mail writes no long board name
+    EXPECT_EQ(g.gMessages[3].boardName, ""); // mail has no long board name, whatever a read left before
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(viewer.Combo1.List(static_cast<int>(i)), expected[i].title) << i;
     EXPECT_EQ(Items(viewer.List3), (std::vector<std::string>{"", "PC98", "SOFTWARE-DEV"}));

@@ -86,7 +86,7 @@ protected:
     void SetUp() override
     {
         HostLogTest::SetUp();
-        Activate(hosts::kNifty);
+        Activate(app::HostType::Nifty);
     }
 };
 
@@ -128,7 +128,7 @@ TEST_F(NiftyLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
                                   Shown(lines, 21, 23), Shown(lines, 25, 27), Shown(lines, 30, 32)}));
 }
 
-using NiftyGrammarTest = GrammarTest<hosts::kNifty>;
+using NiftyGrammarTest = GrammarTest<app::HostType::Nifty>;
 
 TEST_F(NiftyGrammarTest, BoardLines)
 {
@@ -265,7 +265,7 @@ TEST_F(NiftyGrammarTest, TriggersOnTheLastLineReadTheMissingLineAsEmpty)
     for (const std::string& trigger : triggers) {
         for (bool endLast : {true, false}) {
             Log log({"本文", trigger}, "\r\n", endLast);
-            CollectingSink parsed = ParseToTheEnd(hosts::kNifty, log.bytes, g);
+            CollectingSink parsed = ParseToTheEnd(app::HostType::Nifty, log.bytes, g);
             ASSERT_EQ(parsed.found.size(), 1u) << trigger;
             EXPECT_EQ(parsed.found[0].pos, log.Offset(1));
             EXPECT_EQ(SJIS_MID(parsed.found[0].title, 43, 7), "       ");
@@ -275,7 +275,7 @@ TEST_F(NiftyGrammarTest, TriggersOnTheLastLineReadTheMissingLineAsEmpty)
 
 TEST(NiftyArbitraryBytesTest, AreReadToTheEnd)
 {
-    ExpectArbitraryBytesToBeRead(hosts::kNifty,
+    ExpectArbitraryBytesToBeRead(app::HostType::Nifty,
                                  {LineA("00001", "GAA01234", "たろう", "題"), LineB("001", "GAA01234", "たろう", "題"),
                                   MailLine("さぶろう", "GAD00002"), "データ名：TOOL.LZH", "＜会議室 ３ 雑談 ＞ FREE",
                                   "＜会議室＞"});

@@ -155,14 +155,14 @@ std::vector<std::string> ExpectedTitles()
 }
 
 // The settings of a ピディウス network.
-void PidiusSettings(Shared& g) { g.gListHeader = hosts::PidiusDefaultHeaders(); }
+void PidiusSettings(Shared& g) { g.gNet.listHeader = hosts::PidiusDefaultHeaders(); }
 
 class PidiusLogTest : public HostLogTest {
 protected:
     void SetUp() override
     {
         HostLogTest::SetUp();
-        Activate(hosts::kPidius);
+        Activate(app::HostType::Pidius);
         PidiusSettings(app->g);
     }
 };
@@ -207,7 +207,7 @@ TEST_F(PidiusLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
     EXPECT_EQ(ShownTexts(viewer), texts);
 }
 
-class PidiusGrammarTest : public GrammarTest<hosts::kPidius> {
+class PidiusGrammarTest : public GrammarTest<app::HostType::Pidius> {
 protected:
     PidiusGrammarTest() { PidiusSettings(g); }
 };
@@ -322,7 +322,7 @@ TEST_F(PidiusGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
     for (const Case& c : cases) {
         for (bool endLast : {true, false}) {
             Log log(c.lines, "\r\n", endLast);
-            CollectingSink parsed = ParseToTheEnd(hosts::kPidius, log.bytes, g);
+            CollectingSink parsed = ParseToTheEnd(app::HostType::Pidius, log.bytes, g);
             ASSERT_EQ(parsed.found.size(), c.recorded) << c.lines.back();
             for (const Found& f : parsed.found) EXPECT_LE(f.pos, log.End());
         }
@@ -339,7 +339,7 @@ TEST_F(PidiusGrammarTest, ParserSurvivesArbitraryBytes)
         if (i % 613 == 0) bytes += "\r\n" + ui::cp932::Encode(H(static_cast<int>(seed % 5))) + "\n";
         if (i % 1499 == 0) bytes += "\n;\x81";
     }
-    CollectingSink parsed = ParseToTheEnd(hosts::kPidius, bytes, g);
+    CollectingSink parsed = ParseToTheEnd(app::HostType::Pidius, bytes, g);
     for (const Found& f : parsed.found) EXPECT_LE(f.pos, static_cast<std::int64_t>(bytes.size()) + 1);
 }
 

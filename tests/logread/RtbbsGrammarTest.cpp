@@ -14,7 +14,7 @@ namespace {
 
 using namespace hostlog;
 
-constexpr int kHost = 3;
+constexpr HostType kHost = HostType::Rtbbs;
 
 // The header line of a board message: its number from byte 15 up to "/".
 std::string ReadLine(int number, int of)

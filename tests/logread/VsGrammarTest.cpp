@@ -14,7 +14,7 @@ namespace {
 
 using namespace hostlog;
 
-constexpr int kHost = 4;
+constexpr HostType kHost = HostType::Vs;
 
 // The board line: the 8-byte symbol in brackets at bytes 13-20.
 std::string BoardLine(const std::string& symbol, const std::string& name)

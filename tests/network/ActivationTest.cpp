@@ -77,7 +77,7 @@ TEST_F(ActivationTest, MenusAndButtonsFollowTheHost)
         EXPECT_EQ(m.MENTE[2].Enabled(), e.mailGroups);
         EXPECT_EQ(m.MENTE[3].Enabled(), e.uCommand);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(m.MODE_SELECT[i].Enabled(), e.orders) << i;
-        EXPECT_EQ(m.StatusBar6.PanelText(6), hosts::StatusName(e.host));
+        EXPECT_EQ(m.StatusBar6.PanelText(6), hosts::StatusName(static_cast<HostType>(e.host)));
         EXPECT_EQ(m.Caption(), "TOMAL97 : HOST" + std::to_string(e.host));
     }
 }
@@ -119,16 +119,16 @@ TEST_F(ActivationTest, TakesOverTheSettingsAndPathsOfTheChosenNetwork)
     EXPECT_EQ(g.gDohPath, NetSet() + "BIGNET.DOH");
     EXPECT_EQ(g.gNetName, "ＢＩＧネット");
     EXPECT_EQ(g.gNetActive, 1);
-    EXPECT_EQ(g.gHostType, 0);
-    EXPECT_EQ(g.gListHeader[0], hosts::BigModelDefaultHeaders()[0]);
-    EXPECT_EQ(g.gTopMenuMark, "MAIN>");
-    EXPECT_EQ(g.gLogDir, "/logs/");
-    EXPECT_EQ(g.gLogMask, "BG*.LOG");
-    EXPECT_EQ(g.gUploadFile, Prog() + "ROREDUZ.TXT");
-    EXPECT_EQ(g.gHandle, "やまだ");
-    EXPECT_EQ(g.gReadModeSysop, 1);
-    EXPECT_EQ(g.gGroupMail, 1);
-    EXPECT_EQ(g.gCoprSel, 1);
+    EXPECT_EQ(g.gNet.hostType, HostType::BigModel);
+    EXPECT_EQ(g.gNet.listHeader[0], hosts::BigModelDefaultHeaders()[0]);
+    EXPECT_EQ(g.gNet.topMenuMark, "MAIN>");
+    EXPECT_EQ(g.gNet.logDir, "/logs/");
+    EXPECT_EQ(g.gNet.logMask, "BG*.LOG");
+    EXPECT_EQ(g.gNet.uploadFile, Prog() + "ROREDUZ.TXT");
+    EXPECT_EQ(g.gNet.handle, "やまだ");
+    EXPECT_EQ(g.gNet.readModeSysop, 1);
+    EXPECT_EQ(g.gNet.groupMail, 1);
+    EXPECT_EQ(g.gNet.coprSel, 1);
     EXPECT_FALSE(Main().COPR[0].Checked());
     EXPECT_TRUE(Main().COPR[1].Checked());
     EXPECT_EQ(Main().Caption(), "TOMAL97 : ＢＩＧネット");
@@ -171,8 +171,8 @@ TEST_F(ActivationTest, ABrokenEntryLeavesTheActiveNetworkAsItWas)
         EXPECT_EQ(g.gNetFile, before.gNetFile);
         EXPECT_EQ(g.gIdlPath, before.gIdlPath);
         EXPECT_EQ(g.gPotPath, before.gPotPath);
-        EXPECT_EQ(g.gHostType, 2);
-        EXPECT_EQ(g.gHandle, "good");
+        EXPECT_EQ(g.gNet.hostType, HostType::Ktbbs);
+        EXPECT_EQ(g.gNet.handle, "good");
         EXPECT_EQ(Main().Caption(), "TOMAL97");
         EXPECT_EQ(Main().StatusBar6.PanelText(6), "KTBBS");
         EXPECT_FALSE(Main().File_Open.Enabled());
@@ -234,9 +234,9 @@ TEST_F(ActivationTest, KeysMissingFromTheFileKeepTheValuesOfTheNetworkBefore)
     WriteBytes(Prog() + "A-UP.TXT", "x");
     platform.Answer(ui::kAnswerNo);
     Activate(1);
-    EXPECT_EQ(app->g.gHostType, 3);
-    EXPECT_EQ(app->g.gUploadFile, Prog() + "A-UP.TXT");
-    EXPECT_EQ(app->g.gSignText1, "Ａの署名");
+    EXPECT_EQ(app->g.gNet.hostType, HostType::Rtbbs);
+    EXPECT_EQ(app->g.gNet.uploadFile, Prog() + "A-UP.TXT");
+    EXPECT_EQ(app->g.gNet.signText[0], "Ａの署名");
     EXPECT_EQ(platform.messages.size(), 1u); // the question about A's upload file
 }
 

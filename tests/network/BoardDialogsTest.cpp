@@ -34,29 +34,31 @@ protected:
 
 TEST_F(BoardDialogsTest, AdditionAppendsItsRowsAfterTheOldEnd)
 {
-    Activate(0);
+    Activate(HostType::BigModel);
     WriteBod({kRuler, ";OLD", "古いボード", kRuler});
-    Add({BoardListItem::Unlisted(0, "NEWS    "), BoardListItem::Unlisted(0, "ＡＢＣＤＥ")}, [&](Form10& f) {
-        EXPECT_EQ(f.List1.List(0), "NEWS     [NEWS] <ボードコメント未設定>");
-        // A full-width symbol longer than its column shifts the text.
-        EXPECT_EQ(f.List1.List(1), "ＡＢＣＤＥ [ＡＢＣＤＥ] <ボードコメント未設定>");
-        EXPECT_FALSE(f.Text1.Visible());
-        f.Command2.click();
-    });
+    Add({BoardListItem::Unlisted(HostType::BigModel, "NEWS    "),
+         BoardListItem::Unlisted(HostType::BigModel, "ＡＢＣＤＥ")},
+        [&](Form10& f) {
+            EXPECT_EQ(f.List1.List(0), "NEWS     [NEWS] <ボードコメント未設定>");
+            // A full-width symbol longer than its column shifts the text.
+            EXPECT_EQ(f.List1.List(1), "ＡＢＣＤＥ [ＡＢＣＤＥ] <ボードコメント未設定>");
+            EXPECT_FALSE(f.Text1.Visible());
+            f.Command2.click();
+        });
     EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, ";OLD", "古いボード", kRuler, ";NEWS", "[NEWS] <ボードコメント未設定>",
                                       kRuler, ";ＡＢＣＤＥ", "[ＡＢＣＤＥ] <ボードコメント未設定>", kRuler}));
 
     // Read again, the full-width board is known whole: its symbol line is
     // what the maintenance list and the lookup find.
-    BoardFile file = ReadBoardFile(BodPath(), 0, BoardLineRule::Host);
+    BoardFile file = ReadBoardFile(BodPath(), HostType::BigModel, BoardLineRule::Host);
     ASSERT_EQ(file.records.size(), 3u);
-    EXPECT_EQ(BoardListItem::FromRecord(0, file.records[2]).symbol, "ＡＢＣＤＥ");
+    EXPECT_EQ(BoardListItem::FromRecord(HostType::BigModel, file.records[2]).symbol, "ＡＢＣＤＥ");
 }
 
 TEST_F(BoardDialogsTest, AdditionCreatesAMissingFileAndEditsMASHAndEriRows)
 {
-    Activate(6);
-    Add({BoardListItem::Unlisted(6, "mash.board.general")}, [&](Form10& f) {
+    Activate(HostType::Mash);
+    Add({BoardListItem::Unlisted(HostType::Mash, "mash.board.general")}, [&](Form10& f) {
         EXPECT_EQ(f.List1.List(0), PadRight("mash.board.general", 32) + " <ボードコメント未設定>");
         f.List1.select(0);
         f.Command4.click();
@@ -68,28 +70,30 @@ TEST_F(BoardDialogsTest, AdditionCreatesAMissingFileAndEditsMASHAndEriRows)
     });
     EXPECT_EQ(BodBytes(), Cp932Lines({"mash.board.general", "一般", kRuler}));
 
-    Activate(7);
+    Activate(HostType::ErikaK);
     WriteBod({kRuler});
-    Add({BoardListItem::Unlisted(7, "01", "BJ\\"), BoardListItem::Unlisted(7, "02", "BJ\\ＰＣ\\")}, [&](Form10& f) {
-        EXPECT_EQ(f.List1.List(0), "01      BJ\\          <ボードコメント未設定>");
-        f.List1.select(1);
-        f.Command4.click();
-        EXPECT_TRUE(f.Text2.Visible());
-        EXPECT_EQ(f.Label1.Caption(), "02");
-        EXPECT_EQ(f.Text2.Text(), "BJ\\ＰＣ\\");
-        EXPECT_EQ(f.Text1.Text(), "<ボードコメント未設定>");
-        EXPECT_FALSE(f.Command2.Visible());
-        f.Text2.type("");
-        platform.Answer(ui::kAnswerOk);
-        f.Command5.click(); // refused: the panel stays
-        EXPECT_TRUE(f.Command5.Visible());
-        f.Text2.type("BJ\\");
-        f.Text1.type("パソコン");
-        f.Command5.click();
-        EXPECT_EQ(f.List1.List(1), "02      BJ\\          パソコン");
-        EXPECT_TRUE(f.Command2.Visible());
-        f.Command2.click();
-    });
+    Add({BoardListItem::Unlisted(HostType::ErikaK, "01", "BJ\\"),
+         BoardListItem::Unlisted(HostType::ErikaK, "02", "BJ\\ＰＣ\\")},
+        [&](Form10& f) {
+            EXPECT_EQ(f.List1.List(0), "01      BJ\\          <ボードコメント未設定>");
+            f.List1.select(1);
+            f.Command4.click();
+            EXPECT_TRUE(f.Text2.Visible());
+            EXPECT_EQ(f.Label1.Caption(), "02");
+            EXPECT_EQ(f.Text2.Text(), "BJ\\ＰＣ\\");
+            EXPECT_EQ(f.Text1.Text(), "<ボードコメント未設定>");
+            EXPECT_FALSE(f.Command2.Visible());
+            f.Text2.type("");
+            platform.Answer(ui::kAnswerOk);
+            f.Command5.click(); // refused: the panel stays
+            EXPECT_TRUE(f.Command5.Visible());
+            f.Text2.type("BJ\\");
+            f.Text1.type("パソコン");
+            f.Command5.click();
+            EXPECT_EQ(f.List1.List(1), "02      BJ\\          パソコン");
+            EXPECT_TRUE(f.Command2.Visible());
+            f.Command2.click();
+        });
     EXPECT_EQ(platform.Prompts(), (std::vector<std::string>{"ﾎﾞｰﾄﾞ名 または 階層 が入力されていません。"}));
     EXPECT_EQ(platform.messages[0].title, "TOMAL97");
     EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, "01", "BJ\\          <ボードコメント未設定>", kRuler, "02",
@@ -98,7 +102,7 @@ TEST_F(BoardDialogsTest, AdditionCreatesAMissingFileAndEditsMASHAndEriRows)
 
 TEST_F(BoardDialogsTest, AdditionRemovesSelectedRowsAndCancelWritesNothing)
 {
-    Activate(2);
+    Activate(HostType::Ktbbs);
     WriteBod({kRuler});
     Add({{"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}}, [&](Form10& f) {
         platform.Answer(ui::kAnswerOk);
@@ -131,7 +135,7 @@ TEST_F(BoardDialogsTest, AdditionRemovesSelectedRowsAndCancelWritesNothing)
 
 TEST_F(BoardDialogsTest, ARowPutStraightIntoTheListIsReadByItsColumns)
 {
-    Activate(7);
+    Activate(HostType::ErikaK);
     WriteBod({kRuler});
     Form10& f = app->form<Form10>();
     f.List1.AddItem("01      BJ\\          総合");
@@ -143,7 +147,7 @@ TEST_F(BoardDialogsTest, ARowPutStraightIntoTheListIsReadByItsColumns)
 // ---- Board selection ----
 
 struct Selection {
-    int host;
+    HostType host;
     std::vector<std::string> lines;
     int pick; // -1: OK without a click; else a double-click on that row
     std::vector<std::string> rows;
@@ -154,12 +158,22 @@ struct Selection {
 TEST_F(BoardDialogsTest, SelectionReturnsTheStoredSymbolLine)
 {
     const std::vector<Selection> cases = {
-        {0, {kRuler, ";GENERAL", "雑談", kRuler, ";PC", "パソコン", kRuler}, -1, {"雑談", "パソコン"}, ";GENERAL", ""},
-        {0, {kRuler, ";GENERAL", "雑談", kRuler, ";PC", "パソコン", kRuler}, 1, {"雑談", "パソコン"}, ";PC", ""},
+        {HostType::BigModel,
+         {kRuler, ";GENERAL", "雑談", kRuler, ";PC", "パソコン", kRuler},
+         -1,
+         {"雑談", "パソコン"},
+         ";GENERAL",
+         ""},
+        {HostType::BigModel,
+         {kRuler, ";GENERAL", "雑談", kRuler, ";PC", "パソコン", kRuler},
+         1,
+         {"雑談", "パソコン"},
+         ";PC",
+         ""},
         // Blanks at either end of the stored line come back with it.
-        {2, {" FREE  ", "/フリー", kRuler}, -1, {"/フリー"}, " FREE  ", ""},
-        {6, {"koppela.sysad", "シスオペ"}, 0, {"シスオペ"}, "koppela.sysad", ""},
-        {7,
+        {HostType::Ktbbs, {" FREE  ", "/フリー", kRuler}, -1, {"/フリー"}, " FREE  ", ""},
+        {HostType::Mash, {"koppela.sysad", "シスオペ"}, 0, {"シスオペ"}, "koppela.sysad", ""},
+        {HostType::ErikaK,
          {kRuler, "01", "BJ\\          総合", kRuler, "02", "BJ\\ＰＣ\\     パソコン", kRuler},
          1,
          {"01 BJ\\          総合", "02 BJ\\ＰＣ\\     パソコン"},
@@ -167,7 +181,7 @@ TEST_F(BoardDialogsTest, SelectionReturnsTheStoredSymbolLine)
          "BJ\\ＰＣ\\"},
     };
     for (const Selection& c : cases) {
-        SCOPED_TRACE("host " + std::to_string(c.host));
+        SCOPED_TRACE("host " + std::to_string(HostNumber(c.host)));
         Activate(c.host);
         WriteBod(c.lines);
         app->g.gDialogOk = 0;
@@ -176,7 +190,7 @@ TEST_F(BoardDialogsTest, SelectionReturnsTheStoredSymbolLine)
             std::vector<std::string> rows;
             for (int i = 0; i < f.List1.ListCount(); ++i) rows.push_back(f.List1.List(i));
             EXPECT_EQ(rows, c.rows);
-            EXPECT_EQ(f.Label7.Visible(), c.host == 7);
+            EXPECT_EQ(f.Label7.Visible(), c.host == HostType::ErikaK);
             EXPECT_EQ(f.List1.ListIndex(), 0); // the first row is shown at once
             if (c.pick < 0) f.Command1.click();
             else f.List1.dblClick(c.pick);
@@ -189,7 +203,7 @@ TEST_F(BoardDialogsTest, SelectionReturnsTheStoredSymbolLine)
 
 TEST_F(BoardDialogsTest, SelectionLabelsForEriHost)
 {
-    Activate(7);
+    Activate(HostType::ErikaK);
     WriteBod({kRuler, "01", "BJ\\          総合", kRuler});
     Select([&](Bord_Sel& f) {
         EXPECT_EQ(f.Label1.Caption(), "総合");
@@ -201,7 +215,7 @@ TEST_F(BoardDialogsTest, SelectionLabelsForEriHost)
 
 TEST_F(BoardDialogsTest, CancelCloseBoxAndEmptyListsAllCountAsCancel)
 {
-    Activate(0);
+    Activate(HostType::BigModel);
     WriteBod({kRuler, ";GENERAL", "雑談", kRuler});
     Select([&](Bord_Sel& f) { f.Command1.click(); });
     ASSERT_EQ(app->g.gDialogOk, 1);
@@ -232,7 +246,7 @@ TEST_F(BoardDialogsTest, CancelCloseBoxAndEmptyListsAllCountAsCancel)
 
 TEST_F(BoardDialogsTest, SelectionHoldsMoreThanAThousandBoards)
 {
-    Activate(2);
+    Activate(HostType::Ktbbs);
     std::vector<std::string> lines{kRuler};
     for (int i = 0; i < 1500; ++i) {
         lines.push_back("B" + std::to_string(i));
@@ -249,7 +263,7 @@ TEST_F(BoardDialogsTest, SelectionHoldsMoreThanAThousandBoards)
 
 TEST_F(BoardDialogsTest, MaintenanceButtonPointsElsewhereAndStays)
 {
-    Activate(0);
+    Activate(HostType::BigModel);
     platform.Answer(ui::kAnswerOk);
     Select([&](Bord_Sel& f) {
         f.Command3.click();

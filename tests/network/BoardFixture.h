@@ -9,15 +9,15 @@
 // board list is TMNETSET/TESTNET.BOD, as activation leaves it.
 class BoardFixture : public AppFixture {
 protected:
-    void Activate(int hostType)
+    void Activate(app::HostType hostType)
     {
         if (!app) Launch();
         app::Shared& g = app->g;
-        g.gHostType = hostType;
+        g.gNet.hostType = hostType;
         g.gNetBase = "TESTNET";
         g.gNetFile = "TESTNET.NET";
         g.gBodPath = g.gAppPath + "TMNETSET/TESTNET.BOD";
-        g.gUploadFile = g.gAppPath + "ROREDUZ.TXT";
+        g.gNet.uploadFile = g.gAppPath + "ROREDUZ.TXT";
     }
 
     std::string BodPath() const { return app->g.gBodPath; }

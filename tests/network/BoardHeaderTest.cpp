@@ -61,12 +61,12 @@ class BoardHeaderTest : public AppFixture {
 protected:
     // The registration draft of a network of the given host with its
     // default headers, and a sample log.
-    void Prepare(int host, const std::vector<std::string>& sample)
+    void Prepare(HostType host, const std::vector<std::string>& sample)
     {
         Launch();
         Shared& g = app->g;
         g.gDraftHostType = host;
-        g.gDraftListHeader = host == 1 ? kPidius : kBigModel;
+        g.gDraftListHeader = host == HostType::Pidius ? kPidius : kBigModel;
         g.gTestLogFile = dir.path() + "logs/SAMPLE.LOG";
         WriteBytes(g.gTestLogFile, Cp932Lines(sample));
     }
@@ -120,7 +120,7 @@ const std::vector<std::string> kBigSample = {
 
 TEST_F(BoardHeaderTest, BigModelVerdictsAndCandidates)
 {
-    Prepare(0, kBigSample);
+    Prepare(HostType::BigModel, kBigSample);
     RunTest(1, [&](HEDER& t) {
         EXPECT_EQ(t.Caption(), "ﾎﾞｰﾄﾞﾍｯﾀﾞｰ設定のﾃｽﾄ");
         EXPECT_EQ(t.Label9.Caption(), app->g.gTestLogFile);
@@ -181,7 +181,7 @@ const std::vector<std::string> kPidiusSample = {
 
 TEST_F(BoardHeaderTest, PidiusVerdictsAndCandidatesOfEveryShape)
 {
-    Prepare(1, kPidiusSample);
+    Prepare(HostType::Pidius, kPidiusSample);
     RunEditor(0, [&](Form12& e) {
         EXPECT_EQ(Candidates(e), (std::vector<std::string>{kPidius[0], kPidius[2], kPidiusSample[7], kPidiusSample[8],
                                                            kPidiusSample[10]}));
@@ -196,7 +196,7 @@ TEST_F(BoardHeaderTest, PidiusVerdictsAndCandidatesOfEveryShape)
 
 TEST_F(BoardHeaderTest, PidiusHidesKindsFiveToSevenButTestsThemAll)
 {
-    Prepare(1, {kPidius[0], kPidius[6] + " 余分"});
+    Prepare(HostType::Pidius, {kPidius[0], kPidius[6] + " 余分"});
     RunTest(1, [&](HEDER& t) {
         for (int k = 5; k < 8; ++k) {
             EXPECT_FALSE(t.KindLabel(k).Visible());
@@ -213,7 +213,7 @@ TEST_F(BoardHeaderTest, PidiusHidesKindsFiveToSevenButTestsThemAll)
 
 TEST_F(BoardHeaderTest, AnEmptySampleFindsNothingAndOffersNoCandidate)
 {
-    Prepare(0, {});
+    Prepare(HostType::BigModel, {});
     app->g.gDraftListHeader[3] = ""; // an empty header needs at least one line
     platform.Answer(ui::kAnswerOk);
     RunEditor(1, [&](Form12& e) {
@@ -238,7 +238,7 @@ TEST_F(BoardHeaderTest, AnEmptySampleFindsNothingAndOffersNoCandidate)
 
 TEST_F(BoardHeaderTest, AnEmptyHeaderIsFoundInAnySampleWithALine)
 {
-    Prepare(0, {"x"});
+    Prepare(HostType::BigModel, {"x"});
     app->g.gDraftListHeader[3] = "";
     RunTest(1, [&](HEDER& t) {
         t.Command2.click();
@@ -250,11 +250,11 @@ TEST_F(BoardHeaderTest, AnEmptyHeaderIsFoundInAnySampleWithALine)
 
 TEST_F(BoardHeaderTest, WorksOnTheRegistrationDraftNeverOnTheActiveNetwork)
 {
-    Prepare(0, kBigSample);
+    Prepare(HostType::BigModel, kBigSample);
     Shared& g = app->g;
-    g.gHostType = 1;
-    g.gListHeader = kPidius;
-    g.gListHeader[1] = kBigModel[0]; // would be found in the sample
+    g.gNet.hostType = HostType::Pidius;
+    g.gNet.listHeader = kPidius;
+    g.gNet.listHeader[1] = kBigModel[0]; // would be found in the sample
     g.gDraftListHeader[0] = "-NUM- changed";
     RunEditor(1, [&](Form12& e) {
         EXPECT_EQ(e.KindLabel(0).BackColor(), ui::kDefaultColor);
@@ -268,10 +268,10 @@ TEST_F(BoardHeaderTest, WorksOnTheRegistrationDraftNeverOnTheActiveNetwork)
         e.Command3.click();
     });
     EXPECT_EQ(g.gDraftListHeader[2], kBigModel[2] + " ");
-    EXPECT_EQ(g.gHostType, 1);
-    EXPECT_EQ(g.gListHeader[0], kPidius[0]);
-    EXPECT_EQ(g.gListHeader[1], kBigModel[0]);
-    EXPECT_EQ(g.gListHeader[2], kPidius[2]);
+    EXPECT_EQ(g.gNet.hostType, HostType::Pidius);
+    EXPECT_EQ(g.gNet.listHeader[0], kPidius[0]);
+    EXPECT_EQ(g.gNet.listHeader[1], kBigModel[0]);
+    EXPECT_EQ(g.gNet.listHeader[2], kPidius[2]);
 }
 
 TEST_F(BoardHeaderTest, ALongSampleKeepsEveryCandidate)
@@ -284,7 +284,7 @@ TEST_F(BoardHeaderTest, ALongSampleKeepsEveryCandidate)
         sample.push_back(title);
         sample.push_back("00001  97/05/03 09:00:00 ZUK03961  本文");
     }
-    Prepare(0, sample);
+    Prepare(HostType::BigModel, sample);
     RunEditor(1, [&](Form12& e) {
         EXPECT_EQ(e.Combo1.ListCount(), entries);
         EXPECT_EQ(e.Label1.Caption(), "ボードヘッダーの候補数： 5000");
@@ -295,7 +295,7 @@ TEST_F(BoardHeaderTest, ALongSampleKeepsEveryCandidate)
 
 TEST_F(BoardHeaderTest, ASampleThatIsGoneIsReported)
 {
-    Prepare(0, kBigSample);
+    Prepare(HostType::BigModel, kBigSample);
     std::remove(app->g.gTestLogFile.c_str());
     platform.Answer(ui::kAnswerOk);
     RunTest(1, [&](HEDER& t) {
@@ -313,7 +313,7 @@ TEST_F(BoardHeaderTest, ASampleThatIsGoneIsReported)
 
 TEST_F(BoardHeaderTest, EditorOkReportsTheStateToTheAddDialog)
 {
-    Prepare(0, kBigSample);
+    Prepare(HostType::BigModel, kBigSample);
     FakeCfgEdit& add = app->form<FakeCfgEdit>();
     add.Show();
     RunEditor(1, [&](Form12& e) {
@@ -341,7 +341,7 @@ TEST_F(BoardHeaderTest, EditorOkReportsTheStateToTheAddDialog)
 
 TEST_F(BoardHeaderTest, EditorOkWithEmptyBoxesShowsThemRedAndStaysOpen)
 {
-    Prepare(0, kBigSample);
+    Prepare(HostType::BigModel, kBigSample);
     FakeCfgSel& change = app->form<FakeCfgSel>();
     change.Show();
     RunEditor(0, [&](Form12& e) {
@@ -373,7 +373,7 @@ TEST_F(BoardHeaderTest, EditorOkWithEmptyBoxesShowsThemRedAndStaysOpen)
 
 TEST_F(BoardHeaderTest, PidiusEditorComparesOnlyKindsZeroToFour)
 {
-    Prepare(1, kPidiusSample);
+    Prepare(HostType::Pidius, kPidiusSample);
     app->g.gDraftListHeader[5] = "";
     FakeCfgSel& change = app->form<FakeCfgSel>();
     change.Show();
@@ -393,19 +393,20 @@ TEST_F(BoardHeaderTest, PidiusEditorComparesOnlyKindsZeroToFour)
 
 TEST_F(BoardHeaderTest, RestoreDefaultGivesEachHostsHeaders)
 {
-    for (int host : {0, 1}) {
+    for (HostType host : {HostType::BigModel, HostType::Pidius}) {
         Prepare(host, {});
-        const int rows = host == 1 ? 5 : 8;
+        const bool pidius = host == HostType::Pidius;
+        const int rows = pidius ? 5 : 8;
         const std::vector<int> bytes =
-            host == 1 ? std::vector<int>{38, 46, 73, 45, 77} : std::vector<int>{45, 53, 41, 45, 41, 49, 45, 43};
+            pidius ? std::vector<int>{38, 46, 73, 45, 77} : std::vector<int>{45, 53, 41, 45, 41, 49, 45, 43};
         RunEditor(1, [&](Form12& e) {
             for (int k = 0; k < rows; ++k) {
                 e.TargetOption(k).click();
                 e.HeaderBox(k).type("");
                 e.Command4.click();
-                const auto& expected = host == 1 ? kPidius : kBigModel;
-                EXPECT_EQ(e.HeaderBox(k).Text(), expected[static_cast<std::size_t>(k)]) << host << " " << k;
-                EXPECT_EQ(SJIS_LEN(e.HeaderBox(k).Text()), bytes[static_cast<std::size_t>(k)]) << host << " " << k;
+                const auto& expected = pidius ? kPidius : kBigModel;
+                EXPECT_EQ(e.HeaderBox(k).Text(), expected[static_cast<std::size_t>(k)]) << pidius << " " << k;
+                EXPECT_EQ(SJIS_LEN(e.HeaderBox(k).Text()), bytes[static_cast<std::size_t>(k)]) << pidius << " " << k;
             }
             e.Command1.click();
         });
@@ -414,7 +415,7 @@ TEST_F(BoardHeaderTest, RestoreDefaultGivesEachHostsHeaders)
 
 TEST_F(BoardHeaderTest, CancelAfterCopyingLeavesTheHeadersAsBefore)
 {
-    Prepare(0, kBigSample);
+    Prepare(HostType::BigModel, kBigSample);
     FakeCfgEdit& add = app->form<FakeCfgEdit>();
     add.Show();
     RunEditor(1, [&](Form12& e) {
@@ -429,7 +430,7 @@ TEST_F(BoardHeaderTest, CancelAfterCopyingLeavesTheHeadersAsBefore)
 
 TEST_F(BoardHeaderTest, ADialogThatSteppedAsideIsShownAgainAfterTheTest)
 {
-    Prepare(0, kBigSample);
+    Prepare(HostType::BigModel, kBigSample);
     FakeCfgEdit& add = app->form<FakeCfgEdit>();
     add.Hide();
     platform.OnModal("HEDER", [](ui::Form& f) {

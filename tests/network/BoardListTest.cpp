@@ -35,7 +35,7 @@ protected:
 // ---- File format ----
 
 struct RoundTrip {
-    int host;
+    HostType host;
     std::vector<std::string> lines;
     std::vector<std::string> rows; // as the maintenance list shows them
 };
@@ -43,23 +43,23 @@ struct RoundTrip {
 TEST_F(BoardListTest, SavingAWellFormedListReproducesItByteForByte)
 {
     const std::vector<RoundTrip> cases = {
-        {0,
+        {HostType::BigModel,
          {kRuler, ";GENERAL", "雑談ボード", kRuler, ";ＰＣ談話", "パソコンの話題", kRuler, ";AＢＣＤＥ",
           "奇数バイトで切れる記号", kRuler},
          {"GENERAL  雑談ボード", "ＰＣ談話 パソコンの話題", "AＢＣＤＥ 奇数バイトで切れる記号"}},
-        {2,
+        {HostType::Ktbbs,
          {kRuler, "FREE", "[FREE] <ボードコメント未設定>", kRuler, "ＡＢＣＤＥ", "全角の記号", kRuler},
          {"FREE     [FREE] <ボードコメント未設定>", "ＡＢＣＤＥ 全角の記号"}},
-        {6,
+        {HostType::Mash,
          {kRuler, "koppela.sysad", "シスオペ連絡", kRuler, "ほげほげ.ふがふが.とても長いボード名です", "長い名前",
           kRuler},
          {"koppela.sysad                    シスオペ連絡", "ほげほげ.ふがふが.とても長いボード名です 長い名前"}},
-        {7,
+        {HostType::ErikaK,
          {kRuler, "01", Eri("BJ\\", "総合掲示板"), kRuler, "0A", Eri("BJ\\ＰＣ\\", "パソコン"), kRuler},
          {"01 " + Eri("BJ\\", "総合掲示板"), "0A " + Eri("BJ\\ＰＣ\\", "パソコン")}},
     };
     for (const RoundTrip& c : cases) {
-        SCOPED_TRACE("host " + std::to_string(c.host));
+        SCOPED_TRACE("host " + std::to_string(HostNumber(c.host)));
         Activate(c.host);
         WriteBod(c.lines);
         const std::string before = BodBytes();
@@ -73,10 +73,10 @@ TEST_F(BoardListTest, SavingAWellFormedListReproducesItByteForByte)
 
 TEST_F(BoardListTest, ReaderRulesPerHostAndLine)
 {
-    Activate(0);
+    Activate(HostType::BigModel);
     // An empty line between records is a stray line too.
     WriteBod({kRuler, "stray line", "", ";A", "/text that starts with a slash", kRuler, "", ";LAST"});
-    BoardFile host = ReadBoardFile(BodPath(), 0, BoardLineRule::Host);
+    BoardFile host = ReadBoardFile(BodPath(), HostType::BigModel, BoardLineRule::Host);
     ASSERT_TRUE(host.exists);
     ASSERT_EQ(host.records.size(), 2u);
     EXPECT_EQ(host.records[0].symbolLine, ";A");
@@ -86,7 +86,7 @@ TEST_F(BoardListTest, ReaderRulesPerHostAndLine)
     EXPECT_EQ(host.records[1].textLine, "");
 
     // Every non-comment line begins a record for the selection dialog.
-    BoardFile any = ReadBoardFile(BodPath(), 0, BoardLineRule::AnyLine);
+    BoardFile any = ReadBoardFile(BodPath(), HostType::BigModel, BoardLineRule::AnyLine);
     ASSERT_EQ(any.records.size(), 3u);
     EXPECT_EQ(any.records[0].symbolLine, "stray line");
     EXPECT_EQ(any.records[0].textLine, "");
@@ -94,45 +94,45 @@ TEST_F(BoardListTest, ReaderRulesPerHostAndLine)
     EXPECT_EQ(any.records[2].symbolLine, "");
     EXPECT_EQ(any.records[2].textLine, ";LAST");
 
-    EXPECT_TRUE(ReadBoardFile(BodPath(), 5, BoardLineRule::Host).records.empty());
-    BoardFile missing = ReadBoardFile(BodPath() + ".none", 0, BoardLineRule::Host);
+    EXPECT_TRUE(ReadBoardFile(BodPath(), HostType::Nifty, BoardLineRule::Host).records.empty());
+    BoardFile missing = ReadBoardFile(BodPath() + ".none", HostType::BigModel, BoardLineRule::Host);
     EXPECT_FALSE(missing.exists);
     EXPECT_TRUE(missing.error.empty());
 }
 
 TEST_F(BoardListTest, WritersPutTheRulerAroundTrimmedRecords)
 {
-    Activate(1);
-    std::vector<BoardListItem> items{{" AB ", "  名前  "}, BoardListItem::Unlisted(1, "ＸＹＺ１２")};
-    ASSERT_TRUE(WriteBoardFile(BodPath(), 1, items));
+    Activate(HostType::Pidius);
+    std::vector<BoardListItem> items{{" AB ", "  名前  "}, BoardListItem::Unlisted(HostType::Pidius, "ＸＹＺ１２")};
+    ASSERT_TRUE(WriteBoardFile(BodPath(), HostType::Pidius, items));
     EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, ";AB", "名前", kRuler, ";ＸＹＺ１２",
                                       "[ＸＹＺ１２] <ボードコメント未設定>", kRuler}));
     // Appending adds records after the old end, with no ruler before them.
-    ASSERT_TRUE(AppendBoardFile(BodPath(), 1, {{"NEW", "新"}}));
+    ASSERT_TRUE(AppendBoardFile(BodPath(), HostType::Pidius, {{"NEW", "新"}}));
     EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, ";AB", "名前", kRuler, ";ＸＹＺ１２",
                                       "[ＸＹＺ１２] <ボードコメント未設定>", kRuler, ";NEW", "新", kRuler}));
     // NIFTY-Serve keeps no records: a ruler per row.
-    ASSERT_TRUE(WriteBoardFile(BodPath(), 5, items));
+    ASSERT_TRUE(WriteBoardFile(BodPath(), HostType::Nifty, items));
     EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, kRuler, kRuler}));
 }
 
 TEST_F(BoardListTest, RowsOfBothFormsAndBackByColumns)
 {
-    EXPECT_EQ(BoardListItem::Unlisted(2, "FREE    ").Row(2, BoardRowForm::Addition),
+    EXPECT_EQ(BoardListItem::Unlisted(HostType::Ktbbs, "FREE    ").Row(HostType::Ktbbs, BoardRowForm::Addition),
               "FREE     [FREE] <ボードコメント未設定>");
-    EXPECT_EQ(BoardListItem::Unlisted(6, "mash.board").Row(6, BoardRowForm::Addition),
+    EXPECT_EQ(BoardListItem::Unlisted(HostType::Mash, "mash.board").Row(HostType::Mash, BoardRowForm::Addition),
               "mash.board                       <ボードコメント未設定>");
-    BoardListItem eri = BoardListItem::Unlisted(7, "01", "BJ\\");
-    EXPECT_EQ(eri.Row(7, BoardRowForm::Addition), "01      BJ\\          <ボードコメント未設定>");
-    EXPECT_EQ(eri.Row(7, BoardRowForm::Maintenance), "01 BJ\\          <ボードコメント未設定>");
+    BoardListItem eri = BoardListItem::Unlisted(HostType::ErikaK, "01", "BJ\\");
+    EXPECT_EQ(eri.Row(HostType::ErikaK, BoardRowForm::Addition), "01      BJ\\          <ボードコメント未設定>");
+    EXPECT_EQ(eri.Row(HostType::ErikaK, BoardRowForm::Maintenance), "01 BJ\\          <ボードコメント未設定>");
     EXPECT_EQ(eri.Level(), "BJ\\");
     EXPECT_EQ(eri.Name(), "<ボードコメント未設定>");
 
     // A row taken apart by its columns, as the two dialogs read a bare row.
-    BoardListItem back = BoardListItem::FromRow(7, eri.Row(7, BoardRowForm::Addition));
+    BoardListItem back = BoardListItem::FromRow(HostType::ErikaK, eri.Row(HostType::ErikaK, BoardRowForm::Addition));
     EXPECT_EQ(back.symbol, "01");
     EXPECT_EQ(back.text, "BJ\\          <ボードコメント未設定>");
-    back = BoardListItem::FromRow(0, "GENERAL  雑談 ");
+    back = BoardListItem::FromRow(HostType::BigModel, "GENERAL  雑談 ");
     EXPECT_EQ(back.symbol, "GENERAL");
     EXPECT_EQ(back.text, "雑談");
 }
@@ -140,7 +140,7 @@ TEST_F(BoardListTest, RowsOfBothFormsAndBackByColumns)
 // ---- Name lookup ----
 
 struct Lookup {
-    int host;
+    HostType host;
     std::vector<std::string> lines;
     std::string symbol;
     std::optional<std::string> name;
@@ -151,29 +151,29 @@ TEST_F(BoardListTest, FindBoardNamePerHost)
     const std::vector<std::string> big = {kRuler, ";GENERAL",   " 雑談ボード ", kRuler,
                                           ";ABC", "ABC の名前", kRuler,         ";TAIL"};
     const std::vector<Lookup> cases = {
-        {0, big, "GENERAL", " 雑談ボード "},
-        {0, big, "ABC     ", "ABC の名前"}, // trailing blanks of the symbol
-        {1, big, "ABC", "ABC の名前"},
-        {0, big, "abc", std::nullopt}, // case counts
-        {0, big, "TAIL", ""},          // no text line after the last symbol
+        {HostType::BigModel, big, "GENERAL", " 雑談ボード "},
+        {HostType::BigModel, big, "ABC     ", "ABC の名前"}, // trailing blanks of the symbol
+        {HostType::Pidius, big, "ABC", "ABC の名前"},
+        {HostType::BigModel, big, "abc", std::nullopt}, // case counts
+        {HostType::BigModel, big, "TAIL", ""},          // no text line after the last symbol
         // A text line whose characters 2-9 equal the symbol matches too.
-        {0, {"xFAKE", "after text"}, "FAKE", "after text"},
+        {HostType::BigModel, {"xFAKE", "after text"}, "FAKE", "after text"},
         // Characters, not bytes: a full-width symbol of eight characters.
-        {0, {";ＡＢＣＤＥＦＧＨ", "全角"}, "ＡＢＣＤＥＦＧＨ", "全角"},
-        {2, {kRuler, "FREE", "フリー", kRuler}, "FREE", "フリー"},
-        {2, {kRuler, "FREE", "フリー", kRuler}, ";FREE", std::nullopt},
-        {6, {kRuler, "koppela.sysad", "シスオペ", kRuler}, "koppela.sysad", "シスオペ"},
-        {5, {kRuler, "FREE", "フリー", kRuler}, "FREE", std::nullopt},
+        {HostType::BigModel, {";ＡＢＣＤＥＦＧＨ", "全角"}, "ＡＢＣＤＥＦＧＨ", "全角"},
+        {HostType::Ktbbs, {kRuler, "FREE", "フリー", kRuler}, "FREE", "フリー"},
+        {HostType::Ktbbs, {kRuler, "FREE", "フリー", kRuler}, ";FREE", std::nullopt},
+        {HostType::Mash, {kRuler, "koppela.sysad", "シスオペ", kRuler}, "koppela.sysad", "シスオペ"},
+        {HostType::Nifty, {kRuler, "FREE", "フリー", kRuler}, "FREE", std::nullopt},
         // 絵理香K版: a code whose level differs is skipped with its text line.
-        {7,
+        {HostType::ErikaK,
          {kRuler, "01", Eri("ＸＹ\\", "別の階層"), kRuler, "01", Eri("BJ\\", "総合掲示板"), kRuler},
          "01 BJ\\",
          "総合掲示板"},
-        {7, {kRuler, "01", Eri("BJ\\ＰＣ\\", "パソコン"), kRuler}, "01 BJ\\ＰＣ\\", "パソコン"},
-        {7, {kRuler, "01", Eri("BJ\\ＰＣ\\", "パソコン"), kRuler}, "02 BJ\\ＰＣ\\", std::nullopt},
-        {7, {kRuler, "01"}, "01 BJ\\", std::nullopt},
-        {0, {}, "GENERAL", std::nullopt},
-        {0, {kRuler, kRuler}, "GENERAL", std::nullopt},
+        {HostType::ErikaK, {kRuler, "01", Eri("BJ\\ＰＣ\\", "パソコン"), kRuler}, "01 BJ\\ＰＣ\\", "パソコン"},
+        {HostType::ErikaK, {kRuler, "01", Eri("BJ\\ＰＣ\\", "パソコン"), kRuler}, "02 BJ\\ＰＣ\\", std::nullopt},
+        {HostType::ErikaK, {kRuler, "01"}, "01 BJ\\", std::nullopt},
+        {HostType::BigModel, {}, "GENERAL", std::nullopt},
+        {HostType::BigModel, {kRuler, kRuler}, "GENERAL", std::nullopt},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Lookup& c = cases[i];
@@ -185,7 +185,7 @@ TEST_F(BoardListTest, LookupTellsOfAMissAndOfAMissingFile)
 {
     const std::string miss =
         "BDLISTファイルに、『ボートシンボル』が登録されていません。\n【ボード名】が取得できませんでした。";
-    Activate(0);
+    Activate(HostType::BigModel);
     std::string name = "old";
     platform.Answer(ui::kAnswerOk);
     BOARD_NAME_LOOKUP(*app, "GENERAL", name); // no board list at all
@@ -211,7 +211,7 @@ TEST_F(BoardListTest, LookupTellsOfAMissAndOfAMissingFile)
 
 TEST_F(BoardListTest, MenuWithoutAFileSaysSoAndOpensNothing)
 {
-    Activate(0);
+    Activate(HostType::BigModel);
     platform.Answer(ui::kAnswerOk);
     app->main().MENTE[0].click();
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -222,7 +222,7 @@ TEST_F(BoardListTest, MenuWithoutAFileSaysSoAndOpensNothing)
 
 TEST_F(BoardListTest, StrayLinesAreDroppedAndAnEmptyListLeavesOneRuler)
 {
-    Activate(0);
+    Activate(HostType::BigModel);
     WriteBod({kRuler, "stray", ";A", "Ａの名前", "another stray", kRuler, ";B", "Ｂの名前", kRuler});
     Maintain([&](Form11& f) {
         EXPECT_EQ(Rows(f), (std::vector<std::string>{"A        Ａの名前", "B        Ｂの名前"}));
@@ -244,7 +244,7 @@ TEST_F(BoardListTest, StrayLinesAreDroppedAndAnEmptyListLeavesOneRuler)
 
 TEST_F(BoardListTest, NewBoardsPerHostAndRefusedEmptyInput)
 {
-    Activate(7);
+    Activate(HostType::ErikaK);
     WriteBod({kRuler});
     Maintain([&](Form11& f) {
         EXPECT_FALSE(f.Command13.Visible());
@@ -277,7 +277,7 @@ TEST_F(BoardListTest, NewBoardsPerHostAndRefusedEmptyInput)
     EXPECT_EQ(platform.messages[0].title, "TOMAL97");
     EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, "01", Eri("BJ\\", "総合"), kRuler}));
 
-    Activate(6);
+    Activate(HostType::Mash);
     WriteBod({kRuler});
     Maintain([&](Form11& f) {
         f.Command10.click();
@@ -295,7 +295,7 @@ TEST_F(BoardListTest, NewBoardsPerHostAndRefusedEmptyInput)
 
 TEST_F(BoardListTest, EditingKeepsAWholeFullWidthSymbol)
 {
-    Activate(2);
+    Activate(HostType::Ktbbs);
     WriteBod({kRuler, "AＢＣＤＥ", "旧名", kRuler});
     Maintain([&](Form11& f) {
         platform.Answer(ui::kAnswerOk);
@@ -320,7 +320,7 @@ TEST_F(BoardListTest, EditingKeepsAWholeFullWidthSymbol)
     EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, "AＢＣＤＥ", "新しい名前", kRuler}));
 
     // 絵理香K版: a level of three bytes is written padded to twelve.
-    Activate(7);
+    Activate(HostType::ErikaK);
     WriteBod({kRuler, "01", Eri("BJ\\ＰＣ\\", "パソコン"), kRuler});
     Maintain([&](Form11& f) {
         f.List1.select(0);
@@ -351,7 +351,7 @@ TEST_F(BoardListTest, MovesAndTheirRefusals)
         {6, 0, {"A", "B", "C", "D"}, top},     {7, 0, {"A", "B", "C", "D"}, top},
         {8, 3, {"A", "B", "C", "D"}, bottom},  {9, 3, {"A", "B", "C", "D"}, bottom},
     };
-    Activate(3);
+    Activate(HostType::Rtbbs);
     WriteBod({kRuler, "A", "a", kRuler, "B", "b", kRuler, "C", "c", kRuler, "D", "d", kRuler});
     Maintain([&](Form11& f) {
         for (const MoveCase& c : cases) {
@@ -396,8 +396,8 @@ TEST_F(BoardListTest, MovesAndTheirRefusals)
 
 TEST_F(BoardListTest, UnreadClearAndSearchListScriptsAreByteExact)
 {
-    Activate(0);
-    app->g.gUploadFile = dir.path() + "term/UP.TXT";
+    Activate(HostType::BigModel);
+    app->g.gNet.uploadFile = dir.path() + "term/UP.TXT";
     WriteBod({kRuler, ";GENERAL", "雑談", kRuler, ";ＰＣ談話", "パソコン", kRuler});
     const std::string del = dir.path() + "term/DEL.TXT";
     const std::string acommand = dir.path() + "term/ACOMMAND.TXT";
@@ -434,8 +434,8 @@ TEST_F(BoardListTest, UnreadClearAndSearchListScriptsAreByteExact)
 
 TEST_F(BoardListTest, ScriptsOfAnEmptyListACancelAndAFailedWrite)
 {
-    Activate(0);
-    app->g.gUploadFile = "UP.TXT"; // no folder: the dialog's own
+    Activate(HostType::BigModel);
+    app->g.gNet.uploadFile = "UP.TXT"; // no folder: the dialog's own
     WriteBod({kRuler});
     const std::string folder = dir.path() + "afolder";
     std::filesystem::create_directories(folder);
@@ -463,7 +463,7 @@ TEST_F(BoardListTest, ScriptsOfAnEmptyListACancelAndAFailedWrite)
 TEST_F(BoardListTest, AFailedSaveKeepsTheWindowAndTheFile)
 {
     namespace fs = std::filesystem;
-    Activate(2);
+    Activate(HostType::Ktbbs);
     WriteBod({kRuler, "A", "a", kRuler});
     const std::string before = BodBytes();
     const std::string folder = app->g.gAppPath + "TMNETSET";

@@ -22,25 +22,25 @@ TEST(HostTableTest, DefaultsHaveTheirByteWidths)
         EXPECT_EQ(SJIS_LEN(hosts::BigModelDefaultHeaders()[k]), big[k]) << k;
         EXPECT_EQ(SJIS_LEN(hosts::PidiusDefaultHeaders()[k]), pidius[k]) << k;
     }
-    EXPECT_EQ(SJIS_LEN(hosts::DefaultEndOfReadMarker(0)), 74);
-    EXPECT_EQ(SJIS_LEN(hosts::DefaultEndOfReadMarker(2)), 76);
-    EXPECT_EQ(hosts::DefaultEndOfReadMarker(5).substr(0, 3), "　");
-    EXPECT_EQ(hosts::ChoiceName(4), "ＶＳ");
-    EXPECT_EQ(hosts::StatusName(4), "VS");
-    EXPECT_EQ(hosts::StatusName(1), "ﾋﾟﾃﾞｨｳｽ");
-    EXPECT_EQ(hosts::ChoiceName(8), "");
+    EXPECT_EQ(SJIS_LEN(hosts::DefaultEndOfReadMarker(HostType::BigModel)), 74);
+    EXPECT_EQ(SJIS_LEN(hosts::DefaultEndOfReadMarker(HostType::Ktbbs)), 76);
+    EXPECT_EQ(hosts::DefaultEndOfReadMarker(HostType::Nifty).substr(0, 3), "　");
+    EXPECT_EQ(hosts::ChoiceName(HostType::Vs), "ＶＳ");
+    EXPECT_EQ(hosts::StatusName(HostType::Vs), "VS");
+    EXPECT_EQ(hosts::StatusName(HostType::Pidius), "ﾋﾟﾃﾞｨｳｽ");
+    EXPECT_EQ(hosts::ChoiceName(static_cast<HostType>(8)), ""); // no host of that number
 
     hosts::ListHeaders pidiusEdited = hosts::PidiusDefaultHeaders();
     pidiusEdited[6] = "anything"; // kinds 5 to 7 are not compared for ピディウス
-    EXPECT_TRUE(hosts::HeadersAreDefault(hosts::kPidius, pidiusEdited));
+    EXPECT_TRUE(hosts::HeadersAreDefault(app::HostType::Pidius, pidiusEdited));
     pidiusEdited[4] = "changed";
-    EXPECT_FALSE(hosts::HeadersAreDefault(hosts::kPidius, pidiusEdited));
+    EXPECT_FALSE(hosts::HeadersAreDefault(app::HostType::Pidius, pidiusEdited));
 }
 
 NetSettings Before()
 {
     NetSettings s;
-    s.hostType = 3;
+    s.hostType = HostType::Rtbbs;
     s.listHeader.fill("old");
     s.uploadFile = "/old/UP.TXT";
     s.logDir = "/old/";
@@ -63,7 +63,7 @@ TEST(NetSettingsReadTest, EachKeyByItsRule)
         {"Ans_hd:", [](auto& s) { return s.listHeader[7] == hosts::BigModelDefaultHeaders()[7]; }},
         {"Mailhd: ", [](auto& s) { return s.listHeader[2] == " "; }},
         {"Telehd:Task  ﾃｽﾄ", [](auto& s) { return s.listHeader[3] == "Task  ﾃｽﾄ"; }},
-        {"HOSTTY:5", [](auto& s) { return s.hostType == 5; }},
+        {"HOSTTY:5", [](auto& s) { return s.hostType == HostType::Nifty; }},
         {"TOPMEN:", [](auto& s) { return s.topMenuMark.empty(); }},
         {"Handle: 山田 ", [](auto& s) { return s.handle == " 山田 "; }},
         {"Upfile:", [](auto& s) { return s.uploadFile == kApp + "ROREDUZ.TXT"; }},
@@ -89,8 +89,8 @@ TEST(NetSettingsReadTest, EachKeyByItsRule)
         {"FUTER1:10", [](auto& s) { return s.footerOn[0] == 1; }},
         {"FUTER2:0", [](auto& s) { return s.footerOn[1] == 0; }},
         {"FUTER3:", [](auto& s) { return s.footerOn[2] == 1; }},
-        {" HOSTTY:5", [](auto& s) { return s.hostType == 3; }},
-        {"hostty:5", [](auto& s) { return s.hostType == 3; }},
+        {" HOSTTY:5", [](auto& s) { return s.hostType == HostType::Rtbbs; }},
+        {"hostty:5", [](auto& s) { return s.hostType == HostType::Rtbbs; }},
     };
     for (const Case& c : cases) {
         NetSettings s = Before();
@@ -109,7 +109,7 @@ TEST(NetSettingsReadTest, MissingKeysKeepTheirValuesAndTheLastLineWins)
     EXPECT_EQ(s.signText[0], "f1");
 
     r = ReadNetSettings({"HOSTTY:2", "Handle:a", "Handle:b", "CoprSe:2"}, kApp, s);
-    EXPECT_EQ(s.hostType, 2);
+    EXPECT_EQ(s.hostType, HostType::Ktbbs);
     EXPECT_EQ(s.handle, "b");
     EXPECT_TRUE(r.coprSelSet);
 }
@@ -119,11 +119,11 @@ TEST(NetSettingsReadTest, AHostTypeThatNamesNoHostIsReported)
     for (const char* value : {"", "x", "8", "-1", "12", "2a"}) {
         NetSettings s = Before();
         EXPECT_FALSE(ReadNetSettings({std::string("HOSTTY:") + value}, kApp, s).hostTypeValid) << value;
-        EXPECT_EQ(s.hostType, 3) << value;
+        EXPECT_EQ(s.hostType, HostType::Rtbbs) << value;
     }
     NetSettings s = Before();
     EXPECT_TRUE(ReadNetSettings({"HOSTTY:x", "HOSTTY:7"}, kApp, s).hostTypeValid);
-    EXPECT_EQ(s.hostType, 7);
+    EXPECT_EQ(s.hostType, HostType::ErikaK);
 }
 
 class NetFileWriteTest : public NetworkFixture {
@@ -134,26 +134,26 @@ protected:
         Shared& g = app->g;
         g.gNetFile = "BIG.NET";
         g.gNetName = "  ＢＩＧネット ";
-        g.gHostType = 0;
-        g.gListHeader = hosts::BigModelDefaultHeaders();
-        g.gListHeader[1] = "";
-        g.gListHeader[2] = "-NUM- MAIL";
-        g.gReadModeSysop = 1;
-        g.gGroupMail = 1;
-        g.gLogDir = "/logs/";
-        g.gLogMask = "BG*.LOG";
-        g.gUploadFile = "/up/ROREDUZ.TXT";
-        g.gHandle = "やまだ";
-        g.gCoprSel = 2;
-        g.gTopMenuMark = "MAIN>";
-        g.gSignAlign = 0;
-        g.gSignText1 = "一行目";
-        g.gSignText2 = "";
-        g.gSignText3 = "TOMAL97";
-        g.gSignText4 = "四";
-        g.gFooterOn1 = 1;
-        g.gFooterOn2 = 0;
-        g.gFooterOn3 = 1;
+        g.gNet.hostType = HostType::BigModel;
+        g.gNet.listHeader = hosts::BigModelDefaultHeaders();
+        g.gNet.listHeader[1] = "";
+        g.gNet.listHeader[2] = "-NUM- MAIL";
+        g.gNet.readModeSysop = 1;
+        g.gNet.groupMail = 1;
+        g.gNet.logDir = "/logs/";
+        g.gNet.logMask = "BG*.LOG";
+        g.gNet.uploadFile = "/up/ROREDUZ.TXT";
+        g.gNet.handle = "やまだ";
+        g.gNet.coprSel = 2;
+        g.gNet.topMenuMark = "MAIN>";
+        g.gNet.signAlign = 0;
+        g.gNet.signText[0] = "一行目";
+        g.gNet.signText[1] = "";
+        g.gNet.signText[2] = "TOMAL97";
+        g.gNet.signText[3] = "四";
+        g.gNet.footerOn[0] = 1;
+        g.gNet.footerOn[1] = 0;
+        g.gNet.footerOn[2] = 1;
     }
 };
 
@@ -195,7 +195,7 @@ TEST_F(NetFileWriteTest, WritesTheKeysInItsOrderAndCarriesTheOthersOver)
 
 TEST_F(NetFileWriteTest, OtherHostsGetNoHeaderOrSwitchLines)
 {
-    app->g.gHostType = 2;
+    app->g.gNet.hostType = HostType::Ktbbs;
     app->hooks.NET_FILE_WRITE();
     std::string bytes = ReadBytes(NetSet() + "BIG.NET");
     EXPECT_EQ(bytes.substr(0, bytes.find("Logfdr:")), Cp932Lines({"Net_nm:ＢＩＧネット", "HOSTTY:2"}));

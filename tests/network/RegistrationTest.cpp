@@ -100,12 +100,12 @@ TEST_F(RegistrationTest, RegistersABigModelNetworkWithItsCompanionFiles)
     EXPECT_EQ(platform.openDialogs[1].title, "ﾛｸﾞﾃﾞｨﾚｸﾄﾘｰの設定 + ﾛｸﾞﾌｧｲﾙ名(ﾜｲﾙﾄﾞｶｰﾄﾞ)の設定");
     EXPECT_EQ(platform.openDialogs[1].flags, 0x1004);
 
-    EXPECT_EQ(
-        Net("BIGNET.NET"),
-        Cp932Lines(Join({{"Net_nm:ＢＩＧネット"},
-                         HeaderLines(hosts::BigModelDefaultHeaders()),
-                         {"HOSTTY:0", "TOPMEN:" + hosts::DefaultEndOfReadMarker(0), "Logfdr:" + Prog() + "logs/BI*.LOG",
-                          "Upfile:" + Prog() + "up/ROREDUZ.TXT", "Handle:やまだ", "Readmd:ON", "Dhmail:OFF"}})));
+    EXPECT_EQ(Net("BIGNET.NET"),
+              Cp932Lines(Join({{"Net_nm:ＢＩＧネット"},
+                               HeaderLines(hosts::BigModelDefaultHeaders()),
+                               {"HOSTTY:0", "TOPMEN:" + hosts::DefaultEndOfReadMarker(HostType::BigModel),
+                                "Logfdr:" + Prog() + "logs/BI*.LOG", "Upfile:" + Prog() + "up/ROREDUZ.TXT",
+                                "Handle:やまだ", "Readmd:ON", "Dhmail:OFF"}})));
     EXPECT_EQ(ReadBytes(Prog() + "TOMAL97.NDB"), Cp932Lines({"OLD" + std::string(37, ' ') + " OLD.NET",
                                                              "ＢＩＧネット" + std::string(28, ' ') + " BIGNET.NET"}));
     EXPECT_EQ(Net("BIGNET.IDL"), Cp932Lines({"DUMY1 ダミー"}));
@@ -127,22 +127,23 @@ TEST_F(RegistrationTest, OtherHostsWriteOnlyTheLinesTheyUse)
     // in another folder, and an empty upload path is accepted.
     Register(
         [](Cfg_Edit& d) {
-            d.Combo1.select(hosts::kKtbbs);
-            EXPECT_EQ(d.Text3.Text(), hosts::DefaultEndOfReadMarker(hosts::kKtbbs));
+            d.Combo1.select(HostNumber(HostType::Ktbbs));
+            EXPECT_EQ(d.Text3.Text(), hosts::DefaultEndOfReadMarker(app::HostType::Ktbbs));
             EXPECT_FALSE(d.Frame1.Visible() || d.Frame2.Visible() || d.Frame3.Visible());
             d.Text1.type("KT");
             d.Text2.type("");
             d.Text8.type("/kt/KT*.LOG");
         },
         dir.path() + "elsewhere/kt.net.NET");
-    EXPECT_EQ(Net("kt.net.NET"), Cp932Lines({"Net_nm:KT", "HOSTTY:2", "TOPMEN:" + hosts::DefaultEndOfReadMarker(2),
-                                             "Logfdr:/kt/KT*.LOG", "Upfile:", "Handle:ハンドル・ペンネーム"}));
+    EXPECT_EQ(Net("kt.net.NET"),
+              Cp932Lines({"Net_nm:KT", "HOSTTY:2", "TOPMEN:" + hosts::DefaultEndOfReadMarker(HostType::Ktbbs),
+                          "Logfdr:/kt/KT*.LOG", "Upfile:", "Handle:ハンドル・ペンネーム"}));
     EXPECT_FALSE(fs::exists(dir.path() + "elsewhere"));
 
     // ピディウス: all eight headers, the placeholders too, but no switches.
     Register(
         [](Cfg_Edit& d) {
-            d.Combo1.select(hosts::kPidius);
+            d.Combo1.select(HostNumber(HostType::Pidius));
             EXPECT_EQ(d.Label3.Caption(), "ピディウス 標準設定");
             EXPECT_TRUE(d.Frame3.Visible());
             EXPECT_FALSE(d.Frame1.Visible() || d.Frame2.Visible());
@@ -163,10 +164,10 @@ TEST_F(RegistrationTest, ChangingTheHostBackRestoresItsDefaults)
     Add([&](Cfg_Edit& d) {
         app->g.gDraftListHeader[0] = "edited";
         d.Text3.type("edited marker");
-        d.Combo1.select(hosts::kKtbbs);
-        EXPECT_EQ(app->g.gDraftHostType, hosts::kKtbbs);
-        d.Combo1.select(hosts::kBigModel);
-        EXPECT_EQ(d.Text3.Text(), hosts::DefaultEndOfReadMarker(0));
+        d.Combo1.select(HostNumber(HostType::Ktbbs));
+        EXPECT_EQ(app->g.gDraftHostType, app::HostType::Ktbbs);
+        d.Combo1.select(HostNumber(HostType::BigModel));
+        EXPECT_EQ(d.Text3.Text(), hosts::DefaultEndOfReadMarker(HostType::BigModel));
         EXPECT_EQ(app->g.gDraftListHeader, hosts::BigModelDefaultHeaders());
         EXPECT_EQ(d.Label3.Caption(), "BIG-Model 標準設定");
         d.Command2.click();
@@ -375,13 +376,14 @@ TEST_F(RegistrationTest, HeadersEditedThroughTheHeaderTestAreRegistered)
         NetSet() + "EDITED.NET");
     hosts::ListHeaders headers = hosts::BigModelDefaultHeaders();
     headers[0] = header;
-    EXPECT_EQ(Net("EDITED.NET"),
-              Cp932Lines(Join({{"Net_nm:EDITED"},
-                               HeaderLines(headers),
-                               {"HOSTTY:0", "TOPMEN:" + hosts::DefaultEndOfReadMarker(0), "Logfdr:" + Prog(),
-                                "Upfile:/up/UP.TXT", "Handle:ハンドル・ペンネーム", "Readmd:ON", "Dhmail:ON"}})));
+    EXPECT_EQ(
+        Net("EDITED.NET"),
+        Cp932Lines(Join({{"Net_nm:EDITED"},
+                         HeaderLines(headers),
+                         {"HOSTTY:0", "TOPMEN:" + hosts::DefaultEndOfReadMarker(HostType::BigModel), "Logfdr:" + Prog(),
+                          "Upfile:/up/UP.TXT", "Handle:ハンドル・ペンネーム", "Readmd:ON", "Dhmail:ON"}})));
     // The active network's headers were never touched.
-    EXPECT_EQ(app->g.gListHeader, hosts::ListHeaders{});
+    EXPECT_EQ(app->g.gNet.listHeader, hosts::ListHeaders{});
 }
 
 class ViewChangeTest : public RegistrationTest {
@@ -409,12 +411,12 @@ protected:
     void ExpectActiveNetworkUntouched()
     {
         const Shared& g = app->g;
-        EXPECT_EQ(g.gHostType, 2);
+        EXPECT_EQ(g.gNet.hostType, HostType::Ktbbs);
         EXPECT_EQ(g.gNetFile, "KT.NET");
         EXPECT_EQ(g.gIdlPath, NetSet() + "KT.IDL");
         EXPECT_EQ(g.gBodPath, NetSet() + "KT.BOD");
         EXPECT_EQ(g.gDohPath, NetSet() + "KT.DOH");
-        EXPECT_EQ(g.gListHeader, hosts::ListHeaders{});
+        EXPECT_EQ(g.gNet.listHeader, hosts::ListHeaders{});
     }
 
     hosts::ListHeaders bigHeaders;
@@ -439,7 +441,7 @@ TEST_F(ViewChangeTest, ShowsTheViewedNetworkWithoutTouchingTheActiveOne)
         EXPECT_EQ(d.List1.ListCount(), 3);
         EXPECT_EQ(d.NetFile(), "BIG.NET");
         EXPECT_EQ(app->g.gDraftListHeader, bigHeaders);
-        EXPECT_EQ(app->g.gDraftHostType, 0);
+        EXPECT_EQ(app->g.gDraftHostType, HostType::BigModel);
         ExpectActiveNetworkUntouched();
         d.Command2.click();
     });
@@ -481,7 +483,7 @@ TEST_F(ViewChangeTest, ANetworkMovedToBigModelGetsTheDefaultHeaders)
 {
     View(0, [&](Cfg_Sel& d) {
         EXPECT_FALSE(d.Frame3.Visible());
-        d.Combo1.select(hosts::kBigModel);
+        d.Combo1.select(HostNumber(HostType::BigModel));
         EXPECT_TRUE(d.Frame3.Visible());
         EXPECT_EQ(d.Text3.Text(), "kt marker"); // the marker stays
         d.Command1.click();

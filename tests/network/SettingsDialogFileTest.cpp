@@ -82,7 +82,7 @@ TEST_F(SettingsDialogFileTest, TheFullDisplaySavesTheHandleAtOnceWithTheStoredAl
     });
     // Cancelling the settings does not undo the save.
     EXPECT_EQ(ReadBytes(NetSet() + "KT.NET"), Cp932Lines(Lines("1", "一", "1", "くれん")));
-    EXPECT_EQ(app->g.gHandle, "くれん");
+    EXPECT_EQ(app->g.gNet.handle, "くれん");
 }
 
 } // namespace

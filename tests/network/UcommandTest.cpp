@@ -16,8 +16,8 @@ protected:
     {
         platform.now = MakeTime(1997, 5, 3, 9, 5);
         platform.now.tm_sec = 7;
-        Activate(0);
-        app->g.gUploadFile = dir.path() + "term/UP.TXT";
+        Activate(HostType::BigModel);
+        app->g.gNet.uploadFile = dir.path() + "term/UP.TXT";
         std::filesystem::create_directories(dir.path() + "term");
         script = dir.path() + "term/UCOMMAND.TXT";
     }
@@ -164,7 +164,7 @@ TEST_F(UcommandTest, StartFolderFollowsTheUploadFile)
 {
     for (const auto& [upload, folder] : std::vector<std::pair<std::string, std::string>>{
              {"/home/user/term/", "/home/user/term/"}, {"UP.TXT", ""}, {"/UP.TXT", "/"}}) {
-        app->g.gUploadFile = upload;
+        app->g.gNet.uploadFile = upload;
         platform.AnswerSave(std::nullopt);
         Run([&](UCOMMD& f) {
             f.Check1.click();

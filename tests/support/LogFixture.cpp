@@ -21,23 +21,23 @@ const std::string& BigModelHeader(int k) { return hosts::BigModelDefaultHeaders(
 void LogFixture::SetUp()
 {
     Launch();
-    ActivateNetwork(0);
+    ActivateNetwork(HostType::BigModel);
 }
 
 std::string LogFixture::PotPath() const { return dir.path() + "prog/TMNETSET/BIGNET.POT"; }
 
-void LogFixture::ActivateNetwork(int hostType, int readModeSysop)
+void LogFixture::ActivateNetwork(app::HostType hostType, int readModeSysop)
 {
     app::Shared& g = app->g;
     g.gNetName = "BIGNET";
     g.gNetBase = "BIGNET";
     g.gNetActive = 1;
-    g.gHostType = hostType;
-    g.gListHeader = hosts::BigModelDefaultHeaders();
-    g.gReadModeSysop = readModeSysop;
-    g.gTopMenuMark = "| [A] 自動ダウンロード     [#] アンケート           [T] 電報             |";
-    g.gLogDir = LogDir();
-    g.gLogMask = "*.LOG";
+    g.gNet.hostType = hostType;
+    g.gNet.listHeader = hosts::BigModelDefaultHeaders();
+    g.gNet.readModeSysop = readModeSysop;
+    g.gNet.topMenuMark = "| [A] 自動ダウンロード     [#] アンケート           [T] 電報             |";
+    g.gNet.logDir = LogDir();
+    g.gNet.logMask = "*.LOG";
     g.gPotPath = PotPath();
     g.gBodPath = dir.path() + "prog/TMNETSET/BIGNET.BOD";
     g.gIdlPath = dir.path() + "prog/TMNETSET/BIGNET.IDL";
@@ -49,7 +49,7 @@ void LogFixture::ActivateNetwork(int hostType, int readModeSysop)
     for (ui::MenuItem* item : {&mdi.File_Open, &mdi.Exit, &mdi.ED_CALL, &mdi.FIND_MN, &mdi.Board_Sel, &mdi.Mail_Id,
                                &mdi.Set, &mdi.COPR_MN, &mdi.MENTE_MN, &mdi.CFG})
         item->SetEnabled(true);
-    mdi.CHK.SetEnabled(hostType == 0);
+    mdi.CHK.SetEnabled(hostType == HostType::BigModel);
     app::TOOL_ENABLE_OPEN(*app);
     app::TOOL_ENABLE_QUIT(*app);
     app::TOOL_ENABLE_ED(*app);
@@ -57,7 +57,7 @@ void LogFixture::ActivateNetwork(int hostType, int readModeSysop)
     app::TOOL_ENABLE_BOARD(*app);
     app::TOOL_ENABLE_MAIL(*app);
     app::TOOL_ENABLE_NET(*app);
-    if (hostType == 0) app::TOOL_ENABLE_CHECK(*app);
+    if (hostType == HostType::BigModel) app::TOOL_ENABLE_CHECK(*app);
 }
 
 void LogFixture::InstallLaterCommands()
@@ -93,7 +93,9 @@ Form1* LogFixture::Viewer() { return app->loaded<Form1>(); }
 std::vector<std::string> LogFixture::Titles() const
 {
     const app::Shared& g = app->g;
-    return std::vector<std::string>(g.gMsgTitle.begin(), g.gMsgTitle.begin() + g.gMsgCount);
+    std::vector<std::string> titles;
+    for (const Message& message : g.gMessages) titles.push_back(message.title);
+    return titles;
 }
 
 std::string InfoLine(const std::string& number, const std::string& sender, const std::string& title)

@@ -24,7 +24,7 @@ protected:
 
     // Sets the active network's values and switches the main window into
     // the state of an active network without a log.
-    void ActivateNetwork(int hostType, int readModeSysop = 0);
+    void ActivateNetwork(app::HostType hostType, int readModeSysop = 0);
 
     // The main window's commands whose windows come with other parts of the
     // program, as if they were there: their items then follow the host and

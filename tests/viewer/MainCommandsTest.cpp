@@ -100,7 +100,7 @@ TEST_F(MainCommandsTest, CloseReturnsToTheNetworkState)
     EXPECT_EQ(g.gViewMode, 0);
     EXPECT_EQ(g.gTreeBuilt, 0);
     EXPECT_EQ(g.gCurDir, "/before"); // the folder before the chooser
-    EXPECT_EQ(g.gMsgCount, 3);       // the table stays until the next read
+    EXPECT_EQ(g.MsgCount(), 3);      // the table stays until the next read
     EXPECT_EQ(mdi.StatusBar6.PanelText(2), panel2);
 
     // The log can be read again. Without the new-mail window, its command
@@ -134,7 +134,7 @@ TEST_F(MainCommandsTest, CloseOnANiftyServeNetworkLeavesNewArticleAndMailOff)
 {
     InstallLaterCommands();
     Open();
-    app->g.gHostType = 5;
+    app->g.gNet.hostType = HostType::Nifty;
     MDIForm1& mdi = app->main();
     mdi.File_Close.click();
     EXPECT_FALSE(mdi.Board_Sel.Enabled());
@@ -164,7 +164,7 @@ TEST_F(MainCommandsTest, ExitOffersToClearTheMarkFile)
 
     // A log folder written without its closing slash finds the mark file too.
     WriteBytes(mark, "x");
-    app->g.gLogDir.pop_back();
+    app->g.gNet.logDir.pop_back();
     platform.Answer(ui::kAnswerNo);
     app->main().Exit.click();
     EXPECT_EQ(platform.messages.size(), 3u);
@@ -233,7 +233,7 @@ TEST_F(MainCommandsTest, QuotingStyleIsSavedAtOnce)
     platform.settings.erase("TOMAL97/CFG/Mark");
     MDIForm1& mdi = app->main();
     mdi.COPR[2].click();
-    EXPECT_EQ(app->g.gCoprSel, 2);
+    EXPECT_EQ(app->g.gNet.coprSel, 2);
     EXPECT_FALSE(mdi.COPR[0].Checked());
     EXPECT_FALSE(mdi.COPR[1].Checked());
     EXPECT_TRUE(mdi.COPR[2].Checked());

@@ -67,7 +67,7 @@ TEST_F(MessageViewerTest, ShowsAMessageUpToItsEndLine)
 
 TEST_F(MessageViewerTest, BigModelEndLines)
 {
-    const std::string topMenu = app->g.gTopMenuMark;
+    const std::string topMenu = app->g.gNet.topMenuMark;
     struct {
         std::string end;
         bool ends;
@@ -93,7 +93,7 @@ TEST_F(MessageViewerTest, BigModelEndLines)
 
 TEST_F(MessageViewerTest, ShortTopMenuMarksEndNothing)
 {
-    app->g.gTopMenuMark = "MENU";
+    app->g.gNet.topMenuMark = "MENU";
     Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, "", "MENU", "本文"});
     EXPECT_EQ(viewer.Text1.Text(), Crlf({kInfo1, "", "MENU", "本文"}));
 }
@@ -212,11 +212,9 @@ TEST_F(MessageViewerTest, TheSearchViewerReadsEachHitFromItsOwnLog)
     WriteLog("x.LOG", {BigModelHeader(0), kInfo1, "", "エックス"});
     WriteLog("y.LOG", {"前置き", BigModelHeader(0), kInfo2, "", "ワイ"});
     Shared& g = app->g;
-    g.gMsgCount = 2;
-    g.gMsgPos.assign(2, 0);
-    g.gMsgPos[0] = SJIS_LEN(BigModelHeader(0)) + 2 + 1;
-    g.gMsgPos[1] = SJIS_LEN("前置き") + 2 + SJIS_LEN(BigModelHeader(0)) + 2 + 1;
-    g.gMsgSrcFile = {LogDir() + "x.LOG", LogDir() + "y.LOG"};
+    g.gMessages = {
+        Message{SJIS_LEN(BigModelHeader(0)) + 2 + 1, "", 0, "", LogDir() + "x.LOG"},
+        Message{SJIS_LEN("前置き") + 2 + SJIS_LEN(BigModelHeader(0)) + 2 + 1, "", 0, "", LogDir() + "y.LOG"}};
     g.gCurLogPath = LogDir() + "elsewhere.LOG";
 
     MDIForm1& mdi = app->main();

@@ -17,11 +17,11 @@ namespace {
 
 using viewer::ViewEndMarks;
 
-Shared Settings(int host)
+Shared Settings(HostType host)
 {
     Shared g;
-    g.gHostType = host;
-    g.gListHeader = hosts::BigModelDefaultHeaders();
+    g.gNet.hostType = host;
+    g.gNet.listHeader = hosts::BigModelDefaultHeaders();
     return g;
 }
 
@@ -76,14 +76,14 @@ TEST(ViewEndMarksTest, EndLinesPerHost)
         {7, "(BJ\\", true},
     };
     for (const Case& c : cases) {
-        Shared g = Settings(c.host);
+        Shared g = Settings(*HostFromNumber(c.host));
         EXPECT_EQ(ViewEndMarks(g, 0).IsEnd(ui::cp932::Encode(c.line)), c.ends) << c.host << ": " << c.line;
     }
 }
 
 TEST(ViewEndMarksTest, MenuPromptsOfHost7EndOnlyInAccessOrder)
 {
-    Shared g = Settings(7);
+    Shared g = Settings(HostType::ErikaK);
     for (const char* line : {"MAIN>", "BOARD 1", "(BJ\\x"}) {
         EXPECT_TRUE(ViewEndMarks(g, 0).IsEnd(line)) << line;
         EXPECT_FALSE(ViewEndMarks(g, 1).IsEnd(line)) << line;
@@ -94,18 +94,18 @@ TEST(ViewEndMarksTest, MenuPromptsOfHost7EndOnlyInAccessOrder)
 
 TEST(ViewEndMarksTest, TheTopMenuMarkEndsOnlyWhenLongerThanFourBytes)
 {
-    for (int host = 0; host < 8; ++host) {
+    for (HostType host : kAllHosts) {
         Shared g = Settings(host);
-        g.gTopMenuMark = "終了";
-        EXPECT_FALSE(ViewEndMarks(g, 0).IsEnd(ui::cp932::Encode("終了です"))) << host;
-        g.gTopMenuMark = "終了しま";
-        EXPECT_TRUE(ViewEndMarks(g, 0).IsEnd(ui::cp932::Encode("終了しました"))) << host;
+        g.gNet.topMenuMark = "終了";
+        EXPECT_FALSE(ViewEndMarks(g, 0).IsEnd(ui::cp932::Encode("終了です"))) << HostNumber(host);
+        g.gNet.topMenuMark = "終了しま";
+        EXPECT_TRUE(ViewEndMarks(g, 0).IsEnd(ui::cp932::Encode("終了しました"))) << HostNumber(host);
     }
 }
 
 class ReadMessageTextTest : public ::testing::Test {
 protected:
-    std::string Read(int host, const std::vector<std::string>& lines, int order = 0)
+    std::string Read(HostType host, const std::vector<std::string>& lines, int order = 0)
     {
         WriteBytes(dir.path() + "m.LOG", Cp932Lines(lines));
         Shared g = Settings(host);
@@ -120,30 +120,30 @@ TEST_F(ReadMessageTextTest, FirstLineRule)
 {
     // Hosts 0 and 1 stop at an end line even when it is the first line;
     // hosts 2 to 7 show the first line whatever it is.
-    EXPECT_EQ(Read(0, {"\"END\"", "x"}), "");
-    EXPECT_EQ(Read(1, {"^", "x"}), "");
-    EXPECT_EQ(Read(2, {"Message #1", "本文", "Message #2"}), "Message #1\r\n本文\r\n");
-    EXPECT_EQ(Read(6, {"<FREE>", "本文", "<NEXT>"}), "<FREE>\r\n本文\r\n");
+    EXPECT_EQ(Read(HostType::BigModel, {"\"END\"", "x"}), "");
+    EXPECT_EQ(Read(HostType::Pidius, {"^", "x"}), "");
+    EXPECT_EQ(Read(HostType::Ktbbs, {"Message #1", "本文", "Message #2"}), "Message #1\r\n本文\r\n");
+    EXPECT_EQ(Read(HostType::Mash, {"<FREE>", "本文", "<NEXT>"}), "<FREE>\r\n本文\r\n");
 }
 
 TEST_F(ReadMessageTextTest, Host1LeavesOutItsBodyMarker)
 {
-    EXPECT_EQ(Read(1, {"00001 題", "-------< 本文 >-----------------", "本文", "-------< 本文 >-----------------",
-                       "続き", "^"}),
+    EXPECT_EQ(Read(HostType::Pidius, {"00001 題", "-------< 本文 >-----------------", "本文",
+                                      "-------< 本文 >-----------------", "続き", "^"}),
               "00001 題\r\n本文\r\n続き\r\n");
 }
 
 TEST_F(ReadMessageTextTest, Host7ShowsMoreInBoardOrder)
 {
     const std::vector<std::string> lines = {"題", "本文", "MAIN>", "続き", "Left Time 5"};
-    EXPECT_EQ(Read(7, lines, 0), "題\r\n本文\r\n");
-    EXPECT_EQ(Read(7, lines, 1), "題\r\n本文\r\nMAIN>\r\n続き\r\n");
+    EXPECT_EQ(Read(HostType::ErikaK, lines, 0), "題\r\n本文\r\n");
+    EXPECT_EQ(Read(HostType::ErikaK, lines, 1), "題\r\n本文\r\nMAIN>\r\n続き\r\n");
 }
 
 TEST_F(ReadMessageTextTest, PositionsAtOrPastTheEnd)
 {
     WriteBytes(dir.path() + "m.LOG", "abc\r\n");
-    Shared g = Settings(0);
+    Shared g = Settings(HostType::BigModel);
     std::string text = "old";
     std::string error;
     EXPECT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", 6, ViewEndMarks(g, 0), text, &error));

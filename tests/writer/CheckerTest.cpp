@@ -10,6 +10,8 @@
 
 namespace {
 
+using app::HostType;
+
 using Lines = std::vector<std::string>;
 using writer::Form3;
 
@@ -42,7 +44,7 @@ TEST_F(CheckerTest, NoUploadFileOrNoEntry)
     EXPECT_EQ(platform.messages.back().style, ui::kMbStop);
     EXPECT_EQ(Checker(), nullptr);
 
-    app->g.gHostType = 2; // only BIG-Model and ピディウス files are checked
+    app->g.gNet.hostType = HostType::Ktbbs; // only BIG-Model and ピディウス files are checked
     mdi.CHK.click();
     EXPECT_EQ(platform.messages.size(), 2u);
 }
@@ -53,7 +55,7 @@ TEST_F(CheckerTest, ChecksWhatTheWritersWrote)
     WriteIdList({"TARO0001 たろう"});
     WriteBoardList({";TEST", "テストボード", ";OTHER", "別のボード"});
     const std::string info = InfoLine("00013", "TARO0001", "[00012] はじめまして");
-    viewer::Form1& viewer = Read(0, {"\";TEST\"", BigModelHeader(1), info, "", "本文"});
+    viewer::Form1& viewer = Read(HostType::BigModel, {"\";TEST\"", BigModelHeader(1), info, "", "本文"});
     KeepTitle();
     HandOver(true);
     viewer.Command1.click();
@@ -175,7 +177,7 @@ TEST_F(CheckerTest, OpeningAndClosingSwitchTheMainWindow)
 TEST_F(CheckerTest, ClosingOverALogOrSearchResults)
 {
     InstallLaterCommands();
-    Read(0, BigModelMessage(0, "00001", "TARO0001", "題"));
+    Read(HostType::BigModel, BigModelMessage(0, "00001", "TARO0001", "題"));
     app::MDIForm1& mdi = app->main();
     app->g.gLogLoaded = 1;
     WriteUpload({";B", "W", "題", "^", "Y", ";"});

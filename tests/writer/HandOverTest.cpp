@@ -107,7 +107,7 @@ TEST_F(HandOverTest, CharacterWithoutCp932FormIsRefusedNamingTheLine)
 TEST_F(HandOverTest, FailedAppendKeepsTheCompositionAndAsksAgain)
 {
     const std::string folder = dir.path() + "up/";
-    app->g.gUploadFile = folder + "UP.TXT";
+    app->g.gNet.uploadFile = folder + "UP.TXT";
     Compose("A\r\n");
     HandOver(true);
     platform.Answer(ui::kAnswerOk, [&] { std::filesystem::create_directories(folder); });
@@ -161,7 +161,7 @@ TEST_F(HandOverTest, EditUploadFileStartsTheEditorWithThePathAsOneArgument)
     EXPECT_EQ(platform.Prompts(), std::vector<std::string>{"『アップロードファイル』が見つかりません。"});
     EXPECT_TRUE(platform.launches.empty());
 
-    app->g.gUploadFile = dir.path() + "my \"up\" 'file'.TXT";
+    app->g.gNet.uploadFile = dir.path() + "my \"up\" 'file'.TXT";
     app->g.gEditorPath = "/usr/bin/my editor";
     WriteBytes(UploadPath(), "A\r\n");
     ClickTool("ed");

@@ -9,11 +9,13 @@
 
 namespace {
 
+using app::HostType;
+
 class NewArticleTest : public WriterFixture {
 protected:
-    void SetHost(int host)
+    void SetHost(HostType host)
     {
-        app->g.gHostType = host;
+        app->g.gNet.hostType = host;
         app->main().NoLogState(true);
     }
 };
@@ -23,18 +25,21 @@ protected:
 TEST_F(NewArticleTest, CompositionPerHost)
 {
     struct Case {
-        int host;
+        HostType host;
         Lines boardList;
         Lines head;
         Lines tail;
     } cases[] = {
-        {0, {";TEST", "テストボード"}, {";TEST", "W", "題名"}, {"^", "Y", ";"}},
-        {1, {";PC", "パソコン"}, {";PC", "W", "題名"}, {"^", "Y", ";"}},
-        {2, {"CHAT", "雑談"}, {"EW;CHAT", "題名", "Y"}, {"//", "S"}},
-        {3, {"12", "雑談"}, {"B12|E", "題名", "Y"}, {"//", "W|0|Q"}},
-        {4, {"CHAT", "雑談"}, {"DW;CHAT", "題名", "Y"}, {"/ES"}},
-        {6, {"general.talk", "雑談"}, {"post general.talk", "題名"}, {".", "w"}},
-        {7, {"01", app::PadRight("一般", 12) + " 雑談ボード"}, {"   一般", "   BW 01", " 題名", ""}, {"..", "   BJ\\"}},
+        {HostType::BigModel, {";TEST", "テストボード"}, {";TEST", "W", "題名"}, {"^", "Y", ";"}},
+        {HostType::Pidius, {";PC", "パソコン"}, {";PC", "W", "題名"}, {"^", "Y", ";"}},
+        {HostType::Ktbbs, {"CHAT", "雑談"}, {"EW;CHAT", "題名", "Y"}, {"//", "S"}},
+        {HostType::Rtbbs, {"12", "雑談"}, {"B12|E", "題名", "Y"}, {"//", "W|0|Q"}},
+        {HostType::Vs, {"CHAT", "雑談"}, {"DW;CHAT", "題名", "Y"}, {"/ES"}},
+        {HostType::Mash, {"general.talk", "雑談"}, {"post general.talk", "題名"}, {".", "w"}},
+        {HostType::ErikaK,
+         {"01", app::PadRight("一般", 12) + " 雑談ボード"},
+         {"   一般", "   BW 01", " 題名", ""},
+         {"..", "   BJ\\"}},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(UploadPath());
@@ -45,7 +50,7 @@ TEST_F(NewArticleTest, CompositionPerHost)
         HandOver(true);
         ClickTool("board");
         EXPECT_EQ(ReadBytes(UploadPath()), Bytes(Join({c.head, DefaultMarkers(), DefaultSignature(), c.tail})))
-            << "host " << c.host;
+            << "host " << app::HostNumber(c.host);
         ASSERT_FALSE(platform.launches.empty());
         EXPECT_EQ(platform.launches.back().program, "xdg-open");
         EXPECT_EQ(platform.launches.back().argument, ComposePath());
@@ -56,7 +61,7 @@ TEST_F(NewArticleTest, CompositionPerHost)
 // NIFTY-Serve asks for the title alone.
 TEST_F(NewArticleTest, NiftyServeWritesSubjectAndPost)
 {
-    SetHost(5);
+    SetHost(HostType::Nifty);
     EnterTitle("題名");
     HandOver(true);
     app->main().Board_Sel.click();
@@ -91,7 +96,7 @@ TEST_F(NewArticleTest, CancelsWriteNothing)
     app->main().Board_Sel.click();
     ChooseBoardRow(0);
     app->main().Board_Sel.click();
-    SetHost(5);
+    SetHost(HostType::Nifty);
     CancelTitle();
     app->main().Board_Sel.click();
     EXPECT_TRUE(platform.messages.empty());

@@ -8,6 +8,8 @@
 
 namespace {
 
+using app::HostType;
+
 Lines Quote(const Lines& lines)
 {
     Lines out;
@@ -36,9 +38,9 @@ TEST_F(OtherBoardTest, BigModelFromBoardOrder)
     WriteIdList({"TARO0001 たろう"});
     WriteBoardList({";TEST", "テストボード", ";OTHER", "別のボード"});
     const std::string info = InfoLine("00013", "TARO0001", "[00012] はじめまして");
-    viewer::Form1& viewer = Read(0, Join({{"\";TEST\""},
-                                          BigModelMessage(0, "00001", "HANA0002", "別の話"),
-                                          {BigModelHeader(1), info, "", "本文"}}));
+    viewer::Form1& viewer = Read(HostType::BigModel, Join({{"\";TEST\""},
+                                                           BigModelMessage(0, "00001", "HANA0002", "別の話"),
+                                                           {BigModelHeader(1), info, "", "本文"}}));
     app->g.gReplyHeadBoard = 1;
     app->g.gViewMode = 1;
     viewer.Combo2.select(viewer.Combo2.List(0).find("00013") != std::string::npos ? 0 : 1);
@@ -60,9 +62,9 @@ TEST_F(OtherBoardTest, KtbbsOnAnotherBoard)
 {
     WriteIdList({"TARO01 太郎"});
     WriteBoardList({"FREE", "フリーボード", "CHAT", "雑談"});
-    viewer::Form1& viewer =
-        Read(2, Join({{"0001: FREE     フリーボード"}, KtbbsMessage(12, "TARO01", "たろう", "はじめまして")}));
-    app->g.gCoprSel = 2;
+    viewer::Form1& viewer = Read(
+        HostType::Ktbbs, Join({{"0001: FREE     フリーボード"}, KtbbsMessage(12, "TARO01", "たろう", "はじめまして")}));
+    app->g.gNet.coprSel = 2;
     ChooseBoardRow(1);
     platform.Answer(ui::kAnswerYes);
     platform.OnModal("Form8", [](ui::Form& f) {
@@ -86,7 +88,7 @@ TEST_F(OtherBoardTest, NiftyServeIsRefusedWithoutHandOver)
     const Lines log = {"＜会議室 ３ パソコン通信全般 ＞ FCOMM03",
                        "00012/00034 GAA01234  " + app::PadRight("たろう", 16) + " はじめまして", "     97/05/18 21:30",
                        "本文", "表示終了"};
-    viewer::Form1& viewer = Read(5, log);
+    viewer::Form1& viewer = Read(HostType::Nifty, log);
     WriteBytes(ComposePath(), "LEFT\r\n"); // not handed over here
     platform.Answer(ui::kAnswerOk);
     viewer.Command2.click();
@@ -100,10 +102,10 @@ TEST_F(OtherBoardTest, NiftyServeIsRefusedWithoutHandOver)
 TEST_F(OtherBoardTest, RefusalAndCancels)
 {
     WriteBoardList({";", "記号のないボード", ";TEST", "テストボード"});
-    viewer::Form1& viewer =
-        Read(0, Join({{BigModelHeader(2), InfoLine("00001", "TARO0001", "私信"), "宛先: XXX", "", "本文"},
-                      {"\";TEST\""},
-                      BigModelMessage(0, "00002", "TARO0001", "記事")}));
+    viewer::Form1& viewer = Read(
+        HostType::BigModel, Join({{BigModelHeader(2), InfoLine("00001", "TARO0001", "私信"), "宛先: XXX", "", "本文"},
+                                  {"\";TEST\""},
+                                  BigModelMessage(0, "00002", "TARO0001", "記事")}));
     viewer.Combo1.select(0);
     platform.Answer(ui::kAnswerOk);
     viewer.Command2.click();
@@ -132,7 +134,8 @@ TEST_F(OtherBoardTest, TreeEntryTitleHasNoIndentation)
     WriteIdList({"TARO01 たろう"});
     WriteBoardList({"FREE", "フリーボード", "CHAT", "雑談"});
     viewer::Form1& viewer =
-        Read(2, Join({{"0001: FREE     フリーボード"}, KtbbsMessage(12, "TARO01", "たろう", "Re:11)はじめまして")}));
+        Read(HostType::Ktbbs,
+             Join({{"0001: FREE     フリーボード"}, KtbbsMessage(12, "TARO01", "たろう", "Re:11)はじめまして")}));
     viewer.Combo3.AddItem(app::SJIS_LEFT(viewer.Combo1.List(0), 14) + " TARO01       はじめまして");
     viewer.Combo3.SetItemData(0, 0);
     viewer.Combo3.SetListIndex(0);
@@ -153,7 +156,8 @@ TEST_F(OtherBoardTest, FullWidthOriginalBoardIsNamedWhole)
     WriteIdList({"SYSOP 管理人"});
     WriteBoardList({"ＳＹＳＯＰ", "管理者連絡", "CHAT", "雑談"});
     viewer::Form1& viewer =
-        Read(2, Join({{"0002: ＳＹＳＯＰ 管理者連絡"}, KtbbsMessage(1234, "SYSOP", "管理人", "お知らせ", "本文")}));
+        Read(HostType::Ktbbs,
+             Join({{"0002: ＳＹＳＯＰ 管理者連絡"}, KtbbsMessage(1234, "SYSOP", "管理人", "お知らせ", "本文")}));
     ChooseBoardRow(1);
     KeepTitle();
     Reply(viewer);

@@ -8,6 +8,7 @@
 namespace {
 
 using Lines = std::vector<std::string>;
+using app::HostType;
 using writer::ReplyForm;
 
 // A fixed-layout TitleLine: board field, number, ID, handle, reply field
@@ -27,43 +28,45 @@ TEST(ReplyLinesTest, FieldCutsPerHostAndForm)
     const std::string erikaNoNumber = Title("01", "", "ABC00012", "", "Re00012", "題名");
     const std::string info = "00045  97/05/18 21:30:00 SENDER01  [00040] 返事の題";
     struct Case {
-        int host, kind;
+        HostType host;
+        int kind;
         ReplyForm form;
         std::string titleLine, first;
         std::string number, title, sender;
     } cases[] = {
-        {0, 1, ReplyForm::Response, "", info, "00045", "返事の題", "SENDER01"},
-        {0, 0, ReplyForm::Response, "", info, "00045", "[00040] 返事の題", "SENDER01"},
-        {0, 5, ReplyForm::Response, "", info, "00045", "[00040] 返事の題", "SENDER01"},
-        {0, 5, ReplyForm::OtherBoard, "", info, "00045", "返事の題", "SENDER01"},
-        {0, 1, ReplyForm::Response, "", "", "", "", ""},
-        {1, 0, ReplyForm::Response, pidiusArticle, "", "00123", "記事の題", "TARO01  "},
-        {1, 1, ReplyForm::Response, line, "", "00123", "", "TARO01  "},
-        {1, 4, ReplyForm::OtherBoard, line, "", "00123", "題名", "TARO01  "},
-        {2, 1, ReplyForm::Response, line, "", "00123", "", "TARO01  "},
-        {2, 1, ReplyForm::OtherBoard, line, "", "00123", "題名", "TARO01  "},
-        {3, 1, ReplyForm::Response, line, "", "0123", "題名", "TARO01  "},
-        {3, 1, ReplyForm::OtherBoard, line, "", "00123", "題名", "TARO01  "},
-        {4, 1, ReplyForm::Response, line, "", "00123", "", "TARO01  "},
-        {5, 1, ReplyForm::Response, line, "", "00123", "", "TARO01  "},
-        {6, 1, ReplyForm::Response, line, "", "00123", "題名", "TARO01  "},
-        {7, 1, ReplyForm::Response, erikaNoNumber, "", "00012", "題名", "ABC00012"},
-        {7, 1, ReplyForm::OtherBoard, erikaNoNumber, "", "     ", "題名", "ABC00012"},
+        {HostType::BigModel, 1, ReplyForm::Response, "", info, "00045", "返事の題", "SENDER01"},
+        {HostType::BigModel, 0, ReplyForm::Response, "", info, "00045", "[00040] 返事の題", "SENDER01"},
+        {HostType::BigModel, 5, ReplyForm::Response, "", info, "00045", "[00040] 返事の題", "SENDER01"},
+        {HostType::BigModel, 5, ReplyForm::OtherBoard, "", info, "00045", "返事の題", "SENDER01"},
+        {HostType::BigModel, 1, ReplyForm::Response, "", "", "", "", ""},
+        {HostType::Pidius, 0, ReplyForm::Response, pidiusArticle, "", "00123", "記事の題", "TARO01  "},
+        {HostType::Pidius, 1, ReplyForm::Response, line, "", "00123", "", "TARO01  "},
+        {HostType::Pidius, 4, ReplyForm::OtherBoard, line, "", "00123", "題名", "TARO01  "},
+        {HostType::Ktbbs, 1, ReplyForm::Response, line, "", "00123", "", "TARO01  "},
+        {HostType::Ktbbs, 1, ReplyForm::OtherBoard, line, "", "00123", "題名", "TARO01  "},
+        {HostType::Rtbbs, 1, ReplyForm::Response, line, "", "0123", "題名", "TARO01  "},
+        {HostType::Rtbbs, 1, ReplyForm::OtherBoard, line, "", "00123", "題名", "TARO01  "},
+        {HostType::Vs, 1, ReplyForm::Response, line, "", "00123", "", "TARO01  "},
+        {HostType::Nifty, 1, ReplyForm::Response, line, "", "00123", "", "TARO01  "},
+        {HostType::Mash, 1, ReplyForm::Response, line, "", "00123", "題名", "TARO01  "},
+        {HostType::ErikaK, 1, ReplyForm::Response, erikaNoNumber, "", "00012", "題名", "ABC00012"},
+        {HostType::ErikaK, 1, ReplyForm::OtherBoard, erikaNoNumber, "", "     ", "題名", "ABC00012"},
     };
     for (const Case& c : cases) {
         const writer::ReplyFields f = writer::ReplyFieldCuts(c.host, c.kind, c.form, c.titleLine, c.first);
-        EXPECT_EQ(f.number, c.number) << c.host << "/" << c.kind;
-        EXPECT_EQ(f.title, c.title) << c.host << "/" << c.kind;
-        EXPECT_EQ(f.sender, c.sender) << c.host << "/" << c.kind;
+        EXPECT_EQ(f.number, c.number) << app::HostNumber(c.host) << "/" << c.kind;
+        EXPECT_EQ(f.title, c.title) << app::HostNumber(c.host) << "/" << c.kind;
+        EXPECT_EQ(f.sender, c.sender) << app::HostNumber(c.host) << "/" << c.kind;
     }
-    EXPECT_EQ(writer::ReplyFieldCuts(2, 1, ReplyForm::Response, line, "").loggedHandle, "たろう");
+    EXPECT_EQ(writer::ReplyFieldCuts(HostType::Ktbbs, 1, ReplyForm::Response, line, "").loggedHandle, "たろう");
     // A cut through a double-byte character keeps its byte.
     const std::string cut =
-        writer::ReplyFieldCuts(0, 0, ReplyForm::Response, "", "00001" + std::string(30, ' ') + "あ").title;
+        writer::ReplyFieldCuts(HostType::BigModel, 0, ReplyForm::Response, "", "00001" + std::string(30, ' ') + "あ")
+            .title;
     EXPECT_EQ(app::SJIS_LEN(cut), 2);
     // A board field over 8 bytes moves the columns after it.
     const std::string wide = Title("ＳＹＳＯＰ", "01234", "SYSOP", "管理人", "", "お知らせ");
-    const writer::ReplyFields w = writer::ReplyFieldCuts(3, 1, ReplyForm::Response, wide, "");
+    const writer::ReplyFields w = writer::ReplyFieldCuts(HostType::Rtbbs, 1, ReplyForm::Response, wide, "");
     EXPECT_EQ(w.number, "1234");
     EXPECT_EQ(w.title, "お知らせ");
     EXPECT_EQ(w.loggedHandle, "管理人");
@@ -81,41 +84,43 @@ TEST(ReplyLinesTest, BoardCode)
 TEST(ReplyLinesTest, ResponseCommandLinesPerHost)
 {
     struct Case {
-        int host, kind;
+        HostType host;
+        int kind;
         bool append;
         Lines lines;
     } cases[] = {
-        {0, 0, false, {";B", "W", "T"}},
-        {0, 1, false, {";B", "R", "N", "\x17T"}},
-        {0, 6, false, {";B", "R", "N", ".", "T"}},
-        {1, 0, false, {";B", "W", "T"}},
-        {1, 1, false, {";B", "R", "N", "Z"}},
-        {2, 1, false, {"ER;B;N;Y"}},
-        {3, 1, false, {"BB|R|N", "T", "Y"}},
-        {4, 1, false, {"DR;B;N;Y"}},
-        {5, 1, false, {"RE N"}},
-        {6, 1, false, {"post LONG.NAME -bN", "T"}},
-        {7, 1, true, {"   LONG.NAME", "   BW B N", "Y", ""}},
-        {7, 1, false, {"   LONG.NAME", "   BW B", " T", ""}},
-        {8, 1, false, {}},
+        {HostType::BigModel, 0, false, {";B", "W", "T"}},
+        {HostType::BigModel, 1, false, {";B", "R", "N", "\x17T"}},
+        {HostType::BigModel, 6, false, {";B", "R", "N", ".", "T"}},
+        {HostType::Pidius, 0, false, {";B", "W", "T"}},
+        {HostType::Pidius, 1, false, {";B", "R", "N", "Z"}},
+        {HostType::Ktbbs, 1, false, {"ER;B;N;Y"}},
+        {HostType::Rtbbs, 1, false, {"BB|R|N", "T", "Y"}},
+        {HostType::Vs, 1, false, {"DR;B;N;Y"}},
+        {HostType::Nifty, 1, false, {"RE N"}},
+        {HostType::Mash, 1, false, {"post LONG.NAME -bN", "T"}},
+        {HostType::ErikaK, 1, true, {"   LONG.NAME", "   BW B N", "Y", ""}},
+        {HostType::ErikaK, 1, false, {"   LONG.NAME", "   BW B", " T", ""}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(writer::ResponseCommandLines(c.host, c.kind, "B", "N", "T", "LONG.NAME", c.append), c.lines)
-            << c.host << "/" << c.kind;
+            << app::HostNumber(c.host) << "/" << c.kind;
 }
 
 TEST(ReplyLinesTest, HeaderLineAndItsSwitches)
 {
     writer::ReplyHeadSettings s{"　【ボード名[", "]の[", "]番の", "さんに対するレスポンス】", 0, 0, 0};
-    EXPECT_EQ(writer::ResponseHeaderLine(s, 2, "FREE", "フリー", "00012", " TARO01 ", " たろう "),
+    EXPECT_EQ(writer::ResponseHeaderLine(s, HostType::Ktbbs, "FREE", "フリー", "00012", " TARO01 ", " たろう "),
               "　【ボード名[FREE]の[00012]番のTARO01(たろう)さんに対するレスポンス】");
     s.board = 1;
-    EXPECT_EQ(writer::ResponseHeaderLine(s, 2, "FREE", "フリー", "00012", "TARO01", ""),
+    EXPECT_EQ(writer::ResponseHeaderLine(s, HostType::Ktbbs, "FREE", "フリー", "00012", "TARO01", ""),
               "　【ボード名[フリー]の[00012]番のTARO01()さんに対するレスポンス】");
     s = {"1", "2", "3", "4", 2, 1, 1};
-    for (int host = 0; host < 7; ++host)
+    for (HostType host : {HostType::BigModel, HostType::Pidius, HostType::Ktbbs, HostType::Rtbbs, HostType::Vs,
+                          HostType::Nifty, HostType::Mash})
         EXPECT_EQ(writer::ResponseHeaderLine(s, host, "FREE", "フリー", "00012", "TARO01", "たろう"), "1234");
-    EXPECT_EQ(writer::ResponseHeaderLine(s, 7, "01 BJ", "名", "00012", "TARO01", "たろう"), "123TARO01(たろう)4");
+    EXPECT_EQ(writer::ResponseHeaderLine(s, HostType::ErikaK, "01 BJ", "名", "00012", "TARO01", "たろう"),
+              "123TARO01(たろう)4");
 }
 
 TEST(ReplyLinesTest, Greetings)

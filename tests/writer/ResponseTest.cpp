@@ -10,6 +10,8 @@
 
 namespace {
 
+using app::HostType;
+
 // A BIG-Model info line under the response-board header: the answered
 // number in brackets at bytes 36-43, the title from byte 44.
 std::string ResponseInfo(const std::string& number, const std::string& sender, const std::string& replied,
@@ -35,8 +37,9 @@ TEST_F(ResponseTest, BigModelBoardResponse)
     WriteIdList({"TARO0001 たろう"});
     WriteBoardList({";TEST", "テストボード"});
     const std::string info = ResponseInfo("00013", "TARO0001", "00012", "はじめまして");
-    viewer::Form1& viewer = Read(0, Join({{"\";TEST\"", BigModelHeader(1), info, "", "本文一行目", "本文二行目"}}));
-    app->g.gCoprSel = 2;
+    viewer::Form1& viewer =
+        Read(HostType::BigModel, Join({{"\";TEST\"", BigModelHeader(1), info, "", "本文一行目", "本文二行目"}}));
+    app->g.gNet.coprSel = 2;
     KeepTitle();
     Respond(viewer);
     EXPECT_EQ(ReadBytes(UploadPath()),
@@ -58,7 +61,7 @@ TEST_F(ResponseTest, BigModelArticleWithChangedTitle)
     WriteIdList({"TARO0001 たろう"});
     WriteBoardList({";TEST", "テストボード"});
     const std::string info = InfoLine("00007", "TARO0001", "元の題");
-    viewer::Form1& viewer = Read(0, {"\";TEST\"", BigModelHeader(0), info, "", "本文"});
+    viewer::Form1& viewer = Read(HostType::BigModel, {"\";TEST\"", BigModelHeader(0), info, "", "本文"});
     platform.Answer(ui::kAnswerYes);
     platform.OnModal("Form8", [](ui::Form& f) {
         auto& d = static_cast<writer::Form8&>(f);
@@ -82,8 +85,8 @@ TEST_F(ResponseTest, KtbbsResponseTakesTheGreetingHandleFromTheLog)
     WriteIdList({"TARO01 太郎"});
     WriteBoardList({"FREE", "フリーボード"});
     const Lines message = KtbbsMessage(12, "TARO01", "たろう", "はじめまして");
-    viewer::Form1& viewer = Read(2, Join({{"0001: FREE     フリーボード"}, message}));
-    app->g.gCoprSel = 1;
+    viewer::Form1& viewer = Read(HostType::Ktbbs, Join({{"0001: FREE     フリーボード"}, message}));
+    app->g.gNet.coprSel = 1;
     Respond(viewer);
     Lines quoted;
     for (const std::string& line : message) quoted.push_back(">" + line);
@@ -110,7 +113,7 @@ TEST_F(ResponseTest, RtbbsResponseWritesTheFourDigitNumber)
                            "Subject : はじめまして",
                            "",
                            "本文です。"};
-    viewer::Form1& viewer = Read(3, Join({{"#001 FREE     フリーボード"}, message, {"[RET]:"}}));
+    viewer::Form1& viewer = Read(HostType::Rtbbs, Join({{"#001 FREE     フリーボード"}, message, {"[RET]:"}}));
     KeepTitle();
     Respond(viewer);
     Lines quoted;
@@ -137,7 +140,7 @@ TEST_F(ResponseTest, ErikaAppendQuestion)
                         "ABC00012さん>", ">本文です。", ">", ""};
     for (bool append : {true, false}) {
         std::filesystem::remove(UploadPath());
-        viewer::Form1& viewer = Read(7, log);
+        viewer::Form1& viewer = Read(HostType::ErikaK, log);
         platform.Answer(append ? ui::kAnswerYes : ui::kAnswerNo);
         Respond(viewer);
         const Lines command = append ? Lines{"   BJ\\PC98", "   BW 01 00012", "Y", ""}
@@ -154,12 +157,12 @@ TEST_F(ResponseTest, ErikaAppendQuestion)
 // is written; the hand-over asks nothing.
 TEST_F(ResponseTest, RefusedKinds)
 {
-    viewer::Form1& viewer =
-        Read(0, Join({{BigModelHeader(2), InfoLine("00001", "TARO0001", "私信"), "宛先: XXX", "", "本文"},
-                      BigModelMessage(3, "00002", "TARO0001", "電報"),
-                      BigModelMessage(4, "00003", "TARO0001", "ソフト"),
-                      {"\";SOFT\""},
-                      BigModelMessage(7, "00004", "TARO0001", "回答")}));
+    viewer::Form1& viewer = Read(
+        HostType::BigModel, Join({{BigModelHeader(2), InfoLine("00001", "TARO0001", "私信"), "宛先: XXX", "", "本文"},
+                                  BigModelMessage(3, "00002", "TARO0001", "電報"),
+                                  BigModelMessage(4, "00003", "TARO0001", "ソフト"),
+                                  {"\";SOFT\""},
+                                  BigModelMessage(7, "00004", "TARO0001", "回答")}));
     const char* first[] = {"選択メッセージは、【メール】です。", "選択メッセージは、【電報】です。",
                            "選択メッセージは、【ソフトコーナー】です。",
                            "選択メッセージは、【質問コーナーの回答】です。"};
@@ -182,9 +185,10 @@ TEST_F(ResponseTest, AnswersTheSelectedEntrysOwnMessage)
     WriteIdList({"TARO0001 たろう", "JIRO0002 じろう"});
     WriteBoardList({";LONGBOAR", "長い名前のボード"});
     const std::string second = ResponseInfo("00001", "JIRO0002", "00009", "二つ目");
-    viewer::Form1& viewer = Read(0, Join({{"\";LONGBOARD1\""},
-                                          BigModelMessage(0, "00001", "TARO0001", "一つ目"),
-                                          {"\";LONGBOARD2\"", BigModelHeader(1), second, "", "返事"}}));
+    viewer::Form1& viewer =
+        Read(HostType::BigModel, Join({{"\";LONGBOARD1\""},
+                                       BigModelMessage(0, "00001", "TARO0001", "一つ目"),
+                                       {"\";LONGBOARD2\"", BigModelHeader(1), second, "", "返事"}}));
     ASSERT_EQ(viewer.Combo2.ListCount(), 2);
     ASSERT_EQ(viewer.Combo1.List(0).substr(0, 14), viewer.Combo1.List(1).substr(0, 14));
     app->g.gViewMode = 1;
@@ -204,7 +208,7 @@ TEST_F(ResponseTest, AnswersTheSelectedEntrysOwnMessage)
 // An empty pane gives no number to answer: refused, nothing written.
 TEST_F(ResponseTest, BlankNumberIsRefused)
 {
-    viewer::Form1& viewer = Read(0, BigModelMessage(0, "00001", "TARO0001", "題"));
+    viewer::Form1& viewer = Read(HostType::BigModel, BigModelMessage(0, "00001", "TARO0001", "題"));
     viewer.Text1.SetText("");
     platform.Answer(ui::kAnswerOk);
     viewer.Command1.click();
@@ -217,9 +221,10 @@ TEST_F(ResponseTest, BlankNumberIsRefused)
 // is written with the handle and the board name empty.
 TEST_F(ResponseTest, MissingListsAreToldAndWritingGoesOn)
 {
-    viewer::Form1& viewer = Read(0, Join({{"\";TEST\""}, BigModelMessage(0, "00001", "TARO0001", "題")}));
+    viewer::Form1& viewer =
+        Read(HostType::BigModel, Join({{"\";TEST\""}, BigModelMessage(0, "00001", "TARO0001", "題")}));
     app->g.gReplyHeadBoard = 1;
-    app->g.gCoprSel = 1;
+    app->g.gNet.coprSel = 1;
     KeepTitle();
     for (int i = 0; i < 3; ++i) platform.Answer(ui::kAnswerOk);
     Respond(viewer);
@@ -243,7 +248,7 @@ TEST_F(ResponseTest, NiftyServeLooksTheBoardUpOnlyForItsName)
     const Lines log = {"＜会議室 ３ パソコン通信全般 ＞ FCOMM03",
                        "00012/00034 GAA01234  " + app::PadRight("たろう", 16) + " はじめまして", "     97/05/18 21:30",
                        "本文", "表示終了"};
-    viewer::Form1& viewer = Read(5, log);
+    viewer::Form1& viewer = Read(HostType::Nifty, log);
     ASSERT_GT(viewer.Combo1.ListCount(), 0);
     Respond(viewer);
     const Lines upload = UploadLines();
@@ -265,7 +270,8 @@ TEST_F(ResponseTest, LeftoverWorkFileIsNotQuoted)
     WriteIdList({"TARO0001 たろう"});
     WriteBoardList({";TEST", "テストボード"});
     WriteBytes(app->g.gWorkFile, Bytes({"OLD WORK"}));
-    viewer::Form1& viewer = Read(0, Join({{"\";TEST\""}, BigModelMessage(0, "00001", "TARO0001", "題")}));
+    viewer::Form1& viewer =
+        Read(HostType::BigModel, Join({{"\";TEST\""}, BigModelMessage(0, "00001", "TARO0001", "題")}));
     KeepTitle();
     Respond(viewer);
     for (const std::string& line : UploadLines()) EXPECT_EQ(line.find("OLD WORK"), std::string::npos) << line;
@@ -278,7 +284,8 @@ TEST_F(ResponseTest, FullWidthBoardCodeIsTakenWhole)
     WriteIdList({"SYSOP 管理人"});
     WriteBoardList({"ＳＹＳＯＰ", "管理者連絡"});
     viewer::Form1& viewer =
-        Read(2, Join({{"0002: ＳＹＳＯＰ 管理者連絡"}, KtbbsMessage(1234, "SYSOP", "管理人", "お知らせ", "本文")}));
+        Read(HostType::Ktbbs,
+             Join({{"0002: ＳＹＳＯＰ 管理者連絡"}, KtbbsMessage(1234, "SYSOP", "管理人", "お知らせ", "本文")}));
     Respond(viewer);
     const Lines upload = UploadLines();
     ASSERT_GE(upload.size(), 2u);
@@ -294,8 +301,9 @@ TEST_F(ResponseTest, TreeEntryTakesTheTitleFromTheMessage)
     WriteIdList({"TARO01 たろう"});
     WriteBoardList({"FREE", "フリーボード"});
     viewer::Form1& viewer =
-        Read(3, {"#001 FREE     フリーボード", "Read summary #12/30", "", "Date    : 97/05/18 21:30",
-                 "From    : TARO01    たろう", "To      : ALL", "Subject : はじめまして", "", "本文です。", "[RET]:"});
+        Read(HostType::Rtbbs,
+             {"#001 FREE     フリーボード", "Read summary #12/30", "", "Date    : 97/05/18 21:30",
+              "From    : TARO01    たろう", "To      : ALL", "Subject : はじめまして", "", "本文です。", "[RET]:"});
     // A tree entry of depth 2 as the tree lists it: key, ID, indentation, title.
     viewer.Combo3.AddItem(app::SJIS_LEFT(viewer.Combo1.List(0), 14) + " TARO01       はじめまして");
     viewer.Combo3.SetItemData(0, 0);
@@ -317,13 +325,13 @@ TEST_F(ResponseTest, SearchResultsViewerAnswersToo)
 {
     WriteIdList({"TARO0001 たろう"});
     WriteBoardList({";TEST", "テストボード"});
-    Read(0, Join({{"\";TEST\""}, BigModelMessage(0, "00007", "TARO0001", "見つけた題")}));
+    Read(HostType::BigModel, Join({{"\";TEST\""}, BigModelMessage(0, "00007", "TARO0001", "見つけた題")}));
     app->main().File_Close.click();
     app::Shared& g = app->g;
-    g.gMsgSrcFile.assign(1, g.gCurLogPath);
+    g.gMessages[0].srcFile = g.gCurLogPath;
     g.gCurLogPath = dir.path() + "gone.LOG";
     viewer::K_FORM& hits = app->form<viewer::K_FORM>();
-    hits.AddTitle(g.gMsgTitle[0], 0);
+    hits.AddTitle(g.gMessages[0].title, 0);
     hits.Combo1.select(0);
     ASSERT_TRUE(hits.Command1.Enabled());
     KeepTitle();

@@ -13,6 +13,7 @@
 namespace {
 
 using Lines = std::vector<std::string>;
+using app::HostType;
 using writer::ReplyForm;
 
 std::string Repeat(const std::string& s, int n)
@@ -103,21 +104,22 @@ Lines ErikaLog(const std::string& t)
 
 using Write = std::function<Lines(const std::string& t)>;
 
-Write NewArticle(int host, const std::string& board)
+Write NewArticle(HostType host, const std::string& board)
 {
     return [host, board](const std::string& t) { return writer::NewMessageCommandLines(host, board, "BJ\\PC98", t); };
 }
 
-Write Response(int host, int kind, const std::string& board)
+Write Response(HostType host, int kind, const std::string& board)
 {
     return [host, kind, board](const std::string& t) {
-        return writer::ResponseCommandLines(host, kind, board, "00012", t, host == 6 ? "PC98" : "BJ\\PC98", false);
+        return writer::ResponseCommandLines(host, kind, board, "00012", t, host == HostType::Mash ? "PC98" : "BJ\\PC98",
+                                            false);
     };
 }
 
 struct Case {
     const char* what;
-    int host;
+    HostType host;
     int kind;                  // the message kind the log lists it as
     bool responseManagerBoard; // the limit the dialog held the title to
     Write write;               // the command lines written with title t
@@ -128,24 +130,26 @@ struct Case {
 TEST(RoundTripTest, TitleAtTheLimitComesBackUnchanged)
 {
     const Case cases[] = {
-        {"BIG-Model new article", 0, 0, true, NewArticle(0, ";TEST"), "", [](auto& t) { return BigModelLog(0, t); }},
-        {"BIG-Model article response", 0, 0, false, Response(0, 0, "TEST"), "",
+        {"BIG-Model new article", HostType::BigModel, 0, true, NewArticle(HostType::BigModel, ";TEST"), "",
          [](auto& t) { return BigModelLog(0, t); }},
-        {"BIG-Model board response", 0, 1, true, Response(0, 1, "TEST"), "\x17",
+        {"BIG-Model article response", HostType::BigModel, 0, false, Response(HostType::BigModel, 0, "TEST"), "",
+         [](auto& t) { return BigModelLog(0, t); }},
+        {"BIG-Model board response", HostType::BigModel, 1, true, Response(HostType::BigModel, 1, "TEST"), "\x17",
          [](auto& t) { return BigModelLog(1, t); }},
-        {"BIG-Model question response", 0, 6, false, Response(0, 6, "TEST"), "",
+        {"BIG-Model question response", HostType::BigModel, 6, false, Response(HostType::BigModel, 6, "TEST"), "",
          [](auto& t) { return BigModelLog(6, t); }},
-        {"ピディウス new article", 1, 0, true, NewArticle(1, ";FREE"), "", PidiusLog},
-        {"ピディウス article response", 1, 0, false, Response(1, 0, "FREE"), "", PidiusLog},
-        {"KTBBS new article", 2, 1, false, NewArticle(2, "FREE"), "", KtbbsLog},
-        {"RTBBS new article", 3, 1, false, NewArticle(3, "FREE"), "", RtbbsLog},
-        {"RTBBS response", 3, 1, false, Response(3, 1, "FREE"), "", RtbbsLog},
-        {"ＶＳ new article", 4, 1, false, NewArticle(4, "FREE"), "", VsLog},
-        {"NIFTY-Serve new article", 5, 1, false, NewArticle(5, ""), "SUB:", NiftyLog},
-        {"MASH new article", 6, 1, false, NewArticle(6, "PC98"), "", MashLog},
-        {"MASH response", 6, 1, false, Response(6, 1, "PC98"), "", MashLog},
-        {"絵理香K版 new article", 7, 1, false, NewArticle(7, "01"), " ", ErikaLog},
-        {"絵理香K版 response", 7, 1, false, Response(7, 1, "01"), " ", ErikaLog},
+        {"ピディウス new article", HostType::Pidius, 0, true, NewArticle(HostType::Pidius, ";FREE"), "", PidiusLog},
+        {"ピディウス article response", HostType::Pidius, 0, false, Response(HostType::Pidius, 0, "FREE"), "",
+         PidiusLog},
+        {"KTBBS new article", HostType::Ktbbs, 1, false, NewArticle(HostType::Ktbbs, "FREE"), "", KtbbsLog},
+        {"RTBBS new article", HostType::Rtbbs, 1, false, NewArticle(HostType::Rtbbs, "FREE"), "", RtbbsLog},
+        {"RTBBS response", HostType::Rtbbs, 1, false, Response(HostType::Rtbbs, 1, "FREE"), "", RtbbsLog},
+        {"ＶＳ new article", HostType::Vs, 1, false, NewArticle(HostType::Vs, "FREE"), "", VsLog},
+        {"NIFTY-Serve new article", HostType::Nifty, 1, false, NewArticle(HostType::Nifty, ""), "SUB:", NiftyLog},
+        {"MASH new article", HostType::Mash, 1, false, NewArticle(HostType::Mash, "PC98"), "", MashLog},
+        {"MASH response", HostType::Mash, 1, false, Response(HostType::Mash, 1, "PC98"), "", MashLog},
+        {"絵理香K版 new article", HostType::ErikaK, 1, false, NewArticle(HostType::ErikaK, "01"), " ", ErikaLog},
+        {"絵理香K版 response", HostType::ErikaK, 1, false, Response(HostType::ErikaK, 1, "01"), " ", ErikaLog},
     };
     for (const Case& c : cases) {
         const writer::TitleLimit limit = writer::TitleLimitOf(c.host, c.responseManagerBoard);
@@ -158,17 +162,19 @@ TEST(RoundTripTest, TitleAtTheLimitComesBackUnchanged)
 
         // The host lists it; the reader reads it back into the TitleLine.
         app::Shared g;
-        g.gListHeader = c.host == 1 ? network::hosts::PidiusDefaultHeaders() : network::hosts::BigModelDefaultHeaders();
+        g.gNet.listHeader = c.host == HostType::Pidius ? network::hosts::PidiusDefaultHeaders()
+                                                       : network::hosts::BigModelDefaultHeaders();
         const Lines log = c.log(t);
         const hostlog::CollectingSink sink = hostlog::Parse(c.host, log, g);
         ASSERT_EQ(sink.found.size(), 1u) << c.what;
         const std::string& titleLine = sink.found[0].title;
-        const std::string infoLine = c.host == 0 ? log[2] : std::string();
+        const std::string infoLine = c.host == HostType::BigModel ? log[2] : std::string();
 
         // Answering it cuts the same title, as a response (where the host's
         // response carries one) and on another board.
         for (ReplyForm form : {ReplyForm::Response, ReplyForm::OtherBoard}) {
-            const bool untitled = c.host == 2 || c.host == 4 || c.host == 5 || (c.host == 1 && c.kind != 0);
+            const bool untitled = c.host == HostType::Ktbbs || c.host == HostType::Vs || c.host == HostType::Nifty ||
+                                  (c.host == HostType::Pidius && c.kind != 0);
             if (form == ReplyForm::Response && untitled) continue;
             const writer::ReplyFields f = writer::ReplyFieldCuts(c.host, c.kind, form, titleLine, infoLine);
             EXPECT_EQ(f.title, t) << c.what << (form == ReplyForm::Response ? " (response)" : " (other board)");

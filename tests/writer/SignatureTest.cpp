@@ -9,6 +9,8 @@
 
 namespace {
 
+using app::HostType;
+
 using writer::SignatureSettings;
 
 const std::tm kClock = MakeTime(1997, 5, 12, 21, 5); // a Monday
@@ -91,12 +93,11 @@ TEST(SignatureTest, EndLinesPerHost)
                          {"/ES"},         {"/POST"},       {".", "w"},  {"..", "   BJ\\"}};
     const V mail[] = {{"^", "Y"}, {"^", "Y"}, {"//", "S"}, {"//", "W|0|Q"},
                       {"/ES"},    {"/POST"},  {".", "w"},  {"..", "   Y"}};
-    for (int host = 0; host < 8; ++host) {
-        EXPECT_EQ(writer::ArticleEndLines(host), article[host]) << host;
-        EXPECT_EQ(writer::MailEndLines(host), mail[host]) << host;
+    for (int n = 0; n < app::kHostCount; ++n) {
+        const app::HostType host = *app::HostFromNumber(n);
+        EXPECT_EQ(writer::ArticleEndLines(host), article[n]) << n;
+        EXPECT_EQ(writer::MailEndLines(host), mail[n]) << n;
     }
-    EXPECT_TRUE(writer::ArticleEndLines(8).empty());
-    EXPECT_TRUE(writer::MailEndLines(-1).empty());
 }
 
 // On the program: footer line 2 is built at every signature, written or
@@ -108,26 +109,26 @@ TEST_F(SignatureWriteTest, FooterLineTwoIsKeptForAnUnknownAlignment)
 {
     app::Shared& g = app->g;
     std::vector<std::string> lines;
-    g.gSignAlign = 3;
+    g.gNet.signAlign = 3;
     writer::SIGNATURE_WRITE(*app, lines);
     EXPECT_EQ(lines, (std::vector<std::string>{"フッター１行目", "", "ＴＯＭＡＬ", "フッター４行目"}));
 
-    g.gSignAlign = 0;
-    g.gFooterOn2 = 0;
+    g.gNet.signAlign = 0;
+    g.gNet.footerOn[1] = 0;
     lines.clear();
     writer::SIGNATURE_WRITE(*app, lines);
     EXPECT_EQ(lines.size(), 3u);
     EXPECT_EQ(g.gFooterLine2, "フッター２行目 97/05/12(月) 21:05 TOMAL97");
 
-    g.gSignAlign = 7;
-    g.gFooterOn2 = 1;
+    g.gNet.signAlign = 7;
+    g.gNet.footerOn[1] = 1;
     platform.now = MakeTime(1997, 5, 13, 8, 0);
     lines.clear();
     writer::SIGNATURE_WRITE(*app, lines);
     EXPECT_EQ(lines[1], "フッター２行目 97/05/12(月) 21:05 TOMAL97");
 
     lines.clear();
-    g.gHostType = 7;
+    g.gNet.hostType = HostType::ErikaK;
     writer::ARTICLE_STEND(*app, lines);
     writer::MAIL_END_WRITE(*app, lines);
     writer::ARTICLE_END_WRITE(*app, lines);

@@ -5,6 +5,8 @@
 
 namespace {
 
+using app::HostType;
+
 using writer::Form8;
 using writer::Form9;
 
@@ -37,30 +39,32 @@ protected:
 TEST_F(TitleDialogsTest, LimitsPerHost)
 {
     struct Case {
-        int host;
+        HostType host;
         bool responseManager;
         int maxBytes;
         int chars;
     } cases[] = {
-        {0, true, 34, 17},  {1, true, 34, 17}, {0, false, 42, 21}, {1, false, 42, 21}, {2, true, 60, 30},
-        {3, false, 60, 30}, {4, true, 60, 30}, {5, true, 40, 20},  {6, false, 40, 20}, {7, true, 38, 19},
+        {HostType::BigModel, true, 34, 17}, {HostType::Pidius, true, 34, 17}, {HostType::BigModel, false, 42, 21},
+        {HostType::Pidius, false, 42, 21},  {HostType::Ktbbs, true, 60, 30},  {HostType::Rtbbs, false, 60, 30},
+        {HostType::Vs, true, 60, 30},       {HostType::Nifty, true, 40, 20},  {HostType::Mash, false, 40, 20},
+        {HostType::ErikaK, true, 38, 19},
     };
     for (const Case& c : cases) {
-        app->g.gHostType = c.host;
+        app->g.gNet.hostType = c.host;
         const std::string fits = Repeat("あ", c.maxBytes / 2);
         const std::string over = fits + "a";
         platform.messages.clear();
         platform.Answer(ui::kAnswerOk);
-        EXPECT_EQ(Change("元", c.responseManager, {over, fits}), fits) << c.host;
+        EXPECT_EQ(Change("元", c.responseManager, {over, fits}), fits) << app::HostNumber(c.host);
         ASSERT_EQ(platform.messages.size(), 1u);
         std::string expected = "タイトルの文字数が【" + std::to_string(c.chars) + "文字】を越えています。";
         if (c.chars == 17) expected += "\n( ﾚｽﾎﾟﾝｽ･ﾏﾈｰｼﾞｬｰ対応ボード )";
-        EXPECT_EQ(platform.messages[0].prompt, expected) << c.host;
+        EXPECT_EQ(platform.messages[0].prompt, expected) << app::HostNumber(c.host);
         EXPECT_EQ(platform.messages[0].style, ui::kMbExclamation);
         EXPECT_EQ(platform.messages[0].title, app::kGuidanceTitle);
     }
     // 16 full-width characters and one half-width one fit 17.
-    app->g.gHostType = 0;
+    app->g.gNet.hostType = HostType::BigModel;
     EXPECT_EQ(Change("元", true, {Repeat("あ", 16) + "a"}), Repeat("あ", 16) + "a");
 }
 
@@ -116,7 +120,7 @@ TEST_F(TitleDialogsTest, EmptyTitleRestoresTheStart)
 
 TEST_F(TitleDialogsTest, Form9Results)
 {
-    app->g.gHostType = 0;
+    app->g.gNet.hostType = HostType::BigModel;
     EnterTitle("新しい題");
     EXPECT_EQ(Form9::Run(*app, true), "新しい題");
     platform.OnModal("Form9", [](ui::Form& f) {

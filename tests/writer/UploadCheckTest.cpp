@@ -9,6 +9,7 @@
 namespace {
 
 using Lines = std::vector<std::string>;
+using app::HostType;
 using writer::CheckUploadEntry;
 using writer::EntryCheck;
 using writer::ListUploadEntries;
@@ -16,7 +17,7 @@ using writer::ListUploadEntries;
 std::string Crlf(const Lines& lines) { return Cp932Lines(lines); }
 
 // The check of the first entry of a file of these lines.
-EntryCheck First(const Lines& lines, int host = 0, int groupMail = 1)
+EntryCheck First(const Lines& lines, HostType host = HostType::BigModel, int groupMail = 1)
 {
     const std::string bytes = Crlf(lines);
     const std::vector<writer::UploadEntry> entries = ListUploadEntries(bytes);
@@ -49,58 +50,73 @@ TEST(UploadCheckTest, BoardEntries)
     struct Case {
         const char* what;
         Lines lines;
-        int host;
+        HostType host;
         std::string kind, title, text;
     } cases[] = {
         {"new write",
          {";B", "W", "題名", "本文", "^", "Y", ";"},
-         0,
+         HostType::BigModel,
          "オリジナル書き込み",
          "題名",
          "本文\r\n^\r\nY\r\n"},
-        {"w and a title starting R", {";B", "Wxyz", "Re題", "本文"}, 0, "オリジナル書き込み", "Re題", "本文\r\n"},
+        {"w and a title starting R",
+         {";B", "Wxyz", "Re題", "本文"},
+         HostType::BigModel,
+         "オリジナル書き込み",
+         "Re題",
+         "本文\r\n"},
         {"response with a new title",
          {";B", "R", "00012", "\x17新題", "本文", "^", "Y"},
-         0,
+         HostType::BigModel,
          "レスポンス #00012 に対するレス",
          "新題",
          "本文\r\n^\r\nY\r\n"},
         {"response, ピディウス",
          {";B", "r", "00012", "Z", "本文"},
-         1,
+         HostType::Pidius,
          "レスポンス #00012 に対するレス",
          "【元のタイトルのままです。】",
          "本文\r\n"},
         {"response, title after a dot",
          {";B", "R", "00012", ".", "質問の題", "本文"},
-         0,
+         HostType::BigModel,
          "レスポンス #00012 に対するレス",
          "質問の題",
          "本文\r\n"},
-        {"empty number", {";B", "R", "", "z題"}, 0, "レスポンス # に対するレス", "題", ""},
-        {"number with a leading blank", {";B", "R", " 00012", "\x17題"}, 0, "【書式エラー】レスポンス番号", "題", ""},
-        {"number with a trailing blank", {";B", "R", "00012 ", "\x17題"}, 0, "【書式エラー】レスポンス番号", "題", ""},
+        {"empty number", {";B", "R", "", "z題"}, HostType::BigModel, "レスポンス # に対するレス", "題", ""},
+        {"number with a leading blank",
+         {";B", "R", " 00012", "\x17題"},
+         HostType::BigModel,
+         "【書式エラー】レスポンス番号",
+         "題",
+         ""},
+        {"number with a trailing blank",
+         {";B", "R", "00012 ", "\x17題"},
+         HostType::BigModel,
+         "【書式エラー】レスポンス番号",
+         "題",
+         ""},
         {"bad marker",
          {";B", "R", "00012", "題", "本文"},
-         0,
+         HostType::BigModel,
          "レスポンス #00012 に対するレス",
          "【書式エラー】レスポンス記号・タイトル行",
          "本文\r\n"},
         {"neither W nor R",
          {";B", "X", "本文"},
-         0,
+         HostType::BigModel,
          "【書式エラー】[W]または[R]がありません。",
          "【書式エラー】上記による。",
          "本文\r\n"},
         {"a start line that ends the file",
          {";B"},
-         0,
+         HostType::BigModel,
          "【書式エラー】[W]または[R]がありません。",
          "【書式エラー】上記による。",
          ""},
         {"response cut short",
          {";B", "R"},
-         0,
+         HostType::BigModel,
          "レスポンス # に対するレス",
          "【書式エラー】レスポンス記号・タイトル行",
          ""},
@@ -143,7 +159,7 @@ TEST(UploadCheckTest, LfAndCrLines)
     const std::string bytes = ui::cp932::Encode("M\nW\nABC00012\nY\nN\n件名\r\n本文\r^\nY\n");
     const auto entries = ListUploadEntries(bytes);
     ASSERT_EQ(entries.size(), 1u);
-    const EntryCheck check = CheckUploadEntry(bytes, entries[0], 0, 1);
+    const EntryCheck check = CheckUploadEntry(bytes, entries[0], HostType::BigModel, 1);
     EXPECT_EQ(check.kind, "電子メール");
     EXPECT_EQ(check.title, "件名");
     EXPECT_EQ(check.recipients, Lines{"ABC00012"});
@@ -203,7 +219,7 @@ TEST(UploadCheckTest, BroadcastMail)
          ""},
     };
     for (const Case& c : cases) {
-        const EntryCheck check = First(c.lines, 0, 1);
+        const EntryCheck check = First(c.lines, HostType::BigModel, 1);
         EXPECT_EQ(check.kind, c.kind) << c.what;
         EXPECT_EQ(check.title, c.title) << c.what;
         EXPECT_EQ(check.recipients, c.ids) << c.what;
@@ -224,7 +240,7 @@ TEST(UploadCheckTest, SingleRecipientMail)
         {{"M", "W", " AAA00001", "N", "件名"}, "【書式エラー】宛先ＩＤと次の行", {" AAA00001"}},
     };
     for (const Case& c : cases) {
-        const EntryCheck check = First(c.lines, 0, 0);
+        const EntryCheck check = First(c.lines, HostType::BigModel, 0);
         EXPECT_EQ(check.kind, c.kind) << c.lines[2];
         EXPECT_EQ(check.title, "件名");
         EXPECT_EQ(check.recipients, c.ids);
