@@ -2,11 +2,19 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "ui/Forward.h"
 
 namespace app {
+
+// A sender ID of a read log that the network's ID list lacks, with the
+// handle it is offered with.
+struct MissingId {
+    std::string id;
+    std::string handle;
+};
 
 // Commands of the main window whose windows belong to the subsystems built
 // on top of this one. Each subsystem installs its own when the program is
@@ -25,9 +33,9 @@ struct Hooks {
     std::function<void()> CHK_Click;       // upload-file checker
     std::function<void()> ED_CALL_Click;   // edit the upload file
     std::function<void()> Mail_Id_Click;   // new mail
-    // The board-header test, opened from a registration dialog (caller 0:
-    // view and change, 1: add).
-    std::function<void(int caller)> openHeaderTest;
+    // The board-header test, opened from a registration dialog: the test
+    // works on the caller's draft and returns to it.
+    std::function<void(ui::Form& caller)> openHeaderTest;
     // The two message viewers, for a read log and for search results:
     // created, loaded and shown on first use.
     std::function<ui::Form&()> Form1;
@@ -36,6 +44,10 @@ struct Hooks {
     // writers: each installer is handed every viewer as it is built and sets
     // the handlers of its buttons (a button is on once it has one).
     std::vector<std::function<void(ui::Form& viewer)>> viewerCommands;
+    // The ID-list addition dialog ("ＩＤリストに追加"), filled with one row per
+    // ID and shown modally. While it is empty the viewer does not offer the
+    // IDs a read log adds.
+    std::function<void(const std::vector<MissingId>& ids)> ADD_ID;
     // The maintenance dialogs of the "MENTE" menu, by index.
     std::array<std::function<void()>, 4> MENTE;
 };

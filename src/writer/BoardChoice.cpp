@@ -14,14 +14,11 @@ std::string BoardSymbolOf(app::HostType host, const std::string& symbolLine)
     return symbol;
 }
 
-std::optional<BoardChoice> ChooseBoard(app::Application& app)
+std::optional<network::BoardChoice> ChooseBoard(app::Application& app)
 {
-    app::Shared& g = app.g;
-    g.gDialogOk = 0;
-    app.form<network::Bord_Sel>().ShowModal();
-    if (g.gDialogOk != 1) return std::nullopt;
-    if (BoardSymbolOf(g.gNet.hostType, g.gSelBoard).empty()) return std::nullopt;
-    return BoardChoice{g.gSelBoard, g.gSelBoardLevel};
+    std::optional<network::BoardChoice> choice = network::Bord_Sel::Choose(app);
+    if (choice && BoardSymbolOf(app.g.gNet.hostType, choice->board).empty()) return std::nullopt;
+    return choice;
 }
 
 } // namespace writer

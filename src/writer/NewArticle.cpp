@@ -34,13 +34,12 @@ void WriteBoardArticle(app::Application& app)
         app.MsgBox("ﾎﾞｰﾄﾞﾘｽﾄを初期化して下さい。\n該当ﾈｯﾄﾜｰｸのﾛｸﾞﾌｧｲﾙを一度読んでください。", ui::kMbExclamation);
         return;
     }
-    std::optional<BoardChoice> board = ChooseBoard(app);
+    std::optional<network::BoardChoice> board = ChooseBoard(app);
     if (!board) return;
     // Hosts 0 and 1 hold every new article to the response-manager limit.
     std::optional<std::string> title = Form9::Run(app, true);
     if (!title) return;
-    std::vector<std::string> composition =
-        NewMessageCommandLines(g.gNet.hostType, board->symbolLine, board->level, *title);
+    std::vector<std::string> composition = NewMessageCommandLines(g.gNet.hostType, board->board, board->level, *title);
     ARTICLE_STEND(app, composition);
     SIGNATURE_WRITE(app, composition);
     ARTICLE_END_WRITE(app, composition);
