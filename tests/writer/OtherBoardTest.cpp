@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "WriterFixture.h"
+#include "app/MDIForm1.h"
 #include "app/Sjis.h"
 #include "viewer/MessageViewer.h"
 
@@ -42,7 +43,7 @@ TEST_F(OtherBoardTest, BigModelFromBoardOrder)
                                                            BigModelMessage(0, "00001", "HANA0002", "別の話"),
                                                            {BigModelHeader(1), info, "", "本文"}}));
     app->g.gReplyHeadBoard = 1;
-    app->g.gViewMode = 1;
+    app->main().MODE_SELECT[1].click();
     viewer.Combo2.select(viewer.Combo2.List(0).find("00013") != std::string::npos ? 0 : 1);
     ChooseBoardRow(1);
     KeepTitle();
@@ -127,27 +128,32 @@ TEST_F(OtherBoardTest, RefusalAndCancels)
     EXPECT_TRUE(platform.launches.empty());
 }
 
-// A tree entry answers its message's TitleLine: the title as logged,
-// without the tree's indentation; the quote from the tree's pane.
+// A depth-2 tree entry on KTBBS: the title as the message's list line holds
+// it, without the tree's four indentation blanks.
 TEST_F(OtherBoardTest, TreeEntryTitleHasNoIndentation)
 {
-    WriteIdList({"TARO01 たろう"});
+    WriteIdList({"TARO01 たろう", "HANAKO はなこ", "JIRO じろう"});
     WriteBoardList({"FREE", "フリーボード", "CHAT", "雑談"});
-    viewer::Form1& viewer =
-        Read(HostType::Ktbbs,
-             Join({{"0001: FREE     フリーボード"}, KtbbsMessage(12, "TARO01", "たろう", "Re:11)はじめまして")}));
-    viewer.Combo3.AddItem(app::SJIS_LEFT(viewer.Combo1.List(0), 14) + " TARO01       はじめまして");
-    viewer.Combo3.SetItemData(0, 0);
-    viewer.Combo3.SetListIndex(0);
-    viewer.Text3.SetText("木\r\n");
-    app->g.gViewMode = 2;
+    viewer::Form1& viewer = Read(HostType::Ktbbs, Join({{"0001: FREE     フリーボード"},
+                                                        KtbbsMessage(1, "TARO01", "たろう", "はじめまして"),
+                                                        {""},
+                                                        KtbbsMessage(2, "HANAKO", "はなこ", "Re:1)はじめまして"),
+                                                        {""},
+                                                        KtbbsMessage(3, "JIRO", "じろう", "Re:2)はじめまして"),
+                                                        {""}}));
+    app->main().MODE_SELECT[2].click();
+    ASSERT_EQ(viewer.Combo3.ListCount(), 3);
+    ASSERT_NE(viewer.Combo3.List(2).find("    はじめまして"), std::string::npos) << viewer.Combo3.List(2);
+    viewer.Combo3.select(2);
     ChooseBoardRow(1);
     KeepTitle();
     Reply(viewer);
     const Lines upload = UploadLines();
     ASSERT_GE(upload.size(), 6u);
-    EXPECT_EQ(Lines(upload.begin(), upload.begin() + 3), (Lines{"EW;CHAT", "はじめまして", "Y"}));
-    EXPECT_EQ(upload[5], ">木");
+    EXPECT_EQ(
+        Lines(upload.begin(), upload.begin() + 4),
+        (Lines{"EW;CHAT", "はじめまして", "Y", "　【ボード名[FREE]の[00003]番のJIRO(じろう)さんに対するレスポンス】"}));
+    EXPECT_EQ(upload[5], ">" + KtbbsMessageLine(3, "JIRO", "じろう"));
 }
 
 // A full-width board code is named whole in the header.

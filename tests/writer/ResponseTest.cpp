@@ -191,7 +191,7 @@ TEST_F(ResponseTest, AnswersTheSelectedEntrysOwnMessage)
                                        {"\";LONGBOARD2\"", BigModelHeader(1), second, "", "返事"}}));
     ASSERT_EQ(viewer.Combo2.ListCount(), 2);
     ASSERT_EQ(viewer.Combo1.List(0).substr(0, 14), viewer.Combo1.List(1).substr(0, 14));
-    app->g.gViewMode = 1;
+    app->main().MODE_SELECT[1].click();
     viewer.Combo2.select(viewer.Combo2.List(0) == viewer.Combo1.List(1) ? 0 : 1);
     KeepTitle();
     Respond(viewer);
@@ -200,7 +200,7 @@ TEST_F(ResponseTest, AnswersTheSelectedEntrysOwnMessage)
     EXPECT_EQ(Lines(upload.begin(), upload.begin() + 4), (Lines{";LONGBOAR", "R", "00001", "\x17二つ目"}));
 
     viewer.Combo1.SetListIndex(-1);
-    app->g.gViewMode = 0;
+    app->main().MODE_SELECT[0].click();
     viewer.Command1.click();
     EXPECT_EQ(platform.messages.size(), 2u);
 }
@@ -294,29 +294,42 @@ TEST_F(ResponseTest, FullWidthBoardCodeIsTakenWhole)
     EXPECT_EQ(upload[2], "SYSOPさん>");
 }
 
-// A tree entry answers its message's TitleLine: no indentation and the
-// title as the list line logs it, the text from the tree's pane.
+// A tree entry answers its own message: the title cut from the message's
+// list line as access order cuts it, not the tree line's indented one; the
+// quote from the tree's pane.
 TEST_F(ResponseTest, TreeEntryTakesTheTitleFromTheMessage)
 {
-    WriteIdList({"TARO01 たろう"});
+    WriteIdList({"HANAKO 花子", "JIRO 次郎"});
     WriteBoardList({"FREE", "フリーボード"});
-    viewer::Form1& viewer =
-        Read(HostType::Rtbbs,
-             {"#001 FREE     フリーボード", "Read summary #12/30", "", "Date    : 97/05/18 21:30",
-              "From    : TARO01    たろう", "To      : ALL", "Subject : はじめまして", "", "本文です。", "[RET]:"});
-    // A tree entry of depth 2 as the tree lists it: key, ID, indentation, title.
-    viewer.Combo3.AddItem(app::SJIS_LEFT(viewer.Combo1.List(0), 14) + " TARO01       はじめまして");
-    viewer.Combo3.SetItemData(0, 0);
-    viewer.Combo3.SetListIndex(0);
-    app->g.gViewMode = 2;
-    viewer.Text3.SetText("木の本文\r\n");
+    auto message = [](int number, const std::string& id, const std::string& title) {
+        return Lines{"Read summary #" + std::to_string(number) + "/30",
+                     "",
+                     "Date    : 97/05/18 21:30",
+                     "From    : " + app::PadRight(id, 10) + "なまえ",
+                     "To      : ALL",
+                     "Subject : " + title,
+                     "",
+                     "本文" + std::to_string(number),
+                     "[RET]:"};
+    };
+    viewer::Form1& viewer = Read(HostType::Rtbbs, Join({{"#001 FREE     フリーボード"},
+                                                        message(12, "TARO01", "はじめまして"),
+                                                        message(13, "HANAKO", "Res [#12] はじめまして"),
+                                                        message(14, "JIRO", "Res [#13] はじめまして")}));
+    app->main().MODE_SELECT[2].click();
+    ASSERT_EQ(app->g.gViewMode, 2);
+    ASSERT_EQ(viewer.Combo3.ListCount(), 3);
+    ASSERT_NE(viewer.Combo3.List(2).find("    はじめまして"), std::string::npos) << viewer.Combo3.List(2);
+    viewer.Combo3.select(2);
+    app->g.gNet.coprSel = 1; // a tree line has no handle column: the greeting looks it up
     KeepTitle();
     Respond(viewer);
     const Lines upload = UploadLines();
     ASSERT_GE(upload.size(), 6u);
-    EXPECT_EQ(upload[1], "はじめまして");
-    EXPECT_EQ(upload[4], "TARO01さん>");
-    EXPECT_EQ(upload[5], ">木の本文");
+    EXPECT_EQ(
+        Lines(upload.begin(), upload.begin() + 6),
+        (Lines{"BFREE|R|0014", "はじめまして", "Y", "　【ボード名[FREE]の[0014]番のJIRO(次郎)さんに対するレスポンス】",
+               "次郎さん>", ">Read summary #14/30"}));
 }
 
 // The search results' viewer answers its hits the same way, each from the
