@@ -338,18 +338,18 @@ TEST_F(ResponseTest, SearchResultsViewerAnswersToo)
 {
     WriteIdList({"TARO0001 たろう"});
     WriteBoardList({";TEST", "テストボード"});
-    Read(HostType::BigModel, Join({{"\";TEST\""}, BigModelMessage(0, "00007", "TARO0001", "見つけた題")}));
-    app->main().File_Close.click();
-    app::Shared& g = app->g;
-    g.gMessages[0].srcFile = g.gCurLogPath;
-    g.gCurLogPath = dir.path() + "gone.LOG";
-    viewer::K_FORM& hits = app->form<viewer::K_FORM>();
-    hits.AddTitle(g.gMessages[0].title, 0);
-    hits.Combo1.select(0);
-    ASSERT_TRUE(hits.Command1.Enabled());
+    const std::string log =
+        WriteLog("HIT.LOG", Join({{"\";TEST\""}, BigModelMessage(0, "00007", "TARO0001", "見つけた題")}));
+    const std::string info = InfoLine("00007", "TARO0001", "見つけた題");
+    app->g.gCurLogPath = dir.path() + "gone.LOG";
+    // The hit is shown from its info line, the log's third line.
+    const std::int64_t pos = app::SJIS_LEN("\";TEST\"") + 2 + app::SJIS_LEN(BigModelHeader(0)) + 2 + 1;
+    viewer::K_FORM* hits = ShowHits({{log, pos, "TEST     " + info, 0}});
+    ASSERT_NE(hits, nullptr);
+    ASSERT_TRUE(hits->Command1.Enabled());
     KeepTitle();
     HandOver(true);
-    hits.Command1.click();
+    hits->Command1.click();
     const Lines upload = UploadLines();
     ASSERT_GE(upload.size(), 4u);
     EXPECT_EQ(
