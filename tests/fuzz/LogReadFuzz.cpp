@@ -226,7 +226,7 @@ private:
     // where the host has one; the message shown last is marked.
     void ShowEveryMessage(Form1& viewer)
     {
-        MDIForm1& mdi = app_->main();
+        app::MDIForm1& mdi = app_->main();
         for (ui::ComboBox* list : {&viewer.Combo1, &viewer.Combo2})
             for (int i = 0; i < list->ListCount(); ++i) list->select(i);
         mdi.MODE_SELECT[2].click();
