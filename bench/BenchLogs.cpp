@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/TextFile.h"
+#include "logread/Grammars.h"
 #include "logread/LogParser.h"
 #include "network/HostTable.h"
 #include "ui/Cp932.h"

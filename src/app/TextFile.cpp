@@ -128,11 +128,16 @@ bool LineReader::Open(const std::string& path)
 bool LineReader::Seek(std::int64_t offset1Based)
 {
     if (fd_ < 0 || offset1Based < 1) return false;
+    const std::int64_t at = offset1Based - 1;
+    if (at >= base_ && at <= base_ + static_cast<std::int64_t>(end_)) {
+        pos_ = static_cast<std::size_t>(at - base_);
+        return true;
+    }
     if (::lseek(fd_, static_cast<off_t>(offset1Based - 1), SEEK_SET) < 0) {
         error_ = ErrnoText("cannot seek in", path_, errno);
         return false;
     }
-    base_ = offset1Based - 1;
+    base_ = at;
     pos_ = end_ = 0;
     eof_ = false;
     return true;
@@ -285,10 +290,15 @@ bool AppendBytes(const std::string& path, std::string_view bytes, std::string* e
             SetError(error, ErrnoText("cannot read", path, err));
             return false;
         }
-        if (last != '\n' && last != '\r') block = "\r\n";
+        // A last line without its line end gets one first.
+        if (last != '\n' && last != '\r') {
+            block.reserve(bytes.size() + 2);
+            block = "\r\n";
+            block += bytes;
+            bytes = block;
+        }
     }
-    block += bytes;
-    bool good = WriteAll(fd, block.data(), block.size());
+    bool good = WriteAll(fd, bytes.data(), bytes.size());
     int err = errno;
     if (::close(fd) != 0 && good) {
         good = false;

@@ -1,7 +1,5 @@
 #include "logread/LogParser.h"
 
-#include "logread/Grammars.h"
-
 namespace logread {
 
 bool LineFlow::ReadRaw(std::string_view& raw, std::int64_t& offset) { return reader_.Next(raw, offset); }
@@ -21,6 +19,14 @@ bool LineFlow::NextMainLine()
     current_ = raw;
     owned_ = false;
     return true;
+}
+
+MainLineRead LineFlow::MainRead() const
+{
+    const std::string_view rest = reader_.Buffered();
+    const std::string_view ahead(current_.data(),
+                                 static_cast<std::size_t>(rest.data() + rest.size() - current_.data()));
+    return {current_, currentPos_, NextPos(), ahead};
 }
 
 void LineFlow::ReadCurrent()
@@ -58,32 +64,11 @@ void LineFlow::Skip()
     if (!ReadRaw(raw, offset)) exhausted_ = true;
 }
 
-std::unique_ptr<HostGrammar> MakeGrammar(app::HostType hostType)
-{
-    using app::HostType;
-    switch (hostType) {
-    case HostType::BigModel: return MakeBigModelGrammar();
-    case HostType::Pidius: return MakePidiusGrammar();
-    case HostType::Ktbbs: return MakeKtbbsGrammar();
-    case HostType::Rtbbs: return MakeRtbbsGrammar();
-    case HostType::Vs: return MakeVsGrammar();
-    case HostType::Nifty: return MakeNiftyGrammar();
-    case HostType::Mash: return MakeMashGrammar();
-    case HostType::ErikaK: return MakeErikaKGrammar();
-    }
-    return nullptr;
-}
-
-namespace {
-
-// The message-table entry of a record (no source log: a read has one log).
 app::Message TableMessage(const MessageRecord& record)
 {
     return app::Message{
         record.pos, record.title, record.kind, record.boardName ? *record.boardName : std::string(), {}};
 }
-
-} // namespace
 
 void TableRecorder::Record(MessageRecord&& record)
 {

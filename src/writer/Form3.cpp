@@ -10,7 +10,7 @@
 #include "app/Registry.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
-#include "app/ToolState.h"
+#include "logread/File_IO.h"
 
 namespace writer {
 namespace {
@@ -87,26 +87,17 @@ void Form3::Form_Load()
     Label4.SetCaption(std::to_string(List1.ListIndex() + 1));
     Label12.SetCaption(app_.g.gNet.uploadFile);
 
-    mdi.File_Open.SetEnabled(false);
-    app::TOOL_DISABLE_OPEN(app_);
-    mdi.File_Close.SetEnabled(false);
-    app::TOOL_DISABLE_CLOSE(app_);
+    app::Commands& c = app_.commands;
+    c.File_Open.SetEnabled(false);
+    c.File_Close.SetEnabled(false);
     mdi.COPR_MN.SetEnabled(false);
-    mdi.Exit.SetEnabled(false);
-    mdi.CHK.SetEnabled(false);
-    app::TOOL_DISABLE_CHECK(app_);
-    mdi.Board_Sel.SetEnabled(false);
-    app::TOOL_DISABLE_BOARD(app_);
-    mdi.Mail_Id.SetEnabled(false);
-    app::TOOL_DISABLE_MAIL(app_);
-    mdi.Set.SetEnabled(false);
-    app::TOOL_DISABLE_NET(app_);
-    mdi.MODE.SetEnabled(false);
-    app::TOOL_DISABLE_A1(app_);
-    app::TOOL_DISABLE_A2(app_);
-    app::TOOL_DISABLE_A3(app_);
-    app::TOOL_DISABLE_LOGCUT(app_);
-    mdi.LOG_CUT.SetEnabled(false);
+    c.Exit.SetMenuEnabled(false); // the exit button stays
+    c.CHK.SetEnabled(false);
+    c.Board_Sel.SetEnabled(false);
+    c.Mail_Id.SetEnabled(false);
+    c.Set.SetEnabled(false);
+    c.MODE.SetEnabled(false);
+    c.LOG_CUT.SetEnabled(false);
 
     Label13.SetVisible(false);
 }
@@ -174,33 +165,18 @@ void Form3::Command4_Click()
 // or an active network without a log has them.
 void Form3::Command1_Click()
 {
-    app::Shared& g = app_.g;
-    app::MDIForm1& mdi = app_.main();
+    const app::Shared& g = app_.g;
+    app::Commands& c = app_.commands;
     const bool logLoaded = g.gLogLoaded == 1;
-    if (logLoaded) {
-        mdi.File_Close.SetEnabled(true);
-        app::TOOL_ENABLE_CLOSE(app_);
-    } else {
-        mdi.NoLogState(false);
-    }
-    mdi.Exit.SetEnabled(true);
-    app::TOOL_ENABLE_QUIT(app_);
-    mdi.CHK.SetEnabled(true);
-    app::TOOL_ENABLE_CHECK(app_);
+    if (logLoaded) c.File_Close.SetEnabled(true);
+    else app_.main().NoLogState(false);
+    c.Exit.SetEnabled(true);
+    c.CHK.SetEnabledIfAvailable(true);
     Label13.SetVisible(false);
-    mdi.COPR_MN.SetEnabled(true);
-    if (logLoaded) {
-        const app::HostType host = g.gNet.hostType;
-        const bool modes = host != app::HostType::Mash && host != app::HostType::ErikaK && app_.hooks.MODE_SELECT_Click;
-        mdi.MODE.SetEnabled(modes);
-        for (auto tool : modes ? std::array{app::TOOL_ENABLE_A1, app::TOOL_ENABLE_A2, app::TOOL_ENABLE_A3}
-                               : std::array{app::TOOL_DISABLE_A1, app::TOOL_DISABLE_A2, app::TOOL_DISABLE_A3})
-            tool(app_);
-        // The log cutter cuts the read log: never search results.
-        const bool logCut = host != app::HostType::ErikaK && g.gSearchViewOpen == 0 && app_.hooks.LOG_CUT_Click;
-        mdi.LOG_CUT.SetEnabled(logCut);
-        (logCut ? app::TOOL_ENABLE_LOGCUT : app::TOOL_DISABLE_LOGCUT)(app_);
-    }
+    app_.main().COPR_MN.SetEnabled(true);
+    // The display orders as the read left them; the log cutter cuts the
+    // read log, never search results.
+    if (logLoaded) logread::MenusAfterRead(app_, g.gSearchViewOpen == 1);
     Unload();
 }
 
