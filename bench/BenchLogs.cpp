@@ -1,5 +1,7 @@
 #include "BenchLogs.h"
 
+#include "HostSettings.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -19,11 +21,23 @@ namespace bench {
 
 namespace {
 
+// Where the benchmarks keep their files: in memory where the system has a
+// folder for it, so that the figures measure the program rather than the
+// disk. (On a disk, the read's synced rewrite of the last-read pointer adds
+// the disk's flush: about a millisecond when the disk is idle, far more
+// when it is busy.)
+std::filesystem::path TempRoot()
+{
+    std::error_code ignored;
+    if (std::filesystem::is_directory("/dev/shm", ignored) && ::access("/dev/shm", W_OK) == 0) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 // A temporary folder, removed at exit with what it holds.
 class TempFolder {
 public:
     explicit TempFolder(const std::string& stem)
-        : path_((std::filesystem::temp_directory_path() / (stem + std::to_string(::getpid()))).string() + "/")
+        : path_((TempRoot() / (stem + std::to_string(::getpid()))).string() + "/")
     {
         std::filesystem::create_directories(path_);
     }
@@ -46,15 +60,7 @@ void WriteCp932Lines(const std::string& path, const std::vector<std::string>& li
 
 } // namespace
 
-app::Shared Settings(app::HostType host)
-{
-    app::Shared g;
-    g.gNet.hostType = host;
-    g.gUnknownId = "????????";
-    g.gNet.listHeader = network::hosts::DefaultHeaders(host);
-    g.gNet.topMenuMark = network::hosts::DefaultEndOfReadMarker(host);
-    return g;
-}
+app::Shared Settings(app::HostType host) { return HostSettings(host); }
 
 const std::string& LogFolder()
 {
@@ -115,7 +121,7 @@ double PlainScanSeconds(const std::string& path, off_t from, std::size_t length)
 
 int ParseIntoTable(const LogGenerator& generator, app::Shared& g)
 {
-    app::textfile::LineReader reader;
+    logread::LogReader reader; // as the log read opens a log
     reader.Open(LogPath(generator));
     logread::TableRecorder recorder(g);
     auto grammar = logread::MakeGrammar(generator.host);

@@ -27,7 +27,7 @@ public:
     static constexpr std::int64_t kBytesPerLook = 64 * 1024;
 
     ReadRecorder(app::Application& app, ui::ProgressBar& progress, std::int64_t length)
-        : TableRecorder(app.g), pacer_(progress, app.platform())
+        : TableRecorder(app.g), progress_(progress), pacer_(progress, app.platform())
     {
         // The bar counts bytes; a log too long for its range counts in steps.
         const std::int64_t max = length + 20;
@@ -45,6 +45,9 @@ public:
         pacer_.Reached(static_cast<int>(line.nextPos / scale_));
     }
     void AnnounceBoard(const std::string& item) override { boards.push_back(item); }
+    // The read has stopped before the byte at pos: the bar shows it (and
+    // the screen when it next repaints).
+    void Stopped(std::int64_t pos) { progress_.SetValue(static_cast<int>(pos / scale_)); }
 
     // What the viewer's board and sender lists get, in the order read.
     std::vector<std::string> boards;
@@ -54,6 +57,7 @@ protected:
     void Recorded(const MessageRecord& record) override { senders.push_back(record.sender); }
 
 private:
+    ui::ProgressBar& progress_;
     ui::ProgressPacer pacer_;
     std::int64_t scale_ = 1;
     std::int64_t nextLook_ = kBytesPerLook;
@@ -220,7 +224,7 @@ void File_IO::LOG_READ()
     }
     // The log is reopened by this path for every message shown.
     const std::string path = ResolveLogPath(g.gCurDir, name);
-    app::textfile::LineReader reader;
+    LogReader reader;
     if (!reader.Open(path)) {
         app_.MsgBox("ログファイル【" + name + "】を開けません。\n" + reader.error(), ui::kMbExclamation,
                     app::kGuidanceTitle);
@@ -238,6 +242,7 @@ void File_IO::LOG_READ()
     ParseEnd end = ParseEnd::EndOfFile;
     if (std::unique_ptr<HostGrammar> grammar = MakeGrammar(g.gNet.hostType))
         end = ParseLog(reader, *grammar, g, recorder);
+    recorder.Stopped(reader.NextOffset());
     if (viewer) {
         viewer->AddBoardEntries(std::move(recorder.boards));
         viewer->AddSenders(std::move(recorder.senders));

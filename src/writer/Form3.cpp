@@ -180,13 +180,6 @@ void Form3::Command1_Click()
     Unload();
 }
 
-void Form3::Form_QueryUnload(int& cancel, int unloadMode)
-{
-    if (unloadMode != ui::kCloseByUser) return;
-    cancel = 1;
-    Command1_Click();
-}
-
 void Form3::Form_Resize()
 {
     const double w = ScaleWidth();

@@ -47,9 +47,6 @@ public:
 
     void Form_Load() override;
     void Form_Resize() override;
-    // The window has no close box of its own; a close from its frame all
-    // the same is ｷｬﾝｾﾙ, so the main window gets its commands back.
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
     void List1_Click();
     void Command3_Click();
     void Command4_Click();

@@ -163,13 +163,12 @@ TEST_F(CheckerTest, OpeningAndClosingSwitchTheMainWindow)
     EXPECT_FALSE(mdi.File_Close.Enabled());
     for (const char* key : {"open", "check", "board", "mail", "net", "quit"}) EXPECT_TRUE(ToolEnabled(key)) << key;
 
-    // A close from the window's frame is ｷｬﾝｾﾙ too.
+    // The window has no close box: ｷｬﾝｾﾙ is the only way out.
     mdi.CHK.click();
     ASSERT_NE(Checker(), nullptr);
     Checker()->userClose();
-    EXPECT_EQ(Checker(), nullptr);
-    EXPECT_TRUE(mdi.CHK.Enabled());
-    EXPECT_TRUE(mdi.File_Open.Enabled());
+    EXPECT_NE(Checker(), nullptr);
+    Checker()->Command1.click();
 }
 
 // Closed over a read log, the display orders and the log cutter come back;
