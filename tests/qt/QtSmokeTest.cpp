@@ -260,6 +260,25 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines)
     for (const auto& line : lines) out << ui::cp932::Encode(line) << "\r\n";
 }
 
+// The program folder data with one BIG-Model network "ビッグネット" whose
+// logs are in logs, its settings file as the add dialog writes it (empty
+// header values take the defaults); false when a folder cannot be made.
+bool WriteBigNet(const std::string& data, const std::string& logs)
+{
+    if (!QDir().mkpath(QString::fromStdString(data + "TMNETSET")) || !QDir().mkpath(QString::fromStdString(logs)))
+        return false;
+    WriteNetworkList(data + "TOMAL97.NDB", {{"ビッグネット", "BIGNET"}});
+    std::vector<std::string> net{"Net_nm:ビッグネット"};
+    for (const char* key : {"Bd__hd:", "Bdrehd:", "Mailhd:", "Telehd:", "So__hd:", "Sorehd:", "Que_hd:", "Ans_hd:"})
+        net.push_back(key);
+    for (std::string line :
+         std::vector<std::string>{"HOSTTY:0", "TOPMEN:", "Logfdr:" + logs + "*.LOG", "Upfile:" + data + "ROREDUZ.TXT",
+                                  "Handle:テスター", "Readmd:ON", "Dhmail:ON"})
+        net.push_back(line);
+    WriteLines(data + "TMNETSET/BIGNET.NET", net);
+    return true;
+}
+
 QMdiSubWindow* SubWindow(QMdiArea* area, const QString& name)
 {
     for (QMdiSubWindow* sub : area->subWindowList())
@@ -363,18 +382,7 @@ TEST(QtProgram, ActivatesANetworkReadsALogAndBrowsesIt)
     ASSERT_TRUE(temp.isValid());
     const std::string data = qtui::FromQString(temp.path()) + "/data/TOMAL97/";
     const std::string logs = qtui::FromQString(temp.path()) + "/logs/";
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(data + "TMNETSET")));
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(logs)));
-    WriteNetworkList(data + "TOMAL97.NDB", {{"ビッグネット", "BIGNET"}});
-    // As the add dialog writes it: empty header values take the defaults.
-    std::vector<std::string> net{"Net_nm:ビッグネット"};
-    for (const char* key : {"Bd__hd:", "Bdrehd:", "Mailhd:", "Telehd:", "So__hd:", "Sorehd:", "Que_hd:", "Ans_hd:"})
-        net.push_back(key);
-    for (std::string line :
-         std::vector<std::string>{"HOSTTY:0", "TOPMEN:", "Logfdr:" + logs + "*.LOG", "Upfile:" + data + "ROREDUZ.TXT",
-                                  "Handle:テスター", "Readmd:ON", "Dhmail:ON"})
-        net.push_back(line);
-    WriteLines(data + "TMNETSET/BIGNET.NET", net);
+    ASSERT_TRUE(WriteBigNet(data, logs));
     std::vector<std::string> log{"\";FREE\""};
     for (const auto& part : {BigModelMessage(0, "00001", "SYSOP001", "初めての書き込み", {"こんにちは"}),
                              BigModelMessage(1, "00002", "GUEST002", "Re:初めての書き込み", {"お返事です"}),
@@ -663,16 +671,7 @@ TEST(QtProgram, AnswersAMessageAndChecksTheUploadFile)
     ASSERT_TRUE(temp.isValid());
     const std::string data = qtui::FromQString(temp.path()) + "/data/TOMAL97/";
     const std::string logs = qtui::FromQString(temp.path()) + "/logs/";
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(data + "TMNETSET")));
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(logs)));
-    WriteNetworkList(data + "TOMAL97.NDB", {{"ビッグネット", "BIGNET"}});
-    std::vector<std::string> net{"Net_nm:ビッグネット"};
-    for (const char* key : {"Bd__hd:", "Bdrehd:", "Mailhd:", "Telehd:", "So__hd:", "Sorehd:", "Que_hd:", "Ans_hd:"})
-        net.push_back(key);
-    for (std::string line : std::vector<std::string>{"HOSTTY:0", "TOPMEN:", "Logfdr:" + logs + "*.LOG",
-                                                     "Upfile:" + data + "ROREDUZ.TXT", "Handle:テスター"})
-        net.push_back(line);
-    WriteLines(data + "TMNETSET/BIGNET.NET", net);
+    ASSERT_TRUE(WriteBigNet(data, logs));
     WriteLines(data + "TMNETSET/BIGNET.BOD", {";FREE", "フリーボード"});
     WriteLines(data + "TMNETSET/BIGNET.IDL", {"SYSOP001 管理人"});
     std::vector<std::string> log{"\";FREE\""};
