@@ -24,9 +24,9 @@ struct Hooks {
     std::function<void()> CHK_Click;       // upload-file checker
     std::function<void()> ED_CALL_Click;   // edit the upload file
     std::function<void()> Mail_Id_Click;   // new mail
-    // The board-header test, opened from a registration dialog (caller 0:
-    // view and change, 1: add).
-    std::function<void(int caller)> openHeaderTest;
+    // The board-header test, opened from a registration dialog: the test
+    // works on the caller's draft and returns to it.
+    std::function<void(ui::Form& caller)> openHeaderTest;
     // The two message viewers, for a read log and for search results:
     // created, loaded and shown on first use.
     std::function<ui::Form&()> Form1;

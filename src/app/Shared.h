@@ -76,24 +76,7 @@ struct Shared {
     int gTreeBuilt = 0;
     int gNewLogRead = 0;
 
-    // Dialog results.
-    int gDialogOk = 0;
-
     // ---- Network configuration and board lists ----
-
-    // The host program and list headers the registration dialogs, the
-    // board-header test and the header editor work on: their own copy, so
-    // the active network's values change only when a network is activated.
-    HostType gDraftHostType = HostType::BigModel;
-    ListHeaders gDraftListHeader;
-    int gHederCaller = 0;     // 0: the view-and-change dialog, 1: the add dialog
-    std::string gTestLogFile; // the sample log of the board-header test
-
-    // Board lists: the row being edited in the maintenance list, and the
-    // results of the board selection (with gDialogOk).
-    int gEditIndex = 0;
-    std::string gSelBoard;
-    std::string gSelBoardLevel;
 
     // ---- Log reading and search ----
 

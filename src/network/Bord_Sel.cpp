@@ -44,6 +44,13 @@ Bord_Sel::Bord_Sel(app::Application& app) : ui::Form(app.desktop(), "Bord_Sel", 
     Command9.onClick = [this] { Command9_Click(); };
 }
 
+std::optional<BoardChoice> Bord_Sel::Choose(app::Application& app)
+{
+    Bord_Sel& dialog = app.form<Bord_Sel>();
+    dialog.ShowModal();
+    return dialog.choice_;
+}
+
 void Bord_Sel::Form_Load()
 {
     CentreOnScreen();
@@ -62,11 +69,6 @@ void Bord_Sel::Form_Load()
 }
 
 void Bord_Sel::Form_Resize() { CentreOnScreen(); }
-
-void Bord_Sel::Form_Unload(int&)
-{
-    if (!chosen_) app_.g.gDialogOk = 0;
-}
 
 void Bord_Sel::List1_Click()
 {
@@ -95,20 +97,12 @@ void Bord_Sel::Command1_Click()
         Command2_Click();
         return;
     }
-    app::Shared& g = app_.g;
-    g.gSelBoard = Label2.Caption();
-    g.gSelBoardLevel = Label7.Caption();
-    g.gDialogOk = 1;
-    chosen_ = true;
+    choice_ = BoardChoice{Label2.Caption(), Label7.Caption()};
     Unload();
 }
 
-// ｷｬﾝｾﾙ: gSelBoard and gSelBoardLevel keep their values.
-void Bord_Sel::Command2_Click()
-{
-    app_.g.gDialogOk = 0;
-    Unload();
-}
+// ｷｬﾝｾﾙ: no choice.
+void Bord_Sel::Command2_Click() { Unload(); }
 
 void Bord_Sel::Command3_Click()
 {

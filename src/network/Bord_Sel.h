@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "network/BoardList.h"
@@ -14,18 +16,26 @@ class Application;
 
 namespace network {
 
+// The board chosen in the board selection.
+struct BoardChoice {
+    // gSelBoard: the chosen record's symbol line as stored (";" and the
+    // symbol for BIG-Model and ピディウス, blanks and all).
+    std::string board;
+    // gSelBoardLevel: 絵理香K版: the chosen board's level; else "".
+    std::string level;
+};
+
 // Board selection for a new article or a reply on another board: the
-// records of the active network's board list, one row each. Results, read
-// by the caller after the modal showing:
-//   gDialogOk       1 after OK or a double-click on a row, 0 otherwise
-//                   (ｷｬﾝｾﾙ, the close box, OK with no board to choose)
-//   gSelBoard       the chosen record's symbol line as stored (";" and the
-//                   symbol for hosts 0 and 1, blanks and all)
-//   gSelBoardLevel  絵理香K版: the chosen board's level; else ""
-// gSelBoard and gSelBoardLevel change only on a choice.
+// records of the active network's board list, one row each. Choose shows it
+// modally and returns the choice: a board after OK or a double-click on a
+// row; nothing after ｷｬﾝｾﾙ, the close box or OK with no board to choose.
 class Bord_Sel : public ui::Form {
 public:
     explicit Bord_Sel(app::Application& app);
+
+    // Shows the selection modally; the board chosen (gDialogOk = 1), or
+    // nothing.
+    static std::optional<BoardChoice> Choose(app::Application& app);
 
     ui::Label Label3{*this, "Label3", "ﾎﾞｰﾄﾞﾘｽﾄ(&L)："};
     ui::ListBox List1{*this, "List1"};
@@ -42,7 +52,6 @@ public:
 
     void Form_Load() override;
     void Form_Resize() override;
-    void Form_Unload(int& cancel) override;
     void List1_Click();
     void List1_DblClick();
     void Command1_Click();
@@ -54,7 +63,8 @@ private:
     app::Application& app_;
     // The record of each row of List1.
     std::vector<BoardRecord> records_;
-    bool chosen_ = false;
+    // The choice of this showing; a window is loaded afresh for each.
+    std::optional<BoardChoice> choice_;
 };
 
 } // namespace network

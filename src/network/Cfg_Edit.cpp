@@ -26,21 +26,19 @@ void Cfg_Edit::Form_Load()
 {
     RegistrationDialog::Form_Load();
     ChooseHost(app::HostType::BigModel);
-    app::Shared& g = app_.g;
-    g.gDraftHostType = app::HostType::BigModel;
+    Draft().hostType = app::HostType::BigModel;
     Label3.SetCaption("BIG-Model 標準設定");
-    g.gDraftListHeader = hosts::BigModelDefaultHeaders();
+    Draft().listHeader = hosts::BigModelDefaultHeaders();
 }
 
 void Cfg_Edit::Combo1_Click()
 {
     std::optional<app::HostType> host = ChosenHost();
     if (!host) return;
-    app::Shared& g = app_.g;
-    g.gDraftHostType = *host;
+    Draft().hostType = *host;
     Text3.SetText(hosts::DefaultEndOfReadMarker(*host));
-    if (*host == app::HostType::BigModel) g.gDraftListHeader = hosts::BigModelDefaultHeaders();
-    if (*host == app::HostType::Pidius) g.gDraftListHeader = hosts::PidiusDefaultHeaders();
+    if (*host == app::HostType::BigModel) Draft().listHeader = hosts::BigModelDefaultHeaders();
+    if (*host == app::HostType::Pidius) Draft().listHeader = hosts::PidiusDefaultHeaders();
     SetHeaderState(*host);
     ShowFramesFor(*host);
 }

@@ -29,11 +29,11 @@ void Cfg_Sel::Combo1_Click()
 {
     std::optional<app::HostType> host = ChosenHost();
     if (!host) return;
-    app_.g.gDraftHostType = *host;
+    Draft().hostType = *host;
     ShowFramesFor(*host);
 }
 
-void Cfg_Sel::ShowHeaderState() { SetHeaderState(app_.g.gDraftHostType); }
+void Cfg_Sel::ShowHeaderState() { SetHeaderState(Draft().hostType); }
 
 void Cfg_Sel::Command1_Click()
 {

@@ -198,8 +198,8 @@ void File_Cfg::Command3_Click()
     dialog.Text2.SetText(viewed.uploadFile);
     dialog.Text8.SetText(viewed.logFolder);
     dialog.Text3.SetText(viewed.topMenuMark);
-    g.gDraftHostType = *viewed.hostType;
-    g.gDraftListHeader = viewed.listHeader;
+    dialog.Draft().hostType = *viewed.hostType;
+    dialog.Draft().listHeader = viewed.listHeader;
     (viewed.memberReadMode ? dialog.Option3 : dialog.Option4).SetValue(true);
     (viewed.groupMail ? dialog.Option1 : dialog.Option2).SetValue(true);
     dialog.Text1.SetText(List1.List(i));

@@ -154,7 +154,7 @@ void Form11::Command4_Click()
     } else {
         Text1.SetText(item.text);
     }
-    app_.g.gEditIndex = row;
+    editIndex_ = row;
     Label1.SetVisible(true);
     Text1.SetVisible(true);
     Command5.SetVisible(true);
@@ -165,7 +165,7 @@ void Form11::Command4_Click()
 // OK of the edit: the row keeps its symbol and takes the new text.
 void Form11::Command5_Click()
 {
-    if (!rows_.ApplyEdit(app_, app_.g.gEditIndex, Text1.Text(), Text3.Text())) return;
+    if (!rows_.ApplyEdit(app_, editIndex_, Text1.Text(), Text3.Text())) return;
     HideEntryPanel();
     ShowListMode(true);
 }

@@ -68,6 +68,8 @@ public:
 
     // The boards behind the rows of List1.
     BoardRows& Rows() { return rows_; }
+    // The row whose text the entry panel edits (gEditIndex).
+    int EditIndex() const { return editIndex_; }
 
 private:
     void ShowListMode(bool on);
@@ -77,6 +79,7 @@ private:
 
     app::Application& app_;
     BoardRows rows_;
+    int editIndex_ = -1;
 };
 
 } // namespace network

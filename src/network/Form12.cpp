@@ -61,18 +61,23 @@ Form12::Form12(app::Application& app)
     Command9.onClick = [this] { Command9_Click(); };
 }
 
-int Form12::Rows() const { return app_.g.gDraftHostType == app::HostType::Pidius ? 5 : 8; }
+int Form12::Rows() const { return caller_->Draft().hostType == app::HostType::Pidius ? 5 : 8; }
 
 void Form12::Form_Load()
 {
     ChooseTarget(0);
+    CentreOnScreen();
+}
+
+void Form12::SetCaller(HeaderTestCaller& caller)
+{
+    caller_ = &caller;
     for (int k = 5; k < 8; ++k) {
-        bool shown = app_.g.gDraftHostType != app::HostType::Pidius;
+        bool shown = k < Rows();
         KindLabel(k).SetVisible(shown);
         HeaderBox(k).SetVisible(shown);
         TargetOption(k).SetVisible(shown);
     }
-    CentreOnScreen();
 }
 
 void Form12::ChooseTarget(int k)
@@ -98,12 +103,12 @@ void Form12::Command2_Click()
 void Form12::Command4_Click()
 {
     if (target_ >= Rows()) return;
-    HeaderBox(target_).SetText(hosts::DefaultHeaders(app_.g.gDraftHostType)[static_cast<std::size_t>(target_)]);
+    HeaderBox(target_).SetText(hosts::DefaultHeaders(caller_->Draft().hostType)[static_cast<std::size_t>(target_)]);
 }
 
 void Form12::Command3_Click()
 {
-    app::Shared& g = app_.g;
+    HeaderDraft& draft = caller_->Draft();
     int rows = Rows();
     bool complete = true;
     for (int k = 0; k < rows; ++k) {
@@ -113,25 +118,19 @@ void Form12::Command3_Click()
     }
     if (!complete) return;
 
-    const std::array<std::string, 8>& defaults = hosts::DefaultHeaders(g.gDraftHostType);
+    const app::ListHeaders& defaults = hosts::DefaultHeaders(draft.hostType);
     bool standard = true;
     for (int k = 0; k < rows; ++k) {
         std::size_t i = static_cast<std::size_t>(k);
-        g.gDraftListHeader[i] = HeaderBox(k).Text();
-        if (g.gDraftListHeader[i] != defaults[i]) standard = false;
+        draft.listHeader[i] = HeaderBox(k).Text();
+        if (draft.listHeader[i] != defaults[i]) standard = false;
     }
-    std::string state;
-    if (g.gDraftHostType == app::HostType::Pidius) state = standard ? "ピディウス 標準設定" : "ピディウス 非標準";
-    else state = standard ? "BIG-Model 標準設定" : "非標準";
-
     // The registration dialog that opened the test shows the new state.
-    if (ui::Form* caller = app_.LoadedForm(HeaderTestCaller(g.gHederCaller))) {
-        if (auto* label = dynamic_cast<ui::Label*>(caller->FindControl("Label3"))) label->SetCaption(state);
-    }
+    if (draft.hostType == app::HostType::Pidius)
+        caller_->SetHeaderStateText(standard ? "ピディウス 標準設定" : "ピディウス 非標準");
+    else caller_->SetHeaderStateText(standard ? "BIG-Model 標準設定" : "非標準");
     Unload();
 }
-
-const char* HeaderTestCaller(int caller) { return caller == 0 ? "Cfg_Sel" : "Cfg_Edit"; }
 
 void Form12::Command9_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
 

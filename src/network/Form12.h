@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "network/HeaderTestCaller.h"
 #include "ui/CommandButton.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
@@ -18,11 +19,15 @@ namespace network {
 
 // The board-header editor: the eight list headers of a BIG-Model or
 // ピディウス network being registered, with candidate lines from a sample
-// log. OK stores them into the registration dialog's own headers and tells
-// that dialog whether they are still the host's defaults.
+// log. OK stores them into the registration dialog's draft and tells that
+// dialog whether they are still the host's defaults.
 class Form12 : public ui::Form {
 public:
     explicit Form12(app::Application& app);
+
+    // The registration dialog whose draft the editor changes, told before
+    // the showing.
+    void SetCaller(HeaderTestCaller& caller);
 
     ui::OptionButton Option1{*this, "Option1"};
     ui::OptionButton Option2{*this, "Option2"};
@@ -84,14 +89,11 @@ private:
     int Rows() const; // the rows the host uses
 
     app::Application& app_;
+    HeaderTestCaller* caller_ = nullptr;
     std::array<ui::TextBox*, 8> boxes_;
     std::array<ui::Label*, 8> kindLabels_;
     std::array<ui::OptionButton*, 8> options_;
     int target_ = 0;
 };
-
-// The window name of the registration dialog that opened the board-header
-// test (caller 0: view and change, 1: add).
-const char* HeaderTestCaller(int caller);
 
 } // namespace network

@@ -106,13 +106,26 @@ void HEDER::Form_Load()
     Command1.SetVisible(false);
     Command3.SetVisible(false);
     ProgressBar1.SetVisible(false);
-    if (app_.g.gDraftHostType == app::HostType::Pidius) {
-        for (int k = 5; k < 8; ++k) {
-            KindLabel(k).SetVisible(false);
-            ResultLabel(k).SetVisible(false);
-        }
-    }
     CentreOnScreen();
+}
+
+void HEDER::SetCaller(HeaderTestCaller& caller)
+{
+    caller_ = &caller;
+    Label9.SetCaption(caller.Draft().testLogFile);
+    // ピディウス uses the first five kinds only.
+    const bool all = caller.Draft().hostType != app::HostType::Pidius;
+    for (int k = 5; k < 8; ++k) {
+        KindLabel(k).SetVisible(all);
+        ResultLabel(k).SetVisible(all);
+    }
+}
+
+Form12& HEDER::Editor()
+{
+    Form12& editor = app_.form<Form12>();
+    editor.SetCaller(*caller_);
+    return editor;
 }
 
 void HEDER::ProgressBegin(std::int64_t fileSize)
@@ -139,7 +152,7 @@ void HEDER::ProgressEnd()
 template <class OnLine>
 bool HEDER::ReadSample(OnLine onLine)
 {
-    const std::string& path = app_.g.gTestLogFile;
+    const std::string& path = caller_->Draft().testLogFile;
     app::textfile::LineReader reader;
     if (!reader.Open(path)) {
         SetMousePointer(ui::kPointerDefault);
@@ -162,14 +175,14 @@ bool HEDER::ReadSample(OnLine onLine)
 void HEDER::Command2_Click()
 {
     SetMousePointer(ui::kPointerHourglass);
-    const app::Shared& g = app_.g;
+    const app::ListHeaders& draft = caller_->Draft().listHeader;
     std::array<std::string, 8> headers;
     std::array<bool, 8> testable{};
     for (std::size_t k = 0; k < 8; ++k) {
-        headers[k] = ui::cp932::Encode(g.gDraftListHeader[k]);
+        headers[k] = ui::cp932::Encode(draft[k]);
         // A header with a character that has no Shift-JIS form cannot
         // occur in a log.
-        testable[k] = ui::cp932::Decode(headers[k]) == g.gDraftListHeader[k];
+        testable[k] = ui::cp932::Decode(headers[k]) == draft[k];
     }
     std::array<bool, 8> found{};
     bool read = ReadSample([&](std::string_view raw) {
@@ -179,7 +192,7 @@ void HEDER::Command2_Click()
     ProgressEnd();
     if (!read) return;
 
-    Form12& editor = app_.form<Form12>();
+    Form12& editor = Editor();
     bool any = false;
     for (int k = 0; k < 8; ++k) {
         if (found[static_cast<std::size_t>(k)]) {
@@ -202,7 +215,7 @@ void HEDER::Command2_Click()
 
 std::vector<std::string> HEDER::CollectCandidates(bool* ok)
 {
-    const app::HostType host = app_.g.gDraftHostType;
+    const app::HostType host = caller_->Draft().hostType;
 
     // Pass 1: the list entries, and the line above each that may be the
     // column titles (its 0-based line number).
@@ -247,11 +260,11 @@ void HEDER::Command3_Click()
     List1.Clear();
     for (const std::string& line : candidates) List1.AddItem(line);
 
-    Form12& editor = app_.form<Form12>();
+    Form12& editor = Editor();
     editor.Combo1.Clear();
     for (int i = 0; i < List1.ListCount(); ++i) editor.Combo1.AddItem(List1.List(i));
     editor.Label1.SetCaption("ボードヘッダーの候補数： " + std::to_string(List1.ListCount()));
-    for (int k = 0; k < 8; ++k) editor.HeaderBox(k).SetText(app_.g.gDraftListHeader[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < 8; ++k) editor.HeaderBox(k).SetText(caller_->Draft().listHeader[static_cast<std::size_t>(k)]);
     if (editor.Combo1.ListCount() > 0) editor.Combo1.SetListIndex(0);
 
     List1.Clear();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "network/HeaderTestCaller.h"
 #include "ui/CommandButton.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
@@ -17,13 +18,18 @@ class Application;
 
 namespace network {
 
+class Form12;
+
 // The board-header test of a registration dialog: tells for each message
 // kind whether the list header being registered occurs in a sample log,
 // and collects candidate header lines from the sample for the header
-// editor. Works on the registration dialog's own host type and headers.
+// editor. Works on the draft of the registration dialog that opened it.
 class HEDER : public ui::Form {
 public:
     explicit HEDER(app::Application& app);
+
+    // The registration dialog the test is run for, told before the showing.
+    void SetCaller(HeaderTestCaller& caller);
 
     ui::Label Label11{*this, "Label11", "ﾎﾞｰﾄﾞ種別"};
     ui::Label Label12{*this, "Label12", "結果"};
@@ -72,8 +78,11 @@ private:
     void ProgressAt(std::int64_t position);
     void ProgressEnd();
     std::vector<std::string> CollectCandidates(bool* ok);
+    // The header editor, told the caller.
+    Form12& Editor();
 
     app::Application& app_;
+    HeaderTestCaller* caller_ = nullptr;
     std::array<ui::Label*, 8> kindLabels_;
     std::array<ui::Label*, 8> resultLabels_;
     std::int64_t progressScale_ = 1;

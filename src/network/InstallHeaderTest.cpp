@@ -3,24 +3,25 @@
 #include "app/Application.h"
 #include "network/Form12.h"
 #include "network/HEDER.h"
+#include "network/HeaderTestCaller.h"
 
 namespace network {
 
 void InstallHeaderTest(app::Application& app)
 {
-    // The registration dialog has set the sample log and the caller. The
-    // test, and the header editor it may open, are modal; afterwards the
-    // user is back in the registration dialog, shown again if it stepped
-    // aside for the test.
-    app.hooks.openHeaderTest = [&app](int caller) {
-        app.g.gHederCaller = caller;
+    // The registration dialog has put the sample log into its draft. The
+    // test, and the header editor it may open, are modal and work on that
+    // draft; afterwards the user is back in the registration dialog, shown
+    // again if it stepped aside for the test.
+    app.hooks.openHeaderTest = [&app](ui::Form& window) {
+        auto* caller = dynamic_cast<HeaderTestCaller*>(&window);
+        if (!caller) return;
         HEDER& test = app.form<HEDER>();
-        test.Label9.SetCaption(app.g.gTestLogFile);
+        test.SetCaller(*caller);
         test.ShowModal();
         // The editor may have been loaded only to mark the kinds found.
         app.unloadIfLoaded<Form12>();
-        if (ui::Form* dialog = app.LoadedForm(HeaderTestCaller(caller)); dialog && !dialog->Visible())
-            dialog->ShowModal();
+        if (window.Loaded() && !window.Visible()) window.ShowModal();
     };
 }
 

@@ -112,11 +112,10 @@ bool RegistrationDialog::Validate()
 
 RegistrationValues RegistrationDialog::Values() const
 {
-    const app::Shared& g = app_.g;
     RegistrationValues v;
     v.name = Text1.Text();
-    v.hostType = g.gDraftHostType;
-    v.listHeader = g.gDraftListHeader;
+    v.hostType = draft_.hostType;
+    v.listHeader = draft_.listHeader;
     v.topMenuMark = Text3.Text();
     v.logFolder = Text8.Text();
     v.uploadFile = Text2.Text();
@@ -136,7 +135,7 @@ void RegistrationDialog::ShowFramesFor(app::HostType host)
 
 void RegistrationDialog::SetHeaderState(app::HostType host)
 {
-    const hosts::ListHeaders& headers = app_.g.gDraftListHeader;
+    const hosts::ListHeaders& headers = draft_.listHeader;
     if (host == app::HostType::BigModel)
         Label3.SetCaption(hosts::HeadersAreDefault(host, headers) ? "BIG-Model 標準設定" : "BIG-Model 非標準");
     else if (host == app::HostType::Pidius)
@@ -204,10 +203,8 @@ void RegistrationDialog::Command5_Click()
         app_.MsgBox("テスト用ログファイルの設定ができませんでした。再度、登録して下さい。  ");
         return;
     }
-    app::Shared& g = app_.g;
-    g.gTestLogFile = *path;
-    g.gHederCaller = addDialog_ ? 1 : 0;
-    app_.hooks.openHeaderTest(g.gHederCaller);
+    draft_.testLogFile = *path;
+    app_.hooks.openHeaderTest(*this);
 }
 
 void RegistrationDialog::Command8_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }

@@ -5,6 +5,7 @@
 
 #include "app/HostType.h"
 
+#include "network/HeaderTestCaller.h"
 #include "network/NetSettings.h"
 #include "ui/CommandButton.h"
 #include "ui/Form.h"
@@ -23,9 +24,9 @@ namespace network {
 // What the two registration dialogs, add (Cfg_Edit) and view-and-change
 // (Cfg_Sel), have in common: the fields of a network's settings, their
 // byte limits, the validation, the browse commands and the board-header
-// test. The host type and list headers being edited are the drafts
-// gDraftHostType / gDraftListHeader, never the active network's values.
-class RegistrationDialog : public ui::Form {
+// test. The host type and list headers being edited are the dialog's own
+// draft, never the active network's values.
+class RegistrationDialog : public ui::Form, public HeaderTestCaller {
 public:
     ui::Label Label1{*this, "Label1", "ﾈｯﾄ名(&N):"};
     ui::TextBox Text1{*this, "Text1"};
@@ -71,6 +72,11 @@ public:
     std::optional<app::HostType> ChosenHost() const { return app::HostFromNumber(Combo1.ListIndex()); }
     void ChooseHost(app::HostType host) { Combo1.SetListIndex(app::HostNumber(host)); }
 
+    // What the board-header test works on.
+    ui::Form& Window() override { return *this; }
+    HeaderDraft& Draft() override { return draft_; }
+    void SetHeaderStateText(const std::string& text) override { Label3.SetCaption(text); }
+
 protected:
     RegistrationDialog(app::Application& app, const std::string& name, bool addDialog);
 
@@ -90,6 +96,7 @@ protected:
 
 private:
     bool addDialog_;
+    HeaderDraft draft_;
 };
 
 } // namespace network

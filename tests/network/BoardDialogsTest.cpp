@@ -22,11 +22,11 @@ protected:
         platform.OnModal("Form10", [play](ui::Form& form) { play(static_cast<Form10&>(form)); });
         f.ShowModal();
     }
-    // Shows the selection dialog and plays it.
-    void Select(std::function<void(Bord_Sel&)> play)
+    // Shows the selection dialog, plays it and returns its choice.
+    std::optional<BoardChoice> Select(std::function<void(Bord_Sel&)> play)
     {
         platform.OnModal("Bord_Sel", [play](ui::Form& form) { play(static_cast<Bord_Sel&>(form)); });
-        app->form<Bord_Sel>().ShowModal();
+        return Bord_Sel::Choose(*app);
     }
 };
 
@@ -184,9 +184,7 @@ TEST_F(BoardDialogsTest, SelectionReturnsTheStoredSymbolLine)
         SCOPED_TRACE("host " + std::to_string(HostNumber(c.host)));
         Activate(c.host);
         WriteBod(c.lines);
-        app->g.gDialogOk = 0;
-        app->g.gSelBoardLevel = "stale";
-        Select([&](Bord_Sel& f) {
+        const std::optional<BoardChoice> choice = Select([&](Bord_Sel& f) {
             std::vector<std::string> rows;
             for (int i = 0; i < f.List1.ListCount(); ++i) rows.push_back(f.List1.List(i));
             EXPECT_EQ(rows, c.rows);
@@ -195,9 +193,9 @@ TEST_F(BoardDialogsTest, SelectionReturnsTheStoredSymbolLine)
             if (c.pick < 0) f.Command1.click();
             else f.List1.dblClick(c.pick);
         });
-        EXPECT_EQ(app->g.gDialogOk, 1);
-        EXPECT_EQ(app->g.gSelBoard, c.board);
-        EXPECT_EQ(app->g.gSelBoardLevel, c.level);
+        ASSERT_TRUE(choice.has_value());
+        EXPECT_EQ(choice->board, c.board);
+        EXPECT_EQ(choice->level, c.level);
     }
 }
 
@@ -217,29 +215,22 @@ TEST_F(BoardDialogsTest, CancelCloseBoxAndEmptyListsAllCountAsCancel)
 {
     Activate(HostType::BigModel);
     WriteBod({kRuler, ";GENERAL", "雑談", kRuler});
-    Select([&](Bord_Sel& f) { f.Command1.click(); });
-    ASSERT_EQ(app->g.gDialogOk, 1);
+    ASSERT_TRUE(Select([&](Bord_Sel& f) { f.Command1.click(); }).has_value());
 
-    // ｷｬﾝｾﾙ and the close box leave the earlier choice but not its OK.
-    Select([&](Bord_Sel& f) { f.Command2.click(); });
-    EXPECT_EQ(app->g.gDialogOk, 0);
-    app->g.gDialogOk = 1;
-    Select([&](Bord_Sel& f) { f.userClose(); });
-    EXPECT_EQ(app->g.gDialogOk, 0);
-    EXPECT_EQ(app->g.gSelBoard, ";GENERAL");
+    // ｷｬﾝｾﾙ and the close box after an earlier OK: no choice.
+    EXPECT_FALSE(Select([&](Bord_Sel& f) { f.Command2.click(); }).has_value());
+    EXPECT_FALSE(Select([&](Bord_Sel& f) { f.userClose(); }).has_value());
 
     // A list of comment lines only, and a missing file: nothing to choose,
     // and OK is no choice.
     for (bool missing : {false, true}) {
         if (missing) std::remove(BodPath().c_str());
         else WriteBod({kRuler, kRuler});
-        app->g.gDialogOk = 1;
-        Select([&](Bord_Sel& f) {
+        const std::optional<BoardChoice> choice = Select([&](Bord_Sel& f) {
             EXPECT_EQ(f.List1.ListCount(), 0);
             f.Command1.click();
         });
-        EXPECT_EQ(app->g.gDialogOk, 0);
-        EXPECT_EQ(app->g.gSelBoard, ";GENERAL");
+        EXPECT_FALSE(choice.has_value());
     }
     EXPECT_TRUE(platform.messages.empty());
 }
@@ -254,11 +245,12 @@ TEST_F(BoardDialogsTest, SelectionHoldsMoreThanAThousandBoards)
         lines.emplace_back(kRuler);
     }
     WriteBod(lines);
-    Select([&](Bord_Sel& f) {
+    const std::optional<BoardChoice> choice = Select([&](Bord_Sel& f) {
         EXPECT_EQ(f.List1.ListCount(), 1500);
         f.List1.dblClick(1499);
     });
-    EXPECT_EQ(app->g.gSelBoard, "B1499");
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->board, "B1499");
 }
 
 TEST_F(BoardDialogsTest, MaintenanceButtonPointsElsewhereAndStays)

@@ -42,11 +42,17 @@ std::string Cols(std::initializer_list<std::pair<int, char>> marks, const std::s
     return line + tail;
 }
 
-// A registration dialog that opened the test: its header-state label.
-class FakeRegistration : public ui::Form {
+// A registration dialog that opened the test: its draft (the fixture's)
+// and its header-state label.
+class FakeRegistration : public ui::Form, public HeaderTestCaller {
 public:
     FakeRegistration(Application& app, const char* name) : ui::Form(app.desktop(), name, ui::FormKind::Dialog) {}
     ui::Label Label3{*this, "Label3", "BIG-Model 標準設定"};
+    HeaderDraft* draft = nullptr;
+
+    ui::Form& Window() override { return *this; }
+    HeaderDraft& Draft() override { return *draft; }
+    void SetHeaderStateText(const std::string& text) override { Label3.SetCaption(text); }
 };
 class FakeCfgEdit : public FakeRegistration {
 public:
@@ -64,21 +70,31 @@ protected:
     void Prepare(HostType host, const std::vector<std::string>& sample)
     {
         Launch();
-        Shared& g = app->g;
-        g.gDraftHostType = host;
-        g.gDraftListHeader = host == HostType::Pidius ? kPidius : kBigModel;
-        g.gTestLogFile = dir.path() + "logs/SAMPLE.LOG";
-        WriteBytes(g.gTestLogFile, Cp932Lines(sample));
+        draft.hostType = host;
+        draft.listHeader = host == HostType::Pidius ? kPidius : kBigModel;
+        draft.testLogFile = dir.path() + "logs/SAMPLE.LOG";
+        WriteBytes(draft.testLogFile, Cp932Lines(sample));
+    }
+
+    // The add dialog (caller 1) or the view-and-change dialog (caller 0),
+    // working on the draft; shown when it was not open yet.
+    FakeRegistration& Caller(int caller)
+    {
+        const bool open = caller == 1 ? app->loaded<FakeCfgEdit>() != nullptr : app->loaded<FakeCfgSel>() != nullptr;
+        FakeRegistration& dialog = caller == 1 ? static_cast<FakeRegistration&>(app->form<FakeCfgEdit>())
+                                               : static_cast<FakeRegistration&>(app->form<FakeCfgSel>());
+        dialog.draft = &draft;
+        if (!open) dialog.Show();
+        return dialog;
     }
 
     // Runs the test from the add dialog (caller 1) or the view-and-change
     // dialog (caller 0); the player plays the test window.
     void RunTest(int caller, std::function<void(HEDER&)> player, std::function<void(Form12&)> editor = {})
     {
-        app->g.gHederCaller = caller;
         platform.OnModal("HEDER", [player](ui::Form& f) { player(static_cast<HEDER&>(f)); });
         if (editor) platform.OnModal("Form12", [editor](ui::Form& f) { editor(static_cast<Form12&>(f)); });
-        app->hooks.openHeaderTest(caller);
+        app->hooks.openHeaderTest(Caller(caller));
     }
 
     // Runs the test, then the change command, and plays the editor.
@@ -99,6 +115,8 @@ protected:
         for (int i = 0; i < e.Combo1.ListCount(); ++i) out.push_back(e.Combo1.List(i));
         return out;
     }
+
+    HeaderDraft draft;
 };
 
 // A BIG-Model sample: board and mail lists, each entry under its column
@@ -123,7 +141,7 @@ TEST_F(BoardHeaderTest, BigModelVerdictsAndCandidates)
     Prepare(HostType::BigModel, kBigSample);
     RunTest(1, [&](HEDER& t) {
         EXPECT_EQ(t.Caption(), "ﾎﾞｰﾄﾞﾍｯﾀﾞｰ設定のﾃｽﾄ");
-        EXPECT_EQ(t.Label9.Caption(), app->g.gTestLogFile);
+        EXPECT_EQ(t.Label9.Caption(), draft.testLogFile);
         EXPECT_TRUE(t.Command2.Visible());
         EXPECT_FALSE(t.Command1.Visible() || t.Command3.Visible() || t.ProgressBar1.Visible());
         for (int k = 0; k < 8; ++k) EXPECT_TRUE(t.KindLabel(k).Visible());
@@ -140,7 +158,7 @@ TEST_F(BoardHeaderTest, BigModelVerdictsAndCandidates)
         EXPECT_TRUE(t.Command1.Visible() && t.Command3.Visible());
         EXPECT_FALSE(t.ProgressBar1.Visible());
         EXPECT_EQ(t.ProgressBar1.Value(), t.ProgressBar1.Min());
-        EXPECT_EQ(t.ProgressBar1.Max(), static_cast<int>(ReadBytes(app->g.gTestLogFile).size()) + 20);
+        EXPECT_EQ(t.ProgressBar1.Max(), static_cast<int>(ReadBytes(draft.testLogFile).size()) + 20);
         EXPECT_EQ(t.MousePointer(), ui::kPointerDefault);
 
         platform.OnModal("Form12", [&](ui::Form& f) {
@@ -214,7 +232,7 @@ TEST_F(BoardHeaderTest, PidiusHidesKindsFiveToSevenButTestsThemAll)
 TEST_F(BoardHeaderTest, AnEmptySampleFindsNothingAndOffersNoCandidate)
 {
     Prepare(HostType::BigModel, {});
-    app->g.gDraftListHeader[3] = ""; // an empty header needs at least one line
+    draft.listHeader[3] = ""; // an empty header needs at least one line
     platform.Answer(ui::kAnswerOk);
     RunEditor(1, [&](Form12& e) {
         EXPECT_EQ(e.Combo1.ListCount(), 0);
@@ -239,7 +257,7 @@ TEST_F(BoardHeaderTest, AnEmptySampleFindsNothingAndOffersNoCandidate)
 TEST_F(BoardHeaderTest, AnEmptyHeaderIsFoundInAnySampleWithALine)
 {
     Prepare(HostType::BigModel, {"x"});
-    app->g.gDraftListHeader[3] = "";
+    draft.listHeader[3] = "";
     RunTest(1, [&](HEDER& t) {
         t.Command2.click();
         EXPECT_EQ(t.ResultLabel(3).Caption(), "「設定」検出");
@@ -255,7 +273,7 @@ TEST_F(BoardHeaderTest, WorksOnTheRegistrationDraftNeverOnTheActiveNetwork)
     g.gNet.hostType = HostType::Pidius;
     g.gNet.listHeader = kPidius;
     g.gNet.listHeader[1] = kBigModel[0]; // would be found in the sample
-    g.gDraftListHeader[0] = "-NUM- changed";
+    draft.listHeader[0] = "-NUM- changed";
     RunEditor(1, [&](Form12& e) {
         EXPECT_EQ(e.KindLabel(0).BackColor(), ui::kDefaultColor);
         EXPECT_EQ(e.KindLabel(1).BackColor(), ui::kDefaultColor);
@@ -267,7 +285,7 @@ TEST_F(BoardHeaderTest, WorksOnTheRegistrationDraftNeverOnTheActiveNetwork)
         EXPECT_EQ(e.HeaderBox(2).Text(), kBigModel[2] + " ");
         e.Command3.click();
     });
-    EXPECT_EQ(g.gDraftListHeader[2], kBigModel[2] + " ");
+    EXPECT_EQ(draft.listHeader[2], kBigModel[2] + " ");
     EXPECT_EQ(g.gNet.hostType, HostType::Pidius);
     EXPECT_EQ(g.gNet.listHeader[0], kPidius[0]);
     EXPECT_EQ(g.gNet.listHeader[1], kBigModel[0]);
@@ -296,7 +314,7 @@ TEST_F(BoardHeaderTest, ALongSampleKeepsEveryCandidate)
 TEST_F(BoardHeaderTest, ASampleThatIsGoneIsReported)
 {
     Prepare(HostType::BigModel, kBigSample);
-    std::remove(app->g.gTestLogFile.c_str());
+    std::remove(draft.testLogFile.c_str());
     platform.Answer(ui::kAnswerOk);
     RunTest(1, [&](HEDER& t) {
         t.Command2.click();
@@ -324,7 +342,7 @@ TEST_F(BoardHeaderTest, EditorOkReportsTheStateToTheAddDialog)
         e.Command3.click();
     });
     EXPECT_EQ(add.Label3.Caption(), "非標準");
-    EXPECT_EQ(app->g.gDraftListHeader[1], kBigModel[1] + "X");
+    EXPECT_EQ(draft.listHeader[1], kBigModel[1] + "X");
 
     // Restoring the default brings the standard state back.
     RunEditor(1, [&](Form12& e) {
@@ -334,7 +352,7 @@ TEST_F(BoardHeaderTest, EditorOkReportsTheStateToTheAddDialog)
         e.Command3.click();
     });
     EXPECT_EQ(add.Label3.Caption(), "BIG-Model 標準設定");
-    EXPECT_EQ(app->g.gDraftListHeader, kBigModel);
+    EXPECT_EQ(draft.listHeader, kBigModel);
     // The dialog never stepped aside, so it is not shown again.
     EXPECT_EQ(platform.modalsRun, (std::vector<std::string>{"HEDER", "Form12", "HEDER", "Form12"}));
 }
@@ -353,7 +371,7 @@ TEST_F(BoardHeaderTest, EditorOkWithEmptyBoxesShowsThemRedAndStaysOpen)
         EXPECT_EQ(e.HeaderBox(6).BackColor(), 0xFF0000);
         EXPECT_EQ(e.HeaderBox(0).BackColor(), 0xFFFFFF);
         EXPECT_EQ(change.Label3.Caption(), "BIG-Model 標準設定");
-        EXPECT_EQ(app->g.gDraftListHeader[3], kBigModel[3]);
+        EXPECT_EQ(draft.listHeader[3], kBigModel[3]);
 
         // The next choice of a target clears the red.
         e.Option4.click();
@@ -367,14 +385,14 @@ TEST_F(BoardHeaderTest, EditorOkWithEmptyBoxesShowsThemRedAndStaysOpen)
         EXPECT_FALSE(e.Loaded());
     });
     EXPECT_EQ(change.Label3.Caption(), "非標準");
-    EXPECT_EQ(app->g.gDraftListHeader[3], kBigModel[3]);
-    EXPECT_EQ(app->g.gDraftListHeader[6], "-NUM- my question");
+    EXPECT_EQ(draft.listHeader[3], kBigModel[3]);
+    EXPECT_EQ(draft.listHeader[6], "-NUM- my question");
 }
 
 TEST_F(BoardHeaderTest, PidiusEditorComparesOnlyKindsZeroToFour)
 {
     Prepare(HostType::Pidius, kPidiusSample);
-    app->g.gDraftListHeader[5] = "";
+    draft.listHeader[5] = "";
     FakeCfgSel& change = app->form<FakeCfgSel>();
     change.Show();
     RunEditor(0, [&](Form12& e) {
@@ -382,7 +400,7 @@ TEST_F(BoardHeaderTest, PidiusEditorComparesOnlyKindsZeroToFour)
         EXPECT_FALSE(e.Loaded());
     });
     EXPECT_EQ(change.Label3.Caption(), "ピディウス 標準設定");
-    EXPECT_EQ(app->g.gDraftListHeader[5], "");
+    EXPECT_EQ(draft.listHeader[5], "");
 
     RunEditor(0, [&](Form12& e) {
         e.HeaderBox(0).type("No. Sender");
@@ -424,7 +442,7 @@ TEST_F(BoardHeaderTest, CancelAfterCopyingLeavesTheHeadersAsBefore)
         EXPECT_EQ(e.HeaderBox(1).Text(), kBigModel[0]);
         e.userClose();
     });
-    EXPECT_EQ(app->g.gDraftListHeader, kBigModel);
+    EXPECT_EQ(draft.listHeader, kBigModel);
     EXPECT_EQ(add.Label3.Caption(), "BIG-Model 標準設定");
 }
 
@@ -447,7 +465,7 @@ TEST_F(BoardHeaderTest, ADialogThatSteppedAsideIsShownAgainAfterTheTest)
         EXPECT_EQ(static_cast<FakeCfgEdit&>(f).Label3.Caption(), "非標準");
         f.Hide();
     });
-    app->hooks.openHeaderTest(1);
+    app->hooks.openHeaderTest(Caller(1));
     EXPECT_EQ(platform.modalsRun, (std::vector<std::string>{"HEDER", "Form12", "Cfg_Edit"}));
 
     // Closing the test without the editor returns as well; the editor
@@ -458,7 +476,7 @@ TEST_F(BoardHeaderTest, ADialogThatSteppedAsideIsShownAgainAfterTheTest)
         t.Command1.click();
     });
     platform.OnModal("Cfg_Edit", [](ui::Form& f) { f.Hide(); });
-    app->hooks.openHeaderTest(1);
+    app->hooks.openHeaderTest(Caller(1));
     EXPECT_EQ(app->loaded<Form12>(), nullptr);
     EXPECT_EQ(platform.modalsRun.back(), "Cfg_Edit");
 }

@@ -304,7 +304,7 @@ TEST_F(BoardListTest, EditingKeepsAWholeFullWidthSymbol)
         f.Command4.click();
         EXPECT_EQ(f.Label1.Caption(), "AＢＣＤＥ");
         EXPECT_EQ(f.Text1.Text(), "旧名");
-        EXPECT_EQ(app->g.gEditIndex, 0);
+        EXPECT_EQ(f.EditIndex(), 0);
         f.Text1.type("");
         platform.Answer(ui::kAnswerOk);
         f.Command5.click();

@@ -162,13 +162,13 @@ TEST_F(RegistrationTest, ChangingTheHostBackRestoresItsDefaults)
 {
     Launch();
     Add([&](Cfg_Edit& d) {
-        app->g.gDraftListHeader[0] = "edited";
+        d.Draft().listHeader[0] = "edited";
         d.Text3.type("edited marker");
         d.Combo1.select(HostNumber(HostType::Ktbbs));
-        EXPECT_EQ(app->g.gDraftHostType, app::HostType::Ktbbs);
+        EXPECT_EQ(d.Draft().hostType, app::HostType::Ktbbs);
         d.Combo1.select(HostNumber(HostType::BigModel));
         EXPECT_EQ(d.Text3.Text(), hosts::DefaultEndOfReadMarker(HostType::BigModel));
-        EXPECT_EQ(app->g.gDraftListHeader, hosts::BigModelDefaultHeaders());
+        EXPECT_EQ(d.Draft().listHeader, hosts::BigModelDefaultHeaders());
         EXPECT_EQ(d.Label3.Caption(), "BIG-Model 標準設定");
         d.Command2.click();
     });
@@ -322,8 +322,13 @@ TEST_F(RegistrationTest, TheHeaderTestButtonNeedsTheTestWindow)
         d.Command2.click();
     });
 
-    std::vector<int> callers;
-    app->hooks.openHeaderTest = [&](int caller) { callers.push_back(caller); };
+    // The test is told its caller, whose draft holds the sample.
+    std::vector<std::string> callers;
+    std::string sample;
+    app->hooks.openHeaderTest = [&](ui::Form& caller) {
+        callers.push_back(caller.Name());
+        sample = dynamic_cast<HeaderTestCaller&>(caller).Draft().testLogFile;
+    };
     Add([&](Cfg_Edit& d) {
         EXPECT_TRUE(d.Command5.Enabled());
         d.Text8.type(Prog() + "logs/*.LOG");
@@ -333,7 +338,7 @@ TEST_F(RegistrationTest, TheHeaderTestButtonNeedsTheTestWindow)
     });
     EXPECT_EQ(platform.openDialogs.back().title, "ﾃｽﾄするﾛｸﾞﾌｧｲﾙの指定");
     EXPECT_EQ(platform.openDialogs.back().initDir, Prog() + "logs/");
-    EXPECT_EQ(app->g.gTestLogFile, Prog() + "logs/SAMPLE.LOG");
+    EXPECT_EQ(sample, Prog() + "logs/SAMPLE.LOG");
     View(0, [&](Cfg_Sel& d) {
         platform.AnswerOpen(Prog() + "logs/SAMPLE.LOG");
         d.Command5.click();
@@ -343,8 +348,7 @@ TEST_F(RegistrationTest, TheHeaderTestButtonNeedsTheTestWindow)
         d.Command5.click();
         d.Command2.click();
     });
-    EXPECT_EQ(callers, (std::vector<int>{1, 0}));
-    EXPECT_EQ(app->g.gHederCaller, 0);
+    EXPECT_EQ(callers, (std::vector<std::string>{"Cfg_Edit", "Cfg_Sel"}));
     EXPECT_EQ(platform.messages.back().prompt,
               "テスト用ログファイルの設定ができませんでした。再度、登録して下さい。  ");
 }
@@ -440,8 +444,8 @@ TEST_F(ViewChangeTest, ShowsTheViewedNetworkWithoutTouchingTheActiveOne)
         EXPECT_EQ(d.Label5.Caption(), "1");
         EXPECT_EQ(d.List1.ListCount(), 3);
         EXPECT_EQ(d.NetFile(), "BIG.NET");
-        EXPECT_EQ(app->g.gDraftListHeader, bigHeaders);
-        EXPECT_EQ(app->g.gDraftHostType, HostType::BigModel);
+        EXPECT_EQ(d.Draft().listHeader, bigHeaders);
+        EXPECT_EQ(d.Draft().hostType, HostType::BigModel);
         ExpectActiveNetworkUntouched();
         d.Command2.click();
     });
@@ -499,7 +503,7 @@ TEST_F(ViewChangeTest, APidiusNetworkGetsBigModelDefaultsForEmptyHeadersAndBothS
 {
     View(2, [&](Cfg_Sel& d) {
         EXPECT_EQ(d.Label3.Caption(), "ピディウス 非標準");
-        EXPECT_EQ(app->g.gDraftListHeader[0], "");
+        EXPECT_EQ(d.Draft().listHeader[0], "");
         d.Command1.click();
     });
     EXPECT_EQ(Net("PD.NET"),
