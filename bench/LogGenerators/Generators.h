@@ -13,3 +13,6 @@ std::string GenerateVsLog(int messages);
 std::string GenerateNiftyLog(int messages);
 std::string GenerateMashLog(int messages);
 std::string GenerateErikaKLog(int messages);
+
+// A KTBBS log whose board messages form reply chains and threads.
+std::string GenerateKtbbsThreadLog(int messages);

@@ -2,10 +2,19 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "ui/Forward.h"
 
 namespace app {
+
+// A sender ID of a read log that the network's ID list lacks, with the
+// handle it is offered with.
+struct MissingId {
+    std::string id;
+    std::string handle;
+};
 
 // Commands of the main window whose windows belong to the subsystems built
 // on top of this one. Each subsystem installs its own when the program is
@@ -31,6 +40,10 @@ struct Hooks {
     // created, loaded and shown on first use.
     std::function<ui::Form&()> Form1;
     std::function<ui::Form&()> K_FORM;
+    // The ID-list addition dialog ("ＩＤリストに追加"), filled with one row per
+    // ID and shown modally. While it is empty the viewer does not offer the
+    // IDs a read log adds.
+    std::function<void(const std::vector<MissingId>& ids)> ADD_ID;
     // The maintenance dialogs of the "MENTE" menu, by index.
     std::array<std::function<void()>, 4> MENTE;
 };

@@ -1,6 +1,7 @@
 #include "viewer/Install.h"
 
 #include "app/Application.h"
+#include "viewer/DisplayOrders.h"
 #include "viewer/MessageViewer.h"
 
 namespace viewer {
@@ -9,6 +10,7 @@ void InstallViewer(app::Application& app)
 {
     app.hooks.Form1 = [&app]() -> ui::Form& { return app.form<Form1>(); };
     app.hooks.K_FORM = [&app]() -> ui::Form& { return app.form<K_FORM>(); };
+    app.hooks.MODE_SELECT_Click = [&app](int index) { viewer::MODE_SELECT_Click(app, index); };
 }
 
 } // namespace viewer

@@ -44,8 +44,7 @@ MessageViewer::MessageViewer(app::Application& app, std::string name, bool searc
     Command4.SetDefault(true);
     List3.SetSorted(true);
     List7.SetSorted(true);
-    List8.SetSorted(true);
-    for (ui::ListBox* list : {&List1, &List3, &List4, &List5, &List6, &List7, &List8, &List9}) {
+    for (ui::ListBox* list : {&List3, &List7}) {
         list->Move(0, 0, 20, 10);
         list->SetVisible(false);
     }
@@ -60,6 +59,7 @@ MessageViewer::MessageViewer(app::Application& app, std::string name, bool searc
     Combo3.onClick = [this] { Combo3_Click(); };
     Command3.onClick = [this] { Command3_Click(); };
     Command4.onClick = [this] { Command4_Click(); };
+    Command6.onClick = [this] { Command6_Click(); };
 }
 
 void MessageViewer::Form_Load()

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
+#include <vector>
 
+#include "app/Hooks.h"
 #include "logread/LogViewerPort.h"
 #include "ui/CommandButton.h"
 #include "ui/Form.h"
@@ -36,15 +39,9 @@ public:
     ui::CommandButton Command3{*this, "Command3", "前"};
     ui::CommandButton Command4{*this, "Command4", "後"};
 
-    // Hidden work lists.
-    ui::ListBox List1{*this, "List1"}; // TreeKeys while the response tree is built
+    // Hidden lists the read fills, for the offer of missing boards and IDs.
     ui::ListBox List3{*this, "List3"}; // board entries of the log (sorted)
-    ui::ListBox List4{*this, "List4"};
-    ui::ListBox List5{*this, "List5"};
-    ui::ListBox List6{*this, "List6"};
     ui::ListBox List7{*this, "List7"}; // senders of the log (sorted)
-    ui::ListBox List8{*this, "List8"};
-    ui::ListBox List9{*this, "List9"};
 
     void Form_Load() override;
     void Form_Resize() override;
@@ -54,6 +51,9 @@ public:
     void Combo3_Click() { MESSAGE_SHOW(2); }
     void Command3_Click();
     void Command4_Click();
+    // ﾏｰｸ: the message of the selected entry, copied from its log to the
+    // mark file.
+    void Command6_Click();
 
     // Shows the selected entry of the list of order m in that order's pane.
     void MESSAGE_SHOW(int m);
@@ -85,10 +85,27 @@ private:
     bool search_;
 };
 
-// The viewer of a read log.
+// The viewer of a read log. After a complete read it offers the boards and
+// sender IDs that the network's lists lack (Form_Activate).
 class Form1 : public MessageViewer {
 public:
     explicit Form1(app::Application& app) : MessageViewer(app, "Form1", false) {}
+
+    void Form_Load() override;
+    void Form_Activate() override;
+
+    // The board keys of the board list and the IDs of the ID list, loaded
+    // when the window opens (each only while its offer is switched on).
+    void KNOWN_BOARDS_LOAD();
+    void KNOWN_IDS_LOAD();
+
+private:
+    void OfferBoards(const std::vector<std::string>& keys);
+    void OfferIds(const std::vector<app::MissingId>& ids);
+
+    std::unordered_set<std::string> knownBoards_; // List5
+    std::unordered_set<std::string> knownIds_;    // List8
+    std::string boardFileError_;                  // why an existing board list could not be read
 };
 
 // The viewer of search results, with the search text above its pane.

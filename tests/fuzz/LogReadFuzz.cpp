@@ -1,6 +1,7 @@
 // Arbitrary bytes as a log: read through the log chooser into the message
 // table, the viewer and the last-read pointer, then every message shown
-// from its recorded offset in both title orders.
+// from its recorded offset in the three title orders (the response tree
+// built), and the last one marked.
 //
 // fuzz_logread [--host=N] [libFuzzer options] [corpus folders or inputs]
 //   --host=N  reads each input as a log of host N (0 to 7) alone, and
@@ -189,6 +190,7 @@ public:
         mdi.File_Open.click();
         if (Form1* viewer = app_->loaded<Form1>()) ShowEveryMessage(*viewer);
         mdi.File_Close.click();
+        std::filesystem::remove(LogDir() + "TOMAL97.MRK");
         app_->desktop().CollectRetired();
     }
 
@@ -220,11 +222,17 @@ private:
         app_->main().NoLogState(true);
     }
 
-    // Every entry of the access-order and board-order lists, shown in turn.
-    static void ShowEveryMessage(Form1& viewer)
+    // Every entry of the three title lists, shown in turn, the tree built
+    // where the host has one; the message shown last is marked.
+    void ShowEveryMessage(Form1& viewer)
     {
+        MDIForm1& mdi = app_->main();
         for (ui::ComboBox* list : {&viewer.Combo1, &viewer.Combo2})
             for (int i = 0; i < list->ListCount(); ++i) list->select(i);
+        mdi.MODE_SELECT[2].click();
+        for (int i = 0; i < viewer.Combo3.ListCount(); ++i) viewer.Combo3.select(i);
+        viewer.Command6.click();
+        mdi.MODE_SELECT[0].click();
     }
 
     std::string folder_;

@@ -177,7 +177,7 @@ TEST_F(LogReadTest, ReadFillsTheViewerAndSwitchesToTheLogOpenState)
     EXPECT_EQ(g.MsgCount(), 3);
     EXPECT_EQ(g.gCurLogPath, LogDir() + "a.LOG");
     EXPECT_EQ(g.gLogLoaded, 1);
-    EXPECT_EQ(g.gNewLogRead, 1);
+    EXPECT_EQ(g.gNewLogRead, 0); // the complete read's mark, taken by the viewer's offer of missing entries
     ASSERT_EQ(viewer->Combo1.ListCount(), 3);
     EXPECT_EQ(viewer->Combo1.List(0), g.gMessages[0].title);
     EXPECT_EQ(viewer->Combo1.List(2), "AA       " + InfoLine("00009", "AAA00001", "別ボード"));
@@ -209,6 +209,7 @@ TEST_F(LogReadTest, DisplayOrdersAndLogCutterFollowTheHost)
                  {HostType::Mash, true, false},
                  {HostType::ErikaK, false, false}};
     // Without their windows the display orders and the log cutter stay off.
+    app->hooks.MODE_SELECT_Click = nullptr;
     logread::MenusAfterRead(*app);
     EXPECT_FALSE(app->main().LOG_CUT.Enabled());
     EXPECT_FALSE(app->main().MODE.Enabled());

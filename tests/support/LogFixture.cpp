@@ -6,6 +6,8 @@
 #include "app/Sjis.h"
 #include "app/ToolState.h"
 #include "logread/File_IO.h"
+#include "logread/LogParser.h"
+#include "logread/LogViewerPort.h"
 #include "network/File_Cfg.h"
 #include "network/HostTable.h"
 #include "ui/Cp932.h"
@@ -41,6 +43,10 @@ void LogFixture::ActivateNetwork(app::HostType hostType, int readModeSysop)
     g.gPotPath = PotPath();
     g.gBodPath = dir.path() + "prog/TMNETSET/BIGNET.BOD";
     g.gIdlPath = dir.path() + "prog/TMNETSET/BIGNET.IDL";
+    // The offer of missing boards and IDs after a read is tried by its own
+    // tests; elsewhere it would ask after every read.
+    g.gNet.autoBoardList = 0;
+    g.gNet.autoIdList = 0;
     if (!std::filesystem::exists(PotPath())) WriteBytes(PotPath(), ""); // registration leaves it empty
     std::filesystem::create_directories(LogDir());
 
@@ -78,13 +84,18 @@ std::string LogFixture::WriteLog(const std::string& name, const std::vector<std:
     return LogDir() + name;
 }
 
-void LogFixture::ReadLog(const std::string& name)
+void LogFixture::ChooseLog(const std::string& name)
 {
     platform.OnModal("File_IO", [name](ui::Form& f) {
         auto& io = static_cast<File_IO&>(f);
         io.File_Name.type(name);
         io.Command1.click();
     });
+}
+
+void LogFixture::ReadLog(const std::string& name)
+{
+    ChooseLog(name);
     app->main().File_Open.click();
 }
 
@@ -96,6 +107,20 @@ std::vector<std::string> LogFixture::Titles() const
     std::vector<std::string> titles;
     for (const Message& message : g.gMessages) titles.push_back(message.title);
     return titles;
+}
+
+K_FORM* LogFixture::ShowHits(const std::vector<Hit>& hits)
+{
+    Shared& g = app->g;
+    g.gMessages.clear();
+    for (const Hit& hit : hits) g.gMessages.push_back({hit.pos, hit.title, hit.kind, "", hit.log});
+    logread::LogViewerPort* viewer = logread::OpenViewer(*app, true);
+    if (!viewer) return nullptr;
+    for (std::size_t i = 0; i < hits.size(); ++i) viewer->AddTitle(hits[i].title, static_cast<int>(i));
+    viewer->SelectBoardOrderEntry(0);
+    viewer->SelectAccessOrderEntry(0);
+    logread::MenusAfterRead(*app);
+    return app->loaded<K_FORM>();
 }
 
 std::string InfoLine(const std::string& number, const std::string& sender, const std::string& title)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@ class File_IO;
 }
 namespace viewer {
 class Form1;
-}
+class K_FORM;
+} // namespace viewer
 
 // List header k of a BIG-Model network registered with the defaults.
 const std::string& BigModelHeader(int k);
@@ -40,10 +42,25 @@ protected:
 
     // The open command: the chooser shows, the name is typed, OK pressed.
     void ReadLog(const std::string& name);
+    // Queues the chooser's part of that (for windows the read opens after it).
+    void ChooseLog(const std::string& name);
     // The viewer of the read log, nullptr when it is not open.
     viewer::Form1* Viewer();
     // The titles of the message table.
     std::vector<std::string> Titles() const;
+
+    // One hit of a search: the log it is in, where its text starts, its
+    // TitleLine and kind.
+    struct Hit {
+        std::string log;
+        std::int64_t pos;
+        std::string title;
+        int kind = 0;
+    };
+    // The viewer of search results with the hits as the search leaves them
+    // (the message table, each hit's log, both lists, the first entries
+    // selected, the main window's menus); nullptr when it is not installed.
+    viewer::K_FORM* ShowHits(const std::vector<Hit>& hits);
 };
 
 // The lines of a BIG-Model message: list header k, info line, empty line, text.

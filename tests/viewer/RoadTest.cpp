@@ -1,11 +1,13 @@
 // The whole road with the real windows: activate a BIG-Model network from
 // the network list, open a log, browse it, close it, read it again after
-// the terminal appended to it, and exit.
+// the terminal appended to it, and exit. The first read offers its boards
+// for the board list; the second finds them there.
 #include <filesystem>
 
 #include "app/MDIForm1.h"
 #include "logread/File_IO.h"
 #include "network/File_Cfg.h"
+#include "network/Form10.h"
 #include "network/NetFiles.h"
 #include "support/LogFixture.h"
 #include "viewer/MessageViewer.h"
@@ -51,15 +53,33 @@ TEST_F(RoadTest, ActivateReadBrowseCloseReadAgainExit)
     app->form<File_Cfg>().List1.dblClick(0);
     ASSERT_TRUE(mdi.File_Open.Enabled());
 
-    auto open = [&] {
+    auto chooseLog = [&] {
         platform.OnModal("File_IO", [](ui::Form& f) {
             auto& io = static_cast<File_IO&>(f);
             ASSERT_EQ(io.List1.ListCount(), 1);
             io.List1.dblClick(0);
         });
+    };
+    auto open = [&] {
+        chooseLog();
         mdi.Toolbar1.clickButton(1);
     };
-    open();
+    chooseLog();
+    platform.Answer(ui::kAnswerYes);
+    platform.OnModal("Form10", [](ui::Form& f) {
+        auto& add = static_cast<Form10&>(f);
+        ASSERT_EQ(add.List1.ListCount(), 2);
+        EXPECT_EQ(add.List1.List(0), "AAA      [AAA] <ボードコメント未設定>");
+        add.Command2.click();
+    });
+    mdi.Toolbar1.clickButton(1);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt,
+              "ﾎﾞｰﾄﾞﾘｽﾄに登録されていないﾎﾞｰﾄﾞが発見されました。\nﾎﾞｰﾄﾞ数【2】ﾎﾞｰﾄﾞ\n登録しますか？");
+    platform.messages.clear();
+    EXPECT_EQ(ReadBytes(Prog() + "TMNETSET/BIGNET.BOD"),
+              Cp932Lines({";AAA", "[AAA] <ボードコメント未設定>", kBoardRuler, ";ZZZ", "[ZZZ] <ボードコメント未設定>",
+                          kBoardRuler}));
     Form1* viewer = app->loaded<Form1>();
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->Caption(), "0518.LOG");

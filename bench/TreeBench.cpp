@@ -1,0 +1,174 @@
+// The response tree and the display-order switch on KTBBS logs of 1,000 to
+// 4,000 messages with reply chains, each against std::sort of the same
+// titles. The tree benchmarks report "sort_ratio": their time over the
+// sort's at the same size; the complexity fits show how they grow.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "LogGenerators/Generators.h"
+#include "app/Application.h"
+#include "app/TextFile.h"
+#include "logread/LogParser.h"
+#include "ui/Cp932.h"
+#include "viewer/DisplayOrders.h"
+#include "viewer/Install.h"
+#include "viewer/MessageViewer.h"
+#include "viewer/ResponseTree.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr app::HostType kHost = app::HostType::Ktbbs;
+
+// A platform that shows nothing and answers every question with OK.
+class QuietPlatform : public ui::Platform {
+public:
+    int MsgBox(const std::string&, int, const std::string&) override { return ui::kAnswerOk; }
+    std::optional<std::string> ShowOpen(const ui::FileDialogOptions&) override { return std::nullopt; }
+    std::optional<std::string> ShowSave(const ui::FileDialogOptions&) override { return std::nullopt; }
+    void RunModal(ui::Form&) override {}
+    std::string GetSetting(const std::string&, const std::string&, const std::string&,
+                           const std::string& defaultValue) override
+    {
+        return defaultValue;
+    }
+    void SaveSetting(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+    bool MoveToTrash(const std::string&, std::string*) override { return false; }
+    bool StartProgram(const std::string&, const std::string&, std::string*) override { return false; }
+    void Help(const std::string&, int, int) override {}
+    void SetClipboardText(const std::string&) override {}
+    double ScreenWidthTwips() override { return 1024 * 15; }
+    double ScreenHeightTwips() override { return 768 * 15; }
+    void DoEvents() override {}
+    std::tm Now() override { return {}; }
+    void EndProgram() override {}
+};
+
+// A generated log read into a message table, and its titles in board order.
+struct ThreadLog {
+    std::string path;
+    app::Shared g;
+    std::vector<std::string> titles;            // access order
+    std::vector<viewer::TreeSource> boardOrder; // as the sorted board-order list holds them
+
+    explicit ThreadLog(int messages)
+        : path((std::filesystem::temp_directory_path() /
+                ("tomal97-treebench-" + std::to_string(::getpid()) + "-" + std::to_string(messages) + ".LOG"))
+                   .string())
+    {
+        std::ofstream(path, std::ios::binary) << GenerateKtbbsThreadLog(messages);
+        g.gNet.hostType = kHost;
+        g.gUnknownId = "????????";
+        app::textfile::LineReader reader;
+        reader.Open(path);
+        logread::TableRecorder recorder(g);
+        logread::ParseLog(reader, *logread::MakeGrammar(kHost), g, recorder);
+        g.gCurLogPath = path;
+        for (const app::Message& message : g.gMessages) titles.push_back(message.title);
+        for (int i = 0; i < g.MsgCount(); ++i) boardOrder.push_back({titles[static_cast<std::size_t>(i)], i});
+        std::stable_sort(boardOrder.begin(), boardOrder.end(),
+                         [](const auto& a, const auto& b) { return ui::cp932::Collate(a.title, b.title) < 0; });
+    }
+    ~ThreadLog() { std::filesystem::remove(path); }
+};
+
+const ThreadLog& LogOf(int messages)
+{
+    static std::map<int, std::unique_ptr<ThreadLog>> logs;
+    std::unique_ptr<ThreadLog>& log = logs[messages];
+    if (!log) log = std::make_unique<ThreadLog>(messages);
+    return *log;
+}
+
+void SortTitles(const std::vector<std::string>& titles)
+{
+    std::vector<std::string> sorted = titles;
+    std::sort(sorted.begin(), sorted.end());
+    benchmark::DoNotOptimize(sorted.data());
+}
+
+// The mean time of one sort of the titles, over a tenth of a second at least.
+double SortSeconds(const std::vector<std::string>& titles)
+{
+    int runs = 0;
+    const Clock::time_point start = Clock::now();
+    std::chrono::duration<double> spent{};
+    do {
+        SortTitles(titles);
+        ++runs;
+        spent = Clock::now() - start;
+    } while (spent.count() < 0.1);
+    return spent.count() / runs;
+}
+
+void ReportSortRatio(benchmark::State& state, Clock::time_point start, const std::vector<std::string>& titles)
+{
+    const std::chrono::duration<double> spent = Clock::now() - start;
+    const double seconds = state.iterations() > 0 ? spent.count() / static_cast<double>(state.iterations()) : 0;
+    const double sort = SortSeconds(titles);
+    if (seconds > 0 && sort > 0) state.counters["sort_ratio"] = seconds / sort;
+}
+
+void BM_SortTitles(benchmark::State& state)
+{
+    const ThreadLog& log = LogOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) SortTitles(log.titles);
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_ResponseTree(benchmark::State& state)
+{
+    const ThreadLog& log = LogOf(static_cast<int>(state.range(0)));
+    const Clock::time_point start = Clock::now();
+    for (auto _ : state) benchmark::DoNotOptimize(viewer::BuildResponseTree(app::HostType::Ktbbs, log.boardOrder));
+    ReportSortRatio(state, start, log.titles);
+    state.SetComplexityN(state.range(0));
+}
+
+// The viewer of the read log: the tree asked for, built, then board order
+// and access order again, through the main window's handler.
+void BM_SwitchOrders(benchmark::State& state)
+{
+    const ThreadLog& log = LogOf(static_cast<int>(state.range(0)));
+    QuietPlatform platform;
+    const std::string folder = log.path + ".prog/";
+    std::filesystem::create_directories(folder);
+    {
+        app::Application app(platform, folder);
+        viewer::InstallViewer(app);
+        app.main();
+        app.g = log.g;
+        app.g.gNet.autoBoardList = 0;
+        app.g.gNet.autoIdList = 0;
+        viewer::Form1& viewer = app.form<viewer::Form1>();
+        for (int i = 0; i < log.g.MsgCount(); ++i) viewer.AddTitle(log.titles[static_cast<std::size_t>(i)], i);
+        viewer.SelectBoardOrderEntry(0);
+        viewer.SelectAccessOrderEntry(0);
+
+        const Clock::time_point start = Clock::now();
+        for (auto _ : state) {
+            app.g.gTreeBuilt = 0;
+            viewer.Combo3.Clear();
+            for (int order : {2, 1, 0}) viewer::MODE_SELECT_Click(app, order);
+            if (viewer.Combo3.ListCount() != log.g.MsgCount()) state.SkipWithError("wrong tree size");
+        }
+        ReportSortRatio(state, start, log.titles);
+        state.SetComplexityN(state.range(0));
+    }
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+
+BENCHMARK(BM_SortTitles)->DenseRange(1000, 4000, 1000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_ResponseTree)->DenseRange(1000, 4000, 1000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_SwitchOrders)->DenseRange(1000, 4000, 1000)->Unit(benchmark::kMicrosecond)->Complexity();

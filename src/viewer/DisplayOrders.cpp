@@ -1,0 +1,88 @@
+#include "viewer/DisplayOrders.h"
+
+#include <array>
+
+#include "app/Application.h"
+#include "app/MDIForm1.h"
+#include "app/ToolState.h"
+#include "viewer/MessageViewer.h"
+#include "viewer/ResponseTree.h"
+
+namespace viewer {
+
+using app::Application;
+
+namespace {
+
+// Status panel 5 of each order.
+constexpr std::array<const char*, 3> kOrderNames = {"ｱｸｾｽ順", "ﾎﾞｰﾄﾞ順", "ﾚｽﾎﾟﾝｽ･ﾂﾘｰ"};
+
+void MakeCurrent(Application& app, MessageViewer& viewer, int m)
+{
+    app::Shared& g = app.g;
+    app::MDIForm1& mdi = app.main();
+    g.gViewMode = m;
+    for (int i = 0; i < 3; ++i) mdi.MODE_SELECT[i].SetChecked(i == m);
+    (m == 0 ? app::TOOL_PRESS_A1 : app::TOOL_RELEASE_A1)(app);
+    (m == 1 ? app::TOOL_PRESS_A2 : app::TOOL_RELEASE_A2)(app);
+    (m == 2 ? app::TOOL_PRESS_A3 : app::TOOL_RELEASE_A3)(app);
+    for (int i = 0; i < 3; ++i) viewer.TitleList(i).SetVisible(i == m);
+    for (int i = 0; i < 3; ++i) viewer.Pane(i).SetVisible(i == m);
+
+    const int s = viewer.TitleList(m).ListIndex();
+    viewer.Command3.SetEnabled(s != 0);
+    viewer.Command4.SetEnabled(s + 1 != g.MsgCount());
+    mdi.StatusBar6.SetPanelText(2, std::to_string(s + 1) + "/" + std::to_string(g.MsgCount()));
+    mdi.StatusBar6.SetPanelText(5, kOrderNames[static_cast<std::size_t>(m)]);
+}
+
+} // namespace
+
+MessageViewer* OpenMessageViewer(Application& app)
+{
+    if (app.g.gSearchViewOpen == 1) return app.loaded<K_FORM>();
+    return app.loaded<Form1>();
+}
+
+bool TREE_BUILD(Application& app, MessageViewer& viewer)
+{
+    const app::HostType host = app.g.gNet.hostType;
+    std::vector<TreeSource> boardOrder;
+    boardOrder.reserve(static_cast<std::size_t>(viewer.Combo2.ListCount()));
+    bool found = false;
+    for (int i = 0; i < viewer.Combo2.ListCount(); ++i) {
+        const std::string& title = viewer.Combo2.List(i);
+        found = found || HasReplyField(host, title);
+        boardOrder.push_back({title, static_cast<int>(viewer.Combo2.ItemData(i))});
+    }
+    if (!found) return false;
+    for (const TreeLine& line : BuildResponseTree(host, boardOrder)) {
+        viewer.Combo3.AddItem(line.text);
+        viewer.Combo3.SetItemData(viewer.Combo3.NewIndex(), line.message);
+    }
+    viewer.Combo3.SetListIndex(0);
+    return true;
+}
+
+void MODE_SELECT_Click(Application& app, int index)
+{
+    if (index < 0 || index > 2) return;
+    MessageViewer* viewer = OpenMessageViewer(app);
+    if (!viewer) return;
+    app::Shared& g = app.g;
+    if (index == 2 && g.gTreeBuilt == 0) {
+        app::MDIForm1& mdi = app.main();
+        mdi.SetMousePointer(ui::kPointerHourglass);
+        const bool built = TREE_BUILD(app, *viewer);
+        mdi.SetMousePointer(ui::kPointerDefault);
+        if (built) {
+            g.gTreeBuilt = 1;
+        } else {
+            app.MsgBox("レスポンスマネージャー対応ボードがありません。\n「ボード順」でソートします。",
+                       ui::kMbInformation);
+        }
+    }
+    MakeCurrent(app, *viewer, index == 2 && g.gTreeBuilt == 0 ? 1 : index);
+}
+
+} // namespace viewer

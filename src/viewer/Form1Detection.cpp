@@ -1,0 +1,86 @@
+// The viewer of a read log offers, once per complete read, the boards and
+// sender IDs of the log that the network's board list and ID list lack.
+#include "app/Application.h"
+#include "network/Form10.h"
+#include "viewer/MessageViewer.h"
+#include "viewer/MissingEntries.h"
+
+namespace viewer {
+
+namespace {
+
+app::HostType HostOf(const app::Shared& g) { return g.gNet.hostType; }
+
+std::vector<std::string> Items(const ui::ListControl& list)
+{
+    std::vector<std::string> items;
+    items.reserve(static_cast<std::size_t>(list.ListCount()));
+    for (int i = 0; i < list.ListCount(); ++i) items.push_back(list.List(i));
+    return items;
+}
+
+} // namespace
+
+void Form1::Form_Load()
+{
+    MessageViewer::Form_Load();
+    if (app_.g.gNet.autoBoardList == 1) KNOWN_BOARDS_LOAD();
+    if (app_.g.gNet.autoIdList == 1) KNOWN_IDS_LOAD();
+}
+
+void Form1::KNOWN_BOARDS_LOAD()
+{
+    const app::Shared& g = app_.g;
+    // A missing board list knows no board: every board of the log is offered.
+    const network::BoardFile file =
+        network::ReadBoardFile(g.gBodPath, g.gNet.hostType, network::BoardLineRule::AnyLine);
+    boardFileError_ = file.error;
+    for (std::string& key : KnownBoardKeys(HostOf(g), BoardFileLines(file))) knownBoards_.insert(std::move(key));
+}
+
+void Form1::KNOWN_IDS_LOAD() {}
+
+void Form1::Form_Activate()
+{
+    app::Shared& g = app_.g;
+    if (g.gNewLogRead != 1) return;
+    // Once per read: the dialogs below activate this window again as they close.
+    g.gNewLogRead = 0;
+
+    std::vector<app::MissingId> ids;
+    if (g.gNet.autoIdList == 1 && app_.hooks.ADD_ID) {
+        const TitleHandles handles(HostOf(g), Items(Combo1));
+        for (const std::string& id : UnknownIds(Items(List7), knownIds_)) ids.push_back(handles.Offer(id));
+    }
+    if (g.gNet.autoBoardList == 1) {
+        if (!boardFileError_.empty()) {
+            app_.MsgBox(network::kBoardFileUnreadable + boardFileError_, ui::kMbExclamation, app::kGuidanceTitle);
+        } else {
+            OfferBoards(UnknownBoards(HostOf(g), Items(List3), knownBoards_));
+        }
+    }
+    OfferIds(ids);
+}
+
+void Form1::OfferBoards(const std::vector<std::string>& keys)
+{
+    if (keys.empty()) return;
+    const int answer = app_.MsgBox("ﾎﾞｰﾄﾞﾘｽﾄに登録されていないﾎﾞｰﾄﾞが発見されました。\nﾎﾞｰﾄﾞ数【" +
+                                       std::to_string(keys.size()) + "】ﾎﾞｰﾄﾞ\n登録しますか？",
+                                   ui::kMbYesNo | ui::kMbQuestion);
+    if (answer != ui::kAnswerYes) return;
+    network::Form10& dialog = app_.form<network::Form10>();
+    for (const std::string& key : keys) dialog.AddRow(UnlistedBoard(HostOf(app_.g), key));
+    dialog.ShowModal();
+}
+
+void Form1::OfferIds(const std::vector<app::MissingId>& ids)
+{
+    if (ids.empty()) return;
+    const int answer = app_.MsgBox("IDﾘｽﾄに登録されていないIDが発見されました。\nID数【" + std::to_string(ids.size()) +
+                                       "】名\n登録しますか？",
+                                   ui::kMbYesNo | ui::kMbQuestion);
+    if (answer == ui::kAnswerYes) app_.hooks.ADD_ID(ids);
+}
+
+} // namespace viewer

@@ -1,0 +1,285 @@
+// The display orders of the viewer: switching between access order, board
+// order and the response tree from the menu and the toolbar, the tree built
+// from a read log, and the same in the viewer of search results.
+#include <cstdio>
+
+#include "app/MDIForm1.h"
+#include "app/Sjis.h"
+#include "logread/File_IO.h"
+#include "logread/LogParser.h"
+#include "logread/LogViewerPort.h"
+#include "support/LogFixture.h"
+#include "viewer/MessageViewer.h"
+
+using namespace app;
+using namespace logread;
+using namespace viewer;
+
+namespace {
+
+// KTBBS lines: a board message's header line (number right-aligned in bytes
+// 11-14, ID from byte 25) and a mail's (ID from byte 26), each with its
+// date, title and rule lines and a line of text.
+std::vector<std::string> KtbbsMessage(int number, const std::string& id, const std::string& title)
+{
+    char head[32];
+    std::snprintf(head, sizeof head, "Message No%4d 97/05/18 ", number);
+    return {head + id + " ハンドル", "日付: 97/05/18 21:30",          "題名: " + title,
+            std::string(40, '-'),    "本文" + std::to_string(number), ""};
+}
+
+std::vector<std::string> KtbbsMail(const std::string& id, const std::string& title)
+{
+    return {"Private   #   1 97/05/18 " + id + " ハンドル",
+            "日付: 97/05/18 21:30",
+            "題名: " + title,
+            std::string(40, '-'),
+            "メール本文",
+            "削除しますか？ (Y/N)"};
+}
+
+// A tree line: MessageKey, sender ID, two blanks per level, title.
+std::string TreeText(const std::string& key, const std::string& id, int depth, const std::string& title)
+{
+    return key + " " + PadRight(id, 8) + " " + std::string(2 * static_cast<std::size_t>(depth), ' ') + title;
+}
+
+// A BIG-Model list line as boards with response numbering write it: the
+// replied-to number at bytes 38-42 of the line, the title from byte 44.
+std::string DatedInfo(const std::string& number, const std::string& sender, const std::string& replied,
+                      const std::string& title)
+{
+    return InfoLine(number, sender, "  " + PadRight(replied, 5) + " " + title);
+}
+
+// A BIG-Model list line without a date.
+std::string UndatedInfo(const std::string& number, const std::string& sender, const std::string& title)
+{
+    return number + "  97-05-18 21:30:00 " + PadRight(sender, 8) + "  " + title;
+}
+
+class DisplayOrdersTest : public LogFixture {
+protected:
+    template <class... Parts>
+    static std::vector<std::string> Lines(const Parts&... parts)
+    {
+        std::vector<std::string> lines;
+        (lines.insert(lines.end(), parts.begin(), parts.end()), ...);
+        return lines;
+    }
+
+    Form1& Read(const std::vector<std::string>& lines)
+    {
+        WriteLog("a.LOG", lines);
+        ReadLog("a.LOG");
+        Form1* viewer = Viewer();
+        EXPECT_NE(viewer, nullptr);
+        return *viewer;
+    }
+
+    // A KTBBS log: two mails; a board CHAT with a chain 1-2-3-4, a second
+    // reply to 2, a reply to an absent 6 with its own reply, a reply to 20,
+    // a number only the board PC has; PC with 20 and its reply 21.
+    Form1& ReadKtbbsThreads()
+    {
+        ActivateNetwork(HostType::Ktbbs);
+        return Read(Lines(std::vector<std::string>{"ＫＴＢＢＳへようこそ"}, KtbbsMail("TARO01", "私信一"),
+                          KtbbsMail("HANAKO", "私信二"), std::vector<std::string>{"0001: CHAT     チャット"},
+                          KtbbsMessage(1, "TARO01", "スレッド"), KtbbsMessage(2, "HANAKO", "Re:1)スレッド"),
+                          KtbbsMessage(3, "JIRO", "Re:2)深い"), KtbbsMessage(4, "TARO01", "Re:3)もっと深い"),
+                          KtbbsMessage(5, "SABURO", "Re:2)二つ目の返事"), KtbbsMessage(7, "JIRO", "Re:6)消えた話題"),
+                          KtbbsMessage(8, "HANAKO", "Re:7)その返事"), KtbbsMessage(9, "SABURO", "Re:20)ＰＣの話"),
+                          std::vector<std::string>{"0002: PC       パソコン"}, KtbbsMessage(20, "TARO01", "パソコン"),
+                          KtbbsMessage(21, "JIRO", "Re:20)パソコン")));
+    }
+
+    MDIForm1& Mdi() { return app->main(); }
+    std::string Panel(int i) { return Mdi().StatusBar6.PanelText(i); }
+    static std::vector<std::string> Items(const ui::ListControl& list)
+    {
+        std::vector<std::string> items;
+        for (int i = 0; i < list.ListCount(); ++i) items.push_back(list.List(i));
+        return items;
+    }
+    // The order the menu, the toolbar and the viewer show.
+    void ExpectOrder(MessageViewer& viewer, int m, const std::string& panel5)
+    {
+        EXPECT_EQ(app->g.gViewMode, m);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(Mdi().MODE_SELECT[i].Checked(), i == m) << i;
+            EXPECT_EQ(Mdi().Toolbar1.Button(11 + i).pressed, i == m) << i;
+            EXPECT_EQ(viewer.TitleList(i).Visible(), i == m) << i;
+            EXPECT_EQ(viewer.Pane(i).Visible(), i == m) << i;
+        }
+        EXPECT_EQ(Panel(5), panel5);
+    }
+};
+
+TEST_F(DisplayOrdersTest, TheKtbbsTreeOfThreeBoards)
+{
+    Form1& viewer = ReadKtbbsThreads();
+    ASSERT_EQ(app->g.MsgCount(), 12);
+    Mdi().MODE_SELECT[2].click();
+    EXPECT_EQ(Items(viewer.Combo3), (std::vector<std::string>{
+                                        TreeText("CHAT     00001", "TARO01", 0, "スレッド"),
+                                        TreeText("CHAT     00002", "HANAKO", 1, "スレッド"),
+                                        TreeText("CHAT     00003", "JIRO", 2, "深い"),
+                                        TreeText("CHAT     00004", "TARO01", 3, "もっと深い"),
+                                        TreeText("CHAT     00005", "SABURO", 1, "二つ目の返事"),
+                                        TreeText("CHAT     00007", "JIRO", 0, "消えた話題"),
+                                        TreeText("CHAT     00008", "HANAKO", 1, "その返事"),
+                                        TreeText("CHAT     00009", "SABURO", 0, "ＰＣの話"),
+                                        TreeText("MAIL          ", "HANAKO", 0, "私信二"),
+                                        TreeText("MAIL          ", "TARO01", 0, "私信一"),
+                                        TreeText("PC       00020", "TARO01", 0, "パソコン"),
+                                        TreeText("PC       00021", "JIRO", 1, "パソコン"),
+                                    }));
+    // Each line shows its own message, the two mails too.
+    const int expected[] = {2, 3, 4, 5, 6, 7, 8, 9, 1, 0, 10, 11};
+    for (int i = 0; i < viewer.Combo3.ListCount(); ++i) EXPECT_EQ(viewer.Combo3.ItemData(i), expected[i]) << i;
+    viewer.Combo3.select(9);
+    EXPECT_NE(viewer.Text3.Text().find("TARO01"), std::string::npos);
+    EXPECT_EQ(viewer.Text3.Text().find("HANAKO"), std::string::npos);
+    viewer.Combo3.select(4);
+    EXPECT_NE(viewer.Text3.Text().find("本文5"), std::string::npos);
+}
+
+TEST_F(DisplayOrdersTest, SwitchingKeepsEachListsSelectionAndText)
+{
+    Form1& viewer = ReadKtbbsThreads();
+    viewer.Combo1.select(5);
+    const std::string accessText = viewer.Text1.Text();
+    EXPECT_NE(accessText.find("本文4"), std::string::npos);
+
+    // The tree, from the toolbar: built, its first line shown.
+    Mdi().Toolbar1.clickButton(13);
+    ExpectOrder(viewer, 2, "ﾚｽﾎﾟﾝｽ･ﾂﾘｰ");
+    EXPECT_EQ(app->g.gTreeBuilt, 1);
+    EXPECT_EQ(viewer.Combo3.ListIndex(), 0);
+    EXPECT_NE(viewer.Text3.Text().find("本文1"), std::string::npos);
+    EXPECT_EQ(Panel(2), "1/12");
+    EXPECT_FALSE(viewer.Command3.Enabled());
+    EXPECT_TRUE(viewer.Command4.Enabled());
+    viewer.Command4.click();
+    viewer.Command4.click();
+    EXPECT_EQ(viewer.Combo3.ListIndex(), 2);
+    EXPECT_NE(viewer.Text3.Text().find("本文3"), std::string::npos);
+
+    // Board order from the menu: its own selection and text, untouched.
+    viewer.Combo2.select(11);
+    const std::string boardText = viewer.Text2.Text();
+    Mdi().MODE_SELECT[0].click();
+    Mdi().MODE_SELECT[1].click();
+    ExpectOrder(viewer, 1, "ﾎﾞｰﾄﾞ順");
+    EXPECT_EQ(viewer.Combo2.ListIndex(), 11);
+    EXPECT_EQ(viewer.Text2.Text(), boardText);
+    EXPECT_EQ(Panel(2), "12/12");
+    EXPECT_TRUE(viewer.Command3.Enabled());
+    EXPECT_FALSE(viewer.Command4.Enabled());
+
+    // Access order as it was left.
+    Mdi().Toolbar1.clickButton(11);
+    ExpectOrder(viewer, 0, "ｱｸｾｽ順");
+    EXPECT_EQ(viewer.Combo1.ListIndex(), 5);
+    EXPECT_EQ(viewer.Text1.Text(), accessText);
+    EXPECT_EQ(Panel(2), "6/12");
+
+    // The tree again: not built anew, its selection kept.
+    Mdi().Toolbar1.clickButton(13);
+    ExpectOrder(viewer, 2, "ﾚｽﾎﾟﾝｽ･ﾂﾘｰ");
+    EXPECT_EQ(viewer.Combo3.ListCount(), 12);
+    EXPECT_EQ(viewer.Combo3.ListIndex(), 2);
+    EXPECT_NE(viewer.Text3.Text().find("本文3"), std::string::npos);
+    EXPECT_EQ(Panel(2), "3/12");
+    Mdi().TOPEND[1].click();
+    EXPECT_EQ(viewer.Combo3.ListIndex(), 11);
+    EXPECT_FALSE(viewer.Command4.Enabled());
+
+    // Closing forgets the tree: the next log builds its own.
+    Mdi().File_Close.click();
+    EXPECT_EQ(app->g.gTreeBuilt, 0);
+    EXPECT_EQ(app->g.gViewMode, 0);
+    Form1& again = Read({"0001: FREE     フリー", "Message No   1 97/05/18 TARO01 たろう", "日付: 97/05/18 21:30",
+                         "題名: ひとつ", std::string(40, '-'), "本文"});
+    Mdi().MODE_SELECT[2].click();
+    EXPECT_EQ(Items(again.Combo3), std::vector<std::string>{TreeText("FREE     00001", "TARO01", 0, "ひとつ")});
+}
+
+TEST_F(DisplayOrdersTest, BigModelUndatedItemsStandAboveTheirDatedReplies)
+{
+    Form1& viewer = Read(Lines(
+        std::vector<std::string>{"\";FREE\"", BigModelHeader(0), UndatedInfo("00001", "SYSOP001", "お知らせ"), "",
+                                 "本文"},
+        std::vector<std::string>{BigModelHeader(1), DatedInfo("00002", "AAA00001", "00001", "お知らせへの返事"), "",
+                                 "本文"},
+        std::vector<std::string>{BigModelHeader(1), DatedInfo("00003", "BBB00002", "00002", "返事の返事"), "", "本文"},
+        std::vector<std::string>{BigModelHeader(0), DatedInfo("00004", "CCC00003", "", "別の話"), "", "本文"}));
+    Mdi().MODE_SELECT[2].click();
+    EXPECT_EQ(Items(viewer.Combo3), (std::vector<std::string>{
+                                        TreeText("FREE     00001", "SYSOP001", 0, "お知らせ"),
+                                        TreeText("FREE     00002", "AAA00001", 1, "お知らせへの返事"),
+                                        TreeText("FREE     00003", "BBB00002", 2, "返事の返事"),
+                                        TreeText("FREE     00004", "CCC00003", 0, "別の話"),
+                                    }));
+}
+
+TEST_F(DisplayOrdersTest, BigModelWithoutDatedItemsGetsBoardOrderEveryTime)
+{
+    Form1& viewer = Read(Lines(
+        std::vector<std::string>{"\";FREE\"", BigModelHeader(0), UndatedInfo("00002", "SYSOP001", "二"), "", "本文"},
+        std::vector<std::string>{BigModelHeader(0), UndatedInfo("00001", "SYSOP001", "一"), "", "本文"}));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        platform.Answer(ui::kAnswerOk);
+        Mdi().Toolbar1.clickButton(13);
+        ASSERT_EQ(platform.messages.size(), static_cast<std::size_t>(attempt + 1));
+        EXPECT_EQ(platform.messages.back().prompt,
+                  "レスポンスマネージャー対応ボードがありません。\n「ボード順」でソートします。");
+        EXPECT_EQ(platform.messages.back().style, ui::kMbInformation);
+        EXPECT_EQ(platform.messages.back().title, "TOMAL97");
+        ExpectOrder(viewer, 1, "ﾎﾞｰﾄﾞ順");
+        EXPECT_EQ(app->g.gTreeBuilt, 0);
+        EXPECT_EQ(viewer.Combo3.ListCount(), 0);
+        EXPECT_EQ(Mdi().MousePointer(), ui::kPointerDefault);
+        Mdi().MODE_SELECT[0].click();
+    }
+}
+
+TEST_F(DisplayOrdersTest, SearchResultsSwitchInTheirOwnViewer)
+{
+    // Two hits, as the search leaves them: each from its own log.
+    ActivateNetwork(HostType::Ktbbs);
+    const std::vector<std::string> first =
+        Lines(std::vector<std::string>{"0001: CHAT     チャット"}, KtbbsMessage(1, "TARO01", "スレッド"));
+    const std::vector<std::string> second =
+        Lines(std::vector<std::string>{"0001: CHAT     チャット"}, KtbbsMessage(2, "HANAKO", "Re:1)スレッド"));
+    // Each log read alone gives the hit's place and title.
+    std::vector<Hit> hits;
+    for (const std::string& path : {WriteLog("x.LOG", first), WriteLog("y.LOG", second)}) {
+        app::Shared one = app->g;
+        textfile::LineReader reader;
+        ASSERT_TRUE(reader.Open(path));
+        logread::TableRecorder recorder(one);
+        logread::ParseLog(reader, *logread::MakeGrammar(one.gNet.hostType), one, recorder);
+        ASSERT_EQ(recorder.Count(), 1);
+        hits.push_back({path, one.gMessages[0].pos, one.gMessages[0].title, one.gMessages[0].kind});
+    }
+    K_FORM* results = ShowHits(hits);
+    ASSERT_NE(results, nullptr);
+
+    Mdi().MODE_SELECT[2].click();
+    ExpectOrder(*results, 2, "ﾚｽﾎﾟﾝｽ･ﾂﾘｰ");
+    EXPECT_EQ(Items(results->Combo3), (std::vector<std::string>{
+                                          TreeText("CHAT     00001", "TARO01", 0, "スレッド"),
+                                          TreeText("CHAT     00002", "HANAKO", 1, "スレッド"),
+                                      }));
+    results->Command4.click();
+    EXPECT_NE(results->Text3.Text().find("本文2"), std::string::npos); // read from y.LOG
+    EXPECT_EQ(Panel(2), "2/2");
+    EXPECT_EQ(app->loaded<Form1>(), nullptr);
+    Mdi().MODE_SELECT[0].click();
+    ExpectOrder(*results, 0, "ｱｸｾｽ順");
+    Mdi().File_Close.click();
+    EXPECT_EQ(app->g.gTreeBuilt, 0);
+}
+
+} // namespace

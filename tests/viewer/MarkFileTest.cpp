@@ -1,0 +1,275 @@
+// ﾏｰｸ: the selected message copied from its log into the mark file, in the
+// host's own log syntax, so that the mark file reads back as a log.
+#include <cstdio>
+#include <filesystem>
+
+#include "app/MDIForm1.h"
+#include "app/Sjis.h"
+#include "logread/LogParser.h"
+#include "logread/LogViewerPort.h"
+#include "network/HostTable.h"
+#include "support/LogFixture.h"
+#include "ui/Cp932.h"
+#include "viewer/MessageViewer.h"
+
+using namespace app;
+using namespace logread;
+using namespace network;
+using namespace viewer;
+
+namespace {
+
+const std::string kMarked = "【マーク】しました。";
+
+// ピディウス lines in the host's columns: list headers, the ruler the log
+// shows under them, the list lines of an article (number 1-5, ID 8-15,
+// handle 17-32, title from 34), a response (response field 34-40, title
+// from 42) and a mail (file name 8-32, sender 33-40).
+std::string PidiusHeader(int k) { return hosts::PidiusDefaultHeaders().at(static_cast<std::size_t>(k)); }
+const std::string kPidiusLogRuler = "-----  -------- ---------------- ------------------------------";
+const std::string kDateLine = std::string(16, ' ') + "97/05/18 21:30:15";
+const std::string kBodyMark = "-------< 本文 >-----------------";
+std::string PidiusArticle(const std::string& num, const std::string& id, const std::string& handle,
+                          const std::string& title)
+{
+    return PadRight(num, 5) + "  " + PadRight(id, 8) + " " + PadRight(handle, 16) + " " + title;
+}
+std::string PidiusMail(const std::string& num, const std::string& id)
+{
+    return PadRight(num, 5) + "  " + PadRight("MAIL" + num + ".TXT", 25) + PadRight(id, 8) +
+           " 97/05/18 21:30:15 1234      私信";
+}
+
+// ＶＳ lines: the board line (symbol in brackets at bytes 13-20) and a
+// message's header line (number in bytes 9-12, ID from byte 53).
+std::string VsBoard(const std::string& symbol, const std::string& name)
+{
+    return "  Mess:    [" + PadRight(symbol, 8) + "] " + name;
+}
+std::string VsMessage(int number, const std::string& id)
+{
+    char head[16];
+    std::snprintf(head, sizeof head, "Mes:    %4d", number);
+    return head + PadRight("  97/05/18 21:30", 40) + id + " ハンドル";
+}
+
+class MarkFileTest : public LogFixture {
+protected:
+    std::string MarkPath() const { return LogDir() + "TOMAL97.MRK"; }
+
+    Form1& Read(HostType host, const std::vector<std::string>& lines)
+    {
+        ActivateNetwork(host);
+        app->g.gNet.listHeader = hosts::DefaultHeaders(host);
+        WriteLog("a.LOG", lines);
+        ReadLog("a.LOG");
+        Form1* viewer = Viewer();
+        EXPECT_NE(viewer, nullptr);
+        return *viewer;
+    }
+
+    // ﾏｰｸ on the access-order entry i, answered.
+    void Mark(MessageViewer& viewer, int i)
+    {
+        viewer.Combo1.select(i);
+        platform.Answer(ui::kAnswerOk);
+        viewer.Command6.click();
+        ASSERT_FALSE(platform.messages.empty());
+        EXPECT_EQ(platform.messages.back().prompt, kMarked);
+    }
+
+    // The mark file read back as a log of the host: its titles.
+    std::vector<std::string> ReadBack()
+    {
+        app->main().File_Close.click();
+        ReadLog("TOMAL97.MRK");
+        return Titles();
+    }
+};
+
+TEST_F(MarkFileTest, BigModelBoardMessageMailAndTelegram)
+{
+    const std::string info1 = InfoLine("00001", "AAA00001", "一通目");
+    const std::string info2 = InfoLine("00002", "BBB00002", "私信");
+    const std::string info3 = InfoLine("00003", "CCC00003", "電報");
+    Form1& viewer =
+        Read(HostType::BigModel, {"\";FREE\"", BigModelHeader(0), info1, "", "本文一", "\"END\"", BigModelHeader(2),
+                                  info2, "宛先: XXX", "", "メール本文", BigModelHeader(3), info3, "電報の本文"});
+    EXPECT_TRUE(viewer.Command6.Enabled());
+    const std::vector<std::string> titles = Titles();
+    for (int i = 0; i < 3; ++i) Mark(viewer, i);
+    // The viewer's "END" does not end a copy: the reader passes over it.
+    EXPECT_EQ(ReadBytes(MarkPath()),
+              Cp932Lines({"\";FREE\"", BigModelHeader(0), info1, "", "本文一", "\"END\"", "",       //
+                          "\";MAIL\"", BigModelHeader(2), info2, "宛先: XXX", "", "メール本文", "", //
+                          "\";TELEGRAM\"", BigModelHeader(3), info3, "電報の本文", ""}));
+    EXPECT_EQ(viewer.Combo1.ListIndex(), 2); // the viewer is as it was
+    EXPECT_EQ(ReadBack(), titles);
+}
+
+TEST_F(MarkFileTest, PidiusArticleResponseAndMail)
+{
+    const std::string article = PidiusArticle("00001", "PID00001", "たろう", "はじめまして");
+    const std::string response =
+        PidiusArticle("00002", "PID00002", "はなこ", PadRight("Re00001", 7) + " " + "Re:はじめまして");
+    const std::string mail = PidiusMail("    1", "PID00003");
+    Form1& viewer = Read(HostType::Pidius, {";FREE     フリートーク",
+                                            PidiusHeader(0),
+                                            kPidiusLogRuler,
+                                            article,
+                                            kDateLine,
+                                            kBodyMark,
+                                            "よろしくお願いします。",
+                                            "** 以上 **",
+                                            PidiusHeader(1),
+                                            kPidiusLogRuler,
+                                            response,
+                                            kDateLine,
+                                            kBodyMark,
+                                            "こちらこそ。",
+                                            "^",
+                                            PidiusHeader(2),
+                                            kPidiusLogRuler,
+                                            mail,
+                                            "Subject : 私信です",
+                                            kBodyMark,
+                                            "メールの本文"});
+    ASSERT_EQ(app->g.MsgCount(), 3);
+    const std::vector<std::string> titles = Titles();
+    for (int i = 0; i < 3; ++i) Mark(viewer, i);
+    EXPECT_EQ(ReadBytes(MarkPath()),
+              Cp932Lines({";FREE",
+                          PidiusHeader(0),
+                          "-----  -------- ---------------- ------------------------------------------",
+                          article,
+                          kDateLine,
+                          kBodyMark,
+                          "よろしくお願いします。",
+                          "** 以上 **",
+                          "",
+                          "^", //
+                          ";FREE",
+                          PidiusHeader(1),
+                          "-----  -------- ---------------- ------- ----------------------------------",
+                          response,
+                          kDateLine,
+                          kBodyMark,
+                          "こちらこそ。",
+                          "",
+                          "^", //
+                          PidiusHeader(2),
+                          "-----  ------------------------ -------- -------- -------- --------- -----",
+                          mail,
+                          "Subject : 私信です",
+                          kBodyMark,
+                          "メールの本文",
+                          "",
+                          "^"}));
+    EXPECT_EQ(ReadBack(), titles);
+}
+
+TEST_F(MarkFileTest, VsBoardCodesOfThreeAndEightBytes)
+{
+    Form1& viewer = Read(HostType::Vs, {"ＶＳへようこそ", VsBoard("ABC", "三文字"), VsMessage(12, "TARO01"),
+                                        std::string(48, '-'), "Subject     : はじめまして", "", "本文です。",
+                                        VsBoard("管理人室", "八バイト"), VsMessage(3, "SYSOP"), std::string(48, '-'),
+                                        "Subject     : お知らせ", "", "明日は保守です。"});
+    ASSERT_EQ(app->g.MsgCount(), 2);
+    const std::vector<std::string> titles = Titles();
+    Mark(viewer, 0);
+    Mark(viewer, 1);
+    EXPECT_EQ(ReadBytes(MarkPath()), Cp932Lines({"  Mess:    [ABC     ]", VsMessage(12, "TARO01"), std::string(48, '-'),
+                                                 "Subject     : はじめまして", "", "本文です。", "", //
+                                                 "  Mess:    [管理人室]", VsMessage(3, "SYSOP"), std::string(48, '-'),
+                                                 "Subject     : お知らせ", "", "明日は保守です。", ""}));
+    EXPECT_EQ(ReadBack(), titles);
+}
+
+TEST_F(MarkFileTest, TwiceAppendsTwiceAndEachOrderMarksTheMessageItShows)
+{
+    // A board symbol longer than 8 bytes leaves no number in the first 14
+    // bytes: the entry's own message is marked all the same.
+    const std::string info1 = InfoLine("00001", "AAA00001", "一");
+    const std::string info2 = InfoLine("00002", "BBB00002", "二");
+    Form1& viewer = Read(HostType::BigModel, {"\";ＬＯＮＧＮＡＭＥ\"", BigModelHeader(0), info1, "", "いち",
+                                              BigModelHeader(0), info2, "", "に"});
+    const std::vector<std::string> second = {"\";ＬＯＮＧＮＡＭＥ\"", BigModelHeader(0), info2, "", "に", ""};
+    Mark(viewer, 1);
+    Mark(viewer, 1);
+    EXPECT_EQ(ReadBytes(MarkPath()), Cp932Lines(second) + Cp932Lines(second));
+
+    std::filesystem::remove(MarkPath());
+    app->main().MODE_SELECT[1].click();
+    viewer.Combo2.select(1);
+    platform.Answer(ui::kAnswerOk);
+    viewer.Command6.click();
+    EXPECT_EQ(ReadBytes(MarkPath()), Cp932Lines(second));
+    EXPECT_EQ(viewer.Combo2.ListIndex(), 1);
+    EXPECT_EQ(app->g.gViewMode, 1);
+}
+
+TEST_F(MarkFileTest, ErikaKLogsAreNotMarked)
+{
+    Form1& viewer =
+        Read(HostType::BigModel, {"\";FREE\"", BigModelHeader(0), InfoLine("00001", "AAA00001", "一"), "", "本文"});
+    app->g.gNet.hostType = HostType::ErikaK;
+    platform.Answer(ui::kAnswerOk);
+    viewer.Command6.click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt, "現在のﾊﾞｰｼﾞｮﾝでは、絵理香Ｋ版のログファイルは、【マーク】出来ません。");
+    EXPECT_EQ(platform.messages[0].style, ui::kMbInformation);
+    EXPECT_FALSE(std::filesystem::exists(MarkPath()));
+}
+
+TEST_F(MarkFileTest, AFailureIsToldAndTheViewerStaysUsable)
+{
+    Form1& viewer =
+        Read(HostType::BigModel, {"\";FREE\"", BigModelHeader(0), InfoLine("00001", "AAA00001", "一"), "", "本文"});
+    const std::string log = LogDir() + "a.LOG";
+    const std::string bytes = ReadBytes(log);
+
+    std::filesystem::remove(log);
+    platform.Answer(ui::kAnswerOk);
+    viewer.Command6.click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].prompt.find("【マーク】できませんでした。\nログファイル【" + log + "】"),
+              std::string::npos);
+    EXPECT_EQ(platform.messages[0].style, ui::kMbExclamation);
+    EXPECT_FALSE(std::filesystem::exists(MarkPath()));
+    EXPECT_EQ(viewer.MousePointer(), ui::kPointerDefault);
+
+    WriteBytes(log, bytes);
+    std::filesystem::create_directories(MarkPath()); // in the way of the mark file
+    platform.Answer(ui::kAnswerOk);
+    viewer.Command6.click();
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_NE(platform.messages[1].prompt.find("マークファイル【" + MarkPath() + "】に書き込めませんでした。"),
+              std::string::npos);
+    EXPECT_EQ(viewer.MousePointer(), ui::kPointerDefault);
+
+    std::filesystem::remove(MarkPath());
+    Mark(viewer, 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(MarkPath()));
+}
+
+TEST_F(MarkFileTest, ASearchHitIsMarkedFromItsOwnLog)
+{
+    // Two hits, as the search leaves them, from two logs; the last log
+    // searched is another one.
+    const std::string info1 = InfoLine("00001", "AAA00001", "一");
+    const std::string info2 = InfoLine("00002", "BBB00002", "二");
+    const std::vector<std::string> paths{WriteLog("x.LOG", {"\";FREE\"", BigModelHeader(0), info1, "", "いち"}),
+                                         WriteLog("y.LOG", {"\";CHAT\"", BigModelHeader(0), info2, "", "に"})};
+    app->g.gCurLogPath = WriteLog("z.LOG", {"関係のないログ"});
+    auto at = [](const std::string& path, const std::string& line) {
+        return static_cast<std::int64_t>(ReadBytes(path).find(ui::cp932::Encode(line)) + 1);
+    };
+    K_FORM* results = ShowHits(
+        {{paths[0], at(paths[0], info1), "FREE     " + info1}, {paths[1], at(paths[1], info2), "CHAT     " + info2}});
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(results->Command6.Enabled());
+    Mark(*results, 1);
+    EXPECT_EQ(ReadBytes(MarkPath()), Cp932Lines({"\";CHAT\"", BigModelHeader(0), info2, "", "に", ""}));
+}
+
+} // namespace
