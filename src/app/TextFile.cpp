@@ -4,6 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -28,6 +32,23 @@ std::string ErrnoText(const std::string& what, const std::string& path, int err)
 void SetError(std::string* error, std::string text)
 {
     if (error) *error = std::move(text);
+}
+
+// The first CR or LF in [p, end), or end. One pass for both: lines are
+// short, and most of a read is this search.
+const char* FirstLineBreak(const char* p, const char* end)
+{
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; end - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+        if (hits != 0) return p + __builtin_ctz(static_cast<unsigned>(hits));
+    }
+#endif
+    while (p < end && *p != '\r' && *p != '\n') ++p;
+    return p;
 }
 
 // Writes all of data, going on after partial writes.
@@ -72,7 +93,6 @@ void LineReader::Close()
     pos_ = end_ = 0;
     base_ = 0;
     eof_ = false;
-    nextLf_ = nextCr_ = kUnknown;
 }
 
 bool LineReader::Open(const std::string& path)
@@ -115,13 +135,11 @@ bool LineReader::Seek(std::int64_t offset1Based)
     base_ = offset1Based - 1;
     pos_ = end_ = 0;
     eof_ = false;
-    nextLf_ = nextCr_ = kUnknown;
     return true;
 }
 
 bool LineReader::Fill()
 {
-    nextLf_ = nextCr_ = kUnknown;
     // Keep the unread bytes, at the front of the buffer.
     if (pos_ > 0) {
         std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
@@ -146,14 +164,7 @@ bool LineReader::Fill()
 std::size_t LineReader::FindLineEnd(std::size_t k)
 {
     const char* data = buf_.data();
-    auto find = [&](std::size_t& cached, char c) {
-        if (cached != kUnknown && cached >= k) return;
-        const void* hit = k < end_ ? std::memchr(data + k, c, end_ - k) : nullptr;
-        cached = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - data) : end_;
-    };
-    find(nextLf_, '\n');
-    find(nextCr_, '\r');
-    return std::min(nextLf_, nextCr_);
+    return static_cast<std::size_t>(FirstLineBreak(data + k, data + end_) - data);
 }
 
 bool LineReader::Next(std::string_view& rawLine, std::int64_t& offset)

@@ -55,11 +55,6 @@ private:
     std::size_t end_ = 0;   // end of the data in buf_
     std::int64_t base_ = 0; // file position (0-based) of buf_[0]
     bool eof_ = false;
-    // The next LF and CR found so far (buffer indexes; end_ when there is
-    // none); kUnknown until searched, and again after the buffer changes.
-    static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
-    std::size_t nextLf_ = kUnknown;
-    std::size_t nextCr_ = kUnknown;
 };
 
 // The decoded lines of a file; empty (and *ok false) when it can't be read.

@@ -14,6 +14,11 @@ namespace logread {
 // text. The list part of every TitleLine is the info line as logged.
 class BigModelGrammar : public GrammarOf<BigModelGrammar> {
 public:
+    // Every phase but the board messages of the other hosts.
+    static constexpr std::array kPhases = {kPhaseBoardLine,        kPhaseMail,     kPhaseTelegram,
+                                           kPhaseArticle,          kPhaseResponse, kPhaseSoftware,
+                                           kPhaseSoftwareResponse, kPhaseQuestion, kPhaseAnswer};
+
     void Begin(const app::Shared& g);
     void Phase(int phase, ParseContext& ctx)
     {

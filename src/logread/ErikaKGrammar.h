@@ -17,6 +17,8 @@ namespace logread {
 // from the "(BJ\" prompt, or is "BJ\" after the "MAIN>" prompt.
 class ErikaKGrammar : public GrammarOf<ErikaKGrammar> {
 public:
+    static constexpr std::array kPhases = {kPhaseBoardLine, kPhaseMail, kPhaseBoardMessage};
+
     void Begin(const app::Shared& g);
     void Phase(int phase, ParseContext& ctx)
     {

@@ -11,6 +11,7 @@
 #include "logread/LastReadPointer.h"
 #include "logread/LogParser.h"
 #include "logread/LogViewerPort.h"
+#include "ui/ProgressPacer.h"
 
 namespace logread {
 
@@ -18,48 +19,44 @@ namespace {
 
 constexpr int kHelpContextChooser = 30;
 
-// Records into the message table and the viewer's board and sender lists,
-// and moves the chooser's progress bar now and then.
+// Records into the message table, collects the board entries and senders
+// for the viewer's lists, and moves the chooser's progress bar by time.
 class ReadRecorder : public TableRecorder {
 public:
-    ReadRecorder(app::Application& app, LogViewerPort* viewer, ui::ProgressBar& progress, std::int64_t length)
-        : TableRecorder(app.g), app_(app), viewer_(viewer), progress_(progress)
+    // How many bytes are read between two looks at the clock.
+    static constexpr std::int64_t kBytesPerLook = 64 * 1024;
+
+    ReadRecorder(app::Application& app, ui::ProgressBar& progress, std::int64_t length)
+        : TableRecorder(app.g), pacer_(progress, app.platform())
     {
         // The bar counts bytes; a log too long for its range counts in steps.
         const std::int64_t max = length + 20;
         scale_ = 1 + max / INT_MAX;
-        step_ = std::max<std::int64_t>(256 * 1024, length / 50);
-        progress_.SetMin(1);
-        progress_.SetMax(static_cast<int>(max / scale_));
-        progress_.SetVisible(true);
-        progress_.SetValue(1);
+        progress.SetMin(1);
+        progress.SetMax(static_cast<int>(max / scale_));
+        progress.SetVisible(true);
+        progress.SetValue(1);
     }
 
     void MainLine(std::string_view, std::int64_t nextPos) override
     {
-        if (nextPos - shown_ < step_) return;
-        shown_ = nextPos;
-        progress_.SetValue(static_cast<int>(nextPos / scale_));
-        app_.platform().DoEvents();
+        if (nextPos < nextLook_) return;
+        nextLook_ = nextPos + kBytesPerLook;
+        pacer_.Reached(static_cast<int>(nextPos / scale_));
     }
-    void AnnounceBoard(const std::string& item) override
-    {
-        if (viewer_) viewer_->AddBoardEntry(item);
-    }
+    void AnnounceBoard(const std::string& item) override { boards.push_back(item); }
+
+    // What the viewer's board and sender lists get, in the order read.
+    std::vector<std::string> boards;
+    std::vector<std::string> senders;
 
 protected:
-    void Recorded(const MessageRecord& record) override
-    {
-        if (viewer_) viewer_->AddSender(record.sender);
-    }
+    void Recorded(const MessageRecord& record) override { senders.push_back(record.sender); }
 
 private:
-    app::Application& app_;
-    LogViewerPort* viewer_;
-    ui::ProgressBar& progress_;
+    ui::ProgressPacer pacer_;
     std::int64_t scale_ = 1;
-    std::int64_t step_ = 1;
-    std::int64_t shown_ = 0;
+    std::int64_t nextLook_ = kBytesPerLook;
 };
 
 } // namespace
@@ -234,10 +231,14 @@ void File_IO::LOG_READ()
     if (viewer) viewer->Window().SetCaption(name);
     g.gCurLogPath = path;
 
-    ReadRecorder recorder(app_, viewer, ProgressBar1, reader.size());
+    ReadRecorder recorder(app_, ProgressBar1, reader.size());
     ParseEnd end = ParseEnd::EndOfFile;
     if (std::unique_ptr<HostGrammar> grammar = MakeGrammar(g.gNet.hostType))
         end = ParseLog(reader, *grammar, g, recorder);
+    if (viewer) {
+        viewer->AddBoardEntries(std::move(recorder.boards));
+        viewer->AddSenders(std::move(recorder.senders));
+    }
     const std::string readError = reader.error();
     reader.Close();
     const int count = recorder.Count();
@@ -259,7 +260,10 @@ void File_IO::LOG_READ()
     } else {
         const int first = UpdateLastReadPointer(app_, name, count);
         if (viewer) {
-            for (int i = 0; i < count; ++i) viewer->AddTitle(g.gMessages[static_cast<std::size_t>(i)].title, i);
+            std::vector<std::string> titles;
+            titles.reserve(static_cast<std::size_t>(count));
+            for (int i = 0; i < count; ++i) titles.push_back(g.gMessages[static_cast<std::size_t>(i)].title);
+            viewer->AddTitles(std::move(titles));
             viewer->SelectBoardOrderEntry(0);
             viewer->SelectAccessOrderEntry(first);
         }

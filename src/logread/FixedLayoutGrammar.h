@@ -20,6 +20,8 @@ namespace logread {
 template <class G>
 class FixedLayoutGrammar : public GrammarOf<G> {
 public:
+    static constexpr std::array kPhases = {kPhaseBoardLine, kPhaseMail, kPhaseBoardMessage};
+
     void Phase(int phase, ParseContext& ctx)
     {
         const std::string_view line = ctx.Current();

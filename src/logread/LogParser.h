@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -147,6 +148,9 @@ private:
 //   void Phase(int phase, ParseContext& ctx); the block of that phase,
 //                                             doing nothing unless its
 //                                             trigger matches the current line
+//   static constexpr std::array kPhases;      the phases it has a block for,
+//                                             in ascending order (by default
+//                                             all ten)
 class HostGrammar {
 public:
     virtual ~HostGrammar() = default;
@@ -169,8 +173,12 @@ ParseEnd RunPhases(app::textfile::LineReader& reader, G& grammar, app::Shared& g
         sink.MainLine(lines.Current(), lines.NextPos());
         ctx.full_ = sink.Full();
         // One pass may record more than one message: the limit holds at
-        // every record, so the phases stop as soon as the sink is full.
-        for (int phase = 1; phase <= kPhaseCount && !ctx.full_; ++phase) grammar.Phase(phase, ctx);
+        // every record, so the phases stop as soon as the sink is full. A
+        // phase without a block of this host does nothing: it is not run.
+        for (const int phase : G::kPhases) {
+            if (ctx.full_) break;
+            grammar.Phase(phase, ctx);
+        }
     }
     if (ctx.full_) return ParseEnd::Limit;
     return reader.ok() ? ParseEnd::EndOfFile : ParseEnd::ReadError;
@@ -179,6 +187,10 @@ ParseEnd RunPhases(app::textfile::LineReader& reader, G& grammar, app::Shared& g
 template <class Derived>
 class GrammarOf : public HostGrammar {
 public:
+    static constexpr std::array<int, kPhaseCount> kPhases = {
+        kPhaseBoardLine,    kPhaseMail,     kPhaseTelegram,         kPhaseArticle,  kPhaseResponse,
+        kPhaseBoardMessage, kPhaseSoftware, kPhaseSoftwareResponse, kPhaseQuestion, kPhaseAnswer};
+
     void Begin(const app::Shared&) {}
     ParseEnd Parse(app::textfile::LineReader& reader, app::Shared& g, ParseSink& sink) override
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/Forward.h"
 
@@ -16,13 +17,14 @@ namespace logread {
 class LogViewerPort {
 public:
     virtual ui::Form& Window() = 0;
-    // One board-entry line of the log.
-    virtual void AddBoardEntry(const std::string& item) = 0;
-    // The sender of one recorded message.
-    virtual void AddSender(const std::string& id) = 0;
-    // The TitleLine of message i of the message table, to the board-order
-    // list and then to the access-order list; each entry keeps i.
-    virtual void AddTitle(const std::string& titleLine, int message) = 0;
+    // The board-entry lines of the log, in the order read.
+    virtual void AddBoardEntries(std::vector<std::string> items) = 0;
+    // The senders of the recorded messages, in the order read.
+    virtual void AddSenders(std::vector<std::string> ids) = 0;
+    // The TitleLines of messages 0, 1, ... of the message table, to the
+    // board-order list and to the access-order list; each entry keeps its
+    // message's index. Each list is filled in one step.
+    virtual void AddTitles(std::vector<std::string> titleLines) = 0;
     // Selecting an entry shows its message.
     virtual void SelectBoardOrderEntry(int position) = 0;
     virtual void SelectAccessOrderEntry(int message) = 0;

@@ -13,6 +13,8 @@ namespace logread {
 // board name beside the 8-byte board field.
 class MashGrammar : public GrammarOf<MashGrammar> {
 public:
+    static constexpr std::array kPhases = {kPhaseBoardLine, kPhaseMail, kPhaseBoardMessage};
+
     void Phase(int phase, ParseContext& ctx)
     {
         // Every trigger begins with "<" or "N"; most lines of a log are text.

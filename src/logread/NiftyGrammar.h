@@ -16,6 +16,8 @@ namespace logread {
 // starts at its trigger line.
 class NiftyGrammar : public GrammarOf<NiftyGrammar> {
 public:
+    static constexpr std::array kPhases = {kPhaseBoardLine, kPhaseMail, kPhaseBoardMessage, kPhaseSoftware};
+
     void Phase(int phase, ParseContext& ctx)
     {
         // No block reads into the current line, so every phase tests the

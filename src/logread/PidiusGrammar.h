@@ -15,6 +15,9 @@ namespace logread {
 // kinds take the fixed layout.
 class PidiusGrammar : public GrammarOf<PidiusGrammar> {
 public:
+    static constexpr std::array kPhases = {kPhaseBoardLine, kPhaseMail,     kPhaseTelegram,
+                                           kPhaseArticle,   kPhaseResponse, kPhaseSoftware};
+
     void Begin(const app::Shared& g);
     void Phase(int phase, ParseContext& ctx)
     {

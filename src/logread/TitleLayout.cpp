@@ -7,28 +7,31 @@ namespace logread {
 
 namespace {
 
-// The byte offset in UTF-8 text at which character n (1-based) starts; the
-// size of the text when it has fewer characters.
-std::size_t CharOffset(std::string_view text, int n)
+// Appends text filled with blanks to the given CP932 bytes.
+void AppendPadded(std::string& line, std::string_view text, std::size_t bytes)
 {
-    std::size_t i = 0;
-    for (int skip = 1; skip < n && i < text.size(); ++skip) ui::cp932::NextCodePoint(text, i);
-    return i;
+    line += text;
+    const std::size_t length = ui::cp932::ByteLength(text);
+    if (bytes > length) line.append(bytes - length, ' ');
 }
 
 } // namespace
 
 std::string FixedTitleLine(std::string_view board, const TitleFields& fields)
 {
-    std::string line(board);
+    std::string line;
+    line.reserve(board.size() + 42 + fields.num.size() + fields.id.size() + fields.handle.size() + fields.resp.size() +
+                 fields.title.size());
+    line += board;
     line += ' ';
-    line += app::PadRight(fields.num, 5);
+    AppendPadded(line, fields.num, 5);
     line += "  ";
-    line += app::PadRight(fields.id, 8);
+    AppendPadded(line, fields.id, 8);
     line += ' ';
-    line += app::PadRight(fields.handle, 16);
+    AppendPadded(line, fields.handle, 16);
     line += ' ';
-    line += fields.resp.empty() ? std::string(7, ' ') : fields.resp;
+    if (fields.resp.empty()) line.append(7, ' ');
+    else line += fields.resp;
     line += ' ';
     line += fields.title;
     return line;
@@ -65,20 +68,23 @@ std::string_view ByteScan(std::string_view raw, int from, char stop, int n)
 
 std::string CharScan(std::string_view raw, int from, char32_t stop, int n)
 {
-    const std::string text = app::DecodeField(raw);
-    std::size_t i = CharOffset(text, from);
-    const std::size_t begin = i;
+    // Only the characters from character `from` on are decoded.
+    const std::string text = app::DecodeField(raw.substr(ui::cp932::CharStart(raw, from > 1 ? from - 1 : 0)));
+    std::size_t i = 0;
     for (int taken = 0; taken < n && i < text.size(); ++taken) {
         std::size_t next = i;
         if (ui::cp932::NextCodePoint(text, next) == stop) break;
         i = next;
     }
-    return text.substr(begin, i - begin);
+    return text.substr(0, i);
 }
 
 std::string CharsFrom(std::string_view raw, int from, int dropLast)
 {
-    const std::string text = app::DecodeField(raw);
+    // Only the characters from character `from` on are decoded: the
+    // characters dropped from the end may reach back before it, and then
+    // nothing is left.
+    const std::string text = app::DecodeField(raw.substr(ui::cp932::CharStart(raw, from > 1 ? from - 1 : 0)));
     std::size_t end = text.size();
     for (int dropped = 0; dropped < dropLast; ++dropped) {
         if (end == 0) return {};
@@ -86,8 +92,7 @@ std::string CharsFrom(std::string_view raw, int from, int dropLast)
         do --end;
         while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
     }
-    const std::size_t begin = CharOffset(text, from);
-    return begin < end ? text.substr(begin, end - begin) : std::string();
+    return text.substr(0, end);
 }
 
 std::string TrimmedField(std::string_view raw, int from, int length)

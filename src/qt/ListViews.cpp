@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractListModel>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMouseEvent>
 
@@ -49,6 +51,10 @@ protected:
     }
     void SyncAll() override
     {
+        // A hidden list's items are mirrored once it shows: a work list that
+        // never does costs nothing.
+        stale_ = !Model().Visible();
+        if (stale_) return;
         Rebuild();
         ApplyCurrent();
         ApplySelection(-1);
@@ -56,6 +62,15 @@ protected:
     }
     void OnChange(const ui::Change& change) override
     {
+        if (change.what == ui::What::Visible) {
+            if (Model().Visible() && stale_) SyncAll();
+            return;
+        }
+        if (stale_) return;
+        if (!Model().Visible() && IsItemChange(change.what)) {
+            stale_ = true;
+            return;
+        }
         QListWidget* list = Widget();
         switch (change.what) {
         case ui::What::ItemsReset: SyncAll(); break;
@@ -81,6 +96,11 @@ private:
     ui::ListControl& Model() const { return static_cast<ui::ListControl&>(Control()); }
     QListWidget* Widget() const { return static_cast<QListWidget*>(widget_.data()); }
     bool Multi() const { return Model().MultiSelect() != 0; }
+    static bool IsItemChange(ui::What what)
+    {
+        return what == ui::What::ItemsReset || what == ui::What::ItemInserted || what == ui::What::ItemRemoved ||
+               what == ui::What::ItemChanged;
+    }
 
     void Rebuild()
     {
@@ -221,9 +241,59 @@ private:
         }
         return -1;
     }
+
+    // Whether the widget's items lag behind the model's (while hidden).
+    bool stale_ = false;
 };
 
 // ---------------------------------------------------------------- ComboBox
+
+// The items of a drop-down list as Qt's views see them: a copy of the
+// model's texts, each made ready for display only when a view asks for it,
+// so that filling a list of thousands is one reset and a closed list
+// converts its current item alone.
+class ComboItems : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(texts_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= rowCount() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return DisplayText(texts_[static_cast<std::size_t>(index.row())]);
+    }
+
+    void Reset(std::vector<std::string> texts)
+    {
+        beginResetModel();
+        texts_ = std::move(texts);
+        endResetModel();
+    }
+    void Insert(int row, const std::string& text)
+    {
+        beginInsertRows({}, row, row);
+        texts_.insert(texts_.begin() + row, text);
+        endInsertRows();
+    }
+    void Remove(int row)
+    {
+        beginRemoveRows({}, row, row);
+        texts_.erase(texts_.begin() + row);
+        endRemoveRows();
+    }
+    void Change(int row, const std::string& text)
+    {
+        texts_[static_cast<std::size_t>(row)] = text;
+        emit dataChanged(index(row), index(row));
+    }
+
+private:
+    std::vector<std::string> texts_;
+};
 
 class ComboView : public ControlView {
 public:
@@ -234,8 +304,13 @@ protected:
     QWidget* MakeWidget(QWidget* parent) override
     {
         auto* combo = new QComboBox(parent);
+        items_ = new ComboItems(combo);
+        combo->setModel(items_);
         combo->setMaxVisibleItems(20);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        // The rows of a list are of one height: the popup need not measure
+        // each of thousands.
+        if (auto* popup = qobject_cast<QListView*>(combo->view())) popup->setUniformItemSizes(true);
         if (Editable()) {
             combo->setEditable(true);
             combo->setCompleter(nullptr);
@@ -252,37 +327,35 @@ protected:
     }
     void SyncAll() override
     {
-        QComboBox* combo = Widget();
-        combo->clear();
         if (!Model()) {
             // The drive box: there is one root, "/".
-            combo->addItem(QStringLiteral("/"));
-            combo->setCurrentIndex(0);
+            items_->Reset({"/"});
+            Widget()->setCurrentIndex(0);
             return;
         }
-        QStringList texts;
-        for (int i = 0; i < Model()->ListCount(); ++i) texts << DisplayText(Model()->List(i));
-        combo->addItems(texts);
+        std::vector<std::string> texts;
+        texts.reserve(static_cast<std::size_t>(Model()->ListCount()));
+        for (int i = 0; i < Model()->ListCount(); ++i) texts.push_back(Model()->List(i));
+        items_->Reset(std::move(texts));
         ApplyCurrent();
         ApplyText();
     }
     void OnChange(const ui::Change& change) override
     {
         if (!Model()) return;
-        QComboBox* combo = Widget();
         switch (change.what) {
         case ui::What::ItemsReset: SyncAll(); break;
         case ui::What::ItemInserted:
-            combo->insertItem(change.index, DisplayText(Model()->List(change.index)));
+            items_->Insert(change.index, Model()->List(change.index));
             ApplyCurrent();
             ApplyText();
             break;
         case ui::What::ItemRemoved:
-            combo->removeItem(change.index);
+            items_->Remove(change.index);
             ApplyCurrent();
             ApplyText();
             break;
-        case ui::What::ItemChanged: combo->setItemText(change.index, DisplayText(Model()->List(change.index))); break;
+        case ui::What::ItemChanged: items_->Change(change.index, Model()->List(change.index)); break;
         case ui::What::ListIndex:
             ApplyCurrent();
             ApplyText();
@@ -330,6 +403,7 @@ private:
     }
 
     FieldText field_;
+    ComboItems* items_ = nullptr; // owned by the widget
 };
 
 // ---------------------------------------------------------------- DirListBox

@@ -27,7 +27,7 @@ ProgramPaths DefaultProgramPaths()
     return {FromQString(folder), config + QStringLiteral("/TOMAL97/TOMAL97.ini")};
 }
 
-Program::Program(const ProgramPaths& paths)
+Program::Program(const ProgramPaths& paths, std::unique_ptr<QtPlatform> platform)
 {
     UseJapaneseUiFont();
     // Qt's own words (dialog buttons, the file dialog) in Japanese, as the
@@ -42,7 +42,7 @@ Program::Program(const ProgramPaths& paths)
     std::string folder = paths.programFolder;
     if (!folder.empty() && folder.back() != '/') folder += '/';
     QDir().mkpath(ToQString(folder));
-    platform_ = std::make_unique<QtPlatform>(paths.settingsFile);
+    platform_ = platform ? std::move(platform) : std::make_unique<QtPlatform>(paths.settingsFile);
     app_ = std::make_unique<app::Application>(*platform_, folder);
     InstallSubsystems(*app_);
     renderer_ = std::make_unique<Renderer>(app_->desktop(), *platform_);

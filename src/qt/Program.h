@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "qt/QtPlatform.h"
+
 class QTranslator;
 
 namespace app {
@@ -13,7 +15,6 @@ class Application;
 
 namespace qtui {
 
-class QtPlatform;
 class Renderer;
 
 // Where one run of the program keeps its files.
@@ -35,7 +36,9 @@ ProgramPaths DefaultProgramPaths();
 // exist first.
 class Program {
 public:
-    explicit Program(const ProgramPaths& paths);
+    // platform: what the program runs on; by default a QtPlatform over
+    // paths.settingsFile.
+    explicit Program(const ProgramPaths& paths, std::unique_ptr<QtPlatform> platform = nullptr);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -44,9 +44,12 @@ std::string FromQString(const QString& text)
 
 QString DisplayText(const QString& text)
 {
+    // Most texts hold no such byte: they are handed on without a copy.
+    auto preserved = [](QChar c) { return ui::cp932::IsPreservedByte(c.unicode()); };
+    if (std::none_of(text.begin(), text.end(), preserved)) return text;
     QString out = text;
     for (QChar& c : out) {
-        if (ui::cp932::IsPreservedByte(c.unicode())) c = QLatin1Char('?');
+        if (preserved(c)) c = QLatin1Char('?');
     }
     return out;
 }

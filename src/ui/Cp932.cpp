@@ -323,6 +323,19 @@ std::string Decode(std::string_view cp932)
     return out;
 }
 
+std::size_t CharStart(std::string_view cp932, std::size_t n)
+{
+    const Tables& t = Get();
+    const auto* p = reinterpret_cast<const unsigned char*>(cp932.data());
+    const std::size_t size = cp932.size();
+    std::size_t i = 0;
+    for (std::size_t k = 0; k < n && i < size; ++k) {
+        char32_t cp;
+        i += p[i] < 0x80 ? 1 : DecodeAt(t, p, size, i, cp);
+    }
+    return i;
+}
+
 std::size_t ByteLength(std::string_view utf8)
 {
     const Tables& t = Get();
@@ -419,6 +432,51 @@ int Collate(std::string_view aUtf8, std::string_view bUtf8)
         if (fx != fy) return fx < fy ? -1 : 1;
         if (rawOrder == 0 && x != y) rawOrder = x < y ? -1 : 1;
     }
+}
+
+void AppendCollationKey(std::string& out, std::string_view utf8)
+{
+    // The folded bytes, each 0x00 written as 0x00 0x01 and the whole ended
+    // by 0x00 0x00, so that a text sorts before every longer text it
+    // begins; then the raw bytes, which decide between texts equal when
+    // folded (and so of one length). CP932 never takes more bytes than
+    // UTF-8, so both parts fit in three times the text: the folded part is
+    // written from the front, the raw part at the back, then moved up.
+    const Tables& t = Get();
+    const std::size_t n = utf8.size();
+    const std::size_t start = out.size();
+    out.resize(start + 3 * n + 2);
+    char* const rawStart = out.data() + start + 2 * n + 2;
+    char* folded = out.data() + start;
+    char* raw = rawStart;
+    std::size_t i = 0;
+    while (i < n) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        unsigned char b[2] = {c, 0};
+        int width = 1;
+        if (c < 0x80) ++i;
+        else width = BytesOf(t, NextCodePoint(utf8, i), b);
+        for (int k = 0; k < width; ++k) *raw++ = static_cast<char>(b[k]);
+        if (width == 2) {
+            *folded++ = static_cast<char>(b[0]);
+            *folded++ = static_cast<char>(b[1]);
+            continue;
+        }
+        *folded++ = static_cast<char>(FoldAscii(b[0], true));
+        if (b[0] == 0) *folded++ = '\x01';
+    }
+    *folded++ = '\0';
+    *folded++ = '\0';
+    const std::size_t rawLength = static_cast<std::size_t>(raw - rawStart);
+    std::memmove(folded, rawStart, rawLength);
+    out.resize(static_cast<std::size_t>(folded - out.data()) + rawLength);
+}
+
+std::string CollationKey(std::string_view utf8)
+{
+    std::string key;
+    AppendCollationKey(key, utf8);
+    return key;
 }
 
 } // namespace ui::cp932

@@ -33,6 +33,11 @@ constexpr char32_t PreservedCodePoint(unsigned char b) { return 0xF700 + b; }
 std::string Encode(std::string_view utf8);
 // UTF-8 text of CP932 bytes (byte-preserving, see above).
 std::string Decode(std::string_view cp932);
+// The offset in CP932 bytes at which character n (0-based) of them starts,
+// counting characters as Decode makes them; the length when there are
+// fewer. Decode(cp932.substr(CharStart(cp932, n))) is Decode(cp932) without
+// its first n characters.
+std::size_t CharStart(std::string_view cp932, std::size_t n);
 // Number of bytes Encode(utf8) would produce, without producing them.
 std::size_t ByteLength(std::string_view utf8);
 
@@ -49,6 +54,12 @@ std::string Slice(std::string_view utf8, std::size_t begin, std::size_t end);
 // characters folded to lower case; texts equal that way are ordered by their
 // raw CP932 bytes. Returns <0, 0 or >0. Allocates nothing.
 int Collate(std::string_view aUtf8, std::string_view bUtf8);
+// A key in which Collate's order is the plain byte order: Collate(a, b) has
+// the sign of CollationKey(a).compare(CollationKey(b)). For sorting many
+// texts, each converted once.
+std::string CollationKey(std::string_view utf8);
+// Appends CollationKey(utf8) to out.
+void AppendCollationKey(std::string& out, std::string_view utf8);
 
 // Number of CP932 bytes of one code point: 1 or 2 (a code point without a
 // CP932 form counts 1, for its "?").

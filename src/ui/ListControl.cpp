@@ -1,6 +1,7 @@
 #include "ui/ListControl.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "ui/Cp932.h"
 
@@ -44,6 +45,64 @@ void ListControl::AddItem(const std::string& text, int index)
     newIndex_ = pos;
     if (listIndex_ >= pos) ++listIndex_;
     Changed(What::ItemInserted, pos);
+}
+
+std::vector<std::size_t> ListControl::SortedOrder(std::size_t first) const
+{
+    // Every key in one buffer: key i is keys[ends[i - 1], ends[i]).
+    const std::size_t count = items_.size();
+    std::string keys;
+    std::vector<std::size_t> ends(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        cp932::AppendCollationKey(keys, items_[i]);
+        ends[i] = keys.size();
+    }
+    auto key = [&](std::size_t i) {
+        const std::size_t begin = i == 0 ? 0 : ends[i - 1];
+        return std::string_view(keys).substr(begin, ends[i] - begin);
+    };
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    auto before = [&key](std::size_t a, std::size_t b) { return key(a) < key(b); };
+    // The items there were keep their places among themselves; an added
+    // item goes after every equal item before it, as AddItem puts it.
+    const auto added = order.begin() + static_cast<std::ptrdiff_t>(first);
+    std::stable_sort(added, order.end(), before);
+    std::vector<std::size_t> merged(count);
+    std::merge(order.begin(), added, added, order.end(), merged.begin(), before);
+    return merged;
+}
+
+void ListControl::AddItems(std::vector<std::string> texts, std::vector<std::int64_t> data)
+{
+    if (texts.empty()) return;
+    const std::size_t first = items_.size();
+    const std::size_t last = first + texts.size() - 1;
+    data.resize(texts.size(), 0);
+    std::move(texts.begin(), texts.end(), std::back_inserter(items_));
+    data_.insert(data_.end(), data.begin(), data.end());
+    selected_.resize(items_.size(), 0);
+    newIndex_ = static_cast<int>(last);
+    if (sorted_) {
+        const std::vector<std::size_t> order = SortedOrder(first);
+        std::vector<std::string> items(order.size());
+        std::vector<std::int64_t> itemData(order.size());
+        std::vector<char> selected(order.size());
+        int listIndex = -1;
+        for (std::size_t to = 0; to < order.size(); ++to) {
+            const std::size_t from = order[to];
+            items[to] = std::move(items_[from]);
+            itemData[to] = data_[from];
+            selected[to] = selected_[from];
+            if (static_cast<int>(from) == listIndex_) listIndex = static_cast<int>(to);
+            if (from == last) newIndex_ = static_cast<int>(to);
+        }
+        items_ = std::move(items);
+        data_ = std::move(itemData);
+        selected_ = std::move(selected);
+        listIndex_ = listIndex;
+    }
+    Changed(What::ItemsReset);
 }
 
 void ListControl::RemoveItem(int index)

@@ -24,6 +24,11 @@ public:
     void SetList(int i, const std::string& text);
     // Adds an item at the end (or at index); a sorted list puts it in order.
     void AddItem(const std::string& text, int index = -1);
+    // Adds many items at the end, each with its ItemData (none: 0), in one
+    // step and with one ItemsReset; a sorted list puts them in order,
+    // exactly as adding them one by one would. NewIndex is then the
+    // position of the last item given.
+    void AddItems(std::vector<std::string> texts, std::vector<std::int64_t> data = {});
     void RemoveItem(int index);
     void Clear();
     // The position of the item added last.
@@ -71,6 +76,10 @@ protected:
 
 private:
     int InsertPosition(const std::string& text) const;
+    // The positions of the items after merging added items (from index
+    // first on, in their order of arrival) into the sorted ones before
+    // them: one stable sort, each item's collation key computed once.
+    std::vector<std::size_t> SortedOrder(std::size_t first) const;
     void ClearSelectionQuietly();
 
     std::vector<std::string> items_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -99,6 +101,14 @@ public:
 
     // The local date and time now.
     virtual std::tm Now() = 0;
+    // A steady clock in milliseconds from an arbitrary start, for pacing
+    // long work by time (never a date).
+    virtual std::int64_t MonotonicMs()
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
 
     // Ends the program at once, without asking and without unload events.
     virtual void EndProgram() = 0;

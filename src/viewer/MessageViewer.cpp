@@ -165,12 +165,12 @@ int MessageViewer::SelectedMessage(int m)
     return static_cast<int>(list.ItemData(list.ListIndex()));
 }
 
-void MessageViewer::AddTitle(const std::string& titleLine, int message)
+void MessageViewer::AddTitles(std::vector<std::string> titleLines)
 {
-    Combo2.AddItem(titleLine);
-    Combo2.SetItemData(Combo2.NewIndex(), message);
-    Combo1.AddItem(titleLine);
-    Combo1.SetItemData(Combo1.NewIndex(), message);
+    std::vector<std::int64_t> messages(titleLines.size());
+    for (std::size_t i = 0; i < messages.size(); ++i) messages[i] = static_cast<std::int64_t>(i);
+    Combo2.AddItems(titleLines, messages);
+    Combo1.AddItems(std::move(titleLines), std::move(messages));
 }
 
 const std::string& MessageViewer::LogOf(int k) const

@@ -67,9 +67,9 @@ public:
 
     // What the log read and the search fill in.
     ui::Form& Window() override { return *this; }
-    void AddBoardEntry(const std::string& item) override { List3.AddItem(item); }
-    void AddSender(const std::string& id) override { List7.AddItem(id); }
-    void AddTitle(const std::string& titleLine, int message) override;
+    void AddBoardEntries(std::vector<std::string> items) override { List3.AddItems(std::move(items)); }
+    void AddSenders(std::vector<std::string> ids) override { List7.AddItems(std::move(ids)); }
+    void AddTitles(std::vector<std::string> titleLines) override;
     void SelectBoardOrderEntry(int position) override { Combo2.SetListIndex(position); }
     void SelectAccessOrderEntry(int message) override { Combo1.SetListIndex(message); }
 

@@ -93,6 +93,28 @@ TEST_F(TextFileTest, LineReaderAcceptsEveryLineEndAtAnyBlockSize)
     }
 }
 
+TEST_F(TextFileTest, LineReaderFindsLineEndsAtEveryColumn)
+{
+    // Lines of every length up to well past the width searched at once,
+    // ending in turn with CR LF, LF and CR, the bytes around a line end
+    // near them (a tab, 0x0B, 0x0E, a lead byte).
+    std::string content;
+    Lines expected;
+    const char* ends[] = {"\r\n", "\n", "\r"};
+    for (std::size_t length = 0; length < 40; ++length) {
+        std::string line(length, 'a');
+        if (length > 2) line[length / 2] = "\t\x0B\x0E\x83"[length % 4];
+        expected.push_back({line, static_cast<std::int64_t>(content.size()) + 1});
+        content += line + ends[length % 3];
+    }
+    Write("columns.txt", content);
+    for (std::size_t block : {std::size_t{7}, std::size_t{16}, LineReader::kDefaultBlockSize}) {
+        LineReader reader(block);
+        ASSERT_TRUE(reader.Open(Path("columns.txt")));
+        EXPECT_EQ(ReadAll(reader), expected) << "block " << block;
+    }
+}
+
 TEST_F(TextFileTest, LineReaderHandlesLongLinesAndCrLfAcrossBlocks)
 {
     const std::size_t block = LineReader::kDefaultBlockSize;

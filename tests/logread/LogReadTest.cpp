@@ -5,6 +5,7 @@
 #include "app/MDIForm1.h"
 #include "logread/File_IO.h"
 #include "support/LogFixture.h"
+#include "ui/ProgressPacer.h"
 #include "viewer/MessageViewer.h"
 
 using namespace app;
@@ -277,7 +278,63 @@ TEST_F(LogReadTest, ReadingStopsAtFourThousandMessages)
     EXPECT_EQ(Viewer()->Combo1.ListCount(), 4000);
     EXPECT_EQ(Viewer()->Combo1.List(3999).substr(9, 5), "04000");
     EXPECT_EQ(ReadBytes(PotPath()).substr(257), "4000\r\n");
-    EXPECT_GT(platform.doEvents, 0); // the screen was let repaint during the read
+}
+
+// The chooser's progress bar through a read with the clock moving on by
+// stepMs at each look: the values it showed, and the repaints that had
+// happened when it showed each.
+struct ProgressSeen {
+    std::vector<int> values;
+    std::vector<int> repaints;
+};
+
+TEST_F(LogReadTest, TheProgressBarMovesByTimeAndTheScreenRepaintsThen)
+{
+    WriteLog("big.LOG", Articles(3000)); // several hundred KB
+    auto read = [&](std::int64_t stepMs) {
+        ProgressSeen seen;
+        platform.clockStepMs = stepMs;
+        platform.doEvents = 0;
+        platform.OnModal("File_IO", [&](ui::Form& f) {
+            auto& io = static_cast<File_IO&>(f);
+            io.File_Name.type("big.LOG");
+            io.ProgressBar1.Observe([&](const ui::Change& change) {
+                // Past the start of the read, while the bar shows.
+                if (change.what != ui::What::Value || !io.ProgressBar1.Visible() ||
+                    io.ProgressBar1.Value() == io.ProgressBar1.Min())
+                    return;
+                seen.values.push_back(io.ProgressBar1.Value());
+                seen.repaints.push_back(platform.doEvents);
+            });
+            io.Command1.click();
+            EXPECT_FALSE(io.ProgressBar1.Visible());
+            EXPECT_EQ(io.ProgressBar1.Value(), io.ProgressBar1.Min());
+        });
+        app->main().File_Open.click();
+        EXPECT_EQ(app->g.MsgCount(), 3000);
+        app->main().File_Close.click();
+        return seen;
+    };
+
+    // A read quicker than the interval paints nothing on the way.
+    const ProgressSeen still = read(0);
+    EXPECT_EQ(platform.doEvents, 0);
+    EXPECT_TRUE(still.values.empty());
+
+    // Each look at a clock that has moved on by the interval moves the bar
+    // on, and the screen repaints right after.
+    const ProgressSeen every = read(ui::ProgressPacer::kIntervalMs);
+    ASSERT_GE(every.values.size(), 3u);
+    EXPECT_EQ(platform.doEvents, static_cast<int>(every.values.size()));
+    for (std::size_t i = 0; i < every.values.size(); ++i) {
+        EXPECT_EQ(every.repaints[i], static_cast<int>(i)) << i;
+        if (i > 0) {
+            EXPECT_GT(every.values[i], every.values[i - 1]) << i;
+        }
+    }
+    // Half the interval a look: every second look moves it.
+    const ProgressSeen half = read(ui::ProgressPacer::kIntervalMs / 2);
+    EXPECT_EQ(half.values.size(), every.values.size() / 2);
 }
 
 TEST_F(LogReadTest, TheLimitHoldsWhenOnePassRecordsTwoMessages)

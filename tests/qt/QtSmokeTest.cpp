@@ -158,8 +158,9 @@ void PlayTheSession(qtui::Program& program, const QString& picture)
     EXPECT_EQ(list->item(1)->text(), QStringLiteral("PC-VAN"));
     auto* bases = networks->findChild<QListWidget*>(QStringLiteral("List2"));
     ASSERT_NE(bases, nullptr);
+    // A hidden work list is not mirrored: its items stay in the model.
     EXPECT_FALSE(bases->isVisible());
-    EXPECT_EQ(bases->item(1)->text(), QStringLiteral("PCVAN.NET"));
+    EXPECT_EQ(bases->count(), 0);
 
     EXPECT_TRUE(program.SaveMainWindowImage(picture));
 

@@ -116,7 +116,9 @@ K_FORM* LogFixture::ShowHits(const std::vector<Hit>& hits)
     for (const Hit& hit : hits) g.gMessages.push_back({hit.pos, hit.title, hit.kind, "", hit.log});
     logread::LogViewerPort* viewer = logread::OpenViewer(*app, true);
     if (!viewer) return nullptr;
-    for (std::size_t i = 0; i < hits.size(); ++i) viewer->AddTitle(hits[i].title, static_cast<int>(i));
+    std::vector<std::string> titles;
+    for (const Hit& hit : hits) titles.push_back(hit.title);
+    viewer->AddTitles(std::move(titles));
     viewer->SelectBoardOrderEntry(0);
     viewer->SelectAccessOrderEntry(0);
     logread::MenusAfterRead(*app);

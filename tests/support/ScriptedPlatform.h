@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -63,6 +64,10 @@ public:
     double screenWidth = 800 * 15;
     double screenHeight = 600 * 15;
     std::tm now{};
+    // The steady clock: each reading gives clockMs, then moves it on by
+    // clockStepMs (0: the clock stands still).
+    std::int64_t clockMs = 0;
+    std::int64_t clockStepMs = 0;
     bool ended = false;
     int doEvents = 0;
 
@@ -84,6 +89,12 @@ public:
     double ScreenHeightTwips() override { return screenHeight; }
     void DoEvents() override { ++doEvents; }
     std::tm Now() override { return now; }
+    std::int64_t MonotonicMs() override
+    {
+        const std::int64_t reading = clockMs;
+        clockMs += clockStepMs;
+        return reading;
+    }
     void EndProgram() override { ended = true; }
 
     // The stored value of a "TOMAL97" / "CFG" key, or nothing.

@@ -8,6 +8,7 @@
 #include "support/ScriptedPlatform.h"
 #include "ui/CheckBox.h"
 #include "ui/CommandButton.h"
+#include "ui/Cp932.h"
 #include "ui/Desktop.h"
 #include "ui/FileControls.h"
 #include "ui/Form.h"
@@ -91,6 +92,105 @@ TEST_F(ControlsTest, SortedListKeepsCp932OrderWithEqualItemsTogether)
     // before half-width katakana (0xB1).
     EXPECT_EQ(items, (std::vector<std::string>{"A", "a", "a", "B", "b", "ａ", "ｱ"}));
     EXPECT_EQ(w.Sorted.NewIndex(), 2);
+}
+
+// Texts whose order is easy to get wrong: equal items, ASCII in both
+// cases, a prefix, a NUL, full-width and half-width katakana, trail bytes
+// that look like letters, and the halves of split double-byte characters.
+std::vector<std::string> TrickyItems()
+{
+    namespace cp = ui::cp932;
+    return {"abc",
+            "ABC",
+            "aBc",
+            "abc",
+            "ab",
+            "abd",
+            "[",
+            "Z",
+            "",
+            std::string("a\0b", 3),
+            "a",
+            cp::Decode("\x83\x41"),                          // ア
+            cp::Decode("\x83\x40"),                          // ァ
+            cp::Decode("\x83\x41"),                          // ア again
+            cp::Decode("\x83\x61"),                          // trail byte 'a'
+            cp::Decode("\x82\x81"),                          // full-width ａ
+            cp::Decode("\xB1"),                              // half-width ｱ
+            cp::Decode("\xA7"),                              // half-width ｧ
+            cp::Decode("ab\x83"),                            // a lead byte cut off at the end
+            cp::Slice(cp::Decode("\x83\x41\x83\x43"), 1, 4), // starts with a trail byte
+            cp::Decode("\xFD"),
+            "\u00A6",
+            "?",
+            "\u00A6"}; // no CP932 form: "?"
+}
+
+TEST_F(ControlsTest, SortedListFilledInOneStepMatchesItemByItem)
+{
+    const std::vector<std::string> tricky = TrickyItems();
+    const int n = static_cast<int>(tricky.size());
+    for (int rotation : {0, 1, 7, n - 1}) {
+        std::vector<std::string> texts;
+        std::vector<std::int64_t> data;
+        for (int k = 0; k < n; ++k) {
+            const int i = (k + rotation) % n;
+            texts.push_back(tricky[static_cast<std::size_t>(i)]);
+            data.push_back(i);
+        }
+        Window one(desktop);
+        Window bulk(desktop);
+        Window half(desktop);
+        for (ui::ListBox* list : {&one.Sorted, &bulk.Sorted, &half.Sorted}) list->SetSorted(true);
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            one.Sorted.AddItem(texts[k]);
+            one.Sorted.SetItemData(one.Sorted.NewIndex(), data[k]);
+        }
+        bulk.Sorted.AddItems(texts, data);
+        // Part item by item with a current item, the rest in one step.
+        const std::size_t split = texts.size() / 2;
+        for (std::size_t k = 0; k < split; ++k) {
+            half.Sorted.AddItem(texts[k]);
+            half.Sorted.SetItemData(half.Sorted.NewIndex(), data[k]);
+        }
+        half.Sorted.SetListIndex(half.Sorted.NewIndex());
+        const std::string current = half.Sorted.Text();
+        const std::int64_t currentData = half.Sorted.ItemData(half.Sorted.ListIndex());
+        half.Sorted.AddItems(std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(split), texts.end()),
+                             std::vector<std::int64_t>(data.begin() + static_cast<std::ptrdiff_t>(split), data.end()));
+
+        for (ui::ListBox* list : {&bulk.Sorted, &half.Sorted}) {
+            ASSERT_EQ(list->ListCount(), n);
+            for (int i = 0; i < n; ++i) {
+                EXPECT_EQ(list->List(i), one.Sorted.List(i)) << "rotation " << rotation << ", item " << i;
+                EXPECT_EQ(list->ItemData(i), one.Sorted.ItemData(i)) << "rotation " << rotation << ", item " << i;
+            }
+            EXPECT_EQ(list->NewIndex(), one.Sorted.NewIndex()) << "rotation " << rotation;
+        }
+        EXPECT_EQ(half.Sorted.Text(), current);
+        EXPECT_EQ(half.Sorted.ItemData(half.Sorted.ListIndex()), currentData);
+    }
+}
+
+TEST_F(ControlsTest, UnsortedListFilledInOneStepKeepsTheOrderGiven)
+{
+    Window w(desktop);
+    w.List1.AddItem("z");
+    w.List1.SetListIndex(0);
+    int resets = 0;
+    int clicks = 0;
+    w.List1.Observe([&](const ui::Change& change) { resets += change.what == ui::What::ItemsReset; });
+    w.List1.onClick = [&] { ++clicks; };
+    w.List1.AddItems({"b", "a"}, {7});
+    ASSERT_EQ(w.List1.ListCount(), 3);
+    EXPECT_EQ(w.List1.List(1), "b");
+    EXPECT_EQ(w.List1.List(2), "a");
+    EXPECT_EQ(w.List1.ItemData(1), 7);
+    EXPECT_EQ(w.List1.ItemData(2), 0);
+    EXPECT_EQ(w.List1.NewIndex(), 2);
+    EXPECT_EQ(w.List1.ListIndex(), 0);
+    EXPECT_EQ(resets, 1); // one change for the whole batch
+    EXPECT_EQ(clicks, 0); // the current item stays, unannounced
 }
 
 TEST_F(ControlsTest, ListKeepsCurrentItemAndDataAcrossInsertAndRemove)

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -165,6 +166,20 @@ TEST(Cp932Test, EveryByteSequenceKeepsItsLengthAndIsStable)
     }
 }
 
+TEST(Cp932Test, CharStartSkipsCharactersAsDecodeCountsThem)
+{
+    // ASCII, a pair, half-width katakana, a lead byte without a valid
+    // trail byte, 0x80, a lone lead byte at the end.
+    const std::string bytes = "a\x83\x41\xB1\x81\x20\x80z\x83";
+    const std::string whole = cp::Decode(bytes);
+    std::size_t from = 0;
+    for (std::size_t n = 0; n <= 10; ++n) {
+        EXPECT_EQ(cp::Decode(std::string_view(bytes).substr(cp::CharStart(bytes, n))), whole.substr(from)) << n;
+        if (from < whole.size()) cp::NextCodePoint(whole, from);
+    }
+    EXPECT_EQ(cp::CharStart(bytes, 100), bytes.size());
+}
+
 TEST(Cp932Test, SliceDecodesTheBytesOfCutCharacters)
 {
     const std::string text = cp::Decode("\x82\xE1\x82\xA0"
@@ -222,6 +237,42 @@ TEST(Cp932Test, CollateFoldsAsciiAndBreaksTiesByBytes)
     for (const auto& c : cases) {
         EXPECT_EQ(Sign(cp::Collate(c.a, c.b)), c.sign) << c.a << " vs " << c.b;
         EXPECT_EQ(Sign(cp::Collate(c.b, c.a)), -c.sign) << c.b << " vs " << c.a;
+    }
+}
+
+TEST(Cp932Test, CollationKeysOrderAsCollateDoes)
+{
+    const std::vector<std::string> texts = {"",
+                                            "a",
+                                            "A",
+                                            "ab",
+                                            "aB",
+                                            "Ab",
+                                            "abc",
+                                            "[",
+                                            "Z",
+                                            "z",
+                                            std::string("a\0", 2),
+                                            std::string("a\0b", 3),
+                                            std::string("\0", 1),
+                                            cp::Decode("\x83\x41"),
+                                            cp::Decode("\x83\x61"),
+                                            cp::Decode("\x83\x41") + "b",
+                                            cp::Decode("\x83\x61") + "a",
+                                            cp::Decode("\xB1"),
+                                            cp::Decode("\x82\x81"),
+                                            cp::Decode("ab\x83"),
+                                            cp::Decode("\x83"),
+                                            cp::Decode("\xFD"),
+                                            "\u00A6",
+                                            "?",
+                                            "\u3042",
+                                            "\uFF21"};
+    for (const std::string& a : texts) {
+        for (const std::string& b : texts) {
+            EXPECT_EQ(Sign(cp::CollationKey(a).compare(cp::CollationKey(b))), Sign(cp::Collate(a, b)))
+                << Hex(cp::Encode(a)) << "vs " << Hex(cp::Encode(b));
+        }
     }
 }
 

@@ -221,8 +221,7 @@ TEST_F(MessageViewerTest, TheSearchViewerReadsEachHitFromItsOwnLog)
     EXPECT_FALSE(mdi.FIND_MN.Enabled());
     EXPECT_FALSE(mdi.Toolbar1.Button(16).enabled);
     EXPECT_TRUE(mdi.File_Close.Enabled());
-    search.AddTitle("FREE     " + kInfo1, 0);
-    search.AddTitle("FREE     " + kInfo2, 1);
+    search.AddTitles({"FREE     " + kInfo1, "FREE     " + kInfo2});
     search.SelectAccessOrderEntry(1);
     EXPECT_EQ(search.Text1.Text(), Crlf({kInfo2, "", "ワイ"}));
     search.SelectAccessOrderEntry(0);

@@ -50,7 +50,7 @@ protected:
         Form1& viewer = app->form<Form1>();
         for (const std::string& entry : entries) viewer.List3.AddItem(entry);
         for (const std::string& sender : senders) viewer.List7.AddItem(sender);
-        for (std::size_t i = 0; i < titles.size(); ++i) viewer.AddTitle(titles[i], static_cast<int>(i));
+        viewer.AddTitles(titles);
         app->g.gNewLogRead = 1;
         viewer.Form_Activate();
         return viewer;
