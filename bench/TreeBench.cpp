@@ -150,7 +150,7 @@ void BM_SwitchOrders(benchmark::State& state)
         app.g.gNet.autoBoardList = 0;
         app.g.gNet.autoIdList = 0;
         viewer::Form1& viewer = app.form<viewer::Form1>();
-        viewer.AddTitles(std::vector<std::string>(log.titles.begin(), log.titles.begin() + log.g.MsgCount()));
+        viewer.AddTitles(log.titles);
         viewer.SelectBoardOrderEntry(0);
         viewer.SelectAccessOrderEntry(0);
 

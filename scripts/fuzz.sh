@@ -2,6 +2,8 @@
 # A long local run of the log reader's fuzz target: every host with a
 # grammar (or the hosts named) in parallel, each for the given seconds.
 #   scripts/fuzz.sh SECONDS [HOST...]
+# FUZZ_TARGET=fuzz_logcut runs the search and log cutter's target instead,
+# with its files under build-fuzz/fuzz-long/fuzz_logcut/.
 # Each host keeps its growing corpus in build-fuzz/fuzz-long/<host>/ across
 # runs; a crash, hang or leak leaves its input in build-fuzz/fuzz-long/
 # artifacts/ (commit it to tests/fuzz/regressions/ once it is mended) and
@@ -18,8 +20,10 @@ hosts=("$@")
 [ ${#hosts[@]} -eq 0 ] && hosts=(0 1 2 3 4 5 6 7)
 
 scripts/build-fuzz.sh >/dev/null
-fuzzer=build-fuzz/tests/fuzz/fuzz_logread
+target=${FUZZ_TARGET:-fuzz_logread}
+fuzzer=build-fuzz/tests/fuzz/$target
 out=build-fuzz/fuzz-long
+[ "$target" != fuzz_logread ] && out=$out/$target
 mkdir -p "$out/artifacts"
 
 pids=()

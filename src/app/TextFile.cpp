@@ -66,11 +66,11 @@ bool WriteAll(int fd, const char* data, std::size_t size)
     return true;
 }
 
-std::string EncodeLines(const std::vector<std::string>& lines, std::string prefix = {})
+std::string EncodeLines(const std::vector<std::string>& lines)
 {
-    std::size_t size = prefix.size();
+    std::size_t size = 0;
     for (const std::string& line : lines) size += line.size() + 2;
-    std::string out = std::move(prefix);
+    std::string out;
     out.reserve(size);
     for (const std::string& line : lines) {
         out += ui::cp932::Encode(line);
@@ -128,11 +128,16 @@ bool LineReader::Open(const std::string& path)
 bool LineReader::Seek(std::int64_t offset1Based)
 {
     if (fd_ < 0 || offset1Based < 1) return false;
+    const std::int64_t at = offset1Based - 1;
+    if (at >= base_ && at <= base_ + static_cast<std::int64_t>(end_)) {
+        pos_ = static_cast<std::size_t>(at - base_);
+        return true;
+    }
     if (::lseek(fd_, static_cast<off_t>(offset1Based - 1), SEEK_SET) < 0) {
         error_ = ErrnoText("cannot seek in", path_, errno);
         return false;
     }
-    base_ = offset1Based - 1;
+    base_ = at;
     pos_ = end_ = 0;
     eof_ = false;
     return true;
@@ -256,6 +261,11 @@ bool RewriteTextFile(const std::string& path, const std::vector<std::string>& ut
 
 bool AppendTextBlock(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error)
 {
+    return AppendBytes(path, EncodeLines(utf8Lines), error);
+}
+
+bool AppendBytes(const std::string& path, std::string_view bytes, std::string* error)
+{
     int fd;
     do {
         fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
@@ -264,7 +274,7 @@ bool AppendTextBlock(const std::string& path, const std::vector<std::string>& ut
         SetError(error, ErrnoText("cannot open", path, errno));
         return false;
     }
-    std::string prefix;
+    std::string block;
     struct stat st;
     if (::fstat(fd, &st) != 0) {
         const int err = errno;
@@ -272,7 +282,7 @@ bool AppendTextBlock(const std::string& path, const std::vector<std::string>& ut
         SetError(error, ErrnoText("cannot read", path, err));
         return false;
     }
-    if (st.st_size > 0 && !utf8Lines.empty()) {
+    if (st.st_size > 0 && !bytes.empty()) {
         char last = 0;
         if (::pread(fd, &last, 1, st.st_size - 1) != 1) {
             const int err = errno;
@@ -280,10 +290,15 @@ bool AppendTextBlock(const std::string& path, const std::vector<std::string>& ut
             SetError(error, ErrnoText("cannot read", path, err));
             return false;
         }
-        if (last != '\n' && last != '\r') prefix = "\r\n";
+        // A last line without its line end gets one first.
+        if (last != '\n' && last != '\r') {
+            block.reserve(bytes.size() + 2);
+            block = "\r\n";
+            block += bytes;
+            bytes = block;
+        }
     }
-    const std::string block = EncodeLines(utf8Lines, std::move(prefix));
-    bool good = WriteAll(fd, block.data(), block.size());
+    bool good = WriteAll(fd, bytes.data(), bytes.size());
     int err = errno;
     if (::close(fd) != 0 && good) {
         good = false;

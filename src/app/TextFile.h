@@ -26,7 +26,8 @@ public:
 
     bool Open(const std::string& path);
     void Close();
-    // Goes on reading lines from the given 1-based byte offset.
+    // Goes on reading lines from the given 1-based byte offset; an offset
+    // inside the block read last costs no read.
     bool Seek(std::int64_t offset1Based);
     // The next line (valid until the next call) and the 1-based offset of
     // its first byte in the file. False at the end of the file or on error.
@@ -34,6 +35,9 @@ public:
     // The 1-based offset at which the next line starts: just past the line
     // end of the line read last.
     std::int64_t NextOffset() const { return base_ + static_cast<std::int64_t>(pos_) + 1; }
+    // The bytes read from the file past the line read last (valid until the
+    // next call); the line and these follow each other in one buffer.
+    std::string_view Buffered() const { return {buf_.data() + pos_, end_ - pos_}; }
 
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
@@ -70,6 +74,8 @@ bool RewriteTextFile(const std::string& path, const std::vector<std::string>& ut
 // missing. A file whose last line has no line end gets CR LF first. The
 // whole block goes out in a single write.
 bool AppendTextBlock(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error = nullptr);
+// The same with raw CP932 bytes, which end with their own line end.
+bool AppendBytes(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 
 bool FileExists(const std::string& path); // a regular file
 bool DirExists(const std::string& path);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "app/Sjis.h"
+#include "logread/KtbbsGrammar.h"
 #include "logread/NiftyGrammar.h"
 #include "logread/TitleLayout.h"
 #include "ui/Cp932.h"
@@ -90,6 +91,14 @@ std::vector<std::string> ListHeaderLines(HostType host, int kind, std::string_vi
     return lines;
 }
 
+std::optional<std::string> PidiusSoftwareListLine(std::string_view titleLine, std::string_view copiedText)
+{
+    // The reader takes the first line with blanks at bytes 6 and 7.
+    const std::string_view first = copiedText.substr(0, copiedText.find_first_of("\r\n"));
+    if (ByteIs(first, 6, ' ') && ByteIs(first, 7, ' ')) return std::nullopt;
+    return app::PadRight(app::SJIS_MID(titleLine, 10, 5), 30) + app::SJIS_MID(titleLine, 17, 8);
+}
+
 CutEndMarks::CutEndMarks(const app::Shared& g) : host_(g.gNet.hostType)
 {
     switch (host_) {
@@ -98,7 +107,7 @@ CutEndMarks::CutEndMarks(const app::Shared& g) : host_(g.gNet.hostType)
         prefixes_ = Encoded({"\";", "^"});
         for (const std::string& header : g.gNet.listHeader) wholes_.push_back(ui::cp932::Encode(header));
         break;
-    case HostType::Ktbbs: prefixes_ = Encoded({"Message  #", "Private Message", "削除しますか？"}); break;
+    case HostType::Ktbbs: prefixes_ = Encoded({"削除しますか？"}); break;
     case HostType::Rtbbs: {
         prefixes_ = Encoded({"[RET]:", "Read su", "Mail st", "DIRECTIVE :"});
         std::string mark = ui::cp932::Encode(g.gNet.topMenuMark);
@@ -126,9 +135,9 @@ bool CutEndMarks::IsEnd(std::string_view raw) const
         if (raw == w) return true;
     switch (host_) {
     case HostType::Ktbbs:
-        return ByteIs(raw, 1, '0') && ByteIs(raw, 5, ':') && ByteIs(raw, 6, ' ') && ByteIs(raw, 15, ' ');
+        return KtbbsGrammar::IsBoardLine(raw) || KtbbsGrammar::IsMailLine(raw) || KtbbsGrammar::IsMessageLine(raw);
     case HostType::Rtbbs: return ByteIs(raw, 1, '#') && ByteIs(raw, 5, ' ');
-    case HostType::Nifty: return NiftyGrammar::IsBoardLine(raw) || NiftyGrammar::IsMessageLine(raw);
+    case HostType::Nifty: return NiftyGrammar::IsTriggerLine(raw);
     default: return false;
     }
 }

@@ -43,20 +43,32 @@ std::optional<std::string> BoardEntryLine(app::HostType host, std::string_view c
 std::vector<std::string> ListHeaderLines(app::HostType host, int kind, std::string_view titleLine,
                                          const std::array<std::string, 8>& listHeaders);
 
+// The list line of a ピディウス software-corner message (kind 4) whose
+// copied text does not begin with one: where other lines stood between the
+// ruler and its list line, the message's text starts below the list line.
+// It is set out again from the TitleLine (number at byte 1, ID at byte 31)
+// to stand between the ruler and the text. Nothing when the text (raw CP932
+// bytes) begins with a list line.
+std::optional<std::string> PidiusSoftwareListLine(std::string_view titleLine, std::string_view copiedText);
+
 // The lines that end a message copied for a cut file or the mark file.
 // BIG-Model and ピディウス test every line, the first one included; the
 // other hosts copy the first line (the message's own trigger line) whatever
-// it is. A copy of 絵理香K版 runs to the end of the log. No size cap.
+// it is. A copy of 絵理香K版 runs to the end of the log. No size cap. Where
+// a host's reader takes a line as the start of a board or a message, that
+// line ends the copy, so that a copy never carries another message into a
+// cut file.
 //   0, 1  a BIG-Model board line ("\";"), a line beginning "^", a line equal
 //         to one of the eight list headers
-//   2     a board line (byte 1 "0", bytes 5-6 ": ", byte 15 blank), or a
-//         line beginning "Message  #", "Private Message", "削除しますか？"
+//   2     a board line (byte 1 "0", byte 5 ":"), a line beginning "Message",
+//         "Private" or "削除しますか？"
 //   3     a board line (byte 1 "#", byte 5 blank), the end-of-read marker
 //         when longer than 4 bytes, "[RET]:", "Read su", "Mail st",
 //         "DIRECTIVE :"
 //   4     "  Mess:", "削除しますか", "Mes:", "Mail"
-//   5     "受信後", "処理", "電子会議", a conference-room heading, the list
-//         line of a board message in either layout
+//   5     "受信後", "処理", "電子会議", and every line the reader starts a
+//         block on: a conference-room heading, a mail or board-message list
+//         line, a data-library line
 //   6     "Note", "<", "Number :"
 class CutEndMarks final : public EndMarks {
 public:

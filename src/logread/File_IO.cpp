@@ -38,11 +38,11 @@ public:
         progress.SetValue(1);
     }
 
-    void MainLine(std::string_view, std::int64_t nextPos) override
+    void MainLine(const logread::MainLineRead& line) override
     {
-        if (nextPos < nextLook_) return;
-        nextLook_ = nextPos + kBytesPerLook;
-        pacer_.Reached(static_cast<int>(nextPos / scale_));
+        if (line.nextPos < nextLook_) return;
+        nextLook_ = line.nextPos + kBytesPerLook;
+        pacer_.Reached(static_cast<int>(line.nextPos / scale_));
     }
     void AnnounceBoard(const std::string& item) override { boards.push_back(item); }
 
@@ -61,19 +61,39 @@ private:
 
 } // namespace
 
+void AddLogPatterns(ui::ComboBox& patterns, const std::string& logMask)
+{
+    for (const char* pattern : {"", "*.MRK", "*.LOG", "*.TXT", "*.*", "*.BK*"})
+        patterns.AddItem(*pattern ? std::string(pattern) : logMask);
+    patterns.SetListIndex(0);
+}
+
+void BrowseTo(ui::DirListBox& folders, const std::string& folder, const std::function<void()>& changed)
+{
+    const std::string before = folders.Path();
+    folders.SetPath(folder);
+    if (folders.Path() == before) changed(); // the same folder raises no Change
+}
+
+void ListLastFirst(const ui::FileListBox& files, ui::ListBox& list)
+{
+    list.Clear();
+    for (int i = files.ListCount() - 1; i >= 0; --i) list.AddItem(files.List(i));
+}
+
 std::string ResolveLogPath(const std::string& folder, const std::string& name)
 {
     if (name.starts_with("/") || folder.empty()) return name;
     return folder.ends_with("/") ? folder + name : folder + "/" + name;
 }
 
-void MenusAfterRead(app::Application& app)
+void MenusAfterRead(app::Application& app, bool search)
 {
     app::MDIForm1& mdi = app.main();
     const app::HostType host = app.g.gNet.hostType;
     // A command whose window is not part of the program stays off.
     const bool modes = host != app::HostType::Mash && host != app::HostType::ErikaK && app.hooks.MODE_SELECT_Click;
-    const bool logCut = host != app::HostType::ErikaK && app.hooks.LOG_CUT_Click;
+    const bool logCut = !search && host != app::HostType::ErikaK && app.hooks.LOG_CUT_Click;
     mdi.MODE.SetEnabled(modes);
     for (auto tool : modes ? std::array{app::TOOL_ENABLE_A1, app::TOOL_ENABLE_A2, app::TOOL_ENABLE_A3}
                            : std::array{app::TOOL_DISABLE_A1, app::TOOL_DISABLE_A2, app::TOOL_DISABLE_A3})
@@ -125,10 +145,7 @@ void File_IO::Form_Load()
     app::Shared& g = app_.g;
     CentreOnScreen();
 
-    for (const std::string& pattern : {g.gNet.logMask, std::string("*.MRK"), std::string("*.LOG"), std::string("*.TXT"),
-                                       std::string("*.*"), std::string("*.BK*")})
-        Combo1.AddItem(pattern);
-    Combo1.SetListIndex(0);
+    AddLogPatterns(Combo1, g.gNet.logMask);
 
     g.gSavedDrive = std::string(1, '/'); // no drives: the one root
     g.gSavedDir = g.gCurDir;
@@ -139,9 +156,7 @@ void File_IO::Form_Load()
                     ui::kMbExclamation, app::kGuidanceTitle);
         folder = g.gAppPath;
     }
-    const std::string before = Dir_Name.Path();
-    Dir_Name.SetPath(folder);
-    if (Dir_Name.Path() == before) Dir_Name_Change(); // the same folder raises no Change
+    BrowseTo(Dir_Name, folder, [this] { Dir_Name_Change(); });
     Sel_Drive.SetDrive("/");
     Label3.SetCaption(g.gCurDir);
     RefillList();
@@ -158,11 +173,7 @@ void File_IO::Form_QueryUnload(int& cancel, int unloadMode)
     Command2_Click();
 }
 
-void File_IO::RefillList()
-{
-    List1.Clear();
-    for (int i = File_List.ListCount() - 1; i >= 0; --i) List1.AddItem(File_List.List(i));
-}
+void File_IO::RefillList() { ListLastFirst(File_List, List1); }
 
 void File_IO::Combo1_Click()
 {
@@ -257,6 +268,10 @@ void File_IO::LOG_READ()
         app_.MsgBox("読み込みメッセージ数【0件】です。", ui::kMbInformation, app::kGuidanceTitle);
         if (viewer) viewer->Window().Unload();
         mdi.NoLogState(true);
+        // No log is open: nothing may act as if one were, and the browsed
+        // folder goes back now, not when a viewer is closed.
+        g.gLogLoaded = 0;
+        g.gCurDir = g.gSavedDir;
     } else {
         const int first = UpdateLastReadPointer(app_, name, count);
         if (viewer) {

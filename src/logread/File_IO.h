@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "ui/CommandButton.h"
@@ -57,11 +58,22 @@ private:
     app::Application& app_;
 };
 
-// The main window after a read that found messages: the display orders
-// and the log cutter on, the search off; no display orders for hosts 6
-// and 7, no log cutter for host 7, and neither while its window is not
-// part of the program.
-void MenusAfterRead(app::Application& app);
+// The main window after a read or search that found messages: the display
+// orders and (after a read) the log cutter on, the search off; no display
+// orders for hosts 6 and 7, no log cutter for host 7 or search results,
+// and neither while its window is not part of the program.
+void MenusAfterRead(app::Application& app, bool search = false);
+
+// The file patterns the log lists offer, the network's mask first; the
+// first is picked (which lists the folder by it).
+void AddLogPatterns(ui::ComboBox& patterns, const std::string& logMask);
+
+// The folder box shows the folder and the file box lists it, also when the
+// folder box showed it already (no Change then); `changed` runs once.
+void BrowseTo(ui::DirListBox& folders, const std::string& folder, const std::function<void()>& changed);
+
+// The names of the file box, from the last to the first.
+void ListLastFirst(const ui::FileListBox& files, ui::ListBox& list);
 
 // The path of a log name as typed: a name that is not a full path lies in
 // the browsed folder.

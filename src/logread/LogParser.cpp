@@ -23,6 +23,14 @@ bool LineFlow::NextMainLine()
     return true;
 }
 
+MainLineRead LineFlow::MainRead() const
+{
+    const std::string_view rest = reader_.Buffered();
+    const std::string_view ahead(current_.data(),
+                                 static_cast<std::size_t>(rest.data() + rest.size() - current_.data()));
+    return {current_, currentPos_, NextPos(), ahead};
+}
+
 void LineFlow::ReadCurrent()
 {
     std::string_view raw;
@@ -74,16 +82,11 @@ std::unique_ptr<HostGrammar> MakeGrammar(app::HostType hostType)
     return nullptr;
 }
 
-namespace {
-
-// The message-table entry of a record (no source log: a read has one log).
 app::Message TableMessage(const MessageRecord& record)
 {
     return app::Message{
         record.pos, record.title, record.kind, record.boardName ? *record.boardName : std::string(), {}};
 }
-
-} // namespace
 
 void TableRecorder::Record(MessageRecord&& record)
 {

@@ -61,13 +61,20 @@ struct MessageRecord {
     const std::string* boardName = nullptr; // long board name (hosts 6 and 7)
 };
 
+// A line the main loop reads.
+struct MainLineRead {
+    std::string_view raw;   // the line, without its line end
+    std::int64_t pos;       // the 1-based offset of its first byte
+    std::int64_t nextPos;   // the 1-based offset at which the next line starts
+    std::string_view ahead; // the line and the bytes of the log read after it so far
+};
+
 // Where a parse puts what the blocks find.
 class ParseSink {
 public:
     virtual ~ParseSink() = default;
-    // Each line the main loop reads, before any phase sees it, with the
-    // position at which the next line starts.
-    virtual void MainLine(std::string_view /*raw*/, std::int64_t /*nextPos*/) {}
+    // Each line the main loop reads, before any phase sees it.
+    virtual void MainLine(const MainLineRead&) {}
     // A board line announced by phase 1, as its board-list item.
     virtual void AnnounceBoard(const std::string& item) = 0;
     virtual void Record(MessageRecord&& record) = 0;
@@ -94,6 +101,9 @@ public:
     void Skip();
 
     std::string_view Current() const { return current_; }
+    // The line the main loop read last, and the bytes read after it so far;
+    // valid until the next read.
+    MainLineRead MainRead() const;
     // The 1-based byte offset at which the current line starts.
     std::int64_t CurrentPos() const { return currentPos_; }
     // The 1-based byte offset at which the next line starts.
@@ -170,7 +180,7 @@ ParseEnd RunPhases(app::textfile::LineReader& reader, G& grammar, app::Shared& g
     ParseContext ctx(g, lines, sink);
     ctx.full_ = sink.Full();
     while (!ctx.full_ && lines.NextMainLine()) {
-        sink.MainLine(lines.Current(), lines.NextPos());
+        sink.MainLine(lines.MainRead());
         ctx.full_ = sink.Full();
         // One pass may record more than one message: the limit holds at
         // every record, so the phases stop as soon as the sink is full. A
@@ -206,6 +216,9 @@ inline ParseEnd ParseLog(app::textfile::LineReader& reader, HostGrammar& grammar
 {
     return grammar.Parse(reader, g, sink);
 }
+
+// The message-table entry of a record (no source log: a read has one log).
+app::Message TableMessage(const MessageRecord& record);
 
 // Records into the message table, which it empties first, as a log read
 // does, up to the limit; collects nothing else.

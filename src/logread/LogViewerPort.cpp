@@ -11,4 +11,9 @@ LogViewerPort* OpenViewer(app::Application& app, bool search)
     return dynamic_cast<LogViewerPort*>(&hook());
 }
 
+LogViewerPort* LoadedViewer(app::Application& app)
+{
+    return dynamic_cast<LogViewerPort*>(app.LoadedForm(app.g.gSearchViewOpen == 1 ? "K_FORM" : "Form1"));
+}
+
 } // namespace logread

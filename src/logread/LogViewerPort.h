@@ -28,6 +28,9 @@ public:
     // Selecting an entry shows its message.
     virtual void SelectBoardOrderEntry(int position) = 0;
     virtual void SelectAccessOrderEntry(int message) = 0;
+    // The title list of a display order (0 access order, 1 board order, 2
+    // response tree), as it is listed.
+    virtual ui::ComboBox& TitleList(int order) = 0;
 
 protected:
     ~LogViewerPort() = default;
@@ -36,5 +39,9 @@ protected:
 // The viewer for a read log (search: the one for search results), created,
 // loaded and shown when needed; nullptr when no viewer is installed.
 LogViewerPort* OpenViewer(app::Application& app, bool search);
+
+// The viewer that is open (the one for search results while
+// gSearchViewOpen is 1); nullptr when none is.
+LogViewerPort* LoadedViewer(app::Application& app);
 
 } // namespace logread

@@ -32,18 +32,12 @@ unsigned NiftyGrammar::Triggers(std::string_view raw)
     if (IsBoardLine(raw)) triggers |= kBoardTrigger;
     // The date and time of a mail list line.
     if (ByteIs(raw, 52, ':') && ByteIs(raw, 46, '/') && ByteIs(raw, 43, '/')) triggers |= kMailTrigger;
-    if (IsLayoutALine(raw)) triggers |= kLayoutATrigger;
-    if (IsLayoutBLine(raw)) triggers |= kLayoutBTrigger;
+    if (ByteIs(raw, 12, ' ') && ByteIs(raw, 6, '/') && ByteIs(raw, 21, ' ') && ByteIs(raw, 22, ' '))
+        triggers |= kLayoutATrigger;
+    if (ByteIs(raw, 8, ' ') && ByteIs(raw, 4, '/')) triggers |= kLayoutBTrigger;
     if (StartsWith(raw, kDataName)) triggers |= kSoftwareTrigger;
     return triggers;
 }
-
-bool NiftyGrammar::IsLayoutALine(std::string_view raw)
-{
-    return ByteIs(raw, 12, ' ') && ByteIs(raw, 6, '/') && ByteIs(raw, 21, ' ') && ByteIs(raw, 22, ' ');
-}
-
-bool NiftyGrammar::IsLayoutBLine(std::string_view raw) { return ByteIs(raw, 8, ' ') && ByteIs(raw, 4, '/'); }
 
 void NiftyGrammar::Block(int phase, ParseContext& ctx)
 {

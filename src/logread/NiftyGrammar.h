@@ -30,8 +30,9 @@ public:
     // announces (none when nothing follows its closing bracket).
     static bool IsBoardLine(std::string_view raw);
     static std::optional<std::string> BoardField(std::string_view raw);
-    // Whether a line is the list line of a board message, in either layout.
-    static bool IsMessageLine(std::string_view raw) { return IsLayoutALine(raw) || IsLayoutBLine(raw); }
+    // Whether any block starts on the line: a board, mail, board-message or
+    // data-library line.
+    static bool IsTriggerLine(std::string_view raw) { return Triggers(raw) != 0; }
 
 private:
     // The blocks whose trigger a line matches.
@@ -43,9 +44,6 @@ private:
         kSoftwareTrigger = 16,
     };
     static unsigned Triggers(std::string_view raw);
-    // The columns of the slashes and blanks of each layout's list line.
-    static bool IsLayoutALine(std::string_view raw);
-    static bool IsLayoutBLine(std::string_view raw);
     void Block(int phase, ParseContext& ctx);
 
     // Where the two layouts of a board message's list line keep their

@@ -282,6 +282,14 @@ void AppendChar(std::string& out, char32_t cp)
     out.append(reinterpret_cast<const char*>(b), n);
 }
 
+bool HasForm(char32_t cp) { return CodeOf(Get(), cp) != kNoForm; }
+
+std::size_t CharLength(std::string_view cp932, std::size_t i)
+{
+    char32_t cp;
+    return DecodeAt(Get(), reinterpret_cast<const unsigned char*>(cp932.data()), cp932.size(), i, cp);
+}
+
 std::string Encode(std::string_view utf8)
 {
     const Tables& t = Get();

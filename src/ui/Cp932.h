@@ -66,6 +66,11 @@ void AppendCollationKey(std::string& out, std::string_view utf8);
 int CharWidth(char32_t cp);
 // Appends the CP932 bytes of one code point.
 void AppendChar(std::string& out, char32_t cp);
+// Whether a code point has a CP932 form (else it is written as "?").
+bool HasForm(char32_t cp);
+// Bytes of the character at byte i of CP932 bytes (i < size), as Decode
+// reads it: 2 for a lead byte with a valid trail byte, else 1.
+std::size_t CharLength(std::string_view cp932, std::size_t i);
 
 // Reads the UTF-8 character at s[i] and advances i past it. A malformed
 // byte (bad lead, bad continuation, overlong form, surrogate) yields U+FFFD

@@ -56,10 +56,13 @@ bool TREE_BUILD(Application& app, MessageViewer& viewer)
         boardOrder.push_back({title, static_cast<int>(viewer.Combo2.ItemData(i))});
     }
     if (!found) return false;
-    for (const TreeLine& line : BuildResponseTree(host, boardOrder)) {
-        viewer.Combo3.AddItem(line.text);
-        viewer.Combo3.SetItemData(viewer.Combo3.NewIndex(), line.message);
+    std::vector<std::string> texts;
+    std::vector<std::int64_t> messages;
+    for (TreeLine& line : BuildResponseTree(host, boardOrder)) {
+        texts.push_back(std::move(line.text));
+        messages.push_back(line.message);
     }
+    viewer.Combo3.AddItems(std::move(texts), std::move(messages));
     viewer.Combo3.SetListIndex(0);
     return true;
 }

@@ -38,6 +38,9 @@ void Form1::KNOWN_BOARDS_LOAD()
     for (std::string& key : KnownBoardKeys(HostOf(g), BoardFileLines(file))) knownBoards_.insert(std::move(key));
 }
 
+// The IDs come from the ID list's own reader, which the mail addressing
+// brings with the ID-list dialog; without them no ID is known, and none is
+// offered (the offer needs that dialog).
 void Form1::KNOWN_IDS_LOAD() {}
 
 void Form1::Form_Activate()

@@ -59,7 +59,7 @@ public:
     void MESSAGE_SHOW(int m);
 
     // The title list and the text pane of display order m (0 to 2).
-    ui::ComboBox& TitleList(int m);
+    ui::ComboBox& TitleList(int m) override;
     ui::TextBox& Pane(int m);
     // The message-table index of the selected entry of order m; -1 when
     // nothing is selected.

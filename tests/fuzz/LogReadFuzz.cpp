@@ -11,11 +11,9 @@
 // Every read is made by one program run that lives as long as the fuzzer,
 // in a temporary program folder, and starts from the same state (message
 // table, pointer file, windows), so an input that fails fails again alone.
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -23,9 +21,9 @@
 #include <optional>
 #include <string>
 
-#include <signal.h>
 #include <unistd.h>
 
+#include "FuzzSupport.h"
 #include "Subsystems.h"
 #include "app/Application.h"
 #include "app/MDIForm1.h"
@@ -111,41 +109,6 @@ private:
     std::map<std::string, std::string> settings_;
 };
 
-constexpr const char* kFolderPrefix = "tomal97-fuzz-";
-
-// A fuzzer stopped by a crash leaves its folder behind: the folders of
-// processes that have ended are removed when the next one starts.
-void RemoveStaleFolders(const std::filesystem::path& base)
-{
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (!name.starts_with(kFolderPrefix)) continue;
-        char* end = nullptr;
-        const long pid = std::strtol(name.c_str() + std::strlen(kFolderPrefix), &end, 10);
-        if (*end != '\0' || pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
-        std::filesystem::remove_all(entry.path(), ec);
-    }
-}
-
-// In memory where the system has a folder for it: every read rewrites the
-// pointer file, and syncing it to a disk would take most of the time.
-std::string MakeTempFolder()
-{
-    std::error_code ec;
-    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
-                                           ? std::filesystem::path("/dev/shm")
-                                           : std::filesystem::temp_directory_path();
-    RemoveStaleFolders(base);
-    const std::filesystem::path folder = base / (kFolderPrefix + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder, ec);
-    if (!std::filesystem::create_directory(folder, ec)) {
-        std::fprintf(stderr, "cannot create %s: %s\n", folder.c_str(), ec.message().c_str());
-        std::abort();
-    }
-    return folder.string() + "/";
-}
-
 void WriteFile(const std::string& path, const uint8_t* data, std::size_t size)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -159,7 +122,7 @@ void WriteFile(const std::string& path, const uint8_t* data, std::size_t size)
 // One started program with an active network whose host changes per read.
 class Session {
 public:
-    Session() : folder_(MakeTempFolder())
+    Session() : folder_(fuzz::MakeTempFolder("tomal97-fuzz-"))
     {
         std::filesystem::create_directories(folder_ + "prog/TMNETSET");
         std::filesystem::create_directories(LogDir());
@@ -226,7 +189,7 @@ private:
     // where the host has one; the message shown last is marked.
     void ShowEveryMessage(Form1& viewer)
     {
-        MDIForm1& mdi = app_->main();
+        app::MDIForm1& mdi = app_->main();
         for (ui::ComboBox* list : {&viewer.Combo1, &viewer.Combo2})
             for (int i = 0; i < list->ListCount(); ++i) list->select(i);
         mdi.MODE_SELECT[2].click();
@@ -252,17 +215,7 @@ Session& TheSession()
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    for (int i = 1; i < *argc; ++i) {
-        const char* arg = (*argv)[i];
-        if (std::strncmp(arg, "--host=", 7) != 0) continue;
-        char* end = nullptr;
-        const long host = std::strtol(arg + 7, &end, 10);
-        gOnlyHost = *end == '\0' && host >= 0 && host <= 7 ? app::HostFromNumber(static_cast<int>(host)) : std::nullopt;
-        if (!gOnlyHost) {
-            std::fprintf(stderr, "--host takes a host number from 0 to 7: %s\n", arg);
-            std::exit(2);
-        }
-    }
+    gOnlyHost = fuzz::OnlyHost(*argc, *argv);
     return 0;
 }
 

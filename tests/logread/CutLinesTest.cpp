@@ -126,6 +126,17 @@ TEST(CutLinesTest, ListHeaderLinesOfBigModelAndPidius)
     EXPECT_TRUE(ListHeaderLines(HostType::BigModel, -1, response, h).empty());
 }
 
+TEST(CutLinesTest, APidiusSoftwareItemGetsItsListLineWhenItsTextLacksOne)
+{
+    const std::string title = hostlog::Title("PROG    ", "00006", "PID00006", "", "", "ゲーム");
+    EXPECT_EQ(logread::PidiusSoftwareListLine(title, ui::cp932::Encode("題名:ゲーム\r\n^\r\n")),
+              "00006" + std::string(25, ' ') + "PID00006");
+    EXPECT_EQ(logread::PidiusSoftwareListLine(title, ""), "00006" + std::string(25, ' ') + "PID00006");
+    EXPECT_EQ(logread::PidiusSoftwareListLine(
+                  title, ui::cp932::Encode("00006  GAME.LZH               PID00006 97/05/18\r\n題名:ゲーム\r\n")),
+              std::nullopt);
+}
+
 TEST(CutLinesTest, CutEndLinesPerHost)
 {
     const auto& h = hosts::BigModelDefaultHeaders();
@@ -144,14 +155,16 @@ TEST(CutLinesTest, CutEndLinesPerHost)
         {1, "\";FREE\"", true},
         {1, h[5], true},
         {1, ";FREE", false},
-        {2, "0012: FREE     ", true}, // byte 1 "0", 5-6 ": ", 15 blank
-        {2, "0012: FREEBOARD", false},
-        {2, "0012:FREE      ", false},
+        {2, "0012: FREE     ", true}, // a board line: "0" and ":" at byte 5
+        {2, "0012:FREEBOARD", true},
+        {2, "1012: FREE", false},
+        {2, "Message No   1 97/05/18 TARO01", true}, // every line the reader takes as a message
         {2, "Message  #12", true},
-        {2, "Message #12", false},
+        {2, "Private   #   3 97/05/18", true},
         {2, "Private Message from", true},
         {2, "削除しますか？ (Y/N)", true},
         {2, "削除しますか (Y/N)", false},
+        {2, "本文", false},
         {3, "#001 FREE", true},
         {3, "#0012FREE", false},
         {3, "[RET]:", true},

@@ -28,39 +28,6 @@ protected:
         }
         return lines;
     }
-
-    void ExpectLogOpenMenus(bool logCut, bool modes)
-    {
-        MDIForm1& mdi = app->main();
-        for (ui::MenuItem* on : {&mdi.File_Close, &mdi.CLIP_COPY, &mdi.TOPEND[0], &mdi.TOPEND[1], &mdi.ED_CALL,
-                                 &mdi.COPR_MN, &mdi.CFG, &mdi.MENTE_MN})
-            EXPECT_TRUE(on->Enabled()) << on->Name();
-        for (ui::MenuItem* off : {&mdi.File_Open, &mdi.Exit, &mdi.FIND_MN, &mdi.Board_Sel, &mdi.Mail_Id, &mdi.Set})
-            EXPECT_FALSE(off->Enabled()) << off->Name();
-        EXPECT_EQ(mdi.LOG_CUT.Enabled(), logCut);
-        EXPECT_EQ(mdi.MODE.Enabled(), modes);
-        EXPECT_EQ(mdi.TITLE_MN.Enabled(), static_cast<bool>(app->hooks.TITLE_MN_Click));
-        struct {
-            int index;
-            bool enabled;
-        } buttons[] = {{1, false},  {2, true},   {3, true},    {7, false},  {8, false}, {9, false}, {11, modes},
-                       {12, modes}, {13, modes}, {15, logCut}, {16, false}, {18, true}, {19, true}};
-        for (auto b : buttons) {
-            EXPECT_EQ(mdi.Toolbar1.Button(b.index).enabled, b.enabled) << mdi.Toolbar1.Button(b.index).key;
-            EXPECT_EQ(mdi.Toolbar1.Button(b.index).mixed, !b.enabled) << mdi.Toolbar1.Button(b.index).key;
-        }
-    }
-
-    void ExpectNetworkActiveMenus()
-    {
-        MDIForm1& mdi = app->main();
-        for (ui::MenuItem* on : {&mdi.File_Open, &mdi.Exit, &mdi.FIND_MN, &mdi.Board_Sel, &mdi.Mail_Id, &mdi.Set})
-            EXPECT_TRUE(on->Enabled()) << on->Name();
-        for (ui::MenuItem* off : {&mdi.File_Close, &mdi.CLIP_COPY, &mdi.TITLE_MN, &mdi.TOPEND[0], &mdi.TOPEND[1]})
-            EXPECT_FALSE(off->Enabled()) << off->Name();
-        for (int index : {1, 3, 7, 8, 9, 16}) EXPECT_TRUE(mdi.Toolbar1.Button(index).enabled) << index;
-        for (int index : {2, 18, 19}) EXPECT_FALSE(mdi.Toolbar1.Button(index).enabled) << index;
-    }
 };
 
 TEST_F(LogReadTest, ChooserListsTheLogFolderLastNameFirst)
@@ -210,6 +177,7 @@ TEST_F(LogReadTest, DisplayOrdersAndLogCutterFollowTheHost)
                  {HostType::Mash, true, false},
                  {HostType::ErikaK, false, false}};
     // Without their windows the display orders and the log cutter stay off.
+    app->hooks.LOG_CUT_Click = nullptr;
     app->hooks.MODE_SELECT_Click = nullptr;
     logread::MenusAfterRead(*app);
     EXPECT_FALSE(app->main().LOG_CUT.Enabled());
@@ -236,6 +204,7 @@ TEST_F(LogReadTest, ALogWithoutMessagesClosesTheViewerAgain)
     const std::string pot = ReadBytes(PotPath());
     WriteLog("a.LOG", {"no messages here", "\";FREE\""});
     InstallLaterCommands();
+    app->g.gCurDir = "/before";
     platform.Answer(ui::kAnswerOk);
     ReadLog("a.LOG");
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -246,6 +215,9 @@ TEST_F(LogReadTest, ALogWithoutMessagesClosesTheViewerAgain)
     EXPECT_EQ(app->g.MsgCount(), 0);
     EXPECT_EQ(ReadBytes(PotPath()), pot);
     ExpectNetworkActiveMenus();
+    // No log is open, and the browsed folder is back.
+    EXPECT_EQ(app->g.gLogLoaded, 0);
+    EXPECT_EQ(app->g.gCurDir, "/before");
 
     // A log of another host's layout gives no message either; commands
     // whose windows are not there stay off.

@@ -109,6 +109,39 @@ std::vector<std::string> LogFixture::Titles() const
     return titles;
 }
 
+void LogFixture::ExpectLogOpenMenus(bool logCut, bool modes)
+{
+    MDIForm1& mdi = app->main();
+    for (ui::MenuItem* on : {&mdi.File_Close, &mdi.CLIP_COPY, &mdi.TOPEND[0], &mdi.TOPEND[1], &mdi.ED_CALL,
+                             &mdi.COPR_MN, &mdi.CFG, &mdi.MENTE_MN})
+        EXPECT_TRUE(on->Enabled()) << on->Name();
+    for (ui::MenuItem* off : {&mdi.File_Open, &mdi.Exit, &mdi.FIND_MN, &mdi.Board_Sel, &mdi.Mail_Id, &mdi.Set})
+        EXPECT_FALSE(off->Enabled()) << off->Name();
+    EXPECT_EQ(mdi.LOG_CUT.Enabled(), logCut);
+    EXPECT_EQ(mdi.MODE.Enabled(), modes);
+    EXPECT_EQ(mdi.TITLE_MN.Enabled(), static_cast<bool>(app->hooks.TITLE_MN_Click));
+    struct {
+        int index;
+        bool enabled;
+    } buttons[] = {{1, false},  {2, true},   {3, true},    {7, false},  {8, false}, {9, false}, {11, modes},
+                   {12, modes}, {13, modes}, {15, logCut}, {16, false}, {18, true}, {19, true}};
+    for (auto b : buttons) {
+        EXPECT_EQ(mdi.Toolbar1.Button(b.index).enabled, b.enabled) << mdi.Toolbar1.Button(b.index).key;
+        EXPECT_EQ(mdi.Toolbar1.Button(b.index).mixed, !b.enabled) << mdi.Toolbar1.Button(b.index).key;
+    }
+}
+
+void LogFixture::ExpectNetworkActiveMenus()
+{
+    MDIForm1& mdi = app->main();
+    for (ui::MenuItem* on : {&mdi.File_Open, &mdi.Exit, &mdi.FIND_MN, &mdi.Board_Sel, &mdi.Mail_Id, &mdi.Set})
+        EXPECT_TRUE(on->Enabled()) << on->Name();
+    for (ui::MenuItem* off : {&mdi.File_Close, &mdi.CLIP_COPY, &mdi.TITLE_MN, &mdi.TOPEND[0], &mdi.TOPEND[1]})
+        EXPECT_FALSE(off->Enabled()) << off->Name();
+    for (int index : {1, 3, 7, 8, 9, 16}) EXPECT_TRUE(mdi.Toolbar1.Button(index).enabled) << index;
+    for (int index : {2, 18, 19}) EXPECT_FALSE(mdi.Toolbar1.Button(index).enabled) << index;
+}
+
 K_FORM* LogFixture::ShowHits(const std::vector<Hit>& hits)
 {
     Shared& g = app->g;
@@ -121,7 +154,7 @@ K_FORM* LogFixture::ShowHits(const std::vector<Hit>& hits)
     viewer->AddTitles(std::move(titles));
     viewer->SelectBoardOrderEntry(0);
     viewer->SelectAccessOrderEntry(0);
-    logread::MenusAfterRead(*app);
+    logread::MenusAfterRead(*app, true);
     return app->loaded<K_FORM>();
 }
 

@@ -49,6 +49,11 @@ protected:
     // The titles of the message table.
     std::vector<std::string> Titles() const;
 
+    // The main window with a viewer open (log cutter and display orders as
+    // given), and with an active network and no log.
+    void ExpectLogOpenMenus(bool logCut, bool modes);
+    void ExpectNetworkActiveMenus();
+
     // One hit of a search: the log it is in, where its text starts, its
     // TitleLine and kind.
     struct Hit {

@@ -48,8 +48,8 @@ protected:
                       const std::vector<std::string>& titles = {})
     {
         Form1& viewer = app->form<Form1>();
-        for (const std::string& entry : entries) viewer.List3.AddItem(entry);
-        for (const std::string& sender : senders) viewer.List7.AddItem(sender);
+        viewer.AddBoardEntries(entries);
+        viewer.AddSenders(senders);
         viewer.AddTitles(titles);
         app->g.gNewLogRead = 1;
         viewer.Form_Activate();

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/Shared.h"
+
+namespace app {
+class Application;
+} // namespace app
+
+// The log cutter: every message of the read log, in log order, goes to the
+// end of the file of its board in the network's cut folder
+// ("LOGCUT/<network>/<code>.LOG"), written as a log of the host that the
+// reader can read back: a new file begins with the board entry line.
+namespace logread {
+
+// The cut folder of the active network, ending in "/".
+std::string CutFolder(const app::Shared& g);
+
+// The file name of a board code: the code and ".LOG", with "/" and control
+// characters made "_" so that every file stays inside the cut folder.
+std::string CutFileName(std::string_view code);
+
+// What stopped a cut: the log, folder or file it could not use.
+struct CutFailure {
+    std::string path;
+    std::string error;
+};
+
+// Cuts messages 0 to count - 1 of the message table, read from gCurLogPath,
+// into the cut folder; each file is written once. progress(i) is called now
+// and then with the messages done. On a failure the cut stops there,
+// naming what failed; the files written before stay.
+std::optional<CutFailure> CutLog(const app::Shared& g, int count, const std::function<void(int done)>& progress = {});
+
+// The main window's log cutter: asks first, cuts with the hourglass and the
+// progress bar, tells of a failure.
+void LOG_CUT_Click(app::Application& app);
+
+} // namespace logread

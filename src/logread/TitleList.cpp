@@ -1,0 +1,54 @@
+#include "logread/TitleList.h"
+
+#include <vector>
+
+#include "app/Application.h"
+#include "app/Editor.h"
+#include "app/MDIForm1.h"
+#include "app/TextFile.h"
+#include "logread/File_IO.h"
+#include "logread/LogViewerPort.h"
+#include "ui/ListControl.h"
+
+namespace logread {
+
+std::string TitleListPath(const app::Application& app) { return ResolveLogPath(app.g.gNet.logDir, "TITLE.TXT"); }
+
+void TITLE_MN_Click(app::Application& app)
+{
+    const app::Shared& g = app.g;
+    LogViewerPort* viewer = LoadedViewer(app);
+    if (!viewer || g.gViewMode < 0 || g.gViewMode > 2) return;
+    const ui::ComboBox& list = viewer->TitleList(g.gViewMode);
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(list.ListCount()));
+    for (int i = 0; i < list.ListCount(); ++i) lines.push_back(list.List(i));
+
+    app::MDIForm1& mdi = app.main();
+    const std::string path = TitleListPath(app);
+    mdi.SetMousePointer(ui::kPointerHourglass);
+    bool replace = false;
+    if (app::textfile::FileExists(path)) {
+        const int answer = app.MsgBox("タイトルリスト用ファイルが存在します。\n\n削除し上書きしますか？ 　→ "
+                                      "[はい]\n追加（アペンド）しますか？ → [いいえ]",
+                                      ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2, "ｵﾍﾟﾚｰﾀｶﾞｲﾀﾞﾝｽ");
+        replace = answer == ui::kAnswerYes;
+    }
+    // A list that cannot go to the trash stays, and nothing is written.
+    if (replace && !app.MoveToTrash(path)) {
+        mdi.SetMousePointer(ui::kPointerDefault);
+        return;
+    }
+    std::string error;
+    const bool written = replace ? app::textfile::RewriteTextFile(path, lines, &error)
+                                 : app::textfile::AppendTextBlock(path, lines, &error);
+    mdi.SetMousePointer(ui::kPointerDefault);
+    if (!written) {
+        app.MsgBox("タイトルリスト【" + path + "】を書き込めませんでした。\n" + error, ui::kMbExclamation,
+                   app::kGuidanceTitle);
+        return;
+    }
+    app::StartEditor(app, path);
+}
+
+} // namespace logread

@@ -1,0 +1,73 @@
+#pragma once
+
+// What the fuzz targets share: the process's temporary folder and the
+// "--host=N" argument.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include "app/HostType.h"
+
+namespace fuzz {
+
+// A fuzzer stopped by a crash leaves its folder behind: the folders of
+// processes that have ended are removed when the next one starts.
+inline void RemoveStaleFolders(const std::filesystem::path& base, const std::string& prefix)
+{
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        char* end = nullptr;
+        const long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
+        if (*end != '\0' || pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::filesystem::remove_all(entry.path(), ec);
+    }
+}
+
+// A new folder named prefix and the process id, ending in "/"; in memory
+// where the system has a folder for it, as the targets write files for
+// every input and syncing them to a disk would take most of the time.
+inline std::string MakeTempFolder(const std::string& prefix)
+{
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
+    RemoveStaleFolders(base, prefix);
+    const std::filesystem::path folder = base / (prefix + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder, ec);
+    if (!std::filesystem::create_directory(folder, ec)) {
+        std::fprintf(stderr, "cannot create %s: %s\n", folder.c_str(), ec.message().c_str());
+        std::abort();
+    }
+    return folder.string() + "/";
+}
+
+// The host of a "--host=N" argument (N from 0 to 7), if one is given; a
+// wrong N ends the process.
+inline std::optional<app::HostType> OnlyHost(int argc, char** argv)
+{
+    std::optional<app::HostType> only;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strncmp(arg, "--host=", 7) != 0) continue;
+        char* end = nullptr;
+        const long host = std::strtol(arg + 7, &end, 10);
+        only = *end == '\0' && host >= 0 && host <= 7 ? app::HostFromNumber(static_cast<int>(host)) : std::nullopt;
+        if (!only) {
+            std::fprintf(stderr, "--host takes a host number from 0 to 7: %s\n", arg);
+            std::exit(2);
+        }
+    }
+    return only;
+}
+
+} // namespace fuzz

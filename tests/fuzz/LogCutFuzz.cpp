@@ -1,0 +1,134 @@
+// Arbitrary bytes as a log, searched and cut: the message table a read
+// makes of them, a search of them for a text taken from the bytes
+// themselves, and a cut of every message into the cut folder, each message
+// also copied alone with the cut end lines.
+//
+// fuzz_logcut [--host=N] [libFuzzer options] [corpus folders or inputs]
+//   --host=N  reads each input as a log of host N (0 to 7) alone; without
+//             it each input is read as a log of each host in turn.
+// The cut folder lives in a temporary folder of the process and is emptied
+// after every input, so an input that fails fails again alone.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "app/Shared.h"
+#include "app/TextFile.h"
+#include "logread/CutLines.h"
+#include "logread/LogCutter.h"
+#include "logread/LogFind.h"
+#include "logread/LogParser.h"
+#include "logread/MessageText.h"
+#include "network/HostTable.h"
+#include "ui/Cp932.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<app::HostType> gOnlyHost;
+
+// The folder of this process, removed when it ends.
+class Folder {
+public:
+    Folder() : path_(fuzz::MakeTempFolder("tomal97-fuzzcut-")) {}
+    ~Folder()
+    {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+const std::string& TheFolder()
+{
+    static const Folder folder;
+    return folder.path();
+}
+
+void Check(bool condition, const char* what)
+{
+    if (condition) return;
+    std::fprintf(stderr, "check failed: %s\n", what);
+    std::abort();
+}
+
+void SearchAndCut(app::HostType host, const std::string& log, const std::string& text)
+{
+    app::Shared g;
+    g.gNet.hostType = host;
+    g.gUnknownId = "????????";
+    g.gNet.listHeader = network::hosts::DefaultHeaders(host);
+    g.gNet.topMenuMark = network::hosts::DefaultEndOfReadMarker(host);
+    g.gAppPath = TheFolder() + "prog/";
+    g.gNetBase = "FUZZ";
+    g.gCurLogPath = log;
+
+    app::textfile::LineReader reader;
+    Check(reader.Open(log), "the log opens");
+    logread::TableRecorder recorder(g);
+    logread::ParseLog(reader, *logread::MakeGrammar(host), g, recorder);
+    const int count = recorder.Count();
+
+    // Every message copied alone, and the lines a cut writes around it.
+    const logread::CutEndMarks marks(g);
+    for (int i = 0; i < count; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        std::string copied;
+        Check(logread::ReadMessageText(log, g.gMessages[k].pos, marks, copied, nullptr), "a recorded message copies");
+        const std::string code = logread::BoardCode(g.gMessages[k].title);
+        const std::string name = logread::CutFileName(code);
+        Check(name.find('/') == std::string::npos, "a cut file name has no folder");
+        logread::BoardEntryLine(host, code, g.gMessages[k].boardName);
+        logread::ListHeaderLines(host, g.gMessages[k].kind, g.gMessages[k].title, g.gNet.listHeader);
+        logread::PidiusSoftwareListLine(g.gMessages[k].title, copied);
+    }
+    // 絵理香K版 logs are not cut: every copy runs to the end of the log.
+    if (host != app::HostType::ErikaK) {
+        fs::create_directories(g.gAppPath);
+        Check(!logread::CutLog(g, count), "the cut writes its files");
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(g.gAppPath + "LOGCUT/FUZZ", ec))
+            Check(entry.is_regular_file(), "the cut folder holds files alone");
+        fs::remove_all(g.gAppPath, ec);
+    }
+
+    // The search finds no more messages than the read, each from this log.
+    const logread::SearchResult found = logread::SearchLogs(g, {log}, text);
+    Check(found.count <= count, "the search finds no more than the read");
+    Check(found.unreadable.empty(), "the log reads");
+    for (int i = 0; i < found.count; ++i)
+        Check(g.gMessages[static_cast<std::size_t>(i)].srcFile == log, "a hit has its log");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    gOnlyHost = fuzz::OnlyHost(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string log = TheFolder() + "FUZZ.LOG";
+    std::ofstream(log, std::ios::binary | std::ios::trunc) << bytes;
+    // The search text: the first bytes of the input, up to 6, as text.
+    const std::string text = ui::cp932::Decode(bytes.substr(0, std::min<std::size_t>(6, bytes.find_first_of("\r\n"))));
+    for (app::HostType host : app::kAllHosts) {
+        if (gOnlyHost && host != *gOnlyHost) continue;
+        SearchAndCut(host, log, text.empty() ? std::string("本文") : text);
+    }
+    return 0;
+}

@@ -1,0 +1,216 @@
+// The log cutter: one file per board in the network's cut folder, each a
+// log of its host that reads back as the messages cut into it.
+#include <filesystem>
+#include <map>
+
+#include "app/MDIForm1.h"
+#include "app/Sjis.h"
+#include "logread/CutLines.h"
+#include "logread/LogCutter.h"
+#include "logread/LogParser.h"
+#include "network/HostTable.h"
+#include "support/LogFixture.h"
+#include "ui/Cp932.h"
+#include "viewer/MessageViewer.h"
+
+using namespace app;
+using namespace network;
+using namespace logread;
+using namespace viewer;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The seed log of each host: a small capture with messages of most kinds.
+const char* const kSeedLogs[] = {"0/bigmodel.log", "1/pidius.log", "2/ktbbs.log",       "3/rtbbs.log",
+                                 "4/vs.log",       "5/nifty.log",  "6/mash-session.log"};
+
+class LogCutterTest : public LogFixture {
+protected:
+    void Activate(HostType host)
+    {
+        ActivateNetwork(host);
+        app->g.gNet.listHeader = hosts::DefaultHeaders(host);
+        app->g.gNet.topMenuMark = hosts::DefaultEndOfReadMarker(host);
+        // No questions about boards and IDs after a read.
+        app->g.gNet.autoBoardList = 0;
+        app->g.gNet.autoIdList = 0;
+    }
+
+    std::string CutDir() const { return app->g.gAppPath + "LOGCUT/BIGNET/"; }
+
+    // The cutter from the menu, answered; a failure to tell of is
+    // acknowledged.
+    void Cut(int answer = ui::kAnswerYes, bool failure = false)
+    {
+        platform.Answer(answer);
+        if (failure) platform.Answer(ui::kAnswerOk);
+        app->main().LOG_CUT.click();
+    }
+
+    // The titles a read of the file gives, with the active host's rules.
+    std::vector<std::string> ReadBack(const std::string& path)
+    {
+        Shared g = app->g;
+        textfile::LineReader reader;
+        EXPECT_TRUE(reader.Open(path)) << path;
+        logread::TableRecorder recorder(g);
+        logread::ParseLog(reader, *logread::MakeGrammar(g.gNet.hostType), g, recorder);
+        std::vector<std::string> titles;
+        for (const Message& message : g.gMessages) titles.push_back(message.title);
+        return titles;
+    }
+
+    // Every file of the cut folder and what it reads back as.
+    std::map<std::string, std::vector<std::string>> ReadBackAll()
+    {
+        std::map<std::string, std::vector<std::string>> files;
+        for (const auto& entry : fs::directory_iterator(CutDir()))
+            files[entry.path().filename().string()] = ReadBack(entry.path().string());
+        return files;
+    }
+
+    // The titles of the read, by the file each goes to.
+    std::map<std::string, std::vector<std::string>> TitlesByFile()
+    {
+        std::map<std::string, std::vector<std::string>> files;
+        for (const std::string& title : Titles())
+            files[logread::CutFileName(logread::BoardCode(title))].push_back(title);
+        return files;
+    }
+};
+
+TEST_F(LogCutterTest, EveryCutFileReadsBackAsTheMessagesOfItsBoard)
+{
+    for (int host = 0; host <= 6; ++host) {
+        SCOPED_TRACE(kSeedLogs[host]);
+        fs::remove_all(app->g.gAppPath + "LOGCUT");
+        Activate(static_cast<HostType>(host));
+        WriteBytes(LogDir() + "seed.LOG", ReadBytes(std::string(TOMAL97_SEED_LOGS) + "/" + kSeedLogs[host]));
+        ReadLog("seed.LOG");
+        ASSERT_NE(Viewer(), nullptr);
+        ASSERT_GT(app->g.MsgCount(), 3);
+        Cut();
+        std::map<std::string, std::vector<std::string>> expected = TitlesByFile();
+        if (host == 1) {
+            // The telegram's list line, set out from its title, has no number.
+            for (std::string& title : expected["TELEGRAM.LOG"])
+                title = SJIS_LEFT(title, 9) + "     " + SJIS_MID(title, 15);
+        }
+        EXPECT_EQ(ReadBackAll(), expected);
+        app->main().File_Close.click();
+    }
+    EXPECT_EQ(platform.messages.size(), 7u); // the questions alone
+}
+
+TEST_F(LogCutterTest, ASecondRunAppendsEveryMessageAgainUnderTheOneEntryLine)
+{
+    Activate(HostType::Ktbbs);
+    WriteLog("k.LOG", {"0001: FREE     フリーボード", "Message No   1 97/05/18 TARO01 たろう", "日付: 97/05/18 21:30",
+                       "題名: 一", "----", "本文", "", "Private   #   3 97/05/18 TARO01 たろう", "日付: 97/05/18 22:00",
+                       "題名: 私信", "----", "メール", "0002: PC       パソコン", "Message No   2 97/05/18 JIRO じろう",
+                       "日付: 97/05/18 21:30", "題名: 二", "----", "本文二", ""});
+    ReadLog("k.LOG");
+    ASSERT_EQ(app->g.MsgCount(), 3);
+    Cut();
+    const std::string free = ReadBytes(CutDir() + "FREE.LOG");
+    EXPECT_EQ(free, Cp932Lines({"0000: FREE        ", "Message No   1 97/05/18 TARO01 たろう", "日付: 97/05/18 21:30",
+                                "題名: 一", "----", "本文", "", ""}));
+    EXPECT_EQ(ReadBytes(CutDir() + "MAIL.LOG"),
+              Cp932Lines({"0000: MAIL        ", "Private   #   3 97/05/18 TARO01 たろう", "日付: 97/05/18 22:00",
+                          "題名: 私信", "----", "メール", ""}));
+    const std::vector<std::string> once = ReadBack(CutDir() + "PC.LOG");
+    Cut();
+    EXPECT_EQ(ReadBytes(CutDir() + "FREE.LOG"), free + free.substr(free.find("\r\n") + 2));
+    std::vector<std::string> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(ReadBack(CutDir() + "PC.LOG"), twice);
+    EXPECT_EQ(std::distance(fs::directory_iterator(CutDir()), fs::directory_iterator()), 3);
+}
+
+TEST_F(LogCutterTest, TheQuestionNamesTheFolderAndNoCreatesNothing)
+{
+    Activate(HostType::BigModel);
+    WriteLog("a.LOG", BigModelMessage(0, "00001", "ID1", "題"));
+    ReadLog("a.LOG");
+    Cut(ui::kAnswerNo);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt,
+              "ログファイルをボード毎に分割します。\n" + CutDir() + "\nのディレクトリー格納します。");
+    EXPECT_EQ(platform.messages[0].style, 36);
+    EXPECT_EQ(platform.messages[0].title, "簡易ログカッター");
+    EXPECT_FALSE(fs::exists(app->g.gAppPath + "LOGCUT"));
+    // The toolbar button runs the same command.
+    platform.Answer(ui::kAnswerYes);
+    app->main().Toolbar1.clickButton(15);
+    EXPECT_TRUE(fs::exists(CutDir() + "????????.LOG"));
+}
+
+TEST_F(LogCutterTest, EveryCodeMakesAFileInsideTheCutFolder)
+{
+    Activate(HostType::BigModel);
+    std::vector<std::string> lines = BigModelMessage(0, "00001", "ID1", "前");
+    for (const char* board : {"../x", "..", "a/b", "A\tB", " sp", "ＰＣ通信会議室です"}) {
+        lines.push_back(std::string("\";") + board + "\"");
+        auto m = BigModelMessage(0, "00002", "ID2", board);
+        lines.insert(lines.end(), m.begin(), m.end());
+    }
+    WriteLog("a.LOG", lines);
+    // "????????" is a name, not a pattern that another file would match.
+    WriteBytes(CutDir() + "ABCDEFGH.LOG", "");
+    ReadLog("a.LOG");
+    ASSERT_EQ(app->g.MsgCount(), 7);
+    Cut();
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(CutDir())) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"...LOG", ".._x.LOG", ".LOG", "????????.LOG", "ABCDEFGH.LOG", "A_B.LOG",
+                                               "a_b.LOG", "ＰＣ通信会議室で.LOG"}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(app->g.gAppPath + "LOGCUT"), fs::directory_iterator()), 1);
+    EXPECT_EQ(ReadBytes(CutDir() + "????????.LOG").substr(0, 13), "\";????????\"\r\n");
+    // A code that starts with a blank is empty: its file is ".LOG".
+    EXPECT_EQ(ReadBytes(CutDir() + ".LOG").substr(0, 5), "\";\"\r\n");
+}
+
+TEST_F(LogCutterTest, TheCutStopsAtWhatItCannotUseAndKeepsWhatItWrote)
+{
+    Activate(HostType::BigModel);
+    std::vector<std::string> lines{"\";AA\""};
+    for (const char* board : {"AA", "BB", "CC"}) {
+        lines.push_back(std::string("\";") + board + "\"");
+        auto m = BigModelMessage(0, "00001", "ID1", board);
+        lines.insert(lines.end(), m.begin(), m.end());
+    }
+    WriteLog("a.LOG", lines);
+    ReadLog("a.LOG");
+    ASSERT_EQ(app->g.MsgCount(), 3);
+
+    fs::create_directories(CutDir() + "BB.LOG"); // a folder where a cut file would go
+    Cut(ui::kAnswerYes, true);
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_NE(platform.messages[1].prompt.find("【" + CutDir() + "BB.LOG】"), std::string::npos);
+    EXPECT_EQ(platform.messages[1].style, 48);
+    EXPECT_TRUE(fs::exists(CutDir() + "AA.LOG"));
+    EXPECT_FALSE(fs::exists(CutDir() + "CC.LOG"));
+    EXPECT_FALSE(app->main().ProgressBar1.Visible());
+
+    // The log is gone: nothing more is written.
+    fs::remove_all(CutDir() + "BB.LOG");
+    fs::remove(LogDir() + "a.LOG");
+    const std::string aa = ReadBytes(CutDir() + "AA.LOG");
+    Cut(ui::kAnswerYes, true);
+    ASSERT_EQ(platform.messages.size(), 4u);
+    EXPECT_NE(platform.messages[3].prompt.find("【" + LogDir() + "a.LOG】"), std::string::npos);
+    EXPECT_EQ(ReadBytes(CutDir() + "AA.LOG"), aa);
+    EXPECT_FALSE(fs::exists(CutDir() + "BB.LOG"));
+
+    // So is a file named like the cut folder.
+    fs::remove_all(app->g.gAppPath + "LOGCUT");
+    WriteBytes(app->g.gAppPath + "LOGCUT", "");
+    Cut(ui::kAnswerYes, true);
+    ASSERT_EQ(platform.messages.size(), 6u);
+    EXPECT_NE(platform.messages[5].prompt.find("【" + app->g.gAppPath + "LOGCUT】"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+// The title list: the open viewer's titles in its current order to
+// "TITLE.TXT" in the log folder, then the editor.
+#include <filesystem>
+
+#include "app/MDIForm1.h"
+#include "logread/K_IO.h"
+#include "logread/TitleList.h"
+#include "support/LogFixture.h"
+#include "viewer/MessageViewer.h"
+
+using namespace app;
+using namespace logread;
+using namespace viewer;
+
+namespace {
+
+class TitleListTest : public LogFixture {
+protected:
+    void SetUp() override
+    {
+        LogFixture::SetUp();
+        app->g.gNet.autoBoardList = 0;
+        app->g.gNet.autoIdList = 0;
+        std::vector<std::string> lines{"\";ZZ\""};
+        for (auto m :
+             {BigModelMessage(0, "00002", "BBB00002", "二番"), BigModelMessage(0, "00001", "AAA00001", "一番")})
+            lines.insert(lines.end(), m.begin(), m.end());
+        lines.push_back("\";AA\"");
+        auto m = BigModelMessage(0, "00009", "AAA00001", "別ボード");
+        lines.insert(lines.end(), m.begin(), m.end());
+        WriteLog("a.LOG", lines);
+    }
+
+    std::string TitlePath() const { return LogDir() + "TITLE.TXT"; }
+
+    void WriteTitles(int answer = 0)
+    {
+        if (answer != 0) platform.Answer(answer);
+        app->main().TITLE_MN.click();
+    }
+
+    // The items of a viewer's list, as CP932 lines.
+    static std::string ListBytes(const ui::ComboBox& list)
+    {
+        std::vector<std::string> items;
+        for (int i = 0; i < list.ListCount(); ++i) items.push_back(list.List(i));
+        return Cp932Lines(items);
+    }
+};
+
+TEST_F(TitleListTest, WritesTheListOfTheCurrentOrderAndOpensIt)
+{
+    ReadLog("a.LOG");
+    Form1* viewer = Viewer();
+    ASSERT_NE(viewer, nullptr);
+    // The response tree as its builder leaves it: lines with their indent.
+    for (const char* line :
+         {"AA       00009  別ボード", "ZZ       00001  一番", "ZZ       00002  二番", "   ZZ 00002 返信"})
+        viewer->Combo3.AddItem(line);
+
+    WriteTitles();
+    EXPECT_EQ(ReadBytes(TitlePath()), ListBytes(viewer->Combo1));
+    ASSERT_EQ(platform.launches.size(), 1u);
+    EXPECT_EQ(platform.launches[0].program, app->g.gEditorPath);
+    EXPECT_EQ(platform.launches[0].argument, TitlePath());
+
+    // An existing list is continued (No, the default) ...
+    app->g.gViewMode = 1;
+    WriteTitles(ui::kAnswerNo);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt, "タイトルリスト用ファイルが存在します。\n\n削除し上書きしますか？ 　→ "
+                                           "[はい]\n追加（アペンド）しますか？ → [いいえ]");
+    EXPECT_EQ(platform.messages[0].style, 292);
+    EXPECT_EQ(platform.messages[0].title, "ｵﾍﾟﾚｰﾀｶﾞｲﾀﾞﾝｽ");
+    EXPECT_EQ(ReadBytes(TitlePath()), ListBytes(viewer->Combo1) + ListBytes(viewer->Combo2));
+    EXPECT_TRUE(platform.trashed.empty());
+
+    // ... or goes to the trash and is written anew (Yes).
+    app->g.gViewMode = 2;
+    WriteTitles(ui::kAnswerYes);
+    EXPECT_EQ(platform.trashed, std::vector<std::string>{TitlePath()});
+    EXPECT_EQ(ReadBytes(TitlePath()), ListBytes(viewer->Combo3));
+    EXPECT_EQ(platform.launches.size(), 3u);
+}
+
+TEST_F(TitleListTest, SearchResultsWriteTheResultsList)
+{
+    ReadLog("a.LOG");
+    const std::string logTitles = ListBytes(Viewer()->Combo1);
+    app->main().File_Close.click();
+    platform.OnModal("K_IO", [](ui::Form& f) {
+        auto& io = static_cast<K_IO&>(f);
+        io.Command4.click();
+        io.Text1.type("CONTENTS");
+        io.Command1.click();
+    });
+    app->main().FIND_MN.click();
+    K_FORM* results = app->loaded<K_FORM>();
+    ASSERT_NE(results, nullptr);
+    ASSERT_EQ(results->Combo1.ListCount(), 1);
+    WriteTitles();
+    EXPECT_EQ(ReadBytes(TitlePath()), ListBytes(results->Combo1));
+    EXPECT_NE(ReadBytes(TitlePath()), logTitles);
+}
+
+TEST_F(TitleListTest, AListThatCannotGoToTheTrashStaysAndNothingIsWritten)
+{
+    ReadLog("a.LOG");
+    WriteBytes(TitlePath(), "old\r\n");
+    platform.trashFails = true;
+    platform.Answer(ui::kAnswerYes);
+    platform.Answer(ui::kAnswerOk); // the trash failure
+    WriteTitles();
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_NE(platform.messages[1].prompt.find(TitlePath()), std::string::npos);
+    EXPECT_EQ(ReadBytes(TitlePath()), "old\r\n");
+    EXPECT_TRUE(platform.launches.empty());
+}
+
+TEST_F(TitleListTest, FailuresToWriteOrToStartTheEditorAreTold)
+{
+    ReadLog("a.LOG");
+    platform.launchFails = true;
+    platform.Answer(ui::kAnswerOk);
+    WriteTitles();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].prompt.find("「Editor」"), std::string::npos);
+    EXPECT_NE(platform.messages[0].prompt.find(app->g.gEditorPath), std::string::npos);
+    EXPECT_EQ(ReadBytes(TitlePath()), ListBytes(Viewer()->Combo1)); // the list is written all the same
+
+    // The log folder is gone: nothing to open.
+    std::filesystem::remove_all(LogDir());
+    platform.launchFails = false;
+    platform.Answer(ui::kAnswerOk);
+    WriteTitles();
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_NE(platform.messages[1].prompt.find("TITLE.TXT"), std::string::npos);
+    EXPECT_TRUE(platform.launches.empty());
+}
+
+} // namespace
