@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/TextFile.h"
+#include "logread/Grammars.h"
 #include "logread/LogParser.h"
 #include "network/HostTable.h"
 #include "ui/Cp932.h"
@@ -18,11 +19,23 @@ namespace bench {
 
 namespace {
 
+// Where the benchmarks keep their files: in memory where the system has a
+// folder for it, so that the figures measure the program rather than the
+// disk. (On a disk, the read's synced rewrite of the last-read pointer adds
+// the disk's flush: about a millisecond when the disk is idle, far more
+// when it is busy.)
+std::filesystem::path TempRoot()
+{
+    std::error_code ignored;
+    if (std::filesystem::is_directory("/dev/shm", ignored) && ::access("/dev/shm", W_OK) == 0) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 // A temporary folder, removed at exit with what it holds.
 class TempFolder {
 public:
     explicit TempFolder(const std::string& stem)
-        : path_((std::filesystem::temp_directory_path() / (stem + std::to_string(::getpid()))).string() + "/")
+        : path_((TempRoot() / (stem + std::to_string(::getpid()))).string() + "/")
     {
         std::filesystem::create_directories(path_);
     }

@@ -20,6 +20,7 @@
 #include "LogGenerators/Registry.h"
 #include "app/Shared.h"
 #include "app/TextFile.h"
+#include "logread/Grammars.h"
 #include "logread/LogCutter.h"
 #include "logread/LogFind.h"
 #include "logread/LogParser.h"

@@ -17,6 +17,7 @@
 #include "LogGenerators/Generators.h"
 #include "app/Application.h"
 #include "app/TextFile.h"
+#include "logread/Grammars.h"
 #include "logread/LogParser.h"
 #include "ui/Cp932.h"
 #include "viewer/DisplayOrders.h"

@@ -1,13 +1,14 @@
 #include "app/Application.h"
 
-#include "app/MDIForm1.h"
 #include "app/TextFile.h"
 
 namespace app {
 
 Application::Application(ui::Platform& platform, std::string programFolder)
     : platform_(platform), desktop_(platform), programFolder_(std::move(programFolder))
-{}
+{
+    commands.loadWindow = [this] { main(); };
+}
 
 Application::~Application()
 {
@@ -22,8 +23,6 @@ ui::Form* Application::LoadedForm(const std::string& name) const
         if (form->Name() == name) return form;
     return nullptr;
 }
-
-MDIForm1& Application::main() { return form<MDIForm1>(); }
 
 int Application::MsgBox(const std::string& prompt, int style, const std::string& title)
 {
@@ -50,8 +49,7 @@ void Application::ShowHelp(int command, int context)
 
 void Application::Start()
 {
-    MDIForm1& mdi = main();
-    mdi.Show();
+    MainWindow().Show();
     if (hooks.showNetworkList) hooks.showNetworkList();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <typeindex>
 
+#include "app/Command.h"
 #include "app/Hooks.h"
 #include "app/Shared.h"
 #include "ui/Desktop.h"
@@ -32,6 +33,8 @@ public:
 
     Shared g;
     Hooks hooks;
+    // The main window's commands: one per menu item and its toolbar buttons.
+    Commands commands;
 
     // The window of type F, created and loaded when needed.
     template <class F>
@@ -65,7 +68,10 @@ public:
     // A loaded window by name, else nullptr.
     ui::Form* LoadedForm(const std::string& name) const;
 
+    // The main window, created and loaded when needed (MDIForm1.cpp), and
+    // the same as a plain window.
     MDIForm1& main();
+    ui::Form& MainWindow();
 
     // A message box; with no title of its own it shows the program's name.
     int MsgBox(const std::string& prompt, int style = 0, const std::string& title = {});

@@ -344,10 +344,13 @@ void CFG_SET::Command3_Click()
 void CFG_SET::Command4_Click()
 {
     IMAGESHOW& full = app_.form<IMAGESHOW>();
+    full.SetFooter({Check3.Value() == 1, Check5.Value() == 1, Text7.Text(), Text9.Text()});
     full.List1.AddItem(IMAGESHOW::kTensRuler);
     full.List1.AddItem(IMAGESHOW::kUnitsRuler);
     for (const std::string& line : FooterRuleLines()) full.List1.AddItem(line);
     full.ShowModal();
+    if (const std::optional<FooterCorrection>& fix = full.Correction())
+        (fix->line == 1 ? Text7 : Text9).SetText(fix->text);
     SAMPLE_SV2();
 }
 

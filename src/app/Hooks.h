@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,23 +15,13 @@ struct MissingId {
     std::string handle;
 };
 
-// Commands of the main window whose windows belong to the subsystems built
-// on top of this one. Each subsystem installs its own when the program is
-// assembled; a command whose hook is empty does nothing (its menu item is
-// kept off).
+// What the main window and the subsystems below reach of the windows that
+// belong to the subsystems built on top of them. Each subsystem installs its
+// own when the program is assembled; the main window's commands get their
+// actions the same way (Commands).
 struct Hooks {
     std::function<void()> showNetworkList; // the network list, as a document window
     std::function<void()> NET_FILE_WRITE;  // rewrite the active network's settings file
-    std::function<void()> File_Open_click; // the log chooser
-    std::function<void()> FIND_MN_Click;   // the search dialog
-    std::function<void()> CFG_Click;       // the environment settings
-    std::function<void()> LOG_CUT_Click;
-    std::function<void()> TITLE_MN_Click;
-    std::function<void(int)> MODE_SELECT_Click;
-    std::function<void()> Board_Sel_Click; // new article
-    std::function<void()> CHK_Click;       // upload-file checker
-    std::function<void()> ED_CALL_Click;   // edit the upload file
-    std::function<void()> Mail_Id_Click;   // new mail
     // The board-header test, opened from a registration dialog: the test
     // works on the caller's draft and returns to it.
     std::function<void(ui::Form& caller)> openHeaderTest;
@@ -44,8 +33,6 @@ struct Hooks {
     // ID and shown modally. While it is empty the viewer does not offer the
     // IDs a read log adds.
     std::function<void(const std::vector<MissingId>& ids)> ADD_ID;
-    // The maintenance dialogs of the "MENTE" menu, by index.
-    std::array<std::function<void()>, 4> MENTE;
 };
 
 } // namespace app

@@ -3,7 +3,6 @@
 #include <initializer_list>
 
 #include "app/Application.h"
-#include "app/CFG_SET.h"
 
 namespace app {
 
@@ -33,28 +32,23 @@ IMAGESHOW::IMAGESHOW(Application& app) : ui::Form(app.desktop(), "IMAGESHOW", ui
     Text3.onChange = [this] { Text3_Change(); };
 }
 
-CFG_SET* IMAGESHOW::Settings() const { return app_.loaded<CFG_SET>(); }
-
-bool IMAGESHOW::Ticked(int check) const
-{
-    CFG_SET* settings = Settings();
-    if (!settings) return false;
-    ui::CheckBox& box = check == 3 ? settings->Check3 : check == 4 ? settings->Check4 : settings->Check5;
-    return box.Value() == 1;
-}
-
 // Rows: the two rulers, footer line 1 (when on), the dated line (when on;
 // once for each alignment when none is chosen), the handle, footer line 4
 // (when on). Typing replaces rows, so their number stays as opened.
-int IMAGESHOW::HandleRow() const { return List1.ListCount() - 1 - (Ticked(5) ? 1 : 0); }
+int IMAGESHOW::HandleRow() const { return List1.ListCount() - 1 - (footer_.line4On ? 1 : 0); }
 
 void IMAGESHOW::Form_Load()
 {
     editMode_ = 0;
-    Command4.SetVisible(Ticked(3));
-    Command5.SetVisible(Ticked(5));
     Command2.SetVisible(true);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Text1, &Text2, &Text3, &Command3}) c->SetVisible(false);
+}
+
+void IMAGESHOW::SetFooter(const FooterDraft& footer)
+{
+    footer_ = footer;
+    Command4.SetVisible(footer.line1On);
+    Command5.SetVisible(footer.line4On);
 }
 
 void IMAGESHOW::Form_Resize()
@@ -74,17 +68,9 @@ void IMAGESHOW::ChooseEdit(ui::CommandButton& button, ui::TextBox& field, const 
 
 void IMAGESHOW::Command2_Click() { ChooseEdit(Command2, Text1, app_.g.gNet.handle, 1); }
 
-void IMAGESHOW::Command4_Click()
-{
-    CFG_SET* settings = Settings();
-    ChooseEdit(Command4, Text2, settings ? settings->Text7.Text() : std::string(), 2);
-}
+void IMAGESHOW::Command4_Click() { ChooseEdit(Command4, Text2, footer_.line1, 2); }
 
-void IMAGESHOW::Command5_Click()
-{
-    CFG_SET* settings = Settings();
-    ChooseEdit(Command5, Text3, settings ? settings->Text9.Text() : std::string(), 3);
-}
+void IMAGESHOW::Command5_Click() { ChooseEdit(Command5, Text3, footer_.line4, 3); }
 
 void IMAGESHOW::ReplaceRow(int row, const std::string& text)
 {
@@ -97,7 +83,7 @@ void IMAGESHOW::Text1_KeyUp() { ReplaceRow(HandleRow(), Text1.Text()); }
 
 void IMAGESHOW::Text2_KeyUp()
 {
-    if (Ticked(3)) ReplaceRow(2, Text2.Text());
+    if (footer_.line1On) ReplaceRow(2, Text2.Text());
 }
 
 void IMAGESHOW::Text3_Change() { ReplaceRow(HandleRow() + 1, Text3.Text()); }
@@ -105,15 +91,14 @@ void IMAGESHOW::Text3_Change() { ReplaceRow(HandleRow() + 1, Text3.Text()); }
 void IMAGESHOW::Command3_Click()
 {
     Shared& g = app_.g;
-    CFG_SET* settings = Settings();
     if (editMode_ == 1) {
         g.gNet.handle = Text1.Text();
     } else if (editMode_ == 2) {
         g.gNet.signText[0] = Text2.Text();
-        if (settings) settings->Text7.SetText(Text2.Text());
+        correction_ = FooterCorrection{1, Text2.Text()};
     } else if (editMode_ == 3) {
         g.gNet.signText[3] = Text3.Text();
-        if (settings) settings->Text9.SetText(Text3.Text());
+        correction_ = FooterCorrection{4, Text3.Text()};
     }
     SetMousePointer(ui::kPointerHourglass);
     if (app_.hooks.NET_FILE_WRITE) app_.hooks.NET_FILE_WRITE();

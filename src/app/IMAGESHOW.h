@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ui/CommandButton.h"
@@ -11,12 +12,26 @@
 namespace app {
 
 class Application;
-class CFG_SET;
+
+// The footer tab of the environment settings as the full display shows it.
+struct FooterDraft {
+    bool line1On = false; // Check3
+    bool line4On = false; // Check5
+    std::string line1;    // Text7
+    std::string line4;    // Text9
+};
+
+// A footer line corrected and saved in the full display: line 1 or 4.
+struct FooterCorrection {
+    int line;
+    std::string text;
+};
 
 // The footer at its full width of 80 columns under two rulers, opened from
 // the footer tab of the environment settings. The handle, footer line 1 or
 // footer line 4 can be corrected here; "保存" stores the correction and
-// rewrites the network's settings file at once.
+// rewrites the network's settings file at once, and a corrected footer line
+// goes back to the settings dialog (Correction).
 class IMAGESHOW : public ui::Form {
 public:
     static constexpr const char* kTensRuler =
@@ -25,6 +40,11 @@ public:
         "12345678901234567890123456789012345678901234567890123456789012345678901234567890";
 
     explicit IMAGESHOW(Application& app);
+
+    // The settings dialog's footer, told before the showing.
+    void SetFooter(const FooterDraft& footer);
+    // The footer line saved, if one was.
+    const std::optional<FooterCorrection>& Correction() const { return correction_; }
 
     ui::Label Label1{*this, "Label1", "２行目までは、ゲージ表示です。"};
     ui::ListBox List1{*this, "List1"};
@@ -52,13 +72,13 @@ public:
     int EditMode() const { return editMode_; }
 
 private:
-    CFG_SET* Settings() const;
-    bool Ticked(int check) const; // Check3, Check4 or Check5 of the settings dialog
     int HandleRow() const;
     void ReplaceRow(int row, const std::string& text);
     void ChooseEdit(ui::CommandButton& button, ui::TextBox& field, const std::string& text, int mode);
 
     Application& app_;
+    FooterDraft footer_;
+    std::optional<FooterCorrection> correction_;
     int editMode_ = 0;
 };
 

@@ -2,12 +2,14 @@
 
 #include "app/Application.h"
 #include "app/CFG_SET.h"
+#include "app/Registry.h"
 
 namespace app {
 
 void InstallApp(Application& app)
 {
-    app.hooks.CFG_Click = [&app] { app.form<CFG_SET>().ShowModal(); };
+    ApplyRegistryDefaults(app.g);
+    app.commands.CFG.SetAction([&app] { app.form<CFG_SET>().ShowModal(); });
 }
 
 } // namespace app

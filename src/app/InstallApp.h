@@ -4,7 +4,8 @@ namespace app {
 
 class Application;
 
-// The main window's own commands whose windows live beside it.
+// The settings' defaults, and the main window's commands whose windows
+// live beside it.
 void InstallApp(Application& app);
 
 } // namespace app

@@ -5,7 +5,6 @@
 #include "app/Registry.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
-#include "app/ToolState.h"
 #include "ui/ListControl.h"
 #include "ui/TextBox.h"
 
@@ -53,8 +52,13 @@ MDIForm1::MDIForm1(Application& app) : ui::Form(app.desktop(), "MDIForm1", ui::F
     SetChrome(120, 1440);
     BuildMenus();
     BuildToolbar();
+    BindCommands();
     StatusBar6.SetFontName("ＭＳ ゴシック");
 }
+
+MDIForm1& Application::main() { return form<MDIForm1>(); }
+
+ui::Form& Application::MainWindow() { return main(); }
 
 void MDIForm1::BuildMenus()
 {
@@ -112,22 +116,23 @@ void MDIForm1::BuildMenus()
          {&File_Menu, &M_EDIT, &Board_Menu, &Mail_Menu, &CHK_MN, &MODE_MN, &TOPEND_MN, &Menu_Set, &HELP})
         AddMenu(*menu);
 
-    File_Open.onClick = [this] { File_Open_click(); };
-    File_Close.onClick = [this] { File_Close_Click(); };
-    Exit.onClick = [this] { Exit_Click(); };
-    CLIP_COPY.onClick = [this] { CLIP_COPY_Click(); };
-    ED_CALL.onClick = [this] { ED_CALL_Click(); };
+    Commands& c = app_.commands;
+    File_Open.onClick = [&c] { c.File_Open.Run(); };
+    File_Close.onClick = [&c] { c.File_Close.Run(); };
+    Exit.onClick = [&c] { c.Exit.Run(); };
+    CLIP_COPY.onClick = [&c] { c.CLIP_COPY.Run(); };
+    ED_CALL.onClick = [&c] { c.ED_CALL.Run(); };
     for (int i = 0; i < 3; ++i) COPR[i].onClick = [this, i] { COPR_Click(i); };
-    LOG_CUT.onClick = [this] { LOG_CUT_Click(); };
-    TITLE_MN.onClick = [this] { TITLE_MN_Click(); };
-    FIND_MN.onClick = [this] { FIND_MN_Click(); };
-    Board_Sel.onClick = [this] { Board_Sel_Click(); };
-    Mail_Id.onClick = [this] { Mail_Id_Click(); };
-    CHK.onClick = [this] { CHK_Click(); };
-    for (int i = 0; i < 3; ++i) MODE_SELECT[i].onClick = [this, i] { MODE_SELECT_Click(i); };
-    for (int i = 0; i < 2; ++i) TOPEND[i].onClick = [this, i] { TOPEND_Click(i); };
-    Set.onClick = [this] { Set_Click(); };
-    CFG.onClick = [this] { CFG_Click(); };
+    LOG_CUT.onClick = [&c] { c.LOG_CUT.Run(); };
+    TITLE_MN.onClick = [&c] { c.TITLE_MN.Run(); };
+    FIND_MN.onClick = [&c] { c.FIND_MN.Run(); };
+    Board_Sel.onClick = [&c] { c.Board_Sel.Run(); };
+    Mail_Id.onClick = [&c] { c.Mail_Id.Run(); };
+    CHK.onClick = [&c] { c.CHK.Run(); };
+    for (int i = 0; i < 3; ++i) MODE_SELECT[i].onClick = [&c, i] { c.MODE.Run(i); };
+    for (int i = 0; i < 2; ++i) TOPEND[i].onClick = [&c, i] { c.TOPEND[static_cast<std::size_t>(i)].Run(); };
+    Set.onClick = [&c] { c.Set.Run(); };
+    CFG.onClick = [&c] { c.CFG.Run(); };
     for (int i = 0; i < 4; ++i) MENTE[i].onClick = [this, i] { MENTE_Click(i); };
     HELPFILE.onClick = [this] { HELPFILE_Click(); };
     Help_About.onClick = [this] { Help_About_Click(); };
@@ -142,47 +147,54 @@ void MDIForm1::BuildToolbar()
     Toolbar1.onButtonClick = [this](const ui::ToolButton& button) { Toolbar1_ButtonClick(button); };
 }
 
+void MDIForm1::BindCommands()
+{
+    Commands& c = app_.commands;
+    const std::function<void()>* load = &c.loadWindow;
+    for (auto [command, item] : std::initializer_list<std::pair<Command*, ui::MenuItem*>>{
+             {&c.File_Open, &File_Open}, {&c.File_Close, &File_Close},
+             {&c.Exit, &Exit},           {&c.CHK, &CHK},
+             {&c.ED_CALL, &ED_CALL},     {&c.Board_Sel, &Board_Sel},
+             {&c.Mail_Id, &Mail_Id},     {&c.Set, &Set},
+             {&c.MODE, &MODE},           {&c.LOG_CUT, &LOG_CUT},
+             {&c.FIND_MN, &FIND_MN},     {&c.TOPEND[0], &TOPEND[0]},
+             {&c.TOPEND[1], &TOPEND[1]}, {&c.CLIP_COPY, &CLIP_COPY},
+             {&c.TITLE_MN, &TITLE_MN},   {&c.CFG, &CFG},
+             {&c.MENTE[0], &MENTE[0]},   {&c.MENTE[1], &MENTE[1]},
+             {&c.MENTE[2], &MENTE[2]},   {&c.MENTE[3], &MENTE[3]}})
+        command->Bind(*item, Toolbar1, load);
+    c.File_Close.SetAction([this] { File_Close_Click(); });
+    c.Exit.SetAction([this] { Exit_Click(); });
+    c.Set.SetAction([this] { Set_Click(); });
+    c.CLIP_COPY.SetAction([this] { CLIP_COPY_Click(); });
+    for (int i = 0; i < 2; ++i) c.TOPEND[static_cast<std::size_t>(i)].SetAction([this, i] { TOPEND_Click(i); });
+}
+
 void MDIForm1::MDIForm_Load()
 {
+    // The settings (the footer among them) have their keys' defaults until
+    // the registry and a network's settings file set them.
     Shared& g = app_.g;
-    // Footer defaults, until a network's settings file sets them.
-    g.gNet.signAlign = 1;
-    g.gNet.signText[0] = "フッター１行目";
-    g.gNet.signText[1] = "フッター２行目";
-    g.gNet.signText[2] = "TOMAL97";
-    g.gNet.signText[3] = "フッター４行目";
-    g.gNet.footerOn[0] = 1;
-    g.gNet.footerOn[1] = 1;
-    g.gNet.footerOn[2] = 1;
-
     g.gSearchViewOpen = 0;
-    g.gNet.autoIdList = 1;
-    g.gNet.autoBoardList = 1;
     g.gButtonHeight = 10;
     g.gLogLoaded = 0;
-    g.gNet.coprSel = 0;
 
     COPR[0].SetChecked(true);
     COPR[1].SetChecked(false);
     COPR[2].SetChecked(false);
 
-    CLIP_COPY.SetEnabled(false);
-    ED_CALL.SetEnabled(false);
-    FIND_MN.SetEnabled(false);
-    TITLE_MN.SetEnabled(false);
-    TOOL_DISABLE_ED(app_);
+    Commands& c = app_.commands;
+    c.CLIP_COPY.SetEnabled(false);
+    c.ED_CALL.SetEnabled(false);
+    c.FIND_MN.SetEnabled(false);
+    c.TITLE_MN.SetEnabled(false);
     COPR_MN.SetEnabled(false);
-    MODE.SetEnabled(false);
+    c.MODE.SetEnabled(false);
     MENTE_MN.SetEnabled(false);
-    CFG.SetEnabled(false);
-    LOG_CUT.SetEnabled(false);
-    TOOL_DISABLE_A1(app_);
-    TOOL_DISABLE_A2(app_);
-    TOOL_DISABLE_A3(app_);
-    TOOL_DISABLE_LOGCUT(app_);
-    TOOL_DISABLE_FIND(app_);
-    TOOL_DISABLE_UP(app_);
-    TOOL_DISABLE_DOWN(app_);
+    c.CFG.SetEnabled(false);
+    c.LOG_CUT.SetEnabled(false);
+    c.TOPEND[0].SetButtonsEnabled(false);
+    c.TOPEND[1].SetButtonsEnabled(false);
 
     ProgressBar1.SetVisible(false);
     ProgressBar1.SetHeight(StatusBar6.Height());
@@ -204,9 +216,7 @@ void MDIForm1::MDIForm_Load()
     MODE_SELECT[0].SetChecked(true);
     MODE_SELECT[1].SetChecked(false);
     MODE_SELECT[2].SetChecked(false);
-    TOOL_PRESS_A1(app_);
-    TOOL_RELEASE_A2(app_);
-    TOOL_RELEASE_A3(app_);
+    c.MODE.PressButton(0);
 }
 
 void MDIForm1::SETREGSTORY() { app::SETREGSTORY(app_); }
@@ -241,48 +251,27 @@ void MDIForm1::Exit_Click()
     app_.platform().EndProgram();
 }
 
-void MDIForm1::File_Open_click()
-{
-    if (app_.hooks.File_Open_click) app_.hooks.File_Open_click();
-}
-
 void MDIForm1::NoLogState(bool withSearch)
 {
-    const Hooks& h = app_.hooks;
-    auto pair = [this](ui::MenuItem& item, bool on, void (*enable)(Application&), void (*disable)(Application&)) {
-        item.SetEnabled(on);
-        (on ? enable : disable)(app_);
-    };
-    pair(File_Open, static_cast<bool>(h.File_Open_click), TOOL_ENABLE_OPEN, TOOL_DISABLE_OPEN);
-    File_Close.SetEnabled(false);
-    TOOL_DISABLE_CLOSE(app_);
-    Exit.SetEnabled(true);
-    TOOL_ENABLE_QUIT(app_);
-    CLIP_COPY.SetEnabled(false);
-    pair(Board_Sel, static_cast<bool>(h.Board_Sel_Click), TOOL_ENABLE_BOARD, TOOL_DISABLE_BOARD);
-    pair(Mail_Id, static_cast<bool>(h.Mail_Id_Click), TOOL_ENABLE_MAIL, TOOL_DISABLE_MAIL);
-    pair(Set, static_cast<bool>(h.showNetworkList), TOOL_ENABLE_NET, TOOL_DISABLE_NET);
-    if (withSearch) SearchOn();
-}
-
-void MDIForm1::SearchOn()
-{
-    bool on = static_cast<bool>(app_.hooks.FIND_MN_Click);
-    FIND_MN.SetEnabled(on);
-    (on ? TOOL_ENABLE_FIND : TOOL_DISABLE_FIND)(app_);
+    Commands& c = app_.commands;
+    c.File_Open.SetEnabledIfAvailable(true);
+    c.File_Close.SetEnabled(false);
+    c.Exit.SetEnabled(true);
+    c.CLIP_COPY.SetEnabled(false);
+    c.Board_Sel.SetEnabledIfAvailable(true);
+    c.Mail_Id.SetEnabledIfAvailable(true);
+    c.Set.SetEnabledIfAvailable(true);
+    if (withSearch) c.FIND_MN.SetEnabledIfAvailable(true);
 }
 
 void MDIForm1::File_Close_Click()
 {
-    Shared& g = app_.g;
+    app::Shared& g = app_.g;
+    Commands& c = app_.commands;
     NoLogState(false);
-    MODE.SetEnabled(false);
-    TOOL_DISABLE_A1(app_);
-    TOOL_DISABLE_A2(app_);
-    TOOL_DISABLE_A3(app_);
-    TOOL_DISABLE_LOGCUT(app_);
-    LOG_CUT.SetEnabled(false);
-    SearchOn();
+    c.MODE.SetEnabled(false);
+    c.LOG_CUT.SetEnabled(false);
+    c.FIND_MN.SetEnabledIfAvailable(true);
 
     if (ui::Form* viewer = app_.LoadedForm(g.gSearchViewOpen == 1 ? "K_FORM" : "Form1")) viewer->Unload();
 
@@ -293,16 +282,14 @@ void MDIForm1::File_Close_Click()
     MODE_SELECT[0].SetChecked(true);
     MODE_SELECT[1].SetChecked(false);
     MODE_SELECT[2].SetChecked(false);
-    TOOL_PRESS_A1(app_);
-    TOOL_RELEASE_A2(app_);
-    TOOL_RELEASE_A3(app_);
+    c.MODE.PressButton(0);
     g.gTreeBuilt = 0;
 
+    // NIFTY-Serve: no new article or mail until the network is activated
+    // again.
     if (g.gNet.hostType == app::HostType::Nifty) {
-        Board_Sel.SetEnabled(false);
-        TOOL_DISABLE_BOARD(app_);
-        Mail_Id.SetEnabled(false);
-        TOOL_DISABLE_MAIL(app_);
+        c.Board_Sel.SetEnabled(false);
+        c.Mail_Id.SetEnabled(false);
     }
 }
 
@@ -336,11 +323,6 @@ void MDIForm1::TOPEND_Click(int index)
     list->SetListIndex(index == 0 ? 0 : list->ListCount() - 1);
 }
 
-void MDIForm1::ED_CALL_Click()
-{
-    if (app_.hooks.ED_CALL_Click) app_.hooks.ED_CALL_Click();
-}
-
 void MDIForm1::COPR_Click(int index)
 {
     if (index < 0 || index > 2) return;
@@ -350,51 +332,11 @@ void MDIForm1::COPR_Click(int index)
     if (app_.hooks.NET_FILE_WRITE) app_.hooks.NET_FILE_WRITE();
 }
 
-void MDIForm1::LOG_CUT_Click()
-{
-    if (app_.hooks.LOG_CUT_Click) app_.hooks.LOG_CUT_Click();
-}
-
-void MDIForm1::TITLE_MN_Click()
-{
-    if (app_.hooks.TITLE_MN_Click) app_.hooks.TITLE_MN_Click();
-}
-
-void MDIForm1::FIND_MN_Click()
-{
-    if (app_.hooks.FIND_MN_Click) app_.hooks.FIND_MN_Click();
-}
-
-void MDIForm1::Board_Sel_Click()
-{
-    if (app_.hooks.Board_Sel_Click) app_.hooks.Board_Sel_Click();
-}
-
-void MDIForm1::Mail_Id_Click()
-{
-    if (app_.hooks.Mail_Id_Click) app_.hooks.Mail_Id_Click();
-}
-
-void MDIForm1::CHK_Click()
-{
-    if (app_.hooks.CHK_Click) app_.hooks.CHK_Click();
-}
-
-void MDIForm1::MODE_SELECT_Click(int index)
-{
-    if (app_.hooks.MODE_SELECT_Click) app_.hooks.MODE_SELECT_Click(index);
-}
-
 void MDIForm1::Set_Click()
 {
     app_.g.gNetName.clear();
     SetCaption("TOMAL97");
     if (app_.hooks.showNetworkList) app_.hooks.showNetworkList();
-}
-
-void MDIForm1::CFG_Click()
-{
-    if (app_.hooks.CFG_Click) app_.hooks.CFG_Click();
 }
 
 void MDIForm1::MENTE_Click(int index)
@@ -404,32 +346,14 @@ void MDIForm1::MENTE_Click(int index)
         app_.MsgBox("「ボードリスト」管理用ファイルがありません。", ui::kMbStop, kGuidanceTitle);
         return;
     }
-    if (app_.hooks.MENTE[static_cast<std::size_t>(index)]) app_.hooks.MENTE[static_cast<std::size_t>(index)]();
+    app_.commands.MENTE[static_cast<std::size_t>(index)].Run();
 }
 
 void MDIForm1::HELPFILE_Click() { app_.ShowHelp(ui::kHelpContents, HelpContextID()); }
 
 void MDIForm1::Help_About_Click() { app_.form<About>().ShowModal(); }
 
-void MDIForm1::Toolbar1_ButtonClick(const ui::ToolButton& button)
-{
-    const std::string& key = button.key;
-    if (key == "open") File_Open_click();
-    else if (key == "close") File_Close_Click();
-    else if (key == "quit") Exit_Click();
-    else if (key == "check") CHK_Click();
-    else if (key == "ed") ED_CALL_Click();
-    else if (key == "board") Board_Sel_Click();
-    else if (key == "mail") Mail_Id_Click();
-    else if (key == "net") Set_Click();
-    else if (key == "a1") MODE_SELECT_Click(0);
-    else if (key == "a2") MODE_SELECT_Click(1);
-    else if (key == "a3") MODE_SELECT_Click(2);
-    else if (key == "logcut") LOG_CUT_Click();
-    else if (key == "find") FIND_MN_Click();
-    else if (key == "up") TOPEND_Click(0);
-    else if (key == "down") TOPEND_Click(1);
-}
+void MDIForm1::Toolbar1_ButtonClick(const ui::ToolButton& button) { app_.commands.RunButton(button.key); }
 
 About::About(Application& app) : ui::Form(app.desktop(), "About", ui::FormKind::Dialog), app_(app)
 {

@@ -72,28 +72,20 @@ public:
     ui::StatusBar StatusBar6{*this, "StatusBar6", 6};
     ui::ProgressBar ProgressBar1{*this, "ProgressBar1"};
 
-    // Handlers.
+    // Handlers. The menu items and toolbar buttons of the commands run
+    // them through app.commands (Commands); these are the main window's own.
     void MDIForm_Load();
     void MDIForm_QueryUnload(int& cancel);
     void MDIForm_Unload();
     void SETREGSTORY();
 
-    void File_Open_click();
     void File_Close_Click();
     void Exit_Click();
     void CLIP_COPY_Click();
-    void ED_CALL_Click();
     void COPR_Click(int index);
-    void LOG_CUT_Click();
-    void TITLE_MN_Click();
-    void FIND_MN_Click();
-    void Board_Sel_Click();
-    void Mail_Id_Click();
-    void CHK_Click();
-    void MODE_SELECT_Click(int index);
     void TOPEND_Click(int index);
     void Set_Click();
-    void CFG_Click();
+    // A maintenance dialog; the board list's needs the board-list file.
     void MENTE_Click(int index);
     void HELPFILE_Click();
     void Help_About_Click();
@@ -111,9 +103,9 @@ public:
 private:
     void BuildMenus();
     void BuildToolbar();
-    // The search command and its button on (when its window is part of
-    // the program).
-    void SearchOn();
+    // Ties the commands to their items and buttons, and gives the window's
+    // own commands their actions.
+    void BindCommands();
 
     Application& app_;
 };

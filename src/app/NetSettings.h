@@ -15,23 +15,26 @@ using ListHeaders = std::array<std::string, 8>;
 // The settings of a network as its ".NET" file holds them (NetSettings):
 // what activation reads into the shared values and the settings-file
 // writer writes back. Each member names the shared value it used to be
-// and its key.
+// and its key; the keys, their kinds and defaults are declared in
+// network/NetSettings.cpp (network::DefaultNetSettings).
 struct NetSettings {
-    HostType hostType = HostType::BigModel; // gHostType, "HOSTTY:"
-    ListHeaders listHeader;                 // gListHeader, "Bd__hd:" ... "Ans_hd:"
-    std::string topMenuMark;                // gTopMenuMark, "TOPMEN:"
-    std::string handle;                     // gHandle, "Handle:"
-    std::string uploadFile;                 // gUploadFile, "Upfile:"
-    std::string logDir;                     // gLogDir, "Logfdr:" up to its last "/"
-    std::string logMask;                    // gLogMask, "Logfdr:" after its last "/"
-    int coprSel = 0;                        // gCoprSel, "CoprSe:": 0 ID, 1 handle, 2 both
-    int readModeSysop = 0;                  // gReadModeSysop, "Readmd:" ("ON": 0)
-    int groupMail = 1;                      // gGroupMail, "Dhmail:"
-    int autoIdList = 1;                     // gAutoIdList, "AT_IDL:" and the registry's "Idl"
-    int autoBoardList = 1;                  // gAutoBoardList, "AT_BOD:" and the registry's "Bod"
-    int signAlign = 1;                      // gSignAlign, "SIGN_SEE:": 0 left, 1 centre, 2 right
-    std::array<std::string, 4> signText;    // gSignText1 ... gSignText4, "SIGN_MOJI1:" ...
-    std::array<int, 3> footerOn{1, 1, 1};   // gFooterOn1 ... gFooterOn3, "FUTER1:" ...
+    HostType hostType{};                 // gHostType, "HOSTTY:"
+    ListHeaders listHeader;              // gListHeader, "Bd__hd:" ... "Ans_hd:"
+    std::string topMenuMark;             // gTopMenuMark, "TOPMEN:"
+    std::string handle;                  // gHandle, "Handle:"
+    std::string uploadFile;              // gUploadFile, "Upfile:"
+    std::string logDir;                  // gLogDir, "Logfdr:" up to its last "/"
+    std::string logMask;                 // gLogMask, "Logfdr:" after its last "/"
+    int coprSel{};                       // gCoprSel, "CoprSe:": 0 ID, 1 handle, 2 both
+    int readModeSysop{};                 // gReadModeSysop, "Readmd:" ("ON": 0)
+    int groupMail{};                     // gGroupMail, "Dhmail:"
+    int autoIdList{};                    // gAutoIdList, "AT_IDL:" and the registry's "Idl"
+    int autoBoardList{};                 // gAutoBoardList, "AT_BOD:" and the registry's "Bod"
+    int signAlign{};                     // gSignAlign, "SIGN_SEE:": 0 left, 1 centre, 2 right
+    std::array<std::string, 4> signText; // gSignText1 ... gSignText4, "SIGN_MOJI1:" ...
+    std::array<int, 3> footerOn{};       // gFooterOn1 ... gFooterOn3, "FUTER1:" ...
+
+    bool operator==(const NetSettings&) const = default;
 };
 
 } // namespace app

@@ -1,12 +1,13 @@
 #include "app/Registry.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
 #include "app/Application.h"
-#include "app/MDIForm1.h"
+#include "ui/Form.h"
 
 namespace app {
 
@@ -15,13 +16,55 @@ namespace {
 constexpr const char* kApp = "TOMAL97";
 constexpr const char* kSection = "CFG";
 
-constexpr const char* kDefaultHead1 = "　【ボード名[";
-constexpr const char* kDefaultHead2 = "]の[";
-constexpr const char* kDefaultHead3 = "]番の";
-constexpr const char* kDefaultHead4 = "さんに対するレスポンス】";
-constexpr const char* kDefaultBodyMark1 = "････････････････････";
-constexpr const char* kDefaultBodyMark2 = "☆本文（複数行）☆";
-constexpr const char* kDefaultEditor = "xdg-open";
+// How a key's stored text becomes its value, and back.
+enum class RegistryKind {
+    Text,      // as stored
+    Number,    // a whole number in the 16-bit range; anything else keeps the value in force
+    Choice,    // one of the whole numbers 0 to max ("1.5" is none); anything else keeps the value in force
+    OnOff,     // "OFF": 0, anything else 1; written "ON" / "OFF"
+    Placement, // a single-precision number: the main window's placement (edge)
+};
+
+enum Edge { kTop, kLeft, kWidth, kHeight };
+
+// One key of section "CFG": its kind, its default (in its stored form) and
+// the shared value it sets.
+struct RegistryKey {
+    const char* key;
+    RegistryKind kind;
+    const char* def = "";
+    int arg = 0; // Choice: the highest choice; Placement: the Edge
+    std::string& (*text)(Shared&) = nullptr;
+    int& (*number)(Shared&) = nullptr;
+};
+
+// Every key, in the order they are written.
+const RegistryKey kKeys[] = {
+    {"Mark", RegistryKind::Text, ">", 0, [](Shared& g) -> std::string& { return g.gQuoteMark; }},
+    {"InyouSpace", RegistryKind::Number, "0", 0, nullptr, [](Shared& g) -> int& { return g.gTrimQuoted; }},
+    {"San", RegistryKind::Text, "さん", 0, [](Shared& g) -> std::string& { return g.gHonorific; }},
+    {"Editor", RegistryKind::Text, "xdg-open", 0, [](Shared& g) -> std::string& { return g.gEditorPath; }},
+    {"Top", RegistryKind::Placement, "", kTop},
+    {"Left", RegistryKind::Placement, "", kLeft},
+    {"Width", RegistryKind::Placement, "", kWidth},
+    {"Height", RegistryKind::Placement, "", kHeight},
+    {"Idl", RegistryKind::OnOff, "ON", 0, nullptr, [](Shared& g) -> int& { return g.gNet.autoIdList; }},
+    {"Bod", RegistryKind::OnOff, "ON", 0, nullptr, [](Shared& g) -> int& { return g.gNet.autoBoardList; }},
+    {"HEDER_M1", RegistryKind::Text, "　【ボード名[", 0, [](Shared& g) -> std::string& { return g.gReplyHead1; }},
+    {"HEDER_M2", RegistryKind::Text, "]の[", 0, [](Shared& g) -> std::string& { return g.gReplyHead2; }},
+    {"HEDER_M3", RegistryKind::Text, "]番の", 0, [](Shared& g) -> std::string& { return g.gReplyHead3; }},
+    {"HEDER_M4", RegistryKind::Text, "さんに対するレスポンス】", 0,
+     [](Shared& g) -> std::string& { return g.gReplyHead4; }},
+    {"HEDER_BN", RegistryKind::Choice, "0", 2, nullptr, [](Shared& g) -> int& { return g.gReplyHeadBoard; }},
+    {"HEDER_NO", RegistryKind::Choice, "0", 1, nullptr, [](Shared& g) -> int& { return g.gReplyHeadNoHide; }},
+    {"HEDER_ID", RegistryKind::Choice, "0", 1, nullptr, [](Shared& g) -> int& { return g.gReplyHeadIdHide; }},
+    {"ARTIC_M1", RegistryKind::Text, "････････････････････", 0, [](Shared& g) -> std::string& { return g.gBodyMark1; }},
+    {"ARTIC_M2", RegistryKind::Text, "☆本文（複数行）☆", 0, [](Shared& g) -> std::string& { return g.gBodyMark2; }},
+    {"ARTIC_M3", RegistryKind::Text, "････････････････････", 0, [](Shared& g) -> std::string& { return g.gBodyMark3; }},
+    {"ARTIC1", RegistryKind::Choice, "0", 1, nullptr, [](Shared& g) -> int& { return g.gBodyMarkOff1; }},
+    {"ARTIC2", RegistryKind::Choice, "0", 1, nullptr, [](Shared& g) -> int& { return g.gBodyMarkOff2; }},
+    {"ARTIC3", RegistryKind::Choice, "0", 1, nullptr, [](Shared& g) -> int& { return g.gBodyMarkOff3; }},
+};
 
 std::string Get(Application& app, const char* key, const std::string& def)
 {
@@ -51,14 +94,72 @@ std::optional<double> ParseNumber(const std::string& text)
     return value;
 }
 
-// A switch accepted only as one of the whole numbers 0 to max ("1.5" is
-// none of them); otherwise the value in force stays.
-void ReadChoice(Application& app, const char* key, int& value, int max)
+// The value of a stored text by the key's kind; nothing keeps the value in
+// force.
+std::optional<int> NumberOf(const RegistryKey& k, const std::string& stored)
 {
-    std::optional<double> n = ParseNumber(Get(app, key, "0"));
-    if (!n) return;
-    for (int choice = 0; choice <= max; ++choice)
-        if (*n == choice) value = choice;
+    switch (k.kind) {
+    case RegistryKind::Number: return ParseInt16(stored);
+    case RegistryKind::OnOff: return stored == "OFF" ? 0 : 1;
+    case RegistryKind::Choice: {
+        std::optional<double> n = ParseNumber(stored);
+        for (int choice = 0; n && choice <= k.arg; ++choice)
+            if (*n == choice) return choice;
+        return std::nullopt;
+    }
+    default: return std::nullopt;
+    }
+}
+
+// The window's edge of a placement key.
+double EdgeOf(const ui::Form& mdi, int edge)
+{
+    switch (edge) {
+    case kTop: return mdi.Top();
+    case kLeft: return mdi.Left();
+    case kWidth: return mdi.Width();
+    default: return mdi.Height();
+    }
+}
+
+// The stored text of a key's value in force.
+std::string Stored(const RegistryKey& k, Application& app)
+{
+    switch (k.kind) {
+    case RegistryKind::Text: return k.text(app.g);
+    case RegistryKind::OnOff: return k.number(app.g) == 1 ? "ON" : "OFF";
+    case RegistryKind::Placement: return FormatSingle(EdgeOf(app.MainWindow(), k.arg));
+    default: return std::to_string(k.number(app.g));
+    }
+}
+
+// The main window's placement from the stored keys: each edge's default
+// comes from the window as it is before the stored one applies; a
+// placement on no screen takes the defaults.
+void ReadPlacement(Application& app)
+{
+    ui::Form& mdi = app.MainWindow();
+    ui::Platform& platform = app.platform();
+    std::array<double, 4> def;
+    def[kTop] = mdi.InnerHeightTwips() * 0.2;
+    def[kLeft] = mdi.InnerWidthTwips() * 0.2;
+    def[kWidth] = mdi.InnerWidthTwips() * 1.5;
+    def[kHeight] = platform.ScreenHeightTwips() * 0.8;
+    std::array<double, 4> edge = def;
+    for (const RegistryKey& k : kKeys) {
+        if (k.kind != RegistryKind::Placement) continue;
+        const double d = def[static_cast<std::size_t>(k.arg)];
+        std::optional<float> v = ParseSingle(Get(app, k.key, FormatSingle(d)));
+        edge[static_cast<std::size_t>(k.arg)] =
+            v ? static_cast<double>(*v) : static_cast<double>(static_cast<float>(d));
+    }
+    // A hand-edited size far beyond any screen counts as off the screens too.
+    double limitW = platform.ScreenWidthTwips() * 16, limitH = platform.ScreenHeightTwips() * 16;
+    bool plausible = edge[kWidth] <= limitW && edge[kHeight] <= limitH && std::fabs(edge[kLeft]) <= limitW &&
+                     std::fabs(edge[kTop]) <= limitH;
+    if (!plausible || !platform.OnSomeScreen(edge[kLeft], edge[kTop], edge[kWidth], edge[kHeight]))
+        for (std::size_t i = 0; i < 4; ++i) edge[i] = static_cast<float>(def[i]);
+    mdi.Move(edge[kLeft], edge[kTop], edge[kWidth], edge[kHeight]);
 }
 
 } // namespace
@@ -91,124 +192,37 @@ std::string FormatSingle(double value)
     return std::string(buf, end);
 }
 
+void ApplyRegistryDefaults(Shared& g)
+{
+    for (const RegistryKey& k : kKeys) {
+        if (k.kind == RegistryKind::Text) k.text(g) = k.def;
+        else if (std::optional<int> n = NumberOf(k, k.def)) k.number(g) = *n;
+    }
+}
+
 void SETREGSTORY(Application& app)
 {
-    Shared& g = app.g;
-    MDIForm1& mdi = app.main();
-    ui::Platform& platform = app.platform();
-
-    g.gQuoteMark = Get(app, "Mark", ">");
-    if (std::optional<int> n = ParseInt16(Get(app, "InyouSpace", "0"))) g.gTrimQuoted = *n;
-    g.gHonorific = Get(app, "San", "さん");
-    g.gEditorPath = Get(app, "Editor", kDefaultEditor);
-    Put(app, "Mark", g.gQuoteMark);
-    Put(app, "InyouSpace", std::to_string(g.gTrimQuoted));
-    Put(app, "San", g.gHonorific);
-    Put(app, "Editor", g.gEditorPath);
-
-    // Placement: defaults from the window as it is before the stored one
-    // applies.
-    double defTop = mdi.InnerHeightTwips() * 0.2;
-    double defLeft = mdi.InnerWidthTwips() * 0.2;
-    double defWidth = mdi.InnerWidthTwips() * 1.5;
-    double defHeight = platform.ScreenHeightTwips() * 0.8;
-    auto read = [&](const char* key, double def) {
-        std::optional<float> v = ParseSingle(Get(app, key, FormatSingle(def)));
-        return v ? static_cast<double>(*v) : static_cast<double>(static_cast<float>(def));
-    };
-    double top = read("Top", defTop);
-    double left = read("Left", defLeft);
-    double width = read("Width", defWidth);
-    double height = read("Height", defHeight);
-    // A hand-edited size far beyond any screen counts as off the screens too.
-    double limitW = platform.ScreenWidthTwips() * 16, limitH = platform.ScreenHeightTwips() * 16;
-    bool plausible = width <= limitW && height <= limitH && std::fabs(left) <= limitW && std::fabs(top) <= limitH;
-    if (!plausible || !platform.OnSomeScreen(left, top, width, height)) {
-        top = static_cast<float>(defTop);
-        left = static_cast<float>(defLeft);
-        width = static_cast<float>(defWidth);
-        height = static_cast<float>(defHeight);
+    for (const RegistryKey& k : kKeys) {
+        if (k.kind == RegistryKind::Text) k.text(app.g) = Get(app, k.key, k.def);
+        else if (k.kind == RegistryKind::Placement) continue;
+        else if (std::optional<int> n = NumberOf(k, Get(app, k.key, k.def))) k.number(app.g) = *n;
     }
-    mdi.Move(left, top, width, height);
-    Put(app, "Top", FormatSingle(mdi.Top()));
-    Put(app, "Left", FormatSingle(mdi.Left()));
-    Put(app, "Width", FormatSingle(mdi.Width()));
-    Put(app, "Height", FormatSingle(mdi.Height()));
-
-    g.gNet.autoIdList = Get(app, "Idl", "ON") == "OFF" ? 0 : 1;
-    Put(app, "Idl", g.gNet.autoIdList ? "ON" : "OFF");
-    g.gNet.autoBoardList = Get(app, "Bod", "ON") == "OFF" ? 0 : 1;
-    Put(app, "Bod", g.gNet.autoBoardList ? "ON" : "OFF");
-
-    g.gReplyHead1 = Get(app, "HEDER_M1", kDefaultHead1);
-    g.gReplyHead2 = Get(app, "HEDER_M2", kDefaultHead2);
-    g.gReplyHead3 = Get(app, "HEDER_M3", kDefaultHead3);
-    g.gReplyHead4 = Get(app, "HEDER_M4", kDefaultHead4);
-    Put(app, "HEDER_M1", g.gReplyHead1);
-    Put(app, "HEDER_M2", g.gReplyHead2);
-    Put(app, "HEDER_M3", g.gReplyHead3);
-    Put(app, "HEDER_M4", g.gReplyHead4);
-
-    ReadChoice(app, "HEDER_BN", g.gReplyHeadBoard, 2);
-    Put(app, "HEDER_BN", std::to_string(g.gReplyHeadBoard));
-    ReadChoice(app, "HEDER_NO", g.gReplyHeadNoHide, 1);
-    Put(app, "HEDER_NO", std::to_string(g.gReplyHeadNoHide));
-    ReadChoice(app, "HEDER_ID", g.gReplyHeadIdHide, 1);
-    Put(app, "HEDER_ID", std::to_string(g.gReplyHeadIdHide));
-
-    g.gBodyMark1 = Get(app, "ARTIC_M1", kDefaultBodyMark1);
-    g.gBodyMark2 = Get(app, "ARTIC_M2", kDefaultBodyMark2);
-    g.gBodyMark3 = Get(app, "ARTIC_M3", kDefaultBodyMark1);
-    Put(app, "ARTIC_M1", g.gBodyMark1);
-    Put(app, "ARTIC_M2", g.gBodyMark2);
-    Put(app, "ARTIC_M3", g.gBodyMark3);
-
-    ReadChoice(app, "ARTIC1", g.gBodyMarkOff1, 1);
-    ReadChoice(app, "ARTIC2", g.gBodyMarkOff2, 1);
-    ReadChoice(app, "ARTIC3", g.gBodyMarkOff3, 1);
-    Put(app, "ARTIC1", std::to_string(g.gBodyMarkOff1));
-    Put(app, "ARTIC2", std::to_string(g.gBodyMarkOff2));
-    Put(app, "ARTIC3", std::to_string(g.gBodyMarkOff3));
+    ReadPlacement(app);
+    REG_SAVE(app);
 }
 
 void REG_SAVE(Application& app)
 {
-    Shared& g = app.g;
-    MDIForm1& mdi = app.main();
-    Put(app, "Mark", g.gQuoteMark);
-    Put(app, "InyouSpace", std::to_string(g.gTrimQuoted));
-    Put(app, "San", g.gHonorific);
-    Put(app, "Editor", g.gEditorPath);
-    Put(app, "Top", FormatSingle(mdi.Top()));
-    Put(app, "Left", FormatSingle(mdi.Left()));
-    Put(app, "Width", FormatSingle(mdi.Width()));
-    Put(app, "Height", FormatSingle(mdi.Height()));
-    Put(app, "Idl", g.gNet.autoIdList == 1 ? "ON" : "OFF");
-    Put(app, "Bod", g.gNet.autoBoardList == 1 ? "ON" : "OFF");
-    Put(app, "HEDER_M1", g.gReplyHead1);
-    Put(app, "HEDER_M2", g.gReplyHead2);
-    Put(app, "HEDER_M3", g.gReplyHead3);
-    Put(app, "HEDER_M4", g.gReplyHead4);
-    Put(app, "HEDER_BN", std::to_string(g.gReplyHeadBoard));
-    Put(app, "HEDER_NO", std::to_string(g.gReplyHeadNoHide));
-    Put(app, "HEDER_ID", std::to_string(g.gReplyHeadIdHide));
-    Put(app, "ARTIC_M1", g.gBodyMark1);
-    Put(app, "ARTIC_M2", g.gBodyMark2);
-    Put(app, "ARTIC_M3", g.gBodyMark3);
-    Put(app, "ARTIC1", std::to_string(g.gBodyMarkOff1));
-    Put(app, "ARTIC2", std::to_string(g.gBodyMarkOff2));
-    Put(app, "ARTIC3", std::to_string(g.gBodyMarkOff3));
+    for (const RegistryKey& k : kKeys) Put(app, k.key, Stored(k, app));
 }
 
 void WritePlacement(Application& app)
 {
-    MDIForm1& mdi = app.main();
+    ui::Form& mdi = app.MainWindow();
     ui::Platform& platform = app.platform();
     if (mdi.Top() > platform.ScreenHeightTwips() || mdi.Left() > platform.ScreenWidthTwips()) return;
-    Put(app, "Top", FormatSingle(mdi.Top()));
-    Put(app, "Left", FormatSingle(mdi.Left()));
-    Put(app, "Width", FormatSingle(mdi.Width()));
-    Put(app, "Height", FormatSingle(mdi.Height()));
+    for (const RegistryKey& k : kKeys)
+        if (k.kind == RegistryKind::Placement) Put(app, k.key, Stored(k, app));
 }
 
 } // namespace app

@@ -6,9 +6,14 @@
 namespace app {
 
 class Application;
+struct Shared;
 
 // The program-wide settings in section "CFG" of application "TOMAL97".
 
+// The keys are declared once, with their kind and default, in Registry.cpp.
+
+// Gives every shared value of a key its default.
+void ApplyRegistryDefaults(Shared& g);
 // Reads all 23 keys at start-up, normalises them, applies them (the main
 // window's placement among them) and writes every key back.
 void SETREGSTORY(Application& app);

@@ -29,24 +29,25 @@ struct Shared {
     std::string gHelpFile;
     std::string gUnknownId;
 
-    // Registry settings.
-    std::string gQuoteMark = ">";
-    int gTrimQuoted = 0;
-    std::string gHonorific = "さん";
-    std::string gEditorPath = "xdg-open";
-    std::string gReplyHead1;
+    // Registry settings (section "CFG"); the keys, their kinds and their
+    // defaults are declared in Registry.cpp, which gives them these values.
+    std::string gQuoteMark;  // "Mark"
+    int gTrimQuoted{};       // "InyouSpace"
+    std::string gHonorific;  // "San"
+    std::string gEditorPath; // "Editor"
+    std::string gReplyHead1; // "HEDER_M1" ... "HEDER_M4"
     std::string gReplyHead2;
     std::string gReplyHead3;
     std::string gReplyHead4;
-    int gReplyHeadBoard = 0;
-    int gReplyHeadNoHide = 0;
-    int gReplyHeadIdHide = 0;
-    std::string gBodyMark1;
+    int gReplyHeadBoard{};  // "HEDER_BN"
+    int gReplyHeadNoHide{}; // "HEDER_NO"
+    int gReplyHeadIdHide{}; // "HEDER_ID"
+    std::string gBodyMark1; // "ARTIC_M1" ... "ARTIC_M3"
     std::string gBodyMark2;
     std::string gBodyMark3;
-    int gBodyMarkOff1 = 0;
-    int gBodyMarkOff2 = 0;
-    int gBodyMarkOff3 = 0;
+    int gBodyMarkOff1{}; // "ARTIC1" ... "ARTIC3"
+    int gBodyMarkOff2{};
+    int gBodyMarkOff3{};
 
     // The active network.
     std::string gNetName;
@@ -59,7 +60,7 @@ struct Shared {
     int gNetActive = 0;
     // Its settings: host program, list headers, handle, upload file, log
     // folder, quoting style, footer, and the list auto-update switches the
-    // registry holds too.
+    // registry holds too. Their defaults are those of the ".NET" keys.
     NetSettings gNet;
 
     // The browsed folder (there is no process-wide current folder) and the

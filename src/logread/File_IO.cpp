@@ -7,7 +7,7 @@
 #include "app/Application.h"
 #include "app/MDIForm1.h"
 #include "app/TextFile.h"
-#include "app/ToolState.h"
+#include "logread/Grammars.h"
 #include "logread/LastReadPointer.h"
 #include "logread/LogParser.h"
 #include "logread/LogViewerPort.h"
@@ -27,7 +27,7 @@ public:
     static constexpr std::int64_t kBytesPerLook = 64 * 1024;
 
     ReadRecorder(app::Application& app, ui::ProgressBar& progress, std::int64_t length)
-        : TableRecorder(app.g), pacer_(progress, app.platform())
+        : TableRecorder(app.g), progress_(progress), pacer_(progress, app.platform())
     {
         // The bar counts bytes; a log too long for its range counts in steps.
         const std::int64_t max = length + 20;
@@ -45,6 +45,9 @@ public:
         pacer_.Reached(static_cast<int>(line.nextPos / scale_));
     }
     void AnnounceBoard(const std::string& item) override { boards.push_back(item); }
+    // The read has stopped before the byte at pos: the bar shows it (and
+    // the screen when it next repaints).
+    void Stopped(std::int64_t pos) { progress_.SetValue(static_cast<int>(pos / scale_)); }
 
     // What the viewer's board and sender lists get, in the order read.
     std::vector<std::string> boards;
@@ -54,6 +57,7 @@ protected:
     void Recorded(const MessageRecord& record) override { senders.push_back(record.sender); }
 
 private:
+    ui::ProgressBar& progress_;
     ui::ProgressPacer pacer_;
     std::int64_t scale_ = 1;
     std::int64_t nextLook_ = kBytesPerLook;
@@ -89,20 +93,12 @@ std::string ResolveLogPath(const std::string& folder, const std::string& name)
 
 void MenusAfterRead(app::Application& app, bool search)
 {
-    app::MDIForm1& mdi = app.main();
+    app::Commands& c = app.commands;
     const app::HostType host = app.g.gNet.hostType;
     // A command whose window is not part of the program stays off.
-    const bool modes = host != app::HostType::Mash && host != app::HostType::ErikaK && app.hooks.MODE_SELECT_Click;
-    const bool logCut = !search && host != app::HostType::ErikaK && app.hooks.LOG_CUT_Click;
-    mdi.MODE.SetEnabled(modes);
-    for (auto tool : modes ? std::array{app::TOOL_ENABLE_A1, app::TOOL_ENABLE_A2, app::TOOL_ENABLE_A3}
-                           : std::array{app::TOOL_DISABLE_A1, app::TOOL_DISABLE_A2, app::TOOL_DISABLE_A3})
-        tool(app);
-    mdi.LOG_CUT.SetEnabled(logCut);
-    if (logCut) app::TOOL_ENABLE_LOGCUT(app);
-    else app::TOOL_DISABLE_LOGCUT(app);
-    mdi.FIND_MN.SetEnabled(false);
-    app::TOOL_DISABLE_FIND(app);
+    c.MODE.SetEnabledIfAvailable(host != app::HostType::Mash && host != app::HostType::ErikaK);
+    c.LOG_CUT.SetEnabledIfAvailable(!search && host != app::HostType::ErikaK);
+    c.FIND_MN.SetEnabled(false);
 }
 
 File_IO::File_IO(app::Application& app) : ui::Form(app.desktop(), "File_IO", ui::FormKind::Dialog), app_(app)
@@ -246,6 +242,7 @@ void File_IO::LOG_READ()
     ParseEnd end = ParseEnd::EndOfFile;
     if (std::unique_ptr<HostGrammar> grammar = MakeGrammar(g.gNet.hostType))
         end = ParseLog(reader, *grammar, g, recorder);
+    recorder.Stopped(reader.NextOffset());
     if (viewer) {
         viewer->AddBoardEntries(std::move(recorder.boards));
         viewer->AddSenders(std::move(recorder.senders));

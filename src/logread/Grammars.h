@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/HostType.h"
 #include "logread/LogParser.h"
 
 // One grammar per host program, each built where its blocks are defined so
@@ -16,5 +17,8 @@ std::unique_ptr<HostGrammar> MakeVsGrammar();       // host 4
 std::unique_ptr<HostGrammar> MakeNiftyGrammar();    // host 5
 std::unique_ptr<HostGrammar> MakeMashGrammar();     // host 6
 std::unique_ptr<HostGrammar> MakeErikaKGrammar();   // host 7
+
+// The grammar of a host program.
+std::unique_ptr<HostGrammar> MakeGrammar(app::HostType hostType);
 
 } // namespace logread

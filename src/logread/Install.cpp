@@ -10,10 +10,10 @@ namespace logread {
 
 void InstallLogread(app::Application& app)
 {
-    app.hooks.File_Open_click = [&app] { app.form<File_IO>().ShowModal(); };
-    app.hooks.FIND_MN_Click = [&app] { app.form<K_IO>().ShowModal(); };
-    app.hooks.LOG_CUT_Click = [&app] { logread::LOG_CUT_Click(app); };
-    app.hooks.TITLE_MN_Click = [&app] { logread::TITLE_MN_Click(app); };
+    app.commands.File_Open.SetAction([&app] { app.form<File_IO>().ShowModal(); });
+    app.commands.FIND_MN.SetAction([&app] { app.form<K_IO>().ShowModal(); });
+    app.commands.LOG_CUT.SetAction([&app] { logread::LOG_CUT_Click(app); });
+    app.commands.TITLE_MN.SetAction([&app] { logread::TITLE_MN_Click(app); });
 }
 
 } // namespace logread

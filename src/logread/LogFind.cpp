@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/TextFile.h"
+#include "logread/Grammars.h"
 #include "ui/Cp932.h"
 
 namespace logread {

@@ -1,7 +1,5 @@
 #include "logread/LogParser.h"
 
-#include "logread/Grammars.h"
-
 namespace logread {
 
 bool LineFlow::ReadRaw(std::string_view& raw, std::int64_t& offset) { return reader_.Next(raw, offset); }
@@ -64,22 +62,6 @@ void LineFlow::Skip()
     std::string_view raw;
     std::int64_t offset;
     if (!ReadRaw(raw, offset)) exhausted_ = true;
-}
-
-std::unique_ptr<HostGrammar> MakeGrammar(app::HostType hostType)
-{
-    using app::HostType;
-    switch (hostType) {
-    case HostType::BigModel: return MakeBigModelGrammar();
-    case HostType::Pidius: return MakePidiusGrammar();
-    case HostType::Ktbbs: return MakeKtbbsGrammar();
-    case HostType::Rtbbs: return MakeRtbbsGrammar();
-    case HostType::Vs: return MakeVsGrammar();
-    case HostType::Nifty: return MakeNiftyGrammar();
-    case HostType::Mash: return MakeMashGrammar();
-    case HostType::ErikaK: return MakeErikaKGrammar();
-    }
-    return nullptr;
 }
 
 app::Message TableMessage(const MessageRecord& record)

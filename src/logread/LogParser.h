@@ -208,9 +208,6 @@ public:
     }
 };
 
-// The grammar of a host program.
-std::unique_ptr<HostGrammar> MakeGrammar(app::HostType hostType);
-
 // Reads the open log with the grammar into the sink.
 inline ParseEnd ParseLog(app::textfile::LineReader& reader, HostGrammar& grammar, app::Shared& g, ParseSink& sink)
 {

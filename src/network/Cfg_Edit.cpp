@@ -4,7 +4,6 @@
 #include "app/MDIForm1.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
-#include "app/ToolState.h"
 #include "network/HostTable.h"
 #include "network/NetFiles.h"
 #include "ui/Cp932.h"
@@ -80,7 +79,7 @@ std::optional<std::string> Cfg_Edit::BaseNameFor(const std::string& path)
 bool Cfg_Edit::WriteNetworkFiles(const std::string& base)
 {
     std::string stem = NetSetFolder(app_.g) + base;
-    return RewriteReporting(app_, stem + ".NET", AddDialogNetLines(Values())) &&
+    return RewriteReporting(app_, stem + ".NET", AddDialogNetLines(Text1.Text(), Values())) &&
            RewriteReporting(app_, stem + ".BOD", {}) && RewriteReporting(app_, stem + ".IDL", {"DUMY1 ダミー"}) &&
            RewriteReporting(app_, stem + ".POT", {}) && RewriteReporting(app_, stem + ".DOH", {});
 }
@@ -109,14 +108,12 @@ void Cfg_Edit::Command1_Click()
     if (!written) return;
 
     ReturnToList();
-    app_.main().Exit.SetEnabled(true);
-    app::TOOL_ENABLE_QUIT(app_);
+    app_.commands.Exit.SetEnabled(true);
 }
 
 void Cfg_Edit::Command2_Click()
 {
-    app_.main().Exit.SetEnabled(true);
-    app::TOOL_ENABLE_QUIT(app_);
+    app_.commands.Exit.SetEnabled(true);
     ReturnToList();
 }
 

@@ -4,7 +4,6 @@
 
 #include "app/Application.h"
 #include "app/MDIForm1.h"
-#include "app/ToolState.h"
 #include "network/HostTable.h"
 #include "network/NetFiles.h"
 
@@ -48,7 +47,9 @@ void Cfg_Sel::Command1_Click()
     }
 
     app::Shared& g = app_.g;
-    if (!RewriteNetFile(app_, NetSetFolder(g) + netFile_, ChangeDialogNetLines(Values()), NetWriter::Dialog)) return;
+    if (!RewriteNetFile(app_, NetSetFolder(g) + netFile_, ChangeDialogNetLines(Text1.Text(), Values()),
+                        NetWriter::Dialog))
+        return;
 
     std::vector<std::string> lines;
     for (int r = 0; r < List1.ListCount(); ++r)
@@ -61,16 +62,12 @@ void Cfg_Sel::Command1_Click()
 
 void Cfg_Sel::Command2_Click()
 {
-    app::MDIForm1& mdi = app_.main();
+    app::Commands& c = app_.commands;
     bool active = app_.g.gNetActive == 1;
-    mdi.File_Open.SetEnabled(active);
-    (active ? app::TOOL_ENABLE_OPEN : app::TOOL_DISABLE_OPEN)(app_);
-    mdi.Board_Sel.SetEnabled(active);
-    (active ? app::TOOL_ENABLE_BOARD : app::TOOL_DISABLE_BOARD)(app_);
-    mdi.Mail_Id.SetEnabled(active);
-    (active ? app::TOOL_ENABLE_MAIL : app::TOOL_DISABLE_MAIL)(app_);
-    mdi.Exit.SetEnabled(true);
-    app::TOOL_ENABLE_QUIT(app_);
+    c.File_Open.SetEnabled(active);
+    c.Board_Sel.SetEnabled(active);
+    c.Mail_Id.SetEnabled(active);
+    c.Exit.SetEnabled(true);
     ReturnToList();
 }
 

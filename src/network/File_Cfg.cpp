@@ -4,17 +4,26 @@
 #include "app/MDIForm1.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
-#include "app/ToolState.h"
 #include "network/Cfg_Edit.h"
 #include "network/Cfg_Sel.h"
+#include "network/NetActivate.h"
 #include "network/NetFiles.h"
 #include "network/NetSettings.h"
 
 namespace network {
 
 namespace {
+
 constexpr int kHelpContextNetworkList = 20;
+
+// The network list shown again, read afresh, when a registration dialog
+// closes.
+std::function<void()> ReturnHere(app::Application& app)
+{
+    return [&app] { app.form<File_Cfg>(); };
 }
+
+} // namespace
 
 File_Cfg::File_Cfg(app::Application& app) : ui::Form(app.desktop(), "File_Cfg", ui::FormKind::Child), app_(app)
 {
@@ -80,30 +89,16 @@ void File_Cfg::Form_Load()
     g.gUnknownId = "????????";
     g.gHelpFile = g.gAppPath + "TOMAL97.HLP";
 
-    app::MDIForm1& mdi = app_.main();
-    mdi.File_Open.SetEnabled(false);
-    app::TOOL_DISABLE_OPEN(app_);
-    mdi.File_Close.SetEnabled(false);
-    app::TOOL_DISABLE_CLOSE(app_);
-    mdi.Exit.SetEnabled(false);
-    app::TOOL_DISABLE_QUIT(app_);
-    mdi.Board_Sel.SetEnabled(false);
-    app::TOOL_DISABLE_BOARD(app_);
-    mdi.Mail_Id.SetEnabled(false);
-    app::TOOL_DISABLE_MAIL(app_);
-    mdi.CHK.SetEnabled(false);
-    app::TOOL_DISABLE_CHECK(app_);
-    mdi.Set.SetEnabled(false);
-    app::TOOL_DISABLE_NET(app_);
-    app::TOOL_DISABLE_ED(app_);
-    app::TOOL_DISABLE_A1(app_);
-    app::TOOL_DISABLE_A2(app_);
-    app::TOOL_DISABLE_A3(app_);
-    app::TOOL_DISABLE_LOGCUT(app_);
-    mdi.LOG_CUT.SetEnabled(false);
-    mdi.TOPEND[0].SetEnabled(false);
-    mdi.TOPEND[1].SetEnabled(false);
-    app::TOOL_ENABLE_QUIT(app_);
+    // Only the network list, help and the exit button stay usable.
+    app::Commands& c = app_.commands;
+    for (app::Command* off : {&c.File_Open, &c.File_Close, &c.Exit, &c.Board_Sel, &c.Mail_Id, &c.CHK, &c.Set})
+        off->SetEnabled(false);
+    c.ED_CALL.SetButtonsEnabled(false);
+    c.MODE.SetButtonsEnabled(false);
+    c.LOG_CUT.SetEnabled(false);
+    c.TOPEND[0].SetMenuEnabled(false);
+    c.TOPEND[1].SetMenuEnabled(false);
+    c.Exit.SetButtonsEnabled(true);
 }
 
 void File_Cfg::Form_Resize()
@@ -124,6 +119,13 @@ void File_Cfg::List1_Click()
 {
     std::string file = List2.List(List1.ListIndex());
     selectedBase_ = app::SJIS_LEFT(file, app::SJIS_LEN(file) - 4);
+}
+
+void File_Cfg::Activate()
+{
+    int i = SelectedRow();
+    if (i < 0) return;
+    if (NET_ACTIVATE(app_, {List1.List(i), List2.List(i)})) Unload();
 }
 
 int File_Cfg::SelectedRow()
@@ -149,20 +151,15 @@ std::vector<std::string> File_Cfg::NetworkListLines(int skip) const
 
 void File_Cfg::Command2_Click()
 {
-    app::MDIForm1& mdi = app_.main();
     app_.g.gNetName.clear();
-    mdi.SetCaption("TOMAL97");
+    app_.main().SetCaption("TOMAL97");
     Unload();
-    mdi.File_Open.SetEnabled(false);
-    app::TOOL_DISABLE_OPEN(app_);
-    mdi.Exit.SetEnabled(true);
-    app::TOOL_ENABLE_QUIT(app_);
-    mdi.Board_Sel.SetEnabled(false);
-    app::TOOL_DISABLE_BOARD(app_);
-    mdi.Mail_Id.SetEnabled(false);
-    app::TOOL_DISABLE_MAIL(app_);
-    mdi.Set.SetEnabled(true);
-    app::TOOL_ENABLE_NET(app_);
+    app::Commands& c = app_.commands;
+    c.File_Open.SetEnabled(false);
+    c.Exit.SetEnabled(true);
+    c.Board_Sel.SetEnabled(false);
+    c.Mail_Id.SetEnabled(false);
+    c.Set.SetEnabled(true);
 }
 
 void File_Cfg::Command3_Click()
@@ -193,17 +190,11 @@ void File_Cfg::Command3_Click()
     }
 
     Cfg_Sel& dialog = app_.form<Cfg_Sel>();
+    dialog.returnToList = ReturnHere(app_);
     dialog.SetNetFile(netFile);
-    dialog.Text6.SetText(viewed.handle);
-    dialog.Text2.SetText(viewed.uploadFile);
-    dialog.Text8.SetText(viewed.logFolder);
-    dialog.Text3.SetText(viewed.topMenuMark);
-    dialog.Draft().hostType = *viewed.hostType;
-    dialog.Draft().listHeader = viewed.listHeader;
-    (viewed.memberReadMode ? dialog.Option3 : dialog.Option4).SetValue(true);
-    (viewed.groupMail ? dialog.Option1 : dialog.Option2).SetValue(true);
+    viewed.values.hostType = *viewed.hostType;
+    dialog.SetValues(viewed.values);
     dialog.Text1.SetText(List1.List(i));
-    dialog.ChooseHost(*viewed.hostType);
     dialog.List1.Clear();
     if (app::textfile::FileExists(NetworkListPath(g)))
         for (const std::string& line : app::textfile::ReadTextLines(NetworkListPath(g))) dialog.List1.AddItem(line);
@@ -224,6 +215,7 @@ void File_Cfg::Command5_Click()
     }
     const app::Shared& g = app_.g;
     Cfg_Edit& dialog = app_.form<Cfg_Edit>();
+    dialog.returnToList = ReturnHere(app_);
     dialog.Text1.SetText("新規追加・ネット名称");
     dialog.Text6.SetText("ハンドル・ペンネーム");
     dialog.Text2.SetText(g.gAppPath);

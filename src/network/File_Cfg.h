@@ -40,8 +40,8 @@ public:
     // The close box counts as Cancel.
     void Form_QueryUnload(int& cancel, int unloadMode) override;
     void List1_Click();
-    void List1_DblClick() { NET_ACTIVATE(); }
-    void Command1_Click() { NET_ACTIVATE(); }
+    void List1_DblClick() { Activate(); }
+    void Command1_Click() { Activate(); }
     void Command2_Click();
     void Command3_Click();
     void Command5_Click();
@@ -59,8 +59,8 @@ public:
     static constexpr int kMaxNetworks = 50;
 
 private:
-    // Makes the chosen network the active one (NetActivate.cpp).
-    void NET_ACTIVATE();
+    // Makes the chosen network the active one (NET_ACTIVATE) and closes.
+    void Activate();
     // The selected row; with none the user is told why, and -1 returned.
     int SelectedRow();
     // Moves row `from` to place `to` in both lists and in "TOMAL97.NDB".

@@ -10,10 +10,12 @@ namespace network {
 
 void InstallNetwork(app::Application& app)
 {
+    // The active network's settings start from their keys' defaults.
+    app.g.gNet = DefaultNetSettings();
     app.hooks.showNetworkList = [&app] { app.form<File_Cfg>().Show(); };
     app.hooks.NET_FILE_WRITE = [&app] { NET_FILE_WRITE(app); };
-    app.hooks.MENTE[0] = [&app] { app.form<Form11>().ShowModal(); };
-    app.hooks.MENTE[3] = [&app] { app.form<UCOMMD>().ShowModal(); };
+    app.commands.MENTE[0].SetAction([&app] { app.form<Form11>().ShowModal(); });
+    app.commands.MENTE[3].SetAction([&app] { app.form<UCOMMD>().ShowModal(); });
 }
 
 } // namespace network

@@ -1,5 +1,7 @@
 #include "network/NetSettings.h"
 
+#include <algorithm>
+
 #include "app/Application.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
@@ -9,26 +11,103 @@ namespace network {
 
 namespace {
 
-constexpr const char* kHeaderKeys[8] = {
-    "Bd__hd:", "Bdrehd:", "Mailhd:", "Telehd:", "So__hd:", "Sorehd:", "Que_hd:", "Ans_hd:"};
+// How a key's value is read, normalised and written.
+enum class NetKind {
+    Name,      // the network's name: written, never read
+    Header,    // a list header; an empty one reads as the BIG-Model default
+    Host,      // the host number; one that names no host is reported
+    Text,      // as it stands
+    File,      // a path; an empty one reads as `blank` in the program folder
+    Folder,    // the log folder and file mask, joined at the last "/"; an
+               // empty one reads as the program folder and the mask `blank`
+    Quoting,   // a leading digit 0 to 2 (none: 0); a higher one is ignored
+    Digit,     // a leading digit; without one the value in force stays
+    OnIsZero,  // "ON": 0, anything else 1
+    OnIsOne,   // "ON": 1, anything else 0
+    OffIsZero, // "OFF": 0, anything else 1
+};
 
-struct KeyDef {
-    std::string_view text;
+// One key: its text (with the colon), which setting it holds, its kind, its
+// default (the value before a network's file sets it, as stored) and what an
+// empty value stands for.
+struct NetKeyDef {
+    const char* text;
     NetKey key;
     int index;
+    NetKind kind;
+    const char* def;
+    const char* blank = "";
 };
 
-constexpr KeyDef kKeys[] = {
-    {"Bd__hd:", NetKey::ListHeader, 0},   {"Bdrehd:", NetKey::ListHeader, 1},   {"Mailhd:", NetKey::ListHeader, 2},
-    {"Telehd:", NetKey::ListHeader, 3},   {"So__hd:", NetKey::ListHeader, 4},   {"Sorehd:", NetKey::ListHeader, 5},
-    {"Que_hd:", NetKey::ListHeader, 6},   {"Ans_hd:", NetKey::ListHeader, 7},   {"HOSTTY:", NetKey::HostType, 0},
-    {"TOPMEN:", NetKey::TopMenu, 0},      {"Handle:", NetKey::Handle, 0},       {"Upfile:", NetKey::UploadFile, 0},
-    {"Logfdr:", NetKey::LogFolder, 0},    {"CoprSe:", NetKey::CoprSel, 0},      {"Readmd:", NetKey::ReadMode, 0},
-    {"Dhmail:", NetKey::GroupMail, 0},    {"AT_IDL:", NetKey::AutoIdList, 0},   {"AT_BOD:", NetKey::AutoBoards, 0},
-    {"SIGN_SEE:", NetKey::SignAlign, 0},  {"SIGN_MOJI1:", NetKey::SignText, 0}, {"SIGN_MOJI2:", NetKey::SignText, 1},
-    {"SIGN_MOJI3:", NetKey::SignText, 2}, {"SIGN_MOJI4:", NetKey::SignText, 3}, {"FUTER1:", NetKey::FooterOn, 0},
-    {"FUTER2:", NetKey::FooterOn, 1},     {"FUTER3:", NetKey::FooterOn, 2},     {"Net_nm:", NetKey::NetName, 0},
+// Every key, in the order a line is matched against them.
+const NetKeyDef kKeys[] = {
+    {"Bd__hd:", NetKey::ListHeader, 0, NetKind::Header, ""},
+    {"Bdrehd:", NetKey::ListHeader, 1, NetKind::Header, ""},
+    {"Mailhd:", NetKey::ListHeader, 2, NetKind::Header, ""},
+    {"Telehd:", NetKey::ListHeader, 3, NetKind::Header, ""},
+    {"So__hd:", NetKey::ListHeader, 4, NetKind::Header, ""},
+    {"Sorehd:", NetKey::ListHeader, 5, NetKind::Header, ""},
+    {"Que_hd:", NetKey::ListHeader, 6, NetKind::Header, ""},
+    {"Ans_hd:", NetKey::ListHeader, 7, NetKind::Header, ""},
+    {"HOSTTY:", NetKey::HostType, 0, NetKind::Host, "0"},
+    {"TOPMEN:", NetKey::TopMenu, 0, NetKind::Text, ""},
+    {"Handle:", NetKey::Handle, 0, NetKind::Text, ""},
+    {"Upfile:", NetKey::UploadFile, 0, NetKind::File, "", "ROREDUZ.TXT"},
+    {"Logfdr:", NetKey::LogFolder, 0, NetKind::Folder, "", "*.LOG"},
+    {"CoprSe:", NetKey::CoprSel, 0, NetKind::Quoting, "0"},
+    {"Readmd:", NetKey::ReadMode, 0, NetKind::OnIsZero, "ON"},
+    {"Dhmail:", NetKey::GroupMail, 0, NetKind::OnIsOne, "ON"},
+    {"AT_IDL:", NetKey::AutoIdList, 0, NetKind::OffIsZero, "ON"},
+    {"AT_BOD:", NetKey::AutoBoards, 0, NetKind::OffIsZero, "ON"},
+    {"SIGN_SEE:", NetKey::SignAlign, 0, NetKind::Digit, "1"},
+    {"SIGN_MOJI1:", NetKey::SignText, 0, NetKind::Text, "フッター１行目"},
+    {"SIGN_MOJI2:", NetKey::SignText, 1, NetKind::Text, "フッター２行目"},
+    {"SIGN_MOJI3:", NetKey::SignText, 2, NetKind::Text, "TOMAL97"},
+    {"SIGN_MOJI4:", NetKey::SignText, 3, NetKind::Text, "フッター４行目"},
+    {"FUTER1:", NetKey::FooterOn, 0, NetKind::Digit, "1"},
+    {"FUTER2:", NetKey::FooterOn, 1, NetKind::Digit, "1"},
+    {"FUTER3:", NetKey::FooterOn, 2, NetKind::Digit, "1"},
+    {"Net_nm:", NetKey::NetName, 0, NetKind::Name, ""},
 };
+
+const NetKeyDef& Def(NetKey key, int index)
+{
+    for (const NetKeyDef& def : kKeys)
+        if (def.key == key && def.index == index) return def;
+    return kKeys[std::size(kKeys) - 1];
+}
+
+std::size_t At(int index) { return static_cast<std::size_t>(index); }
+
+// Where the text of a key lives (const for a const NetSettings).
+template <class S>
+auto TextOf(S& s, NetKey key, int index) -> decltype(&s.handle)
+{
+    switch (key) {
+    case NetKey::ListHeader: return &s.listHeader[At(index)];
+    case NetKey::TopMenu: return &s.topMenuMark;
+    case NetKey::Handle: return &s.handle;
+    case NetKey::UploadFile: return &s.uploadFile;
+    case NetKey::SignText: return &s.signText[At(index)];
+    default: return nullptr;
+    }
+}
+
+// Where the number of a key lives (const for a const NetSettings).
+template <class S>
+auto NumberOf(S& s, NetKey key, int index) -> decltype(&s.coprSel)
+{
+    switch (key) {
+    case NetKey::CoprSel: return &s.coprSel;
+    case NetKey::ReadMode: return &s.readModeSysop;
+    case NetKey::GroupMail: return &s.groupMail;
+    case NetKey::AutoIdList: return &s.autoIdList;
+    case NetKey::AutoBoards: return &s.autoBoardList;
+    case NetKey::SignAlign: return &s.signAlign;
+    case NetKey::FooterOn: return &s.footerOn[At(index)];
+    default: return nullptr;
+    }
+}
 
 // The first byte of a value read as a decimal digit.
 std::optional<int> LeadingDigit(std::string_view value)
@@ -39,38 +118,159 @@ std::optional<int> LeadingDigit(std::string_view value)
 
 std::string OnOff(bool on) { return on ? "ON" : "OFF"; }
 
-std::vector<std::string> DialogNetLines(const RegistrationValues& v, bool change)
+// Sets a key's value from its stored text; false when the text sets
+// nothing.
+bool Assign(const NetKeyDef& def, std::string_view stored, NetSettings& s)
 {
-    bool hasHeaders = hosts::UsesListHeaders(v.hostType);
-    bool hasSwitches = change ? hasHeaders : v.hostType == app::HostType::BigModel;
-    std::vector<std::string> lines{"Net_nm:" + v.name};
-    if (hasHeaders) {
-        for (int k = 0; k < 8; ++k) {
-            const std::string& header = v.listHeader[static_cast<std::size_t>(k)];
-            bool useDefault = change && header.empty();
-            lines.push_back(kHeaderKeys[k] +
-                            (useDefault ? hosts::BigModelDefaultHeaders()[static_cast<std::size_t>(k)] : header));
+    switch (def.kind) {
+    case NetKind::Name: return false;
+    case NetKind::Header:
+    case NetKind::Text:
+    case NetKind::File: *TextOf(s, def.key, def.index) = std::string(stored); return true;
+    case NetKind::Host:
+        if (std::optional<app::HostType> host = ParseHostType(stored)) {
+            s.hostType = *host;
+            return true;
         }
+        return false;
+    case NetKind::Folder: {
+        const std::size_t slash = stored.rfind('/');
+        s.logDir = slash == std::string_view::npos ? std::string() : std::string(stored.substr(0, slash + 1));
+        s.logMask = std::string(slash == std::string_view::npos ? stored : stored.substr(slash + 1));
+        return true;
     }
-    lines.push_back("HOSTTY:" + std::to_string(app::HostNumber(v.hostType)));
-    lines.push_back("TOPMEN:" + v.topMenuMark);
-    lines.push_back("Logfdr:" + v.logFolder);
-    lines.push_back("Upfile:" + v.uploadFile);
-    lines.push_back("Handle:" + v.handle);
-    if (hasSwitches) {
-        lines.push_back("Readmd:" + OnOff(v.memberReadMode));
-        lines.push_back("Dhmail:" + OnOff(v.groupMail));
+    case NetKind::Quoting: {
+        const int n = LeadingDigit(stored).value_or(0);
+        if (n > 2) return false;
+        s.coprSel = n;
+        return true;
+    }
+    case NetKind::Digit:
+        if (std::optional<int> n = LeadingDigit(stored)) {
+            *NumberOf(s, def.key, def.index) = *n;
+            return true;
+        }
+        return false;
+    case NetKind::OnIsZero: *NumberOf(s, def.key, def.index) = stored == "ON" ? 0 : 1; return true;
+    case NetKind::OnIsOne: *NumberOf(s, def.key, def.index) = stored == "ON" ? 1 : 0; return true;
+    case NetKind::OffIsZero: *NumberOf(s, def.key, def.index) = stored == "OFF" ? 0 : 1; return true;
+    }
+    return false;
+}
+
+// What an empty value of the key stands for when a file is read.
+std::string Blank(const NetKeyDef& def, const std::string& appPath)
+{
+    switch (def.kind) {
+    case NetKind::Header: return hosts::BigModelDefaultHeaders()[At(def.index)];
+    case NetKind::File:
+    case NetKind::Folder: return appPath + def.blank;
+    default: return {};
+    }
+}
+
+// ---- Writers ----
+
+// The networks a writer writes a key for.
+enum class For { All, HeaderHosts, BigModel };
+
+struct WrittenKey {
+    NetKey key;
+    int index = 0;
+    For when = For::All;
+};
+
+// The keys of a writer, in the order it writes them; an empty header is
+// written as the BIG-Model default when blankHeaders is set.
+struct Writer {
+    std::vector<WrittenKey> keys;
+    bool blankHeaders;
+};
+
+std::vector<WrittenKey> Headers()
+{
+    std::vector<WrittenKey> keys;
+    for (int k = 0; k < 8; ++k) keys.push_back({NetKey::ListHeader, k, For::HeaderHosts});
+    return keys;
+}
+
+std::vector<WrittenKey> Joined(std::initializer_list<std::vector<WrittenKey>> parts)
+{
+    std::vector<WrittenKey> keys;
+    for (const std::vector<WrittenKey>& part : parts) keys.insert(keys.end(), part.begin(), part.end());
+    return keys;
+}
+
+const Writer& NetFileWriter()
+{
+    static const Writer writer{Joined({{{NetKey::NetName}, {NetKey::HostType}},
+                                       Headers(),
+                                       {{NetKey::ReadMode, 0, For::HeaderHosts},
+                                        {NetKey::GroupMail, 0, For::HeaderHosts},
+                                        {NetKey::LogFolder},
+                                        {NetKey::UploadFile},
+                                        {NetKey::Handle},
+                                        {NetKey::CoprSel},
+                                        {NetKey::TopMenu},
+                                        {NetKey::SignAlign},
+                                        {NetKey::SignText, 0},
+                                        {NetKey::SignText, 1},
+                                        {NetKey::SignText, 2},
+                                        {NetKey::SignText, 3},
+                                        {NetKey::FooterOn, 0},
+                                        {NetKey::FooterOn, 1},
+                                        {NetKey::FooterOn, 2}}}),
+                               true};
+    return writer;
+}
+
+// The registration dialogs; the view-and-change dialog writes the two
+// switches for ピディウス too, and empty headers as the defaults.
+const Writer& DialogWriter(bool change)
+{
+    auto make = [](For switches, bool blankHeaders) {
+        return Writer{Joined({{{NetKey::NetName}},
+                              Headers(),
+                              {{NetKey::HostType},
+                               {NetKey::TopMenu},
+                               {NetKey::LogFolder},
+                               {NetKey::UploadFile},
+                               {NetKey::Handle},
+                               {NetKey::ReadMode, 0, switches},
+                               {NetKey::GroupMail, 0, switches}}}),
+                      blankHeaders};
+    };
+    static const Writer add = make(For::BigModel, false);
+    static const Writer view = make(For::HeaderHosts, true);
+    return change ? view : add;
+}
+
+std::vector<std::string> Lines(const Writer& writer, const std::string& name, const NetSettings& s)
+{
+    std::vector<std::string> lines;
+    for (const WrittenKey& k : writer.keys) {
+        if (k.when == For::HeaderHosts && !hosts::UsesListHeaders(s.hostType)) continue;
+        if (k.when == For::BigModel && s.hostType != app::HostType::BigModel) continue;
+        const NetKeyDef& def = Def(k.key, k.index);
+        std::string value = k.key == NetKey::NetName ? name : NetValue(s, k.key, k.index);
+        if (def.kind == NetKind::Header && value.empty() && writer.blankHeaders) value = Blank(def, {});
+        lines.push_back(def.text + value);
     }
     return lines;
+}
+
+bool Writes(const Writer& writer, NetKey key)
+{
+    return std::any_of(writer.keys.begin(), writer.keys.end(), [key](const WrittenKey& k) { return k.key == key; });
 }
 
 } // namespace
 
 NetLine ParseNetLine(std::string_view line)
 {
-    for (const KeyDef& def : kKeys) {
-        if (line.substr(0, def.text.size()) == def.text)
-            return NetLine{def.key, def.index, line.substr(def.text.size())};
+    for (const NetKeyDef& def : kKeys) {
+        const std::string_view text = def.text;
+        if (line.substr(0, text.size()) == text) return NetLine{def.key, def.index, line.substr(text.size())};
     }
     return NetLine{};
 }
@@ -87,60 +287,49 @@ std::optional<app::HostType> ParseHostType(std::string_view value)
     return app::HostFromNumber(n);
 }
 
+NetSettings DefaultNetSettings()
+{
+    NetSettings s;
+    for (const NetKeyDef& def : kKeys) Assign(def, def.def, s);
+    return s;
+}
+
+std::string DefaultUploadFileName() { return Def(NetKey::UploadFile, 0).blank; }
+
+std::string NetValue(const NetSettings& s, NetKey key, int index)
+{
+    const NetKeyDef& def = Def(key, index);
+    switch (def.kind) {
+    case NetKind::Name: return {};
+    case NetKind::Header:
+    case NetKind::Text:
+    case NetKind::File: return *TextOf(s, key, index);
+    case NetKind::Host: return std::to_string(app::HostNumber(s.hostType));
+    case NetKind::Folder: return s.logDir + s.logMask;
+    case NetKind::Quoting:
+    case NetKind::Digit: return std::to_string(*NumberOf(s, key, index));
+    case NetKind::OnIsZero: return OnOff(*NumberOf(s, key, index) == 0);
+    case NetKind::OnIsOne: return OnOff(*NumberOf(s, key, index) == 1);
+    case NetKind::OffIsZero: return OnOff(*NumberOf(s, key, index) != 0);
+    }
+    return {};
+}
+
+void SetNetValue(NetSettings& settings, NetKey key, int index, std::string_view stored)
+{
+    Assign(Def(key, index), stored, settings);
+}
+
 NetReadReport ReadNetSettings(const std::vector<std::string>& lines, const std::string& appPath, NetSettings& s)
 {
     NetReadReport report;
     for (const std::string& line : lines) {
-        NetLine l = ParseNetLine(line);
-        const std::string value(l.value);
-        switch (l.key) {
-        case NetKey::ListHeader:
-            s.listHeader[static_cast<std::size_t>(l.index)] =
-                value.empty() ? hosts::BigModelDefaultHeaders()[static_cast<std::size_t>(l.index)] : value;
-            break;
-        case NetKey::HostType:
-            if (std::optional<app::HostType> host = ParseHostType(value)) {
-                s.hostType = *host;
-                report.hostTypeValid = true;
-            } else {
-                report.hostTypeValid = false;
-            }
-            break;
-        case NetKey::TopMenu: s.topMenuMark = value; break;
-        case NetKey::Handle: s.handle = value; break;
-        case NetKey::UploadFile: s.uploadFile = value.empty() ? appPath + "ROREDUZ.TXT" : value; break;
-        case NetKey::LogFolder:
-            if (value.empty()) {
-                s.logMask = "*.LOG";
-                s.logDir = appPath;
-            } else {
-                std::size_t slash = value.rfind('/');
-                s.logDir = slash == std::string::npos ? std::string() : value.substr(0, slash + 1);
-                s.logMask = slash == std::string::npos ? value : value.substr(slash + 1);
-            }
-            break;
-        case NetKey::CoprSel: {
-            int n = LeadingDigit(value).value_or(0);
-            if (n <= 2) {
-                s.coprSel = n;
-                report.coprSelSet = true;
-            }
-            break;
-        }
-        case NetKey::ReadMode: s.readModeSysop = value == "ON" ? 0 : 1; break;
-        case NetKey::GroupMail: s.groupMail = value == "ON" ? 1 : 0; break;
-        case NetKey::AutoIdList: s.autoIdList = value == "OFF" ? 0 : 1; break;
-        case NetKey::AutoBoards: s.autoBoardList = value == "OFF" ? 0 : 1; break;
-        case NetKey::SignAlign:
-            if (std::optional<int> n = LeadingDigit(value)) s.signAlign = *n;
-            break;
-        case NetKey::SignText: s.signText[static_cast<std::size_t>(l.index)] = value; break;
-        case NetKey::FooterOn:
-            if (std::optional<int> n = LeadingDigit(value)) s.footerOn[static_cast<std::size_t>(l.index)] = *n;
-            break;
-        case NetKey::NetName:
-        case NetKey::None: break;
-        }
+        const NetLine l = ParseNetLine(line);
+        if (l.key == NetKey::None) continue;
+        const NetKeyDef& def = Def(l.key, l.index);
+        const bool set = Assign(def, l.value.empty() ? Blank(def, appPath) : std::string(l.value), s);
+        if (def.kind == NetKind::Host) report.hostTypeValid = set;
+        if (def.kind == NetKind::Quoting && set) report.coprSelSet = true;
     }
     return report;
 }
@@ -153,23 +342,22 @@ ViewedNetSettings ReadNetSettingsForView(const std::vector<std::string>& lines, 
         NetLine l = ParseNetLine(line);
         if (l.key == NetKey::HostType) v.hostType = ParseHostType(l.value);
     }
-    bool ownHeaders = v.hostType && hosts::UsesListHeaders(*v.hostType);
+    NetSettings& s = v.values;
+    s.listHeader = hosts::BigModelDefaultHeaders();
+    s.readModeSysop = 0;
+    s.groupMail = 1;
+    const bool ownHeaders = v.hostType && hosts::UsesListHeaders(*v.hostType);
     for (const std::string& line : lines) {
         NetLine l = ParseNetLine(line);
-        const std::string value(l.value);
         switch (l.key) {
-        case NetKey::Handle: v.handle = value; break;
-        case NetKey::UploadFile: v.uploadFile = value; break;
-        case NetKey::LogFolder: v.logFolder = value; break;
-        case NetKey::TopMenu: v.topMenuMark = value; break;
+        case NetKey::Handle:
+        case NetKey::UploadFile:
+        case NetKey::LogFolder:
+        case NetKey::TopMenu: SetNetValue(s, l.key, l.index, l.value); break;
         case NetKey::ListHeader:
-            if (ownHeaders) v.listHeader[static_cast<std::size_t>(l.index)] = value;
-            break;
         case NetKey::ReadMode:
-            if (ownHeaders) v.memberReadMode = value == "ON";
-            break;
         case NetKey::GroupMail:
-            if (ownHeaders) v.groupMail = value == "ON";
+            if (ownHeaders) SetNetValue(s, l.key, l.index, l.value);
             break;
         default: break;
         }
@@ -177,50 +365,27 @@ ViewedNetSettings ReadNetSettingsForView(const std::vector<std::string>& lines, 
     return v;
 }
 
-std::vector<std::string> AddDialogNetLines(const RegistrationValues& values) { return DialogNetLines(values, false); }
+std::vector<std::string> AddDialogNetLines(const std::string& name, const NetSettings& values)
+{
+    return Lines(DialogWriter(false), name, values);
+}
 
-std::vector<std::string> ChangeDialogNetLines(const RegistrationValues& values) { return DialogNetLines(values, true); }
+std::vector<std::string> ChangeDialogNetLines(const std::string& name, const NetSettings& values)
+{
+    return Lines(DialogWriter(true), name, values);
+}
 
 std::vector<std::string> NetFileWriteLines(const app::Shared& g)
 {
-    std::vector<std::string> lines{"Net_nm:" + app::TrimBlanks(g.gNetName),
-                                   "HOSTTY:" + std::to_string(app::HostNumber(g.gNet.hostType))};
-    if (hosts::UsesListHeaders(g.gNet.hostType)) {
-        for (int k = 0; k < 8; ++k) {
-            const std::string& header = g.gNet.listHeader[static_cast<std::size_t>(k)];
-            lines.push_back(kHeaderKeys[k] +
-                            (header.empty() ? hosts::BigModelDefaultHeaders()[static_cast<std::size_t>(k)] : header));
-        }
-        lines.push_back("Readmd:" + OnOff(g.gNet.readModeSysop == 0));
-        lines.push_back("Dhmail:" + OnOff(g.gNet.groupMail == 1));
-    }
-    lines.push_back("Logfdr:" + g.gNet.logDir + g.gNet.logMask);
-    lines.push_back("Upfile:" + g.gNet.uploadFile);
-    lines.push_back("Handle:" + g.gNet.handle);
-    lines.push_back("CoprSe:" + std::to_string(g.gNet.coprSel));
-    lines.push_back("TOPMEN:" + g.gNet.topMenuMark);
-    lines.push_back("SIGN_SEE:" + std::to_string(g.gNet.signAlign));
-    lines.push_back("SIGN_MOJI1:" + g.gNet.signText[0]);
-    lines.push_back("SIGN_MOJI2:" + g.gNet.signText[1]);
-    lines.push_back("SIGN_MOJI3:" + g.gNet.signText[2]);
-    lines.push_back("SIGN_MOJI4:" + g.gNet.signText[3]);
-    lines.push_back("FUTER1:" + std::to_string(g.gNet.footerOn[0]));
-    lines.push_back("FUTER2:" + std::to_string(g.gNet.footerOn[1]));
-    lines.push_back("FUTER3:" + std::to_string(g.gNet.footerOn[2]));
-    return lines;
+    return Lines(NetFileWriter(), app::TrimBlanks(g.gNetName), g.gNet);
 }
 
 std::vector<std::string> WithCarriedLines(std::vector<std::string> own, const std::vector<std::string>& oldLines,
                                           NetWriter writer)
 {
-    for (const std::string& line : oldLines) {
-        NetKey key = ParseNetLine(line).key;
-        bool carried = key == NetKey::None || key == NetKey::AutoIdList || key == NetKey::AutoBoards;
-        if (writer == NetWriter::Dialog)
-            carried = carried || key == NetKey::CoprSel || key == NetKey::SignAlign || key == NetKey::SignText ||
-                      key == NetKey::FooterOn;
-        if (carried) own.push_back(line);
-    }
+    const Writer& w = writer == NetWriter::Dialog ? DialogWriter(false) : NetFileWriter();
+    for (const std::string& line : oldLines)
+        if (!Writes(w, ParseNetLine(line).key)) own.push_back(line);
     return own;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +17,9 @@ namespace network {
 
 // The settings file of a network (base name & ".NET" in "TMNETSET"): one
 // key-and-value line per setting, the key with its colon directly followed
-// by the value, which is never trimmed. Keys are 7 bytes long, except
-// "SIGN_SEE:" (9) and "SIGN_MOJI1:" to "SIGN_MOJI4:" (11).
+// by the value, which is never trimmed. Each key is declared once, with its
+// kind and default, in the table of NetSettings.cpp that reads, normalises
+// and writes it.
 
 enum class NetKey {
     None,       // a line that matches no key
@@ -56,6 +56,18 @@ std::optional<app::HostType> ParseHostType(std::string_view value);
 
 using app::NetSettings;
 
+// The settings of a network before its file sets any: each key's default.
+NetSettings DefaultNetSettings();
+// The file name an empty "Upfile:" stands for, in the program folder.
+std::string DefaultUploadFileName();
+
+// One key's value as the file holds it (the name of "Net_nm:" is not part
+// of the settings), and the value of a stored text, as it stands (an empty
+// value keeps no default; a host number or digit that is none keeps the
+// value in force).
+std::string NetValue(const NetSettings& settings, NetKey key, int index = 0);
+void SetNetValue(NetSettings& settings, NetKey key, int index, std::string_view stored);
+
 // What reading a file found besides the values.
 struct NetReadReport {
     bool hostTypeValid = true; // false when the last "HOSTTY:" line names no host 0 to 7
@@ -70,42 +82,26 @@ NetReadReport ReadNetSettings(const std::vector<std::string>& lines, const std::
 
 // What the view-and-change command shows of a registered network's file.
 struct ViewedNetSettings {
-    std::string handle;
-    std::string uploadFile;
-    std::string logFolder; // folder and mask, still joined
-    std::string topMenuMark;
     std::optional<app::HostType> hostType; // nothing when "HOSTTY:" names no host 0 to 7
-    hosts::ListHeaders listHeader = hosts::BigModelDefaultHeaders();
-    bool memberReadMode = true; // "Readmd:ON"
-    bool groupMail = true;      // "Dhmail:ON"
+    // The handle, upload file, log folder and mask, end-of-read marker as
+    // they stand; headers starting from the BIG-Model defaults, member read
+    // mode and broadcast mail on unless the file says otherwise.
+    NetSettings values;
 };
 // Reads the keys the view-and-change dialog shows. The headers, "Readmd:"
 // and "Dhmail:" count only for a network of host 0 or 1 (by the file's own
-// "HOSTTY:", or fallbackHost when it has none); the headers start from the
-// BIG-Model defaults and an empty header value is kept empty.
+// "HOSTTY:", or fallbackHost when it has none); an empty header value is
+// kept empty.
 ViewedNetSettings ReadNetSettingsForView(const std::vector<std::string>& lines, app::HostType fallbackHost);
-
-// What the registration dialogs write.
-struct RegistrationValues {
-    std::string name;
-    app::HostType hostType = app::HostType::BigModel;
-    hosts::ListHeaders listHeader;
-    std::string topMenuMark;
-    std::string logFolder;
-    std::string uploadFile;
-    std::string handle;
-    bool memberReadMode = true;
-    bool groupMail = true;
-};
 
 // The lines of the add dialog: "Net_nm:", [host 0 or 1: the eight headers as
 // they are], "HOSTTY:", "TOPMEN:", "Logfdr:", "Upfile:", "Handle:", [host 0:
 // "Readmd:", "Dhmail:"].
-std::vector<std::string> AddDialogNetLines(const RegistrationValues& values);
+std::vector<std::string> AddDialogNetLines(const std::string& name, const NetSettings& values);
 // The lines of the view-and-change dialog: as the add dialog, but an empty
 // header is written as the BIG-Model default and "Readmd:" / "Dhmail:"
 // follow for hosts 0 and 1.
-std::vector<std::string> ChangeDialogNetLines(const RegistrationValues& values);
+std::vector<std::string> ChangeDialogNetLines(const std::string& name, const NetSettings& values);
 // The lines of NET_FILE_WRITE, from the active network's values.
 std::vector<std::string> NetFileWriteLines(const app::Shared& g);
 

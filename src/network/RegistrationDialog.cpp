@@ -4,7 +4,6 @@
 #include "app/Sjis.h"
 #include "app/TextFile.h"
 #include "network/FILTER.h"
-#include "network/File_Cfg.h"
 #include "network/HostTable.h"
 
 namespace network {
@@ -110,19 +109,31 @@ bool RegistrationDialog::Validate()
     return false;
 }
 
-RegistrationValues RegistrationDialog::Values() const
+NetSettings RegistrationDialog::Values() const
 {
-    RegistrationValues v;
-    v.name = Text1.Text();
+    NetSettings v;
     v.hostType = draft_.hostType;
     v.listHeader = draft_.listHeader;
     v.topMenuMark = Text3.Text();
-    v.logFolder = Text8.Text();
+    SetNetValue(v, NetKey::LogFolder, 0, Text8.Text());
     v.uploadFile = Text2.Text();
     v.handle = Text6.Text();
-    v.memberReadMode = Option3.Value();
-    v.groupMail = Option1.Value();
+    v.readModeSysop = Option3.Value() ? 0 : 1; // 標準(ﾒﾝﾊﾞｰ) or 特殊(SYSOP)
+    v.groupMail = Option1.Value() ? 1 : 0;
     return v;
+}
+
+void RegistrationDialog::SetValues(const NetSettings& v)
+{
+    Text6.SetText(v.handle);
+    Text2.SetText(v.uploadFile);
+    Text8.SetText(NetValue(v, NetKey::LogFolder));
+    Text3.SetText(v.topMenuMark);
+    draft_.hostType = v.hostType;
+    draft_.listHeader = v.listHeader;
+    (v.readModeSysop == 0 ? Option3 : Option4).SetValue(true);
+    (v.groupMail == 1 ? Option1 : Option2).SetValue(true);
+    ChooseHost(v.hostType);
 }
 
 void RegistrationDialog::ShowFramesFor(app::HostType host)
@@ -145,7 +156,7 @@ void RegistrationDialog::SetHeaderState(app::HostType host)
 void RegistrationDialog::ReturnToList()
 {
     Unload();
-    app_.form<File_Cfg>();
+    if (returnToList) returnToList();
 }
 
 void RegistrationDialog::Command3_Click()
@@ -176,7 +187,7 @@ void RegistrationDialog::Command4_Click()
     options.filter = kTextFilter;
     options.filterIndex = 1;
     options.initDir = StartFolderOf(Text2.Text());
-    options.fileName = "ROREDUZ.TXT";
+    options.fileName = DefaultUploadFileName();
     options.flags = ui::kOfnHideReadOnly;
     std::optional<std::string> path = app_.platform().ShowOpen(options);
     if (!path) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -71,6 +72,13 @@ public:
     // The host program of the host choice; nothing while none is chosen.
     std::optional<app::HostType> ChosenHost() const { return app::HostFromNumber(Combo1.ListIndex()); }
     void ChooseHost(app::HostType host) { Combo1.SetListIndex(app::HostNumber(host)); }
+    // Fills the fields, the draft and the host choice from a network's
+    // settings.
+    void SetValues(const NetSettings& values);
+
+    // Shows the network list again, read afresh; told by the list that
+    // opens the dialog.
+    std::function<void()> returnToList;
 
     // What the board-header test works on.
     ui::Form& Window() override { return *this; }
@@ -83,13 +91,14 @@ protected:
     // Name given and upload path not a folder; otherwise the user is told
     // and the field in question gets the focus.
     bool Validate();
-    // The fields and drafts, as the writers take them.
-    RegistrationValues Values() const;
+    // The fields and the draft, as the writers take them (the name is
+    // Text1).
+    NetSettings Values() const;
     // Shows the frames the chosen host offers.
     void ShowFramesFor(app::HostType host);
     // The header-state text of the headers being edited for a host 0 or 1.
     void SetHeaderState(app::HostType host);
-    // Closes the dialog and shows the network list again, read afresh.
+    // Closes the dialog and shows the network list again (returnToList).
     void ReturnToList();
 
     app::Application& app_;

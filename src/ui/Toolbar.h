@@ -31,6 +31,13 @@ public:
 
     int Count() const { return static_cast<int>(buttons_.size()); }
     const ToolButton& Button(int index) const { return buttons_.at(static_cast<std::size_t>(index - 1)); }
+    // The index of the button with the key; 0 when there is none.
+    int IndexOf(const std::string& key) const
+    {
+        for (int i = 1; i <= Count(); ++i)
+            if (!Button(i).separator && Button(i).key == key) return i;
+        return 0;
+    }
 
     void SetButtonEnabled(int index, bool enabled) { Set(index, &ToolButton::enabled, enabled); }
     void SetButtonMixed(int index, bool mixed) { Set(index, &ToolButton::mixed, mixed); }

@@ -4,7 +4,6 @@
 
 #include "app/Application.h"
 #include "app/MDIForm1.h"
-#include "app/ToolState.h"
 #include "viewer/MessageViewer.h"
 #include "viewer/ResponseTree.h"
 
@@ -23,9 +22,7 @@ void MakeCurrent(Application& app, MessageViewer& viewer, int m)
     app::MDIForm1& mdi = app.main();
     g.gViewMode = m;
     for (int i = 0; i < 3; ++i) mdi.MODE_SELECT[i].SetChecked(i == m);
-    (m == 0 ? app::TOOL_PRESS_A1 : app::TOOL_RELEASE_A1)(app);
-    (m == 1 ? app::TOOL_PRESS_A2 : app::TOOL_RELEASE_A2)(app);
-    (m == 2 ? app::TOOL_PRESS_A3 : app::TOOL_RELEASE_A3)(app);
+    app.commands.MODE.PressButton(m);
     for (int i = 0; i < 3; ++i) viewer.TitleList(i).SetVisible(i == m);
     for (int i = 0; i < 3; ++i) viewer.Pane(i).SetVisible(i == m);
 

@@ -53,13 +53,13 @@ void Form1::Form_Activate()
     std::vector<app::MissingId> ids;
     if (g.gNet.autoIdList == 1 && app_.hooks.ADD_ID) {
         const TitleHandles handles(HostOf(g), Items(Combo1));
-        for (const std::string& id : UnknownIds(Items(List7), knownIds_)) ids.push_back(handles.Offer(id));
+        for (const std::string& id : UnknownIds(senders.Items(), knownIds_)) ids.push_back(handles.Offer(id));
     }
     if (g.gNet.autoBoardList == 1) {
         if (!boardFileError_.empty()) {
             app_.MsgBox(network::kBoardFileUnreadable + boardFileError_, ui::kMbExclamation, app::kGuidanceTitle);
         } else {
-            OfferBoards(UnknownBoards(HostOf(g), Items(List3), knownBoards_));
+            OfferBoards(UnknownBoards(HostOf(g), boardEntries.Items(), knownBoards_));
         }
     }
     OfferIds(ids);

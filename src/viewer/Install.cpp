@@ -10,7 +10,7 @@ void InstallViewer(app::Application& app)
 {
     app.hooks.Form1 = [&app]() -> ui::Form& { return app.form<Form1>(); };
     app.hooks.K_FORM = [&app]() -> ui::Form& { return app.form<K_FORM>(); };
-    app.hooks.MODE_SELECT_Click = [&app](int index) { viewer::MODE_SELECT_Click(app, index); };
+    app.commands.MODE.SetAction([&app](int index) { viewer::MODE_SELECT_Click(app, index); });
 }
 
 } // namespace viewer

@@ -2,7 +2,6 @@
 
 #include "app/Application.h"
 #include "app/MDIForm1.h"
-#include "app/ToolState.h"
 #include "ui/Cp932.h"
 #include "viewer/ViewEndMarks.h"
 
@@ -42,12 +41,6 @@ MessageViewer::MessageViewer(app::Application& app, std::string name, bool searc
         pane->SetScrollBars(2);
     }
     Command4.SetDefault(true);
-    List3.SetSorted(true);
-    List7.SetSorted(true);
-    for (ui::ListBox* list : {&List3, &List7}) {
-        list->Move(0, 0, 20, 10);
-        list->SetVisible(false);
-    }
     int tab = 0;
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&Command4, &Command3, &Command1, &Command2, &Command5, &Command6, &Text1,
@@ -81,28 +74,18 @@ void MessageViewer::Form_Load()
     // is installed its button stays off.
     for (ui::CommandButton* b : {&Command1, &Command2, &Command5, &Command6}) b->SetEnabled(b->onClick != nullptr);
 
-    app::MDIForm1& mdi = app_.main();
-    mdi.File_Close.SetEnabled(true);
-    app::TOOL_ENABLE_CLOSE(app_);
-    mdi.File_Open.SetEnabled(false);
-    app::TOOL_DISABLE_OPEN(app_);
-    mdi.Exit.SetEnabled(false);
-    mdi.CLIP_COPY.SetEnabled(true);
-    mdi.Board_Sel.SetEnabled(false);
-    app::TOOL_DISABLE_BOARD(app_);
-    mdi.Mail_Id.SetEnabled(false);
-    app::TOOL_DISABLE_MAIL(app_);
-    mdi.Set.SetEnabled(false);
-    app::TOOL_DISABLE_NET(app_);
-    mdi.TITLE_MN.SetEnabled(static_cast<bool>(app_.hooks.TITLE_MN_Click));
-    if (search_) {
-        mdi.FIND_MN.SetEnabled(false);
-        app::TOOL_DISABLE_FIND(app_);
-    }
-    mdi.TOPEND[0].SetEnabled(true);
-    mdi.TOPEND[1].SetEnabled(true);
-    app::TOOL_ENABLE_UP(app_);
-    app::TOOL_ENABLE_DOWN(app_);
+    app::Commands& c = app_.commands;
+    c.File_Close.SetEnabled(true);
+    c.File_Open.SetEnabled(false);
+    c.Exit.SetMenuEnabled(false); // the exit button stays usable
+    c.CLIP_COPY.SetEnabled(true);
+    c.Board_Sel.SetEnabled(false);
+    c.Mail_Id.SetEnabled(false);
+    c.Set.SetEnabled(false);
+    c.TITLE_MN.SetEnabledIfAvailable(true);
+    if (search_) c.FIND_MN.SetEnabled(false);
+    c.TOPEND[0].SetEnabled(true);
+    c.TOPEND[1].SetEnabled(true);
 }
 
 void MessageViewer::Form_Resize()
@@ -131,16 +114,11 @@ void MessageViewer::Form_Resize()
 
 void MessageViewer::Form_Unload(int&)
 {
-    app::MDIForm1& mdi = app_.main();
-    if (search_) {
-        mdi.FIND_MN.SetEnabled(true);
-        app::TOOL_ENABLE_FIND(app_);
-    }
-    mdi.TITLE_MN.SetEnabled(false);
-    mdi.TOPEND[0].SetEnabled(false);
-    mdi.TOPEND[1].SetEnabled(false);
-    app::TOOL_DISABLE_UP(app_);
-    app::TOOL_DISABLE_DOWN(app_);
+    app::Commands& c = app_.commands;
+    if (search_) c.FIND_MN.SetEnabled(true);
+    c.TITLE_MN.SetEnabled(false);
+    c.TOPEND[0].SetEnabled(false);
+    c.TOPEND[1].SetEnabled(false);
     if (search_) app_.g.gSearchViewOpen = 0;
 }
 

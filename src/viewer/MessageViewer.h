@@ -11,6 +11,7 @@
 #include "ui/Label.h"
 #include "ui/ListControl.h"
 #include "ui/TextBox.h"
+#include "viewer/SortedTexts.h"
 
 namespace app {
 class Application;
@@ -39,9 +40,10 @@ public:
     ui::CommandButton Command3{*this, "Command3", "前"};
     ui::CommandButton Command4{*this, "Command4", "後"};
 
-    // Hidden lists the read fills, for the offer of missing boards and IDs.
-    ui::ListBox List3{*this, "List3"}; // board entries of the log (sorted)
-    ui::ListBox List7{*this, "List7"}; // senders of the log (sorted)
+    // What the read gathers for the offer of missing boards and IDs (once
+    // the hidden list boxes List3 and List7).
+    SortedTexts boardEntries; // List3: the board entries of the log
+    SortedTexts senders;      // List7: the sender of each message of the log
 
     void Form_Load() override;
     void Form_Resize() override;
@@ -67,8 +69,8 @@ public:
 
     // What the log read and the search fill in.
     ui::Form& Window() override { return *this; }
-    void AddBoardEntries(std::vector<std::string> items) override { List3.AddItems(std::move(items)); }
-    void AddSenders(std::vector<std::string> ids) override { List7.AddItems(std::move(ids)); }
+    void AddBoardEntries(std::vector<std::string> items) override { boardEntries.AddAll(std::move(items)); }
+    void AddSenders(std::vector<std::string> ids) override { senders.AddAll(std::move(ids)); }
     void AddTitles(std::vector<std::string> titleLines) override;
     void SelectBoardOrderEntry(int position) override { Combo2.SetListIndex(position); }
     void SelectAccessOrderEntry(int message) override { Combo1.SetListIndex(message); }

@@ -67,8 +67,8 @@ TEST_F(CfgSetTest, TheSettingsMenuOpensAFreshDialogEachTime)
         EXPECT_EQ(dlg.Text1.Text(), ">");
         dlg.userClose();
     });
-    app->main().CFG_Click();
-    app->main().CFG_Click();
+    app->commands.CFG.Run();
+    app->commands.CFG.Run();
     EXPECT_EQ(platform.modalsRun, (std::vector<std::string>{"CFG_SET", "CFG_SET"}));
     EXPECT_EQ(app->g.gQuoteMark, ">");
 }

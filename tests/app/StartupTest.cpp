@@ -95,10 +95,10 @@ TEST_F(StartupTest, ToolbarClickRunsTheHandlerOfItsKey)
     Launch();
     MDIForm1& mdi = app->main();
     std::vector<std::string> calls;
-    app->hooks.File_Open_click = [&] { calls.push_back("open"); };
-    app->hooks.MODE_SELECT_Click = [&](int i) { calls.push_back("mode" + std::to_string(i)); };
-    app->hooks.FIND_MN_Click = [&] { calls.push_back("find"); };
-    app->hooks.LOG_CUT_Click = [&] { calls.push_back("logcut"); };
+    app->commands.File_Open.SetAction([&] { calls.push_back("open"); });
+    app->commands.MODE.SetAction([&](int i) { calls.push_back("mode" + std::to_string(i)); });
+    app->commands.FIND_MN.SetAction([&] { calls.push_back("find"); });
+    app->commands.LOG_CUT.SetAction([&] { calls.push_back("logcut"); });
     for (int i = 1; i <= mdi.Toolbar1.Count(); ++i) mdi.Toolbar1.SetButtonEnabled(i, true);
 
     mdi.Toolbar1.clickButton(1);

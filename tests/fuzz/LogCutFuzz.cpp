@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -22,6 +22,7 @@
 #include "app/Shared.h"
 #include "app/TextFile.h"
 #include "logread/CutLines.h"
+#include "logread/Grammars.h"
 #include "logread/LogCutter.h"
 #include "logread/LogFind.h"
 #include "logread/LogParser.h"

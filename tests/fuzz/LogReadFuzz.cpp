@@ -29,6 +29,7 @@
 #include "app/MDIForm1.h"
 #include "app/Sjis.h"
 #include "logread/File_IO.h"
+#include "logread/Grammars.h"
 #include "logread/LastReadPointer.h"
 #include "logread/LogParser.h"
 #include "network/File_Cfg.h"

@@ -224,8 +224,8 @@ TEST_F(ErikaKReadTest, ReadAndShow)
     ExpectTable(expected);
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(viewer.Combo1.List(static_cast<int>(i)), expected[i].title) << i;
-    EXPECT_EQ(Items(viewer.List3), kErikaBoards);
-    EXPECT_EQ(Items(viewer.List7),
+    EXPECT_EQ(viewer.boardEntries.Items(), kErikaBoards);
+    EXPECT_EQ(viewer.senders.Items(),
               (std::vector<std::string>{"ABC00012", "ABC00012", "PQR00005", "STU00006", "XYZ00034"}));
     EXPECT_FALSE(app->main().MODE.Enabled());
     EXPECT_FALSE(app->main().LOG_CUT.Enabled());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/Sjis.h"
+#include "logread/Grammars.h"
 #include "logread/LogParser.h"
 #include "network/HostTable.h"
 #include "support/LogFixture.h"

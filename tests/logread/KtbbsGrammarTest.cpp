@@ -98,8 +98,8 @@ TEST_F(KtbbsLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
                   {log.Offset(21), Title("MAIL    ", "", "TARO01", "たろう", "", "私信"), 2},
                   {log.Offset(27), Title("MAIL    ", "00005", "JIRO", "じろう", "", "メールの後"), 1},
               }));
-    EXPECT_EQ(Items(viewer.List3), (std::vector<std::string>{"FREE    ", "ＳＹＳＯＰ"}));
-    EXPECT_EQ(Items(viewer.List7), (std::vector<std::string>{"HANAKO", "JIRO", "SYSOP", "TARO01", "TARO01"}));
+    EXPECT_EQ(viewer.boardEntries.Items(), (std::vector<std::string>{"FREE    ", "ＳＹＳＯＰ"}));
+    EXPECT_EQ(viewer.senders.Items(), (std::vector<std::string>{"HANAKO", "JIRO", "SYSOP", "TARO01", "TARO01"}));
 
     // Each message runs to the next "Message" line, board line, delete
     // question or top menu; a mail shown in the board's text runs on.

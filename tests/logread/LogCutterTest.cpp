@@ -6,6 +6,7 @@
 #include "app/MDIForm1.h"
 #include "app/Sjis.h"
 #include "logread/CutLines.h"
+#include "logread/Grammars.h"
 #include "logread/LogCutter.h"
 #include "logread/LogParser.h"
 #include "network/HostTable.h"

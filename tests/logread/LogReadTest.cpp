@@ -156,11 +156,8 @@ TEST_F(LogReadTest, ReadFillsTheViewerAndSwitchesToTheLogOpenState)
     EXPECT_EQ(viewer->Combo2.ItemData(1), 1);
     EXPECT_EQ(viewer->Combo2.ListIndex(), 0);
     EXPECT_EQ(viewer->Combo1.ListIndex(), 0);
-    std::vector<std::string> boards, senders;
-    for (int i = 0; i < viewer->List3.ListCount(); ++i) boards.push_back(viewer->List3.List(i));
-    for (int i = 0; i < viewer->List7.ListCount(); ++i) senders.push_back(viewer->List7.List(i));
-    EXPECT_EQ(boards, (std::vector<std::string>{";AA      ", ";ZZ      "}));
-    EXPECT_EQ(senders, (std::vector<std::string>{"AAA00001", "AAA00001", "BBB00002"}));
+    EXPECT_EQ(viewer->boardEntries.Items(), (std::vector<std::string>{";AA      ", ";ZZ      "}));
+    EXPECT_EQ(viewer->senders.Items(), (std::vector<std::string>{"AAA00001", "AAA00001", "BBB00002"}));
 
     ExpectLogOpenMenus(true, true);
     EXPECT_EQ(app->main().StatusBar6.PanelText(5), "ｱｸｾｽ順");
@@ -177,14 +174,14 @@ TEST_F(LogReadTest, DisplayOrdersAndLogCutterFollowTheHost)
                  {HostType::Mash, true, false},
                  {HostType::ErikaK, false, false}};
     // Without their windows the display orders and the log cutter stay off.
-    app->hooks.LOG_CUT_Click = nullptr;
-    app->hooks.MODE_SELECT_Click = nullptr;
+    app->commands.LOG_CUT.ClearAction();
+    app->commands.MODE.ClearAction();
     logread::MenusAfterRead(*app);
     EXPECT_FALSE(app->main().LOG_CUT.Enabled());
     EXPECT_FALSE(app->main().MODE.Enabled());
     EXPECT_FALSE(app->main().Toolbar1.Button(11).enabled);
-    app->hooks.LOG_CUT_Click = [] {};
-    app->hooks.MODE_SELECT_Click = [](int) {};
+    app->commands.LOG_CUT.SetAction([] {});
+    app->commands.MODE.SetAction([](int) {});
     for (auto c : cases) {
         app->g.gNet.hostType = c.host;
         logread::MenusAfterRead(*app);
@@ -221,7 +218,7 @@ TEST_F(LogReadTest, ALogWithoutMessagesClosesTheViewerAgain)
 
     // A log of another host's layout gives no message either; commands
     // whose windows are not there stay off.
-    app->hooks.Board_Sel_Click = nullptr;
+    app->commands.Board_Sel.ClearAction();
     app->g.gNet.hostType = HostType::Ktbbs;
     WriteLog("b.LOG", Articles(3));
     platform.Answer(ui::kAnswerOk);
@@ -288,25 +285,32 @@ TEST_F(LogReadTest, TheProgressBarMovesByTimeAndTheScreenRepaintsThen)
         return seen;
     };
 
-    // A read quicker than the interval paints nothing on the way.
+    // A read quicker than the interval paints nothing on the way; once it
+    // has stopped, the bar stands where it stopped (the end of the log),
+    // for the next repaint to show.
+    const std::int64_t size = std::filesystem::file_size(LogDir() + "big.LOG");
     const ProgressSeen still = read(0);
     EXPECT_EQ(platform.doEvents, 0);
-    EXPECT_TRUE(still.values.empty());
+    EXPECT_EQ(still.values, std::vector<int>{static_cast<int>(size + 1)});
 
     // Each look at a clock that has moved on by the interval moves the bar
     // on, and the screen repaints right after.
     const ProgressSeen every = read(ui::ProgressPacer::kIntervalMs);
-    ASSERT_GE(every.values.size(), 3u);
-    EXPECT_EQ(platform.doEvents, static_cast<int>(every.values.size()));
+    ASSERT_GE(every.values.size(), 4u);
+    const std::size_t moves = every.values.size() - 1;
+    EXPECT_EQ(platform.doEvents, static_cast<int>(moves));
     for (std::size_t i = 0; i < every.values.size(); ++i) {
-        EXPECT_EQ(every.repaints[i], static_cast<int>(i)) << i;
+        if (i < moves) {
+            EXPECT_EQ(every.repaints[i], static_cast<int>(i)) << i;
+        }
         if (i > 0) {
             EXPECT_GT(every.values[i], every.values[i - 1]) << i;
         }
     }
+    EXPECT_EQ(every.values.back(), still.values.back());
     // Half the interval a look: every second look moves it.
     const ProgressSeen half = read(ui::ProgressPacer::kIntervalMs / 2);
-    EXPECT_EQ(half.values.size(), every.values.size() / 2);
+    EXPECT_EQ(half.values.size() - 1, moves / 2);
 }
 
 TEST_F(LogReadTest, TheLimitHoldsWhenOnePassRecordsTwoMessages)

@@ -272,8 +272,8 @@ TEST_F(MashReadTest, ReadAndShow)
     EXPECT_EQ(g.gMessages[3].boardName, ""); // mail has no long board name, whatever a read left before
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(viewer.Combo1.List(static_cast<int>(i)), expected[i].title) << i;
-    EXPECT_EQ(Items(viewer.List3), (std::vector<std::string>{"", "PC98", "SOFTWARE-DEV"}));
-    EXPECT_EQ(Items(viewer.List7),
+    EXPECT_EQ(viewer.boardEntries.Items(), (std::vector<std::string>{"", "PC98", "SOFTWARE-DEV"}));
+    EXPECT_EQ(viewer.senders.Items(),
               (std::vector<std::string>{"", "ABC00012", "ABC00012", "ABC00012", "NOHANDLE", "QRS00056", "XYZ00034"}));
     EXPECT_FALSE(app->main().MODE.Enabled());
     EXPECT_TRUE(app->main().LOG_CUT.Enabled());

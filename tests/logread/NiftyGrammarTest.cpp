@@ -115,10 +115,10 @@ TEST_F(NiftyLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
                            {log.Offset(25), titles[5], 4},
                            {log.Offset(30), titles[6], 1},
                        }));
-    EXPECT_EQ(Items(viewer.List3), (std::vector<std::string>{"FCOMM03 ", "ROOM05  ", "趣味の広場６"}));
+    EXPECT_EQ(viewer.boardEntries.Items(), (std::vector<std::string>{"FCOMM03 ", "ROOM05  ", "趣味の広場６"}));
     // The senders trimmed of blanks.
-    EXPECT_EQ(Items(viewer.List7), (std::vector<std::string>{"GAA01234", "GAA01234", "GAA01234", "GAB05678", "GAC00001",
-                                                             "GAD00002", "PFA0123"}));
+    EXPECT_EQ(viewer.senders.Items(), (std::vector<std::string>{"GAA01234", "GAA01234", "GAA01234", "GAB05678",
+                                                                "GAC00001", "GAD00002", "PFA0123"}));
 
     // Each message shows from its list line (an end line itself) to the
     // line before the next list line or prompt.

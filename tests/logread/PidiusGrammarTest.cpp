@@ -189,10 +189,11 @@ TEST_F(PidiusLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
                            {log.Offset(71), titles[8], 1},
                        }));
     // PROG ended a run of passed-over lines: no item for it.
-    EXPECT_EQ(Items(viewer.List3), (std::vector<std::string>{";FREE    "}));
+    EXPECT_EQ(viewer.boardEntries.Items(), (std::vector<std::string>{";FREE    "}));
     // The senders as cut, eight bytes each.
-    EXPECT_EQ(Items(viewer.List7), (std::vector<std::string>{"PID00001", "PID00001", "PID00002", "PID00002", "PID00003",
-                                                             "PID00004", "PID00005", "PID00005", "PID00006"}));
+    EXPECT_EQ(viewer.senders.Items(),
+              (std::vector<std::string>{"PID00001", "PID00001", "PID00002", "PID00002", "PID00003", "PID00004",
+                                        "PID00005", "PID00005", "PID00006"}));
 
     // Each message shows up to its end mark, without the body markers.
     auto text = [&](std::initializer_list<std::size_t> shown) {

@@ -80,8 +80,8 @@ TEST_F(RtbbsLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
                   {log.Offset(30), Title("MAIL    ", "", "TARO01", "たろう", "", "私信"), 2},
                   {log.Offset(39), Title("MAIL    ", "00014", "JIRO", "じろう", "", "メールの後"), 1},
               }));
-    EXPECT_EQ(Items(viewer.List3), (std::vector<std::string>{"FREE    ", "ＳＹＳＯＰ"}));
-    EXPECT_EQ(Items(viewer.List7), (std::vector<std::string>{"HANAKO", "JIRO", "SYSOP", "TARO01", "TARO01"}));
+    EXPECT_EQ(viewer.boardEntries.Items(), (std::vector<std::string>{"FREE    ", "ＳＹＳＯＰ"}));
+    EXPECT_EQ(viewer.senders.Items(), (std::vector<std::string>{"HANAKO", "JIRO", "SYSOP", "TARO01", "TARO01"}));
 
     EXPECT_EQ(ShownTexts(viewer),
               (std::vector<std::string>{Shown(lines, 2, 9), Shown(lines, 11, 18), Shown(lines, 21, 28),

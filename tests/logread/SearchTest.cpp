@@ -5,6 +5,7 @@
 
 #include "app/MDIForm1.h"
 #include "app/Sjis.h"
+#include "logread/Grammars.h"
 #include "logread/K_IO.h"
 #include "logread/LogFind.h"
 #include "network/HostTable.h"
@@ -25,9 +26,9 @@ protected:
     {
         LogFixture::SetUp();
         // The commands of the later writers, as if they were there.
-        app->hooks.Board_Sel_Click = [] {};
-        app->hooks.Mail_Id_Click = [] {};
-        app->hooks.MODE_SELECT_Click = [](int) {};
+        app->commands.Board_Sel.SetAction([] {});
+        app->commands.Mail_Id.SetAction([] {});
+        app->commands.MODE.SetAction([](int) {});
     }
 
     // A BIG-Model article on the running board.

@@ -96,8 +96,8 @@ TEST_F(VsLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
                   {log.Offset(19), Title("MAIL    ", "", "TARO01", "たろう", "", "私信"), 2},
                   {log.Offset(24), Title("MAIL    ", "00014", "JIRO", "じろう", "", "メールの後"), 1},
               }));
-    EXPECT_EQ(Items(viewer.List3), (std::vector<std::string>{"FREE    ", "管理室  "}));
-    EXPECT_EQ(Items(viewer.List7), (std::vector<std::string>{"HANAKO", "JIRO", "SYSOP", "TARO01", "TARO01"}));
+    EXPECT_EQ(viewer.boardEntries.Items(), (std::vector<std::string>{"FREE    ", "管理室  "}));
+    EXPECT_EQ(viewer.senders.Items(), (std::vector<std::string>{"HANAKO", "JIRO", "SYSOP", "TARO01", "TARO01"}));
 
     // The mail line ends nothing: the board message before it runs on to
     // the delete question.

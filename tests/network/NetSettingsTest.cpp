@@ -114,6 +114,54 @@ TEST(NetSettingsReadTest, MissingKeysKeepTheirValuesAndTheLastLineWins)
     EXPECT_TRUE(r.coprSelSet);
 }
 
+TEST(NetSettingsTableTest, DefaultsBeforeAnyNetwork)
+{
+    const NetSettings d = DefaultNetSettings();
+    EXPECT_EQ(d.hostType, HostType::BigModel);
+    EXPECT_EQ(d.signText,
+              (std::array<std::string, 4>{"フッター１行目", "フッター２行目", "TOMAL97", "フッター４行目"}));
+    EXPECT_EQ(d.footerOn, (std::array<int, 3>{1, 1, 1}));
+    EXPECT_EQ(d.signAlign, 1);
+    EXPECT_EQ(d.coprSel, 0);
+    EXPECT_EQ(d.readModeSysop, 0);
+    EXPECT_EQ(d.groupMail, 1);
+    EXPECT_EQ(d.autoIdList, 1);
+    EXPECT_EQ(d.autoBoardList, 1);
+    // Nothing names a folder or a file before a network does.
+    EXPECT_TRUE(d.uploadFile.empty() && d.logDir.empty() && d.logMask.empty() && d.handle.empty());
+}
+
+TEST(NetSettingsTableTest, WhatTheSettingsFileWriterWritesReadsBackAsItWas)
+{
+    for (HostType host : {HostType::BigModel, HostType::Ktbbs}) {
+        Shared g;
+        g.gNetName = "NET";
+        NetSettings& s = g.gNet;
+        s = DefaultNetSettings();
+        s.hostType = host;
+        s.listHeader.fill("-NUM- header");
+        s.topMenuMark = "marker";
+        s.handle = " handle ";
+        s.uploadFile = "/up/UP.TXT";
+        s.logDir = "/logs/";
+        s.logMask = "A*.LOG";
+        s.coprSel = 2;
+        s.readModeSysop = 1;
+        s.groupMail = 0;
+        s.signAlign = 2;
+        s.signText = {"a", "", "c", "d"};
+        s.footerOn = {0, 1, 0};
+        NetSettings back = DefaultNetSettings();
+        ReadNetSettings(NetFileWriteLines(g), "/app/", back);
+        if (host != HostType::BigModel) { // no headers or switches for the other hosts
+            back.listHeader = s.listHeader;
+            back.readModeSysop = s.readModeSysop;
+            back.groupMail = s.groupMail;
+        }
+        EXPECT_EQ(back, s) << HostNumber(host);
+    }
+}
+
 TEST(NetSettingsReadTest, AHostTypeThatNamesNoHostIsReported)
 {
     for (const char* value : {"", "x", "8", "-1", "12", "2a"}) {

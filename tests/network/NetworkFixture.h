@@ -50,13 +50,12 @@ protected:
 private:
     void SetAllCommands(bool on)
     {
-        app::Hooks& h = app->hooks;
-        std::function<void()> none = on ? std::function<void()>([] {}) : nullptr;
-        for (std::function<void()>* hook :
-             {&h.File_Open_click, &h.FIND_MN_Click, &h.CFG_Click, &h.LOG_CUT_Click, &h.TITLE_MN_Click,
-              &h.Board_Sel_Click, &h.CHK_Click, &h.ED_CALL_Click, &h.Mail_Id_Click})
-            *hook = none;
-        h.MODE_SELECT_Click = on ? std::function<void(int)>([](int) {}) : nullptr;
-        for (auto& hook : h.MENTE) hook = none;
+        app::Commands& c = app->commands;
+        for (app::Command* command :
+             {&c.File_Open, &c.FIND_MN, &c.CFG, &c.LOG_CUT, &c.TITLE_MN, &c.Board_Sel, &c.CHK, &c.ED_CALL, &c.Mail_Id,
+              &c.MODE, &c.MENTE[0], &c.MENTE[1], &c.MENTE[2], &c.MENTE[3]}) {
+            if (on) command->SetAction([] {});
+            else command->ClearAction();
+        }
     }
 };

@@ -4,7 +4,6 @@
 
 #include "app/MDIForm1.h"
 #include "app/Sjis.h"
-#include "app/ToolState.h"
 #include "logread/File_IO.h"
 #include "logread/LogParser.h"
 #include "logread/LogViewerPort.h"
@@ -52,27 +51,19 @@ void LogFixture::ActivateNetwork(app::HostType hostType, int readModeSysop)
 
     app::MDIForm1& mdi = app->main();
     app->unloadIfLoaded<File_Cfg>();
-    for (ui::MenuItem* item : {&mdi.File_Open, &mdi.Exit, &mdi.ED_CALL, &mdi.FIND_MN, &mdi.Board_Sel, &mdi.Mail_Id,
-                               &mdi.Set, &mdi.COPR_MN, &mdi.MENTE_MN, &mdi.CFG})
-        item->SetEnabled(true);
-    mdi.CHK.SetEnabled(hostType == HostType::BigModel);
-    app::TOOL_ENABLE_OPEN(*app);
-    app::TOOL_ENABLE_QUIT(*app);
-    app::TOOL_ENABLE_ED(*app);
-    app::TOOL_ENABLE_FIND(*app);
-    app::TOOL_ENABLE_BOARD(*app);
-    app::TOOL_ENABLE_MAIL(*app);
-    app::TOOL_ENABLE_NET(*app);
-    if (hostType == HostType::BigModel) app::TOOL_ENABLE_CHECK(*app);
+    Commands& c = app->commands;
+    for (Command* on : {&c.File_Open, &c.Exit, &c.ED_CALL, &c.FIND_MN, &c.Board_Sel, &c.Mail_Id, &c.Set, &c.CFG})
+        on->SetEnabled(true);
+    mdi.COPR_MN.SetEnabled(true);
+    mdi.MENTE_MN.SetEnabled(true);
+    c.CHK.SetEnabled(hostType == HostType::BigModel);
 }
 
 void LogFixture::InstallLaterCommands()
 {
-    app::Hooks& h = app->hooks;
-    for (std::function<void()>* hook :
-         {&h.Board_Sel_Click, &h.Mail_Id_Click, &h.FIND_MN_Click, &h.LOG_CUT_Click, &h.TITLE_MN_Click})
-        *hook = [] {};
-    h.MODE_SELECT_Click = [](int) {};
+    Commands& c = app->commands;
+    for (Command* command : {&c.Board_Sel, &c.Mail_Id, &c.FIND_MN, &c.LOG_CUT, &c.TITLE_MN, &c.MODE})
+        command->SetAction([] {});
 }
 
 std::string LogFixture::WriteLog(const std::string& name, const std::vector<std::string>& lines,
@@ -119,7 +110,7 @@ void LogFixture::ExpectLogOpenMenus(bool logCut, bool modes)
         EXPECT_FALSE(off->Enabled()) << off->Name();
     EXPECT_EQ(mdi.LOG_CUT.Enabled(), logCut);
     EXPECT_EQ(mdi.MODE.Enabled(), modes);
-    EXPECT_EQ(mdi.TITLE_MN.Enabled(), static_cast<bool>(app->hooks.TITLE_MN_Click));
+    EXPECT_EQ(mdi.TITLE_MN.Enabled(), app->commands.TITLE_MN.Available());
     struct {
         int index;
         bool enabled;

@@ -6,6 +6,7 @@
 #include "app/MDIForm1.h"
 #include "app/Sjis.h"
 #include "logread/File_IO.h"
+#include "logread/Grammars.h"
 #include "logread/LogParser.h"
 #include "logread/LogViewerPort.h"
 #include "support/LogFixture.h"

@@ -107,13 +107,14 @@ TEST_F(MainCommandsTest, CloseReturnsToTheNetworkState)
     // stays off when the viewer closes.
     ReadLog("a.LOG");
     EXPECT_NE(Viewer(), nullptr);
-    app->hooks.Mail_Id_Click = nullptr;
+    app->commands.Mail_Id.ClearAction();
     mdi.File_Close.click();
     EXPECT_FALSE(mdi.Mail_Id.Enabled());
     EXPECT_FALSE(mdi.Toolbar1.Button(8).enabled);
     EXPECT_TRUE(mdi.Board_Sel.Enabled());
 }
 
+// Each command switches its menu item, then its buttons.
 TEST_F(MainCommandsTest, CloseSwitchesItemsAndButtonsInItsOrder)
 {
     InstallLaterCommands();
@@ -124,10 +125,10 @@ TEST_F(MainCommandsTest, CloseSwitchesItemsAndButtonsInItsOrder)
     EXPECT_EQ(switches.log,
               (std::vector<std::string>{"File_Open+", "button open+", "File_Close-", "button close-", "Exit+",
                                         "CLIP_COPY-", "Board_Sel+", "button board+", "Mail_Id+", "button mail+", "Set+",
-                                        "button net+", "MODE-", "button a1-", "button a2-", "button a3-",
-                                        "button logcut-", "LOG_CUT-", "FIND_MN+", "button find+",
+                                        "button net+", "MODE-", "button a1-", "button a2-", "button a3-", "LOG_CUT-",
+                                        "button logcut-", "FIND_MN+", "button find+",
                                         // the viewer's own unload
-                                        "TITLE_MN-", "TOPEND(0)-", "TOPEND(1)-", "button up-", "button down-"}));
+                                        "TITLE_MN-", "TOPEND(0)-", "button up-", "TOPEND(1)-", "button down-"}));
 }
 
 TEST_F(MainCommandsTest, CloseOnANiftyServeNetworkLeavesNewArticleAndMailOff)
@@ -244,7 +245,7 @@ TEST_F(MainCommandsTest, QuotingStyleIsSavedAtOnce)
 TEST_F(MainCommandsTest, BoardListMaintenanceNeedsTheBoardListFile)
 {
     int opened = 0;
-    app->hooks.MENTE[0] = [&] { ++opened; };
+    app->commands.MENTE[0].SetAction([&] { ++opened; });
     platform.Answer(ui::kAnswerOk);
     app->main().MENTE[0].click();
     ASSERT_EQ(platform.messages.size(), 1u);

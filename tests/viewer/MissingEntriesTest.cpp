@@ -291,7 +291,7 @@ TEST_F(MissingEntriesTest, TheViewerOfSearchResultsOffersNothing)
 {
     app->g.gNewLogRead = 1; // a complete read's mark, which no search leaves
     K_FORM& results = app->form<K_FORM>();
-    results.List3.AddItem(";FREE    ");
+    results.boardEntries.Add(";FREE    ");
     results.userActivate();
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(app->g.gNewLogRead, 1);
