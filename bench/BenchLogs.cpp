@@ -1,5 +1,7 @@
 #include "BenchLogs.h"
 
+#include "HostSettings.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -58,15 +60,7 @@ void WriteCp932Lines(const std::string& path, const std::vector<std::string>& li
 
 } // namespace
 
-app::Shared Settings(app::HostType host)
-{
-    app::Shared g;
-    g.gNet.hostType = host;
-    g.gUnknownId = "????????";
-    g.gNet.listHeader = network::hosts::DefaultHeaders(host);
-    g.gNet.topMenuMark = network::hosts::DefaultEndOfReadMarker(host);
-    return g;
-}
+app::Shared Settings(app::HostType host) { return HostSettings(host); }
 
 const std::string& LogFolder()
 {
@@ -127,7 +121,7 @@ double PlainScanSeconds(const std::string& path, off_t from, std::size_t length)
 
 int ParseIntoTable(const LogGenerator& generator, app::Shared& g)
 {
-    app::textfile::LineReader reader;
+    logread::LogReader reader; // as the log read opens a log
     reader.Open(LogPath(generator));
     logread::TableRecorder recorder(g);
     auto grammar = logread::MakeGrammar(generator.host);

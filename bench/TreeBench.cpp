@@ -69,7 +69,7 @@ struct ThreadLog {
         std::ofstream(path, std::ios::binary) << GenerateKtbbsThreadLog(messages);
         g.gNet.hostType = kHost;
         g.gUnknownId = "????????";
-        app::textfile::LineReader reader;
+        logread::LogReader reader;
         reader.Open(path);
         logread::TableRecorder recorder(g);
         logread::ParseLog(reader, *logread::MakeGrammar(kHost), g, recorder);

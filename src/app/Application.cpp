@@ -49,6 +49,16 @@ void Application::ShowHelp(int command, int context)
 
 void Application::Start()
 {
+    std::string folder = programFolder_;
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    std::string error;
+    if (!lock_.Acquire(folder, &error)) {
+        MsgBox(error + "\n同じデータフォルダで二つ同時には起動できません。先に起動したものをお使いください。",
+               ui::kMbExclamation, kGuidanceTitle);
+        platform_.EndProgram();
+        return;
+    }
+    for (const char* sub : {"", "TMNETSET/", "TMNETSET/MAIL/", "LOGCUT/"}) textfile::RemoveStaleTempFiles(folder + sub);
     MainWindow().Show();
     if (hooks.showNetworkList) hooks.showNetworkList();
 }

@@ -8,6 +8,7 @@
 
 #include "app/Command.h"
 #include "app/Hooks.h"
+#include "app/InstanceLock.h"
 #include "app/Shared.h"
 #include "ui/Desktop.h"
 #include "ui/Form.h"
@@ -81,13 +82,17 @@ public:
     void ShowHelp(int command, int context);
     std::tm Now() const { return platform_.Now(); }
 
-    // Starts the program: the main window, then the network list in it.
+    // Starts the program: claims the program folder, clears what crashed
+    // rewrites left there, then opens the main window and the network list
+    // in it. A second start over a folder another running program holds is
+    // refused with a message and ends the program.
     void Start();
 
 private:
     ui::Platform& platform_;
     ui::Desktop desktop_;
     std::string programFolder_;
+    app::InstanceLock lock_;
     std::map<std::type_index, std::unique_ptr<ui::Form>> forms_;
 };
 

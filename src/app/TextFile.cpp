@@ -24,9 +24,43 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// "「path」" followed by what went wrong and why.
 std::string ErrnoText(const std::string& what, const std::string& path, int err)
 {
-    return what + " " + path + ": " + std::strerror(err);
+    return "「" + path + "」" + what + "。" + SystemErrorText(err);
+}
+
+constexpr const char* kCannotOpen = "を開けません";
+constexpr const char* kCannotRead = "を読み込めません";
+constexpr const char* kCannotWrite = "に書き込めません";
+
+// A file nobody may write to.
+bool ReadOnly(const struct stat& st) { return (st.st_mode & 0222) == 0; }
+
+std::string ReadOnlyText(const std::string& path) { return "「" + path + "」は読み取り専用のため書き込めません。"; }
+
+// Where a write to path lands: the final target of a symbolic link (a chain
+// of them is followed; a loop ends after a few hops at the last link).
+fs::path WriteTarget(const std::string& path)
+{
+    fs::path target(path);
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(target, ec)); ++hops) {
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec) break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
+}
+
+// ".NAME." and six letters or digits, as mkstemp names a rewrite's
+// temporary file.
+bool IsTempFileName(const std::string& name)
+{
+    if (name.size() < 9 || name[0] != '.' || name[name.size() - 7] != '.') return false;
+    return std::all_of(name.end() - 6, name.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
 }
 
 void SetError(std::string* error, std::string text)
@@ -81,7 +115,29 @@ std::string EncodeLines(const std::vector<std::string>& lines)
 
 } // namespace
 
-LineReader::LineReader(std::size_t blockSize) : blockSize_(blockSize == 0 ? kDefaultBlockSize : blockSize) {}
+std::string SystemErrorText(int err)
+{
+    const char* japanese = nullptr;
+    switch (err) {
+    case ENOENT: japanese = "ファイルまたはフォルダがありません"; break;
+    case EACCES:
+    case EPERM: japanese = "アクセスが拒否されました"; break;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: japanese = "ディスクの空き容量が足りません"; break;
+    case EISDIR: japanese = "フォルダです"; break;
+    case ENOTDIR: japanese = "途中の名前がフォルダではありません"; break;
+    case EROFS: japanese = "読み取り専用の場所です"; break;
+    case EIO: japanese = "ディスクの読み書きに失敗しました"; break;
+    default: break;
+    }
+    const std::string raw = std::strerror(err);
+    return japanese ? std::string(japanese) + " (" + raw + ")" : raw;
+}
+
+LineReader::LineReader(std::size_t blockSize, std::size_t maxLine)
+    : blockSize_(blockSize == 0 ? kDefaultBlockSize : blockSize), maxLine_(maxLine)
+{}
 
 LineReader::~LineReader() { Close(); }
 
@@ -92,6 +148,8 @@ void LineReader::Close()
     size_ = -1;
     pos_ = end_ = 0;
     base_ = 0;
+    dropped_ = 0;
+    lineCut_ = false;
     eof_ = false;
 }
 
@@ -105,18 +163,18 @@ bool LineReader::Open(const std::string& path)
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        error_ = ErrnoText("cannot open", path, errno);
+        error_ = ErrnoText(kCannotOpen, path, errno);
         return false;
     }
     struct stat st;
     if (::fstat(fd, &st) != 0) {
-        error_ = ErrnoText("cannot open", path, errno);
+        error_ = ErrnoText(kCannotOpen, path, errno);
         ::close(fd);
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        error_ = "not a file: " + path;
+        error_ = ErrnoText(kCannotOpen, path, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
         return false;
     }
     fd_ = fd;
@@ -129,16 +187,21 @@ bool LineReader::Seek(std::int64_t offset1Based)
 {
     if (fd_ < 0 || offset1Based < 1) return false;
     const std::int64_t at = offset1Based - 1;
-    if (at >= base_ && at <= base_ + static_cast<std::int64_t>(end_)) {
+    lineCut_ = false;
+    // Within the buffer: no read needed (unless a line's bytes were dropped
+    // from it, so that it no longer maps one to one onto the file).
+    if (dropped_ == 0 && at >= base_ && at <= base_ + static_cast<std::int64_t>(end_)) {
         pos_ = static_cast<std::size_t>(at - base_);
         return true;
     }
     if (::lseek(fd_, static_cast<off_t>(offset1Based - 1), SEEK_SET) < 0) {
-        error_ = ErrnoText("cannot seek in", path_, errno);
+        error_ = ErrnoText(kCannotRead, path_, errno);
         return false;
     }
     base_ = at;
     pos_ = end_ = 0;
+    dropped_ = 0;
+    lineCut_ = false;
     eof_ = false;
     return true;
 }
@@ -160,7 +223,7 @@ bool LineReader::Fill()
             return true;
         }
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) error_ = ErrnoText("cannot read", path_, errno);
+        if (n < 0) error_ = ErrnoText(kCannotRead, path_, errno);
         eof_ = true;
         return false;
     }
@@ -170,6 +233,16 @@ std::size_t LineReader::FindLineEnd(std::size_t k)
 {
     const char* data = buf_.data();
     return static_cast<std::size_t>(FirstLineBreak(data + k, data + end_) - data);
+}
+
+std::size_t LineReader::DropLineBytes(std::size_t k)
+{
+    const std::size_t keep = pos_ + maxLine_;
+    if (maxLine_ == kWholeLines || k <= keep) return k;
+    std::memmove(buf_.data() + keep, buf_.data() + k, end_ - k);
+    dropped_ += static_cast<std::int64_t>(k - keep);
+    end_ -= k - keep;
+    return keep;
 }
 
 bool LineReader::Next(std::string_view& rawLine, std::int64_t& offset)
@@ -184,13 +257,29 @@ bool LineReader::Next(std::string_view& rawLine, std::int64_t& offset)
         if (decided || (eof_ && pos_ < end_)) {
             std::size_t next = k;
             if (k < end_) next = (data[k] == '\r' && k + 1 < end_ && data[k + 1] == '\n') ? k + 2 : k + 1;
-            rawLine = std::string_view(data + pos_, k - pos_);
+            std::size_t length = k - pos_;
+            lineCut_ = dropped_ > 0 || (maxLine_ != kWholeLines && length > maxLine_);
+            if (maxLine_ != kWholeLines) length = std::min(length, maxLine_);
+            rawLine = std::string_view(data + pos_, length);
             offset = base_ + static_cast<std::int64_t>(pos_) + 1;
             pos_ = next;
+            // What follows the line stands past the bytes dropped from it.
+            base_ += dropped_;
+            dropped_ = 0;
             return true;
         }
         if (eof_) return false;
-        const std::size_t scanned = k - pos_;
+        if (cutEarly_ && maxLine_ != kWholeLines && k - pos_ > maxLine_) {
+            rawLine = std::string_view(data + pos_, maxLine_);
+            offset = base_ + static_cast<std::int64_t>(pos_) + 1;
+            pos_ += maxLine_;
+            lineCut_ = true;
+            return true;
+        }
+        // A line past its limit keeps its first bytes only: the rest goes
+        // before more is read, so the buffer never grows beyond the limit
+        // and a block.
+        const std::size_t scanned = DropLineBytes(k) - pos_;
         if (!Fill() && !error_.empty()) return false;
         scan = pos_ + scanned; // Fill() may have moved the unread bytes
     }
@@ -212,42 +301,62 @@ std::vector<std::string> ReadTextLines(const std::string& path, bool* ok)
     return lines;
 }
 
+TextLines ReadTextFile(const std::string& path)
+{
+    TextLines file;
+    file.exists = FileExists(path);
+    if (!file.exists) return file;
+    LineReader reader;
+    if (!reader.Open(path)) {
+        file.error = reader.error();
+        return file;
+    }
+    std::string_view raw;
+    std::int64_t offset;
+    while (reader.Next(raw, offset)) file.lines.push_back(ui::cp932::Decode(raw));
+    if (!reader.ok()) {
+        file.error = reader.error();
+        file.lines.clear();
+    }
+    return file;
+}
+
 bool RewriteTextFile(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error)
 {
-    const fs::path target(path);
+    const fs::path target = WriteTarget(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    struct stat st;
+    const bool existed = ::stat(target.c_str(), &st) == 0;
+    if (existed && ReadOnly(st)) {
+        SetError(error, ReadOnlyText(path));
+        return false;
+    }
+    if (existed && S_ISDIR(st.st_mode)) {
+        SetError(error, ErrnoText(kCannotWrite, path, EISDIR));
+        return false;
+    }
     std::string tmp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) {
-        SetError(error, ErrnoText("cannot create a temporary file for", path, errno));
+        SetError(error, ErrnoText(kCannotWrite, path, errno));
         return false;
     }
-    struct stat st;
-    const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+    const mode_t mode = existed ? (st.st_mode & 07777) : 0644;
     const std::string content = EncodeLines(utf8Lines);
     int err = 0;
-    const char* step = nullptr;
-    if (::fchmod(fd, mode) != 0) {
+    bool failed = ::fchmod(fd, mode) != 0 || !WriteAll(fd, content.data(), content.size()) || ::fsync(fd) != 0;
+    if (failed) err = errno;
+    if (::close(fd) != 0 && !failed) {
+        failed = true;
         err = errno;
-        step = "cannot set the mode of";
-    } else if (!WriteAll(fd, content.data(), content.size())) {
-        err = errno;
-        step = "cannot write";
-    } else if (::fsync(fd) != 0) {
-        err = errno;
-        step = "cannot sync";
     }
-    if (::close(fd) != 0 && !step) {
+    if (!failed && ::rename(tmp.c_str(), target.c_str()) != 0) {
+        failed = true;
         err = errno;
-        step = "cannot write";
     }
-    if (!step && ::rename(tmp.c_str(), path.c_str()) != 0) {
-        err = errno;
-        step = "cannot replace";
-    }
-    if (step) {
+    if (failed) {
         ::unlink(tmp.c_str());
-        SetError(error, ErrnoText(step, path, err));
+        SetError(error, ErrnoText(kCannotWrite, path, err));
         return false;
     }
     // Make the rename itself durable.
@@ -266,12 +375,18 @@ bool AppendTextBlock(const std::string& path, const std::vector<std::string>& ut
 
 bool AppendBytes(const std::string& path, std::string_view bytes, std::string* error)
 {
+    struct stat before;
+    const bool existed = ::stat(path.c_str(), &before) == 0;
+    if (existed && S_ISREG(before.st_mode) && ReadOnly(before)) {
+        SetError(error, ReadOnlyText(path));
+        return false;
+    }
     int fd;
     do {
         fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        SetError(error, ErrnoText("cannot open", path, errno));
+        SetError(error, ErrnoText(existed ? kCannotWrite : kCannotOpen, path, errno));
         return false;
     }
     std::string block;
@@ -279,7 +394,7 @@ bool AppendBytes(const std::string& path, std::string_view bytes, std::string* e
     if (::fstat(fd, &st) != 0) {
         const int err = errno;
         ::close(fd);
-        SetError(error, ErrnoText("cannot read", path, err));
+        SetError(error, ErrnoText(kCannotRead, path, err));
         return false;
     }
     if (st.st_size > 0 && !bytes.empty()) {
@@ -287,7 +402,7 @@ bool AppendBytes(const std::string& path, std::string_view bytes, std::string* e
         if (::pread(fd, &last, 1, st.st_size - 1) != 1) {
             const int err = errno;
             ::close(fd);
-            SetError(error, ErrnoText("cannot read", path, err));
+            SetError(error, ErrnoText(kCannotRead, path, err));
             return false;
         }
         // A last line without its line end gets one first.
@@ -298,14 +413,35 @@ bool AppendBytes(const std::string& path, std::string_view bytes, std::string* e
             bytes = block;
         }
     }
-    bool good = WriteAll(fd, bytes.data(), bytes.size());
-    int err = errno;
+    bool good = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    int err = good ? 0 : errno;
+    if (!good) {
+        // No cut line stays behind: the file goes back to what it was.
+        if (!existed) ::unlink(path.c_str());
+        else if (::ftruncate(fd, st.st_size) != 0) err = errno;
+    }
     if (::close(fd) != 0 && good) {
         good = false;
         err = errno;
     }
-    if (!good) SetError(error, ErrnoText("cannot write", path, err));
+    if (!good) {
+        std::string text = ErrnoText(kCannotWrite, path, err);
+        if (existed) text += "\nファイルは書き込み前の状態に戻しました。";
+        SetError(error, text);
+    }
     return good;
+}
+
+int RemoveStaleTempFiles(const std::string& folder)
+{
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!IsTempFileName(name) || !it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 bool FileExists(const std::string& path)

@@ -12,14 +12,25 @@ namespace app {
 // UTF-8 POSIX paths.
 namespace textfile {
 
+// What a reader of logs keeps of one line: more than any host's line
+// layout tests and than the message shown is allowed to hold, so a log's
+// lines cost a fixed amount of memory however long they are.
+inline constexpr std::size_t kLogLineBytes = 64 * 1024;
+
 // Reads a file line by line in large blocks, handing out each line's raw
 // bytes without its line end. CR LF, LF and CR all end a line; a last line
 // without a line end is a line too.
 class LineReader {
 public:
     static constexpr std::size_t kDefaultBlockSize = 64 * 1024;
+    // No limit on what is kept of a line.
+    static constexpr std::size_t kWholeLines = 0;
 
-    explicit LineReader(std::size_t blockSize = kDefaultBlockSize);
+    // A reader with maxLine above 0 keeps at most the first maxLine bytes of
+    // a line and skips the rest of it, so a line of any length (a NUL tail
+    // left by a crashed terminal has no line end at all) costs at most that
+    // much memory; offsets stay those of the file.
+    explicit LineReader(std::size_t blockSize = kDefaultBlockSize, std::size_t maxLine = kWholeLines);
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
@@ -32,6 +43,12 @@ public:
     // The next line (valid until the next call) and the 1-based offset of
     // its first byte in the file. False at the end of the file or on error.
     bool Next(std::string_view& rawLine, std::int64_t& offset);
+    // Whether the line read last was longer than maxLine and handed out cut.
+    bool LineCut() const { return lineCut_; }
+    // With on, a line longer than maxLine is handed out as soon as its first
+    // maxLine bytes are read, without reading on to its end; the next call
+    // then goes on inside that line. For a reader that stops at a cut line.
+    void SetCutLinesEarly(bool on) { cutEarly_ = on; }
     // The 1-based offset at which the next line starts: just past the line
     // end of the line read last.
     std::int64_t NextOffset() const { return base_ + static_cast<std::int64_t>(pos_) + 1; }
@@ -48,8 +65,17 @@ private:
     bool Fill(); // reads one more block; false at end of file or on error
     // The first CR or LF at or after k in the buffer, or end_.
     std::size_t FindLineEnd(std::size_t k);
+    // Drops the bytes of the current line from its maxLine-th byte up to k
+    // (what was scanned so far); returns where k now stands.
+    std::size_t DropLineBytes(std::size_t k);
 
     std::size_t blockSize_;
+    std::size_t maxLine_;
+    // Bytes of the current line dropped so far: buffer bytes past the kept
+    // part of the line stand that much further on in the file.
+    std::int64_t dropped_ = 0;
+    bool lineCut_ = false;
+    bool cutEarly_ = false;
     int fd_ = -1;
     std::string path_;
     std::string error_;
@@ -64,18 +90,41 @@ private:
 // The decoded lines of a file; empty (and *ok false) when it can't be read.
 std::vector<std::string> ReadTextLines(const std::string& path, bool* ok = nullptr);
 
+// A text file as read: whether it is there, why it could not be read, and
+// its decoded lines (none when it is missing or unreadable).
+struct TextLines {
+    bool exists = false;
+    std::string error;
+    std::vector<std::string> lines;
+};
+TextLines ReadTextFile(const std::string& path);
+
 // Replaces the file with the given lines, each encoded to CP932 and ended by
-// CR LF. The new content goes to a temporary file in the same folder, which
-// is synced and renamed over the target, so a failure leaves the old file as
-// it was.
+// CR LF. The new content goes to a temporary file (".NAME.XXXXXX") in the
+// same folder, which is synced and renamed over the target, so a failure
+// leaves the old file as it was. A symbolic link is followed: its target is
+// rewritten and the link stays. The file keeps its permissions; a read-only
+// file (no write permission for anyone) is refused.
 bool RewriteTextFile(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error = nullptr);
 
 // Adds the lines (CP932, CR LF) at the end of the file, creating it when
 // missing. A file whose last line has no line end gets CR LF first. The
-// whole block goes out in a single write.
+// whole block goes out in a single write; a write that fails halfway (a
+// full disk) cuts the file back to its old length, so no cut line is left,
+// and a file this call created is removed again. A read-only file is
+// refused.
 bool AppendTextBlock(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error = nullptr);
 // The same with raw CP932 bytes, which end with their own line end.
 bool AppendBytes(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+
+// Removes the temporary files (".NAME.XXXXXX") that rewrites interrupted
+// by a crash or a power cut left in the folder; returns how many went.
+int RemoveStaleTempFiles(const std::string& folder);
+
+// What an operating-system error code means, in Japanese for the common
+// cases (no such file, permission denied, disk full, a folder, read-only),
+// followed by the system's own text.
+std::string SystemErrorText(int err);
 
 bool FileExists(const std::string& path); // a regular file
 bool DirExists(const std::string& path);

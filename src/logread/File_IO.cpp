@@ -224,7 +224,7 @@ void File_IO::LOG_READ()
     }
     // The log is reopened by this path for every message shown.
     const std::string path = ResolveLogPath(g.gCurDir, name);
-    app::textfile::LineReader reader;
+    LogReader reader;
     if (!reader.Open(path)) {
         app_.MsgBox("ログファイル【" + name + "】を開けません。\n" + reader.error(), ui::kMbExclamation,
                     app::kGuidanceTitle);

@@ -56,8 +56,9 @@ void KtbbsGrammar::Message(ParseContext& ctx)
     const std::string_view line = ctx.Current();
     TitleFields fields;
     ScanIdAndHandle(line, 25, fields);
-    // "Re:", the number and ")" before the title of a reply.
-    CutReplyTitle(further_[1], 7, "Re:", ')', 1, fields);
+    // "Re:", the number and ")" before the title of a reply; a title that
+    // only begins with "Re:" is no reply.
+    CutReplyTitle(further_[1], 7, "Re:", ')', 1, fields, true);
     fields.num = ZeroFill(TrimmedField(line, 11, 4));
     RecordFixed(ctx, pos, kBoardResponse, fields);
 }

@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
+#include "ui/Cp932.h"
 
 namespace logread {
 
@@ -14,7 +15,8 @@ namespace {
 bool ReadPointer(const std::string& path, std::string& name, int& count)
 {
     if (!app::textfile::FileExists(path) || app::textfile::FileLength(path) <= kPointerNameBytes) return false;
-    app::textfile::LineReader reader;
+    // Only the start of its one line matters, however long the file.
+    app::textfile::LineReader reader(4096, app::textfile::kLogLineBytes);
     std::string_view raw;
     std::int64_t offset;
     if (!reader.Open(path) || !reader.Next(raw, offset)) return false;
@@ -55,7 +57,11 @@ int UpdateLastReadPointer(app::Application& app, const std::string& logName, int
                        app::kGuidanceTitle);
     }
 
-    if (previous > 0 && g.gPrevLogName == logName) {
+    // The stored name went through CP932: a character without a CP932
+    // form came back as "?", so the name read is compared with the typed
+    // one converted the same way.
+    const std::string stored = ui::cp932::Decode(ui::cp932::Encode(logName));
+    if (previous > 0 && g.gPrevLogName == stored) {
         if (count > previous) return previous;
         if (count == previous) return previous - 1;
     }

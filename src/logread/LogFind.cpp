@@ -99,7 +99,10 @@ SearchResult SearchLogs(app::Shared& g, const std::vector<std::string>& paths, s
         if (onTarget) onTarget(static_cast<int>(i));
         g.gCurLogPath = paths[i];
         sink.NewTarget();
-        app::textfile::LineReader reader;
+        // As the log read opens a log: a line costs at most what the reader
+        // keeps of it, so a match lies within a line's first
+        // app::textfile::kLogLineBytes bytes.
+        LogReader reader;
         if (!reader.Open(paths[i])) {
             result.unreadable.push_back(paths[i]);
             continue;

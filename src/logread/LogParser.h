@@ -82,6 +82,14 @@ public:
     virtual bool Full() const = 0;
 };
 
+// A reader of a log as the log read opens it: of each line it keeps what
+// the grammars test and the viewer shows (textfile::kLogLineBytes), so a
+// log with lines of any length is read in a fixed amount of memory.
+class LogReader : public app::textfile::LineReader {
+public:
+    LogReader() : LineReader(kDefaultBlockSize, app::textfile::kLogLineBytes) {}
+};
+
 // The lines of one log as the phases see them: the current line, the
 // further lines a block reads, and the position of the next read. Reading
 // past the end of the file never fails: a missing line reads as empty.

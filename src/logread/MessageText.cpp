@@ -30,7 +30,8 @@ bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, const 
         if (marks.IsEnd(raw) && !(first && firstAlwaysCopied)) break;
         text.append(raw);
         text.append("\r\n");
-        if (cap != 0 && text.size() - start > cap) break;
+        // A line the reader handed out cut is as far as the text goes.
+        if ((cap != 0 && text.size() - start > cap) || reader.LineCut()) break;
     }
     if (!reader.ok()) {
         SetError(error, reader.error());
@@ -43,8 +44,13 @@ bool ReadMessageText(const std::string& path, std::int64_t pos, const EndMarks& 
                      std::string* error)
 {
     text.clear();
-    // Small blocks: a message costs what it holds, however long the log.
-    app::textfile::LineReader reader(16 * 1024);
+    // Small blocks and a line limit: a message costs what it holds, however
+    // long the log and its lines; a line that takes the text past the cap
+    // is shown as far as the reader keeps it.
+    app::textfile::LineReader reader(16 * 1024, app::textfile::kLogLineBytes);
+    // The rest of a cut line is never shown: it is not read either, so a
+    // message that runs into a tail of gigabytes costs what it shows.
+    reader.SetCutLinesEarly(true);
     if (!reader.Open(path)) {
         SetError(error, reader.error());
         return false;

@@ -1,5 +1,7 @@
 #include "logread/TitleLayout.h"
 
+#include <algorithm>
+
 #include "app/Sjis.h"
 #include "ui/Cp932.h"
 
@@ -108,14 +110,29 @@ std::string ZeroFill(std::string_view value)
 
 std::string ResponseField(std::string_view number) { return "Re" + ZeroFill(number); }
 
-void CutReplyTitle(std::string_view raw, int from, std::string_view mark, char close, int skip, TitleFields& fields)
+namespace {
+
+// One to four digits closed by `close` at `from`.
+bool IsReplyNumber(std::string_view raw, int from, char close)
+{
+    const std::string_view piece = app::BytesMid(raw, from, 5);
+    const std::size_t end = piece.find(close);
+    if (end == 0 || end == std::string_view::npos) return false;
+    return std::all_of(piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(end),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
+void CutReplyTitle(std::string_view raw, int from, std::string_view mark, char close, int skip, TitleFields& fields,
+                   bool numbered)
 {
     const int markLength = static_cast<int>(mark.size());
-    if (app::BytesMid(raw, from, markLength) != mark) {
+    const int number = from + markLength;
+    if (app::BytesMid(raw, from, markLength) != mark || (numbered && !IsReplyNumber(raw, number, close))) {
         fields.title = app::DecodeField(app::BytesMid(raw, from));
         return;
     }
-    const int number = from + markLength;
     const std::string_view replied = ByteScan(raw, number, close, 4);
     fields.resp = ResponseField(app::DecodeField(replied));
     fields.title = app::DecodeField(app::BytesMid(raw, number + static_cast<int>(replied.size()) + skip));

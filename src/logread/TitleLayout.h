@@ -86,8 +86,11 @@ std::string ResponseField(std::string_view number);
 // reply mark: the mark, the replied-to number up to `close` (at most 4
 // bytes), then `skip` more bytes (the close and what follows it) before the
 // title; RESP names the number. Without the mark RESP stays blank and the
-// title runs from `from`.
-void CutReplyTitle(std::string_view raw, int from, std::string_view mark, char close, int skip, TitleFields& fields);
+// title runs from `from`. With `numbered`, only the mark followed by one to
+// four digits and `close` is a reply: a title that merely begins with the
+// mark keeps it, whole, and RESP stays blank.
+void CutReplyTitle(std::string_view raw, int from, std::string_view mark, char close, int skip, TitleFields& fields,
+                   bool numbered = false);
 
 // A board field scanned by characters: from character `from` of the raw
 // line, up to stop, at most 8 characters, padded with blanks to 8 bytes

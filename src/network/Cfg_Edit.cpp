@@ -55,8 +55,9 @@ std::optional<std::string> Cfg_Edit::BaseNameFor(const std::string& path)
         return std::nullopt;
     }
     // The network list keeps the name in CP932: a character without a CP932
-    // form would come back as "?" and the files would never be found.
-    if (ui::cp932::Decode(ui::cp932::Encode(base)) != base) {
+    // form would come back as "?" and the files would never be found; a
+    // control byte makes a name no path may be built from.
+    if (ui::cp932::Decode(ui::cp932::Encode(base)) != base || !BaseOfNetFile(base + ".NET")) {
         app_.MsgBox("「" + base + ".NET」は、使用できない文字を含んでいます。\n別の名前を指定してください。",
                     ui::kMbInformation, app::kGuidanceTitle);
         return std::nullopt;
@@ -76,12 +77,29 @@ std::optional<std::string> Cfg_Edit::BaseNameFor(const std::string& path)
     return base;
 }
 
-bool Cfg_Edit::WriteNetworkFiles(const std::string& base)
+std::vector<std::string> Cfg_Edit::WriteNetworkFiles(const std::string& base)
 {
-    std::string stem = NetSetFolder(app_.g) + base;
-    return RewriteReporting(app_, stem + ".NET", AddDialogNetLines(Text1.Text(), Values())) &&
-           RewriteReporting(app_, stem + ".BOD", {}) && RewriteReporting(app_, stem + ".IDL", {"DUMY1 ダミー"}) &&
-           RewriteReporting(app_, stem + ".POT", {}) && RewriteReporting(app_, stem + ".DOH", {});
+    const std::string stem = NetSetFolder(app_.g) + base;
+    const std::vector<std::pair<std::string, std::vector<std::string>>> files = {
+        {".NET", AddDialogNetLines(Text1.Text(), Values())},
+        {".BOD", {}},
+        {".IDL", {"DUMY1 ダミー"}},
+        {".POT", {}},
+        {".DOH", {}}};
+    std::vector<std::string> written;
+    for (const auto& [ext, lines] : files) {
+        if (!RewriteReporting(app_, stem + ext, lines)) {
+            RemoveFiles(written);
+            return {};
+        }
+        written.push_back(stem + ext);
+    }
+    return written;
+}
+
+void Cfg_Edit::RemoveFiles(const std::vector<std::string>& paths)
+{
+    for (const std::string& path : paths) app::textfile::RemoveFile(path);
 }
 
 void Cfg_Edit::Command1_Click()
@@ -102,8 +120,13 @@ void Cfg_Edit::Command1_Click()
     // The network list learns of the network last, so a failure on the way
     // leaves no half-registered network behind.
     SetMousePointer(ui::kPointerHourglass);
-    bool written = WriteNetworkFiles(*base) &&
-                   AppendReporting(app_, NetworkListPath(g), {NetworkListLine(Text1.Text(), *base + ".NET")});
+    const std::vector<std::string> files = WriteNetworkFiles(*base);
+    bool written = !files.empty();
+    if (written && !AppendReporting(app_, NetworkListPath(g), {NetworkListLine(Text1.Text(), *base + ".NET")})) {
+        // The list does not name the network: its files go again.
+        RemoveFiles(files);
+        written = false;
+    }
     SetMousePointer(ui::kPointerDefault);
     if (!written) return;
 

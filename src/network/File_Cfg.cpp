@@ -255,6 +255,8 @@ void File_Cfg::Command7_Click()
         if (SameFileName(netFile, app_.g.gNetFile)) app_.g.gNetFile.clear();
     }
     SetMousePointer(ui::kPointerDefault);
+    // The row is gone; files of a name no path can be built from stay.
+    if (!base) ShowInconsistency(app_);
 }
 
 void File_Cfg::MoveRow(int from, int to)

@@ -153,7 +153,7 @@ template <class OnLine>
 bool HEDER::ReadSample(OnLine onLine)
 {
     const std::string& path = caller_->Draft().testLogFile;
-    app::textfile::LineReader reader;
+    app::textfile::LineReader reader(app::textfile::LineReader::kDefaultBlockSize, app::textfile::kLogLineBytes);
     if (!reader.Open(path)) {
         SetMousePointer(ui::kPointerDefault);
         app_.MsgBox("テスト用ログファイル「" + path + "」を読み込めませんでした。", ui::kMbExclamation,

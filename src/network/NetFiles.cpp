@@ -23,6 +23,9 @@ std::optional<std::string> BaseOfNetFile(const std::string& netFile)
 {
     int n = app::SJIS_LEN(netFile);
     if (n < 5 || netFile.find('/') != std::string::npos) return std::nullopt;
+    // A control byte (a NUL cuts a path short) never reaches a path.
+    for (unsigned char c : netFile)
+        if (c < 0x20 || c == 0x7F) return std::nullopt;
     return app::SJIS_LEFT(netFile, n - 4);
 }
 

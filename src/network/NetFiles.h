@@ -28,8 +28,9 @@ std::string NetworkNameOfLine(const std::string& line);
 std::string NetFileOfLine(const std::string& line);
 
 // The base name of a settings-file name (without its last four bytes), or
-// nothing when the name cannot be one: shorter than five bytes, or holding
-// a "/" that would lead out of the settings folder.
+// nothing when the name cannot be one: shorter than five bytes, holding a
+// "/" that would lead out of the settings folder, or a control byte (a NUL
+// would cut every path built from it short, to another network's file).
 std::optional<std::string> BaseOfNetFile(const std::string& netFile);
 
 // The companion extensions in the order a deleted network's files go.

@@ -109,13 +109,26 @@ bool RegistrationDialog::Validate()
     return false;
 }
 
+namespace {
+
+// The log-folder text as stored: a text that names an existing folder is
+// that folder with every file ("*.*"), not its parent with the folder's
+// name as the mask.
+std::string LogFolderValue(const std::string& text)
+{
+    if (text.empty() || text.back() == '/' || !app::textfile::DirExists(text)) return text;
+    return text + "/*.*";
+}
+
+} // namespace
+
 NetSettings RegistrationDialog::Values() const
 {
     NetSettings v;
     v.hostType = draft_.hostType;
     v.listHeader = draft_.listHeader;
     v.topMenuMark = Text3.Text();
-    SetNetValue(v, NetKey::LogFolder, 0, Text8.Text());
+    SetNetValue(v, NetKey::LogFolder, 0, LogFolderValue(Text8.Text()));
     v.uploadFile = Text2.Text();
     v.handle = Text6.Text();
     v.readModeSysop = Option3.Value() ? 0 : 1; // 標準(ﾒﾝﾊﾞｰ) or 特殊(SYSOP)

@@ -183,9 +183,13 @@ void FormView::BuildChild()
     window_ = sub;
     sub->setObjectName(ObjectName(form_));
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
-    if (!form_.ControlBox())
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowMinMaxButtonsHint);
+    // Without a control box the window has a caption only: no system menu,
+    // no minimise, maximise or close button (a double-click on the caption
+    // maximises nothing either); it is closed through the main window.
+    if (!form_.ControlBox()) {
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        sub->setSystemMenu(nullptr);
+    }
     surface_ = new FormSurface;
     surface_->setObjectName(QStringLiteral("Surface"));
     sub->setWidget(surface_);
@@ -201,7 +205,7 @@ void FormView::BuildChild()
 
 void FormView::BuildDialog()
 {
-    auto* dialog = new DialogWindow(renderer_.MainWindow());
+    auto* dialog = new DialogWindow(form_.Owned() ? renderer_.MainWindow() : nullptr);
     window_ = dialog;
     dialog->setObjectName(ObjectName(form_));
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -515,9 +519,15 @@ void FormView::InnerAreaChanged()
             form_.SetChrome(form_.Width() - Twips(mdiArea_->width()), form_.Height() - Twips(mdiArea_->height()));
         break;
     case ui::FormKind::Child:
-        if (surface_ && surface_->isVisible()) {
+        // The controls follow the real inner area: when the frame turns out
+        // to differ from what the form assumed (on the first showing, or
+        // after a change of style), the form lays itself out again.
+        if (surface_ && surface_->isVisible() && StateOf(window_->windowState()) == ui::kWindowNormal) {
             const QSize chrome = window_->size() - surface_->size();
-            form_.SetChrome(Twips(chrome.width()), Twips(chrome.height()));
+            const double w = Twips(chrome.width());
+            const double h = Twips(chrome.height());
+            if (w != form_.ChromeWidth() || h != form_.ChromeHeight())
+                renderer_.Dispatch([this, w, h] { form_.userChromeChanged(w, h); });
         }
         break;
     case ui::FormKind::Dialog: break;
@@ -528,6 +538,9 @@ bool FormView::CloseBox()
 {
     if (renderer_.Ending() || !attached_) return true;
     if (renderer_.Syncing()) return false;
+    // A window without a control box is not closed by the user (a key such
+    // as Ctrl+F4 included): only the program closes it.
+    if (!form_.ControlBox()) return false;
     // The form decides: its QueryUnload may keep it, its Unload removes the
     // window.
     renderer_.Dispatch([this] { form_.userClose(); });

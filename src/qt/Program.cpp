@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QStandardPaths>
@@ -32,6 +33,8 @@ Program::Program(const ProgramPaths& paths, std::unique_ptr<QtPlatform> platform
     UseJapaneseUiFont();
     // Qt's own words (dialog buttons, the file dialog) in Japanese, as the
     // rest of the program speaks.
+    // Dates and the like in Qt's dialogs follow Japanese conventions too.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     translator_ = std::make_unique<QTranslator>();
     if (translator_->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator_.get());

@@ -1,5 +1,7 @@
 #include "qt/QtPlatform.h"
 
+#include <cerrno>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -16,8 +18,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 
+#include "app/TextFile.h"
 #include "qt/FileFilter.h"
 #include "qt/QtText.h"
 #include "qt/Renderer.h"
@@ -189,8 +193,11 @@ bool QtPlatform::MoveToTrash(const std::string& path, std::string* error)
         if (error) *error = "ファイルがありません。";
         return false;
     }
+    errno = 0;
     if (file.moveToTrash()) return true;
-    if (error) *error = FromQString(file.errorString());
+    // The system's reason in Japanese where there is one, Qt's text else.
+    const int err = errno;
+    if (error) *error = err != 0 ? app::textfile::SystemErrorText(err) : FromQString(file.errorString());
     return false;
 }
 
@@ -200,7 +207,12 @@ bool QtPlatform::StartProgram(const std::string& program, const std::string& fil
     process.setProgram(ToQString(program));
     process.setArguments({ToQString(fileArgument)});
     if (process.startDetached()) return true;
-    if (error) *error = FromQString(process.errorString());
+    // The common case, a program that is not there, said in Japanese.
+    const bool missing =
+        QStandardPaths::findExecutable(ToQString(program)).isEmpty() && !QFileInfo(ToQString(program)).isExecutable();
+    if (error)
+        *error = missing ? app::textfile::SystemErrorText(ENOENT) + "\n" + FromQString(process.errorString())
+                         : FromQString(process.errorString());
     return false;
 }
 

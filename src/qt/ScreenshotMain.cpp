@@ -1,6 +1,9 @@
 // tomal97_screenshot OUT.png: runs the program as the user would start it
 // (same folders, same settings), saves a picture of the main window once
 // it is on screen, and ends the program.
+// tomal97_screenshot --all FOLDER: fills the program folder with a network
+// and a log, and saves a picture of every window in FOLDER (use it with a
+// fresh XDG_DATA_HOME and XDG_CONFIG_HOME: scripts/screenshots.sh).
 #include <cstdio>
 
 #include <QApplication>
@@ -10,13 +13,21 @@
 #include "qt/Program.h"
 #include "qt/QtPlatform.h"
 #include "qt/Renderer.h"
+#include "qt/WindowShots.h"
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TOMAL97"));
+    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--all")) {
+        qtui::Program program(qtui::DefaultProgramPaths());
+        qtui::FillShotFolder(program.App());
+        program.Start();
+        const int failed = qtui::ShootAllWindows(program, QString::fromLocal8Bit(argv[2]));
+        return failed == 0 ? 0 : 1;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUT.png | --all FOLDER\n", argv[0]);
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);

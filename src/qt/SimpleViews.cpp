@@ -102,25 +102,42 @@ private:
         if (Model().AutoSize()) Widget()->adjustSize();
     }
 
-    void ApplyStyle()
+    void GeometryApplied() override { ApplyAlignment(); }
+
+    // A box one line high (a path, a mask) holds its line in the middle of
+    // its inner area, without a margin: the fixed heights of the windows
+    // were made for a smaller system font, and the line must not be cut at
+    // the bottom. Other labels keep their text at the top.
+    void ApplyAlignment()
     {
         QLabel* label = Widget();
         Qt::Alignment horizontal = Qt::AlignLeft;
         if (Model().Alignment() == 1) horizontal = Qt::AlignRight;
         if (Model().Alignment() == 2) horizontal = Qt::AlignHCenter;
-        label->setAlignment(horizontal | Qt::AlignTop);
+        const bool boxed = Model().BorderStyle() == 1;
+        const bool oneLine = boxed && label->height() < 2 * label->fontMetrics().height();
+        label->setMargin(boxed && !oneLine ? 1 : 0);
+        label->setAlignment(horizontal | (oneLine ? Qt::AlignVCenter : Qt::AlignTop));
+    }
+
+    void ApplyStyle()
+    {
+        QLabel* label = Widget();
         label->setWordWrap(!Model().AutoSize());
         const bool boxed = Model().BorderStyle() == 1;
         label->setFrameStyle(boxed ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
-        label->setMargin(boxed ? 1 : 0);
-        // A boxed label is a white field unless it has a colour of its own.
+        ApplyAlignment();
+        // A boxed label is a white field unless it has a colour of its own;
+        // its sunken edge is drawn in grey on every side, so that the lower
+        // and right edges do not vanish into the white.
+        QPalette palette = label->palette();
+        if (boxed) palette.setColor(QPalette::Light, QApplication::palette(label).color(QPalette::Mid));
         if (Model().BackColor() == ui::kDefaultColor) {
-            QPalette palette = label->palette();
             palette.setColor(QPalette::Window,
                              boxed ? QColor(Qt::white) : QApplication::palette(label).color(QPalette::Window));
-            label->setPalette(palette);
             label->setAutoFillBackground(boxed);
         }
+        label->setPalette(palette);
         if (Model().AutoSize()) label->adjustSize();
     }
 

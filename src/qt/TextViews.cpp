@@ -1,11 +1,17 @@
 // The text box view.
 //
-// What the user types goes to the model as the whole new text (type), then
-// the caret and selection (selectText). The model may refuse part of it
-// (its byte limit, a locked box, a handler that rewrites the text): the
-// widget then shows what the model holds.
+// Typed characters (keys and what an input method commits) go to the model
+// one by one (typeKey), so that its KeyPress handler sees each; Return too
+// when the box has such a handler. Other edits (deleting, pasting) go to the
+// model as the whole new text (type), then the caret and selection
+// (selectText). The model may refuse part of it (its limits, a locked box, a
+// handler that rewrites the text): the widget then shows what the model
+// holds.
 #include "qt/TextViews.h"
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -49,6 +55,7 @@ protected:
             widget = line_;
         }
         ForwardKeys(widget, &Model().onKeyDown, &Model().onKeyUp, true);
+        Context().Watch(widget, [this](QEvent* event) { return RouteTyping(event); });
         ForwardFocus(widget);
         return widget;
     }
@@ -171,6 +178,53 @@ private:
         });
     }
 
+    // Typed characters go to the model's key entry; true when the event
+    // was taken.
+    bool RouteTyping(QEvent* event)
+    {
+        if (Syncing() || passingOn_) return false;
+        ui::TextBox& box = Model();
+        const bool heard = static_cast<bool>(box.onKeyPress);
+        if (box.Locked() && !heard) return false;
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                // Without a handler Return belongs to the form's default
+                // button, or breaks the line of a multi-line box.
+                if (!heard) return false;
+                TypeCharacters({static_cast<char32_t>(ui::kKeyReturn)});
+                return true;
+            }
+            const QString text = key->text();
+            if (text.isEmpty()) return false;
+            for (QChar c : text)
+                if (!c.isPrint() && !c.isSurrogate()) return false;
+            TypeCharacters(text.toStdU32String());
+            return true;
+        }
+        if (event->type() == QEvent::InputMethod) {
+            auto* input = static_cast<QInputMethodEvent*>(event);
+            if (input->commitString().isEmpty()) return false;
+            // The widget keeps the composition's state; the committed
+            // characters are typed.
+            QInputMethodEvent rest(input->preeditString(), input->attributes());
+            passingOn_ = true;
+            QCoreApplication::sendEvent(widget_, &rest);
+            passingOn_ = false;
+            TypeCharacters(input->commitString().toStdU32String());
+            return true;
+        }
+        return false;
+    }
+
+    void TypeCharacters(const std::u32string& keys)
+    {
+        UserAction([this, keys] {
+            for (char32_t key : keys) Model().typeKey(key);
+        });
+    }
+
     void SelectionMoved()
     {
         if (Syncing()) return;
@@ -185,6 +239,7 @@ private:
     }
 
     bool multiLine_ = false;
+    bool passingOn_ = false; // an input method's rest goes to the widget
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* plain_ = nullptr;
     FieldText field_;

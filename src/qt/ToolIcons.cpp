@@ -269,6 +269,24 @@ QPixmap PicturePixmap(const std::string& name, int width, int height)
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
+    if (name == "leftarrow") {
+        // A thick arrow pointing left, to the list an add button fills.
+        const double w = width, h = height;
+        QPainterPath arrow;
+        arrow.moveTo(w * 0.08, h * 0.5);
+        arrow.lineTo(w * 0.5, h * 0.12);
+        arrow.lineTo(w * 0.5, h * 0.34);
+        arrow.lineTo(w * 0.92, h * 0.34);
+        arrow.lineTo(w * 0.92, h * 0.66);
+        arrow.lineTo(w * 0.5, h * 0.66);
+        arrow.lineTo(w * 0.5, h * 0.88);
+        arrow.closeSubpath();
+        p.setPen(QPen(QColor(20, 60, 20), 1));
+        p.setBrush(QColor(60, 160, 60));
+        p.drawPath(arrow);
+        p.end();
+        return pixmap;
+    }
     QRectF box(1, 1, width - 2, height - 2);
     QLinearGradient gradient(box.topLeft(), box.bottomRight());
     gradient.setColorAt(0, QColor(70, 130, 220));

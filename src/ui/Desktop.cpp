@@ -56,7 +56,7 @@ void Desktop::ActivateChild(Form& form)
     bool changed = activeChild_ != &form;
     activeChild_ = &form;
     if (!changed && !activationPending_) return;
-    if (modalDepth_ > 0) {
+    if (!modalStack_.empty()) {
         activationPending_ = true;
         return;
     }
@@ -67,11 +67,19 @@ void Desktop::ActivateChild(Form& form)
 
 void Desktop::RunModal(Form& form)
 {
-    ++modalDepth_;
-    platform_.RunModal(form);
-    --modalDepth_;
+    modalStack_.push_back(&form);
+    // A modal window is activated when it shows, and again whenever a modal
+    // window it opened closes and gives the focus back to it.
+    form.Form_Activate();
+    if (form.Loaded() && form.Visible()) platform_.RunModal(form);
+    modalStack_.pop_back();
+    if (!modalStack_.empty()) {
+        Form* opener = modalStack_.back();
+        if (opener->Loaded() && opener->Visible()) opener->Form_Activate();
+        return;
+    }
     // Focus returns to the active document window: it is activated again.
-    if (modalDepth_ == 0 && activeChild_ && activeChild_->Loaded()) {
+    if (activeChild_ && activeChild_->Loaded()) {
         activationPending_ = false;
         Form* child = activeChild_;
         Notify(FormEvent::Activated, *child);

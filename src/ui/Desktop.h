@@ -31,7 +31,7 @@ public:
 
     const std::vector<Form*>& LoadedForms() const { return loaded_; }
     Form* ActiveChild() const { return activeChild_; }
-    int ModalDepth() const { return modalDepth_; }
+    int ModalDepth() const { return static_cast<int>(modalStack_.size()); }
 
     // A window that was unloaded while its own handler may still run is
     // kept here until the event that unloaded it has ended.
@@ -54,7 +54,7 @@ private:
     std::vector<Form*> loaded_;
     Form* activeChild_ = nullptr;
     bool activationPending_ = false;
-    int modalDepth_ = 0;
+    std::vector<Form*> modalStack_; // the modal windows running, innermost last
     std::vector<std::unique_ptr<Form>> retired_;
 };
 

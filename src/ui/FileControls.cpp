@@ -46,6 +46,8 @@ std::string WithoutTrailingSlash(std::string path)
 
 bool MatchesPattern(const std::string& name, const std::string& patterns)
 {
+    // No pattern at all (a folder entered ending in "/") is every file.
+    if (patterns.find_first_not_of(" ;") == std::string::npos) return true;
     std::size_t start = 0;
     while (start <= patterns.size()) {
         std::size_t end = patterns.find(';', start);

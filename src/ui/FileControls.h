@@ -9,7 +9,8 @@
 namespace ui {
 
 // Matches a file name against patterns such as "*.LOG" or "*.TXT;*.LOG",
-// case-insensitively for ASCII letters; "*.*" matches every name.
+// case-insensitively for ASCII letters; "*.*" matches every name, and so
+// does an empty pattern.
 bool MatchesPattern(const std::string& name, const std::string& patterns);
 
 // The drive box. There are no drives here: it lists "/" alone.

@@ -164,7 +164,8 @@ void Form::Unload()
 
 void Form::userClose()
 {
-    if (!loaded_) return;
+    // A window without a control box has no close box to press.
+    if (!loaded_ || !controlBox_) return;
     int cancel = 0;
     Form_QueryUnload(cancel, kCloseByUser);
     if (cancel) return;
@@ -178,6 +179,13 @@ void Form::userSetWindowState(int state)
     if (state == windowState_) return;
     SetWindowState(state);
     if (loaded_ && shownOnce_ && state != kWindowMinimized) RunResize();
+}
+
+void Form::userChromeChanged(double horizontal, double vertical)
+{
+    if (horizontal == chromeW_ && vertical == chromeH_) return;
+    SetChrome(horizontal, vertical);
+    if (loaded_ && shownOnce_ && windowState_ != kWindowMinimized) RunResize();
 }
 
 void Form::userActivate()

@@ -78,6 +78,8 @@ public:
     // The frame around the inner area (caption, borders, menus, bars), in
     // twips; the front end tells the real sizes.
     void SetChrome(double horizontal, double vertical);
+    double ChromeWidth() const { return chromeW_; }
+    double ChromeHeight() const { return chromeH_; }
 
     int WindowState() const { return windowState_; }
     void SetWindowState(int state);
@@ -91,9 +93,16 @@ public:
     // A fixed dialog frame (not resizable) or a sizable one.
     bool Sizable() const { return sizable_; }
     void SetSizable(bool sizable) { sizable_ = sizable; }
-    // Whether the window has its own close box.
+    // Whether the window has a control box: its system menu and its close,
+    // minimise and maximise buttons. A document window without one is
+    // closed by the program only (the message viewers, the upload-file
+    // checker); the front end honours it.
     bool ControlBox() const { return controlBox_; }
     void SetControlBox(bool on) { controlBox_ = on; }
+    // Whether a dialog belongs to the main window (stays above it and goes
+    // with it) or stands on its own as a window of the desktop.
+    bool Owned() const { return owned_; }
+    void SetOwned(bool owned) { owned_ = owned; }
 
     bool Visible() const { return visible_; }
     bool Loaded() const { return loaded_; }
@@ -108,7 +117,8 @@ public:
     void Unload();
 
     // User actions, entered by the front end or a test.
-    // The close box: asks Form_QueryUnload, then unloads.
+    // The close box: asks Form_QueryUnload, then unloads. Nothing happens
+    // for a window without a control box.
     void userClose();
     // The user resized the window (outer size in twips).
     void userResize(double width, double height);
@@ -119,6 +129,9 @@ public:
     void userSetWindowState(int state);
     // The window became the active document window.
     void userActivate();
+    // The front end found the frame to be of another size than assumed: the
+    // inner area changed, and the layout follows as after a resize.
+    void userChromeChanged(double horizontal, double vertical);
 
     const std::vector<Control*>& Controls() const { return controls_; }
     const std::vector<MenuItem*>& Menus() const { return menus_; }
@@ -152,6 +165,7 @@ private:
     int helpContext_ = 0;
     bool sizable_ = false;
     bool controlBox_ = true;
+    bool owned_ = true;
     bool visible_ = false;
     bool loaded_ = false;
     bool retired_ = false;

@@ -1,7 +1,9 @@
 #include "ui/ListControl.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
+#include <string_view>
 
 #include "ui/Cp932.h"
 
@@ -47,6 +49,52 @@ void ListControl::AddItem(const std::string& text, int index)
     Changed(What::ItemInserted, pos);
 }
 
+namespace {
+
+// Sorts positions by their keys, equal keys in the order given. Most keys
+// differ in their first eight bytes: the positions go by those first, a
+// byte at a time from the last (a stable radix sort), and only runs that
+// share them are compared whole.
+template <class Key>
+void SortByKey(std::vector<std::size_t>::iterator begin, std::vector<std::size_t>::iterator end, const Key& key)
+{
+    const std::size_t n = static_cast<std::size_t>(end - begin);
+    if (n < 2) return;
+    struct Slot {
+        std::uint64_t prefix;
+        std::size_t position;
+    };
+    std::vector<Slot> slots(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string_view k = key(begin[static_cast<std::ptrdiff_t>(i)]);
+        std::uint64_t prefix = 0;
+        for (std::size_t b = 0; b < 8; ++b)
+            prefix = (prefix << 8) | (b < k.size() ? static_cast<unsigned char>(k[b]) : 0u);
+        slots[i] = {prefix, begin[static_cast<std::ptrdiff_t>(i)]};
+    }
+    std::vector<Slot> scratch(n);
+    for (int shift = 0; shift < 64; shift += 8) {
+        std::size_t count[257] = {};
+        for (const Slot& slot : slots) ++count[((slot.prefix >> shift) & 0xFF) + 1];
+        if (std::any_of(count + 1, count + 257, [n](std::size_t c) { return c == n; })) continue;
+        for (int b = 0; b < 256; ++b) count[b + 1] += count[b];
+        for (const Slot& slot : slots) scratch[count[(slot.prefix >> shift) & 0xFF]++] = slot;
+        slots.swap(scratch);
+    }
+    for (std::size_t from = 0; from < n;) {
+        std::size_t to = from + 1;
+        while (to < n && slots[to].prefix == slots[from].prefix) ++to;
+        if (to - from > 1)
+            std::stable_sort(slots.begin() + static_cast<std::ptrdiff_t>(from),
+                             slots.begin() + static_cast<std::ptrdiff_t>(to),
+                             [&key](const Slot& a, const Slot& b) { return key(a.position) < key(b.position); });
+        from = to;
+    }
+    for (std::size_t i = 0; i < n; ++i) begin[static_cast<std::ptrdiff_t>(i)] = slots[i].position;
+}
+
+} // namespace
+
 std::vector<std::size_t> ListControl::SortedOrder(std::size_t first) const
 {
     // Every key in one buffer: key i is keys[ends[i - 1], ends[i]).
@@ -67,7 +115,7 @@ std::vector<std::size_t> ListControl::SortedOrder(std::size_t first) const
     // The items there were keep their places among themselves; an added
     // item goes after every equal item before it, as AddItem puts it.
     const auto added = order.begin() + static_cast<std::ptrdiff_t>(first);
-    std::stable_sort(added, order.end(), before);
+    SortByKey(order.begin() + static_cast<std::ptrdiff_t>(first), order.end(), key);
     std::vector<std::size_t> merged(count);
     std::merge(order.begin(), added, added, order.end(), merged.begin(), before);
     return merged;

@@ -50,24 +50,53 @@ void TextBox::SetSelText(const std::string& text)
     Changed(What::Selection);
 }
 
+std::string TextBox::Fit(const std::string& text) const
+{
+    if (maxLength_ == 0 && maxChars_ == 0) return text;
+    std::size_t bytes = 0;
+    int chars = 0;
+    std::size_t end = 0;
+    utf8::ForEach(text, [&](std::size_t pos, std::size_t len) {
+        std::size_t width = cp932::ByteLength(std::string_view(text).substr(pos, len));
+        if (maxLength_ > 0 && bytes + width > static_cast<std::size_t>(maxLength_)) return false;
+        if (maxChars_ > 0 && chars + 1 > maxChars_) return false;
+        bytes += width;
+        ++chars;
+        end = pos + len;
+        return true;
+    });
+    return text.substr(0, end);
+}
+
+void TextBox::typeKey(char32_t key)
+{
+    if (!CanAct()) return;
+    if (onKeyPress) onKeyPress(key);
+    if (key == 0 || locked_) return;
+    std::string piece;
+    if (key == static_cast<char32_t>(kKeyReturn)) {
+        if (!multiLine_) return;
+        piece = "\r\n";
+    } else if (key < 0x20 || key == 0x7F) {
+        return;
+    } else {
+        cp932::AppendUtf8(piece, key);
+    }
+    const std::string before = utf8::Sub(text_, 0, static_cast<std::size_t>(selStart_));
+    const std::string after = utf8::Sub(text_, static_cast<std::size_t>(selStart_ + selLength_), std::string::npos);
+    const std::string next = before + piece + after;
+    if (Fit(next) != next) return;
+    const int caret = selStart_ + static_cast<int>(utf8::Length(piece));
+    SetText(next);
+    selStart_ = caret;
+    selLength_ = 0;
+    Changed(What::Selection);
+}
+
 void TextBox::type(const std::string& text)
 {
     if (!CanAct() || locked_) return;
-    std::string accepted = text;
-    if (maxLength_ > 0) {
-        // Cut at the last whole character that fits.
-        std::size_t bytes = 0;
-        std::size_t end = 0;
-        utf8::ForEach(text, [&](std::size_t pos, std::size_t len) {
-            std::size_t width = cp932::ByteLength(std::string_view(text).substr(pos, len));
-            if (bytes + width > static_cast<std::size_t>(maxLength_)) return false;
-            bytes += width;
-            end = pos + len;
-            return true;
-        });
-        accepted = text.substr(0, end);
-    }
-    SetText(accepted);
+    SetText(Fit(text));
     if (onKeyUp) onKeyUp(0, 0);
 }
 

@@ -7,8 +7,9 @@
 namespace ui {
 
 // A single- or multi-line text field. MaxLength limits what the user can
-// type, counted in CP932 bytes (0: no limit); text set from code is not
-// cut. Selection positions count characters.
+// type counted in CP932 bytes, MaxChars counted in characters (0: no
+// limit); text set from code is not cut. Selection positions count
+// characters.
 class TextBox : public Control {
 public:
     TextBox(Form& owner, std::string name, int index = -1)
@@ -21,6 +22,8 @@ public:
 
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int bytes) { maxLength_ = bytes < 0 ? 0 : bytes; }
+    int MaxChars() const { return maxChars_; }
+    void SetMaxChars(int chars) { maxChars_ = chars < 0 ? 0 : chars; }
     bool MultiLine() const { return multiLine_; }
     void SetMultiLine(bool on) { multiLine_ = on; }
     // 0 none, 1 horizontal, 2 vertical, 3 both.
@@ -45,16 +48,30 @@ public:
     std::function<void()> onChange;
     std::function<void(int keyCode, int shift)> onKeyUp;
     std::function<void(int keyCode, int shift)> onKeyDown;
+    // A character key typed by the user, before the field takes it: the
+    // handler may replace the character (0: the field takes nothing). Return
+    // arrives as kKeyReturn. Text set from code does not raise it.
+    std::function<void(char32_t& key)> onKeyPress;
 
-    // The user types: the field ends up holding text, cut to MaxLength bytes
-    // at a character boundary; Change, then the key release follow.
+    // The user types one character key at the caret (over the selection):
+    // KeyPress first, then the field takes the character it leaves, unless
+    // the field is locked, the character would break a limit, or it is a
+    // control key (Return inserts a line break in a multi-line field only).
+    void typeKey(char32_t key);
+    // The user edits the field into holding text (a paste, a deletion), cut
+    // to the limits at a character boundary; Change, then the key release
+    // follow.
     void type(const std::string& text);
     // The user selects part of the text (character positions).
     void selectText(int start, int length);
 
 private:
+    // The longest start of text within MaxLength and MaxChars.
+    std::string Fit(const std::string& text) const;
+
     std::string text_;
     int maxLength_ = 0;
+    int maxChars_ = 0;
     bool multiLine_ = false;
     int scrollBars_ = 0;
     bool locked_ = false;

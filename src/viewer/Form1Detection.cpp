@@ -2,6 +2,7 @@
 // sender IDs of the log that the network's board list and ID list lack.
 #include "app/Application.h"
 #include "network/Form10.h"
+#include "network/IdList.h"
 #include "viewer/MessageViewer.h"
 #include "viewer/MissingEntries.h"
 
@@ -38,10 +39,11 @@ void Form1::KNOWN_BOARDS_LOAD()
     for (std::string& key : KnownBoardKeys(HostOf(g), BoardFileLines(file))) knownBoards_.insert(std::move(key));
 }
 
-// The IDs come from the ID list's own reader, which the mail addressing
-// brings with the ID-list dialog; without them no ID is known, and none is
-// offered (the offer needs that dialog).
-void Form1::KNOWN_IDS_LOAD() {}
+void Form1::KNOWN_IDS_LOAD()
+{
+    // A missing ID list knows no ID: every sender of the log is offered.
+    for (std::string& id : network::ReadIdListIds(app_.g.gIdlPath)) knownIds_.insert(std::move(id));
+}
 
 void Form1::Form_Activate()
 {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,6 +23,31 @@ namespace fs = std::filesystem;
 using textfile::LineReader;
 
 using Lines = std::vector<std::pair<std::string, std::int64_t>>; // raw line, 1-based offset
+
+// A file size limit for this process while it lives: a write past it fails
+// as on a full disk (EFBIG, the signal ignored).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved_;
+        small.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
 
 class TextFileTest : public ::testing::Test {
 protected:
@@ -131,6 +158,58 @@ TEST_F(TextFileTest, LineReaderHandlesLongLinesAndCrLfAcrossBlocks)
     EXPECT_EQ(ReadAll(reader), (Lines{{"end", third}}));
 }
 
+TEST_F(TextFileTest, LineReaderKeepsAtMostItsLimitOfALine)
+{
+    const std::string longLine(100000, 'y');
+    const std::string nulTail(70000, '\0'); // no line end at all
+    Write("cut.txt", "ab\r\n" + longLine + "\r\n" + std::string(10, 'z') + "\r" + "\n" + nulTail);
+    const std::int64_t second = 5;
+    const std::int64_t third = second + static_cast<std::int64_t>(longLine.size()) + 2;
+    const std::int64_t fourth = third + 12;
+    for (std::size_t block : {std::size_t{7}, std::size_t{4096}, LineReader::kDefaultBlockSize}) {
+        LineReader reader(block, 1000);
+        ASSERT_TRUE(reader.Open(Path("cut.txt")));
+        std::vector<bool> cut;
+        Lines lines;
+        std::string_view line;
+        std::int64_t offset = 0;
+        while (reader.Next(line, offset)) {
+            lines.emplace_back(std::string(line), offset);
+            cut.push_back(reader.LineCut());
+        }
+        EXPECT_EQ(reader.NextOffset(), reader.size() + 1);
+        EXPECT_TRUE(reader.ok());
+        EXPECT_EQ(lines, (Lines{{"ab", 1},
+                                {std::string(1000, 'y'), second},
+                                {std::string(10, 'z'), third},
+                                {std::string(1000, '\0'), fourth}}))
+            << "block " << block;
+        EXPECT_EQ(cut, (std::vector<bool>{false, true, false, true}));
+        // Offsets after a cut line are those of the file.
+        ASSERT_TRUE(reader.Seek(third));
+        EXPECT_EQ(ReadAll(reader).front(), (std::pair<std::string, std::int64_t>{std::string(10, 'z'), third}));
+    }
+    // Cut early, a long line comes out at once and reading stops there.
+    {
+        LineReader early(4096, 1000);
+        early.SetCutLinesEarly(true);
+        ASSERT_TRUE(early.Open(Path("cut.txt")));
+        ASSERT_TRUE(early.Seek(fourth));
+        std::string_view line;
+        std::int64_t offset = 0;
+        ASSERT_TRUE(early.Next(line, offset));
+        EXPECT_EQ(line, std::string(1000, '\0'));
+        EXPECT_EQ(offset, fourth);
+        EXPECT_TRUE(early.LineCut());
+        EXPECT_EQ(early.NextOffset(), fourth + 1000);
+    }
+    // A CR that ends a long line right at a block's end still pairs with its LF.
+    Write("cr.txt", std::string(50, 'x') + "\r\nq");
+    LineReader reader(10, 20);
+    ASSERT_TRUE(reader.Open(Path("cr.txt")));
+    EXPECT_EQ(ReadAll(reader), (Lines{{std::string(20, 'x'), 1}, {"q", 53}}));
+}
+
 TEST_F(TextFileTest, LineReaderSeeks)
 {
     Write("seek.txt", "one\r\ntwo\r\nthree");
@@ -203,15 +282,11 @@ TEST_F(TextFileTest, FailedRewriteLeavesTheOldFile)
     Write("old.txt", "old\r\n");
     error.clear();
     const std::vector<std::string> many(1000, std::string(100, 'z'));
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool rewritten = textfile::RewriteTextFile(Path("old.txt"), many, &error);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    bool rewritten = false;
+    {
+        FileSizeLimit limit(4096);
+        rewritten = textfile::RewriteTextFile(Path("old.txt"), many, &error);
+    }
     EXPECT_FALSE(rewritten);
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(Read("old.txt"), "old\r\n");
@@ -238,6 +313,97 @@ TEST_F(TextFileTest, AppendEndsAnUnendedLastLineFirst)
     std::string error;
     EXPECT_FALSE(textfile::AppendTextBlock(Path("nowhere/app.txt"), {"a"}, &error));
     EXPECT_FALSE(error.empty());
+}
+
+TEST_F(TextFileTest, AppendThatFailsHalfwayLeavesTheFileAsItWas)
+{
+    // The block is bigger than what the limit lets through: the first part
+    // is written, the rest fails as on a full disk.
+    const std::string before = "NET1                                     A.NET\r\n";
+    Write("list.txt", before);
+    const std::vector<std::string> block(100, std::string(60, 'z'));
+    std::string error;
+    bool appended = true;
+    {
+        FileSizeLimit limit(before.size() + 1000);
+        appended = textfile::AppendTextBlock(Path("list.txt"), block, &error);
+    }
+    EXPECT_FALSE(appended);
+    EXPECT_NE(error.find("ディスクの空き容量が足りません"), std::string::npos) << error;
+    EXPECT_NE(error.find("書き込み前の状態に戻しました"), std::string::npos) << error;
+    EXPECT_EQ(Read("list.txt"), before); // no cut line at the end
+
+    // A file the failed append created is gone again.
+    {
+        FileSizeLimit limit(1000);
+        appended = textfile::AppendTextBlock(Path("new.txt"), block, &error);
+    }
+    EXPECT_FALSE(appended);
+    EXPECT_FALSE(textfile::FileExists(Path("new.txt")));
+}
+
+TEST_F(TextFileTest, RewriteThroughALinkWritesItsTargetAndKeepsPermissions)
+{
+    ASSERT_TRUE(textfile::MakeDir(Path("real")));
+    Write("real/data.txt", "old\r\n");
+    fs::permissions(Path("real/data.txt"), fs::perms(0600));
+    fs::create_symlink("real/data.txt", Path("link.txt"));
+    std::string error;
+    ASSERT_TRUE(textfile::RewriteTextFile(Path("link.txt"), {"new"}, &error)) << error;
+    EXPECT_TRUE(fs::is_symlink(Path("link.txt")));
+    EXPECT_EQ(Read("real/data.txt"), "new\r\n");
+    EXPECT_EQ(fs::status(Path("real/data.txt")).permissions() & fs::perms::all, fs::perms(0600));
+    EXPECT_EQ(Entries(), (std::set<std::string>{"real", "link.txt"}));
+    EXPECT_EQ(fs::directory_iterator(Path("real"))->path().filename(), "data.txt"); // no temporary left
+
+    // Appends go through the link too.
+    ASSERT_TRUE(textfile::AppendTextBlock(Path("link.txt"), {"more"}, &error)) << error;
+    EXPECT_EQ(Read("real/data.txt"), "new\r\nmore\r\n");
+}
+
+TEST_F(TextFileTest, ReadOnlyFilesAreRefusedAndKept)
+{
+    Write("ro.txt", "keep\r\n");
+    fs::permissions(Path("ro.txt"), fs::perms(0444));
+    std::string error;
+    EXPECT_FALSE(textfile::RewriteTextFile(Path("ro.txt"), {"x"}, &error));
+    EXPECT_NE(error.find("読み取り専用"), std::string::npos) << error;
+    error.clear();
+    EXPECT_FALSE(textfile::AppendTextBlock(Path("ro.txt"), {"x"}, &error));
+    EXPECT_NE(error.find("読み取り専用"), std::string::npos) << error;
+    EXPECT_EQ(Read("ro.txt"), "keep\r\n");
+    EXPECT_EQ(Entries(), (std::set<std::string>{"ro.txt"}));
+}
+
+TEST_F(TextFileTest, StaleTemporariesOfRewritesAreRemoved)
+{
+    for (const char* name : {".TOMAL97.NDB.a1B2c3", ".X.NET.zzzzzz", "keep.txt", ".keep", ".short.ab1", "A.NET.abcdef"})
+        Write(name, "x");
+    ASSERT_TRUE(textfile::MakeDir(Path(".dir.abcdef")));
+    EXPECT_EQ(textfile::RemoveStaleTempFiles(dir_), 2);
+    EXPECT_EQ(Entries(), (std::set<std::string>{"keep.txt", ".keep", ".short.ab1", "A.NET.abcdef", ".dir.abcdef"}));
+    EXPECT_EQ(textfile::RemoveStaleTempFiles(Path("missing")), 0);
+}
+
+TEST(SystemErrorTextTest, CommonCasesInJapaneseWithTheSystemText)
+{
+    const struct {
+        int err;
+        const char* japanese;
+    } cases[] = {
+        {ENOENT, "ファイルまたはフォルダがありません"},
+        {EACCES, "アクセスが拒否されました"},
+        {ENOSPC, "ディスクの空き容量が足りません"},
+        {EISDIR, "フォルダです"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = textfile::SystemErrorText(c.err);
+        EXPECT_EQ(text.rfind(c.japanese, 0), 0u) << text;
+        EXPECT_NE(text.find(std::strerror(c.err)), std::string::npos) << text;
+    }
+    LineReader reader;
+    EXPECT_FALSE(reader.Open("/nonexistent-folder/log.txt"));
+    EXPECT_NE(reader.error().find("ファイルまたはフォルダがありません"), std::string::npos);
 }
 
 TEST_F(TextFileTest, FileAndFolderHelpers)

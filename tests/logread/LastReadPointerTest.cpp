@@ -70,6 +70,18 @@ TEST_F(LastReadPointerTest, SelectsTheFirstNewMessageOfTheSameLog)
     EXPECT_TRUE(platform.messages.empty());
 }
 
+TEST_F(LastReadPointerTest, ANameWithoutACp932FormStillMatchesItself)
+{
+    // "é" has no CP932 form: the pointer file holds "caf?.LOG".
+    WriteLog("café.LOG", Articles(6));
+    EXPECT_EQ(ReadAndClose("café.LOG"), 0);
+    EXPECT_EQ(ReadBytes(PotPath()), PointerLine("caf?.LOG", "6"));
+    EXPECT_EQ(ReadAndClose("café.LOG"), 5);
+    WriteLog("café.LOG", Articles(8));
+    EXPECT_EQ(ReadAndClose("café.LOG"), 6);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
 TEST_F(LastReadPointerTest, CorruptPointersNeverFail)
 {
     WriteLog("a.LOG", Articles(5));

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/MDIForm1.h"
+#include "app/TextFile.h"
 #include "logread/File_IO.h"
 #include "support/LogFixture.h"
 #include "ui/ProgressPacer.h"
@@ -66,6 +67,42 @@ TEST_F(LogReadTest, ChooserListsTheLogFolderLastNameFirst)
     // Cancel puts the browsed folder back.
     EXPECT_EQ(app->g.gCurDir, "/somewhere");
     EXPECT_EQ(app->loaded<File_IO>(), nullptr);
+}
+
+TEST_F(LogReadTest, AnEmptyMaskListsEveryFile)
+{
+    // "Logfdr:" of a folder entered ending in "/": no mask.
+    app->g.gNet.logMask = "";
+    for (const char* name : {"a.LOG", "b.TXT"}) WriteLog(name, {"x"});
+    platform.OnModal("File_IO", [&](ui::Form& f) {
+        auto& io = static_cast<File_IO&>(f);
+        ASSERT_EQ(io.List1.ListCount(), 2);
+        EXPECT_EQ(io.List1.List(0), "b.TXT");
+        io.Command2.click();
+    });
+    app->main().File_Open.click();
+}
+
+TEST_F(LogReadTest, HugeLinesAndANulTailAreReadAndShownCut)
+{
+    // A message holding a 1 MB line, one after it, and a NUL tail without
+    // a line end that the last message runs into.
+    std::vector<std::string> lines{"\";FREE\""};
+    for (const auto& m : {BigModelMessage(0, "00001", "AAA00001", "長い行", {"前", std::string(1 << 20, 'A'), "後"}),
+                          BigModelMessage(0, "00002", "AAA00002", "最後", {"本文"})})
+        lines.insert(lines.end(), m.begin(), m.end());
+    const std::string path = WriteLog("huge.LOG", lines);
+    WriteBytes(path, ReadBytes(path) + std::string(2 << 20, '\0'));
+    ReadLog("huge.LOG");
+    ASSERT_NE(Viewer(), nullptr);
+    ASSERT_EQ(app->g.MsgCount(), 2);
+    EXPECT_EQ(Viewer()->Combo1.List(1), Titles()[1]);
+    Viewer()->Combo1.select(0);
+    // The cut line takes the text past the cap: it ends there.
+    EXPECT_TRUE(Viewer()->Text1.Text().ends_with("\r\n前\r\n" + std::string(textfile::kLogLineBytes, 'A') + "\r\n"));
+    Viewer()->Combo1.select(1);
+    EXPECT_NE(Viewer()->Text1.Text().find("\r\n本文\r\n"), std::string::npos);
+    EXPECT_LE(Viewer()->Text1.Text().size(), 64000 + textfile::kLogLineBytes + 2);
 }
 
 TEST_F(LogReadTest, AMissingLogFolderIsReported)

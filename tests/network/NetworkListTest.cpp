@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 const std::string kEmptyList = "対象ネットワークが登録されていません。\n【新規追加】ボタンで登録してください。";
 const std::string kNoSelection = "ネットワークが選択されていません。\n【対象ネットワークリスト】から選択してください。";
 const std::string kAtTop = "先頭です。これ以上、上(↑)にすることはできません。";
+const std::string kInconsistency =
+    "ネットワーク登録データベースに不整合があります。\n【新規追加】ボタンで登録してください。";
 const std::string kAtBottom = "最後です。これ以上、下(↓)にすることはできません。";
 
 class NetworkListTest : public NetworkFixture {
@@ -167,11 +169,52 @@ TEST_F(NetworkListTest, DeleteLeavesFilesThatAreNotOnlyTheDeletedRowsOwn)
     List().List1.select(1);
     List().Command7.click();
     EXPECT_TRUE(fs::exists(NetSet() + "A.NET"));
+    platform.Answer(ui::kAnswerOk); // an unusable name is an inconsistency
     List().List1.select(1);
     List().Command7.click();
+    EXPECT_EQ(Prompts(), std::vector<std::string>{kInconsistency});
     EXPECT_TRUE(fs::exists(Prog() + "OUT.IDL"));
     EXPECT_TRUE(fs::exists(dir.path() + "OUT.IDL"));
     EXPECT_EQ(ListBytes(), Cp932Lines({NetworkListLine("A", "A.NET")}));
+}
+
+TEST_F(NetworkListTest, ASecondProgramIsRefusedAndTheFirstOnesListSurvives)
+{
+    ThreeNetworks();
+    ScriptedPlatform otherPlatform;
+    otherPlatform.Answer(ui::kAnswerOk);
+    Application other(otherPlatform, Prog());
+    other.Start();
+    EXPECT_TRUE(otherPlatform.ended);
+    List().List1.select(0);
+    List().Command7.click();
+    EXPECT_EQ(ListBytes(), Cp932Lines({NetworkListLine("B-NET", "B.NET"), NetworkListLine("C-NET", "C.NET")}));
+}
+
+TEST_F(NetworkListTest, AControlByteInASettingsFileNameBuildsNoPath)
+{
+    // A NUL would cut "OTHER.NET<NUL>.IDL" to "OTHER.NET": another
+    // network's settings file.
+    const std::string cut = std::string("OTHER.NET") + '\0' + "X.NET";
+    WriteBytes(Prog() + "TOMAL97.NDB", Cp932Lines({NetworkListLine("BAD", cut), NetworkListLine("OTHER", "OTHER.NET"),
+                                                   NetworkListLine("TAB", "A\tB.NET")}));
+    WriteNetFile("OTHER.NET", {"HOSTTY:2"});
+    Launch();
+    for (int row : {0, 2}) {
+        platform.Answer(ui::kAnswerOk); // view
+        List().List1.select(row);
+        List().Command3.click();
+        if (!app->loaded<File_Cfg>()) Main().Set.click();
+    }
+    EXPECT_EQ(Prompts(), std::vector<std::string>(2, kInconsistency));
+    platform.Answer(ui::kAnswerOk);
+    List().List1.select(0);
+    List().Command7.click();
+    EXPECT_EQ(Prompts().back(), kInconsistency);
+    EXPECT_EQ(ReadBytes(NetSet() + "OTHER.NET"), Cp932Lines({"HOSTTY:2"}));
+    EXPECT_EQ(List().List2.List(0), "OTHER.NET");
+    EXPECT_FALSE(BaseOfNetFile("A\x7F.NET"));
+    EXPECT_EQ(BaseOfNetFile("ＡＢ.NET"), std::optional<std::string>("ＡＢ"));
 }
 
 TEST_F(NetworkListTest, AddStopsAtFiftyNetworks)

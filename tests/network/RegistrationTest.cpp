@@ -10,6 +10,7 @@
 #include "network/Form12.h"
 #include "network/HEDER.h"
 #include "network/HostTable.h"
+#include "ui/Cp932.h"
 
 using namespace app;
 using namespace network;
@@ -118,6 +119,34 @@ TEST_F(RegistrationTest, RegistersABigModelNetworkWithItsCompanionFiles)
     EXPECT_EQ(List().List1.List(1), "ＢＩＧネット");
     EXPECT_TRUE(Main().Exit.Enabled());
     EXPECT_TRUE(Main().Toolbar1.Button(3).enabled);
+}
+
+TEST_F(RegistrationTest, ALogFolderTextNamingAFolderIsThatFolderWithEveryFile)
+{
+    fs::create_directories(Prog() + "logs");
+    Launch();
+    const struct {
+        std::string typed;
+        std::string stored;
+    } cases[] = {
+        {Prog() + "logs", Prog() + "logs/*.*"}, // not "logs" as the mask of its parent
+        {Prog() + "logs/", Prog() + "logs/"},
+        {Prog() + "logs/*.LOG", Prog() + "logs/*.LOG"},
+        {Prog() + "nofolder", Prog() + "nofolder"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string file = "N" + std::to_string(++n) + ".NET";
+        Register(
+            [&](Cfg_Edit& d) {
+                d.Text1.type("ネット" + std::to_string(n));
+                d.Text2.type("/up/X.TXT");
+                d.Text8.type(c.typed);
+            },
+            NetSet() + file);
+        const std::string net = Net(file);
+        EXPECT_NE(net.find(ui::cp932::Encode("Logfdr:" + c.stored) + "\r\n"), std::string::npos) << c.typed;
+    }
 }
 
 TEST_F(RegistrationTest, OtherHostsWriteOnlyTheLinesTheyUse)
@@ -236,8 +265,8 @@ TEST_F(RegistrationTest, ANameInUseOrWithoutABaseIsRefused)
     Launch();
     // A name in use (in any case), no name, and a name the network list
     // could not keep (no CP932 form).
-    for (const std::string& save :
-         {NetSet() + "bignet.NET", NetSet() + ".NET", NetSet() + "  .NET", NetSet() + "café.NET"}) {
+    for (const std::string& save : {NetSet() + "bignet.NET", NetSet() + ".NET", NetSet() + "  .NET",
+                                    NetSet() + "café.NET", NetSet() + "A\x01B.NET"}) {
         std::size_t shown = platform.messages.size();
         Add([&](Cfg_Edit& d) {
             d.Text2.type("/up/X.TXT");
@@ -252,6 +281,7 @@ TEST_F(RegistrationTest, ANameInUseOrWithoutABaseIsRefused)
     }
     EXPECT_EQ(platform.messages[0].prompt.find("「bignet.NET」は、ネットワーク「OLD」が使用しています。"), 0u);
     EXPECT_EQ(platform.messages[3].prompt.find("「café.NET」は、使用できない文字を含んでいます。"), 0u);
+    EXPECT_EQ(platform.messages[4].prompt.find("「A\x01B.NET」は、使用できない文字を含んでいます。"), 0u);
     EXPECT_FALSE(fs::exists(NetSet() + "café.NET"));
     EXPECT_EQ(ReadBytes(Prog() + "TOMAL97.NDB"), ndb);
     EXPECT_EQ(Net("BIGNET.IDL"), Cp932Lines({"ID1 まつもと"}));
@@ -260,22 +290,30 @@ TEST_F(RegistrationTest, ANameInUseOrWithoutABaseIsRefused)
 
 TEST_F(RegistrationTest, AFailedWriteIsReportedAndRegistersNothing)
 {
-    Launch();
-    fs::create_directories(NetSet() + "NEW.IDL"); // a folder in the way of the ID list
-    platform.messages.clear();
-    Add([&](Cfg_Edit& d) {
-        d.Text2.type("/up/X.TXT");
-        platform.AnswerSave(NetSet() + "NEW.NET");
-        platform.Answer(ui::kAnswerOk);
-        d.Command1.click();
-        EXPECT_TRUE(d.Visible());
-        EXPECT_EQ(d.MousePointer(), ui::kPointerDefault);
-        d.Command2.click();
-    });
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].prompt.find("NEW.IDL"), std::string::npos);
-    EXPECT_FALSE(fs::exists(Prog() + "TOMAL97.NDB"));
-    EXPECT_EQ(List().List1.ListCount(), 0);
+    // A folder in the way of the ID list (the third file written), or of
+    // the network list (written last): what was written before goes again.
+    for (const std::string blocked : {"TMNETSET/NEW.IDL", "TOMAL97.NDB"}) {
+        Launch();
+        fs::create_directories(Prog() + blocked);
+        platform.messages.clear();
+        Add([&](Cfg_Edit& d) {
+            d.Text2.type("/up/X.TXT");
+            platform.AnswerSave(NetSet() + "NEW.NET");
+            platform.Answer(ui::kAnswerOk);
+            d.Command1.click();
+            EXPECT_TRUE(d.Visible());
+            EXPECT_EQ(d.MousePointer(), ui::kPointerDefault);
+            d.Command2.click();
+        });
+        ASSERT_EQ(platform.messages.size(), 1u) << blocked;
+        EXPECT_NE(platform.messages[0].prompt.find(blocked), std::string::npos) << platform.messages[0].prompt;
+        EXPECT_NE(platform.messages[0].prompt.find("フォルダです"), std::string::npos) << platform.messages[0].prompt;
+        EXPECT_FALSE(fs::is_regular_file(Prog() + "TOMAL97.NDB"));
+        EXPECT_EQ(List().List1.ListCount(), 0);
+        for (const char* ext : {".NET", ".BOD", ".IDL", ".POT", ".DOH"})
+            EXPECT_FALSE(fs::is_regular_file(NetSet() + "NEW" + ext)) << blocked << " " << ext;
+        fs::remove_all(Prog() + blocked);
+    }
 }
 
 TEST_F(RegistrationTest, CancelledBrowsesChangeNothing)

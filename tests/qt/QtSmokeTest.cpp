@@ -1,10 +1,14 @@
 // The real program on Qt's offscreen platform: start-up, the network list,
 // a modal window, and ending through the main window's close box.
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -15,7 +19,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -32,6 +38,9 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "addressing/Form2.h"
+#include "addressing/Form4.h"
+#include "addressing/GroupFiles.h"
 #include "app/Application.h"
 #include "app/MDIForm1.h"
 #include "network/File_Cfg.h"
@@ -309,6 +318,28 @@ void PlayTheRoad(qtui::Program& program, const QString& picture)
     EXPECT_TRUE(titles->itemText(0).contains(QStringLiteral("初めての書き込み")));
     EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("こんにちは")));
 
+    // No control box: a caption only, no system menu, and a close request
+    // (the key of the document area, say) leaves the viewer open.
+    const Qt::WindowFlags flags = viewer->windowFlags();
+    for (Qt::WindowType hint : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                Qt::WindowSystemMenuHint})
+        EXPECT_FALSE(flags & hint) << hint;
+    EXPECT_EQ(viewer->systemMenu(), nullptr);
+    EXPECT_FALSE(viewer->close());
+    EXPECT_NE(SubWindow(area, QStringLiteral("Form1")), nullptr);
+
+    // Dragged to another size, the viewer lays its controls out again: the
+    // title list and the text pane span the inner width, the pane reaches
+    // the bottom.
+    auto* surface = viewer->widget();
+    for (QSize size : {QSize(700, 420), QSize(480, 300)}) {
+        viewer->resize(size);
+        ASSERT_TRUE(WaitUntil([&] { return std::abs(text->width() - surface->width()) <= 1; }))
+            << size.width() << " " << text->width() << " " << surface->width();
+        EXPECT_LE(std::abs(titles->width() - surface->width()), 1);
+        EXPECT_LE(std::abs(text->geometry().bottom() + 1 - surface->height()), 1);
+    }
+
     // 後 steps to the next message; the status bar counts it.
     QTest::mouseClick(next, Qt::LeftButton);
     ASSERT_TRUE(WaitUntil([&] { return titles->currentIndex() == 1; }));
@@ -372,6 +403,188 @@ TEST(QtProgram, ActivatesANetworkReadsALogAndBrowsesIt)
     EXPECT_TRUE(played);
     EXPECT_EQ(code, 0);
     if (const char* keep = std::getenv("TOMAL97_KEEP_SCREENSHOT")) QFile::copy(picture, QString::fromUtf8(keep));
+}
+
+// Saves a picture of a window into the folder named by
+// TOMAL97_KEEP_SCREENSHOTS, when it is set.
+void KeepPicture(QWidget* window, const QString& name)
+{
+    const QByteArray folder = qgetenv("TOMAL97_KEEP_SCREENSHOTS");
+    if (folder.isEmpty() || !window) return;
+    QDir().mkpath(QString::fromUtf8(folder));
+    window->grab().save(QString::fromUtf8(folder) + QLatin1Char('/') + name + QStringLiteral(".png"), "PNG");
+}
+
+QStringList ListTexts(QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; list && i < list->count(); ++i) texts << list->item(i)->text();
+    return texts;
+}
+
+// Plays the next modal window of that name: checks it, then presses the
+// button named close.
+ModalPlayer* PlayModal(const QString& name, const QString& close, std::function<void(QWidget*)> check)
+{
+    return new ModalPlayer([name, close, check](QWidget* modal) {
+        if (modal->objectName() != name) return false;
+        auto* list = modal->findChild<QListWidget*>(QStringLiteral("List1"));
+        if (list && list->count() > 0 && !list->visualItemRect(list->item(0)).isValid()) return false;
+        check(modal);
+        KeepPicture(modal, name);
+        if (auto* button = modal->findChild<QPushButton*>(close)) QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+    });
+}
+
+void PlayTheAddressing(qtui::Program& program)
+{
+    QMainWindow* main = program.View().MainWindow();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return main->isVisible(); }));
+    auto* area = main->findChild<QMdiArea*>();
+    QMdiSubWindow* networks = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (networks = SubWindow(area, QStringLiteral("File_Cfg"))) != nullptr; }));
+    auto* list = networks->findChild<QListWidget*>(QStringLiteral("List1"));
+    ASSERT_TRUE(WaitUntil([&] { return list->count() == 1 && list->visualItemRect(list->item(0)).isValid(); }));
+    DoubleClickRow(list, 0);
+    ASSERT_TRUE(WaitUntil([&] { return main->windowTitle() == QStringLiteral("TOMAL97 : ビッグネット"); }));
+    const QString fixed = qtui::ModelFont("FixedSys", 9, false).family();
+
+    // The maintenance menu opens the ID-list and the group maintenance.
+    for (const auto& [item, name, first] :
+         {std::tuple{"MENTE_1", "IDLIST_MENT", "A9       エーさん"}, std::tuple{"MENTE_2", "MGPMENT", "営業部"}}) {
+        auto* action = main->findChild<QAction*>(QString::fromLatin1(item));
+        ASSERT_NE(action, nullptr) << item;
+        ASSERT_TRUE(action->isEnabled()) << item;
+        std::unique_ptr<ModalPlayer> player(
+            PlayModal(QString::fromLatin1(name), QStringLiteral("Command1"), [&](QWidget* modal) {
+                auto* rows = modal->findChild<QListWidget*>(QStringLiteral("List1"));
+                ASSERT_NE(rows, nullptr);
+                EXPECT_EQ(rows->item(0)->text(), QString::fromUtf8(first));
+                EXPECT_EQ(rows->font().family(), fixed);
+            }));
+        action->trigger();
+        EXPECT_TRUE(player->Played()) << name;
+        EXPECT_EQ(program.App().LoadedForm(name), nullptr);
+    }
+
+    // The IDs a log brought, offered for the ID list.
+    {
+        std::unique_ptr<ModalPlayer> player(
+            PlayModal(QStringLiteral("ADD_ID"), QStringLiteral("Command1"), [&](QWidget* modal) {
+                EXPECT_EQ(modal->windowTitle(), QStringLiteral("ＩＤリストに追加"));
+                EXPECT_EQ(ListTexts(modal->findChild<QListWidget*>(QStringLiteral("List1"))),
+                          (QStringList{QStringLiteral("AB12     [AB12] <ハンドル名未設定>"),
+                                       QStringLiteral("GUEST002 ゲスト")}));
+            }));
+        program.App().hooks.ADD_ID({{"GUEST002", "ゲスト"}, {"AB12", "[AB12] <ハンドル名未設定>"}});
+        EXPECT_TRUE(player->Played());
+    }
+
+    // The recipient dialog: typed keys arrive upper-cased, Enter adds them.
+    {
+        std::unique_ptr<ModalPlayer> player(
+            PlayModal(QStringLiteral("Form2"), QStringLiteral("Command1"), [&](QWidget* modal) {
+                EXPECT_EQ(modal->windowTitle(), QStringLiteral("メール宛先選択"));
+                auto* ids = modal->findChild<QListWidget*>(QStringLiteral("List2"));
+                EXPECT_EQ(ListTexts(ids), (QStringList{QStringLiteral("A9"), QStringLiteral("B1")}));
+                auto* handle = modal->findChild<QLabel*>(QStringLiteral("Label6"));
+                ASSERT_NE(handle, nullptr);
+                EXPECT_EQ(handle->text(), QStringLiteral("エーさん"));
+                auto* typed = modal->findChild<QLineEdit*>(QStringLiteral("Text1"));
+                ASSERT_NE(typed, nullptr);
+                typed->setFocus();
+                QTest::keyClicks(typed, QStringLiteral("guest1"));
+                EXPECT_EQ(typed->text(), QStringLiteral("GUEST1"));
+                QTest::keyClick(typed, Qt::Key_Return);
+                auto* box = modal->findChild<QListWidget*>(QStringLiteral("List1"));
+                EXPECT_EQ(ListTexts(box), (QStringList{QStringLiteral("GUEST1"), QStringLiteral("SENDER01")}));
+                EXPECT_EQ(typed->text(), QString());
+                // What an input method commits is typed too.
+                QInputMethodEvent commit;
+                commit.setCommitString(QStringLiteral("ａｂ"));
+                QCoreApplication::sendEvent(typed, &commit);
+                EXPECT_EQ(typed->text(), QStringLiteral("ＡＢ"));
+                auto* groups = modal->findChild<QListWidget*>(QStringLiteral("List3"));
+                EXPECT_EQ(ListTexts(groups), QStringList{QStringLiteral("営業部")});
+                EXPECT_EQ(box->font().family(), fixed);
+
+                // The members of the current group, in a window of their own.
+                std::unique_ptr<ModalPlayer> members(
+                    PlayModal(QStringLiteral("IDNAIYOU"), QStringLiteral("Command1"), [](QWidget* viewer) {
+                        EXPECT_EQ(ListTexts(viewer->findChild<QListWidget*>(QStringLiteral("List1"))),
+                                  (QStringList{QStringLiteral("S1"), QStringLiteral("S2")}));
+                    }));
+                QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("Command7")), Qt::LeftButton);
+                EXPECT_TRUE(members->Played());
+
+                // Saving the box asks first, then for the name; the name
+                // prompt's close box ends the save.
+                QString question;
+                BoxAnswer yes(QMessageBox::Yes, &question);
+                ModalPlayer name([](QWidget* prompt) {
+                    if (prompt->objectName() != QStringLiteral("MGPNAME")) return false;
+                    KeepPicture(prompt, QStringLiteral("MGPNAME"));
+                    prompt->close();
+                    return true;
+                });
+                QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("Command10")), Qt::LeftButton);
+                EXPECT_TRUE(yes.Played());
+                EXPECT_TRUE(name.Played());
+                EXPECT_EQ(question, QStringLiteral("宛先ID一覧の内容を同報ﾒｰﾙｸﾞﾙｰﾌﾟ【新規作成】として保存します。"));
+            }));
+        addressing::Form2& dialog = program.App().form<addressing::Form2>();
+        dialog.List1.AddItem("SENDER01");
+        const std::optional<std::vector<std::string>> chosen = dialog.Choose();
+        EXPECT_TRUE(player->Played());
+        EXPECT_EQ(chosen, (std::vector<std::string>{"GUEST1", "SENDER01"}));
+    }
+
+    // The recipients of a checked mail, in a window of its own beside the
+    // main window.
+    program.App().form<addressing::Form4>().ShowRecipients({"SYSOP001", "GUEST002"});
+    QWidget* recipients = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QStringLiteral("Form4") && top->isVisible()) recipients = top;
+        return recipients != nullptr;
+    }));
+    EXPECT_EQ(recipients->parentWidget(), nullptr);
+    EXPECT_EQ(recipients->windowTitle(), QStringLiteral("宛先ＩＤ確認"));
+    auto* ids = recipients->findChild<QListWidget*>(QStringLiteral("List1"));
+    EXPECT_EQ(ListTexts(ids), (QStringList{QStringLiteral("GUEST002"), QStringLiteral("SYSOP001")}));
+    ASSERT_TRUE(WaitUntil([&] { return ids->visualItemRect(ids->item(0)).isValid(); }));
+    KeepPicture(recipients, QStringLiteral("Form4"));
+    QTest::mouseClick(recipients->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    EXPECT_TRUE(WaitUntil([&] { return program.App().LoadedForm("Form4") == nullptr; }));
+}
+
+TEST(QtProgram, AddressingWindowsRenderAndTakeTheKeyboard)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const std::string data = qtui::FromQString(temp.path()) + "/data/TOMAL97/";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(data + "TMNETSET/MAIL")));
+    WriteNetworkList(data + "TOMAL97.NDB", {{"ビッグネット", "BIGNET"}});
+    WriteLines(data + "TMNETSET/BIGNET.NET",
+               {"Net_nm:ビッグネット", "HOSTTY:0", "Upfile:" + data + "ROREDUZ.TXT", "Handle:テスター", "Dhmail:ON"});
+    WriteLines(data + "TMNETSET/BIGNET.IDL", {"B1 ビーさん", "A9 エーさん"});
+    WriteLines(data + "TMNETSET/BIGNET.DOH", {addressing::GroupIndexEntry{"営業部", "EIGYO.MGP"}.Line()});
+    WriteLines(data + "TMNETSET/MAIL/EIGYO.MGP", {"S1", "S2"});
+    const qtui::ProgramPaths paths{data, temp.path() + QStringLiteral("/config/TOMAL97.ini")};
+    bool played = false;
+    {
+        qtui::Program program(paths);
+        program.Start();
+        QTimer::singleShot(0, [&] {
+            PlayTheAddressing(program);
+            played = true;
+            program.Platform().EndProgram();
+        });
+        EXPECT_EQ(program.Exec(), 0);
+    }
+    EXPECT_TRUE(played);
 }
 
 TEST(QtProgram, TheExitButtonEndsAtOnceWithoutAsking)
@@ -446,6 +659,19 @@ TEST(QtProgram, AMaximisedMainWindowKeepsItsNormalPlacement)
     EXPECT_TRUE(played);
 }
 
+TEST(QtProgram, QtsOwnWordsAreJapanese)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const qtui::ProgramPaths paths{qtui::FromQString(temp.path()) + "/data/TOMAL97/",
+                                   temp.path() + QStringLiteral("/config/TOMAL97.ini")};
+    qtui::Program program(paths);
+    // The standard buttons and the file dialog take their words from Qt's
+    // Japanese translation.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("ファイル名(&N):"));
+}
+
 TEST(QtText, ShowsUndecodableBytesAsQuestionMarksAndKeepsThem)
 {
     std::string text = "A";
@@ -484,6 +710,18 @@ TEST(QtPlatform, TranslatesFileFilters)
     ASSERT_EQ(filters.size(), 2);
     EXPECT_EQ(filters[0], QStringLiteral("ログ(*.LOG;*.TXT) (*.[Ll][Oo][Gg] *.[Tt][Xx][Tt])"));
     EXPECT_EQ(filters[1], QStringLiteral("全て(*.*) (*)"));
+}
+
+TEST(QtPlatform, SaysInJapaneseWhyAProgramOrATrashMoveFailed)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    qtui::QtPlatform platform(temp.path() + QStringLiteral("/TOMAL97.ini"));
+    std::string error;
+    EXPECT_FALSE(platform.StartProgram("/nonexistent/editor", "/tmp/x.txt", &error));
+    EXPECT_EQ(error.rfind("ファイルまたはフォルダがありません", 0), 0u) << error;
+    EXPECT_FALSE(platform.MoveToTrash("/nonexistent/x.txt", &error));
+    EXPECT_EQ(error, "ファイルがありません。");
 }
 
 TEST(QtPlatform, ClosedMessageBoxAnswersCancelOrNo)

@@ -52,6 +52,7 @@ AppFixture::~AppFixture() = default;
 
 app::Application& AppFixture::Launch(bool start)
 {
+    app.reset(); // a restart: the program before it has ended
     app = std::make_unique<app::Application>(platform, dir.path() + "prog");
     fs::create_directories(dir.path() + "prog");
     InstallSubsystems(*app);

@@ -241,6 +241,52 @@ TEST_F(ControlsTest, TypedTextIsCutToTheByteLimitAtACharacterBoundary)
     EXPECT_EQ(w.Text1.Text(), "longer than five bytes from code");
 }
 
+TEST_F(ControlsTest, TypedTextKeepsToACharacterLimitToo)
+{
+    Window w(desktop);
+    w.Text1.SetMaxChars(3);
+    w.Text1.type("全角もabc");
+    EXPECT_EQ(w.Text1.Text(), "全角も");
+    w.Text1.SetMaxLength(4);
+    w.Text1.type("ab全角");
+    EXPECT_EQ(w.Text1.Text(), "ab全");
+}
+
+TEST_F(ControlsTest, KeyPressMayReplaceTheTypedCharacterBeforeTheFieldTakesIt)
+{
+    Window w(desktop);
+    std::vector<std::string> seen;
+    w.Text1.onChange = [&] { seen.push_back("change:" + w.Text1.Text()); };
+    w.Text1.onKeyPress = [&](char32_t& key) {
+        seen.push_back("press:" + std::to_string(key));
+        if (key == U'x') key = U'Y';
+        if (key == U'#') key = 0;
+    };
+    w.Text1.SetText("ac");
+    EXPECT_EQ(seen, (std::vector<std::string>{"change:ac"})); // not raised by code
+    w.Text1.selectText(1, 0);
+    w.Text1.typeKey(U'x');
+    EXPECT_EQ(w.Text1.Text(), "aYc");
+    EXPECT_EQ(w.Text1.SelStart(), 2);
+    w.Text1.typeKey(U'#'); // cleared: nothing taken
+    w.Text1.typeKey(13);   // Return: raised, nothing taken by a one-line field
+    EXPECT_EQ(w.Text1.Text(), "aYc");
+    EXPECT_EQ(seen, (std::vector<std::string>{"change:ac", "press:120", "change:aYc", "press:35", "press:13"}));
+
+    // Over the selection, and within the limit only.
+    w.Text1.selectText(0, 2);
+    w.Text1.typeKey(U'漢');
+    EXPECT_EQ(w.Text1.Text(), "漢c");
+    w.Text1.SetMaxChars(2);
+    w.Text1.typeKey(U'z');
+    EXPECT_EQ(w.Text1.Text(), "漢c");
+    w.Text1.SetLocked(true);
+    w.Text1.SetMaxChars(0);
+    w.Text1.typeKey(U'z');
+    EXPECT_EQ(w.Text1.Text(), "漢c");
+    EXPECT_EQ(seen.back(), "press:122"); // a locked field still hears the key
+}
+
 TEST_F(ControlsTest, TextSelectionCountsCharacters)
 {
     Window w(desktop);
@@ -305,7 +351,7 @@ TEST_F(ControlsTest, ModalWindowLifecycle)
         f.Hide();
     });
     w.ShowModal();
-    EXPECT_EQ(w.events, (std::vector<std::string>{"Load", "Resize"}));
+    EXPECT_EQ(w.events, (std::vector<std::string>{"Load", "Resize", "Activate"}));
     EXPECT_TRUE(w.Loaded());
     EXPECT_FALSE(w.Visible());
 
@@ -333,6 +379,26 @@ TEST_F(ControlsTest, DocumentWindowShowsWhenLoadedAndIsActivatedAfterAModalClose
     EXPECT_EQ(child.events, (std::vector<std::string>{"Activate"}));
 }
 
+TEST_F(ControlsTest, AModalWindowIsActivatedAgainWhenAModalWindowItOpenedCloses)
+{
+    Window outer(desktop);
+    Window inner(desktop);
+    platform.OnModal("Window", [&](ui::Form&) {
+        outer.events.push_back("playing");
+        platform.Answer(ui::kAnswerOk);
+        platform.MsgBox("a message box is no window of the program", ui::kMbOk, "");
+        inner.ShowModal();
+        outer.events.push_back("closing");
+        outer.Unload();
+    });
+    platform.OnModal("Window", [&](ui::Form& f) { f.Unload(); });
+    outer.ShowModal();
+    EXPECT_EQ(outer.events,
+              (std::vector<std::string>{"Load", "Resize", "Activate", "playing", "Activate", "closing", "Unload"}));
+    EXPECT_EQ(inner.events, (std::vector<std::string>{"Load", "Resize", "Activate", "Unload"}));
+    EXPECT_EQ(desktop.ModalDepth(), 0);
+}
+
 TEST(FilePatterns, MatchCaseInsensitively)
 {
     struct Case {
@@ -343,6 +409,7 @@ TEST(FilePatterns, MatchCaseInsensitively)
         {"a.log", "*.LOG", true},  {"A.LOG", "*.log", true},   {"a.logx", "*.LOG", false},
         {"X.BK1", "*.BK*", true},  {"readme", "*.*", true},    {"a.txt", "*.LOG;*.TXT", true},
         {"a.txt", "*.LOG", false}, {"ab.TXT", "?B.txt", true}, {"NIFTY.LOG", "NIFTY.*", true},
+        {"a.log", "", true},       {"readme", " ", true},      {"a.log", ";", true}, // no pattern: every file
     };
     for (const auto& c : cases) EXPECT_EQ(ui::MatchesPattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
 }

@@ -205,6 +205,36 @@ TEST_F(MessageViewerTest, TheViewerSwitchesTheMainWindowWhenItOpensAndCloses)
     EXPECT_TRUE(mdi.File_Close.Enabled());
 }
 
+TEST_F(MessageViewerTest, TheViewerHasNoCloseBoxOfItsOwn)
+{
+    Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, ""});
+    MDIForm1& mdi = app->main();
+    // A close request from the window frame changes nothing: the viewer
+    // closes through the main window only, which gives the menus back.
+    viewer.userClose();
+    EXPECT_TRUE(viewer.Loaded());
+    EXPECT_TRUE(viewer.Visible());
+    EXPECT_TRUE(mdi.TOPEND[0].Enabled());
+    EXPECT_FALSE(mdi.File_Open.Enabled());
+    mdi.File_Close.click();
+    EXPECT_FALSE(viewer.Loaded());
+    EXPECT_TRUE(mdi.File_Open.Enabled());
+    EXPECT_FALSE(mdi.File_Close.Enabled());
+}
+
+TEST_F(MessageViewerTest, AFrameOfAnotherSizeLaysTheControlsOutAgain)
+{
+    Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, ""});
+    viewer.userResize(viewer.Width(), 3000);
+    const double chromeH = viewer.ChromeHeight();
+    const double inner = viewer.ScaleHeight();
+    EXPECT_NEAR(viewer.Text1.Top() + viewer.Text1.Height(), inner, 1e-9);
+    // The front end finds the caption 20 pixels taller than assumed.
+    viewer.userChromeChanged(viewer.ChromeWidth(), chromeH + 300);
+    EXPECT_NEAR(viewer.ScaleHeight(), inner - 300 / ui::kTwipsPerMillimetre, 1e-9);
+    EXPECT_NEAR(viewer.Text1.Top() + viewer.Text1.Height(), viewer.ScaleHeight(), 1e-9);
+}
+
 TEST_F(MessageViewerTest, TheSearchViewerReadsEachHitFromItsOwnLog)
 {
     WriteLog("x.LOG", {BigModelHeader(0), kInfo1, "", "エックス"});

@@ -27,6 +27,8 @@ protected:
         LogFixture::SetUp();
         app->g.gNet.autoBoardList = 1;
         app->g.gNet.autoIdList = 1;
+        // No ID question but where a test scripts the ID-list dialog.
+        app->hooks.ADD_ID = nullptr;
     }
 
     std::string BodPath() const { return app->g.gBodPath; }
@@ -183,6 +185,20 @@ TEST_F(MissingEntriesTest, IdsAreOfferedWithTheHandleTheirFirstTitleShows)
         platform.messages.clear();
         app->unloadIfLoaded<Form1>();
     }
+}
+
+TEST_F(MissingEntriesTest, IdsTheIdListHoldsAreNotOffered)
+{
+    // Every line's ID field counts, a bare ID too; IDs are compared exactly.
+    WriteBytes(app->g.gIdlPath, Cp932Lines({"DUMY1 ダミー", "KNOWN01 知ってる人", "BARE01", "lower01 小文字"}));
+    std::vector<std::vector<MissingId>>& calls = ScriptAddId();
+    platform.Answer(ui::kAnswerYes);
+    PseudoRead({}, {"KNOWN01", "BARE01", "LOWER01", "NEW0001"});
+    ASSERT_EQ(calls.size(), 1u);
+    std::vector<std::string> offered;
+    for (const MissingId& id : calls[0]) offered.push_back(id.id);
+    EXPECT_EQ(offered, (std::vector<std::string>{"LOWER01", "NEW0001"}));
+    EXPECT_EQ(platform.Prompts(), std::vector<std::string>{kIdQuestionHead + "2】名\n登録しますか？"});
 }
 
 TEST_F(MissingEntriesTest, TheIdQuestionFollowsTheBoardQuestionAndNoAddsNothing)

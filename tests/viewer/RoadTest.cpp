@@ -4,6 +4,7 @@
 // for the board list; the second finds them there.
 #include <filesystem>
 
+#include "addressing/ADD_ID.h"
 #include "app/MDIForm1.h"
 #include "logread/File_IO.h"
 #include "network/File_Cfg.h"
@@ -65,6 +66,8 @@ TEST_F(RoadTest, ActivateReadBrowseCloseReadAgainExit)
         mdi.Toolbar1.clickButton(1);
     };
     chooseLog();
+    // The first read offers its boards, then its sender, and both lists take them.
+    platform.Answer(ui::kAnswerYes);
     platform.Answer(ui::kAnswerYes);
     platform.OnModal("Form10", [](ui::Form& f) {
         auto& add = static_cast<Form10&>(f);
@@ -72,10 +75,18 @@ TEST_F(RoadTest, ActivateReadBrowseCloseReadAgainExit)
         EXPECT_EQ(add.List1.List(0), "AAA      [AAA] <ボードコメント未設定>");
         add.Command2.click();
     });
+    platform.OnModal("ADD_ID", [](ui::Form& f) {
+        auto& add = static_cast<addressing::ADD_ID&>(f);
+        ASSERT_EQ(add.List1.ListCount(), 1);
+        EXPECT_EQ(add.List1.List(0), "SYSOP001 [SYSOP001] <ハンドル名未設定>");
+        add.Command3.click();
+    });
     mdi.Toolbar1.clickButton(1);
-    ASSERT_EQ(platform.messages.size(), 1u);
+    ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(platform.messages[0].prompt,
               "ﾎﾞｰﾄﾞﾘｽﾄに登録されていないﾎﾞｰﾄﾞが発見されました。\nﾎﾞｰﾄﾞ数【2】ﾎﾞｰﾄﾞ\n登録しますか？");
+    EXPECT_EQ(platform.messages[1].prompt, "IDﾘｽﾄに登録されていないIDが発見されました。\nID数【1】名\n登録しますか？");
+    EXPECT_EQ(ReadBytes(Prog() + "TMNETSET/BIGNET.IDL"), Cp932Lines({"SYSOP001 [SYSOP001] <ハンドル名未設定>"}));
     platform.messages.clear();
     EXPECT_EQ(ReadBytes(Prog() + "TMNETSET/BIGNET.BOD"),
               Cp932Lines({";AAA", "[AAA] <ボードコメント未設定>", kBoardRuler, ";ZZZ", "[ZZZ] <ボードコメント未設定>",

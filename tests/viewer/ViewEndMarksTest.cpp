@@ -2,6 +2,7 @@
 // of a message is read from its log.
 #include <gtest/gtest.h>
 
+#include "app/TextFile.h"
 #include "network/HostTable.h"
 #include "support/AppFixture.h"
 #include "support/LogFixture.h"
@@ -138,6 +139,23 @@ TEST_F(ReadMessageTextTest, Host7ShowsMoreInBoardOrder)
     const std::vector<std::string> lines = {"題", "本文", "MAIN>", "続き", "Left Time 5"};
     EXPECT_EQ(Read(HostType::ErikaK, lines, 0), "題\r\n本文\r\n");
     EXPECT_EQ(Read(HostType::ErikaK, lines, 1), "題\r\n本文\r\nMAIN>\r\n続き\r\n");
+}
+
+TEST_F(ReadMessageTextTest, AHugeLineIsShownOnlyAsFarAsTheReaderKeepsIt)
+{
+    // A 1 MB line inside a message, and a message that runs into a NUL
+    // tail with no line end: the text stops soon after the cap, so showing
+    // costs a fixed amount of memory whatever the log holds.
+    const std::size_t bound = viewer::kTextCap + textfile::kLogLineBytes + 2;
+    Shared g = Settings(HostType::BigModel);
+    std::string text;
+    WriteBytes(dir.path() + "m.LOG", "first\r\n" + std::string(1 << 20, 'A') + "\r\nafter\r\n\"END\"\r\n");
+    EXPECT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", 1, ViewEndMarks(g, 0), text, nullptr));
+    EXPECT_EQ(text, "first\r\n" + std::string(textfile::kLogLineBytes, 'A') + "\r\n");
+    WriteBytes(dir.path() + "n.LOG", "first\r\n" + std::string(3 << 20, '\0'));
+    EXPECT_TRUE(logread::ReadMessageText(dir.path() + "n.LOG", 1, ViewEndMarks(g, 0), text, nullptr));
+    EXPECT_LE(text.size(), bound);
+    EXPECT_EQ(text.substr(0, 7), "first\r\n");
 }
 
 TEST_F(ReadMessageTextTest, PositionsAtOrPastTheEnd)

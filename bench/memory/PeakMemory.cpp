@@ -1,0 +1,198 @@
+// Peak memory of reading and showing hostile logs: a log with one 200 MB
+// line inside a message, and one whose end is a 1 GB tail of NUL bytes (no
+// line end) as a crashed terminal leaves it. Each log is generated in a
+// temporary folder, read into the message table and its messages shown in
+// a child process of its own, whose peak resident size (getrusage
+// ru_maxrss) is reported. Exits 1 when a peak passes the bound.
+//
+//   tomal97_peakmem [--line-mb N] [--tail-mb N] [--bound-mb N] [--whole-lines]
+//
+// --whole-lines reads with a reader that keeps whole lines, for comparison.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "HostSettings.h"
+#include "LogGenerators/Generators.h"
+#include "app/Shared.h"
+#include "app/TextFile.h"
+#include "logread/Grammars.h"
+#include "logread/LogParser.h"
+#include "logread/MessageText.h"
+#include "network/HostTable.h"
+#include "viewer/ViewEndMarks.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr app::HostType kHost = app::HostType::BigModel;
+constexpr int kMessages = 200;
+
+struct Options {
+    long lineMb = 200;
+    long tailMb = 1024;
+    long boundMb = 64;
+    bool wholeLines = false;
+};
+
+long PeakKb()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Appends count bytes of value in blocks, so the writer stays small.
+void AppendRun(std::ofstream& out, char value, long long count)
+{
+    const std::string block(1 << 20, value);
+    for (; count > 0; count -= static_cast<long long>(block.size()))
+        out.write(block.data(), static_cast<std::streamsize>(std::min<long long>(count, block.size())));
+}
+
+// A generated log without the end line of its last message, so what
+// follows is still that message's text.
+std::string OpenEndedLog()
+{
+    std::string log = GenerateBigModelLog(kMessages);
+    const std::string end = "\"END\"\r\n";
+    if (log.size() >= end.size() && log.compare(log.size() - end.size(), end.size(), end) == 0)
+        log.resize(log.size() - end.size());
+    return log;
+}
+
+// A generated log whose last message holds one very long body line.
+void WriteLongLineLog(const std::string& path, long megabytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << OpenEndedLog();
+    AppendRun(out, 'A', static_cast<long long>(megabytes) << 20);
+    out << "\r\n\"END\"\r\n";
+}
+
+// A generated log whose last message runs into a tail of NUL bytes
+// without a line end.
+void WriteNulTailLog(const std::string& path, long megabytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << OpenEndedLog();
+    AppendRun(out, '\0', static_cast<long long>(megabytes) << 20);
+}
+
+app::Shared Settings() { return HostSettings(kHost); }
+
+// Reads the log as the log read does and shows every message as the viewer
+// does; prints the figures. Runs in the child.
+int ReadAndShow(const std::string& label, const std::string& path, const Options& options)
+{
+    const long baseKb = PeakKb();
+    app::Shared g = Settings();
+    const Clock::time_point start = Clock::now();
+    app::textfile::LineReader reader(app::textfile::LineReader::kDefaultBlockSize,
+                                     options.wholeLines ? app::textfile::LineReader::kWholeLines
+                                                        : app::textfile::kLogLineBytes);
+    if (!reader.Open(path)) {
+        std::fprintf(stderr, "%s: %s\n", label.c_str(), reader.error().c_str());
+        return 2;
+    }
+    logread::TableRecorder recorder(g);
+    logread::ParseLog(reader, *logread::MakeGrammar(kHost), g, recorder);
+    reader.Close();
+    const double readSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const long readKb = PeakKb();
+
+    const Clock::time_point showStart = Clock::now();
+    const viewer::ViewEndMarks marks(g, 0);
+    std::string text;
+    std::size_t longest = 0;
+    for (int k = 0; k < recorder.Count(); ++k) {
+        std::string error;
+        if (!logread::ReadMessageText(path, g.gMessages[static_cast<std::size_t>(k)].pos, marks, text, &error)) {
+            std::fprintf(stderr, "%s: message %d: %s\n", label.c_str(), k, error.c_str());
+            return 2;
+        }
+        longest = std::max(longest, text.size());
+    }
+    const double showSeconds = std::chrono::duration<double>(Clock::now() - showStart).count();
+    const long peakKb = PeakKb();
+    std::printf("%-14s log %7.1f MB  %4d messages  read %6.2f s  shown %6.2f s  longest text %8zu bytes\n"
+                "%-14s peak RSS %7.1f MB (at start %5.1f MB, after the read %7.1f MB)\n",
+                label.c_str(), static_cast<double>(fs::file_size(path)) / (1 << 20), recorder.Count(), readSeconds,
+                showSeconds, longest, "", peakKb / 1024.0, baseKb / 1024.0, readKb / 1024.0);
+    return peakKb / 1024 > options.boundMb ? 1 : 0;
+}
+
+// Runs one case in a child process, so each peak is its own.
+int RunCase(const std::string& label, const std::string& path, const Options& options)
+{
+    std::fflush(stdout);
+    const pid_t pid = ::fork();
+    if (pid < 0) return 2;
+    if (pid == 0) {
+        const int code = ReadAndShow(label, path, options);
+        std::fflush(stdout);
+        std::_Exit(code);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    std::printf("%-14s ended by signal %d\n", label.c_str(), WTERMSIG(status));
+    return 1;
+}
+
+bool ParseOptions(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--whole-lines") {
+            options.wholeLines = true;
+            continue;
+        }
+        long* value = arg == "--line-mb"    ? &options.lineMb
+                      : arg == "--tail-mb"  ? &options.tailMb
+                      : arg == "--bound-mb" ? &options.boundMb
+                                            : nullptr;
+        if (!value || i + 1 >= argc) return false;
+        *value = std::strtol(argv[++i], nullptr, 10);
+        if (*value <= 0) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: %s [--line-mb N] [--tail-mb N] [--bound-mb N] [--whole-lines]\n", argv[0]);
+        return 2;
+    }
+    std::string folder = (fs::temp_directory_path() / "tomal97-peakmem-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) {
+        std::perror("mkdtemp");
+        return 2;
+    }
+    const std::string longLine = folder + "/LONGLINE.LOG";
+    const std::string nulTail = folder + "/NULTAIL.LOG";
+    WriteLongLineLog(longLine, options.lineMb);
+    WriteNulTailLog(nulTail, options.tailMb);
+    std::printf("reader keeps %s of a line; bound %ld MB\n",
+                options.wholeLines ? "all" : (std::to_string(app::textfile::kLogLineBytes) + " bytes").c_str(),
+                options.boundMb);
+    int result = RunCase(std::to_string(options.lineMb) + " MB line", longLine, options);
+    result = std::max(result, RunCase(std::to_string(options.tailMb) + " MB NULs", nulTail, options));
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    return result;
+}

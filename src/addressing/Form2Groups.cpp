@@ -1,0 +1,221 @@
+// The recipient dialog's broadcast groups: the group list, adding a group's
+// members to the box (DOHO_ADD), taking a name off the added groups
+// (GRP_DEL), saving the box as a new group, and viewing a group's members.
+#include <algorithm>
+#include <filesystem>
+
+#include "addressing/Form2.h"
+#include "addressing/GroupDialogs.h"
+#include "app/Application.h"
+#include "app/Sjis.h"
+#include "app/TextFile.h"
+
+namespace addressing {
+
+namespace {
+
+std::string MissingMemberFile(const std::string& file)
+{
+    return "同報ﾒｰﾙｸﾞﾙｰﾌﾟの登録ﾌｧｲﾙ【" + file + "】がありません。";
+}
+
+std::string InvalidMember(const std::string& line)
+{
+    return "同報ﾒｰﾙｸﾞﾙｰﾌﾟに登録されているＩＤ【" + line + "】は、正しいＩＤではありません。";
+}
+
+// The base name of a chosen path: its file name without the last extension;
+// a name without one is taken whole.
+std::string BaseNameOf(const std::string& path)
+{
+    std::string name = path.substr(path.rfind('/') + 1);
+    std::size_t dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+// Whether the chosen path is the member file itself, so the save dialog has
+// asked before replacing it.
+bool SameFile(const std::string& chosen, const std::string& member)
+{
+    std::error_code ec;
+    namespace fs = std::filesystem;
+    return fs::weakly_canonical(chosen, ec) == fs::weakly_canonical(member, ec);
+}
+
+} // namespace
+
+void Form2::RefreshGroups()
+{
+    GroupIndex index = GROUP_INDEX_READ(app_.g.gDohPath, true);
+    if (!index.error.empty())
+        app_.MsgBox("「同報メールグループ」管理用ファイルを読めませんでした。\n" + index.error, ui::kMbStop,
+                    app::kGuidanceTitle);
+    if (index.exists && index.error.empty()) {
+        List3.Clear();
+        groups_ = index.entries;
+        for (const GroupIndexEntry& entry : groups_) List3.AddItem(entry.name);
+    }
+    const bool any = index.exists && List3.ListCount() > 0;
+    if (any) List3.SetListIndex(0);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&List3, &Command6, &Command7, &Label1, &Label4})
+        c->SetEnabled(any);
+    const bool added = List5.ListCount() > 0;
+    List5.SetEnabled(added);
+    Command8.SetEnabled(added);
+}
+
+void Form2::DOHO_ADD()
+{
+    const app::HostType host = app_.g.gNet.hostType;
+    // BIG-Model adds groups with broadcast mail only; NIFTY-Serve, MASH and
+    // 絵理香K版 never: each is told by its host's box-full message.
+    const RecipientLimits limits = LimitsOf(host, app_.g.gNet.groupMail);
+    const bool groupsAllowed = host == app::HostType::Pidius || host == app::HostType::Ktbbs ||
+                               host == app::HostType::Rtbbs || host == app::HostType::Vs ||
+                               (host == app::HostType::BigModel && app_.g.gNet.groupMail == 1);
+    if (!groupsAllowed) {
+        Tell(limits.boxFull);
+        return;
+    }
+    const int current = List3.ListIndex();
+    if (current < 0 || current >= static_cast<int>(groups_.size())) return;
+    const std::string name = List3.List(current);
+    const std::string file = groups_[static_cast<std::size_t>(current)].file;
+    for (int i = 0; i < List5.ListCount(); ++i) {
+        if (List5.List(i) != name) continue;
+        Tell("その同報ﾒｰﾙｸﾞﾙｰﾌﾟ【" + name + "】は、すでに【宛先ＢＯＸ】にあります。");
+        Command8.SetEnabled(true);
+        List5.SetEnabled(true);
+        return;
+    }
+
+    SetMousePointer(ui::kPointerHourglass);
+    std::optional<std::vector<std::string>> members = MembersOf(file);
+    if (!members) return;
+    // The name is listed before any member comes in.
+    List5.AddItem(name);
+    List5.SetListIndex(0);
+    Command8.SetEnabled(true);
+    List5.SetEnabled(true);
+    for (const std::string& line : *members) {
+        const std::vector<std::string> box = BoxItems();
+        if (std::find(box.begin(), box.end(), line) != box.end()) continue;
+        if (!IsMemberId(line)) {
+            Tell(InvalidMember(line));
+            continue;
+        }
+        List1.AddItem(line);
+        BoxFilled();
+    }
+    SetMousePointer(ui::kPointerDefault);
+}
+
+std::optional<std::vector<std::string>> Form2::MembersOf(const std::string& file)
+{
+    MemberFile members = ReadMemberFile(MemberFolder(app_.g), file);
+    if (members.exists && members.error.empty()) return std::move(members.lines);
+    Tell(members.exists ? "同報ﾒｰﾙｸﾞﾙｰﾌﾟの登録ﾌｧｲﾙ【" + file + "】を読めませんでした。\n" + members.error
+                        : MissingMemberFile(file));
+    SetMousePointer(ui::kPointerDefault);
+    return std::nullopt;
+}
+
+void Form2::GRP_DEL()
+{
+    if (List5.ListCount() == 0) {
+        Command8.SetEnabled(false);
+        List5.SetEnabled(false);
+        return;
+    }
+    Command8.SetEnabled(true);
+    List5.SetEnabled(true);
+    if (List5.ListIndex() < 0) {
+        Tell("【同報ﾒｰﾙｸﾞﾙｰﾌﾟ名】が選択されていません。");
+        return;
+    }
+    Tell("【同報ﾒｰﾙｸﾞﾙｰﾌﾟ名】の削除のみを行います。「宛先ID一覧」中のＩＤは削除されません。");
+    List5.RemoveItem(List5.ListIndex());
+    const bool left = List5.ListCount() > 0;
+    Command8.SetEnabled(left);
+    List5.SetEnabled(left);
+}
+
+// 同報ﾒｰﾙｸﾞﾙｰﾌﾟとして保存: the box becomes a new group, after a question,
+// its name and its member file.
+void Form2::Command10_Click()
+{
+    if (List1.ListCount() == 0) return;
+    if (app_.MsgBox("宛先ID一覧の内容を同報ﾒｰﾙｸﾞﾙｰﾌﾟ【新規作成】として保存します。", ui::kMbYesNo | ui::kMbQuestion,
+                    "同報ﾒｰﾙｸﾞﾙｰﾌﾟ【新規作成】") != ui::kAnswerYes)
+        return;
+    std::optional<std::string> name = app_.form<MGPNAME>().Ask();
+    if (!name) return;
+    SetMousePointer(ui::kPointerHourglass);
+    const bool saved = SaveGroup(*name);
+    SetMousePointer(ui::kPointerDefault);
+    if (saved) RefreshGroups();
+}
+
+// Writes the member file, then the index line: a failure on the way leaves
+// no index line without its members.
+bool Form2::SaveGroup(const std::string& name)
+{
+    const app::Shared& g = app_.g;
+    const std::string folder = MemberFolder(g);
+    ui::FileDialogOptions options;
+    options.title = "同報ﾒｰﾙｸﾞﾙｰﾌﾟの保存";
+    options.flags = ui::kOfnOverwritePrompt | ui::kOfnHideReadOnly;
+    options.filter = "同報ﾒｰﾙｸﾞﾙｰﾌﾟﾌｧｲﾙ(*.MGP)|*.MGP|";
+    options.filterIndex = 1;
+    options.initDir = g.gAppPath + "TMNETSET/MAIL";
+    options.fileName = "*.MGP";
+    std::optional<std::string> chosen = app_.platform().ShowSave(options);
+    if (!chosen) return false;
+
+    // Whatever folder and extension were chosen, the member file is the base
+    // name with ".MGP" in the member folder.
+    const std::string base = BaseNameOf(*chosen);
+    if (base.empty()) {
+        Tell("同報ﾒｰﾙｸﾞﾙｰﾌﾟのファイル名が指定されていません。");
+        return false;
+    }
+    const std::string file = base + ".MGP";
+    if (!SameFile(*chosen, folder + file) && app::textfile::FileExists(folder + file) &&
+        app_.MsgBox("同報ﾒｰﾙｸﾞﾙｰﾌﾟﾌｧｲﾙ【" + file + "】は既にあります。\n置き換えますか？",
+                    ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2, "同報ﾒｰﾙｸﾞﾙｰﾌﾟの保存") != ui::kAnswerYes)
+        return false;
+
+    std::string error;
+    if (!GROUP_MEMBERS_WRITE(folder, file, BoxItems(), &error)) {
+        app_.MsgBox("同報ﾒｰﾙｸﾞﾙｰﾌﾟﾌｧｲﾙ【" + file + "】に書き込めませんでした。\n" + error, ui::kMbStop,
+                    app::kGuidanceTitle);
+        return false;
+    }
+    if (!GROUP_INDEX_APPEND(g.gDohPath, name, base, &error)) {
+        app_.MsgBox("「同報メールグループ」管理用ファイルに書き込めませんでした。\n" + error, ui::kMbStop,
+                    app::kGuidanceTitle);
+        return false;
+    }
+    return true;
+}
+
+// 同報ﾒｰﾙｸﾞﾙｰﾌﾟの内容確認: every line of the current group's member file,
+// sorted; a line that is no member ID is shown and told.
+void Form2::Command7_Click()
+{
+    const int current = List3.ListIndex();
+    if (current < 0 || current >= static_cast<int>(groups_.size())) return;
+    const std::string file = groups_[static_cast<std::size_t>(current)].file;
+    SetMousePointer(ui::kPointerHourglass);
+    std::optional<std::vector<std::string>> members = MembersOf(file);
+    if (!members) return;
+    IDNAIYOU& viewer = app_.form<IDNAIYOU>();
+    for (const std::string& line : *members) {
+        viewer.List1.AddItem(line);
+        if (!IsMemberId(line)) Tell(InvalidMember(line));
+    }
+    SetMousePointer(ui::kPointerDefault);
+    viewer.ShowModal();
+}
+
+} // namespace addressing

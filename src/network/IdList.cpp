@@ -1,0 +1,155 @@
+#include "network/IdList.h"
+
+#include "app/Application.h"
+#include "app/Sjis.h"
+#include "app/TextFile.h"
+#include "ui/Cp932.h"
+
+namespace network {
+
+namespace {
+
+// Where the ID field of a line ends: its first blank, or its end. A blank
+// byte is never part of a double-byte character, so the raw bytes and the
+// decoded text split at the same blank.
+std::size_t FieldEnd(std::string_view line)
+{
+    std::size_t blank = line.find(' ');
+    return blank == std::string_view::npos ? line.size() : blank;
+}
+
+// Hands each raw line of the file to take until it returns false; whether
+// the file is there, and why it could not be read ("" when it could).
+template <class Take>
+std::string WalkLines(const std::string& path, bool& exists, Take take)
+{
+    exists = app::textfile::FileExists(path);
+    if (!exists) return {};
+    app::textfile::LineReader reader;
+    if (!reader.Open(path)) return reader.error();
+    std::string_view raw;
+    std::int64_t offset;
+    while (reader.Next(raw, offset))
+        if (!take(raw)) return {};
+    return reader.error();
+}
+
+std::vector<std::string> RowLines(const std::vector<IdListRow>& rows)
+{
+    std::vector<std::string> lines;
+    lines.reserve(rows.size());
+    for (const IdListRow& row : rows) lines.push_back(row.Line());
+    return lines;
+}
+
+} // namespace
+
+std::string IdField(std::string_view line) { return std::string(line.substr(0, FieldEnd(line))); }
+
+std::string HandleField(std::string_view line)
+{
+    std::size_t end = FieldEnd(line);
+    return end < line.size() ? std::string(line.substr(end + 1)) : std::string();
+}
+
+IdListFile ReadIdListFile(const std::string& path, IdListPart part)
+{
+    IdListFile file;
+    file.error = WalkLines(path, file.exists, [&](std::string_view raw) {
+        if (!raw.empty())
+            file.lines.push_back(ui::cp932::Decode(part == IdListPart::IdFields ? raw.substr(0, FieldEnd(raw)) : raw));
+        return true;
+    });
+    if (!file.error.empty()) file.lines.clear();
+    return file;
+}
+
+IdListRows ReadIdListRows(const std::string& path)
+{
+    IdListRows file;
+    file.error = WalkLines(path, file.exists, [&](std::string_view raw) {
+        if (raw.empty()) return true;
+        const std::size_t end = FieldEnd(raw);
+        file.rows.push_back({ui::cp932::Decode(raw.substr(0, end)),
+                             end < raw.size() ? ui::cp932::Decode(raw.substr(end + 1)) : std::string()});
+        return true;
+    });
+    if (!file.error.empty()) file.rows.clear();
+    return file;
+}
+
+std::vector<std::string> ReadIdListIds(const std::string& path)
+{
+    return ReadIdListFile(path, IdListPart::IdFields).lines;
+}
+
+HandleSearch FindHandle(const std::string& path, std::string_view id)
+{
+    HandleSearch search;
+    // The ID is compared in its CP932 bytes, so no line needs decoding but
+    // the one that matches. An ID with a character CP932 lacks is in no file.
+    const std::string key = ui::cp932::Encode(id);
+    if (key.empty() || ui::cp932::Decode(key) != id) return search;
+    bool exists = false;
+    search.error = WalkLines(path, exists, [&](std::string_view raw) {
+        const std::size_t end = FieldEnd(raw);
+        if (end != key.size() || raw.compare(0, end, key) != 0) return true;
+        search.found = true;
+        if (end < raw.size()) search.handle = ui::cp932::Decode(raw.substr(end + 1));
+        return false;
+    });
+    return search;
+}
+
+std::string HANDLE_LOOKUP(app::Application& app, const std::string& id)
+{
+    static constexpr const char* kNoHandleTaken = "【ハンドル】が取得できませんでした。";
+    HandleSearch search = FindHandle(app.g.gIdlPath, app::TrimBlanks(id));
+    if (!search.error.empty()) {
+        app.MsgBox(kIdFileUnreadable + search.error + "\n" + kNoHandleTaken, ui::kMbInformation, app::kGuidanceTitle);
+        return {};
+    }
+    if (!search.found) {
+        app.MsgBox(std::string("IDLISTファイルに、『ＩＤ』が登録されていません。\n") + kNoHandleTaken,
+                   ui::kMbInformation, app::kGuidanceTitle);
+        return {};
+    }
+    if (app::TrimBlanks(search.handle).empty()) {
+        app.MsgBox(std::string("IDLISTファイルに、『ハンドル』が未登録されていません。\n") + kNoHandleTaken,
+                   ui::kMbInformation, app::kGuidanceTitle);
+        return {};
+    }
+    return search.handle;
+}
+
+IdListRow IdListRow::FromLine(std::string_view line) { return {IdField(line), HandleField(line)}; }
+
+IdListRow IdListRow::Offered(std::string_view id, std::string_view handle)
+{
+    std::string bare = app::TrimBlanks(id);
+    std::string logged = app::TrimBlanks(handle);
+    if (logged.empty()) logged = "[" + bare + "] " + kNoHandle;
+    return {bare, logged};
+}
+
+IdListRow IdListRow::FromRow(std::string_view row)
+{
+    return {app::TrimBlanks(app::SJIS_LEFT(row, kIdBytes)), app::SJIS_MID(row, kIdBytes + 2)};
+}
+
+std::string IdListRow::Row() const { return app::PadRight(id, kIdBytes) + " " + handle; }
+
+std::string IdListRow::Line() const { return app::TrimBlanks(id) + " " + app::TrimBlanks(handle); }
+
+bool WriteIdListFile(const std::string& path, const std::vector<IdListRow>& rows, std::string* error)
+{
+    return app::textfile::RewriteTextFile(path, RowLines(rows), error);
+}
+
+bool AppendIdListFile(const std::string& path, const std::vector<IdListRow>& rows, std::string* error)
+{
+    if (rows.empty()) return true;
+    return app::textfile::AppendTextBlock(path, RowLines(rows), error);
+}
+
+} // namespace network

@@ -1,0 +1,293 @@
+#include "qt/WindowShots.h"
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+#include <QWidget>
+
+#include "app/Application.h"
+#include "app/CFG_SET.h"
+#include "app/MDIForm1.h"
+#include "app/TextFile.h"
+#include "logread/File_IO.h"
+#include "network/Bord_Sel.h"
+#include "network/Cfg_Edit.h"
+#include "network/Cfg_Sel.h"
+#include "network/FILTER.h"
+#include "network/File_Cfg.h"
+#include "network/Form10.h"
+#include "network/Form11.h"
+#include "network/Form12.h"
+#include "network/HEDER.h"
+#include "network/HostTable.h"
+#include "network/NetFiles.h"
+#include "network/NetSettings.h"
+#include "network/UCOMMD.h"
+#include "qt/Program.h"
+#include "qt/QtPlatform.h"
+#include "qt/QtText.h"
+#include "qt/Renderer.h"
+#include "ui/Cp932.h"
+#include "viewer/MessageViewer.h"
+
+namespace qtui {
+
+using app::About;
+using app::Application;
+using app::CFG_SET;
+using app::MDIForm1;
+using logread::File_IO;
+using network::Bord_Sel;
+using network::Cfg_Edit;
+using network::Cfg_Sel;
+using network::File_Cfg;
+using network::FILTER;
+using network::Form10;
+using network::Form11;
+using network::Form12;
+using network::HEDER;
+using network::UCOMMD;
+using viewer::Form1;
+
+namespace {
+
+// How long a window is given to settle before its picture is taken.
+constexpr int kSettleMs = 700;
+
+// One picture: how to bring the window up (a modal one blocks until the
+// picture is taken), which window to take, and how to put it away.
+struct Shot {
+    std::string file;
+    std::function<void()> open;
+    std::function<QWidget*()> window;
+    std::function<void()> close;
+};
+
+} // namespace
+
+void FillShotFolder(Application& app)
+{
+    const std::string prog = app.ProgramFolder().back() == '/' ? app.ProgramFolder() : app.ProgramFolder() + "/";
+    const std::string logs = prog + "logs/";
+    app::textfile::MakeDir(prog + "TMNETSET");
+    app::textfile::MakeDir(logs);
+    const std::string name = "ショット・ネット";
+    app::NetSettings v;
+    v.hostType = app::HostType::BigModel;
+    v.listHeader = network::hosts::BigModelDefaultHeaders();
+    v.topMenuMark = network::hosts::DefaultEndOfReadMarker(app::HostType::BigModel);
+    v.logDir = logs;
+    v.logMask = "*.LOG";
+    v.uploadFile = prog + "ROREDUZ.TXT";
+    v.handle = "やまだ";
+    app::textfile::RewriteTextFile(prog + "TMNETSET/SHOTNET.NET", network::AddDialogNetLines(name, v));
+    for (const char* ext : {".POT", ".DOH"}) app::textfile::RewriteTextFile(prog + "TMNETSET/SHOTNET" + ext, {});
+    app::textfile::RewriteTextFile(prog + "TMNETSET/SHOTNET.BOD", {"FREE     フリーボード", "PC       パソコン"});
+    app::textfile::RewriteTextFile(prog + "TMNETSET/SHOTNET.IDL", {"DUMY1 ダミー", "AAA00001 たろう"});
+    app::textfile::RewriteTextFile(prog + "TOMAL97.NDB", {network::NetworkListLine(name, "SHOTNET.NET")});
+
+    std::vector<std::string> log{"\";FREE\""};
+    for (int i = 1; i <= 12; ++i) {
+        char info[96];
+        std::snprintf(info, sizeof info, "%05d  97/05/18 21:%02d:00 AAA%05d  ", i, i, i % 3 + 1);
+        log.push_back(network::hosts::BigModelDefaultHeaders()[i % 4 == 0 ? 1 : 0]);
+        log.push_back(info + std::string("通信ログの題名その") + std::to_string(i));
+        log.push_back("");
+        for (int t = 0; t < 8; ++t)
+            log.push_back("本文の" + std::to_string(t + 1) + "行目です。全角と ASCII が混ざった、よくある長さの一行。");
+        log.push_back("\"END\"");
+    }
+    app::textfile::RewriteTextFile(logs + "970518.LOG", log);
+}
+
+namespace {
+
+class Shooter {
+public:
+    Shooter(Program& program, QString folder) : program_(program), folder_(std::move(folder)) {}
+
+    void Add(Shot shot) { shots_.push_back(std::move(shot)); }
+    void Run(std::size_t i);
+    int Failures() const { return failures_; }
+
+private:
+    void Take(const Shot& shot);
+
+    Program& program_;
+    QString folder_;
+    std::vector<Shot> shots_;
+    int failures_ = 0;
+};
+
+// Controls of one window that overlap a sibling, or are lower than their
+// text needs: the layout check that goes with each picture.
+void ReportOverlaps(const std::string& file, QWidget* window)
+{
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    auto isControl = [](const QWidget* w) {
+        return w->isVisible() && !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")) &&
+               w->objectName() != QLatin1String("Surface") && !w->isWindow();
+    };
+    for (int i = 0; i < widgets.size(); ++i) {
+        QWidget* a = widgets[i];
+        if (!isControl(a)) continue;
+        if (a->sizeHint().isValid() && a->minimumSizeHint().height() > a->height() + 1)
+            std::printf("%s: %s is %d px high, its text needs %d\n", file.c_str(), qPrintable(a->objectName()),
+                        a->height(), a->minimumSizeHint().height());
+        for (int j = i + 1; j < widgets.size(); ++j) {
+            QWidget* b = widgets[j];
+            if (!isControl(b) || a->parentWidget() != b->parentWidget()) continue;
+            const QRect overlap = a->geometry() & b->geometry();
+            if (overlap.width() > 1 && overlap.height() > 1)
+                std::printf("%s: %s and %s overlap by %dx%d px\n", file.c_str(), qPrintable(a->objectName()),
+                            qPrintable(b->objectName()), overlap.width(), overlap.height());
+        }
+    }
+}
+
+void Shooter::Take(const Shot& shot)
+{
+    QWidget* window = shot.window ? shot.window() : nullptr;
+    if (window) ReportOverlaps(shot.file, window);
+    const QString path = folder_ + QStringLiteral("/") + ToQString(shot.file);
+    if (!window || !window->grab().save(path, "PNG")) {
+        ++failures_;
+        qWarning("could not take %s", shot.file.c_str());
+    }
+}
+
+void Shooter::Run(std::size_t i)
+{
+    if (i >= shots_.size()) {
+        program_.Platform().EndProgram();
+        return;
+    }
+    QTimer::singleShot(kSettleMs, [this, i] {
+        const Shot& shot = shots_[i];
+        Take(shot);
+        if (shot.close) program_.View().Dispatch(shot.close);
+        QTimer::singleShot(100, [this, i] { Run(i + 1); });
+    });
+    if (shots_[i].open) program_.View().Dispatch(shots_[i].open);
+}
+
+} // namespace
+
+int ShootAllWindows(Program& program, const QString& folder)
+{
+    Application& app = program.App();
+    Renderer& view = program.View();
+    auto shooter = std::make_shared<Shooter>(program, folder);
+    auto main = [&view]() -> QWidget* { return view.MainWindow(); };
+    auto windowOf = [&app, &view](const char* name) {
+        return [&app, &view, name]() -> QWidget* {
+            ui::Form* form = app.LoadedForm(name);
+            return form ? view.WindowOf(*form) : nullptr;
+        };
+    };
+    // A modal window of type F, shown directly and put away unloaded.
+    auto modal = [&](const std::string& file, auto* tag, const char* name) {
+        using F = std::remove_pointer_t<decltype(tag)>;
+        shooter->Add(
+            {file, [&app] { app.form<F>().ShowModal(); }, windowOf(name), [&app] { app.unloadIfLoaded<F>(); }});
+    };
+    MDIForm1& mdi = app.main();
+
+    shooter->Add({"01-main-network-list.png", nullptr, main, nullptr});
+    shooter->Add({"02-Cfg_Edit.png", [&app] { app.form<File_Cfg>().Command5.click(); }, windowOf("Cfg_Edit"),
+                  [&app] { app.form<Cfg_Edit>().Command2.click(); }});
+    shooter->Add({"03-Cfg_Sel.png",
+                  [&app] {
+                      File_Cfg& list = app.form<File_Cfg>();
+                      list.List1.select(0);
+                      list.Command3.click();
+                  },
+                  windowOf("Cfg_Sel"), [&app] { app.form<Cfg_Sel>().Command2.click(); }});
+    // The filter as the registration dialogs open it, on a chosen log.
+    shooter->Add({"04-FILTER.png",
+                  [&app] {
+                      Cfg_Sel& opener = app.form<Cfg_Sel>();
+                      FILTER& filter = app.form<FILTER>();
+                      std::string log = app.ProgramFolder();
+                      if (log.back() != '/') log += '/';
+                      filter.Prefill(log + "logs/970518.LOG", opener.Text8);
+                      filter.ShowModal();
+                  },
+                  windowOf("FILTER"),
+                  [&app] {
+                      app.unloadIfLoaded<FILTER>();
+                      app.unloadIfLoaded<Cfg_Sel>();
+                  }});
+    // Activate the network: the rest needs one.
+    shooter->Add({"05-main-network-active.png",
+                  [&app] {
+                      File_Cfg& list = app.form<File_Cfg>();
+                      list.List1.select(0);
+                      list.Command1.click();
+                  },
+                  main, nullptr});
+    // The header test as the registration dialogs open it.
+    shooter->Add({"06-HEDER.png",
+                  [&app] {
+                      HEDER& test = app.form<HEDER>();
+                      test.SetCaller(app.form<Cfg_Sel>());
+                      test.ShowModal();
+                  },
+                  windowOf("HEDER"),
+                  [&app] {
+                      app.unloadIfLoaded<HEDER>();
+                      app.unloadIfLoaded<Cfg_Sel>();
+                  }});
+    shooter->Add({"07-Form11.png", [&mdi] { mdi.MENTE[0].click(); }, windowOf("Form11"),
+                  [&app] { app.unloadIfLoaded<Form11>(); }});
+    modal("08-Form10.png", static_cast<Form10*>(nullptr), "Form10");
+    modal("09-Form12.png", static_cast<Form12*>(nullptr), "Form12");
+    modal("10-Bord_Sel.png", static_cast<Bord_Sel*>(nullptr), "Bord_Sel");
+    shooter->Add({"11-UCOMMD.png", [&mdi] { mdi.MENTE[3].click(); }, windowOf("UCOMMD"),
+                  [&app] { app.unloadIfLoaded<UCOMMD>(); }});
+    shooter->Add({"12-CFG_SET.png", [&mdi] { mdi.CFG.click(); }, windowOf("CFG_SET"),
+                  [&app] { app.unloadIfLoaded<CFG_SET>(); }});
+    shooter->Add({"13-About.png", [&mdi] { mdi.Help_About.click(); }, windowOf("About"),
+                  [&app] { app.unloadIfLoaded<About>(); }});
+    shooter->Add({"14-File_IO.png", [&mdi] { mdi.File_Open.click(); }, windowOf("File_IO"),
+                  [&app] {
+                      File_IO& io = app.form<File_IO>();
+                      io.File_Name.type("970518.LOG");
+                      io.Command1.click();
+                  }});
+    shooter->Add({"15-viewer.png", nullptr, main, nullptr});
+    // Sizes changed as the user changes them: the window's frame dragged,
+    // the main window made larger.
+    auto viewerWindow = [&app, &view]() -> QWidget* {
+        Form1* viewer = app.loaded<Form1>();
+        return viewer ? view.WindowOf(*viewer) : nullptr;
+    };
+    shooter->Add({"16-viewer-smaller.png",
+                  [viewerWindow] {
+                      if (QWidget* w = viewerWindow()) w->resize(460, 300);
+                  },
+                  main, nullptr});
+    shooter->Add({"17-viewer-wider.png",
+                  [viewerWindow] {
+                      if (QWidget* w = viewerWindow()) w->resize(900, 520);
+                  },
+                  main, nullptr});
+    shooter->Add({"18-main-larger.png",
+                  [&view] {
+                      if (QMainWindow* w = view.MainWindow()) w->resize(w->width() + 200, w->height() + 100);
+                  },
+                  main, nullptr});
+    shooter->Add({"19-viewer-board-order.png", [&mdi] { mdi.MODE_SELECT[1].click(); }, main, nullptr});
+    shooter->Add({"20-viewer-response-tree.png", [&mdi] { mdi.MODE_SELECT[2].click(); }, main, nullptr});
+    shooter->Run(0);
+    program.Exec();
+    return shooter->Failures();
+}
+
+} // namespace qtui

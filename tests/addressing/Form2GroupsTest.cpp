@@ -1,0 +1,407 @@
+// Broadcast groups in the recipient dialog: adding their members, taking
+// their names off, saving the box as a group, and viewing a group.
+#include "AddressingFixture.h"
+#include "addressing/Form2.h"
+#include "addressing/GroupDialogs.h"
+#include "addressing/GroupFiles.h"
+#include "app/Sjis.h"
+#include "app/TextFile.h"
+
+namespace {
+
+using addressing::Form2;
+using app::HostType;
+
+std::string IndexLine(const std::string& name, const std::string& file)
+{
+    return addressing::GroupIndexEntry{name, file}.Line();
+}
+
+std::string InvalidMember(const std::string& line)
+{
+    return "同報ﾒｰﾙｸﾞﾙｰﾌﾟに登録されているＩＤ【" + line + "】は、正しいＩＤではありません。";
+}
+
+class Form2GroupsTest : public AddressingFixture {
+protected:
+    void SetUp() override
+    {
+        AddressingFixture::SetUp();
+        WriteIdl({"A1 エー"});
+        WriteDoh({IndexLine("営業部", "EIGYO.MGP"), IndexLine("開発部", "KAIHATSU.MGP"), IndexLine("空", "EMPTY.MGP"),
+                  IndexLine("不明", "NONE.MGP")});
+        WriteMembers("EIGYO.MGP", {"S2", "S1", "S3"});
+        WriteMembers("KAIHATSU.MGP", {"K1", "S1", "K1", "TOOLONG99", "", "K 2", "K3"});
+        WriteMembers("EMPTY.MGP", {});
+    }
+
+    void Play(const std::function<void(Form2&)>& play, const std::function<void(Form2&)>& prepare = {})
+    {
+        Form2& dialog = app->form<Form2>();
+        if (prepare) prepare(dialog);
+        platform.OnModal("Form2", [&](ui::Form&) {
+            play(dialog);
+            if (dialog.Loaded()) dialog.Command2.click();
+        });
+        dialog.Choose();
+    }
+    static void AddGroup(Form2& f, const std::string& name)
+    {
+        for (int i = 0; i < f.List3.ListCount(); ++i)
+            if (f.List3.List(i) == name) f.List3.dblClick(i);
+    }
+};
+
+TEST_F(Form2GroupsTest, TheGroupListShowsTheIndexAndKeepsTheFileOfEachGroup)
+{
+    WriteDoh({IndexLine("営業部", "EIGYO.MGP"), "ABC" + std::string(38, ' '), "", std::string(41, 'N') + "F"});
+    Play([&](Form2& f) {
+        EXPECT_EQ(Items(f.List3), (std::vector<std::string>{"営業部", std::string(40, 'N')}));
+        EXPECT_EQ(f.Groups()[1].file, "F");
+        EXPECT_EQ(f.List3.ListIndex(), 0);
+        EXPECT_TRUE(f.List3.Enabled() && f.Command6.Enabled() && f.Command7.Enabled() && f.Label1.Enabled() &&
+                    f.Label4.Enabled());
+        EXPECT_FALSE(f.List5.Enabled() || f.Command8.Enabled());
+    });
+}
+
+TEST_F(Form2GroupsTest, AGroupBringsItsNewValidMembersAndItsName)
+{
+    Play(
+        [&](Form2& f) {
+            AddGroup(f, "営業部");
+            EXPECT_EQ(Items(f.List1), (std::vector<std::string>{"A9", "S1", "S2", "S3"}));
+            EXPECT_EQ(Items(f.List5), std::vector<std::string>{"営業部"});
+            EXPECT_TRUE(f.List5.Enabled() && f.Command8.Enabled() && f.Command4.Enabled() && f.Command10.Enabled());
+            EXPECT_EQ(f.List1.ListIndex(), 0);
+
+            // Members already in the box come in silently; a repeated line
+            // once; a line that is no ID is told, and the rest still comes.
+            AnswerOk(3);
+            AddGroup(f, "開発部");
+            EXPECT_EQ(Items(f.List1), (std::vector<std::string>{"A9", "K1", "K3", "S1", "S2", "S3"}));
+            EXPECT_EQ(TakePrompts(),
+                      (std::vector<std::string>{InvalidMember("TOOLONG99"), InvalidMember(""), InvalidMember("K 2")}));
+
+            // An empty member file brings its name alone; a missing one
+            // nothing.
+            AddGroup(f, "空");
+            EXPECT_EQ(Items(f.List5), (std::vector<std::string>{"営業部", "開発部", "空"}));
+            AnswerOk();
+            AddGroup(f, "不明");
+            EXPECT_EQ(TakePrompts(), std::vector<std::string>{"同報ﾒｰﾙｸﾞﾙｰﾌﾟの登録ﾌｧｲﾙ【NONE.MGP】がありません。"});
+            EXPECT_EQ(f.List5.ListCount(), 3);
+            EXPECT_EQ(f.MousePointer(), ui::kPointerDefault);
+
+            // A group added already: told, nothing else, even when its
+            // members have gone from the box.
+            SelectItems(f.List1, {"S1", "S2", "S3"});
+            f.Command4.click();
+            AnswerOk();
+            AddGroup(f, "営業部");
+            EXPECT_EQ(TakePrompts(),
+                      std::vector<std::string>{"その同報ﾒｰﾙｸﾞﾙｰﾌﾟ【営業部】は、すでに【宛先ＢＯＸ】にあります。"});
+            EXPECT_EQ(Items(f.List1), (std::vector<std::string>{"A9", "K1", "K3"}));
+
+            // Taken off the added names, it can come again.
+            f.List5.select(0);
+            AnswerOk();
+            f.Command8.click();
+            EXPECT_EQ(TakePrompts(),
+                      std::vector<std::string>{
+                          "【同報ﾒｰﾙｸﾞﾙｰﾌﾟ名】の削除のみを行います。「宛先ID一覧」中のＩＤは削除されません。"});
+            EXPECT_EQ(Items(f.List5), (std::vector<std::string>{"開発部", "空"}));
+            EXPECT_EQ(f.List5.ListIndex(), -1);
+            AnswerOk();
+            f.Command8.click();
+            EXPECT_EQ(TakePrompts(), std::vector<std::string>{"【同報ﾒｰﾙｸﾞﾙｰﾌﾟ名】が選択されていません。"});
+            AddGroup(f, "営業部");
+            EXPECT_EQ(Items(f.List1), (std::vector<std::string>{"A9", "K1", "K3", "S1", "S2", "S3"}));
+        },
+        [](Form2& f) { f.List1.AddItem("A9"); });
+}
+
+TEST_F(Form2GroupsTest, OkHoldsABoxThatGroupsFilledToTheHostsCount)
+{
+    WriteMembers("FIVE.MGP", {"R1", "R2", "R3", "R4", "R5"});
+    WriteDoh({IndexLine("五人", "FIVE.MGP")});
+    Activate(HostType::Rtbbs);
+    Play([&](Form2& f) {
+        AddGroup(f, "五人");
+        EXPECT_EQ(f.List1.ListCount(), 5);
+        AnswerOk();
+        f.Command1.click();
+        EXPECT_EQ(TakePrompts(), std::vector<std::string>{"【RTBBS】は、【同報メール】機能がありません。"});
+        EXPECT_TRUE(f.Visible());
+        SelectItems(f.List1, {"R2", "R3", "R4", "R5"});
+        f.Command4.click();
+    });
+
+    // KTBBS takes 16 from groups at most.
+    std::vector<std::string> seventeen;
+    for (int i = 1; i <= 17; ++i) seventeen.push_back("M" + std::to_string(i));
+    WriteMembers("MANY.MGP", seventeen);
+    WriteDoh({IndexLine("十七人", "MANY.MGP")});
+    Activate(HostType::Ktbbs);
+    Form2& dialog = app->form<Form2>();
+    platform.OnModal("Form2", [&](ui::Form&) {
+        AddGroup(dialog, "十七人");
+        AnswerOk();
+        dialog.Command1.click();
+        EXPECT_EQ(TakePrompts(), std::vector<std::string>{"同報メールは、最大１６人までです。(KTBBSの仕様)"});
+        dialog.List1.select(0);
+        dialog.Command4.click();
+        dialog.Command1.click();
+    });
+    std::optional<std::vector<std::string>> sixteen = dialog.Choose();
+    ASSERT_TRUE(sixteen);
+    EXPECT_EQ(sixteen->size(), 16u);
+}
+
+TEST_F(Form2GroupsTest, HostsWithoutGroupMailAreToldAndKeepTheirBox)
+{
+    const std::vector<std::pair<HostType, std::string>> cases = {
+        {HostType::BigModel, "【同報メール】機能がないネットのときは、複数ＩＤを宛先にすることはできません。【対象ネッ"
+                             "トワークの設定】を確認してください。"},
+        {HostType::Nifty, "同報メールは、最大１０人までです。(NIFTY-Serveの仕様)"},
+        {HostType::Mash, "現バージョンにおいて【MASH】での、【同報メール】機能は制限しています。"},
+        {HostType::ErikaK, "現バージョンにおいて【絵理香Ｋ版】での、【同報メール】機能は制限しています。"},
+    };
+    for (const auto& [host, message] : cases) {
+        SCOPED_TRACE(app::HostNumber(host));
+        Activate(host, 0);
+        Play([&](Form2& f) {
+            AnswerOk();
+            f.Command6.click();
+            EXPECT_EQ(TakePrompts(), std::vector<std::string>{message});
+            EXPECT_EQ(f.List1.ListCount(), 0);
+            EXPECT_EQ(f.List5.ListCount(), 0);
+            // Viewing still works.
+            platform.OnModal("IDNAIYOU", [](ui::Form& viewer) { viewer.Unload(); });
+            f.Command7.click();
+        });
+    }
+}
+
+TEST_F(Form2GroupsTest, ViewingShowsEveryMemberLineSortedAndTellsTheInvalidOnes)
+{
+    // A member line equal to a group name is a member like any other.
+    WriteMembers("EIGYO.MGP", {"S2", "営業部", "S1", "TOOLONG99"});
+    std::vector<std::string> shown;
+    Play(
+        [&](Form2& f) {
+            AnswerOk();
+            platform.OnModal("IDNAIYOU", [&](ui::Form& viewer) {
+                auto& v = static_cast<addressing::IDNAIYOU&>(viewer);
+                shown = Items(v.List1);
+                EXPECT_EQ(v.Caption(), "同報ﾒｰﾙｸﾞﾙｰﾌﾟのＩＤ確認");
+                v.Command1.click();
+            });
+            f.Command7.click();
+            EXPECT_EQ(TakePrompts(), std::vector<std::string>{InvalidMember("TOOLONG99")});
+            // Back in the dialog, its box is ready again.
+            EXPECT_EQ(f.List1.ListIndex(), 0);
+            EXPECT_EQ(SelectedRows(f.List1), std::vector<int>{0});
+            EXPECT_TRUE(f.Command4.Enabled());
+            EXPECT_EQ(f.List1.ListCount(), 1);
+        },
+        [](Form2& f) { f.List1.AddItem("A9"); });
+    EXPECT_EQ(shown, (std::vector<std::string>{"S1", "S2", "TOOLONG99", "営業部"}));
+
+    // An entry without a file name names no member file.
+    WriteDoh({std::string("名無し") + std::string(37, ' ') + "  "});
+    Play([&](Form2& f) {
+        ASSERT_EQ(f.List3.ListCount(), 1);
+        AnswerOk(2);
+        f.Command7.click();
+        f.Command6.click();
+        EXPECT_EQ(TakePrompts(), (std::vector<std::string>{"同報ﾒｰﾙｸﾞﾙｰﾌﾟの登録ﾌｧｲﾙ【】がありません。",
+                                                           "同報ﾒｰﾙｸﾞﾙｰﾌﾟの登録ﾌｧｲﾙ【】がありません。"}));
+    });
+}
+
+// ---- Saving the box as a group ----
+
+class Form2SaveTest : public Form2GroupsTest {
+protected:
+    // Plays a save of a box of three: Yes to the question, the name, then
+    // the path chosen in the save dialog.
+    void Save(const std::string& name, std::optional<std::string> path)
+    {
+        platform.Answer(ui::kAnswerYes);
+        QueueName(name);
+        platform.AnswerSave(std::move(path));
+    }
+    void SaveNow(Form2& f, const std::string& name, std::optional<std::string> path)
+    {
+        Save(name, std::move(path));
+        f.Command10.click();
+    }
+    void QueueName(const std::string& name)
+    {
+        platform.OnModal("MGPNAME", [name](ui::Form& prompt) {
+            auto& p = static_cast<addressing::MGPNAME&>(prompt);
+            p.Text1.type(name);
+            p.Command1.click();
+        });
+    }
+    std::function<void(Form2&)> ThreeIds()
+    {
+        return [](Form2& f) {
+            for (const char* id : {"C3", "A1", "B2"}) f.List1.AddItem(id);
+        };
+    }
+};
+
+TEST_F(Form2SaveTest, TheBoxBecomesAMemberFileAndALastIndexLine)
+{
+    const std::string before = ReadBytes(DohPath());
+    Play(
+        [&](Form2& f) {
+            Save("新しい組", MailFolder() + "ABC.MGP");
+            f.Command10.click();
+            EXPECT_EQ(Items(f.List3).back(), "新しい組");
+            EXPECT_EQ(f.List3.ListIndex(), 0);
+            EXPECT_EQ(f.Groups().back().file, "ABC.MGP");
+            EXPECT_EQ(f.MousePointer(), ui::kPointerDefault);
+            EXPECT_EQ(f.List1.ListCount(), 3); // the box stays as it was
+        },
+        ThreeIds());
+    EXPECT_EQ(ReadBytes(MailFolder() + "ABC.MGP"), Cp932Lines({"A1", "B2", "C3"}));
+    EXPECT_EQ(ReadBytes(DohPath()), before + Cp932Lines({IndexLine("新しい組", "ABC.MGP")}));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt, "宛先ID一覧の内容を同報ﾒｰﾙｸﾞﾙｰﾌﾟ【新規作成】として保存します。");
+    EXPECT_EQ(platform.messages[0].style, ui::kMbYesNo | ui::kMbQuestion);
+    EXPECT_EQ(platform.messages[0].title, "同報ﾒｰﾙｸﾞﾙｰﾌﾟ【新規作成】");
+    ASSERT_EQ(platform.saveDialogs.size(), 1u);
+    const ui::FileDialogOptions& options = platform.saveDialogs[0];
+    EXPECT_EQ(options.title, "同報ﾒｰﾙｸﾞﾙｰﾌﾟの保存");
+    EXPECT_EQ(options.filter, "同報ﾒｰﾙｸﾞﾙｰﾌﾟﾌｧｲﾙ(*.MGP)|*.MGP|");
+    EXPECT_EQ(options.initDir, app->g.gAppPath + "TMNETSET/MAIL");
+    EXPECT_EQ(options.fileName, "*.MGP");
+    EXPECT_EQ(options.flags, ui::kOfnOverwritePrompt | ui::kOfnHideReadOnly);
+}
+
+TEST_F(Form2SaveTest, AnyChosenNameGivesItsBaseNameInTheMemberFolder)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {MailFolder() + "ABC.TXT", "ABC.MGP"},
+        {dir.path() + "elsewhere/XYZ.TXT", "XYZ.MGP"},
+        {MailFolder() + "NOEXT", "NOEXT.MGP"},
+        {MailFolder() + "two.dots.MGP", "two.dots.MGP"},
+    };
+    for (const auto& [chosen, file] : cases) {
+        SCOPED_TRACE(chosen);
+        Play([&](Form2& f) { SaveNow(f, "組", chosen); }, ThreeIds());
+        EXPECT_EQ(ReadBytes(MailFolder() + file), Cp932Lines({"A1", "B2", "C3"}));
+        EXPECT_EQ(addressing::GROUP_INDEX_READ(DohPath(), true).entries.back().file, file);
+        platform.messages.clear();
+    }
+    EXPECT_FALSE(app::textfile::FileExists(dir.path() + "elsewhere/XYZ.TXT"));
+}
+
+TEST_F(Form2SaveTest, AMemberFileTheSaveDialogDidNotAskAboutIsReplacedOnlyOnYes)
+{
+    const std::string index = ReadBytes(DohPath());
+    const std::string members = ReadBytes(MailFolder() + "EIGYO.MGP");
+    Play(
+        [&](Form2& f) {
+            platform.Answer(ui::kAnswerYes);
+            platform.Answer(ui::kAnswerNo);
+            QueueName("組");
+            platform.AnswerSave(dir.path() + "elsewhere/EIGYO.MGP");
+            f.Command10.click();
+        },
+        ThreeIds());
+    EXPECT_EQ(platform.Prompts().back(), "同報ﾒｰﾙｸﾞﾙｰﾌﾟﾌｧｲﾙ【EIGYO.MGP】は既にあります。\n置き換えますか？");
+    EXPECT_EQ(ReadBytes(MailFolder() + "EIGYO.MGP"), members);
+    EXPECT_EQ(ReadBytes(DohPath()), index);
+
+    Play(
+        [&](Form2& f) {
+            platform.Answer(ui::kAnswerYes);
+            platform.Answer(ui::kAnswerYes);
+            QueueName("組");
+            platform.AnswerSave(MailFolder() + "EIGYO.TXT");
+            f.Command10.click();
+        },
+        ThreeIds());
+    EXPECT_EQ(ReadBytes(MailFolder() + "EIGYO.MGP"), Cp932Lines({"A1", "B2", "C3"}));
+
+    // The member file itself chosen: the save dialog has asked already.
+    platform.messages.clear();
+    Play([&](Form2& f) { SaveNow(f, "組", MailFolder() + "EIGYO.MGP"); }, ThreeIds());
+    EXPECT_EQ(platform.messages.size(), 1u);
+}
+
+TEST_F(Form2SaveTest, NoQuestionNoNameNoPathMeanNothingWritten)
+{
+    const std::string index = ReadBytes(DohPath());
+    Play(
+        [&](Form2& f) {
+            platform.Answer(ui::kAnswerNo);
+            f.Command10.click();
+
+            // The prompt's close box ends the save.
+            platform.Answer(ui::kAnswerYes);
+            platform.OnModal("MGPNAME", [](ui::Form& prompt) { prompt.userClose(); });
+            f.Command10.click();
+
+            // An empty name and one over 40 bytes are refused; the prompt
+            // stays until it gets one.
+            platform.Answer(ui::kAnswerYes);
+            platform.OnModal("MGPNAME", [&](ui::Form& prompt) {
+                auto& p = static_cast<addressing::MGPNAME&>(prompt);
+                AnswerOk(2);
+                p.Command1.click();
+                p.Text1.type(std::string(20, 'A') +
+                             "全角全角全角全角全角全角全角全角全角全角"); // 40 characters, 60 bytes
+                EXPECT_EQ(app::SJIS_LEN(p.Text1.Text()), 60);
+                p.Command1.click();
+                EXPECT_TRUE(p.Visible());
+                p.userClose();
+            });
+            f.Command10.click();
+
+            // The save dialog cancelled.
+            SaveNow(f, "組", std::nullopt);
+        },
+        ThreeIds());
+    EXPECT_EQ(ReadBytes(DohPath()), index);
+    std::vector<std::string> prompts = platform.Prompts();
+    ASSERT_EQ(prompts.size(), 6u);
+    EXPECT_EQ(prompts[3], "同報ﾒｰﾙｸﾞﾙｰﾌﾟのグループ名が入力されていません。");
+    EXPECT_EQ(platform.messages[3].title, "TOMAL97");
+    EXPECT_EQ(platform.messages[3].style, ui::kMbExclamation);
+    EXPECT_EQ(prompts[4], "グループ名は、半角４０文字までです。【60】文字ありました。");
+    // An empty box saves nothing and asks nothing.
+    Play([](Form2& f) { f.Command10.click(); });
+}
+
+TEST_F(Form2SaveTest, AFailedMemberFileIsToldAndAddsNoIndexLine)
+{
+    const std::string index = ReadBytes(DohPath());
+    std::filesystem::remove_all(MailFolder());
+    WriteBytes(app->g.gAppPath + "TMNETSET/MAIL", "a file where the folder should be");
+    Play(
+        [&](Form2& f) {
+            Save("組", dir.path() + "ABC.MGP");
+            AnswerOk();
+            f.Command10.click();
+        },
+        ThreeIds());
+    EXPECT_TRUE(platform.Prompts().back().starts_with("同報ﾒｰﾙｸﾞﾙｰﾌﾟﾌｧｲﾙ【ABC.MGP】に書き込めませんでした。\n"));
+    EXPECT_EQ(platform.messages.back().style, ui::kMbStop);
+    EXPECT_EQ(ReadBytes(DohPath()), index);
+}
+
+TEST_F(Form2SaveTest, AMissingMemberFolderIsMade)
+{
+    std::filesystem::remove_all(MailFolder());
+    app::textfile::RemoveFile(DohPath());
+    Play([&](Form2& f) { SaveNow(f, "組", dir.path() + "ABC.MGP"); }, ThreeIds());
+    EXPECT_EQ(ReadBytes(MailFolder() + "ABC.MGP"), Cp932Lines({"A1", "B2", "C3"}));
+    EXPECT_EQ(ReadBytes(DohPath()), Cp932Lines({IndexLine("組", "ABC.MGP")}));
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+// The recipient ID window beside the upload-file checker.
+#include "addressing/Form4.h"
+#include "support/AppFixture.h"
+
+namespace {
+
+class Form4Test : public AppFixture {
+protected:
+    void SetUp() override { Launch(); }
+    std::vector<std::string> Items(addressing::Form4& f)
+    {
+        std::vector<std::string> items;
+        for (int i = 0; i < f.List1.ListCount(); ++i) items.push_back(f.List1.List(i));
+        return items;
+    }
+};
+
+TEST_F(Form4Test, ShowsTheIdsSortedBesideTheOtherWindowsUntilClosed)
+{
+    addressing::Form4& f = app->form<addressing::Form4>();
+    f.ShowRecipients({"SYSOP001", "abc", "GUEST002"});
+    EXPECT_TRUE(f.Visible());
+    EXPECT_FALSE(f.IsModal());
+    EXPECT_FALSE(f.Owned());
+    EXPECT_EQ(f.Caption(), "宛先ＩＤ確認");
+    EXPECT_EQ(Items(f), (std::vector<std::string>{"abc", "GUEST002", "SYSOP001"}));
+    EXPECT_TRUE(platform.modalsRun.empty());
+
+    // A second entry while it is open: its IDs join the others.
+    app->form<addressing::Form4>().ShowRecipients({"BBB"});
+    EXPECT_EQ(Items(f), (std::vector<std::string>{"abc", "BBB", "GUEST002", "SYSOP001"}));
+
+    // OK closes and empties it: the next entry shows its own IDs alone.
+    f.Command1.click();
+    EXPECT_FALSE(f.Loaded());
+    addressing::Form4& again = app->form<addressing::Form4>();
+    again.ShowRecipients({"ONE"});
+    EXPECT_EQ(Items(again), (std::vector<std::string>{"ONE"}));
+
+    // The close box does the same.
+    again.userClose();
+    EXPECT_EQ(app->LoadedForm("Form4"), nullptr);
+    EXPECT_EQ(app->form<addressing::Form4>().List1.ListCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,262 @@
+// Arbitrary bytes as the files of the mail addressing that users edit by
+// hand, through their readers and the dialogs that show them.
+//
+// fuzz_addressing --file=KIND [libFuzzer options] [corpus folders or inputs]
+//   idl  the ID list: the handle lookup of its IDs; the recipient dialog
+//        with every listed ID added (only member IDs get into the box); the
+//        maintenance dialog stored twice (the second store changes nothing)
+//   doh  the group index: read both ways, and what was read written and
+//        read back the same; the recipient dialog adding and viewing every
+//        group; the maintenance dialog showing every group and removing one
+//   mgp  the member file of two groups: added in the recipient dialog
+//        (only member IDs get into the box) and viewed; edited in the
+//        maintenance dialog and updated (the file then holds the list)
+// A text that holds a byte beginning no character may read back otherwise
+// once written (the byte may pair with the next): it is held to its count
+// of lines and groups only.
+// Every input runs in one program run that lives as long as the fuzzer, in
+// a temporary program folder, from the same state.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "addressing/Form2.h"
+#include "addressing/GroupFiles.h"
+#include "addressing/IDLIST_MENT.h"
+#include "addressing/MGPMENT.h"
+#include "addressing/RecipientLimits.h"
+#include "app/Application.h"
+#include "app/TextFile.h"
+#include "network/IdList.h"
+#include "support/QuietPlatform.h"
+#include "ui/Cp932.h"
+
+namespace {
+
+enum class Kind { None, IdList, GroupIndex, Members };
+Kind gKind = Kind::None;
+
+void Require(bool holds, const char* what)
+{
+    if (holds) return;
+    std::fprintf(stderr, "broken: %s\n", what);
+    std::abort();
+}
+
+// Whether a text holds a byte that begins no CP932 character (kept as it
+// was read).
+bool HasLoneByte(const std::string& text)
+{
+    for (std::size_t i = 0; i < text.size();)
+        if (ui::cp932::IsPreservedByte(ui::cp932::NextCodePoint(text, i))) return true;
+    return false;
+}
+
+void WriteFuzzFile(const std::string& path, const uint8_t* data, std::size_t size)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    Require(static_cast<bool>(out), "the input can be written");
+}
+
+std::vector<std::string> Items(const ui::ListControl& list)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < list.ListCount(); ++i) items.push_back(list.List(i));
+    return items;
+}
+
+class Session {
+public:
+    Session() : folder_(fuzz::MakeTempFolder("tomal97-fuzz-addressing-"))
+    {
+        app_ = StartQuietProgram(platform_, folder_, "FUZZ");
+    }
+    ~Session()
+    {
+        app_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+
+    void Run(const uint8_t* data, std::size_t size)
+    {
+        const app::Shared& g = app_->g;
+        app::textfile::RemoveFile(g.gIdlPath);
+        app::textfile::RemoveFile(g.gDohPath);
+        switch (gKind) {
+        case Kind::IdList:
+            WriteFuzzFile(g.gIdlPath, data, size);
+            IdList();
+            break;
+        case Kind::GroupIndex:
+            WriteFuzzFile(g.gDohPath, data, size);
+            GroupIndex();
+            break;
+        case Kind::Members:
+            WriteFuzzFile(addressing::MemberFolder(g) + "F.MGP", data, size);
+            app::textfile::RewriteTextFile(g.gDohPath, {addressing::GroupIndexEntry{"ONE", "F.MGP"}.Line(),
+                                                        addressing::GroupIndexEntry{"TWO", "F.MGP"}.Line()});
+            Members();
+            break;
+        case Kind::None: break;
+        }
+        platform_.play = nullptr;
+        app_->desktop().CollectRetired();
+    }
+
+private:
+    void IdList()
+    {
+        const app::Shared& g = app_->g;
+        std::vector<std::string> ids = network::ReadIdListIds(g.gIdlPath);
+        for (std::size_t i = 0; i < ids.size() && i < 3; ++i) network::HANDLE_LOOKUP(*app_, ids[i]);
+        bool whole = true;
+        for (const std::string& line : network::ReadIdListFile(g.gIdlPath).lines) {
+            const std::string once = network::IdListRow::FromLine(line).Line();
+            Require(network::IdListRow::FromLine(once).Line() == once, "a stored line reads back as itself");
+            whole = whole && !HasLoneByte(line);
+        }
+
+        RecipientsOf([](addressing::Form2& f) {
+            for (int i = 0; i < f.List2.ListCount(); ++i) f.List2.SetSelected(i, true);
+            f.ID_ADD();
+        });
+
+        // The first store trims the lines, which may change their order;
+        // a list stored since stores again unchanged.
+        platform_.play = [](ui::Form& form) {
+            if (auto* f = dynamic_cast<addressing::IDLIST_MENT*>(&form)) f->Command3.click();
+        };
+        app_->form<addressing::IDLIST_MENT>().ShowModal();
+        app_->form<addressing::IDLIST_MENT>().ShowModal();
+        const std::string stored = ReadAll(g.gIdlPath);
+        app_->form<addressing::IDLIST_MENT>().ShowModal();
+        Require(!whole || ReadAll(g.gIdlPath) == stored, "a stored list stores again unchanged");
+    }
+
+    void GroupIndex()
+    {
+        const app::Shared& g = app_->g;
+        addressing::GroupIndex every = addressing::GROUP_INDEX_READ(g.gDohPath, false);
+        addressing::GroupIndex skipping = addressing::GROUP_INDEX_READ(g.gDohPath, true);
+        Require(skipping.entries.size() <= every.entries.size(), "the recipient dialog reads no more groups");
+        // What was read is written and read back the same, unless it holds
+        // a byte that begins no character (a character cut by the name's
+        // column too): written alone, such a byte may pair with the next.
+        const std::string copy = folder_ + "COPY.DOH";
+        Require(addressing::GROUP_INDEX_WRITE(copy, every.entries), "what was read can be written");
+        addressing::GroupIndex written = addressing::GROUP_INDEX_READ(copy, false);
+        Require(written.entries.size() == every.entries.size(), "a written index has every group");
+        bool whole = true;
+        for (const addressing::GroupIndexEntry& entry : every.entries)
+            whole = whole && !HasLoneByte(entry.name) && !HasLoneByte(entry.file);
+        Require(!whole || written.entries == every.entries, "a written index reads back");
+
+        RecipientsOf([](addressing::Form2& f) {
+            for (int i = 0; i < f.List3.ListCount(); ++i) {
+                f.List3.dblClick(i);
+                f.Command7_Click();
+            }
+        });
+
+        platform_.play = [](ui::Form& form) {
+            auto* f = dynamic_cast<addressing::MGPMENT*>(&form);
+            if (!f) return;
+            for (int i = 0; i < f->List1.ListCount(); ++i) {
+                f->List1.select(i);
+                f->Command13.click();
+                f->Command12.click();
+            }
+            if (f->List1.ListCount() == 0) return;
+            f->List1.select(0);
+            f->Command9.click();
+            f->Command3.click();
+        };
+        app_->form<addressing::MGPMENT>().ShowModal();
+    }
+
+    void Members()
+    {
+        RecipientsOf([](addressing::Form2& f) {
+            f.List3.dblClick(0);
+            f.Command7_Click();
+        });
+        std::vector<std::string> listed;
+        platform_.play = [&listed](ui::Form& form) {
+            auto* f = dynamic_cast<addressing::MGPMENT*>(&form);
+            if (!f || f->List1.ListCount() == 0) return;
+            f->List1.select(1);
+            f->Command13.click();
+            if (!f->List2.Visible()) return;
+            f->Command15.click();
+            f->Text3.type("NEWID");
+            f->Command16.click();
+            listed = Items(f->List2);
+            f->Command17.click();
+        };
+        app_->form<addressing::MGPMENT>().ShowModal();
+        if (listed.empty()) return;
+        addressing::MemberFile members = addressing::ReadMemberFile(addressing::MemberFolder(app_->g), "F.MGP");
+        Require(members.lines.size() == listed.size(), "an updated member file has every member");
+        bool whole = true;
+        for (const std::string& line : listed) whole = whole && !HasLoneByte(line);
+        Require(!whole || members.lines == listed, "an updated member file holds the member list");
+    }
+
+    // Shows the recipient dialog, plays it, and checks that its box holds
+    // member IDs only.
+    void RecipientsOf(const std::function<void(addressing::Form2&)>& play)
+    {
+        platform_.play = [&play](ui::Form& form) {
+            auto* f = dynamic_cast<addressing::Form2*>(&form);
+            if (!f) return;
+            play(*f);
+            for (const std::string& id : Items(f->List1)) Require(addressing::IsMemberId(id), "member IDs only");
+            f->Command1.click();
+        };
+        app_->form<addressing::Form2>().Choose();
+    }
+
+    static std::string ReadAll(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    std::string folder_;
+    QuietPlatform platform_;
+    std::unique_ptr<app::Application> app_;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    for (int i = 1; i < *argc; ++i) {
+        const char* arg = (*argv)[i];
+        if (std::strcmp(arg, "--file=idl") == 0) gKind = Kind::IdList;
+        else if (std::strcmp(arg, "--file=doh") == 0) gKind = Kind::GroupIndex;
+        else if (std::strcmp(arg, "--file=mgp") == 0) gKind = Kind::Members;
+    }
+    if (gKind == Kind::None) {
+        std::fprintf(stderr, "fuzz_addressing needs --file=idl, --file=doh or --file=mgp\n");
+        std::exit(2);
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    static Session session;
+    session.Run(data, size);
+    return 0;
+}
