@@ -344,6 +344,14 @@ void FormView::Activate()
         auto* sub = static_cast<QMdiSubWindow*>(window_.data());
         if (QMdiArea* area = sub->mdiArea(); area && sub->isVisible() && area->activeSubWindow() != sub)
             area->setActiveSubWindow(sub);
+        // The main window's keyboard focus goes into it too: the area makes
+        // the window holding that focus active again whenever the main
+        // window is activated (when a menu that opened this one closes).
+        if (QWidget* inner = sub->widget(); inner && sub->isVisible()) {
+            QWidget* focus = sub->window()->focusWidget();
+            if (!focus || !sub->isAncestorOf(focus))
+                (inner->focusWidget() ? inner->focusWidget() : inner)->setFocus(Qt::OtherFocusReason);
+        }
         return;
     }
     if (window_->isVisible()) window_->activateWindow();

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "addressing/Form4.h"
 #include "app/Application.h"
 #include "app/CFG_SET.h"
 #include "app/MDIForm1.h"
@@ -35,6 +36,8 @@
 #include "qt/Renderer.h"
 #include "ui/Cp932.h"
 #include "viewer/MessageViewer.h"
+#include "writer/Form3.h"
+#include "writer/TitleDialogs.h"
 
 namespace qtui {
 
@@ -285,6 +288,26 @@ int ShootAllWindows(Program& program, const QString& folder)
                   main, nullptr});
     shooter->Add({"19-viewer-board-order.png", [&mdi] { mdi.MODE_SELECT[1].click(); }, main, nullptr});
     shooter->Add({"20-viewer-response-tree.png", [&mdi] { mdi.MODE_SELECT[2].click(); }, main, nullptr});
+    // The writer's title dialogs, and the upload-file checker over the viewer
+    // with a board entry and a mail entry (its recipient goes to Form4).
+    shooter->Add({"21-Form8.png", [&app] { writer::Form8::Run(app, "通信ログの題名その1", true); }, windowOf("Form8"),
+                  [&app] { app.unloadIfLoaded<writer::Form8>(); }});
+    shooter->Add({"22-Form9.png", [&app] { writer::Form9::Run(app, true); }, windowOf("Form9"),
+                  [&app] { app.unloadIfLoaded<writer::Form9>(); }});
+    shooter->Add({"23-Form3.png",
+                  [&app, &mdi] {
+                      app::textfile::RewriteTextFile(app.g.gNet.uploadFile,
+                                                     {";FREE", "R", "00004", "\x17通信ログの題名その4",
+                                                      ">本文の1行目です。", "やまだ", "^", "Y", ";", "M", "W",
+                                                      "AAA00001", "Y", "お知らせ", "本文", "^", "Y"});
+                      mdi.CHK.click();
+                  },
+                  main, nullptr});
+    shooter->Add({"24-Form4.png", [&app] { app.form<writer::Form3>().Command4.click(); }, windowOf("Form4"),
+                  [&app] {
+                      app.unloadIfLoaded<addressing::Form4>();
+                      app.form<writer::Form3>().Command1.click();
+                  }});
     shooter->Run(0);
     program.Exec();
     return shooter->Failures();
