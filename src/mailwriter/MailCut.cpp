@@ -1,6 +1,7 @@
 #include "mailwriter/MailCut.h"
 
 #include "app/Sjis.h"
+#include "writer/ReplyLines.h"
 
 namespace mailwriter {
 namespace {
@@ -14,14 +15,6 @@ constexpr int kMail = 2;
 constexpr int kTelegram = 3;
 constexpr int kSoftware = 4;
 constexpr int kSoftwareResponse = 5;
-
-// How far a board field longer than its 8 bytes moves the later columns of
-// a TitleLine: the bytes before the first blank beyond 8.
-int BoardFieldExcess(std::string_view titleLine)
-{
-    const int bytes = app::SJIS_LEN(titleLine.substr(0, titleLine.find(' ')));
-    return bytes > 8 ? bytes - 8 : 0;
-}
 
 bool TelegramHost(HostType host) { return host >= HostType::Pidius && host <= HostType::Vs; }
 
@@ -42,7 +35,7 @@ MailCut CutTitleAndAuthor(HostType host, int kind, std::string_view titleLine, s
         const bool responseColumn = kind == kBoardResponse || kind == kSoftwareResponse;
         return {app::SJIS_MID(firstLine, responseColumn ? 44 : 36), BigModelAuthor(firstLine)};
     }
-    const int x = BoardFieldExcess(titleLine);
+    const int x = writer::BoardFieldExcess(titleLine);
     const std::string author = app::TrimBlanks(app::SJIS_MID(titleLine, 17 + x, 8));
     const std::string fromTitleColumn = app::SJIS_MID(titleLine, 51 + x);
     switch (kind) {

@@ -1,6 +1,7 @@
 #include "mailwriter/ReplySteps.h"
 
 #include "app/TextFile.h"
+#include "writer/Answer.h"
 
 namespace mailwriter {
 namespace {
@@ -26,9 +27,7 @@ std::optional<KindBlock> KindBlockOf(int kind)
     case 5: return Question("【ソフトコーナー】", true);
     case 6: return Question("【質問コーナーの質問】");
     case 7: return Question("【質問コーナーの回答】");
-    case 8:
-        return KindBlock{KindBlock::Ask::Refusal,
-                         "選択メッセージは、【１行ボード #TALK】です。\nこの【メール】ボタンは使えません。", false};
+    case 8: return KindBlock{KindBlock::Ask::Refusal, writer::KindRefusal(8, "メール"), false};
     default: return std::nullopt;
     }
 }
