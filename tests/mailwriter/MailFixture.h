@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "addressing/Form2.h"
+#include "app/TextFile.h"
 #include "viewer/MessageViewer.h"
 #include "writer/WriterFixture.h"
 
@@ -36,6 +37,19 @@ protected:
     {
         HandOver(true);
         viewer.Command5.click();
+    }
+
+    // ﾒｰﾙ on a message whose kind asks first (answered Yes), the title kept,
+    // the preset author the only recipient; the upload file's lines after
+    // the hand-over (the file emptied first).
+    std::vector<std::string> ReplyAfterYes(viewer::MessageViewer& viewer)
+    {
+        app::textfile::RemoveFile(UploadPath());
+        platform.Answer(ui::kAnswerYes);
+        KeepTitle();
+        ChooseRecipients({});
+        MailReply(viewer);
+        return UploadLines();
     }
 
     // The footer with lines 1, 2 and 4 switched as given.

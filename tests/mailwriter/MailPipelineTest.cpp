@@ -257,12 +257,7 @@ TEST_F(MailPipelineTest, SoftwareCornerWithoutSecondLine)
     for (const auto& [text, expected] : std::vector<std::pair<std::string, std::string>>{
              {"データ: 1\r\n題名:ツール集", "ツール集"}, {"一行だけ", ""}}) {
         found->Text1.SetText(text);
-        app::textfile::RemoveFile(UploadPath());
-        platform.Answer(ui::kAnswerYes);
-        KeepTitle();
-        ChooseRecipients({});
-        MailReply(*found);
-        const Lines upload = UploadLines();
+        const Lines upload = ReplyAfterYes(*found);
         ASSERT_GE(upload.size(), 7u);
         EXPECT_EQ(upload[2], "PID001");
         EXPECT_EQ(upload[6], expected);

@@ -111,11 +111,7 @@ TEST_F(MailReplyTest, KtbbsBoardResponseInEveryOrder)
         if (order == 2) {
             EXPECT_NE(list.List(list.ListIndex()).find("HANAKO     はじめまして"), std::string::npos);
         }
-        app::textfile::RemoveFile(UploadPath());
-        platform.Answer(ui::kAnswerYes); // a board message answered by mail
-        KeepTitle();
-        ChooseRecipients({});
-        MailReply(viewer);
+        ReplyAfterYes(viewer);
         EXPECT_EQ(ReadBytes(UploadPath()), expected);
     }
 }
@@ -140,13 +136,8 @@ TEST_F(MailReplyTest, NiftyServeInternetMailAndBoardMessage)
                           DefaultSignature(),
                           {"/POST"}})));
 
-    app::textfile::RemoveFile(UploadPath());
     viewer.Combo1.select(0);
-    platform.Answer(ui::kAnswerYes);
-    KeepTitle();
-    ChooseRecipients({});
-    MailReply(viewer);
-    const Lines upload = UploadLines();
+    const Lines upload = ReplyAfterYes(viewer);
     ASSERT_GE(upload.size(), 3u);
     EXPECT_EQ(Lines(upload.begin(), upload.begin() + 3), (Lines{"TO:INTRO001", "SUB:はじめまして", "INTRO001さん>"}));
 }
@@ -202,10 +193,7 @@ TEST_F(MailReplyTest, EmptyShownText)
 {
     viewer::Form1& viewer = Read(HostType::Ktbbs, KtbbsBoardLog(), 1);
     viewer.Text1.SetText("");
-    platform.Answer(ui::kAnswerYes);
-    KeepTitle();
-    ChooseRecipients({});
-    MailReply(viewer);
+    ReplyAfterYes(viewer);
     EXPECT_EQ(
         ReadBytes(UploadPath()),
         Bytes(Join({{"EM;HANAKO;0", "はじめまして", "Y", "HANAKOさん>", ">", ""}, DefaultSignature(), {"//", "S"}})));
@@ -251,12 +239,7 @@ TEST_F(MailReplyTest, SearchResultsViewerAnswersInItsOrders)
         ui::ComboBox& list = found->TitleList(order);
         for (int i = 0; i < list.ListCount(); ++i)
             if (list.List(i).find("TARO01") != std::string::npos) list.select(i);
-        app::textfile::RemoveFile(UploadPath());
-        platform.Answer(ui::kAnswerYes);
-        KeepTitle();
-        ChooseRecipients({});
-        MailReply(*found);
-        const Lines upload = UploadLines();
+        const Lines upload = ReplyAfterYes(*found);
         ASSERT_GE(upload.size(), 5u);
         EXPECT_EQ(Lines(upload.begin(), upload.begin() + 5),
                   (Lines{"EM;TARO01;0", "はじめまして", "Y", "TARO01さん>", ">Message No   1 97/05/18 TARO01 たろう"}));
