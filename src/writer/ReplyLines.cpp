@@ -16,17 +16,14 @@ std::string BigModelTitle(int kind, ReplyForm form, std::string_view info)
     return app::SJIS_MID(info, fromResponseColumn ? 44 : 36);
 }
 
-// How far a board field longer than its 8 bytes (a full-width code, a long
-// NIFTY-Serve name) moves every later column of its TitleLine: the bytes of
-// the field up to its first blank beyond 8.
+} // namespace
+
 int BoardFieldExcess(std::string_view titleLine)
 {
     const std::size_t blank = titleLine.find(' ');
     const int bytes = app::SJIS_LEN(titleLine.substr(0, blank));
     return bytes > 8 ? bytes - 8 : 0;
 }
-
-} // namespace
 
 ReplyFields ReplyFieldCuts(app::HostType host, int kind, ReplyForm form, std::string_view titleLine,
                            std::string_view firstShownLine)

@@ -39,6 +39,11 @@ enum class ReplyForm { Response, OtherBoard };
 ReplyFields ReplyFieldCuts(app::HostType host, int kind, ReplyForm form, std::string_view titleLine,
                            std::string_view firstShownLine);
 
+// How far a board field longer than its 8 bytes (a full-width code, a long
+// NIFTY-Serve name) moves every later column of its TitleLine: the bytes of
+// the field up to its first blank beyond 8.
+int BoardFieldExcess(std::string_view titleLine);
+
 // The board code of a TitleLine: its characters up to the first blank, at
 // most 8 characters.
 std::string BoardCodeOf(std::string_view titleLine);
