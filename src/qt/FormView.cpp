@@ -284,11 +284,14 @@ void FormView::LinkLabels()
         if (view->Control().Kind() != ui::ControlKind::Label) continue;
         const QString caption = ToQString(static_cast<ui::Label&>(view->Control()).Caption());
         if (!caption.contains(QLatin1Char('&'))) continue;
-        for (std::size_t j = i + 1; j < controls_.size(); ++j) {
+        bool linked = false;
+        for (std::size_t j = i + 1; j < controls_.size() && !linked; ++j) {
             if (!controls_[j]->TakesFocus()) continue;
             view->SetBuddy(controls_[j]->Widget());
-            break;
+            linked = true;
         }
+        if (!linked)
+            qWarning("%s: the key of %s moves to no control", form_.Name().c_str(), view->Control().Name().c_str());
     }
 }
 

@@ -315,6 +315,12 @@ void PlayTheRoad(qtui::Program& program, const QString& picture)
         if (modal->objectName() != QStringLiteral("File_IO")) return false;
         auto* files = modal->findChild<QListWidget*>(QStringLiteral("List1"));
         if (!files || files->count() != 1 || !files->visualItemRect(files->item(0)).isValid()) return false;
+        // The key of each caption moves to its box.
+        for (const auto& [caption, box] : {std::pair{"Label5", "Combo1"}, std::pair{"Label4", "File_Name"},
+                                           std::pair{"Label2", "Dir_Name"}, std::pair{"Label1", "Sel_Drive"}}) {
+            auto* label = modal->findChild<QLabel*>(QString::fromLatin1(caption));
+            EXPECT_TRUE(label && label->buddy() && label->buddy()->objectName() == QString::fromLatin1(box)) << caption;
+        }
         DoubleClickRow(files, 0);
         return true;
     });
