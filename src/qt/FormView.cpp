@@ -412,8 +412,10 @@ void FormView::ApplyGeometry()
         // window keeps it for later.
         if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
         const QSize frame = window_->frameGeometry().size() - window_->size();
+        placedFrame_ = frame;
+        placedSize_ = QSize(std::max(1, model.width() - frame.width()), std::max(1, model.height() - frame.height()));
         window_->move(model.topLeft());
-        window_->resize(std::max(1, model.width() - frame.width()), std::max(1, model.height() - frame.height()));
+        window_->resize(placedSize_);
         break;
     }
     case ui::FormKind::Child:
@@ -469,7 +471,17 @@ void FormView::WindowGeometryChanged()
     if (form_.Kind() != ui::FormKind::Dialog && StateOf(window_->windowState()) != ui::kWindowNormal) return;
     QRect now;
     switch (form_.Kind()) {
-    case ui::FormKind::Main: now = window_->frameGeometry(); break;
+    case ui::FormKind::Main:
+        // A window manager frames the window after it was placed, keeping
+        // the inner size it was given: the form's outer size holds, and
+        // the inner area gives way.
+        if (window_->size() == placedSize_ && window_->frameGeometry().size() - window_->size() != placedFrame_) {
+            Renderer::SyncScope scope(renderer_);
+            ApplyGeometry();
+            return;
+        }
+        now = window_->frameGeometry();
+        break;
     case ui::FormKind::Child: now = window_->geometry(); break;
     case ui::FormKind::Dialog:
         if (!form_.Sizable()) {
