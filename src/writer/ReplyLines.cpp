@@ -18,13 +18,6 @@ std::string BigModelTitle(int kind, ReplyForm form, std::string_view info)
 
 } // namespace
 
-int BoardFieldExcess(std::string_view titleLine)
-{
-    const std::size_t blank = titleLine.find(' ');
-    const int bytes = app::SJIS_LEN(titleLine.substr(0, blank));
-    return bytes > 8 ? bytes - 8 : 0;
-}
-
 ReplyFields ReplyFieldCuts(app::HostType host, int kind, ReplyForm form, std::string_view titleLine,
                            std::string_view firstShownLine)
 {

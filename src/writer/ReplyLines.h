@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/HostType.h"
+#include "logread/TitleLayout.h"
 
 #include <optional>
 #include <string>
@@ -39,10 +40,7 @@ enum class ReplyForm { Response, OtherBoard };
 ReplyFields ReplyFieldCuts(app::HostType host, int kind, ReplyForm form, std::string_view titleLine,
                            std::string_view firstShownLine);
 
-// How far a board field longer than its 8 bytes (a full-width code, a long
-// NIFTY-Serve name) moves every later column of its TitleLine: the bytes of
-// the field up to its first blank beyond 8.
-int BoardFieldExcess(std::string_view titleLine);
+using logread::BoardFieldExcess;
 
 // The board code of a TitleLine: its characters up to the first blank, at
 // most 8 characters.
