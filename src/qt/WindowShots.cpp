@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QTimer>
 #include <QWidget>
 
@@ -147,13 +148,14 @@ private:
 };
 
 // Controls of one window that overlap a sibling, or are lower than their
-// text needs: the layout check that goes with each picture.
+// text needs: the layout check that goes with each picture. Document
+// windows inside the main window may overlap one another.
 void ReportOverlaps(const std::string& file, QWidget* window)
 {
     const QList<QWidget*> widgets = window->findChildren<QWidget*>();
     auto isControl = [](const QWidget* w) {
         return w->isVisible() && !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")) &&
-               w->objectName() != QLatin1String("Surface") && !w->isWindow();
+               w->objectName() != QLatin1String("Surface") && !w->isWindow() && !qobject_cast<const QMdiSubWindow*>(w);
     };
     for (int i = 0; i < widgets.size(); ++i) {
         QWidget* a = widgets[i];
