@@ -98,6 +98,9 @@ void Form3::Form_Load()
     c.Set.SetEnabled(false);
     c.MODE.SetEnabled(false);
     c.LOG_CUT.SetEnabled(false);
+    // A search would open its results over the checker, and closing them
+    // would bring back the commands the checker keeps off.
+    c.FIND_MN.SetEnabled(false);
 
     Label13.SetVisible(false);
 }
@@ -169,7 +172,7 @@ void Form3::Command1_Click()
     app::Commands& c = app_.commands;
     const bool logLoaded = g.gLogLoaded == 1;
     if (logLoaded) c.File_Close.SetEnabled(true);
-    else app_.main().NoLogState(false);
+    else app_.main().NoLogState(true);
     c.Exit.SetEnabled(true);
     c.CHK.SetEnabledIfAvailable(true);
     Label13.SetVisible(false);

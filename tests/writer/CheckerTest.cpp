@@ -149,19 +149,20 @@ TEST_F(CheckerTest, OpeningAndClosingSwitchTheMainWindow)
     EXPECT_EQ(mdi.StatusBar6.PanelText(1), "TOMAL97 テスト版");
     EXPECT_EQ(mdi.StatusBar6.PanelText(4), "97/05/12(月)");
     for (ui::MenuItem* item : {&mdi.File_Open, &mdi.File_Close, &mdi.COPR_MN, &mdi.Exit, &mdi.CHK, &mdi.Board_Sel,
-                               &mdi.Mail_Id, &mdi.Set, &mdi.MODE, &mdi.LOG_CUT})
+                               &mdi.Mail_Id, &mdi.Set, &mdi.MODE, &mdi.LOG_CUT, &mdi.FIND_MN})
         EXPECT_FALSE(item->Enabled()) << item->Name();
-    for (const char* key : {"open", "close", "check", "board", "mail", "net", "a1", "logcut"})
+    for (const char* key : {"open", "close", "check", "board", "mail", "net", "a1", "logcut", "find"})
         EXPECT_FALSE(ToolEnabled(key)) << key;
     EXPECT_TRUE(ToolEnabled("quit"));
 
     Checker()->Command1.click();
     EXPECT_EQ(Checker(), nullptr);
     for (ui::MenuItem* item :
-         {&mdi.File_Open, &mdi.COPR_MN, &mdi.Exit, &mdi.CHK, &mdi.Board_Sel, &mdi.Mail_Id, &mdi.Set})
+         {&mdi.File_Open, &mdi.COPR_MN, &mdi.Exit, &mdi.CHK, &mdi.Board_Sel, &mdi.Mail_Id, &mdi.Set, &mdi.FIND_MN})
         EXPECT_TRUE(item->Enabled()) << item->Name();
     EXPECT_FALSE(mdi.File_Close.Enabled());
-    for (const char* key : {"open", "check", "board", "mail", "net", "quit"}) EXPECT_TRUE(ToolEnabled(key)) << key;
+    for (const char* key : {"open", "check", "board", "mail", "net", "quit", "find"})
+        EXPECT_TRUE(ToolEnabled(key)) << key;
 
     // The window has no close box: ｷｬﾝｾﾙ is the only way out.
     mdi.CHK.click();
@@ -187,6 +188,7 @@ TEST_F(CheckerTest, ClosingOverALogOrSearchResults)
     EXPECT_TRUE(mdi.LOG_CUT.Enabled());
     EXPECT_TRUE(ToolEnabled("logcut"));
     EXPECT_FALSE(mdi.File_Open.Enabled());
+    EXPECT_FALSE(mdi.FIND_MN.Enabled());
 
     app->g.gSearchViewOpen = 1;
     mdi.CHK.click();
