@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds the fuzz build (build-fuzz): the log reader's fuzz
-# target and the libraries it links, built with clang and the sanitizers.
+# Configures and builds the fuzz build (build-fuzz): the fuzz targets of the
+# log reader and the upload-file checker and the libraries they link, built
+# with clang and the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

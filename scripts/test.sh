@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and
-# runs every test; then builds the log reader's fuzz target (clang,
-# sanitizers, warnings as errors) in build-fuzz and runs it briefly over the
-# committed seed corpus and crash inputs.
+# runs every test; then builds the fuzz targets of the log reader and the
+# upload-file checker (clang, sanitizers, warnings as errors) in build-fuzz
+# and runs them briefly over the committed seed corpora and crash inputs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

@@ -29,6 +29,10 @@ struct Hooks {
     // created, loaded and shown on first use.
     std::function<ui::Form&()> Form1;
     std::function<ui::Form&()> K_FORM;
+    // The buttons of the message viewers whose commands belong to the
+    // writers: each installer is handed every viewer as it is built and sets
+    // the handlers of its buttons (a button is on once it has one).
+    std::vector<std::function<void(ui::Form& viewer)>> viewerCommands;
     // The ID-list addition dialog ("ＩＤリストに追加"), filled with one row per
     // ID and shown modally. While it is empty the viewer does not offer the
     // IDs a read log adds.

@@ -96,6 +96,10 @@ struct Shared {
 
     // ---- Response and article writer ----
 
+    // Footer line 2 as last built (an alignment setting outside 0 to 2
+    // keeps it); "" until the first signature.
+    std::string gFooterLine2;
+
     // ---- Mail addressing ----
 
     // ---- Mail writer ----

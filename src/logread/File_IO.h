@@ -24,21 +24,22 @@ class File_IO : public ui::Form {
 public:
     explicit File_IO(app::Application& app);
 
+    // Each caption stands before its box, so that its key moves there.
     ui::CommandButton Command8{*this, "Command8", "ﾍﾙﾌﾟ(&H)"};
     ui::ListBox List1{*this, "List1"};
     ui::FileListBox File_List{*this, "File_List"};
+    ui::Label Label5{*this, "Label5", "ﾌｧｲﾙの種類(&T)："};
     ui::ComboBox Combo1{*this, "Combo1", 2};
+    ui::Label Label4{*this, "Label4", "ﾌｧｲﾙ名(&N)："};
     ui::TextBox File_Name{*this, "File_Name"};
+    ui::Label Label2{*this, "Label2", "ﾃﾞｨﾚｸﾄﾘ(&D)："};
     ui::DirListBox Dir_Name{*this, "Dir_Name"};
+    ui::Label Label1{*this, "Label1", "ﾄﾞﾗｲﾌﾞ(&V)："};
     ui::DriveListBox Sel_Drive{*this, "Sel_Drive"};
     ui::CommandButton Command2{*this, "Command2", "ｷｬﾝｾﾙ"};
     ui::CommandButton Command1{*this, "Command1", "OK"};
     ui::ProgressBar ProgressBar1{*this, "ProgressBar1"};
-    ui::Label Label5{*this, "Label5", "ﾌｧｲﾙの種類(&T)："};
-    ui::Label Label4{*this, "Label4", "ﾌｧｲﾙ名(&N)："};
     ui::Label Label3{*this, "Label3"};
-    ui::Label Label2{*this, "Label2", "ﾃﾞｨﾚｸﾄﾘ(&D)："};
-    ui::Label Label1{*this, "Label1", "ﾄﾞﾗｲﾌﾞ(&V)："};
 
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;

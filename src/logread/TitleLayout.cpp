@@ -19,6 +19,13 @@ void AppendPadded(std::string& line, std::string_view text, std::size_t bytes)
 
 } // namespace
 
+int BoardFieldExcess(std::string_view titleLine)
+{
+    const std::size_t blank = titleLine.find(' ');
+    const int bytes = app::SJIS_LEN(titleLine.substr(0, blank));
+    return bytes > 8 ? bytes - 8 : 0;
+}
+
 std::string FixedTitleLine(std::string_view board, const TitleFields& fields)
 {
     std::string line;

@@ -38,6 +38,11 @@ struct TitleFields {
 // difference.
 std::string FixedTitleLine(std::string_view board, const TitleFields& fields);
 
+// How far a board field longer than its 8 bytes (a full-width code, a long
+// NIFTY-Serve name) moves every later column of its TitleLine: the bytes of
+// the field up to its first blank beyond 8.
+int BoardFieldExcess(std::string_view titleLine);
+
 // Records a message on the running board gCurBoard; its sender is the ID
 // trimmed of blanks.
 void RecordFixed(ParseContext& ctx, std::int64_t pos, int kind, const TitleFields& fields);

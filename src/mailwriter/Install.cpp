@@ -1,9 +1,18 @@
 #include "mailwriter/Install.h"
 
 #include "app/Application.h"
+#include "mailwriter/MailReply.h"
+#include "mailwriter/NewMail.h"
+#include "viewer/MessageViewer.h"
 
 namespace mailwriter {
 
-void InstallMailwriter(app::Application&) {}
+void InstallMailwriter(app::Application& app)
+{
+    app.commands.Mail_Id.SetAction([&app] { Mail_Id_Click(app); });
+    viewer::AddViewerCommands(app, [&app](viewer::MessageViewer& viewer) {
+        viewer.Command5.onClick = [&app, &viewer] { Command5_Click(app, viewer); };
+    });
+}
 
 } // namespace mailwriter

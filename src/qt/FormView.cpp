@@ -284,11 +284,14 @@ void FormView::LinkLabels()
         if (view->Control().Kind() != ui::ControlKind::Label) continue;
         const QString caption = ToQString(static_cast<ui::Label&>(view->Control()).Caption());
         if (!caption.contains(QLatin1Char('&'))) continue;
-        for (std::size_t j = i + 1; j < controls_.size(); ++j) {
+        bool linked = false;
+        for (std::size_t j = i + 1; j < controls_.size() && !linked; ++j) {
             if (!controls_[j]->TakesFocus()) continue;
             view->SetBuddy(controls_[j]->Widget());
-            break;
+            linked = true;
         }
+        if (!linked)
+            qWarning("%s: the key of %s moves to no control", form_.Name().c_str(), view->Control().Name().c_str());
     }
 }
 
@@ -344,6 +347,14 @@ void FormView::Activate()
         auto* sub = static_cast<QMdiSubWindow*>(window_.data());
         if (QMdiArea* area = sub->mdiArea(); area && sub->isVisible() && area->activeSubWindow() != sub)
             area->setActiveSubWindow(sub);
+        // The main window's keyboard focus goes into it too: the area makes
+        // the window holding that focus active again whenever the main
+        // window is activated (when a menu that opened this one closes).
+        if (QWidget* inner = sub->widget(); inner && sub->isVisible()) {
+            QWidget* focus = sub->window()->focusWidget();
+            if (!focus || !sub->isAncestorOf(focus))
+                (inner->focusWidget() ? inner->focusWidget() : inner)->setFocus(Qt::OtherFocusReason);
+        }
         return;
     }
     if (window_->isVisible()) window_->activateWindow();
@@ -401,8 +412,10 @@ void FormView::ApplyGeometry()
         // window keeps it for later.
         if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
         const QSize frame = window_->frameGeometry().size() - window_->size();
+        placedFrame_ = frame;
+        placedSize_ = QSize(std::max(1, model.width() - frame.width()), std::max(1, model.height() - frame.height()));
         window_->move(model.topLeft());
-        window_->resize(std::max(1, model.width() - frame.width()), std::max(1, model.height() - frame.height()));
+        window_->resize(placedSize_);
         break;
     }
     case ui::FormKind::Child:
@@ -458,7 +471,17 @@ void FormView::WindowGeometryChanged()
     if (form_.Kind() != ui::FormKind::Dialog && StateOf(window_->windowState()) != ui::kWindowNormal) return;
     QRect now;
     switch (form_.Kind()) {
-    case ui::FormKind::Main: now = window_->frameGeometry(); break;
+    case ui::FormKind::Main:
+        // A window manager frames the window after it was placed, keeping
+        // the inner size it was given: the form's outer size holds, and
+        // the inner area gives way.
+        if (window_->size() == placedSize_ && window_->frameGeometry().size() - window_->size() != placedFrame_) {
+            Renderer::SyncScope scope(renderer_);
+            ApplyGeometry();
+            return;
+        }
+        now = window_->frameGeometry();
+        break;
     case ui::FormKind::Child: now = window_->geometry(); break;
     case ui::FormKind::Dialog:
         if (!form_.Sizable()) {

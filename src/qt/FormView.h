@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QPointer>
+#include <QSize>
 
 #include "qt/FormWindows.h"
 #include "ui/Form.h"
@@ -104,6 +105,10 @@ private:
         double left, top, width, height;
     };
     Placement settled_{};
+    // The frame the main window had when it was last placed, and the inner
+    // size it was given then.
+    QSize placedFrame_;
+    QSize placedSize_;
     QElapsedTimer lastMove_;
 };
 

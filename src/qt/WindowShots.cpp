@@ -8,14 +8,23 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QTimer>
 #include <QWidget>
 
+#include "addressing/ADD_ID.h"
+#include "addressing/Form2.h"
+#include "addressing/Form4.h"
+#include "addressing/GroupDialogs.h"
+#include "addressing/IDLIST_MENT.h"
+#include "addressing/MGPMENT.h"
 #include "app/Application.h"
 #include "app/CFG_SET.h"
+#include "app/IMAGESHOW.h"
 #include "app/MDIForm1.h"
 #include "app/TextFile.h"
 #include "logread/File_IO.h"
+#include "logread/K_IO.h"
 #include "network/Bord_Sel.h"
 #include "network/Cfg_Edit.h"
 #include "network/Cfg_Sel.h"
@@ -35,6 +44,8 @@
 #include "qt/Renderer.h"
 #include "ui/Cp932.h"
 #include "viewer/MessageViewer.h"
+#include "writer/Form3.h"
+#include "writer/TitleDialogs.h"
 
 namespace qtui {
 
@@ -87,23 +98,34 @@ void FillShotFolder(Application& app)
     v.uploadFile = prog + "ROREDUZ.TXT";
     v.handle = "やまだ";
     app::textfile::RewriteTextFile(prog + "TMNETSET/SHOTNET.NET", network::AddDialogNetLines(name, v));
-    for (const char* ext : {".POT", ".DOH"}) app::textfile::RewriteTextFile(prog + "TMNETSET/SHOTNET" + ext, {});
-    app::textfile::RewriteTextFile(prog + "TMNETSET/SHOTNET.BOD", {"FREE     フリーボード", "PC       パソコン"});
-    app::textfile::RewriteTextFile(prog + "TMNETSET/SHOTNET.IDL", {"DUMY1 ダミー", "AAA00001 たろう"});
+    for (const char* ext : {".POT"}) app::textfile::RewriteTextFile(prog + "TMNETSET/SHOTNET" + ext, {});
+    const std::string ruler = "/---5----0----5----0----5----0----5---";
+    app::textfile::RewriteTextFile(prog + "TMNETSET/SHOTNET.BOD",
+                                   {ruler, ";FREE", "フリーボード", ruler, ";PC", "パソコン", ruler});
+    app::textfile::RewriteTextFile(prog + "TMNETSET/SHOTNET.IDL",
+                                   {"AAA00001 たろう", "AAA00002 はなこ", "AAA00003 じろう"});
+    app::textfile::MakeDir(prog + "TMNETSET/MAIL");
+    app::textfile::RewriteTextFile(prog + "TMNETSET/SHOTNET.DOH", {"営業部" + std::string(34, ' ') + " EIGYO.MGP"});
+    app::textfile::RewriteTextFile(prog + "TMNETSET/MAIL/EIGYO.MGP", {"AAA00001", "AAA00003"});
     app::textfile::RewriteTextFile(prog + "TOMAL97.NDB", {network::NetworkListLine(name, "SHOTNET.NET")});
 
-    std::vector<std::string> log{"\";FREE\""};
-    for (int i = 1; i <= 12; ++i) {
-        char info[96];
-        std::snprintf(info, sizeof info, "%05d  97/05/18 21:%02d:00 AAA%05d  ", i, i, i % 3 + 1);
-        log.push_back(network::hosts::BigModelDefaultHeaders()[i % 4 == 0 ? 1 : 0]);
-        log.push_back(info + std::string("通信ログの題名その") + std::to_string(i));
-        log.push_back("");
-        for (int t = 0; t < 8; ++t)
-            log.push_back("本文の" + std::to_string(t + 1) + "行目です。全角と ASCII が混ざった、よくある長さの一行。");
-        log.push_back("\"END\"");
+    // Two logs of two calls, for the search.
+    for (int day : {18, 19}) {
+        std::vector<std::string> log{"\";FREE\""};
+        for (int i = 1; i <= 12; ++i) {
+            char info[96];
+            std::snprintf(info, sizeof info, "%05d  97/05/%02d 21:%02d:00 AAA%05d  ", i + (day - 18) * 12, day, i,
+                          i % 3 + 1);
+            log.push_back(network::hosts::BigModelDefaultHeaders()[i % 4 == 0 ? 1 : 0]);
+            log.push_back(info + std::string("通信ログの題名その") + std::to_string(i));
+            log.push_back("");
+            for (int t = 0; t < 8; ++t)
+                log.push_back("本文の" + std::to_string(t + 1) +
+                              "行目です。全角と ASCII が混ざった、よくある長さの一行。");
+            log.push_back("\"END\"");
+        }
+        app::textfile::RewriteTextFile(logs + "9705" + std::to_string(day) + ".LOG", log);
     }
-    app::textfile::RewriteTextFile(logs + "970518.LOG", log);
 }
 
 namespace {
@@ -126,13 +148,14 @@ private:
 };
 
 // Controls of one window that overlap a sibling, or are lower than their
-// text needs: the layout check that goes with each picture.
+// text needs: the layout check that goes with each picture. Document
+// windows inside the main window may overlap one another.
 void ReportOverlaps(const std::string& file, QWidget* window)
 {
     const QList<QWidget*> widgets = window->findChildren<QWidget*>();
     auto isControl = [](const QWidget* w) {
         return w->isVisible() && !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")) &&
-               w->objectName() != QLatin1String("Surface") && !w->isWindow();
+               w->objectName() != QLatin1String("Surface") && !w->isWindow() && !qobject_cast<const QMdiSubWindow*>(w);
     };
     for (int i = 0; i < widgets.size(); ++i) {
         QWidget* a = widgets[i];
@@ -251,8 +274,6 @@ int ShootAllWindows(Program& program, const QString& folder)
     modal("10-Bord_Sel.png", static_cast<Bord_Sel*>(nullptr), "Bord_Sel");
     shooter->Add({"11-UCOMMD.png", [&mdi] { mdi.MENTE[3].click(); }, windowOf("UCOMMD"),
                   [&app] { app.unloadIfLoaded<UCOMMD>(); }});
-    shooter->Add({"12-CFG_SET.png", [&mdi] { mdi.CFG.click(); }, windowOf("CFG_SET"),
-                  [&app] { app.unloadIfLoaded<CFG_SET>(); }});
     shooter->Add({"13-About.png", [&mdi] { mdi.Help_About.click(); }, windowOf("About"),
                   [&app] { app.unloadIfLoaded<About>(); }});
     shooter->Add({"14-File_IO.png", [&mdi] { mdi.File_Open.click(); }, windowOf("File_IO"),
@@ -285,6 +306,107 @@ int ShootAllWindows(Program& program, const QString& folder)
                   main, nullptr});
     shooter->Add({"19-viewer-board-order.png", [&mdi] { mdi.MODE_SELECT[1].click(); }, main, nullptr});
     shooter->Add({"20-viewer-response-tree.png", [&mdi] { mdi.MODE_SELECT[2].click(); }, main, nullptr});
+    // The writer's title dialogs, and the upload-file checker over the viewer
+    // with a board entry and a mail entry (its recipient goes to Form4).
+    shooter->Add({"21-Form8.png", [&app] { writer::Form8::Run(app, "通信ログの題名その1", true); }, windowOf("Form8"),
+                  [&app] { app.unloadIfLoaded<writer::Form8>(); }});
+    shooter->Add({"22-Form9.png", [&app] { writer::Form9::Run(app, true); }, windowOf("Form9"),
+                  [&app] { app.unloadIfLoaded<writer::Form9>(); }});
+    shooter->Add({"23-Form3.png",
+                  [&app, &mdi] {
+                      app::textfile::RewriteTextFile(app.g.gNet.uploadFile,
+                                                     {";FREE", "R", "00004", "\x17通信ログの題名その4",
+                                                      ">本文の1行目です。", "やまだ", "^", "Y", ";", "M", "W",
+                                                      "AAA00001", "Y", "お知らせ", "本文", "^", "Y"});
+                      mdi.CHK.click();
+                  },
+                  main, nullptr});
+    shooter->Add({"24-Form4.png", [&app] { app.form<writer::Form3>().Command4.click(); }, windowOf("Form4"),
+                  [&app] {
+                      app.unloadIfLoaded<addressing::Form4>();
+                      app.form<writer::Form3>().Command1.click();
+                  }});
+    // The search: two logs for one text, and what it found.
+    shooter->Add({"25-main-log-closed.png", [&mdi] { mdi.File_Close.click(); }, main, nullptr});
+    shooter->Add({"26-K_IO.png",
+                  [&app] {
+                      logread::K_IO& search = app.form<logread::K_IO>();
+                      search.List1.select(0);
+                      search.Command3.click();
+                      search.ShowModal();
+                  },
+                  windowOf("K_IO"),
+                  [&app] {
+                      logread::K_IO& search = app.form<logread::K_IO>();
+                      search.Command4.click();
+                      search.Text1.type("本文の3行目");
+                      search.Command1.click();
+                  }});
+    shooter->Add({"27-K_FORM.png", nullptr, main, nullptr});
+    shooter->Add({"28-K_FORM-board-order.png", [&mdi] { mdi.MODE_SELECT[1].click(); }, main,
+                  [&mdi] { mdi.File_Close.click(); }});
+    // The recipient dialog with a preset ID, and the group dialogs opened
+    // over it; the dialog itself is put away with the last of them.
+    shooter->Add({"29-Form2.png",
+                  [&app] {
+                      addressing::Form2& dialog = app.form<addressing::Form2>();
+                      dialog.List1.AddItem("AAA00002");
+                      dialog.Choose();
+                  },
+                  windowOf("Form2"), nullptr});
+    shooter->Add({"30-IDNAIYOU.png",
+                  [&app] {
+                      addressing::Form2& dialog = app.form<addressing::Form2>();
+                      dialog.List3.select(0);
+                      dialog.Command7.click();
+                  },
+                  windowOf("IDNAIYOU"), [&app] { app.unloadIfLoaded<addressing::IDNAIYOU>(); }});
+    shooter->Add({"31-MGPNAME.png", [&app] { app.form<addressing::MGPNAME>().Ask(); }, windowOf("MGPNAME"),
+                  [&app] {
+                      app.unloadIfLoaded<addressing::MGPNAME>();
+                      app.form<addressing::Form2>().Command2.click();
+                  }});
+    // The maintenance of the ID list and of the groups, and the offer of
+    // the IDs a log brought.
+    shooter->Add({"32-IDLIST_MENT.png", [&mdi] { mdi.MENTE[1].click(); }, windowOf("IDLIST_MENT"), nullptr});
+    shooter->Add({"33-IDLIST_MENT-handle.png",
+                  [&app] {
+                      addressing::IDLIST_MENT& list = app.form<addressing::IDLIST_MENT>();
+                      list.List1.select(1);
+                      list.Command4.click();
+                  },
+                  windowOf("IDLIST_MENT"), [&app] { app.unloadIfLoaded<addressing::IDLIST_MENT>(); }});
+    shooter->Add({"34-ADD_ID.png",
+                  [&app] {
+                      app.form<addressing::ADD_ID>().Offer({network::IdListRow::Offered("AAA00004", "さぶろう"),
+                                                            network::IdListRow::Offered("AAA00005", "")});
+                  },
+                  windowOf("ADD_ID"), [&app] { app.unloadIfLoaded<addressing::ADD_ID>(); }});
+    shooter->Add({"35-MGPMENT.png", [&mdi] { mdi.MENTE[2].click(); }, windowOf("MGPMENT"), nullptr});
+    shooter->Add({"35-MGPMENT-members.png",
+                  [&app] {
+                      addressing::MGPMENT& groups = app.form<addressing::MGPMENT>();
+                      groups.List1.select(0);
+                      groups.Command13.click();
+                  },
+                  windowOf("MGPMENT"), [&app] { app.unloadIfLoaded<addressing::MGPMENT>(); }});
+    // Each page of the environment settings, and the footer shown whole.
+    shooter->Add({"36-CFG_SET-1.png", [&mdi] { mdi.CFG.click(); }, windowOf("CFG_SET"), nullptr});
+    for (int tab = 2; tab <= 6; ++tab) {
+        shooter->Add({"36-CFG_SET-" + std::to_string(tab) + ".png",
+                      [&app, tab] { app.form<CFG_SET>().SSTab1.select(tab - 1); }, windowOf("CFG_SET"), nullptr});
+    }
+    shooter->Add({"37-IMAGESHOW.png",
+                  [&app] {
+                      CFG_SET& settings = app.form<CFG_SET>();
+                      settings.SSTab1.select(3);
+                      settings.Command4.click();
+                  },
+                  windowOf("IMAGESHOW"),
+                  [&app] {
+                      app.unloadIfLoaded<app::IMAGESHOW>();
+                      app.unloadIfLoaded<CFG_SET>();
+                  }});
     shooter->Run(0);
     program.Exec();
     return shooter->Failures();

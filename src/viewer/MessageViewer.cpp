@@ -53,6 +53,13 @@ MessageViewer::MessageViewer(app::Application& app, std::string name, bool searc
     Command3.onClick = [this] { Command3_Click(); };
     Command4.onClick = [this] { Command4_Click(); };
     Command6.onClick = [this] { Command6_Click(); };
+    for (const auto& install : app.hooks.viewerCommands) install(*this);
+}
+
+void AddViewerCommands(app::Application& app, std::function<void(MessageViewer&)> install)
+{
+    app.hooks.viewerCommands.push_back(
+        [install = std::move(install)](ui::Form& viewer) { install(static_cast<MessageViewer&>(viewer)); });
 }
 
 void MessageViewer::Form_Load()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -120,6 +121,10 @@ public:
     void Form_Load() override;
     void Form_Resize() override;
 };
+
+// Has install set the handlers of the writers' buttons (ﾚｽﾎﾟﾝｽ, 別ﾎﾞｰﾄﾞ,
+// ﾒｰﾙ) of every viewer built from now on.
+void AddViewerCommands(app::Application& app, std::function<void(MessageViewer&)> install);
 
 // "##,###": digits in groups of three; 0 gives an empty text.
 std::string FormatByteCount(std::size_t count);

@@ -1,6 +1,7 @@
 #include "viewer/MissingEntries.h"
 
 #include "app/Sjis.h"
+#include "logread/TitleLayout.h"
 #include "ui/Cp932.h"
 
 namespace viewer {
@@ -112,8 +113,9 @@ TitleHandles::TitleHandles(HostType host, const std::vector<std::string>& titles
     if (host == HostType::BigModel) return;
     for (const std::string& title : titles) {
         const std::string raw = ui::cp932::Encode(title);
-        const std::string id = app::TrimBlanks(app::DecodeField(app::BytesMid(raw, 17, 8)));
-        if (!id.empty()) handles_.emplace(id, app::TrimBlanks(app::DecodeField(app::BytesMid(raw, 26, 16))));
+        const int x = logread::BoardFieldExcess(title);
+        const std::string id = app::TrimBlanks(app::DecodeField(app::BytesMid(raw, 17 + x, 8)));
+        if (!id.empty()) handles_.emplace(id, app::TrimBlanks(app::DecodeField(app::BytesMid(raw, 26 + x, 16))));
     }
 }
 

@@ -260,6 +260,25 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines)
     for (const auto& line : lines) out << ui::cp932::Encode(line) << "\r\n";
 }
 
+// The program folder data with one BIG-Model network "ビッグネット" whose
+// logs are in logs, its settings file as the add dialog writes it (empty
+// header values take the defaults); false when a folder cannot be made.
+bool WriteBigNet(const std::string& data, const std::string& logs)
+{
+    if (!QDir().mkpath(QString::fromStdString(data + "TMNETSET")) || !QDir().mkpath(QString::fromStdString(logs)))
+        return false;
+    WriteNetworkList(data + "TOMAL97.NDB", {{"ビッグネット", "BIGNET"}});
+    std::vector<std::string> net{"Net_nm:ビッグネット"};
+    for (const char* key : {"Bd__hd:", "Bdrehd:", "Mailhd:", "Telehd:", "So__hd:", "Sorehd:", "Que_hd:", "Ans_hd:"})
+        net.push_back(key);
+    for (std::string line :
+         std::vector<std::string>{"HOSTTY:0", "TOPMEN:", "Logfdr:" + logs + "*.LOG", "Upfile:" + data + "ROREDUZ.TXT",
+                                  "Handle:テスター", "Readmd:ON", "Dhmail:ON"})
+        net.push_back(line);
+    WriteLines(data + "TMNETSET/BIGNET.NET", net);
+    return true;
+}
+
 QMdiSubWindow* SubWindow(QMdiArea* area, const QString& name)
 {
     for (QMdiSubWindow* sub : area->subWindowList())
@@ -296,6 +315,12 @@ void PlayTheRoad(qtui::Program& program, const QString& picture)
         if (modal->objectName() != QStringLiteral("File_IO")) return false;
         auto* files = modal->findChild<QListWidget*>(QStringLiteral("List1"));
         if (!files || files->count() != 1 || !files->visualItemRect(files->item(0)).isValid()) return false;
+        // The key of each caption moves to its box.
+        for (const auto& [caption, box] : {std::pair{"Label5", "Combo1"}, std::pair{"Label4", "File_Name"},
+                                           std::pair{"Label2", "Dir_Name"}, std::pair{"Label1", "Sel_Drive"}}) {
+            auto* label = modal->findChild<QLabel*>(QString::fromLatin1(caption));
+            EXPECT_TRUE(label && label->buddy() && label->buddy()->objectName() == QString::fromLatin1(box)) << caption;
+        }
         DoubleClickRow(files, 0);
         return true;
     });
@@ -363,18 +388,7 @@ TEST(QtProgram, ActivatesANetworkReadsALogAndBrowsesIt)
     ASSERT_TRUE(temp.isValid());
     const std::string data = qtui::FromQString(temp.path()) + "/data/TOMAL97/";
     const std::string logs = qtui::FromQString(temp.path()) + "/logs/";
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(data + "TMNETSET")));
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(logs)));
-    WriteNetworkList(data + "TOMAL97.NDB", {{"ビッグネット", "BIGNET"}});
-    // As the add dialog writes it: empty header values take the defaults.
-    std::vector<std::string> net{"Net_nm:ビッグネット"};
-    for (const char* key : {"Bd__hd:", "Bdrehd:", "Mailhd:", "Telehd:", "So__hd:", "Sorehd:", "Que_hd:", "Ans_hd:"})
-        net.push_back(key);
-    for (std::string line :
-         std::vector<std::string>{"HOSTTY:0", "TOPMEN:", "Logfdr:" + logs + "*.LOG", "Upfile:" + data + "ROREDUZ.TXT",
-                                  "Handle:テスター", "Readmd:ON", "Dhmail:ON"})
-        net.push_back(line);
-    WriteLines(data + "TMNETSET/BIGNET.NET", net);
+    ASSERT_TRUE(WriteBigNet(data, logs));
     std::vector<std::string> log{"\";FREE\""};
     for (const auto& part : {BigModelMessage(0, "00001", "SYSOP001", "初めての書き込み", {"こんにちは"}),
                              BigModelMessage(1, "00002", "GUEST002", "Re:初めての書き込み", {"お返事です"}),
@@ -585,6 +599,115 @@ TEST(QtProgram, AddressingWindowsRenderAndTakeTheKeyboard)
         EXPECT_EQ(program.Exec(), 0);
     }
     EXPECT_TRUE(played);
+}
+
+// Answers the next message box whose text starts with text, with button.
+class BoxAnswerTo : public ModalPlayer {
+public:
+    BoxAnswerTo(QString text, QMessageBox::StandardButton button)
+        : ModalPlayer([text, button](QWidget* modal) {
+              auto* box = qobject_cast<QMessageBox*>(modal);
+              if (!box || !box->text().startsWith(text) || !box->button(button)) return false;
+              box->button(button)->click();
+              return true;
+          })
+    {}
+};
+
+void PlayTheWriter(qtui::Program& program, const std::string& upload)
+{
+    QMainWindow* main = program.View().MainWindow();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return main->isVisible(); }));
+    auto* area = main->findChild<QMdiArea*>();
+    ASSERT_NE(area, nullptr);
+    QMdiSubWindow* networks = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (networks = SubWindow(area, QStringLiteral("File_Cfg"))) != nullptr; }));
+    auto* list = networks->findChild<QListWidget*>(QStringLiteral("List1"));
+    ASSERT_TRUE(list && WaitUntil([&] { return list->count() == 1 && list->visualItemRect(list->item(0)).isValid(); }));
+    DoubleClickRow(list, 0);
+    ASSERT_TRUE(WaitUntil([&] { return main->windowTitle() == QStringLiteral("TOMAL97 : ビッグネット"); }));
+
+    ModalPlayer chooser([](QWidget* modal) {
+        auto* files = modal->findChild<QListWidget*>(QStringLiteral("List1"));
+        if (modal->objectName() != QStringLiteral("File_IO") || !files || files->count() != 1 ||
+            !files->visualItemRect(files->item(0)).isValid())
+            return false;
+        DoubleClickRow(files, 0);
+        return true;
+    });
+    auto* toolbar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    ASSERT_NE(toolbar, nullptr);
+    QTest::mouseClick(toolbar->widgetForAction(toolbar->findChild<QAction*>(QStringLiteral("open"))), Qt::LeftButton);
+    ASSERT_TRUE(chooser.Played());
+    QMdiSubWindow* viewer = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (viewer = SubWindow(area, QStringLiteral("Form1"))) != nullptr; }));
+
+    // ﾚｽﾎﾟﾝｽ: the title kept, the editor started, the composition handed over.
+    auto* respond = viewer->findChild<QPushButton*>(QStringLiteral("Command1"));
+    ASSERT_TRUE(respond && respond->isEnabled());
+    BoxAnswerTo keepTitle(QStringLiteral("メッセージのタイトルを変更しますか？"), QMessageBox::No);
+    BoxAnswerTo handOver(QStringLiteral("起動したエディターを終了してから"), QMessageBox::Yes);
+    QTest::mouseClick(respond, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return handOver.Played(); }));
+    EXPECT_TRUE(keepTitle.Played());
+    std::ifstream in(upload, std::ios::binary);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, ";FREE\r");
+
+    // The checker, opened from its menu over the viewer, comes in front.
+    QAction* check = main->findChild<QAction*>(QStringLiteral("CHK"));
+    ASSERT_TRUE(check && check->isEnabled());
+    check->trigger();
+    QMdiSubWindow* checker = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (checker = SubWindow(area, QStringLiteral("Form3"))) != nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return area->activeSubWindow() == checker; }));
+    auto* kind = checker->findChild<QLabel*>(QStringLiteral("Label7"));
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(kind->text(), QStringLiteral("オリジナル書き込み"));
+    QTest::mouseClick(checker->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return SubWindow(area, QStringLiteral("Form3")) == nullptr; }));
+    EXPECT_TRUE(check->isEnabled());
+}
+
+TEST(QtProgram, AnswersAMessageAndChecksTheUploadFile)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const std::string data = qtui::FromQString(temp.path()) + "/data/TOMAL97/";
+    const std::string logs = qtui::FromQString(temp.path()) + "/logs/";
+    ASSERT_TRUE(WriteBigNet(data, logs));
+    WriteLines(data + "TMNETSET/BIGNET.BOD", {";FREE", "フリーボード"});
+    WriteLines(data + "TMNETSET/BIGNET.IDL", {"SYSOP001 管理人"});
+    std::vector<std::string> log{"\";FREE\""};
+    const auto message = BigModelMessage(0, "00001", "SYSOP001", "初めての書き込み", {"こんにちは"});
+    log.insert(log.end(), message.begin(), message.end());
+    WriteLines(logs + "0518.LOG", log);
+    const qtui::ProgramPaths paths{data, temp.path() + QStringLiteral("/config/TOMAL97.ini")};
+
+    // The composition goes to a trash of the temporary folder.
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", (temp.path() + QStringLiteral("/data")).toLocal8Bit());
+    bool played = false;
+    {
+        qtui::Program program(paths);
+        program.Platform().SaveSetting("TOMAL97", "CFG", "Idl", "OFF");
+        program.Platform().SaveSetting("TOMAL97", "CFG", "Bod", "OFF");
+        // The editor: a program that ends at once.
+        program.Platform().SaveSetting("TOMAL97", "CFG", "Editor", "/bin/true");
+        program.Start();
+        QTimer::singleShot(0, [&] {
+            PlayTheWriter(program, data + "ROREDUZ.TXT");
+            played = true;
+            program.Platform().EndProgram();
+        });
+        program.Exec();
+    }
+    if (dataHome.isNull()) qunsetenv("XDG_DATA_HOME");
+    else qputenv("XDG_DATA_HOME", dataHome);
+    EXPECT_TRUE(played);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(data + "TOMAL97文章作成中.WRK")));
 }
 
 TEST(QtProgram, TheExitButtonEndsAtOnceWithoutAsking)

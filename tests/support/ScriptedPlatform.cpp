@@ -27,7 +27,7 @@ ScriptedPlatform::~ScriptedPlatform() = default;
 bool ScriptedPlatform::ScriptUsedUp(std::string* leftover) const
 {
     std::string left;
-    for (int answer : answers_) left += "message-box answer " + std::to_string(answer) + "; ";
+    for (const auto& answer : answers_) left += "message-box answer " + std::to_string(answer.first) + "; ";
     for (auto& [name, player] : modals_) left += "modal window " + name + "; ";
     for (auto& path : openAnswers_) left += "open dialog answer " + path.value_or("(cancel)") + "; ";
     for (auto& path : saveAnswers_) left += "save dialog answer " + path.value_or("(cancel)") + "; ";
@@ -42,8 +42,9 @@ int ScriptedPlatform::MsgBox(const std::string& prompt, int style, const std::st
         ADD_FAILURE() << "unexpected message box (style " << style << ", title \"" << title << "\"): " << prompt;
         return (style & 7) == ui::kMbYesNo ? ui::kAnswerNo : ui::kAnswerOk;
     }
-    int answer = answers_.front();
+    auto [answer, meanwhile] = std::move(answers_.front());
     answers_.pop_front();
+    if (meanwhile) meanwhile();
     return answer;
 }
 

@@ -34,7 +34,10 @@ public:
     ~ScriptedPlatform() override;
 
     // Queues the answer to the next message box.
-    void Answer(int answer) { answers_.push_back(answer); }
+    void Answer(int answer) { answers_.push_back({answer, nullptr}); }
+    // The same, with what the user does while the box is shown (edits a
+    // file, fixes a folder) before answering.
+    void Answer(int answer, std::function<void()> meanwhile) { answers_.push_back({answer, std::move(meanwhile)}); }
     // Queues a player for the next modal window of that name: it gets the
     // window and must close it (a button, Hide or Unload).
     void OnModal(const std::string& formName, std::function<void(ui::Form&)> player)
@@ -103,7 +106,7 @@ public:
     std::vector<std::string> Prompts() const;
 
 private:
-    std::deque<int> answers_;
+    std::deque<std::pair<int, std::function<void()>>> answers_;
     std::deque<std::pair<std::string, std::function<void(ui::Form&)>>> modals_;
     std::deque<std::optional<std::string>> openAnswers_;
     std::deque<std::optional<std::string>> saveAnswers_;

@@ -194,7 +194,9 @@ TEST_F(MessageViewerTest, TheViewerSwitchesTheMainWindowWhenItOpensAndCloses)
     MDIForm1& mdi = app->main();
     EXPECT_FALSE(viewer.ControlBox());
     EXPECT_EQ(app->g.gSearchViewOpen, 0);
-    EXPECT_FALSE(viewer.Command1.Enabled()); // no writer installed yet
+    // A button is on once its writer has given it a handler.
+    EXPECT_TRUE(viewer.Command1.Enabled());
+    EXPECT_TRUE(viewer.Command2.Enabled());
     viewer.Unload();
     EXPECT_FALSE(mdi.TITLE_MN.Enabled());
     EXPECT_FALSE(mdi.TOPEND[0].Enabled());

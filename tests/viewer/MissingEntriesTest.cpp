@@ -158,6 +158,11 @@ TEST_F(MissingEntriesTest, IdsAreOfferedWithTheHandleTheirFirstTitleShows)
          {Title("TARO01", "たろう"), Title("HANAKO", "はなこ"), Title("TARO01", "別名"), Title("JIRO", "")},
          {"TARO01", "HANAKO", "TARO01", "JIRO", ""},
          {{"HANAKO", "はなこ"}, {"JIRO", "[JIRO] <ハンドル名未設定>"}, {"TARO01", "たろう"}}},
+        // A board code longer than its 8 bytes moves the ID and handle columns.
+        {2,
+         {logread::FixedTitleLine("ＳＹＳＯＰ", {"01234", "TARO0001", "しすおぺ", "", "お知らせ"})},
+         {"TARO0001"},
+         {{"TARO0001", "しすおぺ"}}},
         // NIFTY-Serve offers no boards, but its IDs like any host.
         {5, {Title("ABC01234", "ニフティ")}, {"ABC01234"}, {{"ABC01234", "ニフティ"}}},
         // BIG-Model titles hold no handle in those columns.

@@ -1,0 +1,118 @@
+#include "mailwriter/MailReply.h"
+
+#include "addressing/Form2.h"
+#include "app/Application.h"
+#include "mailwriter/MailCut.h"
+#include "mailwriter/MailEntry.h"
+#include "mailwriter/ReplySteps.h"
+#include "network/IdList.h"
+#include "viewer/MessageViewer.h"
+#include "writer/Answer.h"
+#include "writer/EditorHandOver.h"
+#include "writer/ReplyLines.h"
+#include "writer/Signature.h"
+
+namespace mailwriter {
+namespace {
+
+// Access order, board order, the response tree.
+constexpr int kAccessOrder = 0;
+constexpr int kBoardOrder = 1;
+constexpr int kTreeOrder = 2;
+
+// The greeting of a reply to author: the handle, when the greeting names
+// it, looked up in the ID list now (a miss is told and leaves it empty).
+std::optional<std::string> Greeting(app::Application& app, const std::string& author)
+{
+    const app::Shared& g = app.g;
+    const int style = g.gNet.coprSel;
+    const std::string handle = (style == 1 || style == 2) ? network::HANDLE_LOOKUP(app, author) : std::string();
+    return writer::GreetingLine(style, author, handle, g.gHonorific, g.gQuoteMark);
+}
+
+// Whether the reply goes on after the kind's question or refusal.
+bool PassesKindQuestion(app::Application& app, const KindBlock& block)
+{
+    switch (block.ask) {
+    case KindBlock::Ask::None: return true;
+    case KindBlock::Ask::Refusal: app.MsgBox(block.text, ui::kMbInformation, app::kGuidanceTitle); return false;
+    case KindBlock::Ask::Question:
+        return app.MsgBox(block.text, ui::kMbYesNo | ui::kMbQuestion, app::kGuidanceTitle) == ui::kAnswerYes;
+    }
+    return false;
+}
+
+// The reply to message i, whose text stands in the pane of display order
+// `order`.
+void MAIL_REPLY_WRITE(app::Application& app, viewer::MessageViewer& viewer, int order, int i)
+{
+    const app::Shared& g = app.g;
+    if (i < 0 || i >= g.MsgCount()) return;
+    const app::Message& message = g.gMessages[static_cast<std::size_t>(i)];
+    const std::optional<KindBlock> block = KindBlockOf(message.kind);
+    if (!block || !PassesKindQuestion(app, *block)) return;
+
+    viewer.SetMousePointer(ui::kPointerHourglass);
+    std::string error;
+    const std::optional<std::vector<std::string>> lines =
+        LinesThroughWorkFile(g.gWorkFile, viewer.Pane(order).Text(), &error);
+    if (!lines) {
+        viewer.SetMousePointer(ui::kPointerDefault);
+        app.MsgBox("作業用ファイル【" + g.gWorkFile + "】を使えませんでした。\n" + error, ui::kMbExclamation,
+                   app::kGuidanceTitle);
+        return;
+    }
+    const std::string& first = lines->front();
+    const std::string second = lines->size() > 1 ? (*lines)[1] : std::string();
+    const MailCut cut = CutTitleAndAuthor(g.gNet.hostType, message.kind, message.title, first, second);
+
+    addressing::Form2& recipientDialog = app.form<addressing::Form2>();
+    if (!cut.author.empty()) recipientDialog.List1.AddItem(cut.author);
+    const std::string title = writer::AskTitleChange(app, cut.title, block->responseManagerBoard);
+    const std::optional<std::vector<std::string>> recipients = recipientDialog.Choose();
+    viewer.SetMousePointer(ui::kPointerDefault);
+    if (!recipients) return;
+
+    MailEntry entry;
+    entry.host = g.gNet.hostType;
+    entry.recipients = *recipients;
+    entry.title = title;
+    entry.replyKind = message.kind;
+    entry.groupMail = g.gNet.groupMail;
+    entry.greeting = Greeting(app, cut.author);
+    entry.body = QuotedLines(*lines, g.gQuoteMark, g.gTrimQuoted);
+    writer::SIGNATURE_WRITE(app, entry.signature);
+    writer::MAIL_END_WRITE(app, entry.endLines);
+    writer::HandToEditor(app, entry.Lines());
+}
+
+} // namespace
+
+void MAIL_REPLY_WRITE_ACCESS(app::Application& app, viewer::MessageViewer& viewer)
+{
+    MAIL_REPLY_WRITE(app, viewer, kAccessOrder, viewer.SelectedMessage(kAccessOrder));
+}
+
+void MAIL_REPLY_WRITE_BOARD(app::Application& app, viewer::MessageViewer& viewer, int message)
+{
+    MAIL_REPLY_WRITE(app, viewer, kBoardOrder, message);
+}
+
+void MAIL_REPLY_WRITE_TREE(app::Application& app, viewer::MessageViewer& viewer, int message)
+{
+    MAIL_REPLY_WRITE(app, viewer, kTreeOrder, message);
+}
+
+void Command5_Click(app::Application& app, viewer::MessageViewer& viewer)
+{
+    const int order = app.g.gViewMode;
+    const int message = viewer.SelectedMessage(order);
+    if (message >= 0) {
+        if (order == kBoardOrder) MAIL_REPLY_WRITE_BOARD(app, viewer, message);
+        else if (order == kTreeOrder) MAIL_REPLY_WRITE_TREE(app, viewer, message);
+        else MAIL_REPLY_WRITE_ACCESS(app, viewer);
+    }
+    writer::EDITOR_END(app);
+}
+
+} // namespace mailwriter

@@ -1,0 +1,36 @@
+#include "mailwriter/NewMail.h"
+
+#include "addressing/Form2.h"
+#include "app/Application.h"
+#include "app/MDIForm1.h"
+#include "mailwriter/MailEntry.h"
+#include "writer/EditorHandOver.h"
+#include "writer/Signature.h"
+#include "writer/TitleDialogs.h"
+
+namespace mailwriter {
+
+void Mail_Id_Click(app::Application& app)
+{
+    const app::Shared& g = app.g;
+    app::MDIForm1& mdi = app.main();
+    mdi.SetMousePointer(ui::kPointerHourglass);
+    const std::optional<std::vector<std::string>> recipients = app.form<addressing::Form2>().Choose();
+    mdi.SetMousePointer(ui::kPointerDefault);
+    if (recipients) {
+        if (const std::optional<std::string> title = writer::Form9::Run(app, false)) {
+            MailEntry entry;
+            entry.host = g.gNet.hostType;
+            entry.recipients = *recipients;
+            entry.title = *title;
+            entry.groupMail = g.gNet.groupMail;
+            writer::ARTICLE_STEND(app, entry.body);
+            writer::SIGNATURE_WRITE(app, entry.signature);
+            writer::MAIL_END_WRITE(app, entry.endLines);
+            writer::HandToEditor(app, entry.Lines());
+        }
+    }
+    writer::EDITOR_END(app);
+}
+
+} // namespace mailwriter

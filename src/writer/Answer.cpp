@@ -1,0 +1,87 @@
+#include "writer/Answer.h"
+
+#include "app/Application.h"
+#include "app/Sjis.h"
+#include "network/BoardList.h"
+#include "network/IdList.h"
+#include "viewer/MessageViewer.h"
+#include "writer/Signature.h"
+#include "writer/TitleDialogs.h"
+
+namespace writer {
+
+std::optional<AnsweredMessage> SelectedAnsweredMessage(app::Application& app, viewer::MessageViewer& viewer)
+{
+    const app::Shared& g = app.g;
+    const int order = g.gViewMode;
+    const int k = viewer.SelectedMessage(order);
+    if (k < 0 || k >= g.MsgCount()) return std::nullopt;
+    const app::Message& message = g.gMessages[static_cast<std::size_t>(k)];
+    AnsweredMessage m;
+    m.index = k;
+    m.kind = message.kind;
+    m.titleLine = message.title;
+    m.boardName = message.boardName;
+    m.shownText = viewer.Pane(order).Text();
+    m.order = order;
+    return m;
+}
+
+std::string KindRefusal(int kind, const std::string& button)
+{
+    std::string what;
+    switch (kind) {
+    case 2: what = "メール"; break;
+    case 3: what = "電報"; break;
+    case 4:
+    case 5: what = "ソフトコーナー"; break;
+    case 7: what = "質問コーナーの回答"; break;
+    case 8: what = "１行ボード #TALK"; break;
+    default: return {};
+    }
+    std::string refusal = "選択メッセージは、【" + what + "】です。\nこの【" + button + "】ボタンは使えません。";
+    if (kind == 2) refusal += "\nメールの返事は、\n【メール】ボタンを使って下さい。";
+    return refusal;
+}
+
+std::string HeaderBoardKey(app::HostType host, const std::string& boardCode, const std::string& boardName)
+{
+    if (host == app::HostType::Mash) return boardName;
+    if (host == app::HostType::ErikaK) return boardCode + " " + boardName;
+    return boardCode;
+}
+
+std::string AskTitleChange(app::Application& app, const std::string& title, bool responseManagerBoard)
+{
+    const int answer = app.MsgBox("メッセージのタイトルを変更しますか？",
+                                  ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2, app::kGuidanceTitle);
+    if (answer != ui::kAnswerYes) return title;
+    return Form8::Run(app, title, responseManagerBoard);
+}
+
+void AddAnswerTail(app::Application& app, std::vector<std::string>& composition, const AnsweredMessage& m,
+                   const ReplyFields& fields, const std::string& boardKey, GreetingHandle greeting)
+{
+    const app::Shared& g = app.g;
+    const std::string senderHandle = network::HANDLE_LOOKUP(app, fields.sender);
+
+    const ReplyHeadSettings head = ReplyHeadSettingsOf(g);
+    std::string boardName;
+    if (g.gNet.hostType != app::HostType::Nifty || head.board == 1)
+        network::BOARD_NAME_LOOKUP(app, boardKey, boardName);
+    composition.push_back(
+        ResponseHeaderLine(head, g.gNet.hostType, boardKey, boardName, fields.number, fields.sender, senderHandle));
+
+    std::string handle;
+    if (greeting == GreetingHandle::TitleLine) handle = fields.loggedHandle;
+    else if (g.gNet.coprSel == 1 || g.gNet.coprSel == 2) handle = network::HANDLE_LOOKUP(app, fields.sender);
+    if (auto line = GreetingLine(g.gNet.coprSel, fields.sender, handle, g.gHonorific, g.gQuoteMark))
+        composition.push_back(*line);
+
+    for (std::string& line : QuotedBody(m.shownText, g.gQuoteMark, g.gTrimQuoted))
+        composition.push_back(std::move(line));
+    SIGNATURE_WRITE(app, composition);
+    ARTICLE_END_WRITE(app, composition);
+}
+
+} // namespace writer

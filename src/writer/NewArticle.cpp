@@ -1,0 +1,58 @@
+#include "writer/NewArticle.h"
+
+#include <vector>
+
+#include "app/Application.h"
+#include "app/TextFile.h"
+#include "writer/ArticleLines.h"
+#include "writer/BoardChoice.h"
+#include "writer/EditorHandOver.h"
+#include "writer/Signature.h"
+#include "writer/TitleDialogs.h"
+
+namespace writer {
+namespace {
+
+// A board list this short holds no board.
+constexpr std::int64_t kEmptyBoardListBytes = 3;
+
+void WriteNiftyArticle(app::Application& app)
+{
+    std::optional<std::string> title = Form9::Run(app, false);
+    if (!title) return;
+    std::vector<std::string> composition{"SUB:" + *title};
+    ARTICLE_STEND(app, composition);
+    SIGNATURE_WRITE(app, composition);
+    composition.emplace_back("/POST");
+    HandToEditor(app, composition);
+}
+
+void WriteBoardArticle(app::Application& app)
+{
+    const app::Shared& g = app.g;
+    if (app::textfile::FileLength(g.gBodPath) <= kEmptyBoardListBytes) {
+        app.MsgBox("ﾎﾞｰﾄﾞﾘｽﾄを初期化して下さい。\n該当ﾈｯﾄﾜｰｸのﾛｸﾞﾌｧｲﾙを一度読んでください。", ui::kMbExclamation);
+        return;
+    }
+    std::optional<network::BoardChoice> board = ChooseBoard(app);
+    if (!board) return;
+    // Hosts 0 and 1 hold every new article to the response-manager limit.
+    std::optional<std::string> title = Form9::Run(app, true);
+    if (!title) return;
+    std::vector<std::string> composition = NewMessageCommandLines(g.gNet.hostType, board->board, board->level, *title);
+    ARTICLE_STEND(app, composition);
+    SIGNATURE_WRITE(app, composition);
+    ARTICLE_END_WRITE(app, composition);
+    HandToEditor(app, composition);
+}
+
+} // namespace
+
+void Board_Sel_Click(app::Application& app)
+{
+    if (app.g.gNet.hostType == app::HostType::Nifty) WriteNiftyArticle(app);
+    else WriteBoardArticle(app);
+    EDITOR_END(app);
+}
+
+} // namespace writer

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace app {
+class Application;
+} // namespace app
+
+namespace writer {
+
+// "ﾎﾞｰﾄﾞ選択(&L)" and the toolbar's "board": a new article on a board
+// chosen from the board list (NIFTY-Serve: a title only), with the body
+// markers, the signature and the end lines, edited in the editor; then the
+// hand-over.
+void Board_Sel_Click(app::Application& app);
+
+} // namespace writer

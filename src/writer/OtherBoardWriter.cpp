@@ -1,0 +1,54 @@
+#include "writer/OtherBoardWriter.h"
+
+#include "app/Application.h"
+#include "viewer/MessageViewer.h"
+#include "writer/Answer.h"
+#include "writer/ArticleLines.h"
+#include "writer/BoardChoice.h"
+#include "writer/EditorHandOver.h"
+
+namespace writer {
+namespace {
+
+bool Answerable(int kind) { return kind == 0 || kind == 1 || (kind >= 4 && kind <= 7); }
+
+// OTHER_BOARD_RES_WRITE_ACCESS, _BOARD and _TREE in one.
+void OTHER_BOARD_RES_WRITE(app::Application& app, const AnsweredMessage& m)
+{
+    const app::Shared& g = app.g;
+    const app::HostType host = g.gNet.hostType;
+    if (!Answerable(m.kind)) {
+        if (std::string refusal = KindRefusal(m.kind, "別ボードへRES"); !refusal.empty())
+            app.MsgBox(refusal, ui::kMbInformation, app::kGuidanceTitle);
+        return;
+    }
+    std::optional<network::BoardChoice> board = ChooseBoard(app);
+    if (!board) {
+        app.MsgBox(
+            "【別ボードへＲＥＳ】を選択されましたが、【ボード選択】が［キャンセル］されましたので、中止しました。",
+            ui::kMbInformation, app::kGuidanceTitle);
+        return;
+    }
+    ReplyFields fields = ReplyFieldCuts(host, m.kind, ReplyForm::OtherBoard, m.titleLine, FirstLineOf(m.shownText));
+    fields.title = AskTitleChange(app, fields.title, true);
+
+    std::vector<std::string> composition = NewMessageCommandLines(host, board->board, board->level, fields.title);
+    const std::string origBoard = BoardCodeOf(m.titleLine);
+    AddAnswerTail(app, composition, m, fields, HeaderBoardKey(host, origBoard, m.boardName), GreetingHandle::IdList);
+    HandToEditor(app, composition);
+}
+
+} // namespace
+
+void Command2_Click(app::Application& app, viewer::MessageViewer& viewer)
+{
+    if (app.g.gNet.hostType == app::HostType::Nifty) {
+        app.MsgBox("現在のﾊﾞｰｼﾞｮﾝでは、NIFTY-Serveのログファイルは、「別ボード」に移動できません。", ui::kMbInformation,
+                   app::kGuidanceTitle);
+        return;
+    }
+    if (std::optional<AnsweredMessage> m = SelectedAnsweredMessage(app, viewer)) OTHER_BOARD_RES_WRITE(app, *m);
+    EDITOR_END(app);
+}
+
+} // namespace writer

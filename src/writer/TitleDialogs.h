@@ -1,0 +1,114 @@
+#pragma once
+
+#include "app/HostType.h"
+
+#include <optional>
+#include <string>
+
+#include "ui/CommandButton.h"
+#include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/TextBox.h"
+
+namespace app {
+class Application;
+} // namespace app
+
+// The two title dialogs of a composition: Form8 changes the title of an
+// answered message, Form9 asks for the title of a new article or mail. Both
+// hold the title to the host's limit in CP932 bytes and count it as the
+// user types, in full-width characters.
+namespace writer {
+
+// The longest title a host takes: hosts 0 and 1 17 full-width characters
+// on a response-manager board, else 21; hosts 2 to 4 30; hosts 5 and 6 20;
+// host 7 19. maxBytes = 2 * chars.
+struct TitleLimit {
+    int maxBytes;
+    int chars;
+};
+
+TitleLimit TitleLimitOf(app::HostType host, bool responseManagerBoard);
+// The count under the title box: a blank, half the bytes (".5" for an odd
+// count, " 0.5" for one byte), then "文字(ﾀｲﾄﾙは、N文字以内です)".
+std::string TitleCountCaption(int bytes, const TitleLimit& limit);
+
+// The title a new composition gets when the user will type it in the editor.
+inline constexpr const char* kTitleLater = "※タイトル行・入力して下さい※";
+
+// What the two dialogs share: the title box, its count, OK, ｷｬﾝｾﾙ and help.
+class TitleDialog : public ui::Form {
+public:
+    ui::TextBox Text1{*this, "Text1"};
+    ui::Label Label1{*this, "Label1"};
+    ui::CommandButton Command1{*this, "Command1", "OK"};
+    ui::CommandButton Command2{*this, "Command2", "ｷｬﾝｾﾙ"};
+    ui::CommandButton Command9{*this, "Command9", "ﾍﾙﾌﾟ(&H)"};
+
+    void Form_Resize() override { CentreOnScreen(); }
+    void Text1_Change();
+    // OK: an empty title puts the starting text back; a title at or over
+    // the limit is refused; else the title is accepted as typed.
+    void Command1_Click();
+    void Command9_Click();
+
+protected:
+    TitleDialog(app::Application& app, const char* name, const char* caption, int helpContext);
+    // Starts a showing: the limit of the host, the text shown and the text
+    // an empty OK puts back.
+    void Begin(bool responseManagerBoard, const std::string& shown, const std::string& restore);
+    // The title was accepted: keep it and close.
+    virtual void Accept(const std::string& title) = 0;
+    // Whether the over-limit message names the response-manager board.
+    virtual bool NamesResponseManager() const = 0;
+    void LayOutButtons(ui::CommandButton* upperLeft);
+
+    app::Application& app_;
+
+private:
+    TitleLimit limit_{42, 21};
+    bool responseManager_ = false;
+    std::string restore_;
+};
+
+// "タイトル変更": starts from the answered message's title (without its
+// outer blanks).
+class Form8 : public TitleDialog {
+public:
+    explicit Form8(app::Application& app);
+
+    // Shows the dialog modally; the title OK accepted, or title unchanged
+    // after ｷｬﾝｾﾙ or the close box.
+    static std::string Run(app::Application& app, const std::string& title, bool responseManagerBoard);
+
+    void Command2_Click() { Unload(); }
+
+private:
+    void Accept(const std::string& title) override;
+    bool NamesResponseManager() const override { return true; }
+
+    std::string result_;
+};
+
+// "タイトル入力": starts empty; "後で入力" gives the placeholder title.
+class Form9 : public TitleDialog {
+public:
+    explicit Form9(app::Application& app);
+
+    ui::CommandButton Command3{*this, "Command3", "後で入力"};
+
+    // Shows the dialog modally; the title to write with (OK or "後で
+    // 入力"), or nothing after ｷｬﾝｾﾙ or the close box: write nothing.
+    static std::optional<std::string> Run(app::Application& app, bool responseManagerBoard);
+
+    void Command2_Click() { Unload(); }
+    void Command3_Click();
+
+private:
+    void Accept(const std::string& title) override;
+    bool NamesResponseManager() const override { return false; }
+
+    std::optional<std::string> result_;
+};
+
+} // namespace writer

@@ -1,0 +1,202 @@
+// The upload-file checker window: listing, stepping, the recipient viewer
+// and what its opening and closing do to the main window.
+#include <filesystem>
+
+#include "WriterFixture.h"
+#include "addressing/Form4.h"
+#include "app/MDIForm1.h"
+#include "viewer/MessageViewer.h"
+#include "writer/Form3.h"
+
+namespace {
+
+using app::HostType;
+
+using Lines = std::vector<std::string>;
+using writer::Form3;
+
+class CheckerTest : public WriterFixture {
+protected:
+    void WriteUpload(const Lines& lines) { WriteBytes(UploadPath(), Cp932Lines(lines)); }
+    Form3* Checker() { return app->loaded<Form3>(); }
+    addressing::Form4* Recipients() { return app->loaded<addressing::Form4>(); }
+    Lines RecipientIds()
+    {
+        Lines ids;
+        if (auto* f = Recipients())
+            for (int i = 0; i < f->List1.ListCount(); ++i) ids.push_back(f->List1.List(i));
+        return ids;
+    }
+};
+
+TEST_F(CheckerTest, NoUploadFileOrNoEntry)
+{
+    app::MDIForm1& mdi = app->main();
+    ASSERT_TRUE(mdi.CHK.Enabled());
+    platform.Answer(ui::kAnswerOk);
+    mdi.CHK.click();
+    EXPECT_EQ(platform.Prompts().back(), "『一括アップロードファイル』が見つかりません。");
+
+    WriteUpload({";", "^", "Y"});
+    platform.Answer(ui::kAnswerOk);
+    ClickTool("check");
+    EXPECT_EQ(platform.Prompts().back(), "書き込みメッセージ数【0件】です。");
+    EXPECT_EQ(platform.messages.back().style, ui::kMbStop);
+    EXPECT_EQ(Checker(), nullptr);
+
+    app->g.gNet.hostType = HostType::Ktbbs; // only BIG-Model and ピディウス files are checked
+    mdi.CHK.click();
+    EXPECT_EQ(platform.messages.size(), 2u);
+}
+
+// The three BIG-Model compositions written here, handed over and checked.
+TEST_F(CheckerTest, ChecksWhatTheWritersWrote)
+{
+    WriteIdList({"TARO0001 たろう"});
+    WriteBoardList({";TEST", "テストボード", ";OTHER", "別のボード"});
+    const std::string info = InfoLine("00013", "TARO0001", "[00012] はじめまして");
+    viewer::Form1& viewer = Read(HostType::BigModel, {"\";TEST\"", BigModelHeader(1), info, "", "本文"});
+    KeepTitle();
+    HandOver(true);
+    viewer.Command1.click();
+    ChooseBoardRow(1);
+    KeepTitle();
+    HandOver(true);
+    viewer.Command2.click();
+    app->main().File_Close.click();
+    ChooseBoardRow(0);
+    EnterTitle("新しい記事");
+    HandOver(true);
+    app->main().Board_Sel.click();
+
+    app->main().CHK.click();
+    Form3* checker = Checker();
+    ASSERT_NE(checker, nullptr);
+    EXPECT_EQ(checker->Label3.Caption(), "3");
+    struct Shown {
+        std::string name, kind, title;
+    } shown[] = {
+        {"TEST", "レスポンス #00013 に対するレス", "はじめまして"},
+        {"OTHER", "オリジナル書き込み", "はじめまして"},
+        {"TEST", "オリジナル書き込み", "新しい記事"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) checker->Command4.click();
+        EXPECT_EQ(checker->Label4.Caption(), std::to_string(i + 1));
+        EXPECT_EQ(checker->Label2.Caption(), shown[i].name);
+        EXPECT_EQ(checker->Label7.Caption(), shown[i].kind);
+        EXPECT_EQ(checker->Label10.Caption(), shown[i].title);
+        EXPECT_FALSE(checker->Label13.Visible());
+        EXPECT_TRUE(checker->Text1.Text().ends_with("^\r\nY\r\n"));
+    }
+    EXPECT_EQ(Recipients(), nullptr);
+}
+
+TEST_F(CheckerTest, WindowStepsAndRecipients)
+{
+    WriteUpload({"M",  "W", "BBB00002", "Y", "Y", "AAA00001", "Y", "N",        "件名", "本文", "^",      "Y", ";B", "W",
+                 "題", "M", "^",        "Y", ";", "M",        "W", "CCC00003", "Y",    "N",    "二通目", "^", "Y"});
+    app::MDIForm1& mdi = app->main();
+    mdi.CHK.click();
+    Form3* checker = Checker();
+    ASSERT_NE(checker, nullptr);
+    EXPECT_FALSE(checker->ControlBox());
+    EXPECT_EQ(checker->Kind(), ui::FormKind::Child);
+    EXPECT_EQ(checker->Caption(), "一括アップファイルの書式チェック");
+    EXPECT_EQ(checker->Label12.Caption(), UploadPath());
+    EXPECT_EQ(checker->Label3.Caption(), "4"); // the "M" inside the board entry's text starts one too
+    EXPECT_EQ(checker->Label7.Caption(), "電子メール");
+    ASSERT_NE(Recipients(), nullptr);
+    EXPECT_TRUE(Recipients()->Visible());
+    EXPECT_EQ(RecipientIds(), (Lines{"AAA00001", "BBB00002"}));
+
+    platform.Answer(ui::kAnswerOk);
+    checker->Command3.click();
+    EXPECT_EQ(platform.Prompts().back(), "書き込みの【先頭】です。\nこれ以上、【前】にすることはできません。");
+    checker->Command4.click();
+    EXPECT_EQ(checker->Label2.Caption(), "B");
+    EXPECT_TRUE(checker->Label13.Visible());
+    EXPECT_EQ(checker->Label13.Caption(), "【書式エラー】書き込み終了書式異常");
+    // The "M" of that text: its "^" is taken for the W line, so its text runs
+    // on into the next entry.
+    checker->Command4.click();
+    EXPECT_EQ(checker->Label7.Caption(), "【書式エラー】[W]がありません。");
+    EXPECT_TRUE(checker->Label13.Visible());
+    checker->Command4.click();
+    // Form4 keeps the IDs of every mail shown while it stays open.
+    EXPECT_EQ(RecipientIds(), (Lines{"AAA00001", "BBB00002", "CCC00003"}));
+    platform.Answer(ui::kAnswerOk);
+    checker->Command4.click();
+    EXPECT_EQ(platform.Prompts().back(), "【最後】の書き込みです。\nこれ以上、【後】にすることはできません。");
+    EXPECT_EQ(checker->Label4.Caption(), "4");
+
+    // The file gone since the listing: told, the window stays.
+    std::filesystem::remove(UploadPath());
+    platform.Answer(ui::kAnswerOk);
+    checker->Command3.click();
+    EXPECT_NE(platform.Prompts().back().find("読み込めませんでした"), std::string::npos);
+    EXPECT_EQ(checker->Text1.Text(), "");
+}
+
+TEST_F(CheckerTest, OpeningAndClosingSwitchTheMainWindow)
+{
+    InstallLaterCommands();
+    app::MDIForm1& mdi = app->main();
+    mdi.NoLogState(true);
+    WriteUpload({";B", "W", "題", "^", "Y", ";"});
+    mdi.CHK.click();
+    ASSERT_NE(Checker(), nullptr);
+    EXPECT_EQ(mdi.StatusBar6.PanelText(1), "TOMAL97 テスト版");
+    EXPECT_EQ(mdi.StatusBar6.PanelText(4), "97/05/12(月)");
+    for (ui::MenuItem* item : {&mdi.File_Open, &mdi.File_Close, &mdi.COPR_MN, &mdi.Exit, &mdi.CHK, &mdi.Board_Sel,
+                               &mdi.Mail_Id, &mdi.Set, &mdi.MODE, &mdi.LOG_CUT, &mdi.FIND_MN})
+        EXPECT_FALSE(item->Enabled()) << item->Name();
+    for (const char* key : {"open", "close", "check", "board", "mail", "net", "a1", "logcut", "find"})
+        EXPECT_FALSE(ToolEnabled(key)) << key;
+    EXPECT_TRUE(ToolEnabled("quit"));
+
+    Checker()->Command1.click();
+    EXPECT_EQ(Checker(), nullptr);
+    for (ui::MenuItem* item :
+         {&mdi.File_Open, &mdi.COPR_MN, &mdi.Exit, &mdi.CHK, &mdi.Board_Sel, &mdi.Mail_Id, &mdi.Set, &mdi.FIND_MN})
+        EXPECT_TRUE(item->Enabled()) << item->Name();
+    EXPECT_FALSE(mdi.File_Close.Enabled());
+    for (const char* key : {"open", "check", "board", "mail", "net", "quit", "find"})
+        EXPECT_TRUE(ToolEnabled(key)) << key;
+
+    // The window has no close box: ｷｬﾝｾﾙ is the only way out.
+    mdi.CHK.click();
+    ASSERT_NE(Checker(), nullptr);
+    Checker()->userClose();
+    EXPECT_NE(Checker(), nullptr);
+    Checker()->Command1.click();
+}
+
+// Closed over a read log, the display orders and the log cutter come back;
+// over search results the cutter stays off (it cuts the read log).
+TEST_F(CheckerTest, ClosingOverALogOrSearchResults)
+{
+    InstallLaterCommands();
+    Read(HostType::BigModel, BigModelMessage(0, "00001", "TARO0001", "題"));
+    app::MDIForm1& mdi = app->main();
+    app->g.gLogLoaded = 1;
+    WriteUpload({";B", "W", "題", "^", "Y", ";"});
+    mdi.CHK.click();
+    Checker()->Command1.click();
+    EXPECT_TRUE(mdi.File_Close.Enabled());
+    EXPECT_TRUE(mdi.MODE.Enabled());
+    EXPECT_TRUE(mdi.LOG_CUT.Enabled());
+    EXPECT_TRUE(ToolEnabled("logcut"));
+    EXPECT_FALSE(mdi.File_Open.Enabled());
+    EXPECT_FALSE(mdi.FIND_MN.Enabled());
+
+    app->g.gSearchViewOpen = 1;
+    mdi.CHK.click();
+    Checker()->Command1.click();
+    EXPECT_TRUE(mdi.MODE.Enabled());
+    EXPECT_FALSE(mdi.LOG_CUT.Enabled());
+    EXPECT_FALSE(ToolEnabled("logcut"));
+    app->g.gSearchViewOpen = 0;
+}
+
+} // namespace

@@ -1,0 +1,184 @@
+// The editor hand-over: the edited composition appended to the upload file
+// and moved to the trash; the upload file opened in the editor.
+#include <filesystem>
+
+#include "WriterFixture.h"
+#include "app/MDIForm1.h"
+#include "writer/EditorHandOver.h"
+
+namespace {
+
+constexpr const char* kQuestion =
+    "起動したエディターを終了してから操作して下さい。\n\n作成文章を一括アップロード用ファイルに追加しますか？";
+
+class HandOverTest : public WriterFixture {
+protected:
+    void Compose(const std::string& bytes) { WriteBytes(ComposePath(), bytes); }
+    void Run() { writer::EDITOR_END(*app); }
+};
+
+TEST_F(HandOverTest, NoCompositionAsksNothing)
+{
+    WriteBytes(UploadPath(), "A\r\n");
+    Run();
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(ReadBytes(UploadPath()), "A\r\n");
+}
+
+// What each composition adds to an upload file that holds "OLD" CR LF.
+TEST_F(HandOverTest, YesAppendsEveryLineWithCrLf)
+{
+    const std::string sjis = "\x82\xCD\x82\xB6\x82\xDF"; // はじめ in CP932
+    struct Case {
+        const char* name;
+        std::string composition;
+        std::string added;
+    } cases[] = {
+        {"two lines", "L1\r\nL2\r\n", "L1\r\nL2\r\n"},
+        {"no final line end", "L1\r\nL2", "L1\r\nL2\r\n"},
+        {"last line empty", "L1\r\n\r\n", "L1\r\n\r\n"},
+        {"empty file", "", "\r\n"},
+        {"LF and CR line ends", "L1\nL2\rL3\n", "L1\r\nL2\r\nL3\r\n"},
+        {"CP932 as it is", sjis + "\r\n\xED\x40\xFA\x5C\n", sjis + "\r\n\xED\x40\xFA\x5C\r\n"},
+        {"UTF-8 saved by the editor", "\xEF\xBB\xBFはじめまして\nOK",
+         "\x82\xCD\x82\xB6\x82\xDF\x82\xDC\x82\xB5\x82\xC4\r\nOK\r\n"},
+        {"UTF-8 wave dash and minus", "〜−", "\x81\x60\x81\x7C\r\n"},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(UploadPath(), "OLD\r\n");
+        Compose(c.composition);
+        HandOver(true);
+        Run();
+        EXPECT_EQ(ReadBytes(UploadPath()), "OLD\r\n" + c.added) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(ComposePath())) << c.name;
+        ASSERT_FALSE(platform.trashed.empty());
+        EXPECT_EQ(platform.trashed.back(), ComposePath());
+    }
+    EXPECT_EQ(platform.Prompts(), std::vector<std::string>(std::size(cases), kQuestion));
+    EXPECT_EQ(platform.messages.front().title, "TOMAL97");
+    EXPECT_EQ(platform.messages.front().style, ui::kMbYesNo | ui::kMbQuestion);
+}
+
+TEST_F(HandOverTest, MissingUploadFileIsCreatedAndOneWithoutFinalLineEndGetsOne)
+{
+    Compose("A\r\n");
+    HandOver(true);
+    Run();
+    EXPECT_EQ(ReadBytes(UploadPath()), "A\r\n");
+
+    WriteBytes(UploadPath(), "^\r\nY");
+    Compose("B\r\n");
+    HandOver(true);
+    Run();
+    EXPECT_EQ(ReadBytes(UploadPath()), "^\r\nY\r\nB\r\n");
+}
+
+TEST_F(HandOverTest, NoTrashesTheCompositionAndLeavesTheUploadFile)
+{
+    WriteBytes(UploadPath(), "OLD\r\n");
+    Compose("A\r\n");
+    HandOver(false);
+    Run();
+    EXPECT_EQ(ReadBytes(UploadPath()), "OLD\r\n");
+    EXPECT_EQ(platform.trashed, std::vector<std::string>{ComposePath()});
+    EXPECT_FALSE(std::filesystem::exists(ComposePath()));
+}
+
+// A UTF-8 character without a CP932 form: the line is named, nothing is
+// appended, the question comes again; No then trashes the composition.
+TEST_F(HandOverTest, CharacterWithoutCp932FormIsRefusedNamingTheLine)
+{
+    WriteBytes(UploadPath(), "OLD\r\n");
+    Compose("はい\n한국\n");
+    HandOver(true);
+    platform.Answer(ui::kAnswerOk);
+    HandOver(false);
+    Run();
+    ASSERT_EQ(platform.messages.size(), 3u);
+    EXPECT_NE(platform.messages[1].prompt.find("2 行目"), std::string::npos) << platform.messages[1].prompt;
+    EXPECT_NE(platform.messages[1].prompt.find("そのまま残っています"), std::string::npos);
+    EXPECT_EQ(platform.messages[2].prompt, kQuestion);
+    EXPECT_EQ(ReadBytes(UploadPath()), "OLD\r\n");
+    EXPECT_EQ(platform.trashed, std::vector<std::string>{ComposePath()});
+}
+
+// An upload file that cannot be written: told, the composition kept and the
+// question asked again; Yes once the folder is there appends it once.
+TEST_F(HandOverTest, FailedAppendKeepsTheCompositionAndAsksAgain)
+{
+    const std::string folder = dir.path() + "up/";
+    app->g.gNet.uploadFile = folder + "UP.TXT";
+    Compose("A\r\n");
+    HandOver(true);
+    platform.Answer(ui::kAnswerOk, [&] { std::filesystem::create_directories(folder); });
+    HandOver(true);
+    Run();
+    ASSERT_EQ(platform.messages.size(), 3u);
+    EXPECT_NE(platform.messages[1].prompt.find("UP.TXT】に追加できませんでした"), std::string::npos)
+        << platform.messages[1].prompt;
+    EXPECT_NE(platform.messages[1].prompt.find("そのまま残っています"), std::string::npos);
+    EXPECT_EQ(platform.messages[2].prompt, kQuestion);
+    EXPECT_EQ(ReadBytes(UploadPath()), "A\r\n");
+    EXPECT_EQ(platform.trashed, std::vector<std::string>{ComposePath()});
+}
+
+// After a good append a composition the trash refuses is deleted: the next
+// hand-over cannot add it twice.
+TEST_F(HandOverTest, AppendedCompositionTheTrashRefusesIsDeleted)
+{
+    Compose("A\r\n");
+    platform.trashFails = true;
+    HandOver(true);
+    platform.Answer(ui::kAnswerOk);
+    Run();
+    EXPECT_NE(platform.messages[1].prompt.find("追加済みのため、削除しました"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(ComposePath()));
+    Run(); // nothing left to hand over
+    EXPECT_EQ(ReadBytes(UploadPath()), "A\r\n");
+    EXPECT_EQ(platform.messages.size(), 2u);
+}
+
+// No with a trash that refuses: told, and the composition stays for the
+// next hand-over.
+TEST_F(HandOverTest, RefusedTrashAfterNoKeepsTheComposition)
+{
+    Compose("A\r\n");
+    platform.trashFails = true;
+    HandOver(false);
+    platform.Answer(ui::kAnswerOk);
+    Run();
+    EXPECT_NE(platform.messages[1].prompt.find("ごみ箱へ移動できませんでした"), std::string::npos);
+    EXPECT_EQ(ReadBytes(ComposePath()), "A\r\n");
+    EXPECT_FALSE(std::filesystem::exists(UploadPath()));
+}
+
+TEST_F(HandOverTest, EditUploadFileStartsTheEditorWithThePathAsOneArgument)
+{
+    app::MDIForm1& mdi = app->main();
+    ASSERT_TRUE(mdi.ED_CALL.Enabled());
+    platform.Answer(ui::kAnswerOk);
+    mdi.ED_CALL.click();
+    EXPECT_EQ(platform.Prompts(), std::vector<std::string>{"『アップロードファイル』が見つかりません。"});
+    EXPECT_TRUE(platform.launches.empty());
+
+    app->g.gNet.uploadFile = dir.path() + "my \"up\" 'file'.TXT";
+    app->g.gEditorPath = "/usr/bin/my editor";
+    WriteBytes(UploadPath(), "A\r\n");
+    ClickTool("ed");
+    ASSERT_EQ(platform.launches.size(), 1u);
+    EXPECT_EQ(platform.launches[0].program, "/usr/bin/my editor");
+    EXPECT_EQ(platform.launches[0].argument, dir.path() + "my \"up\" 'file'.TXT");
+}
+
+TEST_F(HandOverTest, FailedEditorStartNamesTheSetting)
+{
+    WriteBytes(UploadPath(), "A\r\n");
+    platform.launchFails = true;
+    platform.Answer(ui::kAnswerOk);
+    writer::ED_CALL_Click(*app);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].prompt.find("エディター【xdg-open】を起動できませんでした"), std::string::npos);
+    EXPECT_NE(platform.messages[0].prompt.find("「エディター」"), std::string::npos);
+}
+
+} // namespace

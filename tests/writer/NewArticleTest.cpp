@@ -1,0 +1,133 @@
+// A new article from the main window: board, title, markers, signature and
+// end lines, handed over to the upload file.
+#include <filesystem>
+
+#include "WriterFixture.h"
+#include "app/MDIForm1.h"
+#include "app/Sjis.h"
+#include "writer/NewArticle.h"
+
+namespace {
+
+using app::HostType;
+
+class NewArticleTest : public WriterFixture {
+protected:
+    void SetHost(HostType host)
+    {
+        app->g.gNet.hostType = host;
+        app->main().NoLogState(true);
+    }
+};
+
+// Each host's article, typed and handed over with Yes: the upload file
+// holds exactly its lines.
+TEST_F(NewArticleTest, CompositionPerHost)
+{
+    struct Case {
+        HostType host;
+        Lines boardList;
+        Lines head;
+        Lines tail;
+    } cases[] = {
+        {HostType::BigModel, {";TEST", "テストボード"}, {";TEST", "W", "題名"}, {"^", "Y", ";"}},
+        {HostType::Pidius, {";PC", "パソコン"}, {";PC", "W", "題名"}, {"^", "Y", ";"}},
+        {HostType::Ktbbs, {"CHAT", "雑談"}, {"EW;CHAT", "題名", "Y"}, {"//", "S"}},
+        {HostType::Rtbbs, {"12", "雑談"}, {"B12|E", "題名", "Y"}, {"//", "W|0|Q"}},
+        {HostType::Vs, {"CHAT", "雑談"}, {"DW;CHAT", "題名", "Y"}, {"/ES"}},
+        {HostType::Mash, {"general.talk", "雑談"}, {"post general.talk", "題名"}, {".", "w"}},
+        {HostType::ErikaK,
+         {"01", app::PadRight("一般", 12) + " 雑談ボード"},
+         {"   一般", "   BW 01", " 題名", ""},
+         {"..", "   BJ\\"}},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(UploadPath());
+        SetHost(c.host);
+        WriteBoardList(c.boardList);
+        ChooseBoardRow(0);
+        EnterTitle("題名");
+        HandOver(true);
+        ClickTool("board");
+        EXPECT_EQ(ReadBytes(UploadPath()), Bytes(Join({c.head, DefaultMarkers(), DefaultSignature(), c.tail})))
+            << "host " << app::HostNumber(c.host);
+        ASSERT_FALSE(platform.launches.empty());
+        EXPECT_EQ(platform.launches.back().program, "xdg-open");
+        EXPECT_EQ(platform.launches.back().argument, ComposePath());
+        EXPECT_FALSE(std::filesystem::exists(ComposePath()));
+    }
+}
+
+// NIFTY-Serve asks for the title alone.
+TEST_F(NewArticleTest, NiftyServeWritesSubjectAndPost)
+{
+    SetHost(HostType::Nifty);
+    EnterTitle("題名");
+    HandOver(true);
+    app->main().Board_Sel.click();
+    EXPECT_EQ(ReadBytes(UploadPath()), Bytes(Join({{"SUB:題名"}, DefaultMarkers(), DefaultSignature(), {"/POST"}})));
+}
+
+TEST_F(NewArticleTest, EmptyOrMissingBoardListIsToldAndNothingIsWritten)
+{
+    for (const char* bytes : std::initializer_list<const char*>{"", ";\r\n", nullptr}) {
+        std::filesystem::remove(BoardListPath());
+        if (bytes) WriteBytes(BoardListPath(), bytes);
+        platform.Answer(ui::kAnswerOk);
+        app->main().Board_Sel.click();
+        EXPECT_EQ(platform.messages.back().prompt,
+                  "ﾎﾞｰﾄﾞﾘｽﾄを初期化して下さい。\n該当ﾈｯﾄﾜｰｸのﾛｸﾞﾌｧｲﾙを一度読んでください。");
+        EXPECT_EQ(platform.messages.back().title, "TOMAL97");
+        EXPECT_EQ(platform.messages.back().style, ui::kMbExclamation);
+    }
+    EXPECT_TRUE(platform.modalsRun.empty());
+    EXPECT_FALSE(std::filesystem::exists(ComposePath()));
+}
+
+// ｷｬﾝｾﾙ in either dialog, or a board without a symbol: nothing is written
+// and the hand-over asks nothing.
+TEST_F(NewArticleTest, CancelsWriteNothing)
+{
+    WriteBoardList({";", "記号のないボード", ";TEST", "テストボード"});
+    CancelBoard();
+    app->main().Board_Sel.click();
+    ChooseBoardRow(1);
+    CancelTitle();
+    app->main().Board_Sel.click();
+    ChooseBoardRow(0);
+    app->main().Board_Sel.click();
+    SetHost(HostType::Nifty);
+    CancelTitle();
+    app->main().Board_Sel.click();
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(platform.launches.empty());
+    EXPECT_FALSE(std::filesystem::exists(ComposePath()));
+}
+
+// A composition left from an interrupted run is handed over with the new
+// one; "後で入力" gives the placeholder; markers switched off leave the
+// signature right after the command lines.
+TEST_F(NewArticleTest, LeftoverCompositionIsExtended)
+{
+    WriteBoardList({";TEST", "テストボード"});
+    WriteBytes(ComposePath(), "OLD\r\n");
+    app->g.gBodyMarkOff1 = app->g.gBodyMarkOff2 = app->g.gBodyMarkOff3 = 1;
+    ChooseBoardRow(0);
+    TitleLater();
+    HandOver(true);
+    app->main().Board_Sel.click();
+    EXPECT_EQ(
+        ReadBytes(UploadPath()),
+        Bytes(Join({{"OLD", ";TEST", "W", "※タイトル行・入力して下さい※"}, DefaultSignature(), {"^", "Y", ";"}})));
+}
+
+TEST_F(NewArticleTest, CommandsAreOnOnceANetworkIsActive)
+{
+    app::MDIForm1& mdi = app->main();
+    EXPECT_TRUE(mdi.Board_Sel.Enabled());
+    EXPECT_TRUE(ToolEnabled("board"));
+    EXPECT_TRUE(mdi.ED_CALL.Enabled());
+    EXPECT_TRUE(ToolEnabled("ed"));
+}
+
+} // namespace

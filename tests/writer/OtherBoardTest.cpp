@@ -1,0 +1,177 @@
+// Replies on another board from the viewer (別ﾎﾞｰﾄﾞ): the chosen board's
+// new-message lines with the answered message's header, greeting and quote.
+#include <filesystem>
+
+#include "WriterFixture.h"
+#include "app/MDIForm1.h"
+#include "app/Sjis.h"
+#include "viewer/MessageViewer.h"
+
+namespace {
+
+using app::HostType;
+
+Lines Quote(const Lines& lines)
+{
+    Lines out;
+    for (const std::string& line : lines) out.push_back(">" + line);
+    out.emplace_back(">");
+    out.emplace_back();
+    return out;
+}
+
+constexpr const char* kCancelled =
+    "【別ボードへＲＥＳ】を選択されましたが、【ボード選択】が［キャンセル］されましたので、中止しました。";
+
+class OtherBoardTest : public WriterFixture {
+protected:
+    void Reply(viewer::Form1& viewer)
+    {
+        HandOver(true);
+        viewer.Command2.click();
+    }
+};
+
+// BIG-Model, a board response answered from board order, the header with
+// the answered board's name: the new message goes on the chosen board.
+TEST_F(OtherBoardTest, BigModelFromBoardOrder)
+{
+    WriteIdList({"TARO0001 たろう"});
+    WriteBoardList({";TEST", "テストボード", ";OTHER", "別のボード"});
+    const std::string info = InfoLine("00013", "TARO0001", "[00012] はじめまして");
+    viewer::Form1& viewer = Read(HostType::BigModel, Join({{"\";TEST\""},
+                                                           BigModelMessage(0, "00001", "HANA0002", "別の話"),
+                                                           {BigModelHeader(1), info, "", "本文"}}));
+    app->g.gReplyHeadBoard = 1;
+    app->main().MODE_SELECT[1].click();
+    viewer.Combo2.select(viewer.Combo2.List(0).find("00013") != std::string::npos ? 0 : 1);
+    ChooseBoardRow(1);
+    KeepTitle();
+    Reply(viewer);
+    EXPECT_EQ(ReadBytes(UploadPath()),
+              Bytes(Join(
+                  {{";OTHER", "W", "はじめまして",
+                    "　【ボード名[テストボード]の[00013]番のTARO0001(たろう)さんに対するレスポンス】", "TARO0001さん>"},
+                   Quote({info, "", "本文"}),
+                   DefaultSignature(),
+                   {"^", "Y", ";"}})));
+    EXPECT_EQ(platform.modalsRun, Lines{"Bord_Sel"});
+}
+
+// KTBBS: the title from the list line, the 60-byte limit, "EW;" lines.
+TEST_F(OtherBoardTest, KtbbsOnAnotherBoard)
+{
+    WriteIdList({"TARO01 太郎"});
+    WriteBoardList({"FREE", "フリーボード", "CHAT", "雑談"});
+    viewer::Form1& viewer = Read(
+        HostType::Ktbbs, Join({{"0001: FREE     フリーボード"}, KtbbsMessage(12, "TARO01", "たろう", "はじめまして")}));
+    app->g.gNet.coprSel = 2;
+    ChooseBoardRow(1);
+    platform.Answer(ui::kAnswerYes);
+    platform.OnModal("Form8", [](ui::Form& f) {
+        auto& d = static_cast<ui::Form&>(f);
+        auto* label = dynamic_cast<ui::Label*>(d.FindControl("Label1"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_NE(label->Caption().find("30文字"), std::string::npos);
+        dynamic_cast<ui::CommandButton*>(d.FindControl("Command1"))->click();
+    });
+    Reply(viewer);
+    EXPECT_EQ(ReadBytes(UploadPath()),
+              Bytes(Join({{"EW;CHAT", "はじめまして", "Y",
+                           "　【ボード名[FREE]の[00012]番のTARO01(太郎)さんに対するレスポンス】", "太郎[TARO01]さん>"},
+                          Quote(KtbbsMessage(12, "TARO01", "たろう", "はじめまして")),
+                          DefaultSignature(),
+                          {"//", "S"}})));
+}
+
+TEST_F(OtherBoardTest, NiftyServeIsRefusedWithoutHandOver)
+{
+    const Lines log = {"＜会議室 ３ パソコン通信全般 ＞ FCOMM03",
+                       "00012/00034 GAA01234  " + app::PadRight("たろう", 16) + " はじめまして", "     97/05/18 21:30",
+                       "本文", "表示終了"};
+    viewer::Form1& viewer = Read(HostType::Nifty, log);
+    WriteBytes(ComposePath(), "LEFT\r\n"); // not handed over here
+    platform.Answer(ui::kAnswerOk);
+    viewer.Command2.click();
+    EXPECT_EQ(platform.Prompts(),
+              Lines{"現在のﾊﾞｰｼﾞｮﾝでは、NIFTY-Serveのログファイルは、「別ボード」に移動できません。"});
+    EXPECT_TRUE(platform.modalsRun.empty());
+}
+
+// A mail is refused before the board dialog; ｷｬﾝｾﾙ, the close box or a
+// board without a symbol stop with the cancel message; nothing is written.
+TEST_F(OtherBoardTest, RefusalAndCancels)
+{
+    WriteBoardList({";", "記号のないボード", ";TEST", "テストボード"});
+    viewer::Form1& viewer = Read(
+        HostType::BigModel, Join({{BigModelHeader(2), InfoLine("00001", "TARO0001", "私信"), "宛先: XXX", "", "本文"},
+                                  {"\";TEST\""},
+                                  BigModelMessage(0, "00002", "TARO0001", "記事")}));
+    viewer.Combo1.select(0);
+    platform.Answer(ui::kAnswerOk);
+    viewer.Command2.click();
+    EXPECT_EQ(platform.Prompts().back(),
+              "選択メッセージは、【メール】です。\nこの【別ボードへRES】ボタンは使えません。\n"
+              "メールの返事は、\n【メール】ボタンを使って下さい。");
+    EXPECT_TRUE(platform.modalsRun.empty());
+
+    viewer.Combo1.select(1);
+    CancelBoard();
+    platform.OnModal("Bord_Sel", [](ui::Form& f) { f.userClose(); });
+    ChooseBoardRow(0);
+    for (int i = 0; i < 3; ++i) {
+        platform.Answer(ui::kAnswerOk);
+        viewer.Command2.click();
+        EXPECT_EQ(platform.Prompts().back(), kCancelled);
+    }
+    EXPECT_FALSE(std::filesystem::exists(ComposePath()));
+    EXPECT_TRUE(platform.launches.empty());
+}
+
+// A depth-2 tree entry on KTBBS: the title as the message's list line holds
+// it, without the tree's four indentation blanks.
+TEST_F(OtherBoardTest, TreeEntryTitleHasNoIndentation)
+{
+    WriteIdList({"TARO01 たろう", "HANAKO はなこ", "JIRO じろう"});
+    WriteBoardList({"FREE", "フリーボード", "CHAT", "雑談"});
+    viewer::Form1& viewer = Read(HostType::Ktbbs, Join({{"0001: FREE     フリーボード"},
+                                                        KtbbsMessage(1, "TARO01", "たろう", "はじめまして"),
+                                                        {""},
+                                                        KtbbsMessage(2, "HANAKO", "はなこ", "Re:1)はじめまして"),
+                                                        {""},
+                                                        KtbbsMessage(3, "JIRO", "じろう", "Re:2)はじめまして"),
+                                                        {""}}));
+    app->main().MODE_SELECT[2].click();
+    ASSERT_EQ(viewer.Combo3.ListCount(), 3);
+    ASSERT_NE(viewer.Combo3.List(2).find("    はじめまして"), std::string::npos) << viewer.Combo3.List(2);
+    viewer.Combo3.select(2);
+    ChooseBoardRow(1);
+    KeepTitle();
+    Reply(viewer);
+    const Lines upload = UploadLines();
+    ASSERT_GE(upload.size(), 6u);
+    EXPECT_EQ(
+        Lines(upload.begin(), upload.begin() + 4),
+        (Lines{"EW;CHAT", "はじめまして", "Y", "　【ボード名[FREE]の[00003]番のJIRO(じろう)さんに対するレスポンス】"}));
+    EXPECT_EQ(upload[5], ">" + KtbbsMessageLine(3, "JIRO", "じろう"));
+}
+
+// A full-width board code is named whole in the header.
+TEST_F(OtherBoardTest, FullWidthOriginalBoardIsNamedWhole)
+{
+    WriteIdList({"SYSOP 管理人"});
+    WriteBoardList({"ＳＹＳＯＰ", "管理者連絡", "CHAT", "雑談"});
+    viewer::Form1& viewer =
+        Read(HostType::Ktbbs,
+             Join({{"0002: ＳＹＳＯＰ 管理者連絡"}, KtbbsMessage(1234, "SYSOP", "管理人", "お知らせ", "本文")}));
+    ChooseBoardRow(1);
+    KeepTitle();
+    Reply(viewer);
+    const Lines upload = UploadLines();
+    ASSERT_GE(upload.size(), 4u);
+    EXPECT_EQ(Lines(upload.begin(), upload.begin() + 4),
+              (Lines{"EW;CHAT", "お知らせ", "Y",
+                     "　【ボード名[ＳＹＳＯＰ]の[01234]番のSYSOP(管理人)さんに対するレスポンス】"}));
+}
+
+} // namespace

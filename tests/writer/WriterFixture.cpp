@@ -1,0 +1,143 @@
+#include "WriterFixture.h"
+
+#include <cstdio>
+
+#include "app/MDIForm1.h"
+#include "app/TextFile.h"
+#include "network/Bord_Sel.h"
+#include "ui/Cp932.h"
+#include "viewer/MessageViewer.h"
+#include "writer/TitleDialogs.h"
+
+void WriterFixture::SetUp()
+{
+    platform.now = MakeTime(1997, 5, 12, 21, 5);
+    LogFixture::SetUp();
+    app->g.gNet.uploadFile = app->g.gAppPath + "ROREDUZ.TXT";
+    app->g.gNet.handle = "ＴＯＭＡＬ";
+    // No offer of boards and IDs missing from the lists after a read.
+    app->g.gNet.autoBoardList = 0;
+    app->g.gNet.autoIdList = 0;
+}
+
+viewer::Form1& WriterFixture::Read(app::HostType host, const std::vector<std::string>& lines, int message)
+{
+    ActivateNetwork(host);
+    app->g.gNet.autoBoardList = 0;
+    app->g.gNet.autoIdList = 0;
+    WriteLog("TEST.LOG", lines);
+    ReadLog("TEST.LOG");
+    viewer::Form1* viewer = Viewer();
+    EXPECT_NE(viewer, nullptr);
+    viewer->Combo1.select(message);
+    platform.modalsRun.clear(); // the log chooser
+    return *viewer;
+}
+
+void WriterFixture::KeepTitle() { platform.Answer(ui::kAnswerNo); }
+
+void WriterFixture::WriteBoardList(const std::vector<std::string>& lines)
+{
+    WriteBytes(BoardListPath(), Cp932Lines(lines));
+}
+
+void WriterFixture::WriteIdList(const std::vector<std::string>& lines) { WriteBytes(IdListPath(), Cp932Lines(lines)); }
+
+void WriterFixture::ChooseBoardRow(int row)
+{
+    platform.OnModal("Bord_Sel", [row](ui::Form& f) {
+        auto& dialog = static_cast<network::Bord_Sel&>(f);
+        dialog.List1.select(row);
+        dialog.Command1.click();
+    });
+}
+
+void WriterFixture::CancelBoard()
+{
+    platform.OnModal("Bord_Sel", [](ui::Form& f) { static_cast<network::Bord_Sel&>(f).Command2.click(); });
+}
+
+void WriterFixture::EnterTitle(const std::string& title)
+{
+    platform.OnModal("Form9", [title](ui::Form& f) {
+        auto& dialog = static_cast<writer::Form9&>(f);
+        dialog.Text1.type(title);
+        dialog.Command1.click();
+    });
+}
+
+void WriterFixture::TitleLater()
+{
+    platform.OnModal("Form9", [](ui::Form& f) { static_cast<writer::Form9&>(f).Command3.click(); });
+}
+
+void WriterFixture::CancelTitle()
+{
+    platform.OnModal("Form9", [](ui::Form& f) { static_cast<writer::Form9&>(f).Command2.click(); });
+}
+
+namespace {
+
+int ToolIndex(ui::Toolbar& bar, const std::string& key)
+{
+    for (int i = 1; i <= bar.Count(); ++i)
+        if (bar.Button(i).key == key) return i;
+    ADD_FAILURE() << "no toolbar button " << key;
+    return 0;
+}
+
+} // namespace
+
+void WriterFixture::ClickTool(const std::string& key)
+{
+    ui::Toolbar& bar = app->main().Toolbar1;
+    bar.clickButton(ToolIndex(bar, key));
+}
+
+bool WriterFixture::ToolEnabled(const std::string& key)
+{
+    ui::Toolbar& bar = app->main().Toolbar1;
+    const int i = ToolIndex(bar, key);
+    return i > 0 && bar.Button(i).enabled;
+}
+
+void WriterFixture::HandOver(bool yes) { platform.Answer(yes ? ui::kAnswerYes : ui::kAnswerNo); }
+
+std::vector<std::string> WriterFixture::UploadLines() const { return app::textfile::ReadTextLines(UploadPath()); }
+
+std::vector<std::string> WriterFixture::ComposeLines() const { return app::textfile::ReadTextLines(ComposePath()); }
+
+std::vector<std::string> WriterFixture::DefaultSignature()
+{
+    return {"フッター１行目", std::string(19, ' ') + "フッター２行目 97/05/12(月) 21:05 TOMAL97", "ＴＯＭＡＬ",
+            "フッター４行目"};
+}
+
+std::vector<std::string> WriterFixture::DefaultMarkers()
+{
+    std::string dots;
+    for (int i = 0; i < 20; ++i) dots += "･";
+    return {dots, "☆本文（複数行）☆", dots};
+}
+
+std::string Bytes(const std::vector<std::string>& lines) { return Cp932Lines(lines); }
+
+Lines Join(std::initializer_list<Lines> parts)
+{
+    Lines out;
+    for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+std::string KtbbsMessageLine(int number, const std::string& id, const std::string& handle)
+{
+    char head[32];
+    std::snprintf(head, sizeof head, "Message No%4d 97/05/18 ", number);
+    return head + id + " " + handle;
+}
+
+Lines KtbbsMessage(int number, const std::string& id, const std::string& handle, const std::string& title,
+                   const std::string& text)
+{
+    return {KtbbsMessageLine(number, id, handle), "日付: 97/05/18 21:30", "題名: " + title, std::string(40, '-'), text};
+}
