@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "BenchLogs.h"
+#include "HostSettings.h"
 #include "LogGenerators/Registry.h"
 #include "app/Shared.h"
 #include "app/TextFile.h"
@@ -24,7 +25,6 @@
 #include "logread/LogCutter.h"
 #include "logread/LogFind.h"
 #include "logread/LogParser.h"
-#include "network/HostTable.h"
 #include "ui/Cp932.h"
 
 namespace {
@@ -39,14 +39,10 @@ constexpr int kSearchMessages = 1000;             // messages of each
 constexpr int kCutMessages = 4000;                // messages of the log cut
 const char* const kNeedle = "検索の的になる言葉"; // in one message in ten
 
-// The values of an active network of the host.
+// The values of an active network of the host, its program folder folder.
 app::Shared Settings(app::HostType host, const std::string& folder)
 {
-    app::Shared g;
-    g.gNet.hostType = host;
-    g.gUnknownId = "????????";
-    g.gNet.listHeader = network::hosts::DefaultHeaders(host);
-    g.gNet.topMenuMark = network::hosts::DefaultEndOfReadMarker(host);
+    app::Shared g = HostSettings(host);
     g.gAppPath = folder;
     g.gNetBase = "BENCH";
     return g;
