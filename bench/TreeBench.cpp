@@ -19,6 +19,7 @@
 #include "app/TextFile.h"
 #include "logread/Grammars.h"
 #include "logread/LogParser.h"
+#include "support/QuietPlatform.h"
 #include "ui/Cp932.h"
 #include "viewer/DisplayOrders.h"
 #include "viewer/Install.h"
@@ -31,30 +32,6 @@ using bench::LoopTimer;
 using bench::MeanSeconds;
 using bench::ReportRatio;
 constexpr app::HostType kHost = app::HostType::Ktbbs;
-
-// A platform that shows nothing and answers every question with OK.
-class QuietPlatform : public ui::Platform {
-public:
-    int MsgBox(const std::string&, int, const std::string&) override { return ui::kAnswerOk; }
-    std::optional<std::string> ShowOpen(const ui::FileDialogOptions&) override { return std::nullopt; }
-    std::optional<std::string> ShowSave(const ui::FileDialogOptions&) override { return std::nullopt; }
-    void RunModal(ui::Form&) override {}
-    std::string GetSetting(const std::string&, const std::string&, const std::string&,
-                           const std::string& defaultValue) override
-    {
-        return defaultValue;
-    }
-    void SaveSetting(const std::string&, const std::string&, const std::string&, const std::string&) override {}
-    bool MoveToTrash(const std::string&, std::string*) override { return false; }
-    bool StartProgram(const std::string&, const std::string&, std::string*) override { return false; }
-    void Help(const std::string&, int, int) override {}
-    void SetClipboardText(const std::string&) override {}
-    double ScreenWidthTwips() override { return 1024 * 15; }
-    double ScreenHeightTwips() override { return 768 * 15; }
-    void DoEvents() override {}
-    std::tm Now() override { return {}; }
-    void EndProgram() override {}
-};
 
 // A generated log read into a message table, and its titles in board order.
 struct ThreadLog {
