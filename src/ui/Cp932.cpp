@@ -351,6 +351,17 @@ std::string Decode(std::string_view cp932)
             *o++ = static_cast<char>(p[i++]);
             continue;
         }
+        // Most double-byte characters (kana, kanji) take three UTF-8 bytes.
+        if (t.lead[p[i]] && i + 1 < n) {
+            const char32_t pair = t.pair[p[i] << 8 | p[i + 1]];
+            if (pair >= 0x800) {
+                *o++ = static_cast<char>(0xE0 | pair >> 12);
+                *o++ = static_cast<char>(0x80 | (pair >> 6 & 0x3F));
+                *o++ = static_cast<char>(0x80 | (pair & 0x3F));
+                i += 2;
+                continue;
+            }
+        }
         char32_t cp;
         i += DecodeAt(t, p, n, i, cp);
         o = WriteUtf8(o, cp);
@@ -517,16 +528,17 @@ void AppendCollationKey(std::string& out, std::string_view utf8)
 
 std::uint64_t CollationPrefix(std::string_view utf8)
 {
-    // Eight plain ASCII characters (no NUL): their folded bytes.
-    if (utf8.size() >= 8) {
+    // Plain ASCII (no NUL) up to the eighth byte: the folded bytes, and for
+    // a shorter text its end mark and its first raw bytes.
+    const std::size_t head = std::min<std::size_t>(utf8.size(), 8);
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    if (std::all_of(p, p + head, [](unsigned char c) { return c != 0 && c < 0x80; })) {
+        unsigned char key[8] = {};
+        for (std::size_t i = 0; i < head; ++i) key[i] = FoldAscii(p[i], true);
+        for (std::size_t i = head + 2; i < 8 && i < 2 * head + 2; ++i) key[i] = p[i - head - 2];
         std::uint64_t prefix = 0;
-        bool plain = true;
-        for (std::size_t i = 0; i < 8 && plain; ++i) {
-            const unsigned char c = static_cast<unsigned char>(utf8[i]);
-            plain = c != 0 && c < 0x80;
-            prefix = prefix << 8 | FoldAscii(c, true);
-        }
-        if (plain) return prefix;
+        for (unsigned char b : key) prefix = prefix << 8 | b;
+        return prefix;
     }
     // Otherwise the key of the first eight characters: each character gives
     // at least one folded byte, so it begins as the whole text's key does.

@@ -284,6 +284,7 @@ TEST(Cp932Test, CollationPrefixIsTheKeysFirstEightBytes)
                                             "a",
                                             "ABCDEFG",
                                             "ABCDEFGH",
+                                            "Ab1",
                                             "abcdefghij",
                                             "AB12345 \x7F",
                                             std::string("abcd\0efgh", 9),
