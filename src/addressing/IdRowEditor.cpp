@@ -74,6 +74,16 @@ void IdRowEditor::AddRows(std::vector<network::IdListRow> rows)
     List1.AddItems(std::move(texts), std::move(keys));
 }
 
+void IdRowEditor::AddShownRows(network::IdListShownRows rows)
+{
+    std::vector<std::int64_t> keys(rows.texts.size(), 0);
+    for (auto& [index, row] : rows.kept) {
+        rows_.push_back(std::move(row));
+        keys[index] = static_cast<std::int64_t>(rows_.size());
+    }
+    List1.AddItems(std::move(rows.texts), std::move(keys));
+}
+
 network::IdListRow IdRowEditor::Row(int index) const
 {
     if (const std::size_t slot = SlotOf(index); slot < rows_.size()) return rows_[slot];

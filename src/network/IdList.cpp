@@ -49,6 +49,14 @@ std::string WalkLines(const std::string& path, bool& exists, Take take, std::vec
     return reader.error();
 }
 
+// An ID of at most kIdBytes printable ASCII characters other than the
+// blank, or none: its bytes are its text, one column each.
+bool PlainId(std::string_view id)
+{
+    return id.size() <= static_cast<std::size_t>(kIdBytes) &&
+           std::all_of(id.begin(), id.end(), [](char c) { return c > ' ' && c < 0x7F; });
+}
+
 std::vector<std::string> RowLines(const std::vector<IdListRow>& rows)
 {
     std::vector<std::string> lines;
@@ -97,6 +105,38 @@ IdListRows ReadIdListRows(const std::string& path)
         },
         &file.rows);
     if (!file.error.empty()) file.rows.clear();
+    return file;
+}
+
+IdListShownRows ReadIdListShownRows(const std::string& path)
+{
+    IdListShownRows file;
+    file.error = WalkLines(
+        path, file.exists,
+        [&](std::string_view raw) {
+            if (raw.empty()) return true;
+            const std::size_t end = FieldEnd(raw);
+            const std::string_view id = raw.substr(0, end);
+            const std::string_view handle = end < raw.size() ? raw.substr(end + 1) : std::string_view();
+            if (!PlainId(id)) {
+                IdListRow row{ui::cp932::Decode(id), ui::cp932::Decode(handle)};
+                file.texts.push_back(row.Row());
+                file.kept.emplace_back(file.texts.size() - 1, std::move(row));
+                return true;
+            }
+            // A plain ID is its own text and its own width.
+            std::string text;
+            text.reserve(kIdBytes + 1 + handle.size() + handle.size() / 2);
+            text.append(id).append(kIdBytes - id.size(), ' ').append(1, ' ');
+            ui::cp932::AppendDecoded(text, handle);
+            file.texts.push_back(std::move(text));
+            return true;
+        },
+        &file.texts);
+    if (!file.error.empty()) {
+        file.texts.clear();
+        file.kept.clear();
+    }
     return file;
 }
 
@@ -169,6 +209,8 @@ std::string IdListRow::Row() const
     row.append(id).append(pad, ' ').append(1, ' ').append(handle);
     return row;
 }
+
+bool IdListRow::ShownWhole() const { return PlainId(id); }
 
 std::string IdListRow::Line() const { return app::TrimBlanks(id) + " " + app::TrimBlanks(handle); }
 

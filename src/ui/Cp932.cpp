@@ -330,13 +330,21 @@ std::string Encode(std::string_view utf8)
 
 std::string Decode(std::string_view cp932)
 {
-    const Tables& t = Get();
     const auto* p = reinterpret_cast<const unsigned char*>(cp932.data());
     const std::size_t n = cp932.size();
     // Plain ASCII is its own UTF-8.
     if (std::all_of(p, p + n, [](unsigned char b) { return b < 0x80; })) return std::string(cp932);
     std::string out;
     out.reserve(n + n / 2);
+    AppendDecoded(out, cp932);
+    return out;
+}
+
+void AppendDecoded(std::string& out, std::string_view cp932)
+{
+    const Tables& t = Get();
+    const auto* p = reinterpret_cast<const unsigned char*>(cp932.data());
+    const std::size_t n = cp932.size();
     // The characters go to a small buffer, which is added to the text a
     // piece at a time: a few stores per character instead of an append.
     char piece[256];
@@ -367,7 +375,6 @@ std::string Decode(std::string_view cp932)
         o = WriteUtf8(o, cp);
     }
     out.append(piece, static_cast<std::size_t>(o - piece));
-    return out;
 }
 
 std::size_t CharStart(std::string_view cp932, std::size_t n)

@@ -34,6 +34,8 @@ constexpr char32_t PreservedCodePoint(unsigned char b) { return 0xF700 + b; }
 std::string Encode(std::string_view utf8);
 // UTF-8 text of CP932 bytes (byte-preserving, see above).
 std::string Decode(std::string_view cp932);
+// Appends Decode(cp932) to out.
+void AppendDecoded(std::string& out, std::string_view cp932);
 // The offset in CP932 bytes at which character n (0-based) of them starts,
 // counting characters as Decode makes them; the length when there are
 // fewer. Decode(cp932.substr(CharStart(cp932, n))) is Decode(cp932) without
