@@ -123,7 +123,7 @@ void FillShotFolder(Application& app)
             // number stands before its title.
             const bool response = i % 4 == 0;
             char answered[16] = "";
-            if (response) std::snprintf(answered, sizeof answered, "Re%05d ", number - 1);
+            if (response) std::snprintf(answered, sizeof answered, "  %05d ", number - 1);
             log.push_back(network::hosts::BigModelDefaultHeaders()[response ? 1 : 0]);
             log.push_back(info + std::string(answered) + "通信ログの題名その" + std::to_string(i));
             log.push_back("");
