@@ -99,21 +99,6 @@ std::size_t PlainScan(const std::string& path, off_t from, std::size_t length)
     return lines;
 }
 
-// The mean time of one call of run, over a tenth of a second at least.
-template <class Run>
-double MeanSeconds(Run run)
-{
-    int runs = 0;
-    const Clock::time_point start = Clock::now();
-    std::chrono::duration<double> spent{};
-    do {
-        run();
-        ++runs;
-        spent = Clock::now() - start;
-    } while (spent.count() < 0.1);
-    return spent.count() / runs;
-}
-
 double PlainScanSeconds(const std::string& path, off_t from, std::size_t length)
 {
     return MeanSeconds([&] { benchmark::DoNotOptimize(PlainScan(path, from, length)); });

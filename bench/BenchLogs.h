@@ -31,6 +31,21 @@ const std::string& LogFolder();
 std::string LogName(const LogGenerator& generator);
 const std::string& LogPath(const LogGenerator& generator);
 
+// The mean time of one call of run, over a tenth of a second at least.
+template <class Run>
+double MeanSeconds(Run run)
+{
+    int runs = 0;
+    const Clock::time_point start = Clock::now();
+    std::chrono::duration<double> spent{};
+    do {
+        run();
+        ++runs;
+        spent = Clock::now() - start;
+    } while (spent.count() < 0.1);
+    return spent.count() / runs;
+}
+
 // The plain scan: read the bytes and find every line end.
 std::size_t PlainScan(const std::string& path, off_t from, std::size_t length);
 // The mean time of one plain scan, over a tenth of a second at least.

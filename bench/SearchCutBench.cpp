@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchLogs.h"
+#include "HostSettings.h"
 #include "LogGenerators/Registry.h"
 #include "app/Shared.h"
 #include "app/TextFile.h"
@@ -24,27 +25,24 @@
 #include "logread/LogCutter.h"
 #include "logread/LogFind.h"
 #include "logread/LogParser.h"
-#include "network/HostTable.h"
 #include "ui/Cp932.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using bench::LoopTimer;
+using bench::MeanSeconds;
+using bench::ReportRatio;
 
 constexpr int kSearchLogs = 4;                    // logs searched at once
 constexpr int kSearchMessages = 1000;             // messages of each
 constexpr int kCutMessages = 4000;                // messages of the log cut
 const char* const kNeedle = "検索の的になる言葉"; // in one message in ten
 
-// The values of an active network of the host.
+// The values of an active network of the host, its program folder folder.
 app::Shared Settings(app::HostType host, const std::string& folder)
 {
-    app::Shared g;
-    g.gNet.hostType = host;
-    g.gUnknownId = "????????";
-    g.gNet.listHeader = network::hosts::DefaultHeaders(host);
-    g.gNet.topMenuMark = network::hosts::DefaultEndOfReadMarker(host);
+    app::Shared g = HostSettings(host);
     g.gAppPath = folder;
     g.gNetBase = "BENCH";
     return g;
@@ -152,32 +150,11 @@ std::size_t MemmemCount(const std::vector<std::string>& paths, const std::string
     return hits;
 }
 
-// The mean time of a run of f, over a tenth of a second at least.
-template <class F>
-double MeanSeconds(F f)
-{
-    int runs = 0;
-    const Clock::time_point start = Clock::now();
-    std::chrono::duration<double> spent{};
-    do {
-        f();
-        ++runs;
-        spent = Clock::now() - start;
-    } while (spent.count() < 0.1);
-    return spent.count() / runs;
-}
-
-double PerIteration(Clock::time_point start, const benchmark::State& state)
-{
-    const std::chrono::duration<double> spent = Clock::now() - start;
-    return state.iterations() > 0 ? spent.count() / static_cast<double>(state.iterations()) : 0;
-}
-
 void BM_Search(benchmark::State& state, const LogGenerator* generator)
 {
     const SearchLogs& logs = SearchTargets(*generator);
     app::Shared g = Settings(generator->host, Folder());
-    const Clock::time_point start = Clock::now();
+    const LoopTimer timer;
     for (auto _ : state) {
         const logread::SearchResult result = logread::SearchLogs(g, logs.paths, kNeedle);
         if (result.count < kSearchLogs * kSearchMessages / 20) {
@@ -186,10 +163,10 @@ void BM_Search(benchmark::State& state, const LogGenerator* generator)
         }
         benchmark::DoNotOptimize(result.count);
     }
-    const double seconds = PerIteration(start, state);
+    const double seconds = timer.PerIteration(state);
     const std::string needle = ui::cp932::Encode(kNeedle);
     const double memmem = MeanSeconds([&] { benchmark::DoNotOptimize(MemmemCount(logs.paths, needle)); });
-    if (seconds > 0 && memmem > 0) state.counters["memmem_ratio"] = seconds / memmem;
+    ReportRatio(state, "memmem_ratio", seconds, memmem);
     state.SetBytesProcessed(state.iterations() * logs.bytes);
 }
 
@@ -243,7 +220,7 @@ void BM_Cut(benchmark::State& state, const LogGenerator* generator)
     const CutSetup& setup = CutLog(*generator);
     const std::string out = setup.g.gAppPath + "LOGCUT";
     const std::int64_t size = app::textfile::FileLength(setup.path);
-    const Clock::time_point start = Clock::now();
+    const LoopTimer timer;
     for (auto _ : state) {
         if (logread::CutLog(setup.g, setup.count)) {
             state.SkipWithError("the cut failed");
@@ -253,10 +230,10 @@ void BM_Cut(benchmark::State& state, const LogGenerator* generator)
         fs::remove_all(out);
         state.ResumeTiming();
     }
-    const double seconds = PerIteration(start, state);
+    const double seconds = timer.PerIteration(state);
     const std::string copy = Folder() + "copy.LOG";
     const double copying = MeanSeconds([&] { CopyBytes(setup.path, copy); });
-    if (seconds > 0 && copying > 0) state.counters["copy_ratio"] = seconds / copying;
+    ReportRatio(state, "copy_ratio", seconds, copying);
     state.SetBytesProcessed(state.iterations() * size);
 }
 

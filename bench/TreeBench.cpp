@@ -7,18 +7,19 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "BenchLogs.h"
 #include "LogGenerators/Generators.h"
 #include "app/Application.h"
 #include "app/TextFile.h"
 #include "logread/Grammars.h"
 #include "logread/LogParser.h"
+#include "support/QuietPlatform.h"
 #include "ui/Cp932.h"
 #include "viewer/DisplayOrders.h"
 #include "viewer/Install.h"
@@ -27,32 +28,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::LoopTimer;
+using bench::MeanSeconds;
+using bench::ReportRatio;
 constexpr app::HostType kHost = app::HostType::Ktbbs;
-
-// A platform that shows nothing and answers every question with OK.
-class QuietPlatform : public ui::Platform {
-public:
-    int MsgBox(const std::string&, int, const std::string&) override { return ui::kAnswerOk; }
-    std::optional<std::string> ShowOpen(const ui::FileDialogOptions&) override { return std::nullopt; }
-    std::optional<std::string> ShowSave(const ui::FileDialogOptions&) override { return std::nullopt; }
-    void RunModal(ui::Form&) override {}
-    std::string GetSetting(const std::string&, const std::string&, const std::string&,
-                           const std::string& defaultValue) override
-    {
-        return defaultValue;
-    }
-    void SaveSetting(const std::string&, const std::string&, const std::string&, const std::string&) override {}
-    bool MoveToTrash(const std::string&, std::string*) override { return false; }
-    bool StartProgram(const std::string&, const std::string&, std::string*) override { return false; }
-    void Help(const std::string&, int, int) override {}
-    void SetClipboardText(const std::string&) override {}
-    double ScreenWidthTwips() override { return 1024 * 15; }
-    double ScreenHeightTwips() override { return 768 * 15; }
-    void DoEvents() override {}
-    std::tm Now() override { return {}; }
-    void EndProgram() override {}
-};
 
 // A generated log read into a message table, and its titles in board order.
 struct ThreadLog {
@@ -97,26 +76,11 @@ void SortTitles(const std::vector<std::string>& titles)
     benchmark::DoNotOptimize(sorted.data());
 }
 
-// The mean time of one sort of the titles, over a tenth of a second at least.
-double SortSeconds(const std::vector<std::string>& titles)
+// The loop's time per iteration over the mean time of one sort of the titles.
+void ReportSortRatio(benchmark::State& state, const LoopTimer& timer, const std::vector<std::string>& titles)
 {
-    int runs = 0;
-    const Clock::time_point start = Clock::now();
-    std::chrono::duration<double> spent{};
-    do {
-        SortTitles(titles);
-        ++runs;
-        spent = Clock::now() - start;
-    } while (spent.count() < 0.1);
-    return spent.count() / runs;
-}
-
-void ReportSortRatio(benchmark::State& state, Clock::time_point start, const std::vector<std::string>& titles)
-{
-    const std::chrono::duration<double> spent = Clock::now() - start;
-    const double seconds = state.iterations() > 0 ? spent.count() / static_cast<double>(state.iterations()) : 0;
-    const double sort = SortSeconds(titles);
-    if (seconds > 0 && sort > 0) state.counters["sort_ratio"] = seconds / sort;
+    const double seconds = timer.PerIteration(state);
+    ReportRatio(state, "sort_ratio", seconds, MeanSeconds([&] { SortTitles(titles); }));
 }
 
 void BM_SortTitles(benchmark::State& state)
@@ -129,9 +93,9 @@ void BM_SortTitles(benchmark::State& state)
 void BM_ResponseTree(benchmark::State& state)
 {
     const ThreadLog& log = LogOf(static_cast<int>(state.range(0)));
-    const Clock::time_point start = Clock::now();
+    const LoopTimer timer;
     for (auto _ : state) benchmark::DoNotOptimize(viewer::BuildResponseTree(app::HostType::Ktbbs, log.boardOrder));
-    ReportSortRatio(state, start, log.titles);
+    ReportSortRatio(state, timer, log.titles);
     state.SetComplexityN(state.range(0));
 }
 
@@ -155,14 +119,14 @@ void BM_SwitchOrders(benchmark::State& state)
         viewer.SelectBoardOrderEntry(0);
         viewer.SelectAccessOrderEntry(0);
 
-        const Clock::time_point start = Clock::now();
+        const LoopTimer timer;
         for (auto _ : state) {
             app.g.gTreeBuilt = 0;
             viewer.Combo3.Clear();
             for (int order : {2, 1, 0}) viewer::MODE_SELECT_Click(app, order);
             if (viewer.Combo3.ListCount() != log.g.MsgCount()) state.SkipWithError("wrong tree size");
         }
-        ReportSortRatio(state, start, log.titles);
+        ReportSortRatio(state, timer, log.titles);
         state.SetComplexityN(state.range(0));
     }
     std::filesystem::remove_all(folder);

@@ -5,8 +5,6 @@
 // 4,000-message log ends with is answered at once.
 #include <chrono>
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -18,55 +16,12 @@
 #include "app/MDIForm1.h"
 #include "logread/File_IO.h"
 #include "network/File_Cfg.h"
-#include "ui/Platform.h"
+#include "support/QuietPlatform.h"
 #include "viewer/MessageViewer.h"
 
 namespace bench {
 
 namespace {
-
-// Answers every message box with OK and hands each modal window to a
-// player; the settings live in memory.
-class HeadlessPlatform : public ui::Platform {
-public:
-    std::function<void(ui::Form&)> player;
-    int boxes = 0;
-
-    int MsgBox(const std::string&, int, const std::string&) override
-    {
-        ++boxes;
-        return ui::kAnswerOk;
-    }
-    std::optional<std::string> ShowOpen(const ui::FileDialogOptions&) override { return std::nullopt; }
-    std::optional<std::string> ShowSave(const ui::FileDialogOptions&) override { return std::nullopt; }
-    void RunModal(ui::Form& form) override
-    {
-        if (player) player(form);
-    }
-    std::string GetSetting(const std::string&, const std::string& section, const std::string& key,
-                           const std::string& defaultValue) override
-    {
-        auto it = settings_.find(section + "/" + key);
-        return it == settings_.end() ? defaultValue : it->second;
-    }
-    void SaveSetting(const std::string&, const std::string& section, const std::string& key,
-                     const std::string& value) override
-    {
-        settings_[section + "/" + key] = value;
-    }
-    bool MoveToTrash(const std::string&, std::string*) override { return false; }
-    bool StartProgram(const std::string&, const std::string&, std::string*) override { return false; }
-    void Help(const std::string&, int, int) override {}
-    void SetClipboardText(const std::string&) override {}
-    double ScreenWidthTwips() override { return 1024 * 15; }
-    double ScreenHeightTwips() override { return 768 * 15; }
-    void DoEvents() override {}
-    std::tm Now() override { return {}; }
-    void EndProgram() override {}
-
-private:
-    std::map<std::string, std::string> settings_;
-};
 
 void BM_UserReadHeadless(benchmark::State& state, const LogGenerator* generator)
 {
@@ -75,7 +30,7 @@ void BM_UserReadHeadless(benchmark::State& state, const LogGenerator* generator)
     WriteProgramFolder(folder);
     LogPath(*generator);
 
-    HeadlessPlatform platform;
+    QuietPlatform platform;
     // The offers of boards and IDs missing from the network's lists are
     // not part of the read.
     platform.SaveSetting("TOMAL97", "CFG", "Idl", "OFF");
@@ -96,7 +51,7 @@ void BM_UserReadHeadless(benchmark::State& state, const LogGenerator* generator)
     double total = 0;
     for (auto _ : state) {
         std::chrono::duration<double> spent{};
-        platform.player = [&](ui::Form& form) {
+        platform.play = [&](ui::Form& form) {
             auto& chooser = static_cast<logread::File_IO&>(form);
             chooser.File_Name.SetText(name);
             const Clock::time_point start = Clock::now();

@@ -38,11 +38,12 @@ public:
         progress.SetValue(1);
     }
 
-    void MainLine(const logread::MainLineRead& line) override
+    void MainLine(const LineFlow& lines) override
     {
-        if (line.nextPos < nextLook_) return;
-        nextLook_ = line.nextPos + kBytesPerLook;
-        pacer_.Reached(static_cast<int>(line.nextPos / scale_));
+        const std::int64_t nextPos = lines.NextPos();
+        if (nextPos < nextLook_) return;
+        nextLook_ = nextPos + kBytesPerLook;
+        pacer_.Reached(static_cast<int>(nextPos / scale_));
     }
     void AnnounceBoard(const std::string& item) override { boards.push_back(item); }
     // The read has stopped before the byte at pos: the bar shows it (and
@@ -89,6 +90,33 @@ std::string ResolveLogPath(const std::string& folder, const std::string& name)
 {
     if (name.starts_with("/") || folder.empty()) return name;
     return folder.ends_with("/") ? folder + name : folder + "/" + name;
+}
+
+void ListBrowsedFolder(app::Shared& g, const ui::DirListBox& folders, const ui::ComboBox& patterns,
+                       ui::FileListBox& files, ui::Label& folderLabel)
+{
+    files.SetPattern(patterns.Text());
+    g.gCurDir = folders.Path();
+    files.SetPath(g.gCurDir);
+    folderLabel.SetCaption(g.gCurDir);
+}
+
+void ListReadTitles(LogViewerPort& viewer, const app::Shared& g, int count, int first)
+{
+    std::vector<std::string> titles;
+    titles.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) titles.push_back(g.gMessages[static_cast<std::size_t>(i)].title);
+    viewer.AddTitles(std::move(titles));
+    viewer.SelectBoardOrderEntry(0);
+    viewer.SelectAccessOrderEntry(first);
+}
+
+void CloseEmptyRead(app::Application& app, LogViewerPort* viewer)
+{
+    if (viewer) viewer->Window().Unload();
+    app.main().NoLogState(true);
+    app.g.gLogLoaded = 0;
+    app.g.gCurDir = app.g.gSavedDir;
 }
 
 void MenusAfterRead(app::Application& app, bool search)
@@ -180,11 +208,7 @@ void File_IO::Combo1_Click()
 
 void File_IO::Dir_Name_Change()
 {
-    app::Shared& g = app_.g;
-    File_List.SetPattern(Combo1.Text());
-    g.gCurDir = Dir_Name.Path();
-    File_List.SetPath(g.gCurDir);
-    Label3.SetCaption(g.gCurDir);
+    ListBrowsedFolder(app_.g, Dir_Name, Combo1, File_List, Label3);
     File_Name.SetText("");
     RefillList();
 }
@@ -260,28 +284,15 @@ void File_IO::LOG_READ()
         g.gNewLogRead = 1;
     }
 
-    app::MDIForm1& mdi = app_.main();
     if (count == 0) {
         app_.MsgBox("読み込みメッセージ数【0件】です。", ui::kMbInformation, app::kGuidanceTitle);
-        if (viewer) viewer->Window().Unload();
-        mdi.NoLogState(true);
-        // No log is open: nothing may act as if one were, and the browsed
-        // folder goes back now, not when a viewer is closed.
-        g.gLogLoaded = 0;
-        g.gCurDir = g.gSavedDir;
+        CloseEmptyRead(app_, viewer);
     } else {
         const int first = UpdateLastReadPointer(app_, name, count);
-        if (viewer) {
-            std::vector<std::string> titles;
-            titles.reserve(static_cast<std::size_t>(count));
-            for (int i = 0; i < count; ++i) titles.push_back(g.gMessages[static_cast<std::size_t>(i)].title);
-            viewer->AddTitles(std::move(titles));
-            viewer->SelectBoardOrderEntry(0);
-            viewer->SelectAccessOrderEntry(first);
-        }
+        if (viewer) ListReadTitles(*viewer, g, count, first);
         MenusAfterRead(app_);
         SetMousePointer(ui::kPointerDefault);
-        mdi.StatusBar6.SetPanelText(5, "ｱｸｾｽ順");
+        app_.main().StatusBar6.SetPanelText(5, "ｱｸｾｽ順");
     }
 
     ProgressBar1.SetVisible(false);

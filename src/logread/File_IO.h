@@ -13,9 +13,12 @@
 
 namespace app {
 class Application;
+struct Shared;
 } // namespace app
 
 namespace logread {
+
+class LogViewerPort;
 
 // The log chooser: the logs of the browsed folder under a file pattern, the
 // last name first; OK or a double-click reads the chosen log into the
@@ -79,5 +82,19 @@ void ListLastFirst(const ui::FileListBox& files, ui::ListBox& list);
 // The path of a log name as typed: a name that is not a full path lies in
 // the browsed folder.
 std::string ResolveLogPath(const std::string& folder, const std::string& name);
+
+// The folder box moved: the file box lists its folder under the chosen
+// pattern, which becomes the browsed folder that the label shows.
+void ListBrowsedFolder(app::Shared& g, const ui::DirListBox& folders, const ui::ComboBox& patterns,
+                       ui::FileListBox& files, ui::Label& folderLabel);
+
+// The viewer lists the titles of the first count messages of the table,
+// its board order at the first entry and its access order at message first.
+void ListReadTitles(LogViewerPort& viewer, const app::Shared& g, int count, int first);
+
+// A read or search that found nothing: its viewer (if any) closes and the
+// main window shows no log. Nothing may act as if one were open, and the
+// browsed folder goes back now, not when a viewer is closed.
+void CloseEmptyRead(app::Application& app, LogViewerPort* viewer);
 
 } // namespace logread

@@ -105,11 +105,7 @@ void K_IO::Combo1_Click()
 
 void K_IO::Dir_Name_Change()
 {
-    app::Shared& g = app_.g;
-    File_List.SetPattern(Combo1.Text());
-    g.gCurDir = Dir_Name.Path();
-    File_List.SetPath(g.gCurDir);
-    Label3.SetCaption(g.gCurDir);
+    ListBrowsedFolder(app_.g, Dir_Name, Combo1, File_List, Label3);
     RefillList();
 }
 
@@ -215,30 +211,19 @@ void K_IO::LOG_FIND()
         app_.MsgBox("次のログファイルを読み込めませんでした。" + names, ui::kMbExclamation, app::kGuidanceTitle);
     }
 
-    app::MDIForm1& mdi = app_.main();
     if (result.count == 0) {
         SetMousePointer(ui::kPointerDefault);
         app_.MsgBox("検索文字列【 " + text + " 】は、見つかりませんでした。", ui::kMbInformation, app::kGuidanceTitle);
-        if (viewer) viewer->Window().Unload();
-        mdi.NoLogState(true);
-        // No log is open: the browsed folder goes back now, not when the
-        // viewer is closed.
-        g.gLogLoaded = 0;
-        g.gCurDir = g.gSavedDir;
+        CloseEmptyRead(app_, viewer);
     } else {
         if (viewer) {
-            std::vector<std::string> titles;
-            titles.reserve(g.gMessages.size());
-            for (const app::Message& message : g.gMessages) titles.push_back(message.title);
-            viewer->AddTitles(std::move(titles));
-            viewer->SelectBoardOrderEntry(0);
-            viewer->SelectAccessOrderEntry(0);
+            ListReadTitles(*viewer, g, g.MsgCount(), 0);
             if (auto* label = dynamic_cast<ui::Label*>(viewer->Window().FindControl("Label1")))
                 label->SetCaption("【 " + text + " 】");
         }
         MenusAfterRead(app_, true);
         SetMousePointer(ui::kPointerDefault);
-        mdi.StatusBar6.SetPanelText(5, "ｱｸｾｽ順");
+        app_.main().StatusBar6.SetPanelText(5, "ｱｸｾｽ順");
     }
 
     ProgressBar1.SetVisible(false);

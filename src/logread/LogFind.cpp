@@ -39,24 +39,30 @@ bool SearchText::FoundIn(std::string_view raw) const
     return false;
 }
 
-bool SearchSink::Holds(const MainLineRead& line)
+bool SearchSink::Holds(const LineFlow& lines)
 {
+    const std::string_view raw = lines.Current();
+    const std::int64_t pos = lines.CurrentPos();
     const auto m = static_cast<std::int64_t>(text_.size());
-    const std::int64_t end = line.pos + static_cast<std::int64_t>(line.raw.size());
-    if (!text_.Matchable() || m > end - line.pos) return false;
+    const std::int64_t end = pos + static_cast<std::int64_t>(raw.size());
+    // Most lines: the next place of the text, found already, starts on a
+    // later line.
+    if (hit_ >= pos && hit_ + m > end) return false;
+    if (!text_.Matchable() || m > end - pos) return false;
     if (m == 0) return true;
     // A place passed while nothing waited for a hit, or one not yet looked
     // for: search from this line on, through the bytes read after it.
     const auto searchFrom = [&](std::int64_t from) {
-        const std::size_t at = text_.Find(line.ahead, static_cast<std::size_t>(from - line.pos));
-        hit_ = at == std::string_view::npos ? -1 : line.pos + static_cast<std::int64_t>(at);
+        const std::string_view ahead = lines.Ahead();
+        const std::size_t at = text_.Find(ahead, static_cast<std::size_t>(from - pos));
+        hit_ = at == std::string_view::npos ? -1 : pos + static_cast<std::int64_t>(at);
         // A place that runs past the bytes read is not known yet.
-        if (hit_ < 0) searchedTo_ = line.pos + static_cast<std::int64_t>(line.ahead.size()) - m + 1;
+        if (hit_ < 0) searchedTo_ = pos + static_cast<std::int64_t>(ahead.size()) - m + 1;
     };
-    if ((hit_ >= 0 && hit_ < line.pos) || (hit_ < 0 && searchedTo_ <= end - m)) searchFrom(line.pos);
+    if ((hit_ >= 0 && hit_ < pos) || (hit_ < 0 && searchedTo_ <= end - m)) searchFrom(pos);
     std::size_t boundary = 0;
     while (hit_ >= 0 && hit_ + m <= end) {
-        if (SearchText::StartsCharacter(line.raw, static_cast<std::size_t>(hit_ - line.pos), boundary)) {
+        if (SearchText::StartsCharacter(raw, static_cast<std::size_t>(hit_ - pos), boundary)) {
             hit_ = -1;
             searchedTo_ = 0;
             return true;
@@ -66,23 +72,24 @@ bool SearchSink::Holds(const MainLineRead& line)
     return false;
 }
 
-void SearchSink::MainLine(const MainLineRead& line)
+void SearchSink::MainLine(const LineFlow& lines)
 {
-    if (pending_ && Holds(line)) {
+    if (pending_ && Holds(lines)) {
         g_.gMessages.push_back(std::move(waiting_));
         pending_ = false;
     }
     // Now and then let the screen catch up.
-    if (onProgress && line.nextPos - shown_ >= 256 * 1024) {
-        shown_ = line.nextPos;
-        onProgress(line.nextPos);
+    const std::int64_t nextPos = lines.NextPos();
+    if (onProgress && nextPos - shown_ >= 256 * 1024) {
+        shown_ = nextPos;
+        onProgress(nextPos);
     }
 }
 
 void SearchSink::Record(MessageRecord&& record)
 {
     if (Full()) return;
-    waiting_ = TableMessage(record);
+    waiting_ = TableMessage(std::move(record));
     waiting_.srcFile = g_.gCurLogPath;
     pending_ = true;
 }

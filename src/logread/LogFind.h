@@ -49,7 +49,7 @@ class SearchSink : public ParseSink {
 public:
     SearchSink(app::Shared& g, const SearchText& text) : g_(g), text_(text) { g_.gMessages.clear(); }
 
-    void MainLine(const MainLineRead& line) override;
+    void MainLine(const LineFlow& lines) override;
     void AnnounceBoard(const std::string&) override { pending_ = false; }
     void Record(MessageRecord&& record) override;
     bool Full() const override { return Count() >= kMaxMessages; }
@@ -69,7 +69,7 @@ public:
 private:
     // Whether the line holds the text. The bytes after it are searched at
     // once, so that the lines up to the next place of the text cost nothing.
-    bool Holds(const MainLineRead& line);
+    bool Holds(const LineFlow& lines);
 
     app::Shared& g_;
     const SearchText& text_;

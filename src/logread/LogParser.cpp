@@ -14,19 +14,19 @@ void LineFlow::KeepCurrent()
 
 bool LineFlow::NextMainLine()
 {
-    std::string_view raw;
-    if (!ReadRaw(raw, currentPos_)) return false;
-    current_ = raw;
+    // Straight into current_, which is then read a part at a time: the
+    // reader stores a line's view as two halves, and a copy of the whole
+    // view made right after (of a local, or into a struct for the sink)
+    // makes the processor wait for both stores, on every line.
+    if (!ReadRaw(current_, currentPos_)) return false;
     owned_ = false;
     return true;
 }
 
-MainLineRead LineFlow::MainRead() const
+std::string_view LineFlow::Ahead() const
 {
     const std::string_view rest = reader_.Buffered();
-    const std::string_view ahead(current_.data(),
-                                 static_cast<std::size_t>(rest.data() + rest.size() - current_.data()));
-    return {current_, currentPos_, NextPos(), ahead};
+    return {current_.data(), static_cast<std::size_t>(rest.data() + rest.size() - current_.data())};
 }
 
 void LineFlow::ReadCurrent()
@@ -64,18 +64,19 @@ void LineFlow::Skip()
     if (!ReadRaw(raw, offset)) exhausted_ = true;
 }
 
-app::Message TableMessage(const MessageRecord& record)
+app::Message TableMessage(MessageRecord&& record)
 {
     return app::Message{
-        record.pos, record.title, record.kind, record.boardName ? *record.boardName : std::string(), {}};
+        record.pos, std::move(record.title), record.kind, record.boardName ? *record.boardName : std::string(), {}};
 }
 
 void TableRecorder::Record(MessageRecord&& record)
 {
     if (Full()) return;
-    g_.gMessages.push_back(TableMessage(record));
-    ++count_;
+    // Before the record's title moves into the table.
     Recorded(record);
+    g_.gMessages.push_back(TableMessage(std::move(record)));
+    ++count_;
 }
 
 } // namespace logread

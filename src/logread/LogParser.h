@@ -61,20 +61,17 @@ struct MessageRecord {
     const std::string* boardName = nullptr; // long board name (hosts 6 and 7)
 };
 
-// A line the main loop reads.
-struct MainLineRead {
-    std::string_view raw;   // the line, without its line end
-    std::int64_t pos;       // the 1-based offset of its first byte
-    std::int64_t nextPos;   // the 1-based offset at which the next line starts
-    std::string_view ahead; // the line and the bytes of the log read after it so far
-};
+class LineFlow;
 
 // Where a parse puts what the blocks find.
 class ParseSink {
 public:
     virtual ~ParseSink() = default;
-    // Each line the main loop reads, before any phase sees it.
-    virtual void MainLine(const MainLineRead&) {}
+    // Each line the main loop reads, before any phase sees it: the line is
+    // lines.Current(), from lines.CurrentPos() to lines.NextPos(), and
+    // lines.Ahead() holds it and the bytes read after it. (The sink reads
+    // what it needs: see LineFlow::NextMainLine for why no copy is made.)
+    virtual void MainLine(const LineFlow& /*lines*/) {}
     // A board line announced by phase 1, as its board-list item.
     virtual void AnnounceBoard(const std::string& item) = 0;
     virtual void Record(MessageRecord&& record) = 0;
@@ -109,9 +106,9 @@ public:
     void Skip();
 
     std::string_view Current() const { return current_; }
-    // The line the main loop read last, and the bytes read after it so far;
+    // The line the main loop read last and the bytes read after it so far;
     // valid until the next read.
-    MainLineRead MainRead() const;
+    std::string_view Ahead() const;
     // The 1-based byte offset at which the current line starts.
     std::int64_t CurrentPos() const { return currentPos_; }
     // The 1-based byte offset at which the next line starts.
@@ -188,7 +185,7 @@ ParseEnd RunPhases(app::textfile::LineReader& reader, G& grammar, app::Shared& g
     ParseContext ctx(g, lines, sink);
     ctx.full_ = sink.Full();
     while (!ctx.full_ && lines.NextMainLine()) {
-        sink.MainLine(lines.MainRead());
+        sink.MainLine(lines);
         ctx.full_ = sink.Full();
         // One pass may record more than one message: the limit holds at
         // every record, so the phases stop as soon as the sink is full. A
@@ -222,8 +219,9 @@ inline ParseEnd ParseLog(app::textfile::LineReader& reader, HostGrammar& grammar
     return grammar.Parse(reader, g, sink);
 }
 
-// The message-table entry of a record (no source log: a read has one log).
-app::Message TableMessage(const MessageRecord& record);
+// The message-table entry of a record (no source log: a read has one log);
+// the record's title moves into it.
+app::Message TableMessage(MessageRecord&& record);
 
 // Records into the message table, which it empties first, as a log read
 // does, up to the limit; collects nothing else.
@@ -236,7 +234,7 @@ public:
     int Count() const { return count_; }
 
 protected:
-    // After each record, with the record as stored.
+    // With each record the table takes, just before it takes it.
     virtual void Recorded(const MessageRecord& /*record*/) {}
 
 private:

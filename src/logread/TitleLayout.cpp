@@ -77,8 +77,9 @@ std::string_view ByteScan(std::string_view raw, int from, char stop, int n)
 
 std::string CharScan(std::string_view raw, int from, char32_t stop, int n)
 {
-    // Only the characters from character `from` on are decoded.
-    const std::string text = app::DecodeField(raw.substr(ui::cp932::CharStart(raw, from > 1 ? from - 1 : 0)));
+    // Only the n characters from character `from` on are decoded.
+    const std::string_view rest = raw.substr(ui::cp932::CharStart(raw, from > 1 ? from - 1 : 0));
+    const std::string text = app::DecodeField(rest.substr(0, ui::cp932::CharStart(rest, n > 0 ? n : 0)));
     std::size_t i = 0;
     for (int taken = 0; taken < n && i < text.size(); ++taken) {
         std::size_t next = i;

@@ -205,6 +205,27 @@ private:
 
 unsigned char FoldAscii(unsigned char b, bool single) { return single && b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b; }
 
+// Writes the UTF-8 form of cp (one to four bytes) at out; returns its end.
+char* WriteUtf8(char* out, char32_t cp)
+{
+    if (cp < 0x80) {
+        *out++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        *out++ = static_cast<char>(0xC0 | cp >> 6);
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        *out++ = static_cast<char>(0xE0 | cp >> 12);
+        *out++ = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xF0 | cp >> 18);
+        *out++ = static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
 } // namespace
 
 char32_t NextCodePoint(std::string_view s, std::size_t& i)
@@ -257,20 +278,8 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i)
 
 void AppendUtf8(std::string& out, char32_t cp)
 {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        const char b[2] = {static_cast<char>(0xC0 | cp >> 6), static_cast<char>(0x80 | (cp & 0x3F))};
-        out.append(b, 2);
-    } else if (cp < 0x10000) {
-        const char b[3] = {static_cast<char>(0xE0 | cp >> 12), static_cast<char>(0x80 | (cp >> 6 & 0x3F)),
-                           static_cast<char>(0x80 | (cp & 0x3F))};
-        out.append(b, 3);
-    } else {
-        const char b[4] = {static_cast<char>(0xF0 | cp >> 18), static_cast<char>(0x80 | (cp >> 12 & 0x3F)),
-                           static_cast<char>(0x80 | (cp >> 6 & 0x3F)), static_cast<char>(0x80 | (cp & 0x3F))};
-        out.append(b, 4);
-    }
+    char bytes[4];
+    out.append(bytes, static_cast<std::size_t>(WriteUtf8(bytes, cp) - bytes));
 }
 
 int CharWidth(char32_t cp) { return WidthOf(Get(), cp); }
@@ -317,17 +326,25 @@ std::string Decode(std::string_view cp932)
     const std::size_t n = cp932.size();
     std::string out;
     out.reserve(n + n / 2);
-    std::size_t i = 0;
-    while (i < n) {
+    // The characters go to a small buffer, which is added to the text a
+    // piece at a time: a few stores per character instead of an append.
+    char piece[256];
+    char* const last = piece + sizeof piece - 4; // room for one more character up to here
+    char* o = piece;
+    for (std::size_t i = 0; i < n;) {
+        if (o > last) {
+            out.append(piece, static_cast<std::size_t>(o - piece));
+            o = piece;
+        }
         if (p[i] < 0x80) {
-            out.push_back(static_cast<char>(p[i]));
-            ++i;
+            *o++ = static_cast<char>(p[i++]);
             continue;
         }
         char32_t cp;
         i += DecodeAt(t, p, n, i, cp);
-        AppendUtf8(out, cp);
+        o = WriteUtf8(o, cp);
     }
+    out.append(piece, static_cast<std::size_t>(o - piece));
     return out;
 }
 

@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +33,7 @@
 #include "logread/LogParser.h"
 #include "network/File_Cfg.h"
 #include "network/HostTable.h"
+#include "support/QuietPlatform.h"
 #include "viewer/MessageViewer.h"
 
 using namespace logread;
@@ -43,72 +43,6 @@ using namespace viewer;
 namespace {
 
 constexpr const char* kLogName = "FUZZ.LOG";
-
-// Plays a user who reads the log named kLogName from the chooser, closes
-// every other modal window and answers each message box with OK, No or
-// Cancel, whichever it offers.
-class FuzzPlatform : public ui::Platform {
-public:
-    int MsgBox(const std::string&, int style, const std::string&) override
-    {
-        switch (style & 7) {
-        case ui::kMbYesNo: return ui::kAnswerNo;
-        case ui::kMbRetryCancel: return ui::kAnswerCancel;
-        default: return ui::kAnswerOk;
-        }
-    }
-    std::optional<std::string> ShowOpen(const ui::FileDialogOptions&) override { return std::nullopt; }
-    std::optional<std::string> ShowSave(const ui::FileDialogOptions&) override { return std::nullopt; }
-    void RunModal(ui::Form& form) override
-    {
-        if (form.Name() == "File_IO") {
-            auto& chooser = static_cast<File_IO&>(form);
-            chooser.File_Name.type(kLogName);
-            chooser.Command1.click();
-        }
-        if (form.Loaded() && form.Visible()) form.userClose();
-        if (form.Loaded() && form.Visible()) form.Unload();
-    }
-    std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
-                           const std::string& defaultValue) override
-    {
-        auto it = settings_.find(app + "/" + section + "/" + key);
-        return it == settings_.end() ? defaultValue : it->second;
-    }
-    void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
-                     const std::string& value) override
-    {
-        settings_[app + "/" + section + "/" + key] = value;
-    }
-    bool MoveToTrash(const std::string&, std::string* error) override
-    {
-        if (error) *error = "no trash here";
-        return false;
-    }
-    bool StartProgram(const std::string&, const std::string&, std::string* error) override
-    {
-        if (error) *error = "no programs here";
-        return false;
-    }
-    void Help(const std::string&, int, int) override {}
-    void SetClipboardText(const std::string&) override {}
-    double ScreenWidthTwips() override { return 800 * 15; }
-    double ScreenHeightTwips() override { return 600 * 15; }
-    void DoEvents() override {}
-    std::tm Now() override
-    {
-        std::tm t{};
-        t.tm_year = 97;
-        t.tm_mon = 4;
-        t.tm_mday = 18;
-        t.tm_hour = 21;
-        return t;
-    }
-    void EndProgram() override {}
-
-private:
-    std::map<std::string, std::string> settings_;
-};
 
 void WriteFile(const std::string& path, const uint8_t* data, std::size_t size)
 {
@@ -127,6 +61,13 @@ public:
     {
         std::filesystem::create_directories(folder_ + "prog/TMNETSET");
         std::filesystem::create_directories(LogDir());
+        // The user reads the log named kLogName from the chooser.
+        platform_.play = [](ui::Form& form) {
+            if (form.Name() != "File_IO") return;
+            auto& chooser = static_cast<File_IO&>(form);
+            chooser.File_Name.type(kLogName);
+            chooser.Command1.click();
+        };
         app_ = std::make_unique<app::Application>(platform_, folder_ + "prog");
         InstallSubsystems(*app_);
         app_->Start();
@@ -200,7 +141,7 @@ private:
     }
 
     std::string folder_;
-    FuzzPlatform platform_;
+    QuietPlatform platform_;
     std::unique_ptr<app::Application> app_;
 };
 

@@ -400,9 +400,9 @@ namespace {
 class LineByLineSink : public logread::ParseSink {
 public:
     explicit LineByLineSink(const logread::SearchText& text) : text_(text) {}
-    void MainLine(const logread::MainLineRead& line) override
+    void MainLine(const logread::LineFlow& lines) override
     {
-        if (pending_ && text_.FoundIn(line.raw)) {
+        if (pending_ && text_.FoundIn(lines.Current())) {
             titles.push_back(waiting_);
             pending_ = false;
         }

@@ -46,6 +46,13 @@ std::string Cp932Lines(const std::vector<std::string>& lines)
     return out;
 }
 
+std::string Repeat(const std::string& s, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
 AppFixture::AppFixture() = default;
 
 AppFixture::~AppFixture() = default;

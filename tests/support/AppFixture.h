@@ -26,6 +26,8 @@ void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);
 // CP932 CR LF bytes of UTF-8 lines.
 std::string Cp932Lines(const std::vector<std::string>& lines);
+// s written n times over.
+std::string Repeat(const std::string& s, int n);
 
 // An application over a temporary program folder and a scripted platform,
 // with every subsystem installed. Start() runs the program's start-up.

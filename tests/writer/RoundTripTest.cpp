@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "logread/HostLogHarness.h"
+#include "support/AppFixture.h"
 #include "writer/ArticleLines.h"
 #include "writer/ReplyLines.h"
 #include "writer/TitleDialogs.h"
@@ -15,13 +16,6 @@ namespace {
 using Lines = std::vector<std::string>;
 using app::HostType;
 using writer::ReplyForm;
-
-std::string Repeat(const std::string& s, int n)
-{
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
-}
 
 // The host's log of one message carrying title t.
 using LogOf = std::function<Lines(const std::string& t)>;

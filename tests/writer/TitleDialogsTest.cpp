@@ -10,13 +10,6 @@ using app::HostType;
 using writer::Form8;
 using writer::Form9;
 
-std::string Repeat(const std::string& s, int n)
-{
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
-}
-
 class TitleDialogsTest : public WriterFixture {
 protected:
     // Form8 over start; the player types each text in turn and presses OK
