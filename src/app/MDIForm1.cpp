@@ -283,6 +283,7 @@ void MDIForm1::File_Close_Click()
     MODE_SELECT[1].SetChecked(false);
     MODE_SELECT[2].SetChecked(false);
     c.MODE.PressButton(0);
+    StatusBar6.SetPanelText(5, "ｱｸｾｽ順");
     g.gTreeBuilt = 0;
 
     // NIFTY-Serve: no new article or mail until the network is activated

@@ -80,13 +80,13 @@ protected:
     }
     void SyncAll() override
     {
-        ApplyText();
         ApplyStyle();
+        ApplyText();
     }
     void OnChange(const ui::Change& change) override
     {
-        if (change.what == ui::What::Caption) ApplyText();
         if (change.what == ui::What::Other || change.what == ui::What::Color) ApplyStyle();
+        if (change.what == ui::What::Caption || change.what == ui::What::Other) ApplyText();
     }
 
 private:
@@ -97,12 +97,27 @@ private:
     {
         // The "&" of a label underlines the key that moves to its partner;
         // without a partner the label shows its text plainly.
+        QLabel* label = Widget();
         QString text = DisplayText(Model().Caption());
-        Widget()->setText(buddy_ ? text : WithoutMnemonic(text));
-        if (Model().AutoSize()) Widget()->adjustSize();
+        if (!buddy_) text = WithoutMnemonic(text);
+        // A line too long for a label one line high (a long folder path)
+        // would wrap out of sight: it is shortened in the middle instead,
+        // and its tip holds the whole line.
+        const int room = label->contentsRect().width() - 2 * label->margin();
+        const bool shorten = !buddy_ && !Model().AutoSize() && !text.contains(QLatin1Char('\n')) &&
+                             label->height() < 2 * label->fontMetrics().height() &&
+                             label->fontMetrics().horizontalAdvance(text) > room;
+        label->setWordWrap(!Model().AutoSize() && !shorten);
+        label->setText(shorten ? label->fontMetrics().elidedText(text, Qt::ElideMiddle, room) : text);
+        label->setToolTip(shorten ? text : QString());
+        if (Model().AutoSize()) label->adjustSize();
     }
 
-    void GeometryApplied() override { ApplyAlignment(); }
+    void GeometryApplied() override
+    {
+        ApplyAlignment();
+        ApplyText();
+    }
 
     // A box one line high (a path, a mask) holds its line in the middle of
     // its inner area, without a margin: the fixed heights of the windows
@@ -123,7 +138,6 @@ private:
     void ApplyStyle()
     {
         QLabel* label = Widget();
-        label->setWordWrap(!Model().AutoSize());
         const bool boxed = Model().BorderStyle() == 1;
         label->setFrameStyle(boxed ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
         ApplyAlignment();

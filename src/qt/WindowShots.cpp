@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -43,6 +45,7 @@
 #include "qt/QtText.h"
 #include "qt/Renderer.h"
 #include "ui/Cp932.h"
+#include "viewer/DisplayOrders.h"
 #include "viewer/MessageViewer.h"
 #include "writer/Form3.h"
 #include "writer/TitleDialogs.h"
@@ -114,10 +117,15 @@ void FillShotFolder(Application& app)
         std::vector<std::string> log{"\";FREE\""};
         for (int i = 1; i <= 12; ++i) {
             char info[96];
-            std::snprintf(info, sizeof info, "%05d  97/05/%02d 21:%02d:00 AAA%05d  ", i + (day - 18) * 12, day, i,
-                          i % 3 + 1);
-            log.push_back(network::hosts::BigModelDefaultHeaders()[i % 4 == 0 ? 1 : 0]);
-            log.push_back(info + std::string("通信ログの題名その") + std::to_string(i));
+            const int number = i + (day - 18) * 12;
+            std::snprintf(info, sizeof info, "%05d  97/05/%02d 21:%02d:00 AAA%05d  ", number, day, i, i % 3 + 1);
+            // Every fourth message is a response: the answered message's
+            // number stands before its title.
+            const bool response = i % 4 == 0;
+            char answered[16] = "";
+            if (response) std::snprintf(answered, sizeof answered, "  %05d ", number - 1);
+            log.push_back(network::hosts::BigModelDefaultHeaders()[response ? 1 : 0]);
+            log.push_back(info + std::string(answered) + "通信ログの題名その" + std::to_string(i));
             log.push_back("");
             for (int t = 0; t < 8; ++t)
                 log.push_back("本文の" + std::to_string(t + 1) +
@@ -176,6 +184,7 @@ void ReportOverlaps(const std::string& file, QWidget* window)
 
 void Shooter::Take(const Shot& shot)
 {
+    if (shot.file.empty()) return; // a step between pictures
     QWidget* window = shot.window ? shot.window() : nullptr;
     if (window) ReportOverlaps(shot.file, window);
     const QString path = folder_ + QStringLiteral("/") + ToQString(shot.file);
@@ -198,6 +207,157 @@ void Shooter::Run(std::size_t i)
         QTimer::singleShot(100, [this, i] { Run(i + 1); });
     });
     if (shots_[i].open) program_.View().Dispatch(shots_[i].open);
+}
+
+// The window of the loaded form name, or nullptr.
+std::function<QWidget*()> WindowOfForm(Program& program, const char* name)
+{
+    return [&program, name]() -> QWidget* {
+        ui::Form* form = program.App().LoadedForm(name);
+        return form ? program.View().WindowOf(*form) : nullptr;
+    };
+}
+
+// The modal window on top: a message box while one is asked.
+QWidget* TopModal() { return QApplication::activeModalWidget(); }
+
+// Answers the message box on top with button.
+void AnswerBox(QMessageBox::StandardButton button)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        if (QAbstractButton* b = box->button(button)) b->click();
+}
+
+// "ﾒｰﾙ" on the open viewer in display order `order`, on the last entry of
+// its list: the kind question (Yes), the title question (No), the recipient
+// dialog with the author preset, as it stands (OK), and the hand-over (Yes
+// adds the mail to the upload file, No puts it away).
+void AddMailReply(Shooter& shooter, Program& program, int order, const std::string& prefix, bool keep)
+{
+    Application& app = program.App();
+    shooter.Add({prefix + "-viewer.png",
+                 [&app, order] {
+                     app.main().MODE_SELECT[order].click();
+                     if (viewer::MessageViewer* viewer = viewer::OpenMessageViewer(app)) {
+                         ui::ComboBox& list = viewer->TitleList(order);
+                         list.select(list.ListCount() - 1);
+                     }
+                 },
+                 [&program]() -> QWidget* { return program.View().MainWindow(); }, nullptr});
+    shooter.Add({prefix + "-kind-question.png",
+                 [&app] {
+                     if (viewer::MessageViewer* viewer = viewer::OpenMessageViewer(app)) viewer->Command5.click();
+                 },
+                 TopModal, [] { AnswerBox(QMessageBox::Yes); }});
+    shooter.Add({prefix + "-title-question.png", nullptr, TopModal, [] { AnswerBox(QMessageBox::No); }});
+    shooter.Add({prefix + "-Form2.png", nullptr, WindowOfForm(program, "Form2"),
+                 [&app] { app.form<addressing::Form2>().Command1.click(); }});
+    shooter.Add({prefix + "-hand-over.png", nullptr, TopModal,
+                 [keep] { AnswerBox(keep ? QMessageBox::Yes : QMessageBox::No); }});
+}
+
+// The mail writer through the real commands: "ﾒｰﾙ" in the three display
+// orders of the log viewer, the mail it handed over in the checker, new
+// mail from the menu and from the toolbar, the offer of the IDs a read
+// brought, and "ﾒｰﾙ" in the three orders of the search results' viewer.
+void AddMailShots(Shooter& shooter, Program& program, int first)
+{
+    Application& app = program.App();
+    MDIForm1& mdi = app.main();
+    auto main = [&program]() -> QWidget* { return program.View().MainWindow(); };
+    auto name = [&first](const std::string& what) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%02d-", first++);
+        return number + what;
+    };
+    // The editor stands in for the user's: it starts and ends at once.
+    app.g.gEditorPath = "true";
+
+    shooter.Add({"", [&mdi] { mdi.File_Open.click(); }, nullptr,
+                 [&app] {
+                     File_IO& io = app.form<File_IO>();
+                     io.File_Name.type("970518.LOG");
+                     io.Command1.click();
+                 }});
+    AddMailReply(shooter, program, 0, name("mail-access"), false);
+    AddMailReply(shooter, program, 1, name("mail-board"), false);
+    AddMailReply(shooter, program, 2, name("mail-tree"), true);
+    // The checker on the upload file's last entry: the mail just handed over.
+    shooter.Add({name("mail-Form3.png"),
+                 [&app, &mdi] {
+                     mdi.CHK.click();
+                     writer::Form3& checker = app.form<writer::Form3>();
+                     while (checker.List1.ListIndex() + 1 < checker.List1.ListCount()) checker.Command4.click();
+                 },
+                 main, nullptr});
+    shooter.Add({name("mail-Form4.png"), nullptr, WindowOfForm(program, "Form4"), [&app] {
+                     app.unloadIfLoaded<addressing::Form4>();
+                     app.form<writer::Form3>().Command1.click();
+                 }});
+
+    // New mail, from the menu and from the toolbar: it is on with no log open.
+    shooter.Add({name("new-mail-log-closed.png"), [&mdi] { mdi.File_Close.click(); }, main, nullptr});
+    shooter.Add({name("new-mail-Form2.png"), [&mdi] { mdi.Mail_Id.click(); }, WindowOfForm(program, "Form2"),
+                 [&app] {
+                     addressing::Form2& dialog = app.form<addressing::Form2>();
+                     dialog.Text1.type("AAA00002");
+                     dialog.Text1.typeKey(U'\r');
+                 }});
+    shooter.Add({name("new-mail-Form2-chosen.png"), nullptr, WindowOfForm(program, "Form2"),
+                 [&app] { app.form<addressing::Form2>().Command1.click(); }});
+    shooter.Add({name("new-mail-Form9.png"), nullptr, WindowOfForm(program, "Form9"), [&app] {
+                     writer::Form9& dialog = app.form<writer::Form9>();
+                     dialog.Text1.type("新しいメール");
+                     dialog.Command1.click();
+                 }});
+    shooter.Add({name("new-mail-hand-over.png"), nullptr, TopModal, [] { AnswerBox(QMessageBox::No); }});
+    shooter.Add({name("new-mail-toolbar-Form2.png"), [&mdi] { mdi.Toolbar1.clickButton(mdi.Toolbar1.IndexOf("mail")); },
+                 WindowOfForm(program, "Form2"), [&app] { app.form<addressing::Form2>().Command2.click(); }});
+
+    // A read that brings IDs the ID list lacks, with the offer to add them.
+    shooter.Add({name("read-File_IO.png"),
+                 [&app, &mdi] {
+                     std::string logs = app.ProgramFolder();
+                     if (logs.back() != '/') logs += '/';
+                     std::vector<std::string> log{"\";FREE\""};
+                     for (int i = 4; i <= 5; ++i) {
+                         char info[96];
+                         std::snprintf(info, sizeof info, "%05d  97/05/20 22:%02d:00 AAA%05d  ", i, i, i);
+                         log.push_back(network::hosts::BigModelDefaultHeaders()[0]);
+                         log.push_back(info + std::string("はじめまして"));
+                         log.push_back("");
+                         log.push_back("よろしくお願いします。");
+                         log.push_back("\"END\"");
+                     }
+                     app::textfile::RewriteTextFile(logs + "logs/970520.LOG", log);
+                     app.g.gNet.autoIdList = 1;
+                     mdi.File_Open.click();
+                 },
+                 WindowOfForm(program, "File_IO"),
+                 [&app] {
+                     File_IO& io = app.form<File_IO>();
+                     io.File_Name.type("970520.LOG");
+                     io.Command1.click();
+                 }});
+    shooter.Add({name("read-missing-id-offer.png"), nullptr, TopModal, [] { AnswerBox(QMessageBox::Yes); }});
+    shooter.Add({name("read-ADD_ID.png"), nullptr, WindowOfForm(program, "ADD_ID"), [&app, &mdi] {
+                     app.unloadIfLoaded<addressing::ADD_ID>();
+                     app.g.gNet.autoIdList = 0;
+                     mdi.File_Close.click();
+                 }});
+
+    // The search results' viewer, and "ﾒｰﾙ" in its three orders.
+    shooter.Add({"", [&mdi] { mdi.FIND_MN.click(); }, nullptr,
+                 [&app] {
+                     logread::K_IO& search = app.form<logread::K_IO>();
+                     search.Command4.click();
+                     search.Text1.type("本文の3行目");
+                     search.Command1.click();
+                 }});
+    AddMailReply(shooter, program, 0, name("search-mail-access"), false);
+    AddMailReply(shooter, program, 1, name("search-mail-board"), false);
+    AddMailReply(shooter, program, 2, name("search-mail-tree"), false);
+    shooter.Add({name("search-mail-done.png"), nullptr, main, [&mdi] { mdi.File_Close.click(); }});
 }
 
 } // namespace
@@ -407,6 +567,7 @@ int ShootAllWindows(Program& program, const QString& folder)
                       app.unloadIfLoaded<app::IMAGESHOW>();
                       app.unloadIfLoaded<CFG_SET>();
                   }});
+    AddMailShots(*shooter, program, 38);
     shooter->Run(0);
     program.Exec();
     return shooter->Failures();

@@ -1,6 +1,7 @@
 // Mail replies from the viewer (ﾒｰﾙ): the worked entries of the hosts byte
 // for byte through the hand-over, in the three display orders of both
 // viewers, and what asks, refuses or stops a reply.
+#include <algorithm>
 #include <filesystem>
 
 #include "MailFixture.h"
@@ -243,5 +244,54 @@ TEST_F(MailReplyTest, SearchResultsViewerAnswersInItsOrders)
         ASSERT_GE(upload.size(), 5u);
         EXPECT_EQ(Lines(upload.begin(), upload.begin() + 5),
                   (Lines{"EM;TARO01;0", "はじめまして", "Y", "TARO01さん>", ">Message No   1 97/05/18 TARO01 たろう"}));
+    }
+}
+
+// In a reply the preset author counts towards the host's limit: KTBBS
+// takes 15 typed IDs beside it, NIFTY-Serve 9; the next is refused.
+TEST_F(MailReplyTest, PresetAuthorCountsTowardsTheRecipientLimit)
+{
+    struct Case {
+        HostType host;
+        Lines log;
+        int message;
+        std::size_t limit;
+        std::string refusal;
+    };
+    const std::vector<Case> cases = {
+        {HostType::Ktbbs, KtbbsBoardLog(), 1, 16, "同報メールは、最大１６人までです。(KTBBSの仕様)"},
+        {HostType::Nifty, NiftyMail("GAA00001", "ご案内"), 0, 10,
+         "同報メールは、最大１０人までです。(NIFTY-Serveの仕様)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.host));
+        viewer::Form1& viewer = Read(c.host, c.log, c.message);
+        platform.messages.clear();
+        std::vector<std::string> typed;
+        for (std::size_t i = 1; i <= c.limit; ++i) typed.push_back("GBB000" + std::to_string(10 + i));
+        std::vector<std::string> preset;
+        std::vector<std::string> box;
+        platform.OnModal("Form2", [&](ui::Form& f) {
+            auto& dialog = static_cast<addressing::Form2&>(f);
+            for (int i = 0; i < dialog.List1.ListCount(); ++i) preset.push_back(dialog.List1.List(i));
+            for (const std::string& id : typed) {
+                dialog.Text1.type(id);
+                dialog.Text1.typeKey(U'\r');
+            }
+            for (int i = 0; i < dialog.List1.ListCount(); ++i) box.push_back(dialog.List1.List(i));
+            dialog.Command2.click();
+        });
+        if (c.host == HostType::Ktbbs) platform.Answer(ui::kAnswerYes); // the board message's kind question
+        KeepTitle();
+        platform.Answer(ui::kAnswerOk);
+        viewer.Command5.click();
+        ASSERT_EQ(preset.size(), 1u);
+        ASSERT_EQ(box.size(), c.limit);
+        // The box is sorted: the preset stands in it, the last typed ID does not.
+        EXPECT_NE(std::find(box.begin(), box.end(), preset.front()), box.end());
+        EXPECT_EQ(std::find(box.begin(), box.end(), typed.back()), box.end());
+        EXPECT_EQ(platform.Prompts().back(), c.refusal);
+        EXPECT_FALSE(app::textfile::FileExists(ComposePath()));
+        app->main().File_Close.click();
     }
 }

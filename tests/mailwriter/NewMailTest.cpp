@@ -216,3 +216,41 @@ TEST_F(NewMailTest, RecipientLimitsPerHost)
     EXPECT_EQ(platform.Prompts().at(2), "【RTBBS】は、【同報メール】機能がありません。");
     EXPECT_EQ(UploadLines().front(), "ME|TARO01");
 }
+
+// A host that takes one recipient refuses a second typed ID in a new mail,
+// with its own reason; the box keeps the first.
+TEST_F(NewMailTest, SingleRecipientHostsRefuseASecondId)
+{
+    struct Case {
+        HostType host;
+        int groupMail;
+        std::string refusal;
+    };
+    const std::vector<Case> cases = {
+        {HostType::BigModel, 0,
+         "【同報メール】機能がないネットのときは、複数ＩＤを宛先にすることはできません。【対象ネットワークの設定】を確"
+         "認してください。"},
+        {HostType::Rtbbs, 1, "【RTBBS】は、【同報メール】機能がありません。"},
+        {HostType::Mash, 1, "現バージョンにおいて【MASH】での、【同報メール】機能は制限しています。"},
+        {HostType::ErikaK, 1, "現バージョンにおいて【絵理香Ｋ版】での、【同報メール】機能は制限しています。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.host));
+        Activate(c.host, c.groupMail);
+        platform.messages.clear();
+        std::vector<std::string> box;
+        platform.OnModal("Form2", [&box](ui::Form& f) {
+            auto& dialog = static_cast<addressing::Form2&>(f);
+            for (const char* id : {"FIRST01", "SECOND02"}) {
+                dialog.Text1.type(id);
+                dialog.Text1.typeKey(U'\r');
+            }
+            for (int i = 0; i < dialog.List1.ListCount(); ++i) box.push_back(dialog.List1.List(i));
+            dialog.Command2.click();
+        });
+        platform.Answer(ui::kAnswerOk);
+        app->main().Mail_Id.click();
+        EXPECT_EQ(box, std::vector<std::string>{"FIRST01"});
+        EXPECT_EQ(platform.Prompts(), std::vector<std::string>{c.refusal});
+    }
+}

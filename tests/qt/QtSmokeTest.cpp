@@ -321,6 +321,12 @@ void PlayTheRoad(qtui::Program& program, const QString& picture)
             auto* label = modal->findChild<QLabel*>(QString::fromLatin1(caption));
             EXPECT_TRUE(label && label->buddy() && label->buddy()->objectName() == QString::fromLatin1(box)) << caption;
         }
+        // The folder, longer than its one-line label, shows shortened and
+        // whole in the label's tip, instead of wrapping out of sight.
+        auto* folder = modal->findChild<QLabel*>(QStringLiteral("Label3"));
+        EXPECT_TRUE(folder && folder->toolTip().endsWith(QStringLiteral("/logs")) && !folder->wordWrap() &&
+                    folder->fontMetrics().horizontalAdvance(folder->text()) <= folder->contentsRect().width())
+            << (folder ? folder->text().toStdString() : std::string());
         DoubleClickRow(files, 0);
         return true;
     });
@@ -387,7 +393,7 @@ TEST(QtProgram, ActivatesANetworkReadsALogAndBrowsesIt)
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
     const std::string data = qtui::FromQString(temp.path()) + "/data/TOMAL97/";
-    const std::string logs = qtui::FromQString(temp.path()) + "/logs/";
+    const std::string logs = qtui::FromQString(temp.path()) + "/the-folder-where-the-terminal-keeps-its-logs/logs/";
     ASSERT_TRUE(WriteBigNet(data, logs));
     std::vector<std::string> log{"\";FREE\""};
     for (const auto& part : {BigModelMessage(0, "00001", "SYSOP001", "初めての書き込み", {"こんにちは"}),

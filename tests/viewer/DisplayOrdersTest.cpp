@@ -196,10 +196,12 @@ TEST_F(DisplayOrdersTest, SwitchingKeepsEachListsSelectionAndText)
     EXPECT_EQ(viewer.Combo3.ListIndex(), 11);
     EXPECT_FALSE(viewer.Command4.Enabled());
 
-    // Closing forgets the tree: the next log builds its own.
+    // Closing forgets the tree: the next log builds its own; the status bar
+    // names the order the next log opens in.
     Mdi().File_Close.click();
     EXPECT_EQ(app->g.gTreeBuilt, 0);
     EXPECT_EQ(app->g.gViewMode, 0);
+    EXPECT_EQ(Panel(5), "ｱｸｾｽ順");
     Form1& again = Read({"0001: FREE     フリー", "Message No   1 97/05/18 TARO01 たろう", "日付: 97/05/18 21:30",
                          "題名: ひとつ", std::string(40, '-'), "本文"});
     Mdi().MODE_SELECT[2].click();
