@@ -349,8 +349,19 @@ protected:
     }
     void SyncAll() override
     {
-        Widget()->setRange(Model().Min(), Model().Max() < Model().Min() ? Model().Min() : Model().Max());
-        Widget()->setValue(std::clamp(Model().Value(), Widget()->minimum(), Widget()->maximum()));
+        QProgressBar* bar = Widget();
+        const int min = Model().Min();
+        const int max = Model().Max() < min ? min : Model().Max();
+        const int value = std::clamp(Model().Value(), min, max);
+        if (bar->minimum() == min && bar->maximum() == max && bar->value() == value) return;
+        // The bar shows the change when the window next repaints (as the
+        // event loop or a long work's pause for events runs), rather than
+        // painting at once at every step.
+        const bool updates = bar->updatesEnabled();
+        if (updates) bar->setUpdatesEnabled(false);
+        bar->setRange(min, max);
+        bar->setValue(value);
+        if (updates) bar->setUpdatesEnabled(true);
     }
     void OnChange(const ui::Change& change) override
     {

@@ -52,19 +52,54 @@ void ListControl::AddItem(const std::string& text, int index)
 
 namespace {
 
+// A run of items this long or longer that share their collation prefix is
+// put in order by whole collation keys, each made once, rather than by
+// collating texts pair by pair.
+constexpr std::size_t kKeyedRun = 16;
+
+struct Slot {
+    std::uint64_t prefix;
+    std::size_t position;
+};
+
+// Puts a run of slots in the order of their texts, equal texts in the order
+// given.
+void SortRun(std::vector<Slot>::iterator begin, std::vector<Slot>::iterator end, const std::vector<std::string>& texts)
+{
+    const std::size_t n = static_cast<std::size_t>(end - begin);
+    if (n < kKeyedRun) {
+        std::stable_sort(begin, end, [&texts](const Slot& a, const Slot& b) {
+            return cp932::Collate(texts[a.position], texts[b.position]) < 0;
+        });
+        return;
+    }
+    // The keys of the run end to end, each one's end at ends[i].
+    std::string keys;
+    std::vector<std::size_t> ends(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        cp932::AppendCollationKey(keys, texts[begin[static_cast<std::ptrdiff_t>(i)].position]);
+        ends[i] = keys.size();
+    }
+    auto key = [&](std::size_t i) {
+        const std::size_t from = i == 0 ? 0 : ends[i - 1];
+        return std::string_view(keys).substr(from, ends[i] - from);
+    };
+    std::vector<std::size_t> order(n);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+    std::vector<Slot> sorted(n);
+    for (std::size_t i = 0; i < n; ++i) sorted[i] = begin[static_cast<std::ptrdiff_t>(order[i])];
+    std::copy(sorted.begin(), sorted.end(), begin);
+}
+
 // Sorts positions by their collation prefixes, equal prefixes in the order
 // given, a byte at a time from the last (a stable radix sort); runs that
-// share a prefix are then put in order by tied, which compares whole texts.
-template <class Tied>
+// share a prefix are then put in order by their whole texts.
 void SortByPrefix(std::vector<std::size_t>::iterator begin, std::vector<std::size_t>::iterator end,
-                  const std::vector<std::uint64_t>& prefixes, const Tied& tied)
+                  const std::vector<std::uint64_t>& prefixes, const std::vector<std::string>& texts)
 {
     const std::size_t n = static_cast<std::size_t>(end - begin);
     if (n < 2) return;
-    struct Slot {
-        std::uint64_t prefix;
-        std::size_t position;
-    };
     std::vector<Slot> slots(n);
     // The counts of every byte of the prefixes, all eight in one pass.
     std::vector<std::size_t> counts(8 * 257, 0);
@@ -88,9 +123,8 @@ void SortByPrefix(std::vector<std::size_t>::iterator begin, std::vector<std::siz
         std::size_t to = from + 1;
         while (to < n && slots[to].prefix == slots[from].prefix) ++to;
         if (to - from > 1)
-            std::stable_sort(slots.begin() + static_cast<std::ptrdiff_t>(from),
-                             slots.begin() + static_cast<std::ptrdiff_t>(to),
-                             [&tied](const Slot& a, const Slot& b) { return tied(a.position, b.position); });
+            SortRun(slots.begin() + static_cast<std::ptrdiff_t>(from), slots.begin() + static_cast<std::ptrdiff_t>(to),
+                    texts);
         from = to;
     }
     for (std::size_t i = 0; i < n; ++i) begin[static_cast<std::ptrdiff_t>(i)] = slots[i].position;
@@ -105,16 +139,15 @@ std::vector<std::size_t> ListControl::SortedOrder(std::size_t first) const
     const std::size_t count = items_.size();
     std::vector<std::uint64_t> prefixes(count);
     for (std::size_t i = 0; i < count; ++i) prefixes[i] = cp932::CollationPrefix(items_[i]);
-    auto tied = [this](std::size_t a, std::size_t b) { return cp932::Collate(items_[a], items_[b]) < 0; };
     auto before = [&](std::size_t a, std::size_t b) {
-        return prefixes[a] != prefixes[b] ? prefixes[a] < prefixes[b] : tied(a, b);
+        return prefixes[a] != prefixes[b] ? prefixes[a] < prefixes[b] : cp932::Collate(items_[a], items_[b]) < 0;
     };
     std::vector<std::size_t> order(count);
     std::iota(order.begin(), order.end(), std::size_t{0});
     // The items there were keep their places among themselves; an added
     // item goes after every equal item before it, as AddItem puts it.
     const auto added = order.begin() + static_cast<std::ptrdiff_t>(first);
-    SortByPrefix(added, order.end(), prefixes, tied);
+    SortByPrefix(added, order.end(), prefixes, items_);
     if (first == 0) return order;
     std::vector<std::size_t> merged(count);
     std::merge(order.begin(), added, added, order.end(), merged.begin(), before);

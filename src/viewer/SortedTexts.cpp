@@ -10,6 +10,7 @@ namespace viewer {
 
 void SortedTexts::Add(const std::string& text)
 {
+    if (!pending_.empty()) Settle();
     auto at = std::upper_bound(items_.begin(), items_.end(), text,
                                [](const std::string& a, const std::string& b) { return ui::cp932::Collate(a, b) < 0; });
     items_.insert(at, text);
@@ -17,7 +18,17 @@ void SortedTexts::Add(const std::string& text)
 
 void SortedTexts::AddAll(std::vector<std::string> texts)
 {
-    std::move(texts.begin(), texts.end(), std::back_inserter(items_));
+    if (pending_.empty()) {
+        pending_ = std::move(texts);
+        return;
+    }
+    std::move(texts.begin(), texts.end(), std::back_inserter(pending_));
+}
+
+void SortedTexts::Settle() const
+{
+    std::move(pending_.begin(), pending_.end(), std::back_inserter(items_));
+    pending_.clear();
     // One collation key per text; a stable sort keeps equal texts in their
     // order of arrival, the earlier ones first.
     std::vector<std::pair<std::string, std::size_t>> keys;

@@ -100,7 +100,7 @@ TEST_F(ControlsTest, SortedListKeepsCp932OrderWithEqualItemsTogether)
 std::vector<std::string> TrickyItems()
 {
     namespace cp = ui::cp932;
-    return {
+    std::vector<std::string> items = {
         "abc",
         "ABC",
         "aBc",
@@ -137,6 +137,14 @@ std::vector<std::string> TrickyItems()
         cp::Decode("\x83\x41\x83\x41\x83\x41\x83\x41") + "b",
         cp::Decode("\x83\x41\x83\x41\x83\x41\x83\x41") + "B",
     };
+    // Many texts that agree in their first eight bytes, as the titles of one
+    // board do: too many to collate pair by pair.
+    for (const std::string& tail :
+         {std::string("b"), std::string("B"), std::string(), std::string("b"), std::string("a\0b", 3), std::string("A"),
+          cp::Decode("\x83\x41"), cp::Decode("\x83\x61"), cp::Decode("\xB1"), std::string("\u00A6"), std::string("?"),
+          std::string("bb"), std::string("ba"), std::string("Ba"), cp::Decode("\x83\x40"), std::string(" ")})
+        for (const char* board : {"[BOARD1]", "[board1] "}) items.push_back(board + tail);
+    return items;
 }
 
 TEST_F(ControlsTest, SortedListFilledInOneStepMatchesItemByItem)
