@@ -295,19 +295,6 @@ private:
     std::vector<std::string> texts_;
 };
 
-// A drop-down list whose popup is made when it first opens, not with the
-// list: most lists are never opened. The popup's rows are of one height, so
-// that it need not measure each of thousands.
-class LazyPopupCombo : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-    void showPopup() override
-    {
-        if (auto* popup = qobject_cast<QListView*>(view())) popup->setUniformItemSizes(true);
-        QComboBox::showPopup();
-    }
-};
-
 class ComboView : public ControlView {
 public:
     using ControlView::ControlView;
@@ -316,11 +303,14 @@ public:
 protected:
     QWidget* MakeWidget(QWidget* parent) override
     {
-        auto* combo = new LazyPopupCombo(parent);
+        auto* combo = new QComboBox(parent);
         items_ = new ComboItems(combo);
         combo->setModel(items_);
         combo->setMaxVisibleItems(20);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        // The rows of a list are of one height: the popup need not measure
+        // each of thousands.
+        if (auto* popup = qobject_cast<QListView*>(combo->view())) popup->setUniformItemSizes(true);
         if (Editable()) {
             combo->setEditable(true);
             combo->setCompleter(nullptr);
