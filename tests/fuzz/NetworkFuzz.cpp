@@ -368,8 +368,10 @@ private:
         Require(written == app::PadRight("FUZZ.LOG", logread::kPointerNameBytes) + "100\r\n", "the pointer written");
         Require(logread::UpdateLastReadPointer(*app_, "FUZZ.LOG", 100) == 99, "a read of nothing new shows the last");
 
-        // The same log read again with more messages starts at the first new one.
-        if (!holdsOne) return;
+        // The same log read again with more messages starts at the first new
+        // one (a name with a lone byte may pair it with the next once
+        // written, and name another log).
+        if (!holdsOne || HasLoneByte(heldName)) return;
         WriteBytes(g.gPotPath, bytes);
         const int again = logread::UpdateLastReadPointer(*app_, heldName, 32767);
         Require(g.gPrevLogName == heldName, "the pointer's name reads the same");
