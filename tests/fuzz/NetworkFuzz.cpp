@@ -93,6 +93,29 @@ std::vector<std::string> Items(const ui::ListControl& list)
     return items;
 }
 
+// The text of bytes that are UTF-8 holding more than ASCII (what an editor
+// saved in UTF-8), without a byte-order mark and with every line ended by
+// CR LF; nothing for any other bytes.
+std::optional<std::string> Utf8Text(std::string_view bytes)
+{
+    bool wide = false;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t at = i;
+        const char32_t cp = ui::cp932::NextCodePoint(bytes, i);
+        if (cp == 0xFFFD && bytes.substr(at, 3) != "\xEF\xBF\xBD") return std::nullopt;
+        wide = wide || cp >= 0x80;
+    }
+    if (!wide) return std::nullopt;
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+        text += bytes[i] == '\r' || bytes[i] == '\n' ? std::string("\r\n") : std::string(1, bytes[i]);
+    }
+    if (!text.ends_with("\r\n")) text += "\r\n";
+    return text;
+}
+
 // A quiet user who answers Yes to the hand-over's question once, and
 // remembers every message.
 class HandOverPlatform : public QuietPlatform {
@@ -398,6 +421,9 @@ private:
                 if ((*form)[i] == '\n') Require(i > 0 && (*form)[i - 1] == '\r', "LF only after CR");
                 if ((*form)[i] == '\r') Require(i + 1 < form->size() && (*form)[i + 1] == '\n', "CR only before LF");
             }
+            // An editor's UTF-8 goes over as the same characters.
+            if (const std::optional<std::string> text = Utf8Text(bytes))
+                Require(ui::cp932::Decode(*form) == *text, "a UTF-8 composition keeps its characters");
         }
 
         platform_.prompts.clear();
