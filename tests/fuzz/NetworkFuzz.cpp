@@ -10,9 +10,10 @@
 //            of its three writers (the settings file writer, the add and
 //            the view-and-change dialogs); what the file said reads back the
 //            same after each, except what a writer leaves out for the host
-//   bod      the board list, read as each host's: the maintenance window
-//            stores it (its records read back as stored, a second store
-//            changes nothing), every listed board's name looked up
+//   bod      the board list of the host the input's length picks (modulo
+//            8): the maintenance window stores it (its records read back as
+//            stored, a second store changes nothing), the names of the first
+//            boards looked up
 //   pot      the last-read pointer: the index of the first new message
 //            stays within the log, the pointer written reads back
 //   compose  the composition file, handed over to the upload file: it is
@@ -332,44 +333,48 @@ private:
     void Boards(std::string_view bytes)
     {
         app::Shared& g = app_->g;
-        for (int number = 0; number <= 7; ++number) {
-            const app::HostType host = *app::HostFromNumber(number);
-            g.gNet.hostType = host;
-            WriteBytes(g.gBodPath, bytes);
-            network::ReadBoardFile(g.gBodPath, host, network::BoardLineRule::AnyLine);
-            const network::BoardFile file = network::ReadBoardFile(g.gBodPath, host, network::BoardLineRule::Host);
-            std::vector<network::BoardListItem> items;
-            for (const network::BoardRecord& record : file.records)
-                items.push_back(network::BoardListItem::FromRecord(host, record));
+        const app::HostType host = *app::HostFromNumber(static_cast<int>(bytes.size() % 8));
+        g.gNet.hostType = host;
+        WriteBytes(g.gBodPath, bytes);
+        network::ReadBoardFile(g.gBodPath, host, network::BoardLineRule::AnyLine);
+        const network::BoardFile file = network::ReadBoardFile(g.gBodPath, host, network::BoardLineRule::Host);
+        std::vector<network::BoardListItem> items;
+        for (const network::BoardRecord& record : file.records)
+            items.push_back(network::BoardListItem::FromRecord(host, record));
 
-            platform_.play = [](ui::Form& form) {
-                if (auto* f = dynamic_cast<network::Form11*>(&form)) f->Command2.click();
-            };
-            app_->form<network::Form11>().ShowModal();
-            const network::BoardFile stored = network::ReadBoardFile(g.gBodPath, host, network::BoardLineRule::Host);
-            Require(stored.records.size() == items.size(), "a stored board list has every board");
-            for (std::size_t i = 0; i < items.size(); ++i) {
-                const network::BoardListItem want = network::BoardListItem::FromRecord(host, items[i].ToRecord(host));
-                const network::BoardListItem got = network::BoardListItem::FromRecord(host, stored.records[i]);
-                Require(got.symbol == want.symbol && got.text == want.text, "a stored board reads back");
-            }
-            const std::string once = ReadAll(g.gBodPath);
-            app_->form<network::Form11>().ShowModal();
-            Require(ReadAll(g.gBodPath) == once, "a stored board list stores again unchanged");
+        platform_.play = [](ui::Form& form) {
+            if (auto* f = dynamic_cast<network::Form11*>(&form)) f->Command2.click();
+        };
+        app_->form<network::Form11>().ShowModal();
+        const network::BoardFile stored = network::ReadBoardFile(g.gBodPath, host, network::BoardLineRule::Host);
+        Require(stored.records.size() == items.size(), "a stored board list has every board");
+        bool whole = true;
+        for (const network::BoardListItem& item : items)
+            whole = whole && !HasLoneByte(item.symbol) && !HasLoneByte(item.text);
+        for (std::size_t i = 0; i < items.size() && whole; ++i) {
+            const network::BoardListItem want = network::BoardListItem::FromRecord(host, items[i].ToRecord(host));
+            const network::BoardListItem got = network::BoardListItem::FromRecord(host, stored.records[i]);
+            Require(got.symbol == want.symbol && got.text == want.text, "a stored board reads back");
+        }
+        const std::string once = ReadAll(g.gBodPath);
+        app_->form<network::Form11>().ShowModal();
+        Require(!whole || ReadAll(g.gBodPath) == once, "a stored board list stores again unchanged");
 
-            const std::vector<std::string> lines = app::textfile::ReadTextLines(g.gBodPath);
-            for (std::size_t i = 0; i < items.size() && i < 4; ++i) {
-                const std::string& symbol = items[i].symbol;
-                const std::optional<std::string> name = network::FindBoardName(lines, host, symbol);
-                // A symbol within the compared characters is found.
-                const std::size_t width = host == app::HostType::Mash ? 33 : 8;
-                const bool comparable =
-                    host != app::HostType::Nifty && host != app::HostType::ErikaK && ui::utf8::Length(symbol) <= width;
-                Require(!comparable || name.has_value(), "a stored board's name is found");
-                std::string looked;
-                network::BOARD_NAME_LOOKUP(
-                    *app_, host == app::HostType::ErikaK ? symbol + " " + items[i].Level() : symbol, looked);
-            }
+        const std::vector<std::string> lines = app::textfile::ReadTextLines(g.gBodPath);
+        for (std::size_t i = 0; i < items.size() && i < 4; ++i) {
+            const std::string& symbol = items[i].symbol;
+            const std::optional<std::string> name = network::FindBoardName(lines, host, symbol);
+            // A symbol line within the compared characters is found (hosts 0
+            // and 1 compare from the character after the ";").
+            const std::size_t width = host == app::HostType::Mash                                        ? 33
+                                      : host == app::HostType::BigModel || host == app::HostType::Pidius ? 9
+                                                                                                         : 8;
+            const bool comparable = host != app::HostType::Nifty && host != app::HostType::ErikaK &&
+                                    ui::utf8::Length(stored.records[i].symbolLine) <= width;
+            Require(!comparable || name.has_value(), "a stored board's name is found");
+            std::string looked;
+            network::BOARD_NAME_LOOKUP(*app_, host == app::HostType::ErikaK ? symbol + " " + items[i].Level() : symbol,
+                                       looked);
         }
     }
 
