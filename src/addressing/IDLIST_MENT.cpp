@@ -27,13 +27,14 @@ void IDLIST_MENT::Form_Load()
 {
     IdRowEditor::Form_Load();
     SetMousePointer(ui::kPointerHourglass);
-    network::IdListRows file = network::ReadIdListRows(app_.g.gIdlPath);
-    AddRows(std::move(file.rows));
+    network::IdListShownRows file = network::ReadIdListShownRows(app_.g.gIdlPath);
+    const std::string error = file.error;
+    AddShownRows(std::move(file));
     SetMousePointer(ui::kPointerDefault);
-    if (file.error.empty()) return;
+    if (error.empty()) return;
     // Storing what could be read would lose the rest of the file.
     Command3.SetEnabled(false);
-    app_.MsgBox(network::kIdFileUnreadable + file.error, ui::kMbStop, app::kGuidanceTitle);
+    app_.MsgBox(network::kIdFileUnreadable + error, ui::kMbStop, app::kGuidanceTitle);
 }
 
 void IDLIST_MENT::ShowListButtons(bool on)

@@ -1,5 +1,7 @@
 #include "addressing/IdRowEditor.h"
 
+#include <iterator>
+
 #include "app/Application.h"
 #include "app/Sjis.h"
 
@@ -63,13 +65,23 @@ void IdRowEditor::AddRows(std::vector<network::IdListRow> rows)
     std::vector<std::int64_t> keys;
     texts.reserve(rows.size());
     keys.reserve(rows.size());
-    rows_.reserve(rows_.size() + rows.size());
-    for (network::IdListRow& row : rows) {
+    for (const network::IdListRow& row : rows) {
         texts.push_back(row.Row());
-        rows_.push_back(std::move(row));
-        keys.push_back(static_cast<std::int64_t>(rows_.size()));
+        keys.push_back(static_cast<std::int64_t>(rows_.size() + keys.size() + 1));
     }
-    List1.AddItems(std::move(texts), keys);
+    if (rows_.empty()) rows_ = std::move(rows);
+    else rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    List1.AddItems(std::move(texts), std::move(keys));
+}
+
+void IdRowEditor::AddShownRows(network::IdListShownRows rows)
+{
+    std::vector<std::int64_t> keys(rows.texts.size(), 0);
+    for (auto& [index, row] : rows.kept) {
+        rows_.push_back(std::move(row));
+        keys[index] = static_cast<std::int64_t>(rows_.size());
+    }
+    List1.AddItems(std::move(rows.texts), std::move(keys));
 }
 
 network::IdListRow IdRowEditor::Row(int index) const

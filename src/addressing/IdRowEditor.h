@@ -41,6 +41,9 @@ public:
     // Adds rows; the list puts them in order.
     void AddRows(std::vector<network::IdListRow> rows);
     void AddRow(const network::IdListRow& row) { AddRows({row}); }
+    // Adds rows as read by network::ReadIdListShownRows: a row that is
+    // shown whole is read back from its text when asked for.
+    void AddShownRows(network::IdListShownRows rows);
     network::IdListRow Row(int index) const;
     std::vector<network::IdListRow> Rows() const;
 

@@ -1,5 +1,8 @@
 #include "network/IdList.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "app/Application.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
@@ -18,20 +21,40 @@ std::size_t FieldEnd(std::string_view line)
     return blank == std::string_view::npos ? line.size() : blank;
 }
 
+// Room for the lines of a file of size bytes: a line of an ID list holds an
+// ID, a blank, a handle of a few characters and its end, rarely fewer than
+// 16 bytes; a file of shorter lines grows the room once or twice.
+std::size_t LinesGuess(std::int64_t size)
+{
+    constexpr std::int64_t kTypicalLine = 16;
+    constexpr std::int64_t kMostReserved = 1 << 20;
+    return static_cast<std::size_t>(std::clamp<std::int64_t>(size / kTypicalLine, 0, kMostReserved));
+}
+
 // Hands each raw line of the file to take until it returns false; whether
-// the file is there, and why it could not be read ("" when it could).
-template <class Take>
-std::string WalkLines(const std::string& path, bool& exists, Take take)
+// the file is there, and why it could not be read ("" when it could). With
+// lines, room is made in it for the lines the file likely holds.
+template <class Take, class Line = std::string>
+std::string WalkLines(const std::string& path, bool& exists, Take take, std::vector<Line>* lines = nullptr)
 {
     exists = app::textfile::FileExists(path);
     if (!exists) return {};
     app::textfile::LineReader reader;
     if (!reader.Open(path)) return reader.error();
+    if (lines) lines->reserve(LinesGuess(reader.size()));
     std::string_view raw;
     std::int64_t offset;
     while (reader.Next(raw, offset))
         if (!take(raw)) return {};
     return reader.error();
+}
+
+// An ID of at most kIdBytes printable ASCII characters other than the
+// blank, or none: its bytes are its text, one column each.
+bool PlainId(std::string_view id)
+{
+    return id.size() <= static_cast<std::size_t>(kIdBytes) &&
+           std::all_of(id.begin(), id.end(), [](char c) { return c > ' ' && c < 0x7F; });
 }
 
 std::vector<std::string> RowLines(const std::vector<IdListRow>& rows)
@@ -55,11 +78,15 @@ std::string HandleField(std::string_view line)
 IdListFile ReadIdListFile(const std::string& path, IdListPart part)
 {
     IdListFile file;
-    file.error = WalkLines(path, file.exists, [&](std::string_view raw) {
-        if (!raw.empty())
-            file.lines.push_back(ui::cp932::Decode(part == IdListPart::IdFields ? raw.substr(0, FieldEnd(raw)) : raw));
-        return true;
-    });
+    file.error = WalkLines(
+        path, file.exists,
+        [&](std::string_view raw) {
+            if (!raw.empty())
+                file.lines.push_back(
+                    ui::cp932::Decode(part == IdListPart::IdFields ? raw.substr(0, FieldEnd(raw)) : raw));
+            return true;
+        },
+        &file.lines);
     if (!file.error.empty()) file.lines.clear();
     return file;
 }
@@ -67,14 +94,49 @@ IdListFile ReadIdListFile(const std::string& path, IdListPart part)
 IdListRows ReadIdListRows(const std::string& path)
 {
     IdListRows file;
-    file.error = WalkLines(path, file.exists, [&](std::string_view raw) {
-        if (raw.empty()) return true;
-        const std::size_t end = FieldEnd(raw);
-        file.rows.push_back({ui::cp932::Decode(raw.substr(0, end)),
-                             end < raw.size() ? ui::cp932::Decode(raw.substr(end + 1)) : std::string()});
-        return true;
-    });
+    file.error = WalkLines(
+        path, file.exists,
+        [&](std::string_view raw) {
+            if (raw.empty()) return true;
+            const std::size_t end = FieldEnd(raw);
+            file.rows.push_back({ui::cp932::Decode(raw.substr(0, end)),
+                                 end < raw.size() ? ui::cp932::Decode(raw.substr(end + 1)) : std::string()});
+            return true;
+        },
+        &file.rows);
     if (!file.error.empty()) file.rows.clear();
+    return file;
+}
+
+IdListShownRows ReadIdListShownRows(const std::string& path)
+{
+    IdListShownRows file;
+    file.error = WalkLines(
+        path, file.exists,
+        [&](std::string_view raw) {
+            if (raw.empty()) return true;
+            const std::size_t end = FieldEnd(raw);
+            const std::string_view id = raw.substr(0, end);
+            const std::string_view handle = end < raw.size() ? raw.substr(end + 1) : std::string_view();
+            if (!PlainId(id)) {
+                IdListRow row{ui::cp932::Decode(id), ui::cp932::Decode(handle)};
+                file.texts.push_back(row.Row());
+                file.kept.emplace_back(file.texts.size() - 1, std::move(row));
+                return true;
+            }
+            // A plain ID is its own text and its own width.
+            std::string text;
+            text.reserve(kIdBytes + 1 + handle.size() + handle.size() / 2);
+            text.append(id).append(kIdBytes - id.size(), ' ').append(1, ' ');
+            ui::cp932::AppendDecoded(text, handle);
+            file.texts.push_back(std::move(text));
+            return true;
+        },
+        &file.texts);
+    if (!file.error.empty()) {
+        file.texts.clear();
+        file.kept.clear();
+    }
     return file;
 }
 
@@ -137,7 +199,18 @@ IdListRow IdListRow::FromRow(std::string_view row)
     return {app::TrimBlanks(app::SJIS_LEFT(row, kIdBytes)), app::SJIS_MID(row, kIdBytes + 2)};
 }
 
-std::string IdListRow::Row() const { return app::PadRight(id, kIdBytes) + " " + handle; }
+std::string IdListRow::Row() const
+{
+    // PadRight(id, kIdBytes) + " " + handle, built in one piece.
+    const int idBytes = app::SJIS_LEN(id);
+    const std::size_t pad = idBytes < kIdBytes ? static_cast<std::size_t>(kIdBytes - idBytes) : 0;
+    std::string row;
+    row.reserve(id.size() + pad + 1 + handle.size());
+    row.append(id).append(pad, ' ').append(1, ' ').append(handle);
+    return row;
+}
+
+bool IdListRow::ShownWhole() const { return PlainId(id); }
 
 std::string IdListRow::Line() const { return app::TrimBlanks(id) + " " + app::TrimBlanks(handle); }
 

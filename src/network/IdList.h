@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -81,6 +82,9 @@ struct IdListRow {
 
     // The text of the list item.
     std::string Row() const;
+    // Whether FromRow(Row()) gives this row back: its ID is at most 8
+    // printable ASCII characters other than the blank (or none).
+    bool ShownWhole() const;
     // The line to write: the ID trimmed, one blank, the handle trimmed.
     std::string Line() const;
 
@@ -94,6 +98,17 @@ struct IdListRows {
     std::vector<IdListRow> rows;
 };
 IdListRows ReadIdListRows(const std::string& path);
+
+// The rows of ReadIdListRows as the ID-list dialogs show them (each its
+// Row()), built straight from the lines' bytes. Only a row that is not
+// ShownWhole comes along as well, by the index of its text.
+struct IdListShownRows {
+    bool exists = false;
+    std::string error; // why an existing file could not be read, else ""
+    std::vector<std::string> texts;
+    std::vector<std::pair<std::size_t, IdListRow>> kept;
+};
+IdListShownRows ReadIdListShownRows(const std::string& path);
 
 // Replaces the ID list with one line per row, in row order. Atomic; false
 // with a reason when it failed, the old file intact.

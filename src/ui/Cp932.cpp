@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -226,6 +227,14 @@ char* WriteUtf8(char* out, char32_t cp)
     return out;
 }
 
+// Room for the collation key of a text of n UTF-8 bytes: CP932 never takes
+// more bytes than UTF-8, so both parts fit in three times the text.
+constexpr std::size_t KeyCapacity(std::size_t n) { return 3 * n + 2; }
+
+// Writes the collation key of utf8 at out (KeyCapacity(utf8.size()) bytes
+// of room) and returns its length.
+std::size_t WriteCollationKey(const Tables& t, std::string_view utf8, char* out);
+
 } // namespace
 
 char32_t NextCodePoint(std::string_view s, std::size_t& i)
@@ -321,11 +330,21 @@ std::string Encode(std::string_view utf8)
 
 std::string Decode(std::string_view cp932)
 {
+    const auto* p = reinterpret_cast<const unsigned char*>(cp932.data());
+    const std::size_t n = cp932.size();
+    // Plain ASCII is its own UTF-8.
+    if (std::all_of(p, p + n, [](unsigned char b) { return b < 0x80; })) return std::string(cp932);
+    std::string out;
+    out.reserve(n + n / 2);
+    AppendDecoded(out, cp932);
+    return out;
+}
+
+void AppendDecoded(std::string& out, std::string_view cp932)
+{
     const Tables& t = Get();
     const auto* p = reinterpret_cast<const unsigned char*>(cp932.data());
     const std::size_t n = cp932.size();
-    std::string out;
-    out.reserve(n + n / 2);
     // The characters go to a small buffer, which is added to the text a
     // piece at a time: a few stores per character instead of an append.
     char piece[256];
@@ -340,12 +359,22 @@ std::string Decode(std::string_view cp932)
             *o++ = static_cast<char>(p[i++]);
             continue;
         }
+        // Most double-byte characters (kana, kanji) take three UTF-8 bytes.
+        if (t.lead[p[i]] && i + 1 < n) {
+            const char32_t pair = t.pair[p[i] << 8 | p[i + 1]];
+            if (pair >= 0x800) {
+                *o++ = static_cast<char>(0xE0 | pair >> 12);
+                *o++ = static_cast<char>(0x80 | (pair >> 6 & 0x3F));
+                *o++ = static_cast<char>(0x80 | (pair & 0x3F));
+                i += 2;
+                continue;
+            }
+        }
         char32_t cp;
         i += DecodeAt(t, p, n, i, cp);
         o = WriteUtf8(o, cp);
     }
     out.append(piece, static_cast<std::size_t>(o - piece));
-    return out;
 }
 
 std::size_t CharStart(std::string_view cp932, std::size_t n)
@@ -459,20 +488,18 @@ int Collate(std::string_view aUtf8, std::string_view bUtf8)
     }
 }
 
-void AppendCollationKey(std::string& out, std::string_view utf8)
+namespace {
+
+std::size_t WriteCollationKey(const Tables& t, std::string_view utf8, char* out)
 {
     // The folded bytes, each 0x00 written as 0x00 0x01 and the whole ended
     // by 0x00 0x00, so that a text sorts before every longer text it
     // begins; then the raw bytes, which decide between texts equal when
-    // folded (and so of one length). CP932 never takes more bytes than
-    // UTF-8, so both parts fit in three times the text: the folded part is
-    // written from the front, the raw part at the back, then moved up.
-    const Tables& t = Get();
+    // folded (and so of one length). The folded part is written from the
+    // front, the raw part at the back, then moved up.
     const std::size_t n = utf8.size();
-    const std::size_t start = out.size();
-    out.resize(start + 3 * n + 2);
-    char* const rawStart = out.data() + start + 2 * n + 2;
-    char* folded = out.data() + start;
+    char* const rawStart = out + 2 * n + 2;
+    char* folded = out;
     char* raw = rawStart;
     std::size_t i = 0;
     while (i < n) {
@@ -494,7 +521,44 @@ void AppendCollationKey(std::string& out, std::string_view utf8)
     *folded++ = '\0';
     const std::size_t rawLength = static_cast<std::size_t>(raw - rawStart);
     std::memmove(folded, rawStart, rawLength);
-    out.resize(static_cast<std::size_t>(folded - out.data()) + rawLength);
+    return static_cast<std::size_t>(folded - out) + rawLength;
+}
+
+} // namespace
+
+void AppendCollationKey(std::string& out, std::string_view utf8)
+{
+    const std::size_t start = out.size();
+    out.resize(start + KeyCapacity(utf8.size()));
+    out.resize(start + WriteCollationKey(Get(), utf8, out.data() + start));
+}
+
+std::uint64_t CollationPrefix(std::string_view utf8)
+{
+    // Plain ASCII (no NUL) up to the eighth byte: the folded bytes, and for
+    // a shorter text its end mark and its first raw bytes.
+    const std::size_t head = std::min<std::size_t>(utf8.size(), 8);
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    if (std::all_of(p, p + head, [](unsigned char c) { return c != 0 && c < 0x80; })) {
+        unsigned char key[8] = {};
+        for (std::size_t i = 0; i < head; ++i) key[i] = FoldAscii(p[i], true);
+        for (std::size_t i = head + 2; i < 8 && i < 2 * head + 2; ++i) key[i] = p[i - head - 2];
+        std::uint64_t prefix = 0;
+        for (unsigned char b : key) prefix = prefix << 8 | b;
+        return prefix;
+    }
+    // Otherwise the key of the first eight characters: each character gives
+    // at least one folded byte, so it begins as the whole text's key does.
+    std::size_t cut = 0;
+    for (int chars = 0; chars < 8 && cut < utf8.size(); ++chars) {
+        if (static_cast<unsigned char>(utf8[cut]) < 0x80) ++cut;
+        else NextCodePoint(utf8, cut);
+    }
+    char key[KeyCapacity(8 * 4)];
+    const std::size_t length = WriteCollationKey(Get(), utf8.substr(0, cut), key);
+    std::uint64_t prefix = 0;
+    for (std::size_t b = 0; b < 8; ++b) prefix = prefix << 8 | (b < length ? static_cast<unsigned char>(key[b]) : 0u);
+    return prefix;
 }
 
 std::string CollationKey(std::string_view utf8)

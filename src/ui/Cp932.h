@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ constexpr char32_t PreservedCodePoint(unsigned char b) { return 0xF700 + b; }
 std::string Encode(std::string_view utf8);
 // UTF-8 text of CP932 bytes (byte-preserving, see above).
 std::string Decode(std::string_view cp932);
+// Appends Decode(cp932) to out.
+void AppendDecoded(std::string& out, std::string_view cp932);
 // The offset in CP932 bytes at which character n (0-based) of them starts,
 // counting characters as Decode makes them; the length when there are
 // fewer. Decode(cp932.substr(CharStart(cp932, n))) is Decode(cp932) without
@@ -60,6 +63,11 @@ int Collate(std::string_view aUtf8, std::string_view bUtf8);
 std::string CollationKey(std::string_view utf8);
 // Appends CollationKey(utf8) to out.
 void AppendCollationKey(std::string& out, std::string_view utf8);
+// The first eight bytes of CollationKey(utf8), the first one highest, zero
+// bytes standing for a shorter key's missing ones. Two texts whose prefixes
+// differ are in the order of their prefixes; equal prefixes leave it to
+// Collate. Allocates nothing.
+std::uint64_t CollationPrefix(std::string_view utf8);
 
 // Number of CP932 bytes of one code point: 1 or 2 (a code point without a
 // CP932 form counts 1, for its "?").

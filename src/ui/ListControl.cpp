@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <numeric>
 #include <string_view>
 
@@ -51,12 +52,12 @@ void ListControl::AddItem(const std::string& text, int index)
 
 namespace {
 
-// Sorts positions by their keys, equal keys in the order given. Most keys
-// differ in their first eight bytes: the positions go by those first, a
-// byte at a time from the last (a stable radix sort), and only runs that
-// share them are compared whole.
-template <class Key>
-void SortByKey(std::vector<std::size_t>::iterator begin, std::vector<std::size_t>::iterator end, const Key& key)
+// Sorts positions by their collation prefixes, equal prefixes in the order
+// given, a byte at a time from the last (a stable radix sort); runs that
+// share a prefix are then put in order by tied, which compares whole texts.
+template <class Tied>
+void SortByPrefix(std::vector<std::size_t>::iterator begin, std::vector<std::size_t>::iterator end,
+                  const std::vector<std::uint64_t>& prefixes, const Tied& tied)
 {
     const std::size_t n = static_cast<std::size_t>(end - begin);
     if (n < 2) return;
@@ -65,19 +66,21 @@ void SortByKey(std::vector<std::size_t>::iterator begin, std::vector<std::size_t
         std::size_t position;
     };
     std::vector<Slot> slots(n);
+    // The counts of every byte of the prefixes, all eight in one pass.
+    std::vector<std::size_t> counts(8 * 257, 0);
     for (std::size_t i = 0; i < n; ++i) {
-        const std::string_view k = key(begin[static_cast<std::ptrdiff_t>(i)]);
-        std::uint64_t prefix = 0;
-        for (std::size_t b = 0; b < 8; ++b)
-            prefix = (prefix << 8) | (b < k.size() ? static_cast<unsigned char>(k[b]) : 0u);
-        slots[i] = {prefix, begin[static_cast<std::ptrdiff_t>(i)]};
+        const std::size_t position = begin[static_cast<std::ptrdiff_t>(i)];
+        const std::uint64_t prefix = prefixes[position];
+        slots[i] = {prefix, position};
+        for (std::size_t b = 0; b < 8; ++b) ++counts[b * 257 + ((prefix >> (8 * b)) & 0xFF) + 1];
     }
     std::vector<Slot> scratch(n);
-    for (int shift = 0; shift < 64; shift += 8) {
-        std::size_t count[257] = {};
-        for (const Slot& slot : slots) ++count[((slot.prefix >> shift) & 0xFF) + 1];
+    for (std::size_t b = 0; b < 8; ++b) {
+        std::size_t* const count = counts.data() + b * 257;
+        // A byte all prefixes share moves nothing.
         if (std::any_of(count + 1, count + 257, [n](std::size_t c) { return c == n; })) continue;
-        for (int b = 0; b < 256; ++b) count[b + 1] += count[b];
+        for (int v = 0; v < 256; ++v) count[v + 1] += count[v];
+        const int shift = static_cast<int>(8 * b);
         for (const Slot& slot : slots) scratch[count[(slot.prefix >> shift) & 0xFF]++] = slot;
         slots.swap(scratch);
     }
@@ -87,7 +90,7 @@ void SortByKey(std::vector<std::size_t>::iterator begin, std::vector<std::size_t
         if (to - from > 1)
             std::stable_sort(slots.begin() + static_cast<std::ptrdiff_t>(from),
                              slots.begin() + static_cast<std::ptrdiff_t>(to),
-                             [&key](const Slot& a, const Slot& b) { return key(a.position) < key(b.position); });
+                             [&tied](const Slot& a, const Slot& b) { return tied(a.position, b.position); });
         from = to;
     }
     for (std::size_t i = 0; i < n; ++i) begin[static_cast<std::ptrdiff_t>(i)] = slots[i].position;
@@ -97,25 +100,22 @@ void SortByKey(std::vector<std::size_t>::iterator begin, std::vector<std::size_t
 
 std::vector<std::size_t> ListControl::SortedOrder(std::size_t first) const
 {
-    // Every key in one buffer: key i is keys[ends[i - 1], ends[i]).
+    // Most texts differ in their collation prefix; only those that share it
+    // are collated whole.
     const std::size_t count = items_.size();
-    std::string keys;
-    std::vector<std::size_t> ends(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        cp932::AppendCollationKey(keys, items_[i]);
-        ends[i] = keys.size();
-    }
-    auto key = [&](std::size_t i) {
-        const std::size_t begin = i == 0 ? 0 : ends[i - 1];
-        return std::string_view(keys).substr(begin, ends[i] - begin);
+    std::vector<std::uint64_t> prefixes(count);
+    for (std::size_t i = 0; i < count; ++i) prefixes[i] = cp932::CollationPrefix(items_[i]);
+    auto tied = [this](std::size_t a, std::size_t b) { return cp932::Collate(items_[a], items_[b]) < 0; };
+    auto before = [&](std::size_t a, std::size_t b) {
+        return prefixes[a] != prefixes[b] ? prefixes[a] < prefixes[b] : tied(a, b);
     };
     std::vector<std::size_t> order(count);
     std::iota(order.begin(), order.end(), std::size_t{0});
-    auto before = [&key](std::size_t a, std::size_t b) { return key(a) < key(b); };
     // The items there were keep their places among themselves; an added
     // item goes after every equal item before it, as AddItem puts it.
     const auto added = order.begin() + static_cast<std::ptrdiff_t>(first);
-    SortByKey(order.begin() + static_cast<std::ptrdiff_t>(first), order.end(), key);
+    SortByPrefix(added, order.end(), prefixes, tied);
+    if (first == 0) return order;
     std::vector<std::size_t> merged(count);
     std::merge(order.begin(), added, added, order.end(), merged.begin(), before);
     return merged;
@@ -127,19 +127,26 @@ void ListControl::AddItems(std::vector<std::string> texts, std::vector<std::int6
     const std::size_t first = items_.size();
     const std::size_t last = first + texts.size() - 1;
     data.resize(texts.size(), 0);
-    std::move(texts.begin(), texts.end(), std::back_inserter(items_));
-    data_.insert(data_.end(), data.begin(), data.end());
+    if (items_.empty()) {
+        items_ = std::move(texts);
+        data_ = std::move(data);
+    } else {
+        items_.reserve(items_.size() + texts.size());
+        std::move(texts.begin(), texts.end(), std::back_inserter(items_));
+        data_.insert(data_.end(), data.begin(), data.end());
+    }
     selected_.resize(items_.size(), 0);
     newIndex_ = static_cast<int>(last);
     if (sorted_) {
         const std::vector<std::size_t> order = SortedOrder(first);
-        std::vector<std::string> items(order.size());
+        std::vector<std::string> items;
+        items.reserve(order.size());
         std::vector<std::int64_t> itemData(order.size());
         std::vector<char> selected(order.size());
         int listIndex = -1;
         for (std::size_t to = 0; to < order.size(); ++to) {
             const std::size_t from = order[to];
-            items[to] = std::move(items_[from]);
+            items.push_back(std::move(items_[from]));
             itemData[to] = data_[from];
             selected[to] = selected_[from];
             if (static_cast<int>(from) == listIndex_) listIndex = static_cast<int>(to);

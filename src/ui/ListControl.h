@@ -78,7 +78,8 @@ private:
     int InsertPosition(const std::string& text) const;
     // The positions of the items after merging added items (from index
     // first on, in their order of arrival) into the sorted ones before
-    // them: one stable sort, each item's collation key computed once.
+    // them: one stable sort by collation prefixes, whole texts collated
+    // only where those agree.
     std::vector<std::size_t> SortedOrder(std::size_t first) const;
     void ClearSelectionQuietly();
 

@@ -16,6 +16,7 @@
 // of lines and groups only.
 // Every input runs in one program run that lives as long as the fuzzer, in
 // a temporary program folder, from the same state.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "FuzzSupport.h"
 #include "addressing/Form2.h"
@@ -133,10 +135,24 @@ private:
 
         // The first store trims the lines, which may change their order;
         // a list stored since stores again unchanged.
+        // The maintenance holds every row of the file, each whole.
+        auto byIdAndHandle = [](const network::IdListRow& a, const network::IdListRow& b) {
+            return std::tie(a.id, a.handle) < std::tie(b.id, b.handle);
+        };
+        std::vector<network::IdListRow> read = network::ReadIdListRows(g.gIdlPath).rows;
+        std::sort(read.begin(), read.end(), byIdAndHandle);
+        platform_.play = [&](ui::Form& form) {
+            auto* f = dynamic_cast<addressing::IDLIST_MENT*>(&form);
+            if (!f) return;
+            std::vector<network::IdListRow> shown = f->Rows();
+            std::sort(shown.begin(), shown.end(), byIdAndHandle);
+            Require(shown == read, "the maintenance shows every row of the file whole");
+            f->Command3.click();
+        };
+        app_->form<addressing::IDLIST_MENT>().ShowModal();
         platform_.play = [](ui::Form& form) {
             if (auto* f = dynamic_cast<addressing::IDLIST_MENT*>(&form)) f->Command3.click();
         };
-        app_->form<addressing::IDLIST_MENT>().ShowModal();
         app_->form<addressing::IDLIST_MENT>().ShowModal();
         const std::string stored = ReadAll(g.gIdlPath);
         app_->form<addressing::IDLIST_MENT>().ShowModal();

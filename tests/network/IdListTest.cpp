@@ -116,6 +116,33 @@ TEST_F(IdListTest, ListReadersTakeTheIdFieldOfEveryNonEmptyLine)
     EXPECT_TRUE(network::ReadIdListIds(Path()).empty());
 }
 
+TEST_F(IdListTest, ShownRowsAreTheRowsOfEveryLineKeepingThoseTheirTextDoesNotGiveBack)
+{
+    WriteBytes(Path(), Cp932Lines({"B1 ビー", "", "ABCDEFGH 八文字", "BARE", " LEAD 先頭が空白", "LONGERID9 長い",
+                                   "ＡＢ 全角", "TWO  二つ空き", "TAIL 末尾  ", "TAB\tID タブ", "ab~ 半角ｶﾅ"}) +
+                           "RAW1 \xB1\x83\r\n"   // a lone lead byte ends the handle
+                           "\x83ID \x83\x41\r\n" // an ID beginning with a lone lead byte
+                           "DEL\x7F x\r\n");
+    const network::IdListRows rows = network::ReadIdListRows(Path());
+    const network::IdListShownRows shown = network::ReadIdListShownRows(Path());
+    EXPECT_TRUE(shown.exists);
+    EXPECT_TRUE(shown.error.empty());
+    ASSERT_EQ(shown.texts.size(), rows.rows.size());
+    std::vector<std::pair<std::size_t, IdListRow>> kept;
+    for (std::size_t i = 0; i < rows.rows.size(); ++i) {
+        const IdListRow& row = rows.rows[i];
+        SCOPED_TRACE(row.Row());
+        EXPECT_EQ(shown.texts[i], row.Row());
+        if (row.ShownWhole()) EXPECT_EQ(IdListRow::FromRow(row.Row()), row);
+        else kept.emplace_back(i, row);
+    }
+    EXPECT_EQ(shown.kept, kept);
+    EXPECT_EQ(kept.size(), 5u); // LONGERID9, ＡＢ, TAB, the lone lead byte, DEL
+
+    app::textfile::RemoveFile(Path());
+    EXPECT_FALSE(network::ReadIdListShownRows(Path()).exists);
+}
+
 // ---- Rows ----
 
 struct RowCase {

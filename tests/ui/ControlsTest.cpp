@@ -100,30 +100,43 @@ TEST_F(ControlsTest, SortedListKeepsCp932OrderWithEqualItemsTogether)
 std::vector<std::string> TrickyItems()
 {
     namespace cp = ui::cp932;
-    return {"abc",
-            "ABC",
-            "aBc",
-            "abc",
-            "ab",
-            "abd",
-            "[",
-            "Z",
-            "",
-            std::string("a\0b", 3),
-            "a",
-            cp::Decode("\x83\x41"),                          // ア
-            cp::Decode("\x83\x40"),                          // ァ
-            cp::Decode("\x83\x41"),                          // ア again
-            cp::Decode("\x83\x61"),                          // trail byte 'a'
-            cp::Decode("\x82\x81"),                          // full-width ａ
-            cp::Decode("\xB1"),                              // half-width ｱ
-            cp::Decode("\xA7"),                              // half-width ｧ
-            cp::Decode("ab\x83"),                            // a lead byte cut off at the end
-            cp::Slice(cp::Decode("\x83\x41\x83\x43"), 1, 4), // starts with a trail byte
-            cp::Decode("\xFD"),
-            "\u00A6",
-            "?",
-            "\u00A6"}; // no CP932 form: "?"
+    return {
+        "abc",
+        "ABC",
+        "aBc",
+        "abc",
+        "ab",
+        "abd",
+        "[",
+        "Z",
+        "",
+        std::string("a\0b", 3),
+        "a",
+        cp::Decode("\x83\x41"),                          // ア
+        cp::Decode("\x83\x40"),                          // ァ
+        cp::Decode("\x83\x41"),                          // ア again
+        cp::Decode("\x83\x61"),                          // trail byte 'a'
+        cp::Decode("\x82\x81"),                          // full-width ａ
+        cp::Decode("\xB1"),                              // half-width ｱ
+        cp::Decode("\xA7"),                              // half-width ｧ
+        cp::Decode("ab\x83"),                            // a lead byte cut off at the end
+        cp::Slice(cp::Decode("\x83\x41\x83\x43"), 1, 4), // starts with a trail byte
+        cp::Decode("\xFD"),
+        "\u00A6",
+        "?",
+        "\u00A6", // no CP932 form: "?"
+        // Texts that agree in their first eight bytes.
+        "abcdefghB",
+        "ABCDEFGHa",
+        "abcdefgh",
+        "abcdefghb",
+        "AB12     " + cp::Decode("\x82\xA0\x82\xA2"),
+        "AB12     " + cp::Decode("\x82\xA0"),
+        "ab12     " + cp::Decode("\x82\xA0\x82\xA2"),
+        cp::Decode("\x83\x41\x83\x41\x83\x41\x83\x41\x83\x41"),
+        cp::Decode("\x83\x41\x83\x41\x83\x41\x83\x41") + "b",
+        cp::Decode("\x83\x41\x83\x41\x83\x41\x83\x41") + "B",
+    };
 }
 
 TEST_F(ControlsTest, SortedListFilledInOneStepMatchesItemByItem)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -273,6 +274,35 @@ TEST(Cp932Test, CollationKeysOrderAsCollateDoes)
             EXPECT_EQ(Sign(cp::CollationKey(a).compare(cp::CollationKey(b))), Sign(cp::Collate(a, b)))
                 << Hex(cp::Encode(a)) << "vs " << Hex(cp::Encode(b));
         }
+    }
+}
+
+TEST(Cp932Test, CollationPrefixIsTheKeysFirstEightBytes)
+{
+    const std::string a = cp::Decode("\x83\x41"); // ア
+    const std::vector<std::string> texts = {"",
+                                            "a",
+                                            "ABCDEFG",
+                                            "ABCDEFGH",
+                                            "Ab1",
+                                            "abcdefghij",
+                                            "AB12345 \x7F",
+                                            std::string("abcd\0efgh", 9),
+                                            std::string("\0\0\0\0\0\0\0\0\0", 9),
+                                            "ABC     " + a + a,
+                                            a + a + a + a + a,
+                                            "abcdefg" + a,
+                                            cp::Decode("\xB1\xB2\xB3\xB4\xB5\xB6\xB7\xB8\xB9"),
+                                            cp::Decode("abc\x83"),
+                                            "\xE3\x81"
+                                            "ABCDEFGHIJ", // a cut UTF-8 sequence
+                                            "\u00A6\u00A6\u00A6\u00A6\u00A6\u00A6\u00A6\u00A6\u00A6"};
+    for (const std::string& text : texts) {
+        std::string key = cp::CollationKey(text);
+        key.resize(8, '\0');
+        std::uint64_t expected = 0;
+        for (char c : key) expected = expected << 8 | static_cast<unsigned char>(c);
+        EXPECT_EQ(cp::CollationPrefix(text), expected) << Hex(cp::Encode(text));
     }
 }
 
