@@ -116,8 +116,11 @@ std::string BoardListItem::Row(app::HostType hostType, BoardRowForm form) const
 
 BoardRecord BoardListItem::ToRecord(app::HostType hostType) const
 {
-    std::string prefix = SemicolonHost(hostType) ? ";" : "";
-    return {prefix + app::TrimBlanks(symbol), app::TrimBlanks(text)};
+    std::string symbolLine = (SemicolonHost(hostType) ? ";" : "") + app::TrimBlanks(symbol);
+    // A symbol that starts with "/" keeps a blank before it: written bare,
+    // its line would read back as a comment and the record would be lost.
+    if (IsComment(symbolLine)) symbolLine.insert(0, " ");
+    return {std::move(symbolLine), app::TrimBlanks(text)};
 }
 
 std::string BoardListItem::Level() const { return app::TrimBlanks(app::SJIS_LEFT(text, kEriLevelBytes)); }

@@ -90,7 +90,8 @@ struct BoardListItem {
 
     std::string Row(app::HostType hostType, BoardRowForm form) const;
     // The record to write: both lines trimmed, ";" before the symbol for
-    // hosts 0 and 1.
+    // hosts 0 and 1; a symbol line that would start with "/" (a comment)
+    // starts with a blank.
     BoardRecord ToRecord(app::HostType hostType) const;
     // 絵理香K版: the level (first 12 bytes of the text, trimmed) and the name
     // (the text from byte 14).

@@ -78,12 +78,16 @@ bool HasNonAscii(std::string_view s)
 }
 
 // CP932 bytes of a UTF-8 line; nothing when a character has no CP932 form.
+// The private-use characters that stand in memory for a byte beginning no
+// character have none in an editor's text: written as their byte, it would
+// pair with the next one into another character.
 std::optional<std::string> LineToCp932(std::string_view utf8)
 {
     std::string out;
     std::size_t i = 0;
     while (i < utf8.size()) {
         const char32_t cp = ui::cp932::NextCodePoint(utf8, i);
+        if (ui::cp932::IsPreservedByte(cp)) return std::nullopt;
         const std::size_t before = out.size();
         ui::cp932::AppendChar(out, cp);
         if (cp != U'?' && out.size() == before + 1 && out.back() == '?') return std::nullopt;

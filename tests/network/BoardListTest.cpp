@@ -5,6 +5,7 @@
 #include "BoardFixture.h"
 #include "app/MDIForm1.h"
 #include "app/Sjis.h"
+#include "app/TextFile.h"
 #include "network/BoardList.h"
 #include "network/Form11.h"
 
@@ -114,6 +115,27 @@ TEST_F(BoardListTest, WritersPutTheRulerAroundTrimmedRecords)
     // NIFTY-Serve keeps no records: a ruler per row.
     ASSERT_TRUE(WriteBoardFile(BodPath(), HostType::Nifty, items));
     EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, kRuler, kRuler}));
+}
+
+// A hand-edited symbol line that starts with a blank and "/" is a record;
+// stored trimmed it would turn into a comment, and its text line into the
+// next record's symbol. It keeps one blank before the "/" instead.
+TEST_F(BoardListTest, ASymbolStartingWithASlashStaysARecordWhenStored)
+{
+    for (HostType host : {HostType::Ktbbs, HostType::Mash, HostType::ErikaK}) {
+        SCOPED_TRACE("host " + std::to_string(HostNumber(host)));
+        Activate(host);
+        WriteBod({kRuler, "  /X ", "スラッシュで始まる記号", kRuler, "B", "次のボード", kRuler});
+        Maintain([](Form11& f) { f.Command2.click(); });
+        EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, " /X", "スラッシュで始まる記号", kRuler, "B", "次のボード", kRuler}));
+        BoardFile stored = ReadBoardFile(BodPath(), host, BoardLineRule::Host);
+        ASSERT_EQ(stored.records.size(), 2u);
+        EXPECT_EQ(BoardListItem::FromRecord(host, stored.records[0]).symbol, "/X");
+        EXPECT_EQ(stored.records[1].textLine, "次のボード");
+        if (host != HostType::ErikaK) {
+            EXPECT_EQ(FindBoardName(textfile::ReadTextLines(BodPath()), host, "/X"), "スラッシュで始まる記号");
+        }
+    }
 }
 
 TEST_F(BoardListTest, RowsOfBothFormsAndBackByColumns)

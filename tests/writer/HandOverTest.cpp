@@ -102,6 +102,37 @@ TEST_F(HandOverTest, CharacterWithoutCp932FormIsRefusedNamingTheLine)
     EXPECT_EQ(platform.trashed, std::vector<std::string>{ComposePath()});
 }
 
+// The private-use characters U+F780 to U+F7FF stand in memory for bytes
+// that begin no CP932 character; in an editor's UTF-8 they are characters
+// without a CP932 form like any other. Written as their byte, that byte would
+// pair with the next one into another character ("日" U+F781 "A" would go
+// out as "日＼").
+TEST_F(HandOverTest, PrivateUseCharacterStandingForAByteIsRefused)
+{
+    for (const char* line : {"日\xEF\x9E\x81"
+                             "A",
+                             "\xEF\x9F\xBF", "末尾\xEF\x9E\x80"}) {
+        SCOPED_TRACE(line);
+        EXPECT_FALSE(writer::UploadBytesOfComposition(std::string("はい\r\n") + line + "\r\n"));
+    }
+    // Characters beside that range still go over.
+    EXPECT_EQ(writer::UploadBytesOfComposition("日\xEE\x80\x80"
+                                               "A\n"),
+              std::optional<std::string>("\x93\xFA\xF0\x40"
+                                         "A\r\n"));
+
+    WriteBytes(UploadPath(), "OLD\r\n");
+    Compose("はい\n日\xEF\x9E\x81"
+            "A\n");
+    HandOver(true);
+    platform.Answer(ui::kAnswerOk);
+    HandOver(false);
+    Run();
+    ASSERT_EQ(platform.messages.size(), 3u);
+    EXPECT_NE(platform.messages[1].prompt.find("2 行目"), std::string::npos) << platform.messages[1].prompt;
+    EXPECT_EQ(ReadBytes(UploadPath()), "OLD\r\n");
+}
+
 // An upload file that cannot be written: told, the composition kept and the
 // question asked again; Yes once the folder is there appends it once.
 TEST_F(HandOverTest, FailedAppendKeepsTheCompositionAndAsksAgain)

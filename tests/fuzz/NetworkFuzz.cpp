@@ -1,0 +1,489 @@
+// Arbitrary bytes as the files of a network that users edit by hand or
+// other programs write, through their readers and writers, and as the
+// composition the user's editor saved.
+//
+// fuzz_network --file=KIND [libFuzzer options] [corpus folders or inputs]
+//   ndb      the network list: shown by the network list window, its first
+//            row activated and viewed, the last row moved to the top (the
+//            file then holds the rows in their new order) and deleted
+//   net      a network's settings file: activated, and rewritten by each
+//            of its three writers (the settings file writer, the add and
+//            the view-and-change dialogs); what the file said reads back the
+//            same after each, except what a writer leaves out for the host
+//   bod      the board list of the host the input's length picks (modulo
+//            8): the maintenance window stores it (its records read back as
+//            stored, a second store changes nothing), the names of the first
+//            boards looked up
+//   pot      the last-read pointer: the index of the first new message
+//            stays within the log, the pointer written reads back
+//   compose  the composition file, handed over to the upload file: it is
+//            appended in its upload form or refused with a message, and
+//            the upload file only grows by what was appended
+// A text that holds a byte beginning no character may read back otherwise
+// once written (the byte may pair with the next): it is held to its count
+// of lines only.
+// Every input runs in one program run that lives as long as the fuzzer, in
+// a temporary program folder, from the same state.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "app/Application.h"
+#include "app/Sjis.h"
+#include "app/TextFile.h"
+#include "logread/LastReadPointer.h"
+#include "network/BoardList.h"
+#include "network/File_Cfg.h"
+#include "network/Form11.h"
+#include "network/HostTable.h"
+#include "network/NetActivate.h"
+#include "network/NetFiles.h"
+#include "network/NetSettings.h"
+#include "support/QuietPlatform.h"
+#include "ui/Cp932.h"
+#include "ui/Utf8.h"
+#include "writer/EditorHandOver.h"
+
+namespace {
+
+enum class Kind { None, NetworkList, Settings, Boards, Pointer, Composition };
+Kind gKind = Kind::None;
+
+void Require(bool holds, const char* what)
+{
+    if (holds) return;
+    std::fprintf(stderr, "broken: %s\n", what);
+    std::abort();
+}
+
+// Whether a text holds a byte that begins no CP932 character (kept as it
+// was read).
+bool HasLoneByte(const std::string& text)
+{
+    for (std::size_t i = 0; i < text.size();)
+        if (ui::cp932::IsPreservedByte(ui::cp932::NextCodePoint(text, i))) return true;
+    return false;
+}
+
+void WriteBytes(const std::string& path, std::string_view bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    Require(static_cast<bool>(out), "the input can be written");
+}
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Items(const ui::ListControl& list)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < list.ListCount(); ++i) items.push_back(list.List(i));
+    return items;
+}
+
+// The text of bytes that are UTF-8 holding more than ASCII (what an editor
+// saved in UTF-8), without a byte-order mark and with every line ended by
+// CR LF; nothing for any other bytes.
+std::optional<std::string> Utf8Text(std::string_view bytes)
+{
+    bool wide = false;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t at = i;
+        const char32_t cp = ui::cp932::NextCodePoint(bytes, i);
+        if (cp == 0xFFFD && bytes.substr(at, 3) != "\xEF\xBF\xBD") return std::nullopt;
+        wide = wide || cp >= 0x80;
+    }
+    if (!wide) return std::nullopt;
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+        text += bytes[i] == '\r' || bytes[i] == '\n' ? std::string("\r\n") : std::string(1, bytes[i]);
+    }
+    if (!text.ends_with("\r\n")) text += "\r\n";
+    return text;
+}
+
+// A quiet user who answers Yes to the hand-over's question once, and
+// remembers every message.
+class HandOverPlatform : public QuietPlatform {
+public:
+    int yesLeft = 0;
+    std::vector<std::string> prompts;
+
+    int MsgBox(const std::string& prompt, int style, const std::string& title) override
+    {
+        prompts.push_back(prompt);
+        if ((style & 7) == ui::kMbYesNo && yesLeft > 0) {
+            --yesLeft;
+            return ui::kAnswerYes;
+        }
+        return QuietPlatform::MsgBox(prompt, style, title);
+    }
+};
+
+// The settings as the program uses them for the host: list headers and the
+// two reading switches count for the hosts with headers only; an empty list
+// header stands for the BIG-Model default, an empty upload file or log
+// folder for the one in the program folder (what an empty value in the file
+// reads as).
+network::NetSettings InUse(network::NetSettings s, const std::string& appPath)
+{
+    if (s.uploadFile.empty()) s.uploadFile = appPath + network::DefaultUploadFileName();
+    if (s.logDir.empty() && s.logMask.empty()) {
+        s.logDir = appPath;
+        s.logMask = "*.LOG";
+    }
+    const network::hosts::ListHeaders defaults = network::hosts::BigModelDefaultHeaders();
+    if (!network::hosts::UsesListHeaders(s.hostType)) {
+        s.listHeader = {};
+        s.readModeSysop = 0;
+        s.groupMail = 0;
+    }
+    for (std::size_t k = 0; k < s.listHeader.size(); ++k)
+        if (s.listHeader[k].empty()) s.listHeader[k] = defaults[k];
+    return s;
+}
+
+bool AnyLoneByte(const network::NetSettings& s)
+{
+    for (const std::string& text : s.listHeader)
+        if (HasLoneByte(text)) return true;
+    for (const std::string& text : s.signText)
+        if (HasLoneByte(text)) return true;
+    for (const std::string* text : {&s.topMenuMark, &s.handle, &s.uploadFile, &s.logDir, &s.logMask})
+        if (HasLoneByte(*text)) return true;
+    return false;
+}
+
+class Session {
+public:
+    Session() : folder_(fuzz::MakeTempFolder("tomal97-fuzz-network-"))
+    {
+        app_ = StartQuietProgram(platform_, folder_, "FUZZ");
+        app::Shared& g = app_->g;
+        netFile_ = network::NetSetFolder(g) + "FUZZ.NET";
+        g.gComposeFile = g.gAppPath + "TOMAL97文章作成中.WRK";
+        uploadFile_ = g.gAppPath + "ROREDUZ.TXT";
+    }
+    ~Session()
+    {
+        app_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+
+    void Run(const uint8_t* data, std::size_t size)
+    {
+        const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+        app::Shared& g = app_->g;
+        g.gBodPath = network::NetSetFolder(g) + "FUZZ.BOD";
+        g.gPotPath = network::NetSetFolder(g) + "FUZZ.POT";
+        g.gNet = network::DefaultNetSettings();
+        g.gNet.hostType = app::HostType::BigModel;
+        g.gNet.uploadFile = uploadFile_;
+        for (const std::string& path :
+             {network::NetworkListPath(g), netFile_, g.gBodPath, g.gPotPath, g.gComposeFile, uploadFile_})
+            app::textfile::RemoveFile(path);
+        switch (gKind) {
+        case Kind::NetworkList: NetworkList(bytes); break;
+        case Kind::Settings: Settings(bytes); break;
+        case Kind::Boards: Boards(bytes); break;
+        case Kind::Pointer: Pointer(bytes); break;
+        case Kind::Composition: Composition(bytes); break;
+        case Kind::None: break;
+        }
+        platform_.play = nullptr;
+        platform_.yesLeft = 0;
+        app_->unloadIfLoaded<network::File_Cfg>();
+        app_->desktop().CollectRetired();
+    }
+
+private:
+    void NetworkList(std::string_view bytes)
+    {
+        app::Shared& g = app_->g;
+        const std::string ndb = network::NetworkListPath(g);
+        WriteBytes(ndb, bytes);
+        const std::vector<std::string> lines = app::textfile::ReadTextLines(ndb);
+
+        network::File_Cfg& list = app_->form<network::File_Cfg>();
+        std::vector<std::string> names = Items(list.List1);
+        std::vector<std::string> files = Items(list.List2);
+        Require(names.size() == lines.size() && files.size() == lines.size(), "a row for every line");
+        if (names.empty()) return;
+
+        // The first row's settings file, when its name can be one, names a
+        // host: that row activates.
+        const std::optional<std::string> base = network::BaseOfNetFile(files[0]);
+        // (A name too long for the system takes no file.)
+        const bool named = base && app::textfile::RewriteTextFile(network::NetSetFolder(g) + files[0], {"HOSTTY:0"});
+        list.List1.select(0);
+        list.Command1.click();
+        Require(!named || (g.gNetActive == 1 && g.gNetBase == *base), "a row with a settings file activates");
+        network::File_Cfg& again = app_->form<network::File_Cfg>();
+        again.List1.select(0);
+        again.Command3.click();
+
+        network::File_Cfg& mover = app_->form<network::File_Cfg>();
+        const std::size_t last = names.size() - 1;
+        mover.List1.select(static_cast<int>(last));
+        mover.Command4.click();
+        if (last > 0) {
+            names.insert(names.begin(), names[last]);
+            names.pop_back();
+            files.insert(files.begin(), files[last]);
+            files.pop_back();
+        }
+        const std::vector<std::string> moved = app::textfile::ReadTextLines(ndb);
+        Require(moved.size() == names.size(), "a moved list keeps every row");
+        for (std::size_t i = 0; i < moved.size(); ++i) {
+            if (HasLoneByte(names[i]) || HasLoneByte(files[i])) continue;
+            Require(network::NetworkNameOfLine(moved[i]) == names[i], "a moved row keeps its name");
+            Require(network::NetFileOfLine(moved[i]) == files[i], "a moved row keeps its settings file");
+        }
+
+        mover.List1.select(0);
+        mover.Command7.click();
+        Require(app::textfile::ReadTextLines(ndb).size() == names.size() - 1, "a deleted row leaves the file");
+    }
+
+    void Settings(std::string_view bytes)
+    {
+        app::Shared& g = app_->g;
+        WriteBytes(netFile_, bytes);
+        bool ok = false;
+        const std::vector<std::string> lines = app::textfile::ReadTextLines(netFile_, &ok);
+        Require(ok, "the settings file can be read");
+        network::NetSettings read = g.gNet;
+        const network::NetReadReport report = network::ReadNetSettings(lines, g.gAppPath, read);
+
+        g.gNetActive = 0;
+        const bool active = network::NET_ACTIVATE(*app_, {"FUZZ", "FUZZ.NET"});
+        Require(active == report.hostTypeValid, "a settings file naming a host activates");
+        if (!active) {
+            network::ReadNetSettingsForView(lines, app::HostType::BigModel);
+            return;
+        }
+        Require(g.gNet == read, "activation reads what the file says");
+        const bool whole = !AnyLoneByte(read);
+
+        // The settings file writer writes what is in force.
+        network::NET_FILE_WRITE(*app_);
+        Require(ReadBack(read), "the settings file writer keeps the settings");
+        Require(ReadBack(read), "a rewritten file reads back the same");
+
+        // The dialogs write what they show.
+        for (bool change : {false, true}) {
+            WriteBytes(netFile_, bytes);
+            network::ViewedNetSettings viewed = network::ReadNetSettingsForView(lines, g.gNet.hostType);
+            if (!viewed.hostType) continue;
+            viewed.values.hostType = *viewed.hostType;
+            std::vector<std::string> own = change ? network::ChangeDialogNetLines("FUZZ", viewed.values)
+                                                  : network::AddDialogNetLines("FUZZ", viewed.values);
+            Require(network::RewriteNetFile(*app_, netFile_, own, network::NetWriter::Dialog),
+                    "a dialog's settings can be written");
+            const std::vector<std::string> written = app::textfile::ReadTextLines(netFile_);
+            network::ViewedNetSettings again = network::ReadNetSettingsForView(written, g.gNet.hostType);
+            Require(again.hostType == viewed.hostType, "a dialog keeps the host");
+            again.values.hostType = *again.hostType;
+            network::NetSettings shown = InUse(viewed.values, g.gAppPath);
+            network::NetSettings shownAgain = InUse(again.values, g.gAppPath);
+            // The add dialog writes the reading switches for BIG-Model only.
+            if (!change && *viewed.hostType != app::HostType::BigModel) {
+                shownAgain.readModeSysop = shown.readModeSysop;
+                shownAgain.groupMail = shown.groupMail;
+            }
+            Require(!whole || shownAgain == shown, "a dialog's settings read back as shown");
+            // What the dialogs never write is carried over as it was.
+            network::NetSettings before = network::DefaultNetSettings();
+            network::ReadNetSettings(lines, g.gAppPath, before);
+            network::NetSettings after = network::DefaultNetSettings();
+            network::ReadNetSettings(written, g.gAppPath, after);
+            Require(!whole || (after.signText == before.signText && after.footerOn == before.footerOn &&
+                               after.signAlign == before.signAlign && after.coprSel == before.coprSel &&
+                               after.autoIdList == before.autoIdList && after.autoBoardList == before.autoBoardList),
+                    "a dialog carries the keys it does not write");
+        }
+    }
+
+    // Whether the settings file reads, over the defaults, as `expected` (as
+    // the host uses them).
+    bool ReadBack(const network::NetSettings& expected)
+    {
+        if (AnyLoneByte(expected)) return true;
+        network::NetSettings s = network::DefaultNetSettings();
+        network::ReadNetSettings(app::textfile::ReadTextLines(netFile_), app_->g.gAppPath, s);
+        return InUse(s, app_->g.gAppPath) == InUse(expected, app_->g.gAppPath);
+    }
+
+    void Boards(std::string_view bytes)
+    {
+        app::Shared& g = app_->g;
+        const app::HostType host = *app::HostFromNumber(static_cast<int>(bytes.size() % 8));
+        g.gNet.hostType = host;
+        WriteBytes(g.gBodPath, bytes);
+        network::ReadBoardFile(g.gBodPath, host, network::BoardLineRule::AnyLine);
+        const network::BoardFile file = network::ReadBoardFile(g.gBodPath, host, network::BoardLineRule::Host);
+        std::vector<network::BoardListItem> items;
+        for (const network::BoardRecord& record : file.records)
+            items.push_back(network::BoardListItem::FromRecord(host, record));
+
+        platform_.play = [](ui::Form& form) {
+            if (auto* f = dynamic_cast<network::Form11*>(&form)) f->Command2.click();
+        };
+        app_->form<network::Form11>().ShowModal();
+        const network::BoardFile stored = network::ReadBoardFile(g.gBodPath, host, network::BoardLineRule::Host);
+        Require(stored.records.size() == items.size(), "a stored board list has every board");
+        bool whole = true;
+        for (const network::BoardListItem& item : items)
+            whole = whole && !HasLoneByte(item.symbol) && !HasLoneByte(item.text);
+        for (std::size_t i = 0; i < items.size() && whole; ++i) {
+            const network::BoardListItem want = network::BoardListItem::FromRecord(host, items[i].ToRecord(host));
+            const network::BoardListItem got = network::BoardListItem::FromRecord(host, stored.records[i]);
+            Require(got.symbol == want.symbol && got.text == want.text, "a stored board reads back");
+        }
+        const std::string once = ReadAll(g.gBodPath);
+        app_->form<network::Form11>().ShowModal();
+        Require(!whole || ReadAll(g.gBodPath) == once, "a stored board list stores again unchanged");
+
+        const std::vector<std::string> lines = app::textfile::ReadTextLines(g.gBodPath);
+        for (std::size_t i = 0; i < items.size() && i < 4; ++i) {
+            const std::string& symbol = items[i].symbol;
+            const std::optional<std::string> name = network::FindBoardName(lines, host, symbol);
+            // A symbol line within the compared characters is found (hosts 0
+            // and 1 compare from the character after the ";").
+            const std::size_t width = host == app::HostType::Mash                                        ? 33
+                                      : host == app::HostType::BigModel || host == app::HostType::Pidius ? 9
+                                                                                                         : 8;
+            const bool comparable = host != app::HostType::Nifty && host != app::HostType::ErikaK &&
+                                    ui::utf8::Length(stored.records[i].symbolLine) <= width;
+            Require(!comparable || name.has_value(), "a stored board's name is found");
+            std::string looked;
+            network::BOARD_NAME_LOOKUP(*app_, host == app::HostType::ErikaK ? symbol + " " + items[i].Level() : symbol,
+                                       looked);
+        }
+    }
+
+    void Pointer(std::string_view bytes)
+    {
+        app::Shared& g = app_->g;
+        WriteBytes(g.gPotPath, bytes);
+        // The count the file holds for the name it holds.
+        const std::string_view line = bytes.substr(0, bytes.find_first_of("\r\n"));
+        const bool holdsOne = bytes.size() > static_cast<std::size_t>(logread::kPointerNameBytes);
+        const int held =
+            holdsOne ? logread::PointerCount(std::string(app::BytesMid(line, logread::kPointerNameBytes + 1))) : 0;
+        Require(held >= 0 && held <= 32767, "a count a read can store");
+
+        const int first = logread::UpdateLastReadPointer(*app_, "FUZZ.LOG", 100);
+        Require(first >= 0 && first <= 100, "the first new message is within the log");
+        const std::string heldName = g.gPrevLogName;
+        const std::string written = ReadAll(g.gPotPath);
+        Require(written == app::PadRight("FUZZ.LOG", logread::kPointerNameBytes) + "100\r\n", "the pointer written");
+        Require(logread::UpdateLastReadPointer(*app_, "FUZZ.LOG", 100) == 99, "a read of nothing new shows the last");
+
+        // The same log read again with more messages starts at the first new
+        // one (a name with a lone byte may pair it with the next once
+        // written, and name another log).
+        if (!holdsOne || HasLoneByte(heldName)) return;
+        WriteBytes(g.gPotPath, bytes);
+        const int again = logread::UpdateLastReadPointer(*app_, heldName, 32767);
+        Require(g.gPrevLogName == heldName, "the pointer's name reads the same");
+        const int expected = held == 0 ? 0 : held < 32767 ? held : held - 1;
+        Require(again == expected, "the first new message follows the pointer");
+    }
+
+    void Composition(std::string_view bytes)
+    {
+        app::Shared& g = app_->g;
+        // The upload file as the input's length picks it: none, empty, ended
+        // by CR LF, or a last line without its line end.
+        const char* const kUploads[] = {nullptr, "", "\x83\x65\x83\x58\x83\x67\r\n", "ABC"};
+        const char* upload = kUploads[bytes.size() % 4];
+        if (upload) WriteBytes(uploadFile_, upload);
+        WriteBytes(g.gComposeFile, bytes);
+
+        std::string refusal;
+        const std::optional<std::string> form = writer::UploadBytesOfComposition(bytes, &refusal);
+        if (form) {
+            // Only whole lines, each ended by CR LF.
+            Require(form->size() >= 2 && form->ends_with("\r\n"), "an upload form ends its last line");
+            for (std::size_t i = 0; i < form->size(); ++i) {
+                if ((*form)[i] == '\n') Require(i > 0 && (*form)[i - 1] == '\r', "LF only after CR");
+                if ((*form)[i] == '\r') Require(i + 1 < form->size() && (*form)[i + 1] == '\n', "CR only before LF");
+            }
+            // An editor's UTF-8 goes over as the same characters.
+            if (const std::optional<std::string> text = Utf8Text(bytes))
+                Require(ui::cp932::Decode(*form) == *text, "a UTF-8 composition keeps its characters");
+        }
+
+        platform_.prompts.clear();
+        platform_.yesLeft = 1;
+        writer::EDITOR_END(*app_);
+        const std::string now = ReadAll(uploadFile_);
+        if (form) {
+            std::string expected = upload ? upload : "";
+            if (!expected.empty() && !expected.ends_with("\r") && !expected.ends_with("\n")) expected += "\r\n";
+            expected += *form;
+            Require(now == expected, "the upload file grows by the composition only");
+            Require(!app::textfile::FileExists(g.gComposeFile), "an appended composition leaves");
+        } else {
+            Require(!refusal.empty(), "a refusal says why");
+            Require(now == (upload ? upload : ""), "a refused composition leaves the upload file");
+            Require(upload || !app::textfile::FileExists(uploadFile_), "a refused composition creates nothing");
+            bool told = false;
+            for (const std::string& prompt : platform_.prompts) told = told || prompt.starts_with(refusal);
+            Require(told, "a refused composition is told");
+            Require(app::textfile::FileExists(g.gComposeFile), "a refused composition is kept");
+        }
+    }
+
+    std::string folder_;
+    std::string netFile_;
+    std::string uploadFile_;
+    HandOverPlatform platform_;
+    std::unique_ptr<app::Application> app_;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    const struct {
+        const char* arg;
+        Kind kind;
+    } kKinds[] = {{"--file=ndb", Kind::NetworkList},
+                  {"--file=net", Kind::Settings},
+                  {"--file=bod", Kind::Boards},
+                  {"--file=pot", Kind::Pointer},
+                  {"--file=compose", Kind::Composition}};
+    for (int i = 1; i < *argc; ++i)
+        for (const auto& k : kKinds)
+            if (std::strcmp((*argv)[i], k.arg) == 0) gKind = k.kind;
+    if (gKind == Kind::None) {
+        std::fprintf(stderr, "fuzz_network needs --file=ndb, --file=net, --file=bod, --file=pot or --file=compose\n");
+        std::exit(2);
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    static Session session;
+    session.Run(data, size);
+    return 0;
+}
