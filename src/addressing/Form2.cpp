@@ -79,6 +79,7 @@ void Form2::Layout()
 
     Command1.Move(4920, 6240, 1080, 375);
     Command2.Move(6090, 6240, 1080, 375);
+    Command2.SetCancel(true);
     Command9.Move(7260, 6240, 1104, 375);
 
     for (ui::Control* c :

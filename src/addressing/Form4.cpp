@@ -15,6 +15,7 @@ Form4::Form4(app::Application& app) : ui::Form(app.desktop(), "Form4", ui::FormK
     List1.SetTabIndex(1);
     Command1.Move(840, 3240, 1320, 375);
     Command1.SetDefault(true);
+    Command1.SetCancel(true);
     Command1.SetTabIndex(0);
     Command1.onClick = [this] { Command1_Click(); };
 }

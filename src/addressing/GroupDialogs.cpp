@@ -54,6 +54,7 @@ IDNAIYOU::IDNAIYOU(app::Application& app) : ui::Form(app.desktop(), "IDNAIYOU", 
     List1.SetFontName(ui::kFixedFont);
     Command1.Move(960, 3600, 1320, 375);
     Command1.SetDefault(true);
+    Command1.SetCancel(true);
     Command1.onClick = [this] { Command1_Click(); };
 }
 

@@ -48,8 +48,11 @@ void IdRowEditor::Layout()
     Command3.Move(120, 4500, 2400, 375);
     Command3.SetDefault(true);
     HelpButton.Move(2640, 4500, 1560, 375);
+    // Escape cancels what is on screen: the handle edit, else the dialog.
     Command1.Move(6360, 4500, 1920, 375);
+    Command1.SetCancel(true);
     Command6.Move(6360, 4500, 1920, 375);
+    Command6.SetCancel(true);
 }
 
 void IdRowEditor::Form_Load()

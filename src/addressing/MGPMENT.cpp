@@ -59,7 +59,9 @@ void MGPMENT::Layout()
     Command8.Move(120, 1140, 1680, 375);
     Command9.Move(120, 1560, 1680, 375);
     Command2.Move(6360, 2280, 1920, 375);
+    // Escape cancels what is on screen: the member view, else the dialog.
     Command1.Move(6360, 2700, 1920, 375);
+    Command1.SetCancel(true);
 
     Text1.Move(120, 2700, 4200, 330);
     Command5.Move(5580, 2700, 660, 375);
@@ -73,6 +75,7 @@ void MGPMENT::Layout()
     Command17.Move(4440, 5220, 1800, 375);
     Command17.SetDefault(true);
     Command12.Move(6360, 5220, 1920, 375);
+    Command12.SetCancel(true);
     for (ui::Control* control : Controls()) control->SetFontName(ui::kFixedFont);
 }
 

@@ -101,6 +101,12 @@ void ListBrowsedFolder(app::Shared& g, const ui::DirListBox& folders, const ui::
     folderLabel.SetCaption(g.gCurDir);
 }
 
+void FitProgressBar(const ui::Form& dialog, ui::ProgressBar& bar, double statusBarHeight)
+{
+    const double room = dialog.InnerHeightTwips() - bar.Top();
+    bar.SetHeight(room > 0 && room < statusBarHeight ? room : statusBarHeight);
+}
+
 void ListReadTitles(LogViewerPort& viewer, const app::Shared& g, int count, int first)
 {
     std::vector<std::string> titles;
@@ -186,7 +192,7 @@ void File_IO::Form_Load()
     RefillList();
 
     ProgressBar1.SetVisible(false);
-    ProgressBar1.SetHeight(app_.main().StatusBar6.Height());
+    FitProgressBar(*this, ProgressBar1, app_.main().StatusBar6.Height());
 }
 
 void File_IO::Form_QueryUnload(int& cancel, int unloadMode)

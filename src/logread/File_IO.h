@@ -97,4 +97,9 @@ void ListReadTitles(LogViewerPort& viewer, const app::Shared& g, int count, int 
 // browsed folder goes back now, not when a viewer is closed.
 void CloseEmptyRead(app::Application& app, LogViewerPort* viewer);
 
+// The progress bar of a dialog takes the main window's status-bar height,
+// as far as the dialog's inner area below the bar's top allows: a taller
+// status bar would push it out at the bottom.
+void FitProgressBar(const ui::Form& dialog, ui::ProgressBar& bar, double statusBarHeight);
+
 } // namespace logread

@@ -77,7 +77,7 @@ void K_IO::Form_Load()
     RefillList();
 
     ProgressBar1.SetVisible(false);
-    ProgressBar1.SetHeight(app_.main().StatusBar6.Height());
+    FitProgressBar(*this, ProgressBar1, app_.main().StatusBar6.Height());
 }
 
 void K_IO::Form_QueryUnload(int& cancel, int unloadMode)

@@ -14,7 +14,19 @@ namespace {
 
 using app::HostType;
 
-bool Dated(std::string_view raw) { return logread::ByteIs(raw, 19, '/') && logread::ByteIs(raw, 22, '/'); }
+// The bytes by which a board field longer than 8 bytes (a long MASH board
+// name, a full-width code) moves every later column of its item.
+int Excess(std::string_view raw)
+{
+    const std::size_t field = std::min(raw.find(' '), raw.size());
+    return field > 8 ? static_cast<int>(field) - 8 : 0;
+}
+
+bool Dated(std::string_view raw)
+{
+    const int e = Excess(raw);
+    return logread::ByteIs(raw, 19 + e, '/') && logread::ByteIs(raw, 22 + e, '/');
+}
 
 bool HasReplyBytes(HostType host, std::string_view raw) { return host != HostType::BigModel || Dated(raw); }
 
@@ -30,13 +42,14 @@ struct TreeKey {
 
 TreeKey MakeKey(HostType host, std::string_view raw)
 {
-    std::string text(app::BytesLeft(raw, 14));
+    const int e = Excess(raw);
+    std::string text(app::BytesLeft(raw, 14 + e));
     if (HasReplyBytes(host, raw)) {
         text += ' ';
-        text += app::BytesMid(raw, host == HostType::BigModel ? 47 : 45, 5);
+        text += app::BytesMid(raw, (host == HostType::BigModel ? 47 : 45) + e, 5);
     }
-    return {std::string(app::BytesLeft(text, 8)), std::string(app::BytesMid(text, 10, 5)),
-            std::string(app::BytesMid(text, 16, 5))};
+    return {std::string(app::BytesLeft(text, 8 + e)), std::string(app::BytesMid(text, 10 + e, 5)),
+            std::string(app::BytesMid(text, 16 + e, 5))};
 }
 
 // Where an item of a run stands while the run is reordered.
@@ -147,28 +160,29 @@ private:
 // The tree line of an item at a depth, as CP932 bytes.
 std::string LineBytes(HostType host, std::string_view raw, int depth)
 {
-    std::string line(app::BytesLeft(raw, 14));
+    const int e = Excess(raw);
+    std::string line(app::BytesLeft(raw, 14 + e));
     line += ' ';
-    line += app::BytesMid(raw, host == HostType::BigModel ? 35 : 17, 8);
+    line += app::BytesMid(raw, (host == HostType::BigModel ? 35 : 17) + e, 8);
     line += ' ';
     bool indented = false;
     std::string_view title;
     if (host == HostType::BigModel) {
         indented = Dated(raw);
-        title = app::BytesMid(raw, indented ? 53 : 45);
+        title = app::BytesMid(raw, (indented ? 53 : 45) + e);
     } else if (host == HostType::Pidius) {
-        const std::string_view mark = app::BytesMid(raw, 43, 2);
+        const std::string_view mark = app::BytesMid(raw, 43 + e, 2);
         indented = mark == "Re" || mark == "Or";
         if (indented) {
-            title = app::BytesMid(raw, 51);
+            title = app::BytesMid(raw, 51 + e);
         } else {
             // An article has no response field: its title starts at byte 43.
-            title = app::BytesMid(raw, 43);
+            title = app::BytesMid(raw, 43 + e);
             title.remove_prefix(std::min(title.find_first_not_of(' '), title.size()));
         }
     } else {
-        indented = app::BytesMid(raw, 43, 2) == "Re";
-        title = app::BytesMid(raw, 51);
+        indented = app::BytesMid(raw, 43 + e, 2) == "Re";
+        title = app::BytesMid(raw, 51 + e);
     }
     if (indented) line.append(2 * static_cast<std::size_t>(depth), ' ');
     line += title;

@@ -1,5 +1,6 @@
 // Reading a log from the open command: the chooser, the filled viewer, the
 // limit, the zero-message path and the main window's states.
+#include <algorithm>
 #include <filesystem>
 
 #include "app/MDIForm1.h"
@@ -103,6 +104,22 @@ TEST_F(LogReadTest, HugeLinesAndANulTailAreReadAndShownCut)
     Viewer()->Combo1.select(1);
     EXPECT_NE(Viewer()->Text1.Text().find("\r\n本文\r\n"), std::string::npos);
     EXPECT_LE(Viewer()->Text1.Text().size(), 64000 + textfile::kLogLineBytes + 2);
+}
+
+TEST_F(LogReadTest, TheProgressBarTakesTheStatusBarsHeightAsFarAsTheChooserHoldsIt)
+{
+    WriteLog("a.LOG", {"x"});
+    for (const double status : {240.0, 600.0}) {
+        app->main().StatusBar6.SetHeight(status);
+        platform.OnModal("File_IO", [&](ui::Form& f) {
+            auto& io = static_cast<File_IO&>(f);
+            const double room = io.InnerHeightTwips() - io.ProgressBar1.Top();
+            EXPECT_EQ(io.ProgressBar1.Height(), std::min(status, room)) << status;
+            EXPECT_GT(io.ProgressBar1.Height(), 0) << status;
+            io.Command2.click();
+        });
+        app->main().File_Open.click();
+    }
 }
 
 TEST_F(LogReadTest, AMissingLogFolderIsReported)

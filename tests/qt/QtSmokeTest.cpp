@@ -443,7 +443,7 @@ QStringList ListTexts(QListWidget* list)
 }
 
 // Plays the next modal window of that name: checks it, then presses the
-// button named close.
+// button named close ("Escape": the key).
 ModalPlayer* PlayModal(const QString& name, const QString& close, std::function<void(QWidget*)> check)
 {
     return new ModalPlayer([name, close, check](QWidget* modal) {
@@ -452,7 +452,8 @@ ModalPlayer* PlayModal(const QString& name, const QString& close, std::function<
         if (list && list->count() > 0 && !list->visualItemRect(list->item(0)).isValid()) return false;
         check(modal);
         KeepPicture(modal, name);
-        if (auto* button = modal->findChild<QPushButton*>(close)) QTest::mouseClick(button, Qt::LeftButton);
+        if (close == QStringLiteral("Escape")) QTest::keyClick(modal, Qt::Key_Escape);
+        else if (auto* button = modal->findChild<QPushButton*>(close)) QTest::mouseClick(button, Qt::LeftButton);
         return true;
     });
 }
@@ -471,14 +472,15 @@ void PlayTheAddressing(qtui::Program& program)
     ASSERT_TRUE(WaitUntil([&] { return main->windowTitle() == QStringLiteral("TOMAL97 : ビッグネット"); }));
     const QString fixed = qtui::ModelFont("FixedSys", 9, false).family();
 
-    // The maintenance menu opens the ID-list and the group maintenance.
+    // The maintenance menu opens the ID-list and the group maintenance;
+    // Escape cancels them.
     for (const auto& [item, name, first] :
          {std::tuple{"MENTE_1", "IDLIST_MENT", "A9       エーさん"}, std::tuple{"MENTE_2", "MGPMENT", "営業部"}}) {
         auto* action = main->findChild<QAction*>(QString::fromLatin1(item));
         ASSERT_NE(action, nullptr) << item;
         ASSERT_TRUE(action->isEnabled()) << item;
         std::unique_ptr<ModalPlayer> player(
-            PlayModal(QString::fromLatin1(name), QStringLiteral("Command1"), [&](QWidget* modal) {
+            PlayModal(QString::fromLatin1(name), QStringLiteral("Escape"), [&](QWidget* modal) {
                 auto* rows = modal->findChild<QListWidget*>(QStringLiteral("List1"));
                 ASSERT_NE(rows, nullptr);
                 EXPECT_EQ(rows->item(0)->text(), QString::fromUtf8(first));

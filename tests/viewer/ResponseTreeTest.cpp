@@ -139,6 +139,30 @@ TEST(ResponseTree, LinesCarryKeyIdIndentationAndTitle)
                             }));
 }
 
+TEST(ResponseTree, ABoardFieldLongerThanEightBytesMovesEveryColumn)
+{
+    // A full-width board code of 10 bytes moves number, ID, response field
+    // and title by 2 bytes: the reply still finds its message, and the line
+    // shows the whole field.
+    const std::vector<TreeLine> lines =
+        BuildResponseTree(HostType::Ktbbs, Sources({Fixed("ＳＹＳＯＰ", "00001", "", "お知らせ", "JIRO"),
+                                                    Fixed("ＳＹＳＯＰ", "00002", "", "別件", "TARO"),
+                                                    Fixed("ＳＹＳＯＰ", "00003", "00001", "Re:お知らせ", "HANAKO")}));
+    EXPECT_EQ(Order(lines), (std::vector<int>{0, 2, 1}));
+    EXPECT_EQ(Depths(lines), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(Texts(lines), (std::vector<std::string>{
+                                "ＳＹＳＯＰ 00001 JIRO     お知らせ",
+                                "ＳＹＳＯＰ 00003 HANAKO     Re:お知らせ",
+                                "ＳＹＳＯＰ 00002 TARO     別件",
+                            }));
+    // BIG-Model: a long code moves the date marks and the replied-to number.
+    const std::vector<TreeLine> big = BuildResponseTree(
+        HostType::BigModel, Sources({Dated("ＰＣＦＲＥＥ", "00001", "", "親"), Dated("ＰＣＦＲＥＥ", "00002", "", "別"),
+                                     Dated("ＰＣＦＲＥＥ", "00003", "00001", "子")}));
+    EXPECT_EQ(Order(big), (std::vector<int>{0, 2, 1}));
+    EXPECT_EQ(Depths(big), (std::vector<int>{0, 1, 0}));
+}
+
 TEST(ResponseTree, ItemsEqualInTheirFirst14BytesGiveOneLineEach)
 {
     // Mail of KTBBS and ＶＳ has a blank number and a blank response field:
