@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -220,9 +221,14 @@ void BM_Cut(benchmark::State& state, const LogGenerator* generator)
     const CutSetup& setup = CutLog(*generator);
     const std::string out = setup.g.gAppPath + "LOGCUT";
     const std::int64_t size = app::textfile::FileLength(setup.path);
-    const LoopTimer timer;
+    // The ratio counts the cuts alone, not the removal of their files
+    // between runs.
+    std::chrono::duration<double> cutting{};
     for (auto _ : state) {
-        if (logread::CutLog(setup.g, setup.count)) {
+        const bench::Clock::time_point start = bench::Clock::now();
+        const bool failed = logread::CutLog(setup.g, setup.count).has_value();
+        cutting += bench::Clock::now() - start;
+        if (failed) {
             state.SkipWithError("the cut failed");
             break;
         }
@@ -230,7 +236,7 @@ void BM_Cut(benchmark::State& state, const LogGenerator* generator)
         fs::remove_all(out);
         state.ResumeTiming();
     }
-    const double seconds = timer.PerIteration(state);
+    const double seconds = state.iterations() > 0 ? cutting.count() / static_cast<double>(state.iterations()) : 0;
     const std::string copy = Folder() + "copy.LOG";
     const double copying = MeanSeconds([&] { CopyBytes(setup.path, copy); });
     ReportRatio(state, "copy_ratio", seconds, copying);
