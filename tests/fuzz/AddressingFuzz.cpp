@@ -43,24 +43,11 @@
 
 namespace {
 
+using fuzz::HasLoneByte;
+using fuzz::Require;
+
 enum class Kind { None, IdList, GroupIndex, Members };
 Kind gKind = Kind::None;
-
-void Require(bool holds, const char* what)
-{
-    if (holds) return;
-    std::fprintf(stderr, "broken: %s\n", what);
-    std::abort();
-}
-
-// Whether a text holds a byte that begins no CP932 character (kept as it
-// was read).
-bool HasLoneByte(const std::string& text)
-{
-    for (std::size_t i = 0; i < text.size();)
-        if (ui::cp932::IsPreservedByte(ui::cp932::NextCodePoint(text, i))) return true;
-    return false;
-}
 
 void WriteFuzzFile(const std::string& path, const uint8_t* data, std::size_t size)
 {

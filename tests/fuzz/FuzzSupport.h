@@ -1,7 +1,7 @@
 #pragma once
 
-// What the fuzz targets share: the process's temporary folder and the
-// "--host=N" argument.
+// What the fuzz targets share: the process's temporary folder, the
+// "--host=N" argument and their checks.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "app/HostType.h"
+#include "ui/Cp932.h"
 
 namespace fuzz {
 
@@ -68,6 +69,23 @@ inline std::optional<app::HostType> OnlyHost(int argc, char** argv)
         }
     }
     return only;
+}
+
+// Ends the process, naming what broke, unless the check holds.
+inline void Require(bool holds, const char* what)
+{
+    if (holds) return;
+    std::fprintf(stderr, "broken: %s\n", what);
+    std::abort();
+}
+
+// Whether a text holds a byte that begins no CP932 character (kept as it
+// was read).
+inline bool HasLoneByte(const std::string& text)
+{
+    for (std::size_t i = 0; i < text.size();)
+        if (ui::cp932::IsPreservedByte(ui::cp932::NextCodePoint(text, i))) return true;
+    return false;
 }
 
 } // namespace fuzz
