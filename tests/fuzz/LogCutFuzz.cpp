@@ -57,12 +57,7 @@ const std::string& TheFolder()
     return folder.path();
 }
 
-void Check(bool condition, const char* what)
-{
-    if (condition) return;
-    std::fprintf(stderr, "check failed: %s\n", what);
-    std::abort();
-}
+using fuzz::Require;
 
 void SearchAndCut(app::HostType host, const std::string& log, const std::string& text)
 {
@@ -76,7 +71,7 @@ void SearchAndCut(app::HostType host, const std::string& log, const std::string&
     g.gCurLogPath = log;
 
     app::textfile::LineReader reader;
-    Check(reader.Open(log), "the log opens");
+    Require(reader.Open(log), "the log opens");
     logread::TableRecorder recorder(g);
     logread::ParseLog(reader, *logread::MakeGrammar(host), g, recorder);
     const int count = recorder.Count();
@@ -86,10 +81,10 @@ void SearchAndCut(app::HostType host, const std::string& log, const std::string&
     for (int i = 0; i < count; ++i) {
         const auto k = static_cast<std::size_t>(i);
         std::string copied;
-        Check(logread::ReadMessageText(log, g.gMessages[k].pos, marks, copied, nullptr), "a recorded message copies");
+        Require(logread::ReadMessageText(log, g.gMessages[k].pos, marks, copied, nullptr), "a recorded message copies");
         const std::string code = logread::BoardCode(g.gMessages[k].title);
         const std::string name = logread::CutFileName(code);
-        Check(name.find('/') == std::string::npos, "a cut file name has no folder");
+        Require(name.find('/') == std::string::npos, "a cut file name has no folder");
         logread::BoardEntryLine(host, code, g.gMessages[k].boardName);
         logread::ListHeaderLines(host, g.gMessages[k].kind, g.gMessages[k].title, g.gNet.listHeader);
         logread::PidiusSoftwareListLine(g.gMessages[k].title, copied);
@@ -97,19 +92,19 @@ void SearchAndCut(app::HostType host, const std::string& log, const std::string&
     // 絵理香K版 logs are not cut: every copy runs to the end of the log.
     if (host != app::HostType::ErikaK) {
         fs::create_directories(g.gAppPath);
-        Check(!logread::CutLog(g, count), "the cut writes its files");
+        Require(!logread::CutLog(g, count), "the cut writes its files");
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(g.gAppPath + "LOGCUT/FUZZ", ec))
-            Check(entry.is_regular_file(), "the cut folder holds files alone");
+            Require(entry.is_regular_file(), "the cut folder holds files alone");
         fs::remove_all(g.gAppPath, ec);
     }
 
     // The search finds no more messages than the read, each from this log.
     const logread::SearchResult found = logread::SearchLogs(g, {log}, text);
-    Check(found.count <= count, "the search finds no more than the read");
-    Check(found.unreadable.empty(), "the log reads");
+    Require(found.count <= count, "the search finds no more than the read");
+    Require(found.unreadable.empty(), "the log reads");
     for (int i = 0; i < found.count; ++i)
-        Check(g.gMessages[static_cast<std::size_t>(i)].srcFile == log, "a hit has its log");
+        Require(g.gMessages[static_cast<std::size_t>(i)].srcFile == log, "a hit has its log");
 }
 
 } // namespace

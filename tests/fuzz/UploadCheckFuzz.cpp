@@ -9,16 +9,12 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "FuzzSupport.h"
 #include "writer/UploadCheck.h"
 
 namespace {
 
-void Require(bool ok, const char* what)
-{
-    if (ok) return;
-    std::fprintf(stderr, "upload check: %s\n", what);
-    std::abort();
-}
+using fuzz::Require;
 
 } // namespace
 
