@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -203,6 +204,9 @@ private:
     unsigned char trail_ = 0;
     bool hasTrail_ = false;
 };
+
+// The eight bytes of x in the other order.
+std::uint64_t ByteSwap(std::uint64_t x) { return __builtin_bswap64(x); }
 
 unsigned char FoldAscii(unsigned char b, bool single) { return single && b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b; }
 
@@ -535,6 +539,24 @@ void AppendCollationKey(std::string& out, std::string_view utf8)
 
 std::uint64_t CollationPrefix(std::string_view utf8)
 {
+    // Eight bytes or more of plain ASCII (no NUL) at the front: those bytes
+    // folded, eight at a time.
+    if (utf8.size() >= 8) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101;
+        constexpr std::uint64_t kHigh = 0x8080808080808080;
+        std::uint64_t bytes;
+        std::memcpy(&bytes, utf8.data(), 8);
+        if (std::endian::native == std::endian::big) bytes = ByteSwap(bytes);
+        // No byte with its high bit set, none zero.
+        if (((bytes | ((bytes - kOnes) & ~bytes)) & kHigh) == 0) {
+            // Each byte below 0x80: adding to it never carries into the next.
+            const std::uint64_t fromA = bytes + kOnes * (0x80 - 'A');
+            const std::uint64_t pastZ = bytes + kOnes * (0x80 - 'Z' - 1);
+            const std::uint64_t upper = fromA & ~pastZ & kHigh;
+            // The first byte the highest.
+            return ByteSwap(bytes | upper >> 2);
+        }
+    }
     // Plain ASCII (no NUL) up to the eighth byte: the folded bytes, and for
     // a shorter text its end mark and its first raw bytes.
     const std::size_t head = std::min<std::size_t>(utf8.size(), 8);

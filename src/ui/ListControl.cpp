@@ -57,8 +57,9 @@ namespace {
 // collating texts pair by pair.
 constexpr std::size_t kKeyedRun = 16;
 
+// A position and a number in the order of its text's collation prefix.
 struct Slot {
-    std::uint64_t prefix;
+    std::uint64_t key;
     std::size_t position;
 };
 
@@ -92,36 +93,80 @@ void SortRun(std::vector<Slot>::iterator begin, std::vector<Slot>::iterator end,
     std::copy(sorted.begin(), sorted.end(), begin);
 }
 
+// Whether the positions are in order already: each text after the one
+// before it or equal to it (equal items keep their order of arrival).
+bool InOrder(std::vector<std::size_t>::iterator begin, std::vector<std::size_t>::iterator end,
+             const std::vector<std::uint64_t>& prefixes, const std::vector<std::string>& texts)
+{
+    for (auto it = begin; it != end && it + 1 != end; ++it) {
+        const std::uint64_t a = prefixes[*it];
+        const std::uint64_t b = prefixes[*(it + 1)];
+        if (a > b || (a == b && cp932::Collate(texts[*it], texts[*(it + 1)]) > 0)) return false;
+    }
+    return true;
+}
+
+// Stable radix sort of slots by their keys, none above top, a digit of
+// bits bits at a time from the lowest: as many passes as top has digits.
+void RadixSort(std::vector<Slot>& slots, std::uint64_t top, int bits)
+{
+    const std::size_t buckets = std::size_t{1} << bits;
+    const std::uint64_t mask = buckets - 1;
+    std::vector<Slot> scratch(slots.size());
+    std::vector<std::size_t> count(buckets + 1);
+    for (int shift = 0; shift < 64 && top >> shift != 0; shift += bits) {
+        std::fill(count.begin(), count.end(), 0);
+        for (const Slot& slot : slots) ++count[((slot.key >> shift) & mask) + 1];
+        for (std::size_t v = 0; v < buckets; ++v) count[v + 1] += count[v];
+        for (const Slot& slot : slots) scratch[count[(slot.key >> shift) & mask]++] = slot;
+        slots.swap(scratch);
+    }
+}
+
 // Sorts positions by their collation prefixes, equal prefixes in the order
-// given, a byte at a time from the last (a stable radix sort); runs that
-// share a prefix are then put in order by their whole texts.
+// given; runs that share a prefix are then put in order by their whole
+// texts. Each byte of the prefixes is first replaced by its rank among the
+// values that byte takes, so that a prefix becomes a smaller number in the
+// same order (texts that differ in few letters and digits need few radix
+// passes).
 void SortByPrefix(std::vector<std::size_t>::iterator begin, std::vector<std::size_t>::iterator end,
                   const std::vector<std::uint64_t>& prefixes, const std::vector<std::string>& texts)
 {
     const std::size_t n = static_cast<std::size_t>(end - begin);
-    if (n < 2) return;
+    if (n < 2 || InOrder(begin, end, prefixes, texts)) return;
+    // Which values each byte of the prefixes takes.
+    std::vector<std::uint64_t> ranks(8 * 256, 0);
+    for (auto it = begin; it != end; ++it) {
+        const std::uint64_t prefix = prefixes[*it];
+        for (std::size_t b = 0; b < 8; ++b) ranks[b * 256 + ((prefix >> (8 * b)) & 0xFF)] = 1;
+    }
+    // A byte's rank counts the values below it, weighted by the number of
+    // values of the bytes below this one; top is the largest key.
+    std::uint64_t weight = 1;
+    std::uint64_t top = 0;
+    for (std::size_t b = 0; b < 8; ++b) {
+        std::uint64_t* const rank = ranks.data() + b * 256;
+        std::uint64_t values = 0;
+        for (std::size_t v = 0; v < 256; ++v) {
+            const bool taken = rank[v] != 0;
+            rank[v] = values * weight;
+            values += taken;
+        }
+        top += (values - 1) * weight;
+        if (b < 7) weight *= values;
+    }
     std::vector<Slot> slots(n);
-    // The counts of every byte of the prefixes, all eight in one pass.
-    std::vector<std::size_t> counts(8 * 257, 0);
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t position = begin[static_cast<std::ptrdiff_t>(i)];
         const std::uint64_t prefix = prefixes[position];
-        slots[i] = {prefix, position};
-        for (std::size_t b = 0; b < 8; ++b) ++counts[b * 257 + ((prefix >> (8 * b)) & 0xFF) + 1];
+        std::uint64_t key = 0;
+        for (std::size_t b = 0; b < 8; ++b) key += ranks[b * 256 + ((prefix >> (8 * b)) & 0xFF)];
+        slots[i] = {key, position};
     }
-    std::vector<Slot> scratch(n);
-    for (std::size_t b = 0; b < 8; ++b) {
-        std::size_t* const count = counts.data() + b * 257;
-        // A byte all prefixes share moves nothing.
-        if (std::any_of(count + 1, count + 257, [n](std::size_t c) { return c == n; })) continue;
-        for (int v = 0; v < 256; ++v) count[v + 1] += count[v];
-        const int shift = static_cast<int>(8 * b);
-        for (const Slot& slot : slots) scratch[count[(slot.prefix >> shift) & 0xFF]++] = slot;
-        slots.swap(scratch);
-    }
+    RadixSort(slots, top, n < 2048 ? 8 : 11);
     for (std::size_t from = 0; from < n;) {
         std::size_t to = from + 1;
-        while (to < n && slots[to].prefix == slots[from].prefix) ++to;
+        while (to < n && slots[to].key == slots[from].key) ++to;
         if (to - from > 1)
             SortRun(slots.begin() + static_cast<std::ptrdiff_t>(from), slots.begin() + static_cast<std::ptrdiff_t>(to),
                     texts);

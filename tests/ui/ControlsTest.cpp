@@ -1,5 +1,6 @@
 // The behaviour of the model's controls and windows that the program's
 // handlers rely on.
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -191,6 +192,74 @@ TEST_F(ControlsTest, SortedListFilledInOneStepMatchesItemByItem)
         EXPECT_EQ(half.Sorted.Text(), current);
         EXPECT_EQ(half.Sorted.ItemData(half.Sorted.ListIndex()), currentData);
     }
+}
+
+// Fills one sorted list item by item and another in one step with the same
+// texts (each with its arrival number as ItemData): the two must agree.
+void ExpectOneStepMatchesItemByItem(ui::Desktop& desktop, const std::vector<std::string>& texts,
+                                    const std::string& what)
+{
+    Window one(desktop);
+    Window bulk(desktop);
+    for (ui::ListBox* list : {&one.Sorted, &bulk.Sorted}) list->SetSorted(true);
+    std::vector<std::int64_t> data;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        one.Sorted.AddItem(texts[k]);
+        one.Sorted.SetItemData(one.Sorted.NewIndex(), static_cast<std::int64_t>(k));
+        data.push_back(static_cast<std::int64_t>(k));
+    }
+    bulk.Sorted.AddItems(texts, data);
+    ASSERT_EQ(bulk.Sorted.ListCount(), one.Sorted.ListCount()) << what;
+    for (int i = 0; i < one.Sorted.ListCount(); ++i) {
+        ASSERT_EQ(bulk.Sorted.List(i), one.Sorted.List(i)) << what << ", item " << i;
+        ASSERT_EQ(bulk.Sorted.ItemData(i), one.Sorted.ItemData(i)) << what << ", item " << i;
+    }
+    EXPECT_EQ(bulk.Sorted.NewIndex(), one.Sorted.NewIndex()) << what;
+}
+
+TEST_F(ControlsTest, SortedListFilledInOneStepMatchesItemByItemForOrderedAndLargeInputs)
+{
+    // The tricky texts in their sorted order, then with one neighbouring
+    // pair swapped, and with one item moved to the far end.
+    Window sorter(desktop);
+    sorter.Sorted.SetSorted(true);
+    for (const std::string& text : TrickyItems()) sorter.Sorted.AddItem(text);
+    std::vector<std::string> sorted;
+    for (int i = 0; i < sorter.Sorted.ListCount(); ++i) sorted.push_back(sorter.Sorted.List(i));
+    ExpectOneStepMatchesItemByItem(desktop, sorted, "sorted");
+    for (std::size_t at : {std::size_t{0}, sorted.size() / 2, sorted.size() - 2}) {
+        std::vector<std::string> almost = sorted;
+        std::swap(almost[at], almost[at + 1]);
+        ExpectOneStepMatchesItemByItem(desktop, almost, "swapped at " + std::to_string(at));
+    }
+    std::vector<std::string> lastFirst = sorted;
+    std::rotate(lastFirst.begin(), lastFirst.end() - 1, lastFirst.end());
+    ExpectOneStepMatchesItemByItem(desktop, lastFirst, "last first");
+    // Only equal items, in both cases.
+    ExpectOneStepMatchesItemByItem(desktop, {"Abc", "abc", "ABC", "abc", "Abc", "abc"}, "equal items");
+
+    // Many rows as the ID list shows them (an ID padded to eight columns, a
+    // handle), more than a byte's worth at a time takes, and with repeated
+    // IDs; then the same rows in their order, and that order reversed.
+    std::vector<std::string> rows;
+    std::uint32_t seed = 7;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+    for (int i = 0; i < 5000; ++i) {
+        std::string id;
+        for (int k = 0; k < 2; ++k) id += static_cast<char>((next() % 2 ? 'A' : 'a') + next() % 26);
+        id += std::to_string(next() % 1000);
+        id.resize(8, ' ');
+        rows.push_back(id + " " + ui::cp932::Decode(i % 3 ? "\x82\xA0" : "\xB1") + std::to_string(next() % 4));
+    }
+    ExpectOneStepMatchesItemByItem(desktop, rows, "many rows");
+    Window rowSorter(desktop);
+    rowSorter.Sorted.SetSorted(true);
+    rowSorter.Sorted.AddItems(rows);
+    std::vector<std::string> sortedRows;
+    for (int i = 0; i < rowSorter.Sorted.ListCount(); ++i) sortedRows.push_back(rowSorter.Sorted.List(i));
+    ExpectOneStepMatchesItemByItem(desktop, sortedRows, "many rows sorted");
+    std::reverse(sortedRows.begin(), sortedRows.end());
+    ExpectOneStepMatchesItemByItem(desktop, sortedRows, "many rows reversed");
 }
 
 TEST_F(ControlsTest, UnsortedListFilledInOneStepKeepsTheOrderGiven)

@@ -287,6 +287,8 @@ TEST(Cp932Test, CollationPrefixIsTheKeysFirstEightBytes)
                                             "Ab1",
                                             "abcdefghij",
                                             "AB12345 \x7F",
+                                            "@AZ[`az{|", // the letters' neighbours
+                                            "\x01\x7FZZZZZZ",
                                             std::string("abcd\0efgh", 9),
                                             std::string("\0\0\0\0\0\0\0\0\0", 9),
                                             "ABC     " + a + a,
