@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "app/Application.h"
 #include "app/Sjis.h"
@@ -124,12 +125,23 @@ IdListShownRows ReadIdListShownRows(const std::string& path)
                 file.kept.emplace_back(file.texts.size() - 1, std::move(row));
                 return true;
             }
-            // A plain ID is its own text and its own width.
-            std::string text;
-            text.reserve(kIdBytes + 1 + handle.size() + handle.size() / 2);
-            text.append(id).append(kIdBytes - id.size(), ' ').append(1, ' ');
-            ui::cp932::AppendDecoded(text, handle);
-            file.texts.push_back(std::move(text));
+            // A plain ID is its own text and its own width. The text of a
+            // short line is put together in place and copied once.
+            constexpr std::size_t kIdColumns = kIdBytes + 1;
+            constexpr std::size_t kShortHandle = 80;
+            if (handle.size() > kShortHandle) {
+                std::string text;
+                text.reserve(kIdColumns + handle.size() + handle.size() / 2);
+                text.append(id).append(kIdColumns - id.size(), ' ');
+                ui::cp932::AppendDecoded(text, handle);
+                file.texts.push_back(std::move(text));
+                return true;
+            }
+            char text[kIdColumns + kShortHandle * ui::cp932::kDecodedPerByte];
+            std::memset(text, ' ', kIdColumns);
+            std::memcpy(text, id.data(), id.size());
+            const char* textEnd = ui::cp932::WriteDecoded(text + kIdColumns, handle);
+            file.texts.emplace_back(text, static_cast<std::size_t>(textEnd - text));
             return true;
         },
         &file.texts);

@@ -344,6 +344,35 @@ std::string Decode(std::string_view cp932)
     return out;
 }
 
+namespace {
+
+// Writes the UTF-8 form of the character at p[i] (of n bytes) at o and
+// advances i past it; returns the end of what was written (at most three
+// bytes).
+inline char* DecodeOne(const Tables& t, const unsigned char* p, std::size_t n, std::size_t& i, char* o)
+{
+    if (p[i] < 0x80) {
+        *o++ = static_cast<char>(p[i++]);
+        return o;
+    }
+    // Most double-byte characters (kana, kanji) take three UTF-8 bytes.
+    if (t.lead[p[i]] && i + 1 < n) {
+        const char32_t pair = t.pair[p[i] << 8 | p[i + 1]];
+        if (pair >= 0x800) {
+            *o++ = static_cast<char>(0xE0 | pair >> 12);
+            *o++ = static_cast<char>(0x80 | (pair >> 6 & 0x3F));
+            *o++ = static_cast<char>(0x80 | (pair & 0x3F));
+            i += 2;
+            return o;
+        }
+    }
+    char32_t cp;
+    i += DecodeAt(t, p, n, i, cp);
+    return WriteUtf8(o, cp);
+}
+
+} // namespace
+
 void AppendDecoded(std::string& out, std::string_view cp932)
 {
     const Tables& t = Get();
@@ -359,26 +388,18 @@ void AppendDecoded(std::string& out, std::string_view cp932)
             out.append(piece, static_cast<std::size_t>(o - piece));
             o = piece;
         }
-        if (p[i] < 0x80) {
-            *o++ = static_cast<char>(p[i++]);
-            continue;
-        }
-        // Most double-byte characters (kana, kanji) take three UTF-8 bytes.
-        if (t.lead[p[i]] && i + 1 < n) {
-            const char32_t pair = t.pair[p[i] << 8 | p[i + 1]];
-            if (pair >= 0x800) {
-                *o++ = static_cast<char>(0xE0 | pair >> 12);
-                *o++ = static_cast<char>(0x80 | (pair >> 6 & 0x3F));
-                *o++ = static_cast<char>(0x80 | (pair & 0x3F));
-                i += 2;
-                continue;
-            }
-        }
-        char32_t cp;
-        i += DecodeAt(t, p, n, i, cp);
-        o = WriteUtf8(o, cp);
+        o = DecodeOne(t, p, n, i, o);
     }
     out.append(piece, static_cast<std::size_t>(o - piece));
+}
+
+char* WriteDecoded(char* out, std::string_view cp932)
+{
+    const Tables& t = Get();
+    const auto* p = reinterpret_cast<const unsigned char*>(cp932.data());
+    const std::size_t n = cp932.size();
+    for (std::size_t i = 0; i < n;) out = DecodeOne(t, p, n, i, out);
+    return out;
 }
 
 std::size_t CharStart(std::string_view cp932, std::size_t n)

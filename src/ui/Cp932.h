@@ -36,6 +36,11 @@ std::string Encode(std::string_view utf8);
 std::string Decode(std::string_view cp932);
 // Appends Decode(cp932) to out.
 void AppendDecoded(std::string& out, std::string_view cp932);
+// Most UTF-8 bytes one CP932 byte decodes to.
+inline constexpr std::size_t kDecodedPerByte = 3;
+// Writes Decode(cp932) at out, which has room for kDecodedPerByte bytes per
+// byte of cp932; returns the end of what was written.
+char* WriteDecoded(char* out, std::string_view cp932);
 // The offset in CP932 bytes at which character n (0-based) of them starts,
 // counting characters as Decode makes them; the length when there are
 // fewer. Decode(cp932.substr(CharStart(cp932, n))) is Decode(cp932) without

@@ -138,6 +138,7 @@ void SortByPrefix(std::vector<std::size_t>::iterator begin, std::vector<std::siz
     std::vector<std::uint64_t> ranks(8 * 256, 0);
     for (auto it = begin; it != end; ++it) {
         const std::uint64_t prefix = prefixes[*it];
+#pragma GCC unroll 8
         for (std::size_t b = 0; b < 8; ++b) ranks[b * 256 + ((prefix >> (8 * b)) & 0xFF)] = 1;
     }
     // A byte's rank counts the values below it, weighted by the number of
@@ -160,6 +161,7 @@ void SortByPrefix(std::vector<std::size_t>::iterator begin, std::vector<std::siz
         const std::size_t position = begin[static_cast<std::ptrdiff_t>(i)];
         const std::uint64_t prefix = prefixes[position];
         std::uint64_t key = 0;
+#pragma GCC unroll 8
         for (std::size_t b = 0; b < 8; ++b) key += ranks[b * 256 + ((prefix >> (8 * b)) & 0xFF)];
         slots[i] = {key, position};
     }

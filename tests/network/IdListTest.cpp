@@ -118,8 +118,15 @@ TEST_F(IdListTest, ListReadersTakeTheIdFieldOfEveryNonEmptyLine)
 
 TEST_F(IdListTest, ShownRowsAreTheRowsOfEveryLineKeepingThoseTheirTextDoesNotGiveBack)
 {
+    // Handles of up to 80 bytes, and longer ones, each the most UTF-8 bytes
+    // its length can make.
+    std::string kanji80;
+    std::string kana80;
+    for (int i = 0; i < 40; ++i) kanji80 += "長";
+    for (int i = 0; i < 80; ++i) kana80 += "ｶ";
     WriteBytes(Path(), Cp932Lines({"B1 ビー", "", "ABCDEFGH 八文字", "BARE", " LEAD 先頭が空白", "LONGERID9 長い",
-                                   "ＡＢ 全角", "TWO  二つ空き", "TAIL 末尾  ", "TAB\tID タブ", "ab~ 半角ｶﾅ"}) +
+                                   "ＡＢ 全角", "TWO  二つ空き", "TAIL 末尾  ", "TAB\tID タブ", "ab~ 半角ｶﾅ",
+                                   "K80 " + kanji80, "K82 " + kanji80 + "長", "H80 " + kana80, "H81 " + kana80 + "ｶ"}) +
                            "RAW1 \xB1\x83\r\n"   // a lone lead byte ends the handle
                            "\x83ID \x83\x41\r\n" // an ID beginning with a lone lead byte
                            "DEL\x7F x\r\n");

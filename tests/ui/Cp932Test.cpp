@@ -37,6 +37,17 @@ struct Pair {
     char32_t cp;
 };
 
+TEST(Cp932Test, WriteDecodedWritesWhatDecodeGives)
+{
+    for (const std::string& bytes : {std::string(), std::string("abc"), std::string("\xB1\xDF\x82\xA0\x83\x41"),
+                                     std::string("\x80\xA0\xFD\xFE\xFF"), std::string("x\x83"),
+                                     std::string("\x81\x7C\x87\x40\x84\x40", 6), std::string("a\0b", 3)}) {
+        std::string out(bytes.size() * cp::kDecodedPerByte, '#');
+        const char* end = cp::WriteDecoded(out.data(), bytes);
+        EXPECT_EQ(out.substr(0, static_cast<std::size_t>(end - out.data())), cp::Decode(bytes)) << Hex(bytes);
+    }
+}
+
 TEST(Cp932Test, DecodesSingleAndDoubleByteCharacters)
 {
     const Pair cases[] = {
