@@ -58,6 +58,16 @@ bool PlainId(std::string_view id)
            std::all_of(id.begin(), id.end(), [](char c) { return c > ' ' && c < 0x7F; });
 }
 
+// How many of the first kIdBytes + 1 bytes of a line are printable ASCII
+// characters other than the blank, counted from its start.
+std::size_t PlainIdLength(std::string_view line)
+{
+    const std::size_t most = std::min(line.size(), static_cast<std::size_t>(kIdBytes) + 1);
+    std::size_t k = 0;
+    while (k < most && line[k] > ' ' && line[k] < 0x7F) ++k;
+    return k;
+}
+
 std::vector<std::string> RowLines(const std::vector<IdListRow>& rows)
 {
     std::vector<std::string> lines;
@@ -116,10 +126,15 @@ IdListShownRows ReadIdListShownRows(const std::string& path)
         path, file.exists,
         [&](std::string_view raw) {
             if (raw.empty()) return true;
-            const std::size_t end = FieldEnd(raw);
+            // The plain ID at the front, if there is one, in one look at
+            // its bytes; any other ID field ends at its first blank.
+            const std::size_t plain = PlainIdLength(raw);
+            const bool plainId =
+                plain <= static_cast<std::size_t>(kIdBytes) && (plain == raw.size() || raw[plain] == ' ');
+            const std::size_t end = plainId ? plain : FieldEnd(raw);
             const std::string_view id = raw.substr(0, end);
             const std::string_view handle = end < raw.size() ? raw.substr(end + 1) : std::string_view();
-            if (!PlainId(id)) {
+            if (!plainId) {
                 IdListRow row{ui::cp932::Decode(id), ui::cp932::Decode(handle)};
                 file.texts.push_back(row.Row());
                 file.kept.emplace_back(file.texts.size() - 1, std::move(row));
