@@ -1,6 +1,7 @@
 #include "ui/ListControl.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <iterator>
 #include <numeric>
@@ -106,20 +107,21 @@ bool InOrder(std::vector<std::size_t>::iterator begin, std::vector<std::size_t>:
     return true;
 }
 
-// Stable radix sort of slots by their keys, none above top, a digit of
-// bits bits at a time from the lowest: as many passes as top has digits.
-void RadixSort(std::vector<Slot>& slots, std::uint64_t top, int bits)
+// Stable radix sort of items by the bits [low, high) of key(item), a digit
+// of bits bits at a time from the lowest.
+template <class Item, class Key>
+void RadixSort(std::vector<Item>& items, int low, int high, int bits, Key key)
 {
     const std::size_t buckets = std::size_t{1} << bits;
     const std::uint64_t mask = buckets - 1;
-    std::vector<Slot> scratch(slots.size());
+    std::vector<Item> scratch(items.size());
     std::vector<std::size_t> count(buckets + 1);
-    for (int shift = 0; shift < 64 && top >> shift != 0; shift += bits) {
+    for (int shift = low; shift < high; shift += bits) {
         std::fill(count.begin(), count.end(), 0);
-        for (const Slot& slot : slots) ++count[((slot.key >> shift) & mask) + 1];
+        for (const Item& item : items) ++count[((key(item) >> shift) & mask) + 1];
         for (std::size_t v = 0; v < buckets; ++v) count[v + 1] += count[v];
-        for (const Slot& slot : slots) scratch[count[(slot.key >> shift) & mask]++] = slot;
-        slots.swap(scratch);
+        for (const Item& item : items) scratch[count[(key(item) >> shift) & mask]++] = item;
+        items.swap(scratch);
     }
 }
 
@@ -156,16 +158,29 @@ void SortByPrefix(std::vector<std::size_t>::iterator begin, std::vector<std::siz
         top += (values - 1) * weight;
         if (b < 7) weight *= values;
     }
-    std::vector<Slot> slots(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t position = begin[static_cast<std::ptrdiff_t>(i)];
-        const std::uint64_t prefix = prefixes[position];
+    auto keyOf = [&](std::size_t i) {
+        const std::uint64_t prefix = prefixes[begin[static_cast<std::ptrdiff_t>(i)]];
         std::uint64_t key = 0;
 #pragma GCC unroll 8
         for (std::size_t b = 0; b < 8; ++b) key += ranks[b * 256 + ((prefix >> (8 * b)) & 0xFF)];
-        slots[i] = {key, position};
+        return key;
+    };
+    const int bits = n < 2048 ? 8 : 11;
+    const int keyBits = std::bit_width(top);
+    const int indexBits = std::bit_width(n - 1);
+    std::vector<Slot> slots(n);
+    if (keyBits + indexBits <= 64) {
+        // Key and index packed in one number: half the bytes to move.
+        std::vector<std::uint64_t> packed(n);
+        for (std::size_t i = 0; i < n; ++i) packed[i] = keyOf(i) << indexBits | i;
+        RadixSort(packed, indexBits, indexBits + keyBits, bits, [](std::uint64_t v) { return v; });
+        const std::uint64_t indexMask = (std::uint64_t{1} << indexBits) - 1;
+        for (std::size_t i = 0; i < n; ++i)
+            slots[i] = {packed[i] >> indexBits, begin[static_cast<std::ptrdiff_t>(packed[i] & indexMask)]};
+    } else {
+        for (std::size_t i = 0; i < n; ++i) slots[i] = {keyOf(i), begin[static_cast<std::ptrdiff_t>(i)]};
+        RadixSort(slots, 0, keyBits, bits, [](const Slot& slot) { return slot.key; });
     }
-    RadixSort(slots, top, n < 2048 ? 8 : 11);
     for (std::size_t from = 0; from < n;) {
         std::size_t to = from + 1;
         while (to < n && slots[to].key == slots[from].key) ++to;

@@ -260,6 +260,20 @@ TEST_F(ControlsTest, SortedListFilledInOneStepMatchesItemByItemForOrderedAndLarg
     ExpectOneStepMatchesItemByItem(desktop, sortedRows, "many rows sorted");
     std::reverse(sortedRows.begin(), sortedRows.end());
     ExpectOneStepMatchesItemByItem(desktop, sortedRows, "many rows reversed");
+
+    // Many texts whose first eight bytes take many values each (ASCII and
+    // half-width katakana), too many to number them all in 64 bits with
+    // their places.
+    std::vector<std::string> varied;
+    for (int i = 0; i < 5000; ++i) {
+        std::string bytes;
+        for (int k = 0; k < 9; ++k) {
+            const std::uint32_t v = next() % 157;
+            bytes += static_cast<char>(v < 94 ? 0x21 + v : 0xA1 + (v - 94));
+        }
+        varied.push_back(ui::cp932::Decode(bytes));
+    }
+    ExpectOneStepMatchesItemByItem(desktop, varied, "varied bytes");
 }
 
 TEST_F(ControlsTest, UnsortedListFilledInOneStepKeepsTheOrderGiven)
