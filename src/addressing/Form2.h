@@ -81,6 +81,8 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
+    // F1 anywhere in the window opens the help topic, as the help button does.
+    void Form_HelpKey() override { Command9_Click(); }
     void Command1_Click();
     void Command2_Click();
     void Command5_Click();

@@ -28,6 +28,25 @@ namespace qtui {
 
 namespace {
 
+// Takes the help key (F1, no modifier) pressed in the widgets it watches.
+class HelpKeyFilter : public QObject {
+public:
+    HelpKeyFilter(std::function<void()> pressed, QObject* parent) : QObject(parent), pressed_(std::move(pressed)) {}
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
+        pressed_();
+        return true;
+    }
+
+private:
+    std::function<void()> pressed_;
+};
+
 constexpr double kTwipsPerPixel = 15.0;
 // Moves this close before a maximise or minimise belong to it.
 constexpr qint64 kStateChangeLagMs = 500;
@@ -235,6 +254,7 @@ void FormView::BuildDialog()
 void FormView::HookSurface()
 {
     surface_->hooks.key = [this](QKeyEvent* event) { return Key(event); };
+
     surface_->hooks.geometryChanged = [this] { InnerAreaChanged(); };
 }
 
@@ -269,6 +289,10 @@ void FormView::BuildControls(QWidget* surface)
     for (auto& view : controls_) build(view.get());
     LinkLabels();
     SetTabOrder();
+    // F1 reaches the window wherever the focus is: lists and boxes would
+    // take the key for themselves.
+    auto* help = new HelpKeyFilter([this] { renderer_.Dispatch([this] { form_.userHelpKey(); }); }, surface);
+    for (QWidget* widget : surface->findChildren<QWidget*>()) widget->installEventFilter(help);
 }
 
 void FormView::BuildMenus(QWidget* owner)
@@ -574,6 +598,10 @@ bool FormView::Key(QKeyEvent* event)
 {
     if (!attached_ || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     const int key = event->key();
+    if (key == Qt::Key_F1 && !event->modifiers()) {
+        renderer_.Dispatch([this] { form_.userHelpKey(); });
+        return true;
+    }
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     const bool escape = key == Qt::Key_Escape;
     if (!enter && !escape) return false;

@@ -132,6 +132,8 @@ public:
     // The front end found the frame to be of another size than assumed: the
     // inner area changed, and the layout follows as after a resize.
     void userChromeChanged(double horizontal, double vertical);
+    // The help key (F1) pressed anywhere in the window.
+    void userHelpKey() { Form_HelpKey(); }
 
     const std::vector<Control*>& Controls() const { return controls_; }
     const std::vector<MenuItem*>& Menus() const { return menus_; }
@@ -145,6 +147,8 @@ public:
     virtual void Form_Resize() {}
     virtual void Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {}
     virtual void Form_Unload(int& /*cancel*/) {}
+    // The help key: nothing, unless the window opens its help topic.
+    virtual void Form_HelpKey() {}
 
 protected:
     void AddMenu(MenuItem& menu) { menus_.push_back(&menu); }

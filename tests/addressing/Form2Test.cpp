@@ -172,10 +172,12 @@ TEST_F(Form2Test, CancelAndTheCloseBoxGiveNothingBackAndRestoreThePointer)
     WriteBytes(app->g.gHelpFile, "help");
     Open([](Form2& f) {
         f.Command9.click();
+        f.userHelpKey(); // F1 anywhere in the window: the same topic
         f.Command2.click();
     });
-    ASSERT_EQ(platform.helpCalls.size(), 1u);
+    ASSERT_EQ(platform.helpCalls.size(), 2u);
     EXPECT_EQ(platform.helpCalls[0].context, 79);
+    EXPECT_EQ(platform.helpCalls[1].context, 79);
 }
 
 } // namespace

@@ -541,6 +541,14 @@ void PlayTheAddressing(qtui::Program& program)
                 QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("Command7")), Qt::LeftButton);
                 EXPECT_TRUE(members->Played());
 
+                // F1 anywhere in the window opens its help topic: here, with
+                // no help file, the message that says so.
+                QString noHelp;
+                BoxAnswer seen(QMessageBox::Ok, &noHelp);
+                QTest::keyClick(box, Qt::Key_F1);
+                EXPECT_TRUE(seen.Played());
+                EXPECT_FALSE(noHelp.isEmpty());
+
                 // Saving the box asks first, then for the name; the name
                 // prompt's close box ends the save.
                 QString question;
