@@ -244,16 +244,9 @@ private:
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    for (int i = 1; i < *argc; ++i) {
-        const char* arg = (*argv)[i];
-        if (std::strcmp(arg, "--file=idl") == 0) gKind = Kind::IdList;
-        else if (std::strcmp(arg, "--file=doh") == 0) gKind = Kind::GroupIndex;
-        else if (std::strcmp(arg, "--file=mgp") == 0) gKind = Kind::Members;
-    }
-    if (gKind == Kind::None) {
-        std::fprintf(stderr, "fuzz_addressing needs --file=idl, --file=doh or --file=mgp\n");
-        std::exit(2);
-    }
+    gKind = fuzz::FileKind(
+        *argc, *argv, {{"--file=idl", Kind::IdList}, {"--file=doh", Kind::GroupIndex}, {"--file=mgp", Kind::Members}},
+        Kind::None, "fuzz_addressing needs --file=idl, --file=doh or --file=mgp");
     return 0;
 }
 

@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <signal.h>
 #include <unistd.h>
@@ -69,6 +71,24 @@ inline std::optional<app::HostType> OnlyHost(int argc, char** argv)
         }
     }
     return only;
+}
+
+// The kind of file a "--file=NAME" argument names, from the target's
+// table of arguments and kinds; without one the process ends, saying what
+// the target needs.
+template <class Kind>
+Kind FileKind(int argc, char** argv, std::initializer_list<std::pair<const char*, Kind>> kinds, Kind none,
+              const char* needs)
+{
+    Kind kind = none;
+    for (int i = 1; i < argc; ++i)
+        for (const auto& [arg, k] : kinds)
+            if (std::strcmp(argv[i], arg) == 0) kind = k;
+    if (kind == none) {
+        std::fprintf(stderr, "%s\n", needs);
+        std::exit(2);
+    }
+    return kind;
 }
 
 // Ends the process, naming what broke, unless the check holds.

@@ -450,21 +450,14 @@ private:
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    const struct {
-        const char* arg;
-        Kind kind;
-    } kKinds[] = {{"--file=ndb", Kind::NetworkList},
-                  {"--file=net", Kind::Settings},
-                  {"--file=bod", Kind::Boards},
-                  {"--file=pot", Kind::Pointer},
-                  {"--file=compose", Kind::Composition}};
-    for (int i = 1; i < *argc; ++i)
-        for (const auto& k : kKinds)
-            if (std::strcmp((*argv)[i], k.arg) == 0) gKind = k.kind;
-    if (gKind == Kind::None) {
-        std::fprintf(stderr, "fuzz_network needs --file=ndb, --file=net, --file=bod, --file=pot or --file=compose\n");
-        std::exit(2);
-    }
+    gKind = fuzz::FileKind(*argc, *argv,
+                           {{"--file=ndb", Kind::NetworkList},
+                            {"--file=net", Kind::Settings},
+                            {"--file=bod", Kind::Boards},
+                            {"--file=pot", Kind::Pointer},
+                            {"--file=compose", Kind::Composition}},
+                           Kind::None,
+                           "fuzz_network needs --file=ndb, --file=net, --file=bod, --file=pot or --file=compose");
     return 0;
 }
 
