@@ -14,21 +14,15 @@ namespace {
 
 using app::HostType;
 
-// The bytes by which a board field longer than 8 bytes (a long MASH board
-// name, a full-width code) moves every later column of its item.
-int Excess(std::string_view raw)
+// raw: an item's TitleLine as CP932 bytes; e: the bytes by which a board
+// field longer than 8 bytes (a long MASH board name, a full-width code)
+// moves every later column (logread::BoardFieldExcess).
+bool Dated(std::string_view raw, int e)
 {
-    const std::size_t field = std::min(raw.find(' '), raw.size());
-    return field > 8 ? static_cast<int>(field) - 8 : 0;
-}
-
-bool Dated(std::string_view raw)
-{
-    const int e = Excess(raw);
     return logread::ByteIs(raw, 19 + e, '/') && logread::ByteIs(raw, 22 + e, '/');
 }
 
-bool HasReplyBytes(HostType host, std::string_view raw) { return host != HostType::BigModel || Dated(raw); }
+bool HasReplyBytes(HostType host, std::string_view raw, int e) { return host != HostType::BigModel || Dated(raw, e); }
 
 // The work item of one board-order item (TreeKey): its MessageKey (bytes
 // 1-14) and, where it has one, a blank and its replied-to number. The fields
@@ -40,11 +34,10 @@ struct TreeKey {
     std::string replied; // key bytes 16-20; "" for a 14-byte key
 };
 
-TreeKey MakeKey(HostType host, std::string_view raw)
+TreeKey MakeKey(HostType host, std::string_view raw, int e)
 {
-    const int e = Excess(raw);
     std::string text(app::BytesLeft(raw, 14 + e));
-    if (HasReplyBytes(host, raw)) {
+    if (HasReplyBytes(host, raw, e)) {
         text += ' ';
         text += app::BytesMid(raw, (host == HostType::BigModel ? 47 : 45) + e, 5);
     }
@@ -158,9 +151,8 @@ private:
 };
 
 // The tree line of an item at a depth, as CP932 bytes.
-std::string LineBytes(HostType host, std::string_view raw, int depth)
+std::string LineBytes(HostType host, std::string_view raw, int e, int depth)
 {
-    const int e = Excess(raw);
     std::string line(app::BytesLeft(raw, 14 + e));
     line += ' ';
     line += app::BytesMid(raw, (host == HostType::BigModel ? 35 : 17) + e, 8);
@@ -168,7 +160,7 @@ std::string LineBytes(HostType host, std::string_view raw, int depth)
     bool indented = false;
     std::string_view title;
     if (host == HostType::BigModel) {
-        indented = Dated(raw);
+        indented = Dated(raw, e);
         title = app::BytesMid(raw, (indented ? 53 : 45) + e);
     } else if (host == HostType::Pidius) {
         const std::string_view mark = app::BytesMid(raw, 43 + e, 2);
@@ -193,18 +185,21 @@ std::string LineBytes(HostType host, std::string_view raw, int depth)
 
 bool HasReplyField(HostType host, const std::string& titleLine)
 {
-    return host != HostType::BigModel || Dated(ui::cp932::Encode(titleLine));
+    return host != HostType::BigModel || Dated(ui::cp932::Encode(titleLine), logread::BoardFieldExcess(titleLine));
 }
 
 std::vector<TreeLine> BuildResponseTree(HostType host, const std::vector<TreeSource>& boardOrder)
 {
     std::vector<std::string> raws;
+    std::vector<int> excess; // of each item's board field
     std::vector<TreeKey> keys;
     raws.reserve(boardOrder.size());
+    excess.reserve(boardOrder.size());
     keys.reserve(boardOrder.size());
     for (const TreeSource& item : boardOrder) {
         raws.push_back(ui::cp932::Encode(item.title));
-        keys.push_back(MakeKey(host, raws.back()));
+        excess.push_back(logread::BoardFieldExcess(item.title));
+        keys.push_back(MakeKey(host, raws.back(), excess.back()));
     }
 
     std::vector<TreeLine> lines;
@@ -222,7 +217,8 @@ std::vector<TreeLine> BuildResponseTree(HostType host, const std::vector<TreeSou
         RunOrder(keys, run).Order(order, depth);
         for (std::size_t k = 0; k < order.size(); ++k) {
             const auto i = static_cast<std::size_t>(order[k]);
-            lines.push_back({ui::cp932::Decode(LineBytes(host, raws[i], depth[k])), boardOrder[i].message, depth[k]});
+            lines.push_back(
+                {ui::cp932::Decode(LineBytes(host, raws[i], excess[i], depth[k])), boardOrder[i].message, depth[k]});
         }
         start = end;
     }
