@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/InterruptedAppends.h"
 #include "app/TextFile.h"
 
 namespace app {
@@ -59,6 +60,9 @@ void Application::Start()
         return;
     }
     for (const char* sub : {"", "TMNETSET/", "TMNETSET/MAIL/", "LOGCUT/"}) textfile::RemoveStaleTempFiles(folder + sub);
+    // An append a crash or a power cut interrupted is finished or undone
+    // before anything else touches the files.
+    SettleInterruptedAppends(*this);
     MainWindow().Show();
     if (hooks.showNetworkList) hooks.showNetworkList();
 }

@@ -10,6 +10,7 @@
 #include "app/Hooks.h"
 #include "app/InstanceLock.h"
 #include "app/Shared.h"
+#include "app/TextFile.h"
 #include "ui/Desktop.h"
 #include "ui/Form.h"
 #include "ui/Platform.h"
@@ -36,6 +37,10 @@ public:
     Hooks hooks;
     // The main window's commands: one per menu item and its toolbar buttons.
     Commands commands;
+    // A crash test's probe in the writes of the hand-over and of the
+    // composition file, called by name after each of their steps; unset in
+    // the program.
+    textfile::WriteStep writeStep;
 
     // The window of type F, created and loaded when needed.
     template <class F>
@@ -83,7 +88,8 @@ public:
     std::tm Now() const { return platform_.Now(); }
 
     // Starts the program: claims the program folder, clears what crashed
-    // rewrites left there, then opens the main window and the network list
+    // rewrites left there, settles an append a crash interrupted (its
+    // journal in the program folder), then opens the main window and the network list
     // in it. A second start over a folder another running program holds is
     // refused with a message and ends the program.
     void Start();

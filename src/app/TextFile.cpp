@@ -323,8 +323,16 @@ TextLines ReadTextFile(const std::string& path)
 
 bool RewriteTextFile(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error)
 {
+    return RewriteBytes(path, EncodeLines(utf8Lines), error);
+}
+
+bool RewriteBytes(const std::string& path, std::string_view content, std::string* error, const WriteStep& step)
+{
     const fs::path target = WriteTarget(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const auto passed = [&](const char* what) {
+        if (step) step(std::string(what) + ": " + target.filename().string());
+    };
     struct stat st;
     const bool existed = ::stat(target.c_str(), &st) == 0;
     if (existed && ReadOnly(st)) {
@@ -342,14 +350,16 @@ bool RewriteTextFile(const std::string& path, const std::vector<std::string>& ut
         return false;
     }
     const mode_t mode = existed ? (st.st_mode & 07777) : 0644;
-    const std::string content = EncodeLines(utf8Lines);
     int err = 0;
-    bool failed = ::fchmod(fd, mode) != 0 || !WriteAll(fd, content.data(), content.size()) || ::fsync(fd) != 0;
+    bool failed = ::fchmod(fd, mode) != 0 || !WriteAll(fd, content.data(), content.size());
+    if (!failed) passed("temp written");
+    failed = failed || ::fsync(fd) != 0;
     if (failed) err = errno;
     if (::close(fd) != 0 && !failed) {
         failed = true;
         err = errno;
     }
+    if (!failed) passed("temp synced");
     if (!failed && ::rename(tmp.c_str(), target.c_str()) != 0) {
         failed = true;
         err = errno;
@@ -359,13 +369,56 @@ bool RewriteTextFile(const std::string& path, const std::vector<std::string>& ut
         SetError(error, ErrnoText(kCannotWrite, path, err));
         return false;
     }
+    passed("renamed");
     // Make the rename itself durable.
-    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    SyncFolder(folder.string());
+    passed("folder synced");
     return true;
+}
+
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error)
+{
+    bytes.clear();
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        SetError(error, ErrnoText(kCannotOpen, path, errno));
+        return false;
+    }
+    struct stat st;
+    const bool statted = ::fstat(fd, &st) == 0;
+    if (!statted || !S_ISREG(st.st_mode)) {
+        const int err = !statted ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        SetError(error, ErrnoText(kCannotOpen, path, err));
+        return false;
+    }
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char block[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, block, sizeof block);
+        if (n > 0) {
+            bytes.append(block, static_cast<std::size_t>(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        const int err = errno;
+        ::close(fd);
+        if (n == 0) return true;
+        bytes.clear();
+        SetError(error, ErrnoText(kCannotRead, path, err));
+        return false;
+    }
+}
+
+void SyncFolder(const std::string& folder)
+{
+    const int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) return;
+    ::fsync(dirFd);
+    ::close(dirFd);
 }
 
 bool AppendTextBlock(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error)

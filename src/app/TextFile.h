@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,6 +107,23 @@ TextLines ReadTextFile(const std::string& path);
 // rewritten and the link stays. The file keeps its permissions; a read-only
 // file (no write permission for anyone) is refused.
 bool RewriteTextFile(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error = nullptr);
+
+// A probe a crash test sets: called by name at each step of a write that
+// must survive being killed there (after the temporary file is written,
+// synced, renamed; halfway through an append, ...).
+using WriteStep = std::function<void(std::string_view step)>;
+
+// The same as RewriteTextFile with the file's whole content as raw bytes;
+// step, when set, is called after each step of the write.
+bool RewriteBytes(const std::string& path, std::string_view bytes, std::string* error = nullptr,
+                  const WriteStep& step = {});
+
+// The raw bytes of a whole file; false with the reason when it is missing
+// or cannot be read.
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error = nullptr);
+
+// Makes the folder's entries (a rename, a new or removed file) durable.
+void SyncFolder(const std::string& folder);
 
 // Adds the lines (CP932, CR LF) at the end of the file, creating it when
 // missing. A file whose last line has no line end gets CR LF first. The
