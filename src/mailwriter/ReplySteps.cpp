@@ -2,6 +2,7 @@
 
 #include "app/TextFile.h"
 #include "writer/Answer.h"
+#include "writer/WorkFile.h"
 
 namespace mailwriter {
 namespace {
@@ -35,6 +36,7 @@ std::optional<KindBlock> KindBlockOf(int kind)
 std::optional<std::vector<std::string>> LinesThroughWorkFile(const std::string& workFile, const std::string& text,
                                                              std::string* error)
 {
+    const writer::WorkFileScope scope(workFile);
     std::optional<std::vector<std::string>> lines;
     if (app::textfile::RewriteTextFile(workFile, {text}, error)) {
         bool ok = false;
@@ -42,7 +44,6 @@ std::optional<std::vector<std::string>> LinesThroughWorkFile(const std::string& 
         if (ok) lines = std::move(read);
         else if (error) *error = "cannot read " + workFile;
     }
-    app::textfile::RemoveFile(workFile);
     return lines;
 }
 

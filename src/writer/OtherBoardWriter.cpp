@@ -6,6 +6,7 @@
 #include "writer/ArticleLines.h"
 #include "writer/BoardChoice.h"
 #include "writer/EditorHandOver.h"
+#include "writer/WorkFile.h"
 
 namespace writer {
 namespace {
@@ -47,7 +48,10 @@ void Command2_Click(app::Application& app, viewer::MessageViewer& viewer)
                    app::kGuidanceTitle);
         return;
     }
-    if (std::optional<AnsweredMessage> m = SelectedAnsweredMessage(app, viewer)) OTHER_BOARD_RES_WRITE(app, *m);
+    {
+        const WorkFileScope workFile(app.g.gWorkFile);
+        if (std::optional<AnsweredMessage> m = SelectedAnsweredMessage(app, viewer)) OTHER_BOARD_RES_WRITE(app, *m);
+    }
     EDITOR_END(app);
 }
 

@@ -5,6 +5,7 @@
 #include "viewer/MessageViewer.h"
 #include "writer/Answer.h"
 #include "writer/EditorHandOver.h"
+#include "writer/WorkFile.h"
 
 namespace writer {
 namespace {
@@ -52,7 +53,10 @@ void RESPONSE_WRITE(app::Application& app, const AnsweredMessage& m)
 
 void Command1_Click(app::Application& app, viewer::MessageViewer& viewer)
 {
-    if (std::optional<AnsweredMessage> m = SelectedAnsweredMessage(app, viewer)) RESPONSE_WRITE(app, *m);
+    {
+        const WorkFileScope workFile(app.g.gWorkFile);
+        if (std::optional<AnsweredMessage> m = SelectedAnsweredMessage(app, viewer)) RESPONSE_WRITE(app, *m);
+    }
     EDITOR_END(app);
 }
 

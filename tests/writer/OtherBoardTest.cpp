@@ -128,6 +128,28 @@ TEST_F(OtherBoardTest, RefusalAndCancels)
     EXPECT_TRUE(platform.launches.empty());
 }
 
+// A work file a killed run left behind goes when the reply ends, whether it
+// was written or cancelled.
+TEST_F(OtherBoardTest, LeftoverWorkFileGoes)
+{
+    WriteIdList({"TARO0001 たろう"});
+    WriteBoardList({";TEST", "テストボード"});
+    viewer::Form1& viewer =
+        Read(HostType::BigModel, Join({{"\";TEST\""}, BigModelMessage(0, "00001", "TARO0001", "題")}));
+    WriteBytes(app->g.gWorkFile, "OLD WORK\r\n");
+    ChooseBoardRow(0);
+    KeepTitle();
+    Reply(viewer);
+    EXPECT_FALSE(std::filesystem::exists(app->g.gWorkFile));
+    for (const std::string& line : UploadLines()) EXPECT_EQ(line.find("OLD WORK"), std::string::npos) << line;
+
+    WriteBytes(app->g.gWorkFile, "OLD WORK\r\n");
+    CancelBoard();
+    platform.Answer(ui::kAnswerOk);
+    viewer.Command2.click();
+    EXPECT_FALSE(std::filesystem::exists(app->g.gWorkFile));
+}
+
 // A depth-2 tree entry on KTBBS: the title as the message's list line holds
 // it, without the tree's four indentation blanks.
 TEST_F(OtherBoardTest, TreeEntryTitleHasNoIndentation)

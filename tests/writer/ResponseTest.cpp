@@ -264,7 +264,7 @@ TEST_F(ResponseTest, NiftyServeLooksTheBoardUpOnlyForItsName)
 }
 
 // A leftover work file from an older run is not quoted: the response quotes
-// the shown message alone.
+// the shown message alone, and the leftover goes.
 TEST_F(ResponseTest, LeftoverWorkFileIsNotQuoted)
 {
     WriteIdList({"TARO0001 たろう"});
@@ -275,6 +275,7 @@ TEST_F(ResponseTest, LeftoverWorkFileIsNotQuoted)
     KeepTitle();
     Respond(viewer);
     for (const std::string& line : UploadLines()) EXPECT_EQ(line.find("OLD WORK"), std::string::npos) << line;
+    EXPECT_FALSE(std::filesystem::exists(app->g.gWorkFile));
 }
 
 // A full-width board code longer than 8 bytes is taken whole (up to its
