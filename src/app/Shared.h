@@ -99,6 +99,11 @@ struct Shared {
     // Footer line 2 as last built (an alignment setting outside 0 to 2
     // keeps it); "" until the first signature.
     std::string gFooterLine2;
+    // The CP932 bytes of the non-ASCII lines the writers put into the
+    // composition file in this run, while it stands: the hand-over tells by
+    // them whether an editor turned the file into UTF-8. Empty after a
+    // restart.
+    std::vector<std::string> writtenCompositionLines;
 
     // ---- Mail addressing ----
 

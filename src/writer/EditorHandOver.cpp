@@ -1,12 +1,12 @@
 #include "writer/EditorHandOver.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "app/Application.h"
+#include "app/InterruptedAppends.h"
 #include "app/TextFile.h"
 #include "ui/Cp932.h"
+#include "writer/EditorText.h"
 
 namespace writer {
 namespace {
@@ -14,156 +14,95 @@ namespace {
 constexpr const char* kHandOverQuestion =
     "起動したエディターを終了してから操作して下さい。\n\n作成文章を一括アップロード用ファイルに追加しますか？";
 constexpr const char* kCompositionKept = "\n作成文章は、そのまま残っています。";
+// The hand-over as its journal names it to the user.
+constexpr const char* kHandOverWhat = "作成文章の一括アップロード用ファイルへの追加";
+constexpr const char* kUploadFileWhat = "一括アップロード用ファイル";
 
-// The lines of raw, without their ends.
-std::vector<std::string_view> SplitLines(std::string_view raw)
-{
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < raw.size()) {
-        if (raw[i] != '\r' && raw[i] != '\n') {
-            ++i;
-            continue;
-        }
-        lines.push_back(raw.substr(start, i - start));
-        i += (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') ? 2 : 1;
-        start = i;
-    }
-    if (start < raw.size() || lines.empty()) lines.push_back(raw.substr(start));
-    return lines;
-}
+std::string UploadFileText(const std::string& path) { return "一括アップロード用ファイル【" + path + "】"; }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
-bool IsUtf8(std::string_view s)
-{
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        std::size_t n;
-        char32_t cp;
-        if (b < 0x80) {
-            ++i;
-            continue;
-        } else if (b >= 0xC2 && b <= 0xDF) {
-            n = 1;
-            cp = b & 0x1F;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            n = 2;
-            cp = b & 0x0F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            n = 3;
-            cp = b & 0x07;
-        } else {
-            return false;
-        }
-        if (i + n >= s.size()) return false;
-        for (std::size_t k = 1; k <= n; ++k) {
-            const auto c = static_cast<unsigned char>(s[i + k]);
-            if ((c & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if ((n == 2 && cp < 0x800) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += n + 1;
-    }
-    return true;
-}
-
-bool HasNonAscii(std::string_view s)
-{
-    for (char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80) return true;
-    return false;
-}
-
-// CP932 bytes of a UTF-8 line; nothing when a character has no CP932 form.
-// The private-use characters that stand in memory for a byte beginning no
-// character have none in an editor's text: written as their byte, it would
-// pair with the next one into another character.
-std::optional<std::string> LineToCp932(std::string_view utf8)
-{
-    std::string out;
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const char32_t cp = ui::cp932::NextCodePoint(utf8, i);
-        if (ui::cp932::IsPreservedByte(cp)) return std::nullopt;
-        const std::size_t before = out.size();
-        ui::cp932::AppendChar(out, cp);
-        if (cp != U'?' && out.size() == before + 1 && out.back() == '?') return std::nullopt;
-    }
-    return out;
-}
-
-bool ReadWholeFile(const std::string& path, std::string& bytes)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
-// Appends the composition file to the upload file; false with what to tell
-// the user when it could not.
+// Appends the composition file to the upload file, journaled, and retires
+// it; false with what to tell the user when it could not.
 bool AppendComposition(app::Application& app, std::string& problem)
 {
     const app::Shared& g = app.g;
+    if (!app::SettleInterruptedAppends(app)) {
+        problem = "前回の" + std::string(kHandOverWhat) + "の後始末が済んでいないため、追加できません。";
+        return false;
+    }
     std::string raw;
-    if (!ReadWholeFile(g.gComposeFile, raw)) {
+    if (!app::textfile::ReadFileBytes(g.gComposeFile, raw)) {
         problem = "作成文章ファイル【" + g.gComposeFile + "】を読み込めませんでした。";
         return false;
     }
     std::string refusal;
-    std::optional<std::string> bytes = UploadBytesOfComposition(raw, &refusal);
+    const std::optional<std::string> bytes = UploadBytesOfComposition(raw, &refusal, g.writtenCompositionLines);
     if (!bytes) {
         problem = refusal + "\n一括アップロード用ファイルに追加できません。エディターで直して下さい。";
         return false;
     }
+    if (!RestoreUploadFileEncoding(app, problem)) return false;
+
+    const std::string& upload = g.gNet.uploadFile;
     std::string error;
-    if (!app::textfile::AppendBytes(g.gNet.uploadFile, *bytes, &error)) {
-        problem = "一括アップロード用ファイル【" + g.gNet.uploadFile + "】に追加できませんでした。\n" + error;
+    app::JournalAppend plan;
+    app::AppendJournal journal = app::ProgramJournal(app);
+    if (!app::PlanAppend(upload, *bytes, plan, &error)) {
+        problem = UploadFileText(upload) + "に追加できませんでした。\n" + error;
         return false;
     }
+    const app::JournalRecord record{
+        kHandOverWhat,
+        {plan},
+        app::JournalRetire{g.gComposeFile, static_cast<std::int64_t>(raw.size()), app::Checksum(raw)}};
+    if (!journal.Write(record, &error)) {
+        problem = UploadFileText(upload) + "に追加できませんでした。\n" + error;
+        return false;
+    }
+    if (!journal.Append(plan, &error)) {
+        journal.Remove();
+        problem = UploadFileText(upload) + "に追加できませんでした。\n" + error;
+        return false;
+    }
+    // Done: the composition goes, then the journal.
+    app::SettleInterruptedAppends(app);
     return true;
-}
-
-// After a good append: the composition leaves the program folder, to the
-// trash or, failing that, deleted.
-void RetireAppendedComposition(app::Application& app)
-{
-    const std::string& path = app.g.gComposeFile;
-    std::string error;
-    if (app.platform().MoveToTrash(path, &error)) return;
-    std::string prompt = "作成文章ファイル【" + path + "】をごみ箱へ移動できませんでした。\n" + error + "\n";
-    if (app::textfile::RemoveFile(path) || !app::textfile::FileExists(path))
-        prompt += "一括アップロード用ファイルへ追加済みのため、削除しました。";
-    else prompt += "削除もできませんでした。二重に追加しないよう、このファイルを削除して下さい。";
-    app.MsgBox(prompt, ui::kMbExclamation, app::kGuidanceTitle);
 }
 
 } // namespace
 
-std::optional<std::string> UploadBytesOfComposition(std::string_view raw, std::string* refusal)
+std::optional<std::string> UploadBytesOfComposition(std::string_view raw, std::string* refusal,
+                                                    const std::vector<std::string>& programLines)
 {
-    const bool utf8 = HasNonAscii(raw) && IsUtf8(raw);
-    if (utf8 && raw.substr(0, 3) == "\xEF\xBB\xBF") raw.remove_prefix(3);
-    std::string out;
-    out.reserve(raw.size() + raw.size() / 16 + 2);
-    int number = 0;
-    for (std::string_view line : SplitLines(raw)) {
-        ++number;
-        if (!utf8) {
-            out += line;
-        } else if (std::optional<std::string> bytes = LineToCp932(line)) {
-            out += *bytes;
-        } else {
-            if (refusal)
-                *refusal = "作成文章の " + std::to_string(number) + " 行目に、Shift-JIS にない文字があります。";
-            return std::nullopt;
-        }
-        out += "\r\n";
+    return UploadForm(raw, SavedAsUtf8(raw, programLines), "作成文章", refusal);
+}
+
+bool RestoreUploadFileEncoding(app::Application& app, std::string& problem)
+{
+    const std::string& path = app.g.gNet.uploadFile;
+    if (!app::textfile::FileExists(path)) return true;
+    std::string raw;
+    std::string error;
+    if (!app::textfile::ReadFileBytes(path, raw, &error)) {
+        problem = UploadFileText(path) + "を読み込めませんでした。\n" + error;
+        return false;
     }
-    return out;
+    if (!SavedAsUtf8(raw)) return true;
+    std::string refusal;
+    std::optional<std::string> sjis = UploadForm(raw, true, kUploadFileWhat, &refusal);
+    if (!sjis) {
+        problem = UploadFileText(path) + "は、エディターで UTF-8 に変えられています。\n" + refusal +
+                  "\nShift-JIS に戻せません。エディターで直して下さい。";
+        return false;
+    }
+    // A byte-order mark alone is an empty file.
+    if (raw.size() == 3) sjis->clear();
+    if (!app::textfile::RewriteBytes(path, *sjis, &error, app.writeStep)) {
+        problem = UploadFileText(path) + "を Shift-JIS に戻せませんでした。\n" + error;
+        return false;
+    }
+    app.MsgBox(UploadFileText(path) + "は、エディターで UTF-8 に変えられていたため、Shift-JIS に戻しました。",
+               ui::kMbInformation, app::kGuidanceTitle);
+    return true;
 }
 
 bool StartEditor(app::Application& app, const std::string& path)
@@ -178,31 +117,63 @@ bool StartEditor(app::Application& app, const std::string& path)
 
 bool HandToEditor(app::Application& app, const std::vector<std::string>& composition)
 {
-    std::string error;
-    if (!app::textfile::AppendTextBlock(app.g.gComposeFile, composition, &error)) {
-        app.MsgBox("作成文章ファイル【" + app.g.gComposeFile + "】に書き込めませんでした。\n" + error,
-                   ui::kMbExclamation, app::kGuidanceTitle);
+    app::Shared& g = app.g;
+    const std::string& path = g.gComposeFile;
+    const auto cannotWrite = [&](const std::string& error) {
+        app.MsgBox("作成文章ファイル【" + path + "】に書き込めませんでした。\n" + error, ui::kMbExclamation,
+                   app::kGuidanceTitle);
         return false;
+    };
+    // A composition already appended goes before anything is added to it.
+    if (!app::SettleInterruptedAppends(app)) return false;
+    std::string bytes;
+    std::string error;
+    const bool leftover = app::textfile::FileExists(path);
+    if (leftover && !app::textfile::ReadFileBytes(path, bytes, &error)) return cannotWrite(error);
+    if (!leftover) g.writtenCompositionLines.clear();
+    // After a leftover an editor saved in UTF-8 the lines go in UTF-8 too,
+    // so the file stays in one encoding.
+    const bool utf8 = leftover && SavedAsUtf8(bytes, g.writtenCompositionLines);
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes += "\r\n";
+    std::vector<std::string> written;
+    for (const std::string& line : composition) {
+        const std::string encoded = utf8 ? line : ui::cp932::Encode(line);
+        bytes += encoded;
+        bytes += "\r\n";
+        if (!utf8 && HasNonAscii(encoded)) written.push_back(encoded);
     }
-    return StartEditor(app, app.g.gComposeFile);
+    if (!app::textfile::RewriteBytes(path, bytes, &error, app.writeStep)) return cannotWrite(error);
+    g.writtenCompositionLines.insert(g.writtenCompositionLines.end(), written.begin(), written.end());
+    return StartEditor(app, path);
 }
 
 void EDITOR_END(app::Application& app)
 {
-    const std::string& composition = app.g.gComposeFile;
+    app::Shared& g = app.g;
+    const std::string& composition = g.gComposeFile;
+    // A composition an interrupted hand-over appended is retired here; one
+    // whose append cannot be settled is not offered again.
+    if (!app::SettleInterruptedAppends(app)) return;
+    bool appendFailed = false;
     while (app::textfile::FileExists(composition)) {
         const int answer = app.MsgBox(kHandOverQuestion, ui::kMbYesNo | ui::kMbQuestion);
         if (answer != ui::kAnswerYes) {
+            if (appendFailed) {
+                app.MsgBox("作成文章ファイル【" + composition +
+                               "】は、ごみ箱へ移さずに残しました。\n次に一括アップロード用ファイルへ追加する時に、"
+                               "一緒に追加されます。",
+                           ui::kMbInformation, app::kGuidanceTitle);
+                return;
+            }
             app.MoveToTrash(composition);
-            return;
+            break;
         }
         std::string problem;
-        if (AppendComposition(app, problem)) {
-            RetireAppendedComposition(app);
-            return;
-        }
+        if (AppendComposition(app, problem)) break;
+        appendFailed = true;
         app.MsgBox(problem + kCompositionKept, ui::kMbExclamation, app::kGuidanceTitle);
     }
+    if (!app::textfile::FileExists(composition)) g.writtenCompositionLines.clear();
 }
 
 void ED_CALL_Click(app::Application& app)

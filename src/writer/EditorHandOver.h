@@ -16,27 +16,43 @@ namespace writer {
 
 // The upload form of an edited composition file: every line (split at
 // CR LF, LF or CR; an empty file is one empty line) ended by CR LF. A file
-// that is valid UTF-8 and not plain ASCII was saved by an editor in UTF-8:
-// its byte-order mark goes and its text is converted to CP932. Any other
-// file is kept byte for byte. Nothing, with the reason in *refusal, when a
-// UTF-8 character has no CP932 form.
-std::optional<std::string> UploadBytesOfComposition(std::string_view raw, std::string* refusal = nullptr);
+// an editor saved in UTF-8 (SavedAsUtf8, knowing the program's own lines
+// when it is given them) loses its byte-order mark and is converted to
+// CP932; any other file is kept byte for byte. Nothing, with the reason in
+// *refusal, when a UTF-8 character has no CP932 form.
+std::optional<std::string> UploadBytesOfComposition(std::string_view raw, std::string* refusal = nullptr,
+                                                    const std::vector<std::string>& programLines = {});
+
+// The upload file as the hand-over and the checker need it: one an editor
+// turned into UTF-8 (SavedAsUtf8) goes back to Shift-JIS with CR LF,
+// through a temporary file and a rename, and the user is told. False, with
+// what to tell the user in problem, when a character has no Shift-JIS form
+// (the line is named) or the file cannot be read or rewritten; the file is
+// then left as it is.
+bool RestoreUploadFileEncoding(app::Application& app, std::string& problem);
 
 // Starts the editor (gEditorPath) on path, without a shell and without
 // waiting; a failure is told to the user, naming the editor setting.
 bool StartEditor(app::Application& app, const std::string& path);
 
-// A finished composition: its lines (UTF-8) added to the composition file
-// in one block, then the editor started on it. A failed write is told to
-// the user and starts nothing.
+// A finished composition: its lines (UTF-8) added after what the
+// composition file already holds (a composition left over), the whole file
+// rewritten through a temporary file and a rename, then the editor started
+// on it. An append an earlier hand-over left unsettled is settled first, so
+// a composition already handed over is retired before anything is added to
+// it. The lines go in Shift-JIS, or in UTF-8 after a leftover an editor
+// saved in UTF-8. A failed write is told to the user and starts nothing.
 bool HandToEditor(app::Application& app, const std::vector<std::string>& composition);
 
 // The hand-over (the same for the main window and both viewers): with a
 // composition file present, asks whether to add it to the upload file.
-// Yes appends it in one block and moves it to the trash; No moves it to the
-// trash. A read, conversion or append that fails is told, the composition
-// kept and the question asked again. A composition that was appended but
-// cannot go to the trash is deleted, so it is never handed over twice.
+// Yes appends it as one journaled operation (app::AppendJournal): the
+// journal first, then the append, then the composition to the trash (or
+// deleted when the trash refuses it), then the journal removed, so a crash
+// at any instant leaves it handed over once or not at all. No moves it to
+// the trash. A read, conversion or append that fails is told, the
+// composition kept and the question asked again; No after such a failure
+// keeps the composition for the next hand-over, and says so.
 void EDITOR_END(app::Application& app);
 
 // "ｱｯﾌﾟﾌｧｲﾙの編集(&E)": the upload file in the editor.

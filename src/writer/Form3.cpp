@@ -11,6 +11,7 @@
 #include "app/Sjis.h"
 #include "app/TextFile.h"
 #include "logread/File_IO.h"
+#include "writer/EditorHandOver.h"
 
 namespace writer {
 namespace {
@@ -198,6 +199,11 @@ void CHK_Click(app::Application& app)
     if (g.gNet.hostType != app::HostType::BigModel && g.gNet.hostType != app::HostType::Pidius) return;
     if (!app::textfile::FileExists(g.gNet.uploadFile)) {
         app.MsgBox("『一括アップロードファイル』が見つかりません。", ui::kMbInformation, app::kGuidanceTitle);
+        return;
+    }
+    // An upload file an editor turned into UTF-8 is read as it was written.
+    if (std::string problem; !RestoreUploadFileEncoding(app, problem)) {
+        app.MsgBox(problem, ui::kMbExclamation, app::kGuidanceTitle);
         return;
     }
     std::vector<UploadEntry> entries;

@@ -199,4 +199,33 @@ TEST_F(CheckerTest, ClosingOverALogOrSearchResults)
     app->g.gSearchViewOpen = 0;
 }
 
+// An upload file an editor saved in UTF-8 is turned back into Shift-JIS when
+// the checker opens it, and the user told; the entries read as written. One
+// with a character Shift-JIS lacks is refused naming its line, left as it
+// is, and no window opens.
+TEST_F(CheckerTest, UploadFileSavedAsUtf8IsCheckedInShiftJis)
+{
+    WriteBytes(UploadPath(), ";TEST\nW\nはじめまして\n本文\n^\nY\n;\n");
+    platform.Answer(ui::kAnswerOk);
+    app->main().CHK.click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].prompt.find("Shift-JIS に戻しました"), std::string::npos);
+    EXPECT_EQ(ReadBytes(UploadPath()), Cp932Lines({";TEST", "W", "はじめまして", "本文", "^", "Y", ";"}));
+    Form3* checker = Checker();
+    ASSERT_NE(checker, nullptr);
+    EXPECT_EQ(checker->Label10.Caption(), "はじめまして");
+    EXPECT_EQ(checker->Text1.Text(), "本文\r\n^\r\nY\r\n");
+    checker->Command1.click();
+
+    const std::string utf8 = ";TEST\nW\n한국\n^\nY\n";
+    WriteBytes(UploadPath(), utf8);
+    platform.Answer(ui::kAnswerOk);
+    app->main().CHK.click();
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_NE(platform.messages[1].prompt.find("一括アップロード用ファイルの 3 行目"), std::string::npos)
+        << platform.messages[1].prompt;
+    EXPECT_EQ(ReadBytes(UploadPath()), utf8);
+    EXPECT_EQ(Checker(), nullptr);
+}
+
 } // namespace

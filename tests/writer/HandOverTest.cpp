@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "WriterFixture.h"
+#include "app/AppendJournal.h"
 #include "app/MDIForm1.h"
 #include "writer/EditorHandOver.h"
 
@@ -85,7 +86,8 @@ TEST_F(HandOverTest, NoTrashesTheCompositionAndLeavesTheUploadFile)
 }
 
 // A UTF-8 character without a CP932 form: the line is named, nothing is
-// appended, the question comes again; No then trashes the composition.
+// appended, the question comes again; No then keeps the composition for the
+// user to mend.
 TEST_F(HandOverTest, CharacterWithoutCp932FormIsRefusedNamingTheLine)
 {
     WriteBytes(UploadPath(), "OLD\r\n");
@@ -93,13 +95,16 @@ TEST_F(HandOverTest, CharacterWithoutCp932FormIsRefusedNamingTheLine)
     HandOver(true);
     platform.Answer(ui::kAnswerOk);
     HandOver(false);
+    platform.Answer(ui::kAnswerOk);
     Run();
-    ASSERT_EQ(platform.messages.size(), 3u);
+    ASSERT_EQ(platform.messages.size(), 4u);
     EXPECT_NE(platform.messages[1].prompt.find("2 行目"), std::string::npos) << platform.messages[1].prompt;
     EXPECT_NE(platform.messages[1].prompt.find("そのまま残っています"), std::string::npos);
     EXPECT_EQ(platform.messages[2].prompt, kQuestion);
+    EXPECT_NE(platform.messages[3].prompt.find("残しました"), std::string::npos) << platform.messages[3].prompt;
     EXPECT_EQ(ReadBytes(UploadPath()), "OLD\r\n");
-    EXPECT_EQ(platform.trashed, std::vector<std::string>{ComposePath()});
+    EXPECT_TRUE(platform.trashed.empty());
+    EXPECT_EQ(ReadBytes(ComposePath()), "はい\n한국\n");
 }
 
 // The private-use characters U+F780 to U+F7FF stand in memory for bytes
@@ -127,8 +132,9 @@ TEST_F(HandOverTest, PrivateUseCharacterStandingForAByteIsRefused)
     HandOver(true);
     platform.Answer(ui::kAnswerOk);
     HandOver(false);
+    platform.Answer(ui::kAnswerOk);
     Run();
-    ASSERT_EQ(platform.messages.size(), 3u);
+    ASSERT_EQ(platform.messages.size(), 4u);
     EXPECT_NE(platform.messages[1].prompt.find("2 行目"), std::string::npos) << platform.messages[1].prompt;
     EXPECT_EQ(ReadBytes(UploadPath()), "OLD\r\n");
 }
@@ -153,6 +159,146 @@ TEST_F(HandOverTest, FailedAppendKeepsTheCompositionAndAsksAgain)
     EXPECT_EQ(platform.trashed, std::vector<std::string>{ComposePath()});
 }
 
+// After a failed append No (and Escape or the close box, which come as No
+// or Cancel) keeps the composition where it is, and says so; the next
+// composition is added after it and the next hand-over takes both along.
+TEST_F(HandOverTest, NoAfterAFailedAppendKeepsTheCompositionForTheNextHandOver)
+{
+    for (const int no : {ui::kAnswerNo, ui::kAnswerCancel}) {
+        SCOPED_TRACE(no);
+        const std::string folder = dir.path() + "up" + std::to_string(no) + "/";
+        app->g.gNet.uploadFile = folder + "UP.TXT";
+        Compose("A\r\n");
+        HandOver(true);
+        platform.Answer(ui::kAnswerOk);
+        platform.Answer(no);
+        platform.Answer(ui::kAnswerOk);
+        Run();
+        ASSERT_EQ(platform.messages.size(), 4u);
+        EXPECT_EQ(platform.messages[3].prompt, "作成文章ファイル【" + ComposePath() +
+                                                   "】は、ごみ箱へ移さずに残しました。\n次に一括アップロード用"
+                                                   "ファイルへ追加する時に、一緒に追加されます。");
+        EXPECT_EQ(platform.messages[3].title, "ｵﾍﾟﾚｰﾀｰ･ｶﾞｲﾀﾞﾝｽ");
+        EXPECT_EQ(ReadBytes(ComposePath()), "A\r\n");
+        EXPECT_TRUE(platform.trashed.empty());
+
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(writer::HandToEditor(*app, {"B"}));
+        HandOver(true);
+        Run();
+        EXPECT_EQ(ReadBytes(UploadPath()), "A\r\nB\r\n");
+        EXPECT_FALSE(std::filesystem::exists(ComposePath()));
+        platform.messages.clear();
+        platform.trashed.clear();
+    }
+}
+
+// The composition file is written whole through a temporary file and a
+// rename: a leftover stays in front (its last line ended first), nothing
+// else is left in the folder.
+TEST_F(HandOverTest, CompositionIsRewrittenWholeAfterTheLeftover)
+{
+    ASSERT_TRUE(writer::HandToEditor(*app, {"はじめ", "ﾃｽﾄ"}));
+    EXPECT_EQ(ReadBytes(ComposePath()), Bytes({"はじめ", "ﾃｽﾄ"}));
+    Compose("LEFT");
+    ASSERT_TRUE(writer::HandToEditor(*app, {"次"}));
+    EXPECT_EQ(ReadBytes(ComposePath()), "LEFT\r\n" + Bytes({"次"}));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path() + "prog"))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+    EXPECT_EQ(platform.launches.size(), 2u);
+
+    // After a leftover an editor saved in UTF-8 the new lines go in UTF-8,
+    // and the whole goes over in Shift-JIS.
+    Compose("\xEF\xBB\xBFはじめ\n");
+    ASSERT_TRUE(writer::HandToEditor(*app, {"次"}));
+    EXPECT_EQ(ReadBytes(ComposePath()), "\xEF\xBB\xBFはじめ\n次\r\n");
+    HandOver(true);
+    Run();
+    EXPECT_EQ(ReadBytes(UploadPath()), Bytes({"はじめ", "次"}));
+}
+
+// The lines the program wrote tell the hand-over what the editor did: Shift-JIS
+// bytes that read as UTF-8 ("縺ゅ≠" is UTF-8 "ああ") still standing go over as
+// they are. After a restart the program no longer knows them.
+TEST_F(HandOverTest, TheProgramsOwnLinesStillThereKeepTheFileShiftJis)
+{
+    const std::string sjis = "\xE3\x81\x82\xE3\x81\x82"; // 縺ゅ≠
+    ASSERT_TRUE(writer::HandToEditor(*app, {"縺ゅ≠"}));
+    ASSERT_EQ(ReadBytes(ComposePath()), sjis + "\r\n");
+    HandOver(true);
+    Run();
+    EXPECT_EQ(ReadBytes(UploadPath()), sjis + "\r\n");
+    EXPECT_TRUE(app->g.writtenCompositionLines.empty());
+
+    // (The upload file is read by the same rule, without lines to go by.)
+    std::filesystem::remove(UploadPath());
+    ASSERT_TRUE(writer::HandToEditor(*app, {"縺ゅ≠"}));
+    Launch();
+    app->g.gNet.uploadFile = dir.path() + "prog/ROREDUZ.TXT";
+    HandOver(true);
+    Run();
+    EXPECT_EQ(ReadBytes(UploadPath()), Bytes({"ああ"}));
+}
+
+// A composition whose append was whole when the program stopped is retired
+// before the next composition is written: it is never handed over twice.
+TEST_F(HandOverTest, AnAppendedCompositionGoesBeforeTheNextIsWritten)
+{
+    WriteBytes(UploadPath(), "OLD\r\n");
+    Compose("A\r\n");
+    app::JournalAppend plan;
+    ASSERT_TRUE(app::PlanAppend(UploadPath(), "A\r\n", plan));
+    ASSERT_TRUE(app::AppendJournal(app::AppendJournal::PathIn(dir.path() + "prog/"))
+                    .Write({"作成文章の一括アップロード用ファイルへの追加",
+                            {plan},
+                            app::JournalRetire{ComposePath(), 3, app::Checksum("A\r\n")}}));
+    WriteBytes(UploadPath(), "OLD\r\nA\r\n");
+
+    ASSERT_TRUE(writer::HandToEditor(*app, {"B"}));
+    EXPECT_EQ(ReadBytes(ComposePath()), "B\r\n");
+    EXPECT_EQ(platform.trashed, std::vector<std::string>{ComposePath()});
+    HandOver(true);
+    Run();
+    EXPECT_EQ(ReadBytes(UploadPath()), "OLD\r\nA\r\nB\r\n");
+    EXPECT_TRUE(platform.messages.size() == 1u);
+}
+
+// An upload file an editor saved in UTF-8 goes back to Shift-JIS (CR LF)
+// before anything is appended, and the user is told; one holding a
+// character Shift-JIS lacks is refused naming its line, and nothing is
+// appended.
+TEST_F(HandOverTest, UploadFileSavedAsUtf8GoesBackToShiftJis)
+{
+    WriteBytes(UploadPath(), "\xEF\xBB\xBF;TEST\nW\nはじめまして\n^\nY\n");
+    Compose(Bytes({"次"}));
+    HandOver(true);
+    platform.Answer(ui::kAnswerOk);
+    Run();
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[1].prompt, "一括アップロード用ファイル【" + UploadPath() +
+                                               "】は、エディターで UTF-8 に変えられていたため、Shift-JIS "
+                                               "に戻しました。");
+    EXPECT_EQ(platform.messages[1].style, ui::kMbInformation);
+    EXPECT_EQ(ReadBytes(UploadPath()), Bytes({";TEST", "W", "はじめまして", "^", "Y", "次"}));
+
+    const std::string utf8 = "W\r\n한국\r\n";
+    WriteBytes(UploadPath(), utf8);
+    Compose(Bytes({"次"}));
+    HandOver(true);
+    platform.Answer(ui::kAnswerOk);
+    HandOver(false);
+    platform.Answer(ui::kAnswerOk);
+    Run();
+    ASSERT_EQ(platform.messages.size(), 6u);
+    EXPECT_NE(
+        platform.messages[3].prompt.find("一括アップロード用ファイルの 2 行目に、Shift-JIS にない文字があります。"),
+        std::string::npos)
+        << platform.messages[3].prompt;
+    EXPECT_NE(platform.messages[3].prompt.find("そのまま残っています"), std::string::npos);
+    EXPECT_EQ(ReadBytes(UploadPath()), utf8);
+    EXPECT_EQ(ReadBytes(ComposePath()), Bytes({"次"}));
+}
+
 // After a good append a composition the trash refuses is deleted: the next
 // hand-over cannot add it twice.
 TEST_F(HandOverTest, AppendedCompositionTheTrashRefusesIsDeleted)
@@ -162,7 +308,8 @@ TEST_F(HandOverTest, AppendedCompositionTheTrashRefusesIsDeleted)
     HandOver(true);
     platform.Answer(ui::kAnswerOk);
     Run();
-    EXPECT_NE(platform.messages[1].prompt.find("追加済みのため、削除しました"), std::string::npos);
+    EXPECT_NE(platform.messages[1].prompt.find("済んでいるため、削除しました"), std::string::npos)
+        << platform.messages[1].prompt;
     EXPECT_FALSE(std::filesystem::exists(ComposePath()));
     Run(); // nothing left to hand over
     EXPECT_EQ(ReadBytes(UploadPath()), "A\r\n");
