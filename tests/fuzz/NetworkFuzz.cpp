@@ -17,13 +17,18 @@
 //   pot      the last-read pointer: the index of the first new message
 //            stays within the log, the pointer written reads back
 //   compose  the composition file, handed over to the upload file: it is
+//            taken for UTF-8 by the rule told to users (a byte-order mark,
+//            or strict UTF-8 with a character half-width katakana cannot
+//            make, without the program's own lines of every other input),
 //            appended in its upload form or refused with a message, and
-//            the upload file only grows by what was appended
+//            the upload file (one saved in UTF-8 turned back first) only
+//            grows by what was appended
 // A text that holds a byte beginning no character may read back otherwise
 // once written (the byte may pair with the next): it is held to its count
 // of lines only.
 // Every input runs in one program run that lives as long as the fuzzer, in
 // a temporary program folder, from the same state.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +42,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "app/AppendJournal.h"
 #include "app/Application.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
@@ -52,6 +58,7 @@
 #include "ui/Cp932.h"
 #include "ui/Utf8.h"
 #include "writer/EditorHandOver.h"
+#include "writer/EditorText.h"
 
 namespace {
 
@@ -81,27 +88,53 @@ std::vector<std::string> Items(const ui::ListControl& list)
     return items;
 }
 
-// The text of bytes that are UTF-8 holding more than ASCII (what an editor
-// saved in UTF-8), without a byte-order mark and with every line ended by
-// CR LF; nothing for any other bytes.
-std::optional<std::string> Utf8Text(std::string_view bytes)
+// The lines of bytes without their ends (CR LF, LF or CR); no bytes are one
+// empty line.
+std::vector<std::string> RawLines(std::string_view bytes)
 {
-    bool wide = false;
+    std::vector<std::string> lines{std::string()};
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n') {
+            lines.back() += bytes[i];
+            continue;
+        }
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        lines.emplace_back();
+    }
+    if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+// The lines of bytes, each ended by CR LF.
+std::string CrLfLines(std::string_view bytes)
+{
+    std::string text;
+    for (const std::string& line : RawLines(bytes)) text += line + "\r\n";
+    return text;
+}
+
+// Whether an editor saved the bytes in UTF-8, by the rule told to users:
+// a byte-order mark; or strict UTF-8 holding a character that two Shift-JIS
+// half-width katakana (single bytes A1-DF) cannot make (U+0800 and beyond,
+// or one whose second byte is below A1), none of the program's own
+// non-ASCII lines standing in it as they were written.
+bool Utf8ByTheRule(std::string_view bytes, const std::vector<std::string>& programLines)
+{
+    if (bytes.starts_with("\xEF\xBB\xBF")) return true;
+    bool onlyUtf8 = false;
     for (std::size_t i = 0; i < bytes.size();) {
         const std::size_t at = i;
         const char32_t cp = ui::cp932::NextCodePoint(bytes, i);
-        if (cp == 0xFFFD && bytes.substr(at, 3) != "\xEF\xBF\xBD") return std::nullopt;
-        wide = wide || cp >= 0x80;
+        if (cp == 0xFFFD && bytes.substr(at, 3) != "\xEF\xBF\xBD") return false;
+        if (cp >= 0x800 || (cp >= 0x80 && (cp & 0x3F) < 0x21)) onlyUtf8 = true;
     }
-    if (!wide) return std::nullopt;
-    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-    std::string text;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-        text += bytes[i] == '\r' || bytes[i] == '\n' ? std::string("\r\n") : std::string(1, bytes[i]);
+    if (!onlyUtf8) return false;
+    const std::vector<std::string> lines = RawLines(bytes);
+    for (const std::string& own : programLines) {
+        const bool wide = std::any_of(own.begin(), own.end(), [](char c) { return (c & 0x80) != 0; });
+        if (wide && std::find(lines.begin(), lines.end(), own) != lines.end()) return false;
     }
-    if (!text.ends_with("\r\n")) text += "\r\n";
-    return text;
+    return true;
 }
 
 // A quiet user who answers Yes to the hand-over's question once, and
@@ -398,14 +431,30 @@ private:
     {
         app::Shared& g = app_->g;
         // The upload file as the input's length picks it: none, empty, ended
-        // by CR LF, or a last line without its line end.
-        const char* const kUploads[] = {nullptr, "", "\x83\x65\x83\x58\x83\x67\r\n", "ABC"};
-        const char* upload = kUploads[bytes.size() % 4];
+        // by CR LF, a last line without its line end, or saved by an editor
+        // in UTF-8 (turned back into Shift-JIS before the append).
+        const char* const kUploads[] = {nullptr, "", "\x83\x65\x83\x58\x83\x67\r\n", "ABC", "テスト\n"};
+        const std::size_t pick = bytes.size() % 5;
+        const char* upload = kUploads[pick];
+        const std::string uploadBefore = pick == 4 ? std::string("\x83\x65\x83\x58\x83\x67\r\n")
+                                         : upload  ? std::string(upload)
+                                                   : std::string();
         if (upload) WriteBytes(uploadFile_, upload);
         WriteBytes(g.gComposeFile, bytes);
+        // Every other input as if the program had written its first two
+        // lines itself in this run.
+        g.writtenCompositionLines.clear();
+        if (bytes.size() % 2 == 1) {
+            const std::vector<std::string> lines = RawLines(bytes);
+            for (std::size_t i = 0; i < lines.size() && i < 2; ++i) g.writtenCompositionLines.push_back(lines[i]);
+        }
+        const std::vector<std::string> programLines = g.writtenCompositionLines;
 
         std::string refusal;
-        const std::optional<std::string> form = writer::UploadBytesOfComposition(bytes, &refusal);
+        const std::optional<std::string> form = writer::UploadBytesOfComposition(bytes, &refusal, programLines);
+        const bool utf8 = Utf8ByTheRule(bytes, programLines);
+        Require(writer::SavedAsUtf8(bytes, programLines) == utf8, "UTF-8 is told by the rule");
+        Require(form || utf8, "only UTF-8 is refused");
         if (form) {
             // Only whole lines, each ended by CR LF.
             Require(form->size() >= 2 && form->ends_with("\r\n"), "an upload form ends its last line");
@@ -413,21 +462,28 @@ private:
                 if ((*form)[i] == '\n') Require(i > 0 && (*form)[i - 1] == '\r', "LF only after CR");
                 if ((*form)[i] == '\r') Require(i + 1 < form->size() && (*form)[i + 1] == '\n', "CR only before LF");
             }
-            // An editor's UTF-8 goes over as the same characters.
-            if (const std::optional<std::string> text = Utf8Text(bytes))
-                Require(ui::cp932::Decode(*form) == *text, "a UTF-8 composition keeps its characters");
+            // An editor's UTF-8 goes over as the same characters, anything
+            // else byte for byte.
+            if (utf8) {
+                const std::string_view text = bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes;
+                Require(ui::cp932::Decode(*form) == CrLfLines(text), "a UTF-8 composition keeps its characters");
+            } else {
+                Require(*form == CrLfLines(bytes), "a Shift-JIS composition goes byte for byte");
+            }
         }
 
         platform_.prompts.clear();
         platform_.yesLeft = 1;
         writer::EDITOR_END(*app_);
         const std::string now = ReadAll(uploadFile_);
+        Require(!app::textfile::FileExists(app::AppendJournal::PathIn(g.gAppPath)), "no journal is left");
         if (form) {
-            std::string expected = upload ? upload : "";
+            std::string expected = uploadBefore;
             if (!expected.empty() && !expected.ends_with("\r") && !expected.ends_with("\n")) expected += "\r\n";
             expected += *form;
             Require(now == expected, "the upload file grows by the composition only");
             Require(!app::textfile::FileExists(g.gComposeFile), "an appended composition leaves");
+            Require(g.writtenCompositionLines.empty(), "the program's lines go with the composition");
         } else {
             Require(!refusal.empty(), "a refusal says why");
             Require(now == (upload ? upload : ""), "a refused composition leaves the upload file");

@@ -1,0 +1,255 @@
+// The hand-over and the write of the composition file killed at each of
+// their steps: a child process runs the operation and ends at step k (with
+// half the bytes of the append out, before and after each sync, rename and
+// trash); the program is then started again over the same folder, which
+// settles what was left, and every file is checked. The upload file holds
+// each composition at most once and whole, the composition file is whole or
+// retired, nothing is lost.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+
+#include "Subsystems.h"
+#include "app/AppendJournal.h"
+#include "support/AppFixture.h"
+#include "writer/EditorHandOver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kCrashed = 71;
+constexpr int kFinished = 72;
+
+// A user who answers Yes to the hand-over and OK to everything else, and
+// remembers what was said.
+class AnsweringPlatform : public ScriptedPlatform {
+public:
+    int MsgBox(const std::string& prompt, int style, const std::string& title) override
+    {
+        messages.push_back({prompt, style, title});
+        return (style & 7) == ui::kMbYesNo ? ui::kAnswerYes : ui::kAnswerOk;
+    }
+};
+
+// What a child that ran an operation until step k says of it.
+struct Outcome {
+    bool crashed = false;
+    std::string step; // where it ended
+};
+
+// Runs body in a child process that ends, as if killed, when its program
+// passes step k (counted from 1).
+Outcome RunUntilStep(int k, const std::function<void(app::textfile::WriteStep)>& body)
+{
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeFds[0]);
+        int passed = 0;
+        body([&](std::string_view step) {
+            if (++passed < k) return;
+            [[maybe_unused]] const ssize_t n = ::write(pipeFds[1], step.data(), step.size());
+            ::_exit(kCrashed);
+        });
+        ::_exit(kFinished);
+    }
+    ::close(pipeFds[1]);
+    Outcome outcome;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        outcome.step.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << "the child died otherwise, status " << status;
+    outcome.crashed = WIFEXITED(status) && WEXITSTATUS(status) == kCrashed;
+    EXPECT_TRUE(outcome.crashed || (WIFEXITED(status) && WEXITSTATUS(status) == kFinished)) << status;
+    return outcome;
+}
+
+class HandOverCrashTest : public ::testing::Test {
+protected:
+    std::string Folder() const { return dir.path() + "prog/"; }
+    std::string Upload() const { return Folder() + "ROREDUZ.TXT"; }
+    std::string Composition() const { return Folder() + "TOMAL97文章作成中.WRK"; }
+
+    // Starts the program over the folder again (the one before it has
+    // ended), with the upload file of its network.
+    void Restart()
+    {
+        app.reset();
+        app = std::make_unique<app::Application>(platform, dir.path() + "prog");
+        InstallSubsystems(*app);
+        app->Start();
+        app->g.gNet.uploadFile = Upload();
+        app->g.gNet.hostType = app::HostType::BigModel;
+    }
+
+    void Reset(const std::optional<std::string>& upload, const std::optional<std::string>& composition)
+    {
+        app.reset();
+        fs::remove_all(Folder());
+        fs::create_directories(Folder());
+        if (upload) WriteBytes(Upload(), *upload);
+        if (composition) WriteBytes(Composition(), *composition);
+        Restart();
+        platform.messages.clear();
+    }
+
+    // Nothing of an operation left behind: no journal, no temporary file.
+    void ExpectNoLeftovers()
+    {
+        EXPECT_FALSE(fs::exists(app::AppendJournal::PathIn(Folder())));
+        for (const auto& entry : fs::directory_iterator(Folder()))
+            EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+        for (const auto& m : platform.messages) {
+            EXPECT_EQ(m.prompt.find("片付けられません"), std::string::npos) << m.prompt;
+            EXPECT_EQ(m.prompt.find("読み取れない"), std::string::npos) << m.prompt;
+        }
+    }
+
+    // The files as a crash and the start after it left them: the upload
+    // file either as it was (one of `before`, with the composition kept
+    // whole) or with the composition appended once and whole (and the
+    // composition retired). Then the hand-over once more: the composition
+    // is in the upload file exactly once.
+    void ExpectHandedOverOnceOrKept(const std::vector<std::string>& before, const std::string& finalBase,
+                                    const std::string& composition, const std::string& form)
+    {
+        const std::string upload = ReadBytes(Upload());
+        if (fs::exists(Composition())) {
+            EXPECT_EQ(ReadBytes(Composition()), composition);
+            EXPECT_NE(std::find(before.begin(), before.end(), upload), before.end()) << testing::PrintToString(upload);
+        } else {
+            EXPECT_EQ(upload, finalBase + form);
+        }
+        ExpectNoLeftovers();
+        writer::EDITOR_END(*app);
+        EXPECT_EQ(ReadBytes(Upload()), finalBase + form);
+        EXPECT_FALSE(fs::exists(Composition()));
+        ExpectNoLeftovers();
+    }
+
+    TempDir dir;
+    AnsweringPlatform platform;
+    std::unique_ptr<app::Application> app;
+    std::set<std::string> steps; // every step a crash was made at
+};
+
+// The hand-over killed at each step, onto an upload file of each kind; and
+// where a journal was left, the start that settles it killed at each of its
+// steps too.
+TEST_F(HandOverCrashTest, HandOverKilledAtAnyStepIsDoneOnceOrNotAtAll)
+{
+    const std::string composition = "A\r\n\x82\xA0\r\nB"; // no line end after the last line
+    const std::string form = "A\r\n\x82\xA0\r\nB\r\n";
+    const struct Case {
+        const char* name;
+        std::optional<std::string> upload;
+        std::vector<std::string> before; // what the upload file may be while not appended
+        std::string finalBase;           // what the composition is appended after
+    } cases[] = {
+        {"onto an upload file", "OLD\r\n", {"OLD\r\n"}, "OLD\r\n"},
+        {"making the upload file", std::nullopt, {""}, ""},
+        {"onto a last line without its end", "OLD", {"OLD"}, "OLD\r\n"},
+        {"onto an upload file an editor saved in UTF-8",
+         "ああ\n",
+         {"ああ\n", "\x82\xA0\x82\xA0\r\n"},
+         "\x82\xA0\x82\xA0\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int k = 1;; ++k) {
+            Reset(c.upload, composition);
+            const Outcome crash = RunUntilStep(k, [&](app::textfile::WriteStep step) {
+                app->writeStep = std::move(step);
+                writer::EDITOR_END(*app);
+            });
+            SCOPED_TRACE("killed after " + crash.step);
+            steps.insert(crash.step);
+            const bool journalLeft = fs::exists(app::AppendJournal::PathIn(Folder()));
+            const std::string uploadLeft = fs::exists(Upload()) ? ReadBytes(Upload()) : "(none)";
+            const bool compositionLeft = fs::exists(Composition());
+            Restart();
+            ExpectHandedOverOnceOrKept(c.before, c.finalBase, composition, form);
+            if (!crash.crashed) break;
+
+            // The start after the crash killed at each step of its settling.
+            if (!journalLeft) continue;
+            for (int j = 1;; ++j) {
+                Reset(c.upload, composition);
+                RunUntilStep(k, [&](app::textfile::WriteStep step) {
+                    app->writeStep = std::move(step);
+                    writer::EDITOR_END(*app);
+                });
+                ASSERT_EQ(fs::exists(Upload()) ? ReadBytes(Upload()) : "(none)", uploadLeft);
+                ASSERT_EQ(fs::exists(Composition()), compositionLeft);
+                app.reset();
+                const Outcome second = RunUntilStep(j, [&](app::textfile::WriteStep step) {
+                    auto program = std::make_unique<app::Application>(platform, dir.path() + "prog");
+                    InstallSubsystems(*program);
+                    program->writeStep = std::move(step);
+                    program->Start();
+                });
+                SCOPED_TRACE("and the start after it after " + second.step);
+                steps.insert(second.step);
+                Restart();
+                ExpectHandedOverOnceOrKept(c.before, c.finalBase, composition, form);
+                if (!second.crashed) break;
+            }
+        }
+    }
+    for (const char* step :
+         {"temp synced: TOMAL97.JNL", "renamed: TOMAL97.JNL", "append half written: ROREDUZ.TXT",
+          "append written: ROREDUZ.TXT", "append synced: ROREDUZ.TXT", "retire: TOMAL97文章作成中.WRK",
+          "retired: TOMAL97文章作成中.WRK", "removed: TOMAL97.JNL", "cut back: ROREDUZ.TXT", "renamed: ROREDUZ.TXT"})
+        EXPECT_TRUE(steps.contains(step)) << step;
+}
+
+// The write of the composition file killed at each step: the file is the
+// leftover as it was, or the leftover with the new composition after it;
+// never empty or cut. The next hand-over appends what stands, once.
+TEST_F(HandOverCrashTest, CompositionWriteKilledAtAnyStepLeavesItWhole)
+{
+    const std::string added = "\x90\x56\x82\xB5\x82\xA2\r\n\x95\xB6\x8F\xCD\r\n"; // 新しい / 文章
+    for (const std::optional<std::string>& leftover : {std::optional<std::string>(), std::optional<std::string>("L")}) {
+        SCOPED_TRACE(leftover ? "after a leftover" : "no leftover");
+        for (int k = 1;; ++k) {
+            Reset("OLD\r\n", leftover);
+            const Outcome crash = RunUntilStep(k, [&](app::textfile::WriteStep step) {
+                app->writeStep = std::move(step);
+                writer::HandToEditor(*app, {"新しい", "文章"});
+            });
+            SCOPED_TRACE("killed after " + crash.step);
+            steps.insert(crash.step);
+            Restart();
+            const std::string whole = (leftover ? *leftover + "\r\n" : "") + added;
+            if (!crash.crashed) {
+                EXPECT_EQ(ReadBytes(Composition()), whole);
+            }
+            if (fs::exists(Composition()) && ReadBytes(Composition()) == whole) {
+                ExpectHandedOverOnceOrKept({"OLD\r\n"}, "OLD\r\n", whole, whole);
+            } else if (leftover) {
+                EXPECT_EQ(ReadBytes(Composition()), *leftover);
+                ExpectHandedOverOnceOrKept({"OLD\r\n"}, "OLD\r\n", *leftover, *leftover + "\r\n");
+            } else {
+                EXPECT_FALSE(fs::exists(Composition()));
+                ExpectNoLeftovers();
+            }
+            if (!crash.crashed) break;
+        }
+    }
+    for (const char* step : {"temp written: TOMAL97文章作成中.WRK", "temp synced: TOMAL97文章作成中.WRK",
+                             "renamed: TOMAL97文章作成中.WRK", "folder synced: TOMAL97文章作成中.WRK"})
+        EXPECT_TRUE(steps.contains(step)) << step;
+}
+
+} // namespace
