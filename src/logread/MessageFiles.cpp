@@ -1,0 +1,182 @@
+#include "logread/MessageFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "app/TextFile.h"
+
+namespace logread {
+
+namespace {
+
+// Writes all of data, going on after partial writes.
+bool WriteAll(int fd, std::string_view data)
+{
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+std::string CannotWrite(const std::string& path, int err)
+{
+    return "「" + path + "」に書き込めません。" + app::textfile::SystemErrorText(err);
+}
+
+} // namespace
+
+MessageFiles::MessageFiles(std::size_t flushBytes) : flushBytes_(flushBytes) {}
+
+std::size_t MessageFiles::Add(const std::string& path)
+{
+    files_.push_back({path, app::textfile::FileLength(path), {}, false});
+    return files_.size() - 1;
+}
+
+TextOut& MessageFiles::Begin(std::size_t i)
+{
+    current_ = i;
+    messageStart_ = files_[i].pending.size();
+    messageWrittenAt_ = -1;
+    return *this;
+}
+
+bool MessageFiles::Append(std::string_view bytes)
+{
+    if (failed() || !current_) return false;
+    File& file = files_[*current_];
+    file.pending.append(bytes);
+    buffered_ += bytes.size();
+    if (buffered_ <= flushBytes_) return true;
+    // Past the size inside a message: the whole messages go first; what is
+    // left is this message alone, which goes in pieces once it is larger.
+    if (!FlushWhole()) return false;
+    if (buffered_ <= flushBytes_) return true;
+    const std::optional<std::int64_t> at = Write(*current_, file.pending, messageWrittenAt_);
+    if (!at) return false;
+    if (messageWrittenAt_ < 0) messageWrittenAt_ = *at;
+    buffered_ -= file.pending.size();
+    std::string().swap(file.pending);
+    return true;
+}
+
+bool MessageFiles::End()
+{
+    current_.reset();
+    messageStart_ = 0;
+    messageWrittenAt_ = -1;
+    return failed() ? false : buffered_ < flushBytes_ || FlushWhole();
+}
+
+bool MessageFiles::Drop()
+{
+    if (!current_) return true;
+    const std::size_t i = *current_;
+    File& file = files_[i];
+    buffered_ -= file.pending.size() - messageStart_;
+    file.pending.resize(messageStart_);
+    const std::int64_t writtenAt = messageWrittenAt_;
+    current_.reset();
+    messageStart_ = 0;
+    messageWrittenAt_ = -1;
+    if (writtenAt < 0) return true;
+    if (writtenAt == 0 && file.lengthBefore < 0)
+        return ::unlink(file.path.c_str()) == 0 || Fail(i, CannotWrite(file.path, errno));
+    return ::truncate(file.path.c_str(), static_cast<off_t>(writtenAt)) == 0 || Fail(i, CannotWrite(file.path, errno));
+}
+
+bool MessageFiles::Finish()
+{
+    if (!Drop() || failed() || !FlushWhole()) return false;
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        if (!files_[i].written) continue;
+        const int fd = ::open(files_[i].path.c_str(), O_RDONLY | O_CLOEXEC);
+        const int err = fd < 0 ? errno : ::fsync(fd) != 0 ? errno : 0;
+        if (fd >= 0) ::close(fd);
+        if (err != 0) return Fail(i, CannotWrite(files_[i].path, err));
+        files_[i].written = false;
+    }
+    return true;
+}
+
+bool MessageFiles::FlushWhole()
+{
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        std::string& pending = files_[i].pending;
+        const std::size_t whole = current_ == i ? messageStart_ : pending.size();
+        if (whole == 0) continue;
+        if (!Write(i, std::string_view(pending).substr(0, whole), -1)) return false;
+        buffered_ -= whole;
+        if (whole == pending.size()) std::string().swap(pending); // memory goes back as the bytes go out
+        else pending.erase(0, whole);
+        if (current_ == i) messageStart_ = 0;
+    }
+    return true;
+}
+
+std::optional<std::int64_t> MessageFiles::Write(std::size_t i, std::string_view bytes, std::int64_t rollbackTo)
+{
+    File& file = files_[i];
+    int fd;
+    do {
+        fd = ::open(file.path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        Fail(i, CannotWrite(file.path, errno));
+        return std::nullopt;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        Fail(i, CannotWrite(file.path, err));
+        return std::nullopt;
+    }
+    if ((st.st_mode & 0222) == 0) {
+        ::close(fd);
+        Fail(i, "「" + file.path + "」は読み取り専用のため書き込めません。");
+        return std::nullopt;
+    }
+    // A file whose last line has no line end gets one before the first
+    // message.
+    std::string_view lineEnd;
+    if (!file.written && st.st_size > 0) {
+        char last = 0;
+        if (::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n' && last != '\r') lineEnd = "\r\n";
+    }
+    bool good = WriteAll(fd, lineEnd) && WriteAll(fd, bytes);
+    int err = good ? 0 : errno;
+    if (!good) {
+        // No cut message stays behind.
+        const std::int64_t back = rollbackTo >= 0 ? rollbackTo : st.st_size;
+        if (back == 0 && file.lengthBefore < 0) ::unlink(file.path.c_str());
+        else if (::ftruncate(fd, static_cast<off_t>(back)) != 0) err = errno;
+    }
+    if (::close(fd) != 0 && good) {
+        good = false;
+        err = errno;
+    }
+    if (!good) {
+        Fail(i, CannotWrite(file.path, err));
+        return std::nullopt;
+    }
+    file.written = true;
+    return static_cast<std::int64_t>(st.st_size) + static_cast<std::int64_t>(lineEnd.size());
+}
+
+bool MessageFiles::Fail(std::size_t i, std::string error)
+{
+    failedPath_ = files_[i].path;
+    error_ = std::move(error);
+    return false;
+}
+
+} // namespace logread
