@@ -35,9 +35,32 @@ std::string CannotWrite(const std::string& path, int err)
 
 MessageFiles::MessageFiles(std::size_t flushBytes) : flushBytes_(flushBytes) {}
 
+MessageFiles::MessageFiles(MessageFiles&& other) noexcept
+    : files_(std::move(other.files_)),
+      flushBytes_(other.flushBytes_),
+      buffered_(other.buffered_),
+      openFiles_(other.openFiles_),
+      current_(other.current_),
+      messageStart_(other.messageStart_),
+      messageWrittenAt_(other.messageWrittenAt_),
+      failedPath_(std::move(other.failedPath_)),
+      error_(std::move(other.error_))
+{
+    other.files_.clear();
+    other.openFiles_ = 0;
+}
+
+MessageFiles::~MessageFiles()
+{
+    for (const File& file : files_)
+        if (file.fd >= 0) ::close(file.fd);
+}
+
 std::size_t MessageFiles::Add(const std::string& path)
 {
-    files_.push_back({path, app::textfile::FileLength(path), {}, false});
+    File& file = files_.emplace_back();
+    file.path = path;
+    file.lengthBefore = app::textfile::FileLength(path);
     return files_.size() - 1;
 }
 
@@ -88,8 +111,16 @@ bool MessageFiles::Drop()
     messageStart_ = 0;
     messageWrittenAt_ = -1;
     if (writtenAt < 0) return true;
-    if (writtenAt == 0 && file.lengthBefore < 0)
+    if (file.fd >= 0) {
+        ::close(file.fd);
+        file.fd = -1;
+        --openFiles_;
+    }
+    if (writtenAt == 0 && file.lengthBefore < 0) {
+        // A file the run made, and nothing else in it.
+        file.written = false;
         return ::unlink(file.path.c_str()) == 0 || Fail(i, CannotWrite(file.path, errno));
+    }
     return ::truncate(file.path.c_str(), static_cast<off_t>(writtenAt)) == 0 || Fail(i, CannotWrite(file.path, errno));
 }
 
@@ -97,12 +128,15 @@ bool MessageFiles::Finish()
 {
     if (!Drop() || failed() || !FlushWhole()) return false;
     for (std::size_t i = 0; i < files_.size(); ++i) {
-        if (!files_[i].written) continue;
-        const int fd = ::open(files_[i].path.c_str(), O_RDONLY | O_CLOEXEC);
-        const int err = fd < 0 ? errno : ::fsync(fd) != 0 ? errno : 0;
-        if (fd >= 0) ::close(fd);
-        if (err != 0) return Fail(i, CannotWrite(files_[i].path, err));
-        files_[i].written = false;
+        File& file = files_[i];
+        if (!file.written) continue;
+        const int fd = file.fd >= 0 ? file.fd : ::open(file.path.c_str(), O_RDONLY | O_CLOEXEC);
+        int err = fd < 0 ? errno : ::fsync(fd) != 0 ? errno : 0;
+        if (fd >= 0 && ::close(fd) != 0 && err == 0) err = errno;
+        if (file.fd >= 0) --openFiles_;
+        file.fd = -1;
+        file.written = false;
+        if (err != 0) return Fail(i, CannotWrite(file.path, err));
     }
     return true;
 }
@@ -122,7 +156,7 @@ bool MessageFiles::FlushWhole()
     return true;
 }
 
-std::optional<std::int64_t> MessageFiles::Write(std::size_t i, std::string_view bytes, std::int64_t rollbackTo)
+int MessageFiles::Open(std::size_t i)
 {
     File& file = files_[i];
     int fd;
@@ -131,43 +165,69 @@ std::optional<std::int64_t> MessageFiles::Write(std::size_t i, std::string_view 
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         Fail(i, CannotWrite(file.path, errno));
-        return std::nullopt;
+        return -1;
     }
     struct stat st;
     if (::fstat(fd, &st) != 0) {
         const int err = errno;
         ::close(fd);
         Fail(i, CannotWrite(file.path, err));
-        return std::nullopt;
+        return -1;
     }
     if ((st.st_mode & 0222) == 0) {
         ::close(fd);
         Fail(i, "「" + file.path + "」は読み取り専用のため書き込めません。");
-        return std::nullopt;
+        return -1;
     }
     // A file whose last line has no line end gets one before the first
     // message.
-    std::string_view lineEnd;
-    if (!file.written && st.st_size > 0) {
+    if (!file.opened && st.st_size > 0) {
         char last = 0;
-        if (::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n' && last != '\r') lineEnd = "\r\n";
+        file.lineEndDue = ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n' && last != '\r';
     }
-    bool good = WriteAll(fd, lineEnd) && WriteAll(fd, bytes);
+    file.opened = true;
+    // The first files written stay open until the end; any further one is
+    // opened for each write.
+    if (openFiles_ < kOpenFiles) {
+        file.fd = fd;
+        ++openFiles_;
+    }
+    return fd;
+}
+
+std::optional<std::int64_t> MessageFiles::Write(std::size_t i, std::string_view bytes, std::int64_t rollbackTo)
+{
+    File& file = files_[i];
+    const int fd = file.fd >= 0 ? file.fd : Open(i);
+    if (fd < 0) return std::nullopt;
+    // Where the file ends before the write: where it goes back to when the
+    // write fails.
+    struct stat st;
+    const bool known = ::fstat(fd, &st) == 0;
+    const std::string_view lineEnd = file.lineEndDue ? "\r\n" : "";
+    bool good = known && WriteAll(fd, lineEnd) && WriteAll(fd, bytes);
     int err = good ? 0 : errno;
-    if (!good) {
+    bool removed = false;
+    if (!good && known) {
         // No cut message stays behind.
         const std::int64_t back = rollbackTo >= 0 ? rollbackTo : st.st_size;
-        if (back == 0 && file.lengthBefore < 0) ::unlink(file.path.c_str());
-        else if (::ftruncate(fd, static_cast<off_t>(back)) != 0) err = errno;
+        removed = back == 0 && file.lengthBefore < 0 && ::unlink(file.path.c_str()) == 0;
+        if (!removed && ::ftruncate(fd, static_cast<off_t>(back)) != 0) err = errno;
     }
-    if (::close(fd) != 0 && good) {
-        good = false;
-        err = errno;
+    if (file.fd < 0 || removed) {
+        if (::close(fd) != 0 && good) {
+            good = false;
+            err = errno;
+        }
+        if (file.fd >= 0) --openFiles_;
+        file.fd = -1;
     }
+    if (removed) file.written = false;
     if (!good) {
         Fail(i, CannotWrite(file.path, err));
         return std::nullopt;
     }
+    file.lineEndDue = false;
     file.written = true;
     return static_cast<std::int64_t>(st.st_size) + static_cast<std::int64_t>(lineEnd.size());
 }

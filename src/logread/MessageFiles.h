@@ -24,8 +24,9 @@ public:
     static constexpr std::size_t kFlushBytes = 1 << 20;
 
     explicit MessageFiles(std::size_t flushBytes = kFlushBytes);
-    MessageFiles(MessageFiles&&) = default;
-    MessageFiles& operator=(MessageFiles&&) = default;
+    MessageFiles(MessageFiles&& other) noexcept;
+    MessageFiles& operator=(MessageFiles&&) = delete;
+    ~MessageFiles();
 
     // Adds a file to the set (each path once) and notes its length; its
     // index. Nothing is written.
@@ -55,17 +56,25 @@ public:
     bool failed() const { return !error_.empty(); }
 
 private:
+    // At most this many files stay open from their first write to the end.
+    static constexpr int kOpenFiles = 64;
+
     struct File {
         std::string path;
         std::int64_t lengthBefore = -1;
-        std::string pending;  // bytes not written yet
-        bool written = false; // something was written: to sync at the end
+        std::string pending;     // bytes not written yet
+        int fd = -1;             // while it stays open
+        bool opened = false;     // opened once: its last byte was looked at
+        bool lineEndDue = false; // its last line lacks its line end
+        bool written = false;    // something was written: to sync at the end
     };
 
     // The bytes of the message being copied.
     bool Append(std::string_view bytes) override;
     // Writes every buffer up to the message being copied.
     bool FlushWhole();
+    // The open file i, opened for appending; -1 when it cannot be.
+    int Open(std::size_t i);
     // Appends bytes to file i in one write; where it starts in the file.
     // A write that fails cuts the file back to rollbackTo (its length before
     // the write when -1), and removes a file the run created that is then
@@ -76,6 +85,7 @@ private:
     std::vector<File> files_;
     std::size_t flushBytes_;
     std::size_t buffered_ = 0; // the bytes of every buffer
+    int openFiles_ = 0;
     // The message being copied: its file, where it starts in that file's
     // buffer, and where in the file once pieces of it are written.
     std::optional<std::size_t> current_;
