@@ -93,10 +93,19 @@ bool MessageFiles::Append(std::string_view bytes)
 
 bool MessageFiles::End()
 {
+    if (failed() || !current_) return false;
+    // A message that went out in pieces is finished at once, so that its
+    // file holds it whole.
+    if (messageWrittenAt_ >= 0) {
+        File& file = files_[*current_];
+        if (!Write(*current_, file.pending, messageWrittenAt_)) return false;
+        buffered_ -= file.pending.size();
+        std::string().swap(file.pending);
+    }
     current_.reset();
     messageStart_ = 0;
     messageWrittenAt_ = -1;
-    return failed() ? false : buffered_ < flushBytes_ || FlushWhole();
+    return buffered_ < flushBytes_ || FlushWhole();
 }
 
 bool MessageFiles::Drop()

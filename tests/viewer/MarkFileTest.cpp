@@ -1,7 +1,9 @@
 // ﾏｰｸ: the selected message copied from its log into the mark file, in the
 // host's own log syntax, so that the mark file reads back as a log.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
 #include "app/MDIForm1.h"
 #include "app/Sjis.h"
@@ -86,6 +88,50 @@ protected:
         return Titles();
     }
 };
+
+// Every message of the seed log of each host, a small capture with
+// messages of most kinds (ピディウス: a software item whose list line came
+// after a "[続き]" page line, too), marked one after the other: the mark
+// file reads back as those messages.
+TEST_F(MarkFileTest, EveryMessageOfEachHostsSeedLogReadsBack)
+{
+    const char* const seedLogs[] = {"0/bigmodel.log", "1/pidius.log", "2/ktbbs.log",       "3/rtbbs.log",
+                                    "4/vs.log",       "5/nifty.log",  "6/mash-session.log"};
+    for (int host = 0; host <= 6; ++host) {
+        SCOPED_TRACE(seedLogs[host]);
+        ActivateNetwork(static_cast<HostType>(host));
+        app->g.gNet.listHeader = hosts::DefaultHeaders(static_cast<HostType>(host));
+        app->g.gNet.topMenuMark = hosts::DefaultEndOfReadMarker(static_cast<HostType>(host));
+        app->g.gNet.autoBoardList = 0;
+        app->g.gNet.autoIdList = 0;
+        std::filesystem::remove(MarkPath());
+        WriteBytes(LogDir() + "seed.LOG", ReadBytes(std::string(TOMAL97_SEED_LOGS) + "/" + seedLogs[host]));
+        ReadLog("seed.LOG");
+        Form1* viewer = Viewer();
+        ASSERT_NE(viewer, nullptr);
+        std::vector<std::string> titles = Titles();
+        std::set<int> kinds;
+        for (const Message& message : app->g.gMessages) kinds.insert(message.kind);
+        EXPECT_GE(kinds.size(), 2u); // board messages and mail at least
+        if (host == 1) {
+            // The software item after "[続き]": its text starts below its
+            // list line.
+            const auto item = std::find_if(titles.begin(), titles.end(),
+                                           [](const std::string& t) { return t.starts_with("PROG     00006"); });
+            ASSERT_NE(item, titles.end());
+            EXPECT_EQ(app->g.gMessages[static_cast<std::size_t>(item - titles.begin())].kind, kSoftware);
+        }
+        for (int i = 0; i < static_cast<int>(titles.size()); ++i) Mark(*viewer, i);
+        if (host == 1) {
+            // The telegram's list line, set out from its title, has no number.
+            for (std::size_t i = 0; i < titles.size(); ++i)
+                if (app->g.gMessages[i].kind == kTelegram)
+                    titles[i] = SJIS_LEFT(titles[i], 9) + "     " + SJIS_MID(titles[i], 15);
+        }
+        EXPECT_EQ(ReadBack(), titles);
+        app->main().File_Close.click();
+    }
+}
 
 TEST_F(MarkFileTest, BigModelBoardMessageMailAndTelegram)
 {
