@@ -9,7 +9,9 @@
 #include "app/Sjis.h"
 #include "logread/LogParser.h"
 #include "logread/LogViewerPort.h"
+#include "logread/MessageFiles.h"
 #include "network/HostTable.h"
+#include "support/FileSizeLimit.h"
 #include "support/LogFixture.h"
 #include "ui/Cp932.h"
 #include "viewer/MessageViewer.h"
@@ -252,6 +254,52 @@ TEST_F(MarkFileTest, TwiceAppendsTwiceAndEachOrderMarksTheMessageItShows)
     EXPECT_EQ(ReadBytes(MarkPath()), Cp932Lines(second));
     EXPECT_EQ(viewer.Combo2.ListIndex(), 1);
     EXPECT_EQ(app->g.gViewMode, 1);
+}
+
+TEST_F(MarkFileTest, AMessageOfAnySizeGoesOverWholeAndAFailedMarkLeavesTheFileAsItWas)
+{
+    // A message larger than the mark's buffers, of lines longer than the
+    // reader keeps, whose later pieces begin with "^" or a list header.
+    const std::size_t limit = textfile::kLogLineBytes;
+    std::vector<std::string> lines{"\";FREE\"", BigModelHeader(0), InfoLine("00001", "AAA00001", "長い"), "", "本文"};
+    for (int i = 0; i < 30; ++i) {
+        const char c = static_cast<char>('a' + i);
+        lines.push_back(std::string(limit, c) + "^" + std::string(static_cast<std::size_t>(1000 * i), c));
+    }
+    lines.push_back(std::string(limit, 'z') + BigModelHeader(0));
+    lines.push_back("終わり");
+    const std::vector<std::string> text(lines.begin() + 2, lines.end());
+    lines.push_back("^");
+    Form1& viewer = Read(HostType::BigModel, lines);
+    ASSERT_EQ(app->g.MsgCount(), 1);
+    // The viewer shows as much as it shows.
+    EXPECT_EQ(viewer.Text1.Text().find("終わり"), std::string::npos);
+    Mark(viewer, 0);
+    std::vector<std::string> blockLines{"\";FREE\"", BigModelHeader(0)};
+    blockLines.insert(blockLines.end(), text.begin(), text.end());
+    blockLines.emplace_back();
+    const std::string block = Cp932Lines(blockLines);
+    ASSERT_GT(block.size(), logread::MessageFiles::kFlushBytes);
+    EXPECT_EQ(ReadBytes(MarkPath()), block);
+
+    // A mark whose write fails anywhere, as on a full disk, leaves the
+    // mark file as it was; the next one adds the whole block.
+    for (rlim_t extra : {std::size_t{0}, std::size_t{1}, std::size_t{5000}, logread::MessageFiles::kFlushBytes,
+                         logread::MessageFiles::kFlushBytes + 1000, block.size() - 1}) {
+        SCOPED_TRACE(extra);
+        {
+            const FileSizeLimit fileSizeLimit(block.size() + extra);
+            platform.Answer(ui::kAnswerOk);
+            viewer.Command6.click();
+        }
+        EXPECT_NE(platform.messages.back().prompt.find("マークファイル【" + MarkPath() + "】に書き込めませんでした。"),
+                  std::string::npos);
+        EXPECT_EQ(ReadBytes(MarkPath()), block);
+    }
+    Mark(viewer, 0);
+    EXPECT_EQ(ReadBytes(MarkPath()), block + block);
+    const std::string title = Titles().front();
+    EXPECT_EQ(ReadBack(), (std::vector<std::string>{title, title}));
 }
 
 TEST_F(MarkFileTest, ErikaKLogsAreNotMarked)
