@@ -93,10 +93,10 @@ bool MessageFiles::Append(std::string_view bytes)
 
 bool MessageFiles::End()
 {
-    if (failed() || !current_) return false;
+    if (failed()) return false;
     // A message that went out in pieces is finished at once, so that its
     // file holds it whole.
-    if (messageWrittenAt_ >= 0) {
+    if (current_ && messageWrittenAt_ >= 0) {
         File& file = files_[*current_];
         if (!Write(*current_, file.pending, messageWrittenAt_)) return false;
         buffered_ -= file.pending.size();

@@ -16,7 +16,9 @@
 // buffer goes out, each as one append to its file, so a file grows by whole
 // messages. A message larger than that size goes out in pieces as it is
 // copied, and memory stays about that size however many and large the
-// messages are.
+// messages are. A write that fails (a full disk) cuts its file back to
+// where the write, or the message written in pieces, began, so no part of a
+// message stays behind. The files are made durable once, at the end.
 namespace logread {
 
 class MessageFiles : private TextOut {
@@ -45,8 +47,8 @@ public:
     // were written already, the file is cut back to where it began. False
     // when that cut failed.
     bool Drop();
-    // Writes every buffer and makes the files written durable. False when
-    // a write failed.
+    // Writes every buffer (a message not ended is dropped first) and makes
+    // the files written durable. False when a write failed.
     bool Finish();
 
     // After a false: the file that could not be written, and why. Nothing
