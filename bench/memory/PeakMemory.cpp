@@ -1,9 +1,14 @@
-// Peak memory of reading and showing hostile logs: a log with one 200 MB
-// line inside a message, and one whose end is a 1 GB tail of NUL bytes (no
-// line end) as a crashed terminal leaves it. Each log is generated in a
-// temporary folder, read into the message table and its messages shown in
-// a child process of its own, whose peak resident size (getrusage
-// ru_maxrss) is reported. Exits 1 when a peak passes the bound.
+// Peak memory of reading, showing, cutting and marking hostile logs: a log
+// with one 200 MB line inside a message, and one whose end is a 1 GB tail of
+// NUL bytes (no line end) as a crashed terminal leaves it. Each log is
+// generated in a temporary folder; each case runs in a child process of its
+// own, whose peak resident size (getrusage ru_maxrss) is reported:
+//   read   the log read into the message table and every message shown;
+//   cut    the log read and cut into one file per board (the long message
+//          copied whole into its cut file);
+//   mark   the log read and its last message (the long one) appended to
+//          the mark file.
+// Exits 1 when a peak passes the bound.
 //
 //   tomal97_peakmem [--line-mb N] [--tail-mb N] [--bound-mb N] [--whole-lines]
 //
@@ -12,12 +17,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "HostSettings.h"
@@ -25,9 +32,11 @@
 #include "app/Shared.h"
 #include "app/TextFile.h"
 #include "logread/Grammars.h"
+#include "logread/LogCutter.h"
 #include "logread/LogParser.h"
 #include "logread/MessageText.h"
 #include "network/HostTable.h"
+#include "viewer/MarkFile.h"
 #include "viewer/ViewEndMarks.h"
 
 namespace {
@@ -89,14 +98,56 @@ void WriteNulTailLog(const std::string& path, long megabytes)
     AppendRun(out, '\0', static_cast<long long>(megabytes) << 20);
 }
 
-app::Shared Settings() { return HostSettings(kHost); }
+// What a case does with the log once it is read.
+enum class Task { Show, Cut, Mark };
 
-// Reads the log as the log read does and shows every message as the viewer
-// does; prints the figures. Runs in the child.
-int ReadAndShow(const std::string& label, const std::string& path, const Options& options)
+const char* TaskName(Task task)
+{
+    switch (task) {
+    case Task::Show: return "read";
+    case Task::Cut: return "cut";
+    case Task::Mark: return "mark";
+    }
+    return "";
+}
+
+// The values of the network, with its program and log folders in the
+// folder of the logs.
+app::Shared Settings(const std::string& path)
+{
+    app::Shared g = HostSettings(kHost);
+    const std::string folder = fs::path(path).parent_path().string() + "/";
+    g.gAppPath = folder + "prog/";
+    g.gNetBase = "PEAKMEM";
+    g.gNet.logDir = folder;
+    g.gCurLogPath = path;
+    fs::create_directories(g.gAppPath);
+    return g;
+}
+
+// Shows every message as the viewer does; the longest text.
+bool ShowAll(const app::Shared& g, int count, const std::string& label, std::size_t& longest)
+{
+    const viewer::ViewEndMarks marks(g, 0);
+    std::string text;
+    for (int k = 0; k < count; ++k) {
+        std::string error;
+        if (!logread::ReadMessageText(g.gCurLogPath, g.gMessages[static_cast<std::size_t>(k)].pos, marks, text,
+                                      &error)) {
+            std::fprintf(stderr, "%s: message %d: %s\n", label.c_str(), k, error.c_str());
+            return false;
+        }
+        longest = std::max(longest, text.size());
+    }
+    return true;
+}
+
+// Reads the log as the log read does, then shows, cuts or marks; prints the
+// figures. Runs in the child.
+int ReadAndRun(const std::string& label, const std::string& path, Task task, const Options& options)
 {
     const long baseKb = PeakKb();
-    app::Shared g = Settings();
+    app::Shared g = Settings(path);
     const Clock::time_point start = Clock::now();
     app::textfile::LineReader reader(app::textfile::LineReader::kDefaultBlockSize,
                                      options.wholeLines ? app::textfile::LineReader::kWholeLines
@@ -108,45 +159,65 @@ int ReadAndShow(const std::string& label, const std::string& path, const Options
     logread::TableRecorder recorder(g);
     logread::ParseLog(reader, *logread::MakeGrammar(kHost), g, recorder);
     reader.Close();
+    const int count = recorder.Count();
     const double readSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     const long readKb = PeakKb();
 
-    const Clock::time_point showStart = Clock::now();
-    const viewer::ViewEndMarks marks(g, 0);
-    std::string text;
-    std::size_t longest = 0;
-    for (int k = 0; k < recorder.Count(); ++k) {
-        std::string error;
-        if (!logread::ReadMessageText(path, g.gMessages[static_cast<std::size_t>(k)].pos, marks, text, &error)) {
-            std::fprintf(stderr, "%s: message %d: %s\n", label.c_str(), k, error.c_str());
+    const Clock::time_point taskStart = Clock::now();
+    std::size_t longest = 0; // the longest text shown, or the bytes written
+    switch (task) {
+    case Task::Show:
+        if (!ShowAll(g, count, label, longest)) return 2;
+        break;
+    case Task::Cut:
+        if (const std::optional<logread::CutFailure> failure = logread::CutLog(g, count)) {
+            std::fprintf(stderr, "%s: %s: %s\n", label.c_str(), failure->path.c_str(), failure->error.c_str());
             return 2;
         }
-        longest = std::max(longest, text.size());
+        for (const auto& entry : fs::directory_iterator(logread::CutFolder(g)))
+            longest += static_cast<std::size_t>(entry.file_size());
+        break;
+    case Task::Mark:
+        if (const std::optional<viewer::MarkFailure> failure = viewer::MarkMessage(g, count - 1, path)) {
+            std::fprintf(stderr, "%s: %s: %s\n", label.c_str(), failure->path.c_str(), failure->error.c_str());
+            return 2;
+        }
+        longest = static_cast<std::size_t>(fs::file_size(viewer::MarkFilePath(g)));
+        break;
     }
-    const double showSeconds = std::chrono::duration<double>(Clock::now() - showStart).count();
+    const double taskSeconds = std::chrono::duration<double>(Clock::now() - taskStart).count();
     const long peakKb = PeakKb();
-    std::printf("%-14s log %7.1f MB  %4d messages  read %6.2f s  shown %6.2f s  longest text %8zu bytes\n"
-                "%-14s peak RSS %7.1f MB (at start %5.1f MB, after the read %7.1f MB)\n",
-                label.c_str(), static_cast<double>(fs::file_size(path)) / (1 << 20), recorder.Count(), readSeconds,
-                showSeconds, longest, "", peakKb / 1024.0, baseKb / 1024.0, readKb / 1024.0);
+    std::printf("%-14s %-4s log %7.1f MB  %4d messages  read %6.2f s  %-5s %6.2f s  %s %10zu bytes\n"
+                "%-19s peak RSS %7.1f MB (at start %5.1f MB, after the read %7.1f MB)\n",
+                label.c_str(), TaskName(task), static_cast<double>(fs::file_size(path)) / (1 << 20), count, readSeconds,
+                task == Task::Show  ? "shown"
+                : task == Task::Cut ? "cut"
+                                    : "mark",
+                taskSeconds, task == Task::Show ? "longest text" : "written     ", longest, "", peakKb / 1024.0,
+                baseKb / 1024.0, readKb / 1024.0);
+    // What the cut and the mark wrote goes at once: the next case starts
+    // without it.
+    std::error_code ec;
+    fs::remove_all(g.gAppPath, ec);
+    fs::remove(viewer::MarkFilePath(g), ec);
     return peakKb / 1024 > options.boundMb ? 1 : 0;
 }
 
 // Runs one case in a child process, so each peak is its own.
-int RunCase(const std::string& label, const std::string& path, const Options& options)
+int RunCase(const std::string& label, const std::string& path, Task task, const Options& options)
 {
     std::fflush(stdout);
     const pid_t pid = ::fork();
     if (pid < 0) return 2;
     if (pid == 0) {
-        const int code = ReadAndShow(label, path, options);
+        const int code = ReadAndRun(label, path, task, options);
         std::fflush(stdout);
         std::_Exit(code);
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
     if (WIFEXITED(status)) return WEXITSTATUS(status);
-    std::printf("%-14s ended by signal %d\n", label.c_str(), WTERMSIG(status));
+    std::printf("%-14s %-4s ended by signal %d\n", label.c_str(), TaskName(task), WTERMSIG(status));
     return 1;
 }
 
@@ -190,8 +261,11 @@ int main(int argc, char** argv)
     std::printf("reader keeps %s of a line; bound %ld MB\n",
                 options.wholeLines ? "all" : (std::to_string(app::textfile::kLogLineBytes) + " bytes").c_str(),
                 options.boundMb);
-    int result = RunCase(std::to_string(options.lineMb) + " MB line", longLine, options);
-    result = std::max(result, RunCase(std::to_string(options.tailMb) + " MB NULs", nulTail, options));
+    int result = 0;
+    for (Task task : {Task::Show, Task::Cut, Task::Mark}) {
+        result = std::max(result, RunCase(std::to_string(options.lineMb) + " MB line", longLine, task, options));
+        result = std::max(result, RunCase(std::to_string(options.tailMb) + " MB NULs", nulTail, task, options));
+    }
     std::error_code ec;
     fs::remove_all(folder, ec);
     return result;

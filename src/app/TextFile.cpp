@@ -252,6 +252,15 @@ bool LineReader::Next(std::string_view& rawLine, std::int64_t& offset)
     for (;;) {
         const char* data = buf_.data();
         const std::size_t k = FindLineEnd(scan);
+        if (cutEarly_ && maxLine_ != kWholeLines && k - pos_ > maxLine_) {
+            // More of the line follows this piece, whether its end is read
+            // yet or not.
+            rawLine = std::string_view(data + pos_, maxLine_);
+            offset = base_ + static_cast<std::int64_t>(pos_) + 1;
+            pos_ += maxLine_;
+            lineCut_ = true;
+            return true;
+        }
         // A CR as the last byte read may be the first half of CR LF.
         const bool decided = k < end_ && !(data[k] == '\r' && k + 1 == end_ && !eof_);
         if (decided || (eof_ && pos_ < end_)) {
@@ -269,13 +278,6 @@ bool LineReader::Next(std::string_view& rawLine, std::int64_t& offset)
             return true;
         }
         if (eof_) return false;
-        if (cutEarly_ && maxLine_ != kWholeLines && k - pos_ > maxLine_) {
-            rawLine = std::string_view(data + pos_, maxLine_);
-            offset = base_ + static_cast<std::int64_t>(pos_) + 1;
-            pos_ += maxLine_;
-            lineCut_ = true;
-            return true;
-        }
         // A line past its limit keeps its first bytes only: the rest goes
         // before more is read, so the buffer never grows beyond the limit
         // and a block.

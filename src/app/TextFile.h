@@ -44,11 +44,15 @@ public:
     // The next line (valid until the next call) and the 1-based offset of
     // its first byte in the file. False at the end of the file or on error.
     bool Next(std::string_view& rawLine, std::int64_t& offset);
-    // Whether the line read last was longer than maxLine and handed out cut.
+    // Whether the line read last was longer than maxLine and handed out cut
+    // (with SetCutLinesEarly: whether more of it follows).
     bool LineCut() const { return lineCut_; }
-    // With on, a line longer than maxLine is handed out as soon as its first
-    // maxLine bytes are read, without reading on to its end; the next call
-    // then goes on inside that line. For a reader that stops at a cut line.
+    // With on, a line longer than maxLine is handed out in pieces of maxLine
+    // bytes as they are read, nothing of it dropped: LineCut() is true for a
+    // piece that more of its line follows, and the next call hands out the
+    // next piece (the last one, with LineCut() false, ends where the line
+    // does). A reader that stops at a cut line reads no further than its
+    // first piece; a copy that goes on gets the whole line in bounded pieces.
     void SetCutLinesEarly(bool on) { cutEarly_ = on; }
     // The 1-based offset at which the next line starts: just past the line
     // end of the line read last.

@@ -4,6 +4,7 @@
 
 #include "app/Sjis.h"
 #include "logread/KtbbsGrammar.h"
+#include "logread/LogParser.h"
 #include "logread/NiftyGrammar.h"
 #include "logread/TitleLayout.h"
 #include "ui/Cp932.h"
@@ -46,6 +47,38 @@ std::vector<std::string> Encoded(std::initializer_list<const char*> texts)
     for (const char* text : texts) out.push_back(ui::cp932::Encode(text));
     return out;
 }
+
+// A line of UTF-8 text to out, encoded, with its line end.
+bool AppendLine(TextOut& out, std::string_view utf8)
+{
+    std::string line = ui::cp932::Encode(utf8);
+    line += "\r\n";
+    return out.Append(line);
+}
+
+// The copied text of a ピディウス software-corner item, behind its list line
+// where the text does not begin with one: the first piece the copy hands
+// over holds the start of the first line, enough to tell.
+class SoftwareListLineFirst final : public TextOut {
+public:
+    SoftwareListLineFirst(TextOut& out, std::string_view titleLine) : out_(out), titleLine_(titleLine) {}
+
+    bool Append(std::string_view bytes) override { return (decided_ || Decide(bytes)) && out_.Append(bytes); }
+    // An empty text gets the list line too.
+    bool Finish() { return decided_ || Decide({}); }
+
+private:
+    bool Decide(std::string_view copiedText)
+    {
+        decided_ = true;
+        const std::optional<std::string> list = PidiusSoftwareListLine(titleLine_, copiedText);
+        return !list || AppendLine(out_, *list);
+    }
+
+    TextOut& out_;
+    std::string_view titleLine_;
+    bool decided_ = false;
+};
 
 } // namespace
 
@@ -140,6 +173,26 @@ bool CutEndMarks::IsEnd(std::string_view raw) const
     case HostType::Nifty: return NiftyGrammar::IsTriggerLine(raw);
     default: return false;
     }
+}
+
+bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& g, const CutEndMarks& marks,
+                       const app::Message& message, bool entryLine, TextOut& out, std::string* error)
+{
+    const HostType host = g.gNet.hostType;
+    if (entryLine) {
+        if (std::optional<std::string> entry = BoardEntryLine(host, BoardCode(message.title), message.boardName))
+            if (!AppendLine(out, *entry)) return false;
+    }
+    for (const std::string& line : ListHeaderLines(host, message.kind, message.title, g.gNet.listHeader))
+        if (!AppendLine(out, line)) return false;
+    if (host == HostType::Pidius && message.kind == kSoftware) {
+        SoftwareListLineFirst text(out, message.title);
+        if (!CopyMessageText(reader, message.pos, marks, text, error) || !text.Finish()) return false;
+    } else if (!CopyMessageText(reader, message.pos, marks, out, error)) {
+        return false;
+    }
+    // An empty line after each message; ピディウス closes it with "^".
+    return out.Append(host == HostType::Pidius ? "\r\n^\r\n" : "\r\n");
 }
 
 } // namespace logread

@@ -88,4 +88,20 @@ private:
     std::vector<std::string> wholes_;   // a line equal to one ends
 };
 
+// One message written out as a log of its host, as the log cutter and the
+// mark file write it, in this order:
+//   - the board entry line, when entryLine (the writer's own rule says when;
+//     絵理香K版 has none);
+//   - the list-header lines of its kind (ListHeaderLines);
+//   - its text copied from the open log with marks (every line whole, raw
+//     CP932 bytes, each ended by CR LF), for a ピディウス software-corner
+//     item behind its list line set out again (PidiusSoftwareListLine)
+//     where the text does not begin with one;
+//   - an empty line; for ピディウス, "^".
+// It goes to out piece by piece, so a message costs the reader's line limit
+// however long it is. False, with the reason, when the log cannot be read
+// at the message; false when out refuses a piece.
+bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& g, const CutEndMarks& marks,
+                       const app::Message& message, bool entryLine, TextOut& out, std::string* error);
+
 } // namespace logread

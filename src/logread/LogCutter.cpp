@@ -14,7 +14,6 @@
 #include "logread/LogParser.h"
 #include "logread/LogViewerPort.h"
 #include "logread/MessageText.h"
-#include "ui/Cp932.h"
 #include "ui/ListControl.h"
 #include "ui/ProgressPacer.h"
 
@@ -23,12 +22,6 @@ namespace logread {
 namespace {
 
 using app::HostType;
-
-void AppendLine(std::string& out, const std::string& utf8)
-{
-    out += ui::cp932::Encode(utf8);
-    out += "\r\n";
-}
 
 // Creates the folder when nothing of its name exists; the failure when it
 // cannot be had.
@@ -40,11 +33,7 @@ std::optional<CutFailure> NeedFolder(const std::string& path)
     return CutFailure{path, ec ? ec.message() : "フォルダではありません。"};
 }
 
-// The bytes to append to one cut file.
-struct CutFile {
-    std::string path;
-    std::string bytes;
-};
+CutFailure FilesFailure(const MessageFiles& files) { return CutFailure{files.failedPath(), files.error()}; }
 
 } // namespace
 
@@ -58,64 +47,55 @@ std::string CutFileName(std::string_view code)
     return name + ".LOG";
 }
 
-std::optional<CutFailure> CutLog(const app::Shared& g, int count, const std::function<void(int done)>& progress)
+CutPlan PlanCut(const app::Shared& g, int count)
 {
-    count = std::min(count, g.MsgCount());
-    for (const std::string& folder : {g.gAppPath + "LOGCUT", CutFolder(g)})
-        if (std::optional<CutFailure> failure = NeedFolder(folder)) return failure;
-
-    app::textfile::LineReader reader;
-    if (!reader.Open(g.gCurLogPath)) return CutFailure{g.gCurLogPath, reader.error()};
-    const HostType host = g.gNet.hostType;
-    const CutEndMarks marks(g);
+    CutPlan plan;
+    count = std::max(0, std::min(count, g.MsgCount()));
+    plan.fileOf.reserve(static_cast<std::size_t>(count));
     const std::string folder = CutFolder(g);
-
-    // Each file's messages are collected first, so that each file is
-    // written once; the log is read once, in the order of its messages.
-    std::vector<CutFile> files;
     std::unordered_map<std::string, std::size_t> fileOf;
-    std::optional<CutFailure> failure;
     for (int i = 0; i < count; ++i) {
         const app::Message& message = g.gMessages[static_cast<std::size_t>(i)];
-        const std::string code = BoardCode(message.title);
-        const auto [it, added] = fileOf.try_emplace(CutFileName(code), files.size());
-        if (added) files.push_back({folder + it->first, {}});
-        std::string& out = files[it->second].bytes;
-        const std::size_t before = out.size();
-        // A new file starts with its board; on MASH only a board message
-        // names one.
-        if (added && !app::textfile::FileExists(files.back().path) &&
-            (host != HostType::Mash || message.kind == kBoardResponse)) {
-            if (std::optional<std::string> entry = BoardEntryLine(host, code, message.boardName))
-                AppendLine(out, *entry);
+        const auto [it, added] = fileOf.try_emplace(CutFileName(BoardCode(message.title)), plan.files.Count());
+        if (added) {
+            const std::size_t file = plan.files.Add(folder + it->first);
+            plan.entryLine.push_back(plan.files.LengthBefore(file) < 0 &&
+                                     (g.gNet.hostType != HostType::Mash || message.kind == kBoardResponse));
         }
-        for (const std::string& line : ListHeaderLines(host, message.kind, message.title, g.gNet.listHeader))
-            AppendLine(out, line);
+        plan.fileOf.push_back(it->second);
+    }
+    return plan;
+}
+
+std::optional<CutFailure> CutLog(const app::Shared& g, int count, const std::function<void(int done)>& progress)
+{
+    for (const std::string& folder : {g.gAppPath + "LOGCUT", CutFolder(g)})
+        if (std::optional<CutFailure> failure = NeedFolder(folder)) return failure;
+    CutPlan plan = PlanCut(g, count);
+
+    app::textfile::LineReader reader(app::textfile::LineReader::kDefaultBlockSize, app::textfile::kLogLineBytes);
+    if (!reader.Open(g.gCurLogPath)) return CutFailure{g.gCurLogPath, reader.error()};
+    const CutEndMarks marks(g);
+    MessageFiles& files = plan.files;
+    std::vector<bool> begun(files.Count(), false);
+    // The log is read once, in the order of its messages.
+    for (std::size_t i = 0; i < plan.fileOf.size(); ++i) {
+        const std::size_t file = plan.fileOf[i];
+        const bool entryLine = plan.entryLine[file] && !begun[file];
+        begun[file] = true;
         std::string error;
-        const std::size_t text = out.size();
-        if (!CopyMessageText(reader, message.pos, marks, out, &error)) {
-            out.resize(before);
-            failure = CutFailure{g.gCurLogPath, error};
-            break;
+        if (!WriteMessageAsLog(reader, g, marks, g.gMessages[i], entryLine, files.Begin(file), &error)) {
+            if (files.failed()) return FilesFailure(files);
+            // The log fails: the whole messages before go out all the same.
+            if (!files.Finish()) return FilesFailure(files);
+            return CutFailure{g.gCurLogPath, error};
         }
-        if (host == HostType::Pidius && message.kind == kSoftware) {
-            if (std::optional<std::string> list =
-                    PidiusSoftwareListLine(message.title, std::string_view(out).substr(text)))
-                out.insert(text, ui::cp932::Encode(*list) + "\r\n");
-        }
-        out += "\r\n"; // an empty line after each message
-        if (host == HostType::Pidius) out += "^\r\n";
-        if (progress && i % 64 == 63) progress(i + 1);
+        if (!files.End()) return FilesFailure(files);
+        if (progress && i % 64 == 63) progress(static_cast<int>(i) + 1);
     }
     reader.Close();
-
-    for (CutFile& file : files) {
-        if (file.bytes.empty()) continue;
-        std::string error;
-        if (!app::textfile::AppendBytes(file.path, file.bytes, &error)) return CutFailure{file.path, error};
-        std::string().swap(file.bytes);
-    }
-    return failure;
+    if (!files.Finish()) return FilesFailure(files);
+    return std::nullopt;
 }
 
 void LOG_CUT_Click(app::Application& app)

@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/Shared.h"
+#include "logread/MessageFiles.h"
 
 namespace app {
 class Application;
@@ -30,10 +32,25 @@ struct CutFailure {
     std::string error;
 };
 
+// Where each message of a cut goes, and every file the cut appends to with
+// its length before the cut: all known before the first write.
+struct CutPlan {
+    MessageFiles files;              // in the order of their first messages
+    std::vector<std::size_t> fileOf; // the file of each message
+    // Per file: there was none, so its first message begins it with the
+    // board entry line (on MASH only a board message names one).
+    std::vector<bool> entryLine;
+};
+CutPlan PlanCut(const app::Shared& g, int count);
+
 // Cuts messages 0 to count - 1 of the message table, read from gCurLogPath,
-// into the cut folder; each file is written once. progress(i) is called now
-// and then with the messages done. On a failure the cut stops there,
-// naming what failed; the files written before stay.
+// into the cut folder, message by message through a reader that keeps a
+// bounded part of a line: a long line goes over in pieces, and the files'
+// buffers go out together, whole messages at a time, whenever they pass a
+// small size, so the cut costs a fixed amount of memory whatever the log.
+// progress(i) is called now and then with the messages done. On a failure
+// the cut stops there, naming what failed; the whole messages written
+// before stay.
 std::optional<CutFailure> CutLog(const app::Shared& g, int count, const std::function<void(int done)>& progress = {});
 
 // The main window's log cutter: asks first, cuts with the hourglass and the

@@ -11,7 +11,7 @@ void SetError(std::string* error, std::string text)
 
 } // namespace
 
-bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, const EndMarks& marks, std::string& text,
+bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, const EndMarks& marks, TextOut& out,
                      std::string* error)
 {
     // A message recorded at the very end of its log has an empty text; a
@@ -20,18 +20,29 @@ bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, const 
         SetError(error, reader.ok() ? "ログファイルが読み込んだ時より短くなっています。" : reader.error());
         return false;
     }
-    const std::size_t start = text.size();
+    // A line longer than the reader keeps comes in pieces: a capped copy
+    // stops after the first, an uncapped one takes them all.
+    reader.SetCutLinesEarly(true);
     const std::size_t cap = marks.Cap();
     const bool firstAlwaysCopied = marks.FirstLineAlwaysCopied();
+    std::size_t copied = 0;
     std::string_view raw;
     std::int64_t offset;
     for (bool first = true; reader.Next(raw, offset); first = false) {
         if (marks.Skipped(raw)) continue;
         if (marks.IsEnd(raw) && !(first && firstAlwaysCopied)) break;
-        text.append(raw);
-        text.append("\r\n");
-        // A line the reader handed out cut is as far as the text goes.
-        if ((cap != 0 && text.size() - start > cap) || reader.LineCut()) break;
+        if (!out.Append(raw)) return false;
+        copied += raw.size() + 2;
+        const bool cut = reader.LineCut();
+        if (cut && cap == 0) {
+            // The rest of the line as it stands, never tested for an end.
+            while (reader.LineCut() && reader.Next(raw, offset))
+                if (!out.Append(raw)) return false;
+            if (!reader.ok()) break;
+        }
+        if (!out.Append("\r\n")) return false;
+        // A line the reader handed out cut is as far as a capped text goes.
+        if (cap != 0 && (copied > cap || cut)) break;
     }
     if (!reader.ok()) {
         SetError(error, reader.error());
@@ -40,17 +51,23 @@ bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, const 
     return true;
 }
 
+bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, const EndMarks& marks, std::string& text,
+                     std::string* error)
+{
+    StringOut out(text);
+    return CopyMessageText(reader, pos, marks, out, error);
+}
+
 bool ReadMessageText(const std::string& path, std::int64_t pos, const EndMarks& marks, std::string& text,
                      std::string* error)
 {
     text.clear();
     // Small blocks and a line limit: a message costs what it holds, however
     // long the log and its lines; a line that takes the text past the cap
-    // is shown as far as the reader keeps it.
+    // is shown as far as the reader keeps it, and the rest of it is not
+    // read, so a message that runs into a tail of gigabytes costs what it
+    // shows.
     app::textfile::LineReader reader(16 * 1024, app::textfile::kLogLineBytes);
-    // The rest of a cut line is never shown: it is not read either, so a
-    // message that runs into a tail of gigabytes costs what it shows.
-    reader.SetCutLinesEarly(true);
     if (!reader.Open(path)) {
         SetError(error, reader.error());
         return false;

@@ -10,7 +10,7 @@
 // Copying one message out of its log: the lines from the message's position
 // on, up to the first line that ends it. The viewer shows such a copy (with
 // its own end lines and a size cap); the log cutter and the mark file write
-// it (with the cut end lines, uncapped).
+// it (with the cut end lines, uncapped, every line whole).
 namespace logread {
 
 // The lines that end a message being copied. The line that ends it is not
@@ -23,19 +23,51 @@ public:
     virtual bool FirstLineAlwaysCopied() const = 0;
     // A line left out wherever it stands.
     virtual bool Skipped(std::string_view) const { return false; }
-    // The copy stops once the text has grown beyond this many bytes; 0: no
-    // cap.
+    // The copy stops once the text has grown beyond this many bytes, or at
+    // a line longer than the reader keeps (as far as it keeps it); 0: no
+    // cap, and every line goes over whole, a long one piece by piece.
     virtual std::size_t Cap() const { return 0; }
 
 protected:
     ~EndMarks() = default;
 };
 
-// Appends to text the message that starts at the 1-based byte position of
-// the open log: each line up to the first end line, followed by CR LF, as
-// raw CP932 bytes. A position just past the last byte gives an empty text;
-// false, with the reason, when the log does not reach the position (it was
-// cut since it was read) or cannot be read.
+// Where a copy goes, a piece at a time: raw CP932 bytes, line ends
+// included. Append is false when the bytes cannot be taken (a write
+// failed); the copy stops there.
+class TextOut {
+public:
+    virtual bool Append(std::string_view bytes) = 0;
+
+protected:
+    ~TextOut() = default;
+};
+
+// A TextOut that gathers the copy in a string.
+class StringOut final : public TextOut {
+public:
+    explicit StringOut(std::string& text) : text_(text) {}
+    bool Append(std::string_view bytes) override
+    {
+        text_.append(bytes);
+        return true;
+    }
+
+private:
+    std::string& text_;
+};
+
+// Hands to out the message that starts at the 1-based byte position of the
+// open log: each line up to the first end line, followed by CR LF, as raw
+// CP932 bytes. The end lines are tested at the start of each line alone; an
+// uncapped copy carries a line longer than the reader keeps over whole, in
+// pieces, so that it costs the reader's line limit however long the line
+// is. A position just past the last byte gives an empty text; false, with
+// the reason, when the log does not reach the position (it was cut since it
+// was read) or cannot be read, and false when out refuses a piece.
+bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, const EndMarks& marks, TextOut& out,
+                     std::string* error);
+// The same, appended to text.
 bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, const EndMarks& marks, std::string& text,
                      std::string* error);
 

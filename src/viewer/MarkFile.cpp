@@ -4,7 +4,7 @@
 #include "app/TextFile.h"
 #include "logread/CutLines.h"
 #include "logread/LogParser.h"
-#include "ui/Cp932.h"
+#include "logread/MessageFiles.h"
 #include "viewer/MessageViewer.h"
 
 namespace viewer {
@@ -18,26 +18,26 @@ std::string MarkFilePath(const app::Shared& g)
     return folder + "TOMAL97.MRK";
 }
 
-std::vector<std::string> MarkBlock(HostType host, int kind, const std::string& titleLine, const std::string& boardName,
-                                   const std::array<std::string, 8>& listHeaders, std::string_view text)
+std::optional<MarkFailure> MarkMessage(const app::Shared& g, int k, const std::string& logPath)
 {
-    std::vector<std::string> lines;
-    const bool personal = kind == logread::kMail || kind == logread::kTelegram;
-    if (host == HostType::BigModel || !personal) {
-        if (auto entry = logread::BoardEntryLine(host, logread::BoardCode(titleLine), boardName))
-            lines.push_back(std::move(*entry));
+    const app::Message& message = g.gMessages[static_cast<std::size_t>(k)];
+    app::textfile::LineReader reader(16 * 1024, app::textfile::kLogLineBytes);
+    if (!reader.Open(logPath)) return MarkFailure{false, logPath, reader.error()};
+    logread::MessageFiles files;
+    const std::size_t mark = files.Add(MarkFilePath(g));
+    // Each block names its board, but for mail and telegrams of hosts
+    // other than BIG-Model.
+    const bool personal = message.kind == logread::kMail || message.kind == logread::kTelegram;
+    const bool entryLine = g.gNet.hostType == HostType::BigModel || !personal;
+    std::string error;
+    if (!logread::WriteMessageAsLog(reader, g, logread::CutEndMarks(g), message, entryLine, files.Begin(mark),
+                                    &error)) {
+        // A log that fails takes what was written of the block out again.
+        if (!files.failed() && files.Drop()) return MarkFailure{false, logPath, error};
+        return MarkFailure{true, files.failedPath(), files.error()};
     }
-    for (std::string& line : logread::ListHeaderLines(host, kind, titleLine, listHeaders))
-        lines.push_back(std::move(line));
-    // The text ends with its line end: written as a line, an empty line follows.
-    while (!text.empty()) {
-        const std::size_t end = text.find("\r\n");
-        lines.push_back(ui::cp932::Decode(text.substr(0, end)));
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 2);
-    }
-    lines.emplace_back();
-    if (host == HostType::Pidius) lines.emplace_back("^");
-    return lines;
+    if (!files.End() || !files.Finish()) return MarkFailure{true, files.failedPath(), files.error()};
+    return std::nullopt;
 }
 
 void MessageViewer::Command6_Click()
@@ -53,25 +53,19 @@ void MessageViewer::Command6_Click()
     // The message the selected entry shows.
     const int k = SelectedMessage(g.gViewMode);
     if (k < 0 || k >= g.MsgCount()) return;
-    const auto i = static_cast<std::size_t>(k);
 
     SetMousePointer(ui::kPointerHourglass);
-    std::string text;
-    std::string error;
-    if (!logread::ReadMessageText(LogOf(k), g.gMessages[i].pos, logread::CutEndMarks(g), text, &error)) {
-        SetMousePointer(ui::kPointerDefault);
-        app_.MsgBox("【マーク】できませんでした。\nログファイル【" + LogOf(k) + "】を読み込めませんでした。\n" + error,
+    const std::optional<MarkFailure> failure = MarkMessage(g, k, LogOf(k));
+    SetMousePointer(ui::kPointerDefault);
+    if (failure && !failure->markFile) {
+        app_.MsgBox("【マーク】できませんでした。\nログファイル【" + failure->path + "】を読み込めませんでした。\n" +
+                        failure->error,
                     ui::kMbExclamation, app::kGuidanceTitle);
         return;
     }
-    const std::string path = MarkFilePath(g);
-    const bool written = app::textfile::AppendTextBlock(
-        path,
-        MarkBlock(host, g.gMessages[i].kind, g.gMessages[i].title, g.gMessages[i].boardName, g.gNet.listHeader, text),
-        &error);
-    SetMousePointer(ui::kPointerDefault);
-    if (!written) {
-        app_.MsgBox("【マーク】できませんでした。\nマークファイル【" + path + "】に書き込めませんでした。\n" + error,
+    if (failure) {
+        app_.MsgBox("【マーク】できませんでした。\nマークファイル【" + failure->path + "】に書き込めませんでした。\n" +
+                        failure->error,
                     ui::kMbExclamation, app::kGuidanceTitle);
         return;
     }

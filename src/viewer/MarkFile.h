@@ -1,11 +1,7 @@
 #pragma once
 
-#include <array>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
-
-#include "app/HostType.h"
 
 namespace app {
 struct Shared;
@@ -20,17 +16,23 @@ namespace viewer {
 // the network has no log folder).
 std::string MarkFilePath(const app::Shared& g);
 
-// One message as it goes into the mark file (MarkBlock), line by line:
-//   - the board entry line, made from the title's board code (MASH: from
-//     the long board name); BIG-Model always, the other hosts not for mail
-//     and telegrams;
-//   - BIG-Model and ピディウス: the list header of the kind; ピディウス also
-//     its ruler and, for articles, responses and telegrams, the list line;
-//   - the copied text (raw CP932 lines, each ended by CR LF), then an empty
-//     line; ピディウス ends with "^".
-// Hosts 0 to 6; 絵理香K版 has no marks.
-std::vector<std::string> MarkBlock(app::HostType host, int kind, const std::string& titleLine,
-                                   const std::string& boardName, const std::array<std::string, 8>& listHeaders,
-                                   std::string_view text);
+// What stopped a mark: the log it could not read, or the mark file it could
+// not write, and why.
+struct MarkFailure {
+    bool markFile = false;
+    std::string path;
+    std::string error;
+};
+
+// Appends message k of the message table, read from the log at logPath, to
+// the mark file as one block (MarkBlock), written as the log cutter writes
+// a message (logread::WriteMessageAsLog): the board entry line (BIG-Model
+// always, the other hosts not for mail and telegrams), the list-header
+// lines of its kind, the whole copied text as it stands in the log, an
+// empty line and, for ピディウス, "^". The text streams from the log into
+// the file, so a message of any size costs a fixed amount of memory; a
+// failure leaves the mark file as it was. Hosts 0 to 6; 絵理香K版 has no
+// marks.
+std::optional<MarkFailure> MarkMessage(const app::Shared& g, int k, const std::string& logPath);
 
 } // namespace viewer

@@ -1,10 +1,8 @@
 #include "app/TextFile.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/FileSizeLimit.h"
+
 using namespace app;
 
 namespace {
@@ -23,31 +23,6 @@ namespace fs = std::filesystem;
 using textfile::LineReader;
 
 using Lines = std::vector<std::pair<std::string, std::int64_t>>; // raw line, 1-based offset
-
-// A file size limit for this process while it lives: a write past it fails
-// as on a full disk (EFBIG, the signal ignored).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved_;
-        small.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 class TextFileTest : public ::testing::Test {
 protected:
@@ -189,9 +164,11 @@ TEST_F(TextFileTest, LineReaderKeepsAtMostItsLimitOfALine)
         ASSERT_TRUE(reader.Seek(third));
         EXPECT_EQ(ReadAll(reader).front(), (std::pair<std::string, std::int64_t>{std::string(10, 'z'), third}));
     }
-    // Cut early, a long line comes out at once and reading stops there.
-    {
-        LineReader early(4096, 1000);
+    // Cut early, a long line comes out at once, without reading on to its
+    // end; then the rest of it, piece by piece, nothing dropped, whether
+    // its end was read with the piece or not.
+    for (std::size_t block : {std::size_t{7}, std::size_t{4096}, LineReader::kDefaultBlockSize}) {
+        LineReader early(block, 1000);
         early.SetCutLinesEarly(true);
         ASSERT_TRUE(early.Open(Path("cut.txt")));
         ASSERT_TRUE(early.Seek(fourth));
@@ -202,6 +179,23 @@ TEST_F(TextFileTest, LineReaderKeepsAtMostItsLimitOfALine)
         EXPECT_EQ(offset, fourth);
         EXPECT_TRUE(early.LineCut());
         EXPECT_EQ(early.NextOffset(), fourth + 1000);
+
+        ASSERT_TRUE(early.Seek(second));
+        std::string joined;
+        Lines lines;
+        std::int64_t expected = second;
+        while (early.Next(line, offset)) {
+            EXPECT_EQ(offset, expected) << "block " << block;
+            EXPECT_LE(line.size(), 1000u);
+            joined += line;
+            expected = offset + static_cast<std::int64_t>(line.size());
+            if (!early.LineCut()) {
+                lines.emplace_back(std::exchange(joined, {}), 0);
+                expected = early.NextOffset();
+            }
+        }
+        EXPECT_EQ(lines, (Lines{{longLine, 0}, {std::string(10, 'z'), 0}, {nulTail, 0}})) << "block " << block;
+        EXPECT_EQ(early.NextOffset(), early.size() + 1);
     }
     // A CR that ends a long line right at a block's end still pairs with its LF.
     Write("cr.txt", std::string(50, 'x') + "\r\nq");

@@ -1,7 +1,8 @@
 // Arbitrary bytes as a log, searched and cut: the message table a read
 // makes of them, a search of them for a text taken from the bytes
 // themselves, and a cut of every message into the cut folder, each message
-// also copied alone with the cut end lines.
+// also written out alone as the cut writes it, its lines read whole and in
+// pieces.
 //
 // fuzz_logcut [--host=N] [libFuzzer options] [corpus folders or inputs]
 //   --host=N  reads each input as a log of host N (0 to 7) alone; without
@@ -76,18 +77,29 @@ void SearchAndCut(app::HostType host, const std::string& log, const std::string&
     logread::ParseLog(reader, *logread::MakeGrammar(host), g, recorder);
     const int count = recorder.Count();
 
-    // Every message copied alone, and the lines a cut writes around it.
+    // Every message copied alone and written out as a log, as the cutter
+    // and the mark file write it: once through a reader that keeps whole
+    // lines, once through one that hands a line longer than 100 bytes out
+    // in pieces from small blocks. Every end test looks at fewer bytes, so
+    // the two give the same bytes.
     const logread::CutEndMarks marks(g);
+    app::textfile::LineReader whole;
+    app::textfile::LineReader pieces(7, 100);
+    Require(whole.Open(log) && pieces.Open(log), "the log opens");
     for (int i = 0; i < count; ++i) {
-        const auto k = static_cast<std::size_t>(i);
+        const app::Message& message = g.gMessages[static_cast<std::size_t>(i)];
         std::string copied;
-        Require(logread::ReadMessageText(log, g.gMessages[k].pos, marks, copied, nullptr), "a recorded message copies");
-        const std::string code = logread::BoardCode(g.gMessages[k].title);
-        const std::string name = logread::CutFileName(code);
+        Require(logread::ReadMessageText(log, message.pos, marks, copied, nullptr), "a recorded message copies");
+        std::string written[2];
+        logread::StringOut wholeOut(written[0]);
+        logread::StringOut piecesOut(written[1]);
+        Require(logread::WriteMessageAsLog(whole, g, marks, message, true, wholeOut, nullptr) &&
+                    logread::WriteMessageAsLog(pieces, g, marks, message, true, piecesOut, nullptr),
+                "a recorded message is written out");
+        Require(written[0] == written[1], "a line in pieces is copied as the whole line");
+        Require(written[0].find(copied) != std::string::npos, "what is written holds the copy");
+        const std::string name = logread::CutFileName(logread::BoardCode(message.title));
         Require(name.find('/') == std::string::npos, "a cut file name has no folder");
-        logread::BoardEntryLine(host, code, g.gMessages[k].boardName);
-        logread::ListHeaderLines(host, g.gMessages[k].kind, g.gMessages[k].title, g.gNet.listHeader);
-        logread::PidiusSoftwareListLine(g.gMessages[k].title, copied);
     }
     // 絵理香K版 logs are not cut: every copy runs to the end of the log.
     if (host != app::HostType::ErikaK) {

@@ -261,6 +261,33 @@ TEST_F(CopyMessageTextTest, ACutCopyHasNoCapTheViewersHas)
     EXPECT_GT(shown.size(), viewer::kTextCap);
 }
 
+TEST_F(CopyMessageTextTest, ALineLongerThanTheReaderKeepsGoesOverWholeAndIsTestedAtItsStartAlone)
+{
+    const std::size_t limit = textfile::kLogLineBytes;
+    const Shared g = Settings(0);
+    // Long lines whose later pieces begin with what would end the message
+    // at a line start: "^", a list header, a board line; the line ends vary.
+    const std::string body = ui::cp932::Encode("本文") + "\r\n";
+    const std::string longs = std::string(limit, 'x') + "^" + ui::cp932::Encode("ではない") + "\r\n" +
+                              std::string(limit, 'y') + ui::cp932::Encode(g.gNet.listHeader[0]) + "\n" +
+                              std::string(2 * limit, 'z') + "\";FREE\"\r";
+    const std::string nuls(3 * limit + 5, '\0'); // a tail without a line end
+    WriteBytes(dir.path() + "m.LOG", body + longs + "\n" + ui::cp932::Encode("続き") + "\r\n^\r\n" + nuls);
+    std::string text;
+    ASSERT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", 1, CutEndMarks(g), text, nullptr));
+    std::string expected = longs;
+    for (std::size_t at = 0; (at = expected.find_first_of("\r\n", at)) != std::string::npos; at += 2)
+        expected.replace(at, expected[at] == '\r' && expected[at + 1] == '\n' ? 2 : 1, "\r\n");
+    EXPECT_EQ(text, body + expected + ui::cp932::Encode("続き") + "\r\n");
+    const std::int64_t tail = static_cast<std::int64_t>(ReadBytes(dir.path() + "m.LOG").size() - nuls.size()) + 1;
+    ASSERT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", tail, CutEndMarks(g), text, nullptr));
+    EXPECT_EQ(text, nuls + "\r\n");
+
+    // The viewer shows the first piece of a long line and stops there.
+    ASSERT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", 1, viewer::ViewEndMarks(g, 0), text, nullptr));
+    EXPECT_EQ(text, body + std::string(limit, 'x') + "\r\n");
+}
+
 TEST_F(CopyMessageTextTest, OneOpenLogGivesEveryMessageInAnyOrder)
 {
     const hostlog::Log log({"Message  #1", "一", "Message  #2", "二", "二の続き", "Message  #3", "三"});

@@ -1,7 +1,9 @@
 // The log cutter: one file per board in the network's cut folder, each a
 // log of its host that reads back as the messages cut into it.
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "app/MDIForm1.h"
 #include "app/Sjis.h"
@@ -10,6 +12,7 @@
 #include "logread/LogCutter.h"
 #include "logread/LogParser.h"
 #include "network/HostTable.h"
+#include "support/FileSizeLimit.h"
 #include "support/LogFixture.h"
 #include "ui/Cp932.h"
 #include "viewer/MessageViewer.h"
@@ -103,6 +106,135 @@ TEST_F(LogCutterTest, EveryCutFileReadsBackAsTheMessagesOfItsBoard)
         app->main().File_Close.click();
     }
     EXPECT_EQ(platform.messages.size(), 7u); // the questions alone
+}
+
+TEST_F(LogCutterTest, ThePlanHoldsEveryFileAndItsLengthBeforeTheFirstWrite)
+{
+    Activate(HostType::BigModel);
+    std::vector<std::string> lines{"\";FREE\""};
+    for (const auto& m :
+         {BigModelMessage(0, "00001", "ID1", "一"),
+          std::vector<std::string>{BigModelHeader(2), InfoLine("00002", "ID2", "私信"), "宛先: ID1", "", "メール"},
+          std::vector<std::string>{"\";FREE\""}, BigModelMessage(1, "00003", "ID3", "二"),
+          std::vector<std::string>{"\";PC\""}, BigModelMessage(0, "00004", "ID4", "三")})
+        lines.insert(lines.end(), m.begin(), m.end());
+    WriteLog("a.LOG", lines);
+    ReadLog("a.LOG");
+    ASSERT_EQ(app->g.MsgCount(), 4);
+    WriteBytes(CutDir() + "FREE.LOG", "x\r\n");
+    const CutPlan plan = PlanCut(app->g, 4);
+    ASSERT_EQ(plan.files.Count(), 3u);
+    EXPECT_EQ(plan.files.Path(0), CutDir() + "FREE.LOG");
+    EXPECT_EQ(plan.files.Path(1), CutDir() + "MAIL.LOG");
+    EXPECT_EQ(plan.files.Path(2), CutDir() + "PC.LOG");
+    EXPECT_EQ(plan.files.LengthBefore(0), 3);
+    EXPECT_EQ(plan.files.LengthBefore(1), -1);
+    EXPECT_EQ(plan.fileOf, (std::vector<std::size_t>{0, 1, 0, 2}));
+    EXPECT_EQ(plan.entryLine, (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(CutDir()), fs::directory_iterator()), 1);
+
+    // MASH: a new file's entry line comes from its first message, which
+    // names a board only when it is a board message.
+    app->main().File_Close.click();
+    Activate(HostType::Mash);
+    WriteBytes(LogDir() + "seed.LOG", ReadBytes(std::string(TOMAL97_SEED_LOGS) + "/6/mash-session.log"));
+    ReadLog("seed.LOG");
+    const CutPlan mash = PlanCut(app->g, app->g.MsgCount());
+    std::vector<bool> named(mash.files.Count(), false);
+    for (std::size_t i = mash.fileOf.size(); i-- > 0;) // the first message of each file last
+        named[mash.fileOf[i]] = app->g.gMessages[i].kind == kBoardResponse;
+    EXPECT_EQ(mash.entryLine, named);
+    EXPECT_NE(std::count(named.begin(), named.end(), false), 0);
+}
+
+TEST_F(LogCutterTest, ALongLineAndANulTailGoOverWhole)
+{
+    // Lines longer than the reader keeps, whose later pieces begin with what
+    // ends a message at a line start; a last message that runs into a tail
+    // of NUL bytes without a line end.
+    const std::size_t limit = textfile::kLogLineBytes;
+    Activate(HostType::BigModel);
+    const std::vector<std::string> first = BigModelMessage(
+        0, "00001", "ID1", "長い行",
+        {"本文", std::string(limit, 'x') + "^", std::string(2 * limit, 'y') + BigModelHeader(1), "続き"});
+    std::vector<std::string> lines{"\";FREE\""};
+    lines.insert(lines.end(), first.begin(), first.end());
+    for (const std::string& line : BigModelMessage(1, "00002", "ID2", "NUL", {"前"})) lines.push_back(line);
+    const std::string nuls(3 * limit + 5, '\0');
+    const std::string log = ReadBytes(WriteLog("a.LOG", lines)) + nuls;
+    WriteBytes(LogDir() + "a.LOG", log);
+    ReadLog("a.LOG");
+    ASSERT_EQ(app->g.MsgCount(), 2);
+    const std::vector<std::string> titles = Titles();
+    Cut();
+    const auto text = [&](int k) {
+        const std::size_t from = static_cast<std::size_t>(app->g.gMessages[static_cast<std::size_t>(k)].pos - 1);
+        const std::size_t to =
+            k == 0 ? log.find("\r\n" + ui::cp932::Encode(BigModelHeader(1)) + "\r\n", from) + 2 : log.size();
+        return log.substr(from, to - from);
+    };
+    EXPECT_EQ(ReadBytes(CutDir() + "FREE.LOG"), Cp932Lines({"\";FREE\"", BigModelHeader(0)}) + text(0) + "\r\n" +
+                                                    Cp932Lines({BigModelHeader(1)}) + text(1) + "\r\n\r\n");
+    EXPECT_EQ(ReadBack(CutDir() + "FREE.LOG"), titles);
+}
+
+// The cut's writes failing anywhere, as on a full disk, in a log large
+// enough for the files to be written more than once: every file keeps
+// whole messages, and a cut made again afterwards adds every message.
+TEST_F(LogCutterTest, AWriteThatFailsAnywhereLeavesWholeMessages)
+{
+    Activate(HostType::BigModel);
+    std::vector<std::string> lines;
+    const char* const boards[] = {"AA", "BB", "AA", "CC", "BB", "AA", "CC", "AA", "BB", "AA", "CC", "AA"};
+    int number = 0;
+    for (const char* board : boards) {
+        lines.push_back(std::string("\";") + board + "\"");
+        const std::string n = std::to_string(++number);
+        const std::string body(90 * 1024, static_cast<char>('a' + number)); // longer than the reader keeps
+        for (const std::string& line : BigModelMessage(0, n, "ID" + n, board, {body, "本文", body}))
+            lines.push_back(line);
+    }
+    WriteLog("a.LOG", lines);
+    ReadLog("a.LOG");
+    ASSERT_EQ(app->g.MsgCount(), 12);
+    const int count = app->g.MsgCount();
+    ASSERT_FALSE(CutLog(app->g, count));
+    std::map<std::string, std::string> full;
+    for (const auto& entry : fs::directory_iterator(CutDir()))
+        full[entry.path().filename().string()] = ReadBytes(entry.path().string());
+    ASSERT_EQ(full.size(), 3u);
+    const std::string header = Cp932Lines({BigModelHeader(0)});
+
+    std::size_t largest = 0;
+    for (const auto& [name, bytes] : full) largest = std::max(largest, bytes.size());
+    ASSERT_GT(largest, MessageFiles::kFlushBytes);
+    for (rlim_t limit = 0; limit < largest; limit += largest / 7 + 1) {
+        SCOPED_TRACE(limit);
+        fs::remove_all(app->g.gAppPath + "LOGCUT");
+        {
+            const FileSizeLimit fileSizeLimit(limit);
+            const std::optional<CutFailure> failure = CutLog(app->g, count);
+            ASSERT_TRUE(failure);
+            EXPECT_TRUE(failure->path.starts_with(CutDir())) << failure->path;
+        }
+        std::map<std::string, std::string> kept;
+        for (const auto& [name, bytes] : full) {
+            kept[name] = ReadBytes(CutDir() + name);
+            // Nothing, or the messages from the first on, each whole: what
+            // is kept ends where the next message would begin.
+            EXPECT_EQ(kept[name], bytes.substr(0, kept[name].size())) << name;
+            EXPECT_TRUE(kept[name].empty() || kept[name].size() == bytes.size() ||
+                        (bytes.compare(kept[name].size(), header.size(), header) == 0 &&
+                         kept[name].size() > bytes.find(header)))
+                << name << " " << kept[name].size();
+            EXPECT_EQ(fs::exists(CutDir() + name), !kept[name].empty()) << name;
+        }
+        ASSERT_FALSE(CutLog(app->g, count));
+        for (const auto& [name, bytes] : full) {
+            const std::string again = kept[name].empty() ? bytes : kept[name] + bytes.substr(bytes.find(header));
+            EXPECT_EQ(ReadBytes(CutDir() + name), again) << name;
+        }
+    }
 }
 
 TEST_F(LogCutterTest, ASecondRunAppendsEveryMessageAgainUnderTheOneEntryLine)

@@ -1,13 +1,17 @@
 // ﾏｰｸ: the selected message copied from its log into the mark file, in the
 // host's own log syntax, so that the mark file reads back as a log.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
 #include "app/MDIForm1.h"
 #include "app/Sjis.h"
 #include "logread/LogParser.h"
 #include "logread/LogViewerPort.h"
+#include "logread/MessageFiles.h"
 #include "network/HostTable.h"
+#include "support/FileSizeLimit.h"
 #include "support/LogFixture.h"
 #include "ui/Cp932.h"
 #include "viewer/MessageViewer.h"
@@ -86,6 +90,50 @@ protected:
         return Titles();
     }
 };
+
+// Every message of the seed log of each host, a small capture with
+// messages of most kinds (ピディウス: a software item whose list line came
+// after a "[続き]" page line, too), marked one after the other: the mark
+// file reads back as those messages.
+TEST_F(MarkFileTest, EveryMessageOfEachHostsSeedLogReadsBack)
+{
+    const char* const seedLogs[] = {"0/bigmodel.log", "1/pidius.log", "2/ktbbs.log",       "3/rtbbs.log",
+                                    "4/vs.log",       "5/nifty.log",  "6/mash-session.log"};
+    for (int host = 0; host <= 6; ++host) {
+        SCOPED_TRACE(seedLogs[host]);
+        ActivateNetwork(static_cast<HostType>(host));
+        app->g.gNet.listHeader = hosts::DefaultHeaders(static_cast<HostType>(host));
+        app->g.gNet.topMenuMark = hosts::DefaultEndOfReadMarker(static_cast<HostType>(host));
+        app->g.gNet.autoBoardList = 0;
+        app->g.gNet.autoIdList = 0;
+        std::filesystem::remove(MarkPath());
+        WriteBytes(LogDir() + "seed.LOG", ReadBytes(std::string(TOMAL97_SEED_LOGS) + "/" + seedLogs[host]));
+        ReadLog("seed.LOG");
+        Form1* viewer = Viewer();
+        ASSERT_NE(viewer, nullptr);
+        std::vector<std::string> titles = Titles();
+        std::set<int> kinds;
+        for (const Message& message : app->g.gMessages) kinds.insert(message.kind);
+        EXPECT_GE(kinds.size(), 2u); // board messages and mail at least
+        if (host == 1) {
+            // The software item after "[続き]": its text starts below its
+            // list line.
+            const auto item = std::find_if(titles.begin(), titles.end(),
+                                           [](const std::string& t) { return t.starts_with("PROG     00006"); });
+            ASSERT_NE(item, titles.end());
+            EXPECT_EQ(app->g.gMessages[static_cast<std::size_t>(item - titles.begin())].kind, kSoftware);
+        }
+        for (int i = 0; i < static_cast<int>(titles.size()); ++i) Mark(*viewer, i);
+        if (host == 1) {
+            // The telegram's list line, set out from its title, has no number.
+            for (std::size_t i = 0; i < titles.size(); ++i)
+                if (app->g.gMessages[i].kind == kTelegram)
+                    titles[i] = SJIS_LEFT(titles[i], 9) + "     " + SJIS_MID(titles[i], 15);
+        }
+        EXPECT_EQ(ReadBack(), titles);
+        app->main().File_Close.click();
+    }
+}
 
 TEST_F(MarkFileTest, BigModelBoardMessageMailAndTelegram)
 {
@@ -206,6 +254,52 @@ TEST_F(MarkFileTest, TwiceAppendsTwiceAndEachOrderMarksTheMessageItShows)
     EXPECT_EQ(ReadBytes(MarkPath()), Cp932Lines(second));
     EXPECT_EQ(viewer.Combo2.ListIndex(), 1);
     EXPECT_EQ(app->g.gViewMode, 1);
+}
+
+TEST_F(MarkFileTest, AMessageOfAnySizeGoesOverWholeAndAFailedMarkLeavesTheFileAsItWas)
+{
+    // A message larger than the mark's buffers, of lines longer than the
+    // reader keeps, whose later pieces begin with "^" or a list header.
+    const std::size_t limit = textfile::kLogLineBytes;
+    std::vector<std::string> lines{"\";FREE\"", BigModelHeader(0), InfoLine("00001", "AAA00001", "長い"), "", "本文"};
+    for (int i = 0; i < 30; ++i) {
+        const char c = static_cast<char>('a' + i);
+        lines.push_back(std::string(limit, c) + "^" + std::string(static_cast<std::size_t>(1000 * i), c));
+    }
+    lines.push_back(std::string(limit, 'z') + BigModelHeader(0));
+    lines.push_back("終わり");
+    const std::vector<std::string> text(lines.begin() + 2, lines.end());
+    lines.push_back("^");
+    Form1& viewer = Read(HostType::BigModel, lines);
+    ASSERT_EQ(app->g.MsgCount(), 1);
+    // The viewer shows as much as it shows.
+    EXPECT_EQ(viewer.Text1.Text().find("終わり"), std::string::npos);
+    Mark(viewer, 0);
+    std::vector<std::string> blockLines{"\";FREE\"", BigModelHeader(0)};
+    blockLines.insert(blockLines.end(), text.begin(), text.end());
+    blockLines.emplace_back();
+    const std::string block = Cp932Lines(blockLines);
+    ASSERT_GT(block.size(), logread::MessageFiles::kFlushBytes);
+    EXPECT_EQ(ReadBytes(MarkPath()), block);
+
+    // A mark whose write fails anywhere, as on a full disk, leaves the
+    // mark file as it was; the next one adds the whole block.
+    for (rlim_t extra : {std::size_t{0}, std::size_t{1}, std::size_t{5000}, logread::MessageFiles::kFlushBytes,
+                         logread::MessageFiles::kFlushBytes + 1000, block.size() - 1}) {
+        SCOPED_TRACE(extra);
+        {
+            const FileSizeLimit fileSizeLimit(block.size() + extra);
+            platform.Answer(ui::kAnswerOk);
+            viewer.Command6.click();
+        }
+        EXPECT_NE(platform.messages.back().prompt.find("マークファイル【" + MarkPath() + "】に書き込めませんでした。"),
+                  std::string::npos);
+        EXPECT_EQ(ReadBytes(MarkPath()), block);
+    }
+    Mark(viewer, 0);
+    EXPECT_EQ(ReadBytes(MarkPath()), block + block);
+    const std::string title = Titles().front();
+    EXPECT_EQ(ReadBack(), (std::vector<std::string>{title, title}));
 }
 
 TEST_F(MarkFileTest, ErikaKLogsAreNotMarked)

@@ -1,0 +1,251 @@
+#include "logread/MessageFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "app/TextFile.h"
+
+namespace logread {
+
+namespace {
+
+// Writes all of data, going on after partial writes.
+bool WriteAll(int fd, std::string_view data)
+{
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+std::string CannotWrite(const std::string& path, int err)
+{
+    return "「" + path + "」に書き込めません。" + app::textfile::SystemErrorText(err);
+}
+
+} // namespace
+
+MessageFiles::MessageFiles(std::size_t flushBytes) : flushBytes_(flushBytes) {}
+
+MessageFiles::MessageFiles(MessageFiles&& other) noexcept
+    : files_(std::move(other.files_)),
+      flushBytes_(other.flushBytes_),
+      buffered_(other.buffered_),
+      openFiles_(other.openFiles_),
+      current_(other.current_),
+      messageStart_(other.messageStart_),
+      messageWrittenAt_(other.messageWrittenAt_),
+      failedPath_(std::move(other.failedPath_)),
+      error_(std::move(other.error_))
+{
+    other.files_.clear();
+    other.openFiles_ = 0;
+}
+
+MessageFiles::~MessageFiles()
+{
+    for (const File& file : files_)
+        if (file.fd >= 0) ::close(file.fd);
+}
+
+std::size_t MessageFiles::Add(const std::string& path)
+{
+    File& file = files_.emplace_back();
+    file.path = path;
+    file.lengthBefore = app::textfile::FileLength(path);
+    return files_.size() - 1;
+}
+
+TextOut& MessageFiles::Begin(std::size_t i)
+{
+    current_ = i;
+    messageStart_ = files_[i].pending.size();
+    messageWrittenAt_ = -1;
+    return *this;
+}
+
+bool MessageFiles::Append(std::string_view bytes)
+{
+    if (failed() || !current_) return false;
+    File& file = files_[*current_];
+    file.pending.append(bytes);
+    buffered_ += bytes.size();
+    if (buffered_ <= flushBytes_) return true;
+    // Past the size inside a message: the whole messages go first; what is
+    // left is this message alone, which goes in pieces once it is larger.
+    if (!FlushWhole()) return false;
+    if (buffered_ <= flushBytes_) return true;
+    const std::optional<std::int64_t> at = Write(*current_, file.pending, messageWrittenAt_);
+    if (!at) return false;
+    if (messageWrittenAt_ < 0) messageWrittenAt_ = *at;
+    buffered_ -= file.pending.size();
+    std::string().swap(file.pending);
+    return true;
+}
+
+bool MessageFiles::End()
+{
+    if (failed()) return false;
+    // A message that went out in pieces is finished at once, so that its
+    // file holds it whole.
+    if (current_ && messageWrittenAt_ >= 0) {
+        File& file = files_[*current_];
+        if (!Write(*current_, file.pending, messageWrittenAt_)) return false;
+        buffered_ -= file.pending.size();
+        std::string().swap(file.pending);
+    }
+    current_.reset();
+    messageStart_ = 0;
+    messageWrittenAt_ = -1;
+    return buffered_ < flushBytes_ || FlushWhole();
+}
+
+bool MessageFiles::Drop()
+{
+    if (!current_) return true;
+    const std::size_t i = *current_;
+    File& file = files_[i];
+    buffered_ -= file.pending.size() - messageStart_;
+    file.pending.resize(messageStart_);
+    const std::int64_t writtenAt = messageWrittenAt_;
+    current_.reset();
+    messageStart_ = 0;
+    messageWrittenAt_ = -1;
+    if (writtenAt < 0) return true;
+    if (file.fd >= 0) {
+        ::close(file.fd);
+        file.fd = -1;
+        --openFiles_;
+    }
+    if (writtenAt == 0 && file.lengthBefore < 0) {
+        // A file the run made, and nothing else in it.
+        file.written = false;
+        return ::unlink(file.path.c_str()) == 0 || Fail(i, CannotWrite(file.path, errno));
+    }
+    return ::truncate(file.path.c_str(), static_cast<off_t>(writtenAt)) == 0 || Fail(i, CannotWrite(file.path, errno));
+}
+
+bool MessageFiles::Finish()
+{
+    if (!Drop() || failed() || !FlushWhole()) return false;
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        File& file = files_[i];
+        if (!file.written) continue;
+        const int fd = file.fd >= 0 ? file.fd : ::open(file.path.c_str(), O_RDONLY | O_CLOEXEC);
+        int err = fd < 0 ? errno : ::fsync(fd) != 0 ? errno : 0;
+        if (fd >= 0 && ::close(fd) != 0 && err == 0) err = errno;
+        if (file.fd >= 0) --openFiles_;
+        file.fd = -1;
+        file.written = false;
+        if (err != 0) return Fail(i, CannotWrite(file.path, err));
+    }
+    return true;
+}
+
+bool MessageFiles::FlushWhole()
+{
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        std::string& pending = files_[i].pending;
+        const std::size_t whole = current_ == i ? messageStart_ : pending.size();
+        if (whole == 0) continue;
+        if (!Write(i, std::string_view(pending).substr(0, whole), -1)) return false;
+        buffered_ -= whole;
+        if (whole == pending.size()) std::string().swap(pending); // memory goes back as the bytes go out
+        else pending.erase(0, whole);
+        if (current_ == i) messageStart_ = 0;
+    }
+    return true;
+}
+
+int MessageFiles::Open(std::size_t i)
+{
+    File& file = files_[i];
+    int fd;
+    do {
+        fd = ::open(file.path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        Fail(i, CannotWrite(file.path, errno));
+        return -1;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        Fail(i, CannotWrite(file.path, err));
+        return -1;
+    }
+    if ((st.st_mode & 0222) == 0) {
+        ::close(fd);
+        Fail(i, "「" + file.path + "」は読み取り専用のため書き込めません。");
+        return -1;
+    }
+    // A file whose last line has no line end gets one before the first
+    // message.
+    if (!file.opened && st.st_size > 0) {
+        char last = 0;
+        file.lineEndDue = ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n' && last != '\r';
+    }
+    file.opened = true;
+    // The first files written stay open until the end; any further one is
+    // opened for each write.
+    if (openFiles_ < kOpenFiles) {
+        file.fd = fd;
+        ++openFiles_;
+    }
+    return fd;
+}
+
+std::optional<std::int64_t> MessageFiles::Write(std::size_t i, std::string_view bytes, std::int64_t rollbackTo)
+{
+    File& file = files_[i];
+    const int fd = file.fd >= 0 ? file.fd : Open(i);
+    if (fd < 0) return std::nullopt;
+    // Where the file ends before the write: where it goes back to when the
+    // write fails.
+    struct stat st;
+    const bool known = ::fstat(fd, &st) == 0;
+    const std::string_view lineEnd = file.lineEndDue ? "\r\n" : "";
+    bool good = known && WriteAll(fd, lineEnd) && WriteAll(fd, bytes);
+    int err = good ? 0 : errno;
+    bool removed = false;
+    if (!good && known) {
+        // No cut message stays behind.
+        const std::int64_t back = rollbackTo >= 0 ? rollbackTo : st.st_size;
+        removed = back == 0 && file.lengthBefore < 0 && ::unlink(file.path.c_str()) == 0;
+        if (!removed && ::ftruncate(fd, static_cast<off_t>(back)) != 0) err = errno;
+    }
+    if (file.fd < 0 || removed) {
+        if (::close(fd) != 0 && good) {
+            good = false;
+            err = errno;
+        }
+        if (file.fd >= 0) --openFiles_;
+        file.fd = -1;
+    }
+    if (removed) file.written = false;
+    if (!good) {
+        Fail(i, CannotWrite(file.path, err));
+        return std::nullopt;
+    }
+    file.lineEndDue = false;
+    file.written = true;
+    return static_cast<std::int64_t>(st.st_size) + static_cast<std::int64_t>(lineEnd.size());
+}
+
+bool MessageFiles::Fail(std::size_t i, std::string error)
+{
+    failedPath_ = files_[i].path;
+    error_ = std::move(error);
+    return false;
+}
+
+} // namespace logread

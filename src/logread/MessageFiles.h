@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "logread/MessageText.h"
+
+// The files that one run of the log cutter, or one mark, appends messages
+// to. The set of files and the length of each before the run are fixed
+// before the first write. What a message adds to its file is buffered; when
+// the buffers together pass a small fixed size after a whole message, every
+// buffer goes out, each as one append to its file, so a file grows by whole
+// messages. A message larger than that size goes out in pieces as it is
+// copied, and memory stays about that size however many and large the
+// messages are. A write that fails (a full disk) cuts its file back to
+// where the write, or the message written in pieces, began, so no part of a
+// message stays behind. The files are made durable once, at the end.
+namespace logread {
+
+class MessageFiles : private TextOut {
+public:
+    static constexpr std::size_t kFlushBytes = 1 << 20;
+
+    explicit MessageFiles(std::size_t flushBytes = kFlushBytes);
+    MessageFiles(MessageFiles&& other) noexcept;
+    MessageFiles& operator=(MessageFiles&&) = delete;
+    ~MessageFiles();
+
+    // Adds a file to the set (each path once) and notes its length; its
+    // index. Nothing is written.
+    std::size_t Add(const std::string& path);
+    std::size_t Count() const { return files_.size(); }
+    const std::string& Path(std::size_t i) const { return files_[i].path; }
+    // The length of file i when it was added; -1 when there was no file.
+    std::int64_t LengthBefore(std::size_t i) const { return files_[i].lengthBefore; }
+
+    // Starts a message for file i: what the returned TextOut takes is its.
+    TextOut& Begin(std::size_t i);
+    // The message is whole: the buffers go out when they have grown past
+    // the size. False when a write failed.
+    bool End();
+    // The message goes: its bytes leave the buffer and, where pieces of it
+    // were written already, the file is cut back to where it began. False
+    // when that cut failed.
+    bool Drop();
+    // Writes every buffer (a message not ended is dropped first) and makes
+    // the files written durable. False when a write failed.
+    bool Finish();
+
+    // After a false: the file that could not be written, and why. Nothing
+    // more is written then.
+    const std::string& failedPath() const { return failedPath_; }
+    const std::string& error() const { return error_; }
+    bool failed() const { return !error_.empty(); }
+
+private:
+    // At most this many files stay open from their first write to the end.
+    static constexpr int kOpenFiles = 64;
+
+    struct File {
+        std::string path;
+        std::int64_t lengthBefore = -1;
+        std::string pending;     // bytes not written yet
+        int fd = -1;             // while it stays open
+        bool opened = false;     // opened once: its last byte was looked at
+        bool lineEndDue = false; // its last line lacks its line end
+        bool written = false;    // something was written: to sync at the end
+    };
+
+    // The bytes of the message being copied.
+    bool Append(std::string_view bytes) override;
+    // Writes every buffer up to the message being copied.
+    bool FlushWhole();
+    // The open file i, opened for appending; -1 when it cannot be.
+    int Open(std::size_t i);
+    // Appends bytes to file i in one write; where it starts in the file.
+    // A write that fails cuts the file back to rollbackTo (its length before
+    // the write when -1), and removes a file the run created that is then
+    // empty.
+    std::optional<std::int64_t> Write(std::size_t i, std::string_view bytes, std::int64_t rollbackTo);
+    bool Fail(std::size_t i, std::string error);
+
+    std::vector<File> files_;
+    std::size_t flushBytes_;
+    std::size_t buffered_ = 0; // the bytes of every buffer
+    int openFiles_ = 0;
+    // The message being copied: its file, where it starts in that file's
+    // buffer, and where in the file once pieces of it are written.
+    std::optional<std::size_t> current_;
+    std::size_t messageStart_ = 0;
+    std::int64_t messageWrittenAt_ = -1;
+    std::string failedPath_;
+    std::string error_;
+};
+
+} // namespace logread
