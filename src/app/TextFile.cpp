@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <unordered_map>
 
 #include "ui/Cp932.h"
 
@@ -100,14 +101,64 @@ bool WriteAll(int fd, const char* data, std::size_t size)
     return true;
 }
 
-std::string EncodeLines(const std::vector<std::string>& lines)
+bool IsAscii(std::string_view bytes)
 {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The bytes of the lines read, by text, for the texts that at least one
+// line was read in other bytes than encoding gives: those texts take the
+// bytes they were read in, one line after another.
+class ReadForms {
+public:
+    explicit ReadForms(const LineBytes* read)
+    {
+        if (!read) return;
+        // An ASCII line is its own text and its own bytes.
+        std::vector<std::string> texts(read->size());
+        for (std::size_t i = 0; i < read->size(); ++i) {
+            const std::string_view raw = (*read)[i];
+            if (IsAscii(raw)) continue;
+            texts[i] = ui::cp932::Decode(raw);
+            if (ui::cp932::Encode(texts[i]) != raw) forms_.try_emplace(texts[i]);
+        }
+        if (forms_.empty()) return;
+        for (std::size_t i = 0; i < read->size(); ++i) {
+            if (texts[i].empty()) continue;
+            if (auto it = forms_.find(texts[i]); it != forms_.end()) it->second.raw.push_back((*read)[i]);
+        }
+    }
+
+    // Appends the bytes of one line of text.
+    void Append(std::string& out, const std::string& text)
+    {
+        if (!forms_.empty()) {
+            if (auto it = forms_.find(text); it != forms_.end()) {
+                Forms& f = it->second;
+                out += f.raw[std::min(f.next++, f.raw.size() - 1)];
+                return;
+            }
+        }
+        out += ui::cp932::Encode(text);
+    }
+
+private:
+    struct Forms {
+        std::vector<std::string_view> raw;
+        std::size_t next = 0;
+    };
+    std::unordered_map<std::string, Forms> forms_;
+};
+
+std::string EncodeLines(const std::vector<std::string>& lines, const LineBytes* read = nullptr)
+{
+    ReadForms forms(read);
     std::size_t size = 0;
     for (const std::string& line : lines) size += line.size() + 2;
     std::string out;
     out.reserve(size);
     for (const std::string& line : lines) {
-        out += ui::cp932::Encode(line);
+        forms.Append(out, line);
         out += "\r\n";
     }
     return out;
@@ -301,6 +352,18 @@ std::vector<std::string> ReadTextLines(const std::string& path, bool* ok)
     return lines;
 }
 
+void LineBytes::Add(std::string_view raw)
+{
+    bytes_ += raw;
+    ends_.push_back(bytes_.size());
+}
+
+std::string_view LineBytes::operator[](std::size_t i) const
+{
+    const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(bytes_).substr(begin, ends_[i] - begin);
+}
+
 TextLines ReadTextFile(const std::string& path)
 {
     TextLines file;
@@ -313,15 +376,22 @@ TextLines ReadTextFile(const std::string& path)
     }
     std::string_view raw;
     std::int64_t offset;
-    while (reader.Next(raw, offset)) file.lines.push_back(ui::cp932::Decode(raw));
+    while (reader.Next(raw, offset)) {
+        file.lines.push_back(ui::cp932::Decode(raw));
+        file.bytes.Add(raw);
+    }
     if (!reader.ok()) {
         file.error = reader.error();
         file.lines.clear();
+        file.bytes = LineBytes();
     }
     return file;
 }
 
-bool RewriteTextFile(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error)
+namespace {
+
+bool RewriteWith(const std::string& path, const std::vector<std::string>& utf8Lines, const LineBytes* read,
+                 std::string* error)
 {
     const fs::path target = WriteTarget(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
@@ -342,7 +412,7 @@ bool RewriteTextFile(const std::string& path, const std::vector<std::string>& ut
         return false;
     }
     const mode_t mode = existed ? (st.st_mode & 07777) : 0644;
-    const std::string content = EncodeLines(utf8Lines);
+    const std::string content = EncodeLines(utf8Lines, read);
     int err = 0;
     bool failed = ::fchmod(fd, mode) != 0 || !WriteAll(fd, content.data(), content.size()) || ::fsync(fd) != 0;
     if (failed) err = errno;
@@ -366,6 +436,19 @@ bool RewriteTextFile(const std::string& path, const std::vector<std::string>& ut
         ::close(dirFd);
     }
     return true;
+}
+
+} // namespace
+
+bool RewriteTextFile(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error)
+{
+    return RewriteWith(path, utf8Lines, nullptr, error);
+}
+
+bool RewriteTextFile(const std::string& path, const std::vector<std::string>& utf8Lines, const LineBytes& read,
+                     std::string* error)
+{
+    return RewriteWith(path, utf8Lines, &read, error);
 }
 
 bool AppendTextBlock(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error)

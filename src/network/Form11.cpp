@@ -95,6 +95,7 @@ void Form11::Form_Load()
     SetMousePointer(ui::kPointerHourglass);
     BoardFile file = ReadBoardFile(g.gBodPath, g.gNet.hostType, BoardLineRule::Host);
     for (const BoardRecord& record : file.records) rows_.Add(BoardListItem::FromRecord(g.gNet.hostType, record));
+    rows_.KeepReadBytes(std::move(file.bytes));
     SetMousePointer(ui::kPointerDefault);
 
     if (!file.exists) {

@@ -18,7 +18,10 @@
 // with the byte right after it.
 //
 // Encoding writes "?" for a code point that has no CP932 form (and for a
-// code point beyond the BMP, and for each byte of malformed UTF-8).
+// code point beyond the BMP, and for each byte of malformed UTF-8). A
+// character with more than one code (NEC's and IBM's extensions) right
+// after a kept lone lead byte takes a code that does not pair with that
+// byte, so the two read back as they were read.
 namespace ui::cp932 {
 
 // First and last code points that stand for a preserved raw byte.

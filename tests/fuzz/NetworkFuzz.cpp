@@ -12,8 +12,9 @@
 //            same after each, except what a writer leaves out for the host
 //   bod      the board list of the host the input's length picks (modulo
 //            8): the maintenance window stores it (its records read back as
-//            stored, a second store changes nothing), the names of the first
-//            boards looked up
+//            stored, a record already in its stored form byte for byte, a
+//            second store changes nothing), the names of the first boards
+//            looked up
 //   pot      the last-read pointer: the index of the first new message
 //            stays within the log, the pointer written reads back
 //   compose  the composition file, handed over to the upload file: it is
@@ -343,9 +344,22 @@ private:
             const network::BoardListItem got = network::BoardListItem::FromRecord(host, stored.records[i]);
             Require(got.symbol == want.symbol && got.text == want.text, "a stored board reads back");
         }
+        // A record already in the form the list writes goes back as it was
+        // read, lone bytes and all.
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const network::BoardRecord written = items[i].ToRecord(host);
+            const network::BoardRecord& read = file.records[i];
+            if (host == app::HostType::Nifty || written.symbolLine != read.symbolLine ||
+                written.textLine != read.textLine)
+                continue;
+            Require(stored.records[i].symbolLine == read.symbolLine && stored.records[i].textLine == read.textLine,
+                    "a board stored as it was read stays as it was");
+        }
+        // The lines of a stored list are all in the form the list writes:
+        // stored again, each goes back byte for byte.
         const std::string once = ReadAll(g.gBodPath);
         app_->form<network::Form11>().ShowModal();
-        Require(!whole || ReadAll(g.gBodPath) == once, "a stored board list stores again unchanged");
+        Require(ReadAll(g.gBodPath) == once, "a stored board list stores again unchanged");
 
         const std::vector<std::string> lines = app::textfile::ReadTextLines(g.gBodPath);
         for (std::size_t i = 0; i < items.size() && i < 4; ++i) {
