@@ -29,6 +29,7 @@ void IDLIST_MENT::Form_Load()
     SetMousePointer(ui::kPointerHourglass);
     network::IdListShownRows file = network::ReadIdListShownRows(app_.g.gIdlPath);
     const std::string error = file.error;
+    readBytes_ = std::move(file.bytes);
     AddShownRows(std::move(file));
     SetMousePointer(ui::kPointerDefault);
     if (error.empty()) return;
@@ -92,7 +93,13 @@ void IDLIST_MENT::Command8_Click()
     ShowListButtons(false);
 }
 
-// IDﾘｽﾄの更新: the whole file anew, sorted as the list.
-bool IDLIST_MENT::StoreRows() { return Write(network::WriteIdListFile); }
+// IDﾘｽﾄの更新: the whole file anew, sorted as the list; the lines left as
+// they were keep their bytes.
+bool IDLIST_MENT::StoreRows()
+{
+    return Write([this](const std::string& path, const std::vector<network::IdListRow>& rows, std::string* error) {
+        return network::WriteIdListFile(path, rows, error, &readBytes_);
+    });
+}
 
 } // namespace addressing

@@ -201,7 +201,7 @@ void IdRowEditor::Command6_Click()
 
 void IdRowEditor::HelpButton_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
 
-bool IdRowEditor::Write(bool (*write)(const std::string&, const std::vector<network::IdListRow>&, std::string*))
+bool IdRowEditor::Write(const RowWriter& write)
 {
     SetMousePointer(ui::kPointerHourglass);
     std::string error;

@@ -5,7 +5,8 @@
 // fuzz_network --file=KIND [libFuzzer options] [corpus folders or inputs]
 //   ndb      the network list: shown by the network list window, its first
 //            row activated and viewed, the last row moved to the top (the
-//            file then holds the rows in their new order) and deleted
+//            file then holds the rows in their new order, a line already in
+//            the list's form byte for byte) and deleted
 //   net      a network's settings file: activated, and rewritten by each
 //            of its three writers (the settings file writer, the add and
 //            the view-and-change dialogs); what the file said reads back the
@@ -226,19 +227,29 @@ private:
         again.List1.select(0);
         again.Command3.click();
 
+        const app::textfile::TextLines before = app::textfile::ReadTextFile(ndb);
         network::File_Cfg& mover = app_->form<network::File_Cfg>();
         const std::size_t last = names.size() - 1;
         mover.List1.select(static_cast<int>(last));
         mover.Command4.click();
+        std::vector<std::size_t> was(names.size()); // the row each row was
+        for (std::size_t i = 0; i < was.size(); ++i) was[i] = i == 0 ? last : i - 1;
         if (last > 0) {
             names.insert(names.begin(), names[last]);
             names.pop_back();
             files.insert(files.begin(), files[last]);
             files.pop_back();
+        } else {
+            was[0] = 0;
         }
-        const std::vector<std::string> moved = app::textfile::ReadTextLines(ndb);
+        const app::textfile::TextLines after = app::textfile::ReadTextFile(ndb);
+        const std::vector<std::string>& moved = after.lines;
         Require(moved.size() == names.size(), "a moved list keeps every row");
         for (std::size_t i = 0; i < moved.size(); ++i) {
+            // A line in the form the list writes goes back in its bytes.
+            const std::string& line = before.lines[was[i]];
+            if (network::NetworkListLine(network::NetworkNameOfLine(line), network::NetFileOfLine(line)) == line)
+                Require(after.bytes[i] == before.bytes[was[i]], "a moved row in the list's form keeps its bytes");
             if (HasLoneByte(names[i]) || HasLoneByte(files[i])) continue;
             Require(network::NetworkNameOfLine(moved[i]) == names[i], "a moved row keeps its name");
             Require(network::NetFileOfLine(moved[i]) == files[i], "a moved row keeps its settings file");
