@@ -17,6 +17,7 @@ IDLIST_MENT::IDLIST_MENT(app::Application& app)
     Command8.Move(6360, 1080, 1920, 375);
     Text2.Move(120, 4020, 1200, 330);
     Text2.SetMaxChars(network::kIdBytes);
+    Text2.SetShiftJisOnly(true); // the ID goes into the ID list
     Command7.Move(6360, 4000, 1920, 375);
     Command6.onClick = [this] { Command6_Click(); };
     Command7.onClick = [this] { Command7_Click(); };

@@ -42,6 +42,9 @@ MGPMENT::MGPMENT(app::Application& app) : ui::Form(app.desktop(), "MGPMENT", ui:
     Command16.onClick = [this] { Command16_Click(); };
     Command17.onClick = [this] { Command17_Click(); };
     Text3.onKeyPress = [this](char32_t& key) { Text3_KeyPress(key); };
+    // The group name goes into the index, the ID into the member file.
+    Text1.SetShiftJisOnly(true);
+    Text3.SetShiftJisOnly(true);
 }
 
 void MGPMENT::Layout()

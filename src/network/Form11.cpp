@@ -42,6 +42,8 @@ Form11::Form11(app::Application& app)
     for (ui::Control* c : {static_cast<ui::Control*>(&Label1), static_cast<ui::Control*>(&Text1),
                            static_cast<ui::Control*>(&Text2), static_cast<ui::Control*>(&Text3)})
         c->SetFontName(ui::kFixedFont);
+    // Symbols, names and levels go into the board list, in Shift-JIS.
+    for (ui::TextBox* box : {&Text1, &Text2, &Text3}) box->SetShiftJisOnly(true);
     Command11.Move(3960, 5040, 1200, 375);
     Command5.Move(3960, 5040, 1200, 375);
     Command12.Move(5220, 5040, 1200, 375);

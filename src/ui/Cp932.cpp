@@ -316,6 +316,39 @@ void AppendChar(std::string& out, char32_t cp)
 
 bool HasForm(char32_t cp) { return CodeOf(Get(), cp) != kNoForm; }
 
+bool Enterable(char32_t cp) { return !IsPreservedByte(cp) && HasForm(cp); }
+
+char32_t FirstWithoutForm(std::string_view utf8)
+{
+    const Tables& t = Get();
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const char32_t cp = NextCodePoint(utf8, i);
+        if (CodeOf(t, cp) == kNoForm) return cp;
+    }
+    return 0;
+}
+
+char32_t FirstNotEnterable(std::string_view utf8, std::string_view kept)
+{
+    const Tables& t = Get();
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t at = i;
+        const char32_t cp = NextCodePoint(utf8, i);
+        if (!IsPreservedByte(cp) && CodeOf(t, cp) != kNoForm) continue;
+        if (kept.find(utf8.substr(at, i - at)) != std::string_view::npos) continue;
+        return cp;
+    }
+    return 0;
+}
+
 std::size_t CharLength(std::string_view cp932, std::size_t i)
 {
     char32_t cp;
