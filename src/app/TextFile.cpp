@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 #include <unordered_map>
 
@@ -515,16 +516,35 @@ bool AppendBytes(const std::string& path, std::string_view bytes, std::string* e
     return good;
 }
 
-int RemoveStaleTempFiles(const std::string& folder)
+namespace {
+
+int RemoveTempFilesIf(const std::string& folder, const std::function<bool(const std::string&)>& stale)
 {
+    if (folder.empty()) return 0;
     int removed = 0;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (!IsTempFileName(name) || !it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+        if (!IsTempFileName(name) || !stale(name) || !it->is_regular_file(ec) || it->is_symlink(ec)) continue;
         if (::unlink(it->path().c_str()) == 0) ++removed;
     }
     return removed;
+}
+
+} // namespace
+
+int RemoveStaleTempFiles(const std::string& folder)
+{
+    return RemoveTempFilesIf(folder, [](const std::string&) { return true; });
+}
+
+int RemoveStaleTempFiles(const std::string& folder, const std::vector<std::string>& names)
+{
+    return RemoveTempFilesIf(folder, [&](const std::string& temp) {
+        // ".NAME" and the seven bytes mkstemp adds.
+        const std::string_view of = std::string_view(temp).substr(1, temp.size() - 8);
+        return std::find(names.begin(), names.end(), of) != names.end();
+    });
 }
 
 bool FileExists(const std::string& path)

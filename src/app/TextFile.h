@@ -147,6 +147,10 @@ bool AppendBytes(const std::string& path, std::string_view bytes, std::string* e
 // Removes the temporary files (".NAME.XXXXXX") that rewrites interrupted
 // by a crash or a power cut left in the folder; returns how many went.
 int RemoveStaleTempFiles(const std::string& folder);
+// The same for the rewrites of the named files only, for a folder that
+// holds the user's own files too (a name there that only looks like a
+// temporary stays).
+int RemoveStaleTempFiles(const std::string& folder, const std::vector<std::string>& names);
 
 // What an operating-system error code means, in Japanese for the common
 // cases (no such file, permission denied, disk full, a folder, read-only),

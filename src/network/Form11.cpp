@@ -14,9 +14,9 @@ const char* const kPickABoard = "【ボードリスト】から選択してく�
 const char* const kAtTop = "先頭です。これ以上、上(↑)にすることはできません。";
 const char* const kAtBottom = "最後です。これ以上、下(↓)にすることはできません。";
 
-const CommandScript kUnreadClear{"未読ｸﾘｱｺﾏﾝﾄﾞのﾌｧｲﾙ名指定", "DEL.TXT", "未読ｸﾘｱｺﾏﾝﾄﾞを【",
+const CommandScript kUnreadClear{"未読ｸﾘｱｺﾏﾝﾄﾞのﾌｧｲﾙ名指定", kUnreadClearFile, "未読ｸﾘｱｺﾏﾝﾄﾞを【",
                                  "未読ｸﾘｱｺﾏﾝﾄﾞのファイル名が指定できませんでした。 "};
-const CommandScript kSearchList{"探索ﾘｽﾄの作成のﾌｧｲﾙ名指定", "ACOMMAND.TXT", "探索ﾘｽﾄの作成ﾌｧｲﾙﾞを【",
+const CommandScript kSearchList{"探索ﾘｽﾄの作成のﾌｧｲﾙ名指定", kSearchListFile, "探索ﾘｽﾄの作成ﾌｧｲﾙﾞを【",
                                 "探索ﾘｽﾄの作成ﾌｧｲﾙのファイル名が指定できませんでした。 "};
 
 } // namespace

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kHelpContextUCommand = 87;
 
-const CommandScript kUCommandScript{"Ｕｺﾏﾝﾄﾞの設定変更ﾌｧｲﾙ名指定", "UCOMMAND.TXT", "Ｕｺﾏﾝﾄﾞの設定変更のﾌｧｲﾙﾞを【",
+const CommandScript kUCommandScript{"Ｕｺﾏﾝﾄﾞの設定変更ﾌｧｲﾙ名指定", kUCommandFile, "Ｕｺﾏﾝﾄﾞの設定変更のﾌｧｲﾙﾞを【",
                                     "Ｕｺﾏﾝﾄﾞの設定変更のﾌｧｲﾙのファイル名が指定できませんでした。 "};
 
 std::string TwoDigits(int n)

@@ -438,6 +438,14 @@ TEST_F(TextFileTest, StaleTemporariesOfRewritesAreRemoved)
     EXPECT_EQ(textfile::RemoveStaleTempFiles(dir_), 2);
     EXPECT_EQ(Entries(), (std::set<std::string>{"keep.txt", ".keep", ".short.ab1", "A.NET.abcdef", ".dir.abcdef"}));
     EXPECT_EQ(textfile::RemoveStaleTempFiles(Path("missing")), 0);
+
+    // In a folder of the user's: the temporaries of the named files only.
+    for (const char* name :
+         {".TITLE.TXT.a1B2c3", ".TITLE.TXT.zzzzzz", ".TITLE.TXT", ".notes.backup", ".TITLE.LOG.a1B2c3"})
+        Write(name, "x");
+    EXPECT_EQ(textfile::RemoveStaleTempFiles(dir_, {"TITLE.TXT", "DEL.TXT"}), 2);
+    EXPECT_EQ(Entries(), (std::set<std::string>{"keep.txt", ".keep", ".short.ab1", "A.NET.abcdef", ".dir.abcdef",
+                                                ".TITLE.TXT", ".notes.backup", ".TITLE.LOG.a1B2c3"}));
 }
 
 TEST(SystemErrorTextTest, CommonCasesInJapaneseWithTheSystemText)
