@@ -359,6 +359,12 @@ void LineBytes::Add(std::string_view raw)
     ends_.push_back(bytes_.size());
 }
 
+void LineBytes::Reserve(std::size_t bytes, std::size_t lines)
+{
+    bytes_.reserve(bytes);
+    ends_.reserve(lines);
+}
+
 std::string_view LineBytes::operator[](std::size_t i) const
 {
     const std::size_t begin = i == 0 ? 0 : ends_[i - 1];

@@ -99,6 +99,9 @@ std::vector<std::string> ReadTextLines(const std::string& path, bool* ok = nullp
 class LineBytes {
 public:
     void Add(std::string_view raw);
+    // Room for the lines of a file of that many bytes and about that many
+    // lines.
+    void Reserve(std::size_t bytes, std::size_t lines);
     std::size_t size() const { return ends_.size(); }
     bool empty() const { return ends_.empty(); }
     std::string_view operator[](std::size_t i) const;

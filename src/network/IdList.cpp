@@ -122,6 +122,8 @@ IdListRows ReadIdListRows(const std::string& path)
 IdListShownRows ReadIdListShownRows(const std::string& path)
 {
     IdListShownRows file;
+    if (const std::int64_t size = app::textfile::FileLength(path); size > 0)
+        file.bytes.Reserve(static_cast<std::size_t>(size), LinesGuess(size));
     file.error = WalkLines(
         path, file.exists,
         [&](std::string_view raw) {
