@@ -408,14 +408,16 @@ TEST_F(ControlsTest, AShiftJisFieldRefusesCharactersWithoutACp932Form)
     w.Text1.onKeyPress = [&](char32_t& key) { heard.push_back(key); };
     w.Text1.SetShiftJisOnly(true);
 
+    // Taken: ASCII, kana, kanji, half-width katakana, a full-width tilde
+    // and a wave dash (written as CP932's 81 60). Refused: the euro sign, an
+    // accented letter, an emoji, and a code point that stands for a raw
+    // byte (only a file holds one).
     const struct {
         char32_t key;
         bool taken;
     } keys[] = {
-        {U'A', true},      {U'あ', true}, {U'漢', true},          {U'ｱ', true},       {U'～', true},
-        {U'\u301C', true}, // WAVE DASH: written as CP932's 81 60
-        {U'€', false},     {U'é', false}, {U'\U0001F600', false}, {U'\uF781', false}, // stands for a raw byte: only a
-                                                                                      // file holds one
+        {U'A', true},  {U'あ', true}, {U'漢', true}, {U'ｱ', true},           {U'～', true},
+        {U'〜', true}, {U'€', false}, {U'é', false}, {U'\U0001F600', false}, {U'\uF781', false},
     };
     for (const auto& k : keys) {
         w.Text1.SetText("");
