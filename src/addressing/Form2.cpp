@@ -36,6 +36,7 @@ Form2::Form2(app::Application& app) : ui::Form(app.desktop(), "Form2", ui::FormK
     List3.onDblClick = [this] { DOHO_ADD(); };
     List5.onDblClick = [this] { GRP_DEL(); };
     Text1.onKeyPress = [this](char32_t& key) { Text1_KeyPress(key); };
+    Text1.SetShiftJisOnly(true); // the ID goes into the composition
 }
 
 void Form2::Layout()

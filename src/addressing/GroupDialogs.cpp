@@ -12,6 +12,7 @@ MGPNAME::MGPNAME(app::Application& app) : ui::Form(app.desktop(), "MGPNAME", ui:
     Move(0, 0, 5880, 1500);
     Text1.Move(120, 240, 4200, 330);
     Text1.SetMaxChars(kGroupNameBytes);
+    Text1.SetShiftJisOnly(true); // the name goes into the group index
     Text1.SetFontName(ui::kFixedFont);
     Command1.Move(4440, 210, 1200, 375);
     Command1.SetDefault(true);

@@ -30,7 +30,7 @@ std::string GroupIndexEntry::Line() const { return app::PadRight(name, kGroupNam
 GroupIndex GROUP_INDEX_READ(const std::string& path, bool skipShortLines)
 {
     app::textfile::TextLines text = app::textfile::ReadTextFile(path);
-    GroupIndex index{text.exists, text.error, {}};
+    GroupIndex index{text.exists, text.error, {}, std::move(text.bytes)};
     for (const std::string& line : text.lines) {
         if (skipShortLines && app::SJIS_LEN(line) < kGroupFileColumn) continue;
         index.entries.push_back({app::TrimBlanks(app::SJIS_LEFT(line, kGroupNameBytes)),
@@ -46,20 +46,22 @@ bool GROUP_INDEX_APPEND(const std::string& path, const std::string& name, const 
     return app::textfile::AppendTextBlock(path, {GroupIndexEntry{name, baseName + ".MGP"}.Line()}, error);
 }
 
-bool GROUP_INDEX_WRITE(const std::string& path, const std::vector<GroupIndexEntry>& entries, std::string* error)
+bool GROUP_INDEX_WRITE(const std::string& path, const std::vector<GroupIndexEntry>& entries, std::string* error,
+                       const app::textfile::LineBytes* read)
 {
     std::vector<std::string> lines;
     for (const GroupIndexEntry& entry : entries) {
         if (!NameFits(entry.name, error)) return false;
         lines.push_back(entry.Line());
     }
-    return app::textfile::RewriteTextFile(path, lines, error);
+    return read ? app::textfile::RewriteTextFile(path, lines, *read, error)
+                : app::textfile::RewriteTextFile(path, lines, error);
 }
 
 std::string MemberFolder(const app::Shared& g) { return g.gAppPath + "TMNETSET/MAIL/"; }
 
 bool GROUP_MEMBERS_WRITE(const std::string& folder, const std::string& file, const std::vector<std::string>& ids,
-                         std::string* error)
+                         std::string* error, const app::textfile::LineBytes* read)
 {
     if (!NamesAFile(file)) {
         if (error) *error = "not a member file name: " + file;
@@ -69,14 +71,15 @@ bool GROUP_MEMBERS_WRITE(const std::string& folder, const std::string& file, con
         if (error) *error = "cannot create the folder " + folder;
         return false;
     }
-    return app::textfile::RewriteTextFile(folder + file, ids, error);
+    return read ? app::textfile::RewriteTextFile(folder + file, ids, *read, error)
+                : app::textfile::RewriteTextFile(folder + file, ids, error);
 }
 
 MemberFile ReadMemberFile(const std::string& folder, const std::string& file)
 {
     if (!NamesAFile(file)) return {};
     app::textfile::TextLines text = app::textfile::ReadTextFile(folder + file);
-    return {text.exists, std::move(text.error), std::move(text.lines)};
+    return {text.exists, std::move(text.error), std::move(text.lines), std::move(text.bytes)};
 }
 
 } // namespace addressing

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/TextFile.h"
+
 namespace app {
 struct Shared;
 } // namespace app
@@ -36,6 +38,7 @@ struct GroupIndex {
     bool exists = false;
     std::string error; // why an existing index could not be read, else ""
     std::vector<GroupIndexEntry> entries;
+    app::textfile::LineBytes bytes; // every line's bytes, for GROUP_INDEX_WRITE
 };
 
 // Reads the index at path. With skipShortLines a line of 41 bytes or fewer
@@ -46,9 +49,11 @@ GroupIndex GROUP_INDEX_READ(const std::string& path, bool skipShortLines);
 // missing), in one write.
 bool GROUP_INDEX_APPEND(const std::string& path, const std::string& name, const std::string& baseName,
                         std::string* error = nullptr);
-// Replaces the index with one line per entry, in order. Atomic.
+// Replaces the index with one line per entry, in order. Atomic. With the
+// bytes of the index as the entries were read from it, a line left as it
+// was goes back byte for byte.
 bool GROUP_INDEX_WRITE(const std::string& path, const std::vector<GroupIndexEntry>& entries,
-                       std::string* error = nullptr);
+                       std::string* error = nullptr, const app::textfile::LineBytes* read = nullptr);
 
 // The folder of the member files, with its trailing "/".
 std::string MemberFolder(const app::Shared& g);
@@ -56,15 +61,17 @@ std::string MemberFolder(const app::Shared& g);
 // Replaces (or creates) the member file of that name in the member folder,
 // one line per ID in order; the folder is made when missing. Atomic. A name
 // with a folder in it ("/") is refused: the index names files of the
-// member folder only.
+// member folder only. With the bytes of the file as the IDs were read from
+// it, a line left as it was goes back byte for byte.
 bool GROUP_MEMBERS_WRITE(const std::string& folder, const std::string& file, const std::vector<std::string>& ids,
-                         std::string* error = nullptr);
+                         std::string* error = nullptr, const app::textfile::LineBytes* read = nullptr);
 
 // A member file as read: every line unchanged, empty ones included.
 struct MemberFile {
     bool exists = false;
     std::string error;
     std::vector<std::string> lines;
+    app::textfile::LineBytes bytes;
 };
 // The member file of that name in the member folder. An empty name, or
 // one with a folder in it, names no file.

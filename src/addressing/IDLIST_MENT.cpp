@@ -17,6 +17,7 @@ IDLIST_MENT::IDLIST_MENT(app::Application& app)
     Command8.Move(6360, 1080, 1920, 375);
     Text2.Move(120, 4020, 1200, 330);
     Text2.SetMaxChars(network::kIdBytes);
+    Text2.SetShiftJisOnly(true); // the ID goes into the ID list
     Command7.Move(6360, 4000, 1920, 375);
     Command6.onClick = [this] { Command6_Click(); };
     Command7.onClick = [this] { Command7_Click(); };
@@ -29,6 +30,7 @@ void IDLIST_MENT::Form_Load()
     SetMousePointer(ui::kPointerHourglass);
     network::IdListShownRows file = network::ReadIdListShownRows(app_.g.gIdlPath);
     const std::string error = file.error;
+    readBytes_ = std::move(file.bytes);
     AddShownRows(std::move(file));
     SetMousePointer(ui::kPointerDefault);
     if (error.empty()) return;
@@ -92,7 +94,13 @@ void IDLIST_MENT::Command8_Click()
     ShowListButtons(false);
 }
 
-// IDﾘｽﾄの更新: the whole file anew, sorted as the list.
-bool IDLIST_MENT::StoreRows() { return Write(network::WriteIdListFile); }
+// IDﾘｽﾄの更新: the whole file anew, sorted as the list; the lines left as
+// they were keep their bytes.
+bool IDLIST_MENT::StoreRows()
+{
+    return Write([this](const std::string& path, const std::vector<network::IdListRow>& rows, std::string* error) {
+        return network::WriteIdListFile(path, rows, error, &readBytes_);
+    });
+}
 
 } // namespace addressing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addressing/IdRowEditor.h"
+#include "app/TextFile.h"
 
 namespace addressing {
 
@@ -26,6 +27,9 @@ protected:
     void ShowListButtons(bool on) override;
     void HidePanels() override;
     bool StoreRows() override;
+
+private:
+    app::textfile::LineBytes readBytes_; // the file's lines as the rows were read
 };
 
 } // namespace addressing

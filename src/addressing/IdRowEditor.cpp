@@ -44,6 +44,7 @@ void IdRowEditor::Layout()
     Label1.SetBorderStyle(1);
     Text1.Move(1440, 4020, 4800, 330);
     Text1.SetMaxChars(kHandleChars);
+    Text1.SetShiftJisOnly(true); // the handle goes into the ID list
     Command5.Move(6360, 4000, 1920, 375);
     Command3.Move(120, 4500, 2400, 375);
     Command3.SetDefault(true);
@@ -201,7 +202,7 @@ void IdRowEditor::Command6_Click()
 
 void IdRowEditor::HelpButton_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
 
-bool IdRowEditor::Write(bool (*write)(const std::string&, const std::vector<network::IdListRow>&, std::string*))
+bool IdRowEditor::Write(const RowWriter& write)
 {
     SetMousePointer(ui::kPointerHourglass);
     std::string error;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,8 +69,11 @@ protected:
     // The message for an empty list; true when there are rows.
     bool HasRows();
     void Tell(const std::string& message, const std::string& title);
-    // Writes through write under the hourglass; a failure is told.
-    bool Write(bool (*write)(const std::string&, const std::vector<network::IdListRow>&, std::string*));
+    // Writes the rows to the ID list through write under the hourglass; a
+    // failure is told.
+    using RowWriter =
+        std::function<bool(const std::string& path, const std::vector<network::IdListRow>& rows, std::string* error)>;
+    bool Write(const RowWriter& write);
 
     app::Application& app_;
 

@@ -42,6 +42,9 @@ MGPMENT::MGPMENT(app::Application& app) : ui::Form(app.desktop(), "MGPMENT", ui:
     Command16.onClick = [this] { Command16_Click(); };
     Command17.onClick = [this] { Command17_Click(); };
     Text3.onKeyPress = [this](char32_t& key) { Text3_KeyPress(key); };
+    // The group name goes into the index, the ID into the member file.
+    Text1.SetShiftJisOnly(true);
+    Text3.SetShiftJisOnly(true);
 }
 
 void MGPMENT::Layout()
@@ -89,6 +92,7 @@ void MGPMENT::Form_Load()
         List1.AddItem(entry.name);
         files_.push_back(entry.file);
     }
+    indexBytes_ = std::move(index.bytes);
     SetMousePointer(ui::kPointerDefault);
     if (!index.exists) Tell("「同報メールグループ」管理用ファイルがありません。", app::kGuidanceTitle, ui::kMbStop);
     else if (!index.error.empty())
@@ -234,6 +238,7 @@ void MGPMENT::Command13_Click()
         return;
     }
     membersRow_ = i;
+    memberBytes_ = std::move(members.bytes);
     EnterView(View::Members);
     for (const std::string& line : members.lines) List2.AddItem(line);
 }
@@ -308,7 +313,7 @@ void MGPMENT::Command17_Click()
     const std::string file = files_[static_cast<std::size_t>(membersRow_)];
     SetMousePointer(ui::kPointerHourglass);
     std::string error;
-    const bool written = GROUP_MEMBERS_WRITE(MemberFolder(app_.g), file, ids, &error);
+    const bool written = GROUP_MEMBERS_WRITE(MemberFolder(app_.g), file, ids, &error, &memberBytes_);
     SetMousePointer(ui::kPointerDefault);
     if (!written) {
         Tell("同報メールグループのファイル【" + file + "】に書き込めませんでした。\n" + error, app::kGuidanceTitle,
@@ -324,7 +329,7 @@ bool MGPMENT::WriteIndex()
     for (int i = 0; i < List1.ListCount(); ++i) entries.push_back({List1.List(i), files_[static_cast<std::size_t>(i)]});
     SetMousePointer(ui::kPointerHourglass);
     std::string error;
-    const bool written = GROUP_INDEX_WRITE(app_.g.gDohPath, entries, &error);
+    const bool written = GROUP_INDEX_WRITE(app_.g.gDohPath, entries, &error, &indexBytes_);
     SetMousePointer(ui::kPointerDefault);
     if (!written) Tell(kIndexUnwritable + error, app::kGuidanceTitle, ui::kMbStop);
     return written;

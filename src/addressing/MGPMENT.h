@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/TextFile.h"
 #include "ui/CommandButton.h"
 #include "ui/Form.h"
 #include "ui/Frame.h"
@@ -90,6 +91,10 @@ private:
     View view_ = View::Groups;
     int editIndex_ = -1;  // gEditIndex: the row being renamed
     int membersRow_ = -1; // the row whose members are edited
+    // The bytes of the index and of the member file shown, as read: their
+    // rewrites keep the lines left as they were.
+    app::textfile::LineBytes indexBytes_;
+    app::textfile::LineBytes memberBytes_;
 };
 
 } // namespace addressing

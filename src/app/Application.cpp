@@ -2,13 +2,24 @@
 
 #include "app/InterruptedAppends.h"
 #include "app/TextFile.h"
+#include "ui/Cp932.h"
 
 namespace app {
+
+std::string CharRefusedText(char32_t refused)
+{
+    std::string shown;
+    ui::cp932::AppendUtf8(shown, refused);
+    return "「" + shown + "」は Shift-JIS にない文字のため使えません。";
+}
 
 Application::Application(ui::Platform& platform, std::string programFolder)
     : platform_(platform), desktop_(platform), programFolder_(std::move(programFolder))
 {
     commands.loadWindow = [this] { main(); };
+    desktop_.onCharRefused = [this](const ui::Control&, char32_t refused) {
+        MsgBox(CharRefusedText(refused), ui::kMbInformation, kGuidanceTitle);
+    };
 }
 
 Application::~Application()

@@ -106,4 +106,9 @@ private:
 inline constexpr const char* kGuidanceTitle = "ｵﾍﾟﾚｰﾀｰ･ｶﾞｲﾀﾞﾝｽ";
 inline constexpr const char* kLimitTitle = "仕様制限";
 
+// What the user is told of a character a field that takes Shift-JIS only
+// refused, or a dialog's OK found in a field: "「€」は Shift-JIS にない
+// 文字のため使えません。".
+std::string CharRefusedText(char32_t refused);
+
 } // namespace app

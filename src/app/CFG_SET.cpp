@@ -145,6 +145,12 @@ void CFG_SET::Layout()
 
     for (ui::Control* c : std::initializer_list<ui::Control*>{&List1, &List2, &List4, &Text1, &Combo1})
         c->SetFontName(ui::kFixedFont);
+    // Every field goes into the compositions (the footer into the settings
+    // file too), in Shift-JIS.
+    for (ui::TextBox* box :
+         {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11, &Text12})
+        box->SetShiftJisOnly(true);
+    Combo1.SetShiftJisOnly(true);
 }
 
 void CFG_SET::Bind()

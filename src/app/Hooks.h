@@ -22,6 +22,11 @@ struct MissingId {
 struct Hooks {
     std::function<void()> showNetworkList; // the network list, as a document window
     std::function<void()> NET_FILE_WRITE;  // rewrite the active network's settings file
+    // Run once a network has been activated, one for each subsystem that
+    // rewrites files in folders of that network outside the ones start-up
+    // cleans (its log folder, its cut logs): each removes the temporaries a
+    // crash left of its rewrites there.
+    std::vector<std::function<void()>> networkActivated;
     // The board-header test, opened from a registration dialog: the test
     // works on the caller's draft and returns to it.
     std::function<void(ui::Form& caller)> openHeaderTest;

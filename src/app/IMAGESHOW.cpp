@@ -12,7 +12,10 @@ IMAGESHOW::IMAGESHOW(Application& app) : ui::Form(app.desktop(), "IMAGESHOW", ui
     Move(0, 0, 10440, 4200);
     Label1.Move(120, 120, 6000, 255);
     List1.Move(120, 420, 10020, 2100);
-    for (ui::TextBox* field : {&Text1, &Text2, &Text3}) field->Move(120, 2640, 10020, 330);
+    for (ui::TextBox* field : {&Text1, &Text2, &Text3}) {
+        field->Move(120, 2640, 10020, 330);
+        field->SetShiftJisOnly(true); // the handle and the footer lines go into the settings file
+    }
     Command2.Move(120, 3120, 1800, 420);
     Command4.Move(2040, 3120, 1800, 420);
     Command5.Move(3960, 3120, 1800, 420);

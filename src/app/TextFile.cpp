@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <system_error>
+#include <unordered_map>
 
 #include "ui/Cp932.h"
 
@@ -100,14 +102,64 @@ bool WriteAll(int fd, const char* data, std::size_t size)
     return true;
 }
 
-std::string EncodeLines(const std::vector<std::string>& lines)
+bool IsAscii(std::string_view bytes)
 {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The bytes of the lines read, by text, for the texts that at least one
+// line was read in other bytes than encoding gives: those texts take the
+// bytes they were read in, one line after another.
+class ReadForms {
+public:
+    explicit ReadForms(const LineBytes* read)
+    {
+        if (!read) return;
+        // An ASCII line is its own text and its own bytes.
+        std::vector<std::string> texts(read->size());
+        for (std::size_t i = 0; i < read->size(); ++i) {
+            const std::string_view raw = (*read)[i];
+            if (IsAscii(raw)) continue;
+            texts[i] = ui::cp932::Decode(raw);
+            if (ui::cp932::Encode(texts[i]) != raw) forms_.try_emplace(texts[i]);
+        }
+        if (forms_.empty()) return;
+        for (std::size_t i = 0; i < read->size(); ++i) {
+            if (texts[i].empty()) continue;
+            if (auto it = forms_.find(texts[i]); it != forms_.end()) it->second.raw.push_back((*read)[i]);
+        }
+    }
+
+    // Appends the bytes of one line of text.
+    void Append(std::string& out, const std::string& text)
+    {
+        if (!forms_.empty()) {
+            if (auto it = forms_.find(text); it != forms_.end()) {
+                Forms& f = it->second;
+                out += f.raw[std::min(f.next++, f.raw.size() - 1)];
+                return;
+            }
+        }
+        out += ui::cp932::Encode(text);
+    }
+
+private:
+    struct Forms {
+        std::vector<std::string_view> raw;
+        std::size_t next = 0;
+    };
+    std::unordered_map<std::string, Forms> forms_;
+};
+
+std::string EncodeLines(const std::vector<std::string>& lines, const LineBytes* read = nullptr)
+{
+    ReadForms forms(read);
     std::size_t size = 0;
     for (const std::string& line : lines) size += line.size() + 2;
     std::string out;
     out.reserve(size);
     for (const std::string& line : lines) {
-        out += ui::cp932::Encode(line);
+        forms.Append(out, line);
         out += "\r\n";
     }
     return out;
@@ -303,6 +355,24 @@ std::vector<std::string> ReadTextLines(const std::string& path, bool* ok)
     return lines;
 }
 
+void LineBytes::Add(std::string_view raw)
+{
+    bytes_ += raw;
+    ends_.push_back(bytes_.size());
+}
+
+void LineBytes::Reserve(std::size_t bytes, std::size_t lines)
+{
+    bytes_.reserve(bytes);
+    ends_.reserve(lines);
+}
+
+std::string_view LineBytes::operator[](std::size_t i) const
+{
+    const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(bytes_).substr(begin, ends_[i] - begin);
+}
+
 TextLines ReadTextFile(const std::string& path)
 {
     TextLines file;
@@ -315,10 +385,14 @@ TextLines ReadTextFile(const std::string& path)
     }
     std::string_view raw;
     std::int64_t offset;
-    while (reader.Next(raw, offset)) file.lines.push_back(ui::cp932::Decode(raw));
+    while (reader.Next(raw, offset)) {
+        file.lines.push_back(ui::cp932::Decode(raw));
+        file.bytes.Add(raw);
+    }
     if (!reader.ok()) {
         file.error = reader.error();
         file.lines.clear();
+        file.bytes = LineBytes();
     }
     return file;
 }
@@ -326,6 +400,12 @@ TextLines ReadTextFile(const std::string& path)
 bool RewriteTextFile(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error)
 {
     return RewriteBytes(path, EncodeLines(utf8Lines), error);
+}
+
+bool RewriteTextFile(const std::string& path, const std::vector<std::string>& utf8Lines, const LineBytes& read,
+                     std::string* error)
+{
+    return RewriteBytes(path, EncodeLines(utf8Lines, &read), error);
 }
 
 bool RewriteBytes(const std::string& path, std::string_view content, std::string* error, const WriteStep& step)
@@ -487,16 +567,35 @@ bool AppendBytes(const std::string& path, std::string_view bytes, std::string* e
     return good;
 }
 
-int RemoveStaleTempFiles(const std::string& folder)
+namespace {
+
+int RemoveTempFilesIf(const std::string& folder, const std::function<bool(const std::string&)>& stale)
 {
+    if (folder.empty()) return 0;
     int removed = 0;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (!IsTempFileName(name) || !it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+        if (!IsTempFileName(name) || !stale(name) || !it->is_regular_file(ec) || it->is_symlink(ec)) continue;
         if (::unlink(it->path().c_str()) == 0) ++removed;
     }
     return removed;
+}
+
+} // namespace
+
+int RemoveStaleTempFiles(const std::string& folder)
+{
+    return RemoveTempFilesIf(folder, [](const std::string&) { return true; });
+}
+
+int RemoveStaleTempFiles(const std::string& folder, const std::vector<std::string>& names)
+{
+    return RemoveTempFilesIf(folder, [&](const std::string& temp) {
+        // ".NAME" and the seven bytes mkstemp adds.
+        const std::string_view of = std::string_view(temp).substr(1, temp.size() - 8);
+        return std::find(names.begin(), names.end(), of) != names.end();
+    });
 }
 
 bool FileExists(const std::string& path)

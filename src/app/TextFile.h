@@ -95,12 +95,35 @@ private:
 // The decoded lines of a file; empty (and *ok false) when it can't be read.
 std::vector<std::string> ReadTextLines(const std::string& path, bool* ok = nullptr);
 
+// The bytes of the lines of a file as read (each without its line end),
+// kept by a reader that may write the file again, so that the lines nobody
+// changed go back as they were: encoding a decoded line does not always
+// give its bytes back (CP932 has two codes for some characters, NEC's and
+// IBM's, and a byte that began no character may pair with its neighbour
+// once written).
+class LineBytes {
+public:
+    void Add(std::string_view raw);
+    // Room for the lines of a file of that many bytes and about that many
+    // lines.
+    void Reserve(std::size_t bytes, std::size_t lines);
+    std::size_t size() const { return ends_.size(); }
+    bool empty() const { return ends_.empty(); }
+    std::string_view operator[](std::size_t i) const;
+
+private:
+    std::string bytes_;             // the lines one after another
+    std::vector<std::size_t> ends_; // where each line ends in bytes_
+};
+
 // A text file as read: whether it is there, why it could not be read, and
-// its decoded lines (none when it is missing or unreadable).
+// its decoded lines with their bytes (none when it is missing or
+// unreadable).
 struct TextLines {
     bool exists = false;
     std::string error;
     std::vector<std::string> lines;
+    LineBytes bytes;
 };
 TextLines ReadTextFile(const std::string& path);
 
@@ -111,6 +134,13 @@ TextLines ReadTextFile(const std::string& path);
 // rewritten and the link stays. The file keeps its permissions; a read-only
 // file (no write permission for anyone) is refused.
 bool RewriteTextFile(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error = nullptr);
+// The same for a file read before: a line whose text is that of a line read
+// goes out as the bytes it was read from, not encoded anew, so a line left
+// as it was stays byte for byte. Lines of one text take the bytes of the
+// lines read with that text in their order (the last again when there are
+// more of them).
+bool RewriteTextFile(const std::string& path, const std::vector<std::string>& utf8Lines, const LineBytes& read,
+                     std::string* error = nullptr);
 
 // A probe a crash test sets: called by name at each step of a write that
 // must survive being killed there (after the temporary file is written,
@@ -142,6 +172,10 @@ bool AppendBytes(const std::string& path, std::string_view bytes, std::string* e
 // Removes the temporary files (".NAME.XXXXXX") that rewrites interrupted
 // by a crash or a power cut left in the folder; returns how many went.
 int RemoveStaleTempFiles(const std::string& folder);
+// The same for the rewrites of the named files only, for a folder that
+// holds the user's own files too (a name there that only looks like a
+// temporary stays).
+int RemoveStaleTempFiles(const std::string& folder, const std::vector<std::string>& names);
 
 // What an operating-system error code means, in Japanese for the common
 // cases (no such file, permission denied, disk full, a folder, read-only),

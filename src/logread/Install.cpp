@@ -1,10 +1,12 @@
 #include "logread/Install.h"
 
 #include "app/Application.h"
+#include "app/TextFile.h"
 #include "logread/File_IO.h"
 #include "logread/K_IO.h"
 #include "logread/LogCutter.h"
 #include "logread/TitleList.h"
+#include "network/CommandScript.h"
 
 namespace logread {
 
@@ -14,6 +16,12 @@ void InstallLogread(app::Application& app)
     app.commands.FIND_MN.SetAction([&app] { app.form<K_IO>().ShowModal(); });
     app.commands.LOG_CUT.SetAction([&app] { logread::LOG_CUT_Click(app); });
     app.commands.TITLE_MN.SetAction([&app] { logread::TITLE_MN_Click(app); });
+    // The title list in the network's log folder (a folder of the user's,
+    // where only its temporaries go) and the network's cut logs.
+    app.hooks.networkActivated.push_back([&app] {
+        app::textfile::RemoveStaleTempFiles(network::StartFolderOf(TitleListPath(app)), {kTitleListFile});
+        app::textfile::RemoveStaleTempFiles(CutFolder(app.g));
+    });
 }
 
 } // namespace logread

@@ -12,7 +12,7 @@
 
 namespace logread {
 
-std::string TitleListPath(const app::Application& app) { return ResolveLogPath(app.g.gNet.logDir, "TITLE.TXT"); }
+std::string TitleListPath(const app::Application& app) { return ResolveLogPath(app.g.gNet.logDir, kTitleListFile); }
 
 void TITLE_MN_Click(app::Application& app)
 {

@@ -11,6 +11,8 @@ class Application;
 // folder and opened in the editor.
 namespace logread {
 
+inline constexpr const char* kTitleListFile = "TITLE.TXT";
+
 // The path of the title list of the active network.
 std::string TitleListPath(const app::Application& app);
 

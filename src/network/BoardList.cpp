@@ -62,6 +62,7 @@ BoardFile ReadBoardFile(const std::string& path, app::HostType hostType, BoardLi
     std::string_view raw;
     std::int64_t offset;
     while (reader.Next(raw, offset)) {
+        file.bytes.Add(raw);
         if (IsComment(raw)) continue;
         bool symbolLine = true;
         if (rule == BoardLineRule::Host) {
@@ -71,12 +72,16 @@ BoardFile ReadBoardFile(const std::string& path, app::HostType hostType, BoardLi
         if (!symbolLine) continue;
         BoardRecord record;
         record.symbolLine = ui::cp932::Decode(raw);
-        if (reader.Next(raw, offset)) record.textLine = ui::cp932::Decode(raw);
+        if (reader.Next(raw, offset)) {
+            file.bytes.Add(raw);
+            record.textLine = ui::cp932::Decode(raw);
+        }
         file.records.push_back(std::move(record));
     }
     if (!reader.ok()) {
         file.error = reader.error();
         file.records.clear();
+        file.bytes = {};
     }
     return file;
 }
@@ -128,9 +133,11 @@ std::string BoardListItem::Level() const { return app::TrimBlanks(app::SJIS_LEFT
 std::string BoardListItem::Name() const { return app::SJIS_MID(text, kEriLevelBytes + 2); }
 
 bool WriteBoardFile(const std::string& path, app::HostType hostType, const std::vector<BoardListItem>& items,
-                    std::string* error)
+                    std::string* error, const app::textfile::LineBytes* read)
 {
-    return app::textfile::RewriteTextFile(path, RecordLines(hostType, items, true), error);
+    const std::vector<std::string> lines = RecordLines(hostType, items, true);
+    return read ? app::textfile::RewriteTextFile(path, lines, *read, error)
+                : app::textfile::RewriteTextFile(path, lines, error);
 }
 
 bool AppendBoardFile(const std::string& path, app::HostType hostType, const std::vector<BoardListItem>& items,

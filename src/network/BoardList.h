@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/HostType.h"
+#include "app/TextFile.h"
 
 namespace app {
 class Application;
@@ -54,6 +55,7 @@ struct BoardFile {
     bool exists = false;
     std::string error; // why an existing file could not be read, else ""
     std::vector<BoardRecord> records;
+    app::textfile::LineBytes bytes; // every line's bytes, comments too
 };
 
 // Reads the records of the board list at path for the host program.
@@ -101,9 +103,10 @@ struct BoardListItem {
 
 // Replaces the board list with the ruler and the records of items, each
 // followed by the ruler (host 5: a ruler only). Atomic; false with a reason
-// when it failed, the old file intact.
+// when it failed, the old file intact. With the bytes of the file as the
+// items were read from it, a line left as it was goes back byte for byte.
 bool WriteBoardFile(const std::string& path, app::HostType hostType, const std::vector<BoardListItem>& items,
-                    std::string* error = nullptr);
+                    std::string* error = nullptr, const app::textfile::LineBytes* read = nullptr);
 // Adds the records of items, each followed by the ruler, at the end of the
 // board list (created when missing). Nothing is written for no items.
 bool AppendBoardFile(const std::string& path, app::HostType hostType, const std::vector<BoardListItem>& items,

@@ -94,7 +94,7 @@ bool BoardRows::StoreTo(app::Application& app, ui::Form& owner, Store how) const
     const app::Shared& g = app.g;
     owner.SetMousePointer(ui::kPointerHourglass);
     std::string error;
-    bool written = how == Store::Rewrite ? WriteBoardFile(g.gBodPath, g.gNet.hostType, Items(), &error)
+    bool written = how == Store::Rewrite ? WriteBoardFile(g.gBodPath, g.gNet.hostType, Items(), &error, &readBytes_)
                                          : AppendBoardFile(g.gBodPath, g.gNet.hostType, Items(), &error);
     owner.SetMousePointer(ui::kPointerDefault);
     if (!written)

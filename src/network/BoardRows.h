@@ -51,6 +51,9 @@ public:
     // a failure is told and leaves the file as it was.
     enum class Store { Rewrite, Append };
     bool StoreTo(app::Application& app, ui::Form& owner, Store how) const;
+    // The bytes of the board list's lines as the rows were read from it: a
+    // rewrite writes the lines left as they were in those bytes.
+    void KeepReadBytes(app::textfile::LineBytes bytes) { readBytes_ = std::move(bytes); }
 
 private:
     ui::ListBox& list_;
@@ -58,6 +61,7 @@ private:
     const app::HostType& hostType_;
     std::map<std::int64_t, BoardListItem> items_;
     std::int64_t lastKey_ = 0;
+    app::textfile::LineBytes readBytes_;
 };
 
 } // namespace network

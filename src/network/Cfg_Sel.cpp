@@ -55,7 +55,7 @@ void Cfg_Sel::Command1_Click()
     for (int r = 0; r < List1.ListCount(); ++r)
         lines.push_back(r == row ? NetworkListLine(Text1.Text(), netFile_) : List1.List(r));
     SetMousePointer(ui::kPointerHourglass);
-    bool written = RewriteReporting(app_, NetworkListPath(g), lines);
+    bool written = RewriteReporting(app_, NetworkListPath(g), lines, listBytes_);
     SetMousePointer(ui::kPointerDefault);
     if (written) ReturnToList();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/TextFile.h"
 #include "network/RegistrationDialog.h"
 
 namespace network {
@@ -24,9 +25,13 @@ public:
     void SetNetFile(const std::string& netFile) { netFile_ = netFile; }
     // The header-state text of the viewed network's headers.
     void ShowHeaderState();
+    // The bytes of "TOMAL97.NDB" as List1 was filled from it: the other
+    // networks' lines go back in them.
+    void SetNetworkListBytes(app::textfile::LineBytes bytes) { listBytes_ = std::move(bytes); }
 
 private:
     std::string netFile_;
+    app::textfile::LineBytes listBytes_;
 };
 
 } // namespace network

@@ -18,6 +18,12 @@ namespace network {
 // dialog's own default) when it holds no "/".
 std::string StartFolderOf(const std::string& path);
 
+// The names the command scripts are offered under, in the folder of the
+// upload file.
+inline constexpr const char* kUnreadClearFile = "DEL.TXT";
+inline constexpr const char* kSearchListFile = "ACOMMAND.TXT";
+inline constexpr const char* kUCommandFile = "UCOMMAND.TXT";
+
 // How one command script is asked for and reported.
 struct CommandScript {
     const char* dialogTitle;

@@ -73,10 +73,12 @@ void File_Cfg::Form_Load()
 
     std::string ndb = NetworkListPath(g);
     if (app::textfile::FileExists(ndb)) {
-        for (const std::string& line : app::textfile::ReadTextLines(ndb)) {
+        app::textfile::TextLines list = app::textfile::ReadTextFile(ndb);
+        for (const std::string& line : list.lines) {
             List1.AddItem(NetworkNameOfLine(line));
             List2.AddItem(NetFileOfLine(line));
         }
+        listBytes_ = std::move(list.bytes);
     }
 
     for (const std::string& folder : {g.gAppPath + "TMNETSET", g.gAppPath + "TMNETSET/MAIL"}) {
@@ -196,8 +198,11 @@ void File_Cfg::Command3_Click()
     dialog.SetValues(viewed.values);
     dialog.Text1.SetText(List1.List(i));
     dialog.List1.Clear();
-    if (app::textfile::FileExists(NetworkListPath(g)))
-        for (const std::string& line : app::textfile::ReadTextLines(NetworkListPath(g))) dialog.List1.AddItem(line);
+    if (app::textfile::FileExists(NetworkListPath(g))) {
+        app::textfile::TextLines list = app::textfile::ReadTextFile(NetworkListPath(g));
+        for (const std::string& line : list.lines) dialog.List1.AddItem(line);
+        dialog.SetNetworkListBytes(std::move(list.bytes));
+    }
     dialog.Label5.SetCaption(std::to_string(i));
     dialog.ShowHeaderState();
 
@@ -231,7 +236,7 @@ void File_Cfg::Command7_Click()
     int i = SelectedRow();
     if (i < 0) return;
     SetMousePointer(ui::kPointerHourglass);
-    if (!RewriteReporting(app_, NetworkListPath(app_.g), NetworkListLines(i))) {
+    if (!RewriteReporting(app_, NetworkListPath(app_.g), NetworkListLines(i), listBytes_)) {
         SetMousePointer(ui::kPointerDefault);
         return;
     }
@@ -266,7 +271,7 @@ void File_Cfg::MoveRow(int from, int to)
     std::string moved = lines[static_cast<std::size_t>(from)];
     lines.erase(lines.begin() + from);
     lines.insert(lines.begin() + to, moved);
-    if (RewriteReporting(app_, NetworkListPath(app_.g), lines)) {
+    if (RewriteReporting(app_, NetworkListPath(app_.g), lines, listBytes_)) {
         std::string name = List1.List(from);
         std::string file = List2.List(from);
         List1.RemoveItem(from);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/TextFile.h"
 #include "ui/CommandButton.h"
 #include "ui/Form.h"
 #include "ui/Frame.h"
@@ -70,6 +71,9 @@ private:
 
     app::Application& app_;
     std::string selectedBase_;
+    // The bytes of "TOMAL97.NDB" as the rows were read: its rewrites keep
+    // the lines left as they were.
+    app::textfile::LineBytes listBytes_;
 };
 
 } // namespace network

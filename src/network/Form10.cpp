@@ -28,6 +28,8 @@ Form10::Form10(app::Application& app)
     for (ui::Control* c : {static_cast<ui::Control*>(&List1), static_cast<ui::Control*>(&Label1),
                            static_cast<ui::Control*>(&Text1), static_cast<ui::Control*>(&Text2)})
         c->SetFontName(ui::kFixedFont);
+    // Names and levels go into the board list, in Shift-JIS.
+    for (ui::TextBox* box : {&Text1, &Text2}) box->SetShiftJisOnly(true);
     Command5.Move(6600, 4140, 1080, 375);
     Command6.Move(7800, 4140, 1080, 375);
 

@@ -14,9 +14,9 @@ const char* const kPickABoard = "【ボードリスト】から選択してく�
 const char* const kAtTop = "先頭です。これ以上、上(↑)にすることはできません。";
 const char* const kAtBottom = "最後です。これ以上、下(↓)にすることはできません。";
 
-const CommandScript kUnreadClear{"未読ｸﾘｱｺﾏﾝﾄﾞのﾌｧｲﾙ名指定", "DEL.TXT", "未読ｸﾘｱｺﾏﾝﾄﾞを【",
+const CommandScript kUnreadClear{"未読ｸﾘｱｺﾏﾝﾄﾞのﾌｧｲﾙ名指定", kUnreadClearFile, "未読ｸﾘｱｺﾏﾝﾄﾞを【",
                                  "未読ｸﾘｱｺﾏﾝﾄﾞのファイル名が指定できませんでした。 "};
-const CommandScript kSearchList{"探索ﾘｽﾄの作成のﾌｧｲﾙ名指定", "ACOMMAND.TXT", "探索ﾘｽﾄの作成ﾌｧｲﾙﾞを【",
+const CommandScript kSearchList{"探索ﾘｽﾄの作成のﾌｧｲﾙ名指定", kSearchListFile, "探索ﾘｽﾄの作成ﾌｧｲﾙﾞを【",
                                 "探索ﾘｽﾄの作成ﾌｧｲﾙのファイル名が指定できませんでした。 "};
 
 } // namespace
@@ -42,6 +42,8 @@ Form11::Form11(app::Application& app)
     for (ui::Control* c : {static_cast<ui::Control*>(&Label1), static_cast<ui::Control*>(&Text1),
                            static_cast<ui::Control*>(&Text2), static_cast<ui::Control*>(&Text3)})
         c->SetFontName(ui::kFixedFont);
+    // Symbols, names and levels go into the board list, in Shift-JIS.
+    for (ui::TextBox* box : {&Text1, &Text2, &Text3}) box->SetShiftJisOnly(true);
     Command11.Move(3960, 5040, 1200, 375);
     Command5.Move(3960, 5040, 1200, 375);
     Command12.Move(5220, 5040, 1200, 375);
@@ -95,6 +97,7 @@ void Form11::Form_Load()
     SetMousePointer(ui::kPointerHourglass);
     BoardFile file = ReadBoardFile(g.gBodPath, g.gNet.hostType, BoardLineRule::Host);
     for (const BoardRecord& record : file.records) rows_.Add(BoardListItem::FromRecord(g.gNet.hostType, record));
+    rows_.KeepReadBytes(std::move(file.bytes));
     SetMousePointer(ui::kPointerDefault);
 
     if (!file.exists) {

@@ -33,6 +33,8 @@ Form12::Form12(app::Application& app)
         KindLabel(k).Move(480, y + 30, 3120, 285);
         HeaderBox(k).Move(3660, y, 9420, 330);
         HeaderBox(k).SetFontName(ui::kFixedFont);
+        // The headers go into the settings file, in Shift-JIS.
+        HeaderBox(k).SetShiftJisOnly(true);
     }
     Label10.Move(480, 3480, 3120, 285);
     Combo1.Move(3660, 3450, 9420, 330);

@@ -122,9 +122,12 @@ IdListRows ReadIdListRows(const std::string& path)
 IdListShownRows ReadIdListShownRows(const std::string& path)
 {
     IdListShownRows file;
+    if (const std::int64_t size = app::textfile::FileLength(path); size > 0)
+        file.bytes.Reserve(static_cast<std::size_t>(size), LinesGuess(size));
     file.error = WalkLines(
         path, file.exists,
         [&](std::string_view raw) {
+            file.bytes.Add(raw);
             if (raw.empty()) return true;
             // The plain ID at the front, if there is one, in one look at
             // its bytes; any other ID field ends at its first blank.
@@ -163,6 +166,7 @@ IdListShownRows ReadIdListShownRows(const std::string& path)
     if (!file.error.empty()) {
         file.texts.clear();
         file.kept.clear();
+        file.bytes = {};
     }
     return file;
 }
@@ -241,9 +245,12 @@ bool IdListRow::ShownWhole() const { return PlainId(id); }
 
 std::string IdListRow::Line() const { return app::TrimBlanks(id) + " " + app::TrimBlanks(handle); }
 
-bool WriteIdListFile(const std::string& path, const std::vector<IdListRow>& rows, std::string* error)
+bool WriteIdListFile(const std::string& path, const std::vector<IdListRow>& rows, std::string* error,
+                     const app::textfile::LineBytes* read)
 {
-    return app::textfile::RewriteTextFile(path, RowLines(rows), error);
+    const std::vector<std::string> lines = RowLines(rows);
+    return read ? app::textfile::RewriteTextFile(path, lines, *read, error)
+                : app::textfile::RewriteTextFile(path, lines, error);
 }
 
 bool AppendIdListFile(const std::string& path, const std::vector<IdListRow>& rows, std::string* error)

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/TextFile.h"
+
 namespace app {
 class Application;
 } // namespace app
@@ -107,12 +109,16 @@ struct IdListShownRows {
     std::string error; // why an existing file could not be read, else ""
     std::vector<std::string> texts;
     std::vector<std::pair<std::size_t, IdListRow>> kept;
+    app::textfile::LineBytes bytes; // every line's bytes, for WriteIdListFile
 };
 IdListShownRows ReadIdListShownRows(const std::string& path);
 
 // Replaces the ID list with one line per row, in row order. Atomic; false
-// with a reason when it failed, the old file intact.
-bool WriteIdListFile(const std::string& path, const std::vector<IdListRow>& rows, std::string* error = nullptr);
+// with a reason when it failed, the old file intact. With the bytes of the
+// file as the rows were read from it, a line left as it was goes back byte
+// for byte.
+bool WriteIdListFile(const std::string& path, const std::vector<IdListRow>& rows, std::string* error = nullptr,
+                     const app::textfile::LineBytes* read = nullptr);
 // Adds one line per row at the end of the ID list (created when missing), in
 // one write. Nothing is written for no rows.
 bool AppendIdListFile(const std::string& path, const std::vector<IdListRow>& rows, std::string* error = nullptr);

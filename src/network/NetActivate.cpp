@@ -4,6 +4,7 @@
 #include "app/MDIForm1.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
+#include "network/CommandScript.h"
 #include "network/HostTable.h"
 #include "network/NetFiles.h"
 #include "network/NetSettings.h"
@@ -93,6 +94,12 @@ bool NET_ACTIVATE(app::Application& app, const NetworkRow& row)
 
     g.gNetActive = 1;
     SwitchMenusForHost(app, g.gNet.hostType);
+
+    // What a crash left of a rewrite in this network's folders: the command
+    // scripts beside the upload file, and what the other subsystems write.
+    app::textfile::RemoveStaleTempFiles(StartFolderOf(g.gNet.uploadFile),
+                                        {kUnreadClearFile, kSearchListFile, kUCommandFile});
+    for (const std::function<void()>& clean : app.hooks.networkActivated) clean();
     return true;
 }
 

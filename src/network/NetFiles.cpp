@@ -46,8 +46,14 @@ void ReportWriteFailure(app::Application& app, const std::string& path, const st
 
 bool RewriteReporting(app::Application& app, const std::string& path, const std::vector<std::string>& lines)
 {
+    return RewriteReporting(app, path, lines, app::textfile::LineBytes());
+}
+
+bool RewriteReporting(app::Application& app, const std::string& path, const std::vector<std::string>& lines,
+                      const app::textfile::LineBytes& read)
+{
     std::string error;
-    if (app::textfile::RewriteTextFile(path, lines, &error)) return true;
+    if (app::textfile::RewriteTextFile(path, lines, read, &error)) return true;
     ReportWriteFailure(app, path, error);
     return false;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/TextFile.h"
+
 namespace app {
 class Application;
 struct Shared;
@@ -43,6 +45,10 @@ void ShowInconsistency(app::Application& app);
 // Rewrites a whole file (atomically); a failure is reported to the user
 // and leaves the old file as it was.
 bool RewriteReporting(app::Application& app, const std::string& path, const std::vector<std::string>& lines);
+// The same for a file read before: the lines left as they were go back as
+// the bytes they were read in.
+bool RewriteReporting(app::Application& app, const std::string& path, const std::vector<std::string>& lines,
+                      const app::textfile::LineBytes& read);
 // Adds lines at the end of a file; a failure is reported.
 bool AppendReporting(app::Application& app, const std::string& path, const std::vector<std::string>& lines);
 

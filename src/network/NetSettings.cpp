@@ -391,17 +391,17 @@ std::vector<std::string> WithCarriedLines(std::vector<std::string> own, const st
 
 bool RewriteNetFile(app::Application& app, const std::string& path, std::vector<std::string> own, NetWriter writer)
 {
-    std::vector<std::string> oldLines;
+    app::textfile::TextLines old;
     if (app::textfile::FileExists(path)) {
-        bool ok = false;
-        oldLines = app::textfile::ReadTextLines(path, &ok);
-        if (!ok) {
+        old = app::textfile::ReadTextFile(path);
+        if (!old.error.empty()) {
             app.MsgBox("「" + path + "」を読み込めませんでした。\n設定は書き込まれていません。", ui::kMbExclamation,
                        app::kGuidanceTitle);
             return false;
         }
     }
-    return RewriteReporting(app, path, WithCarriedLines(std::move(own), oldLines, writer));
+    // A line the writer leaves as it was keeps its bytes.
+    return RewriteReporting(app, path, WithCarriedLines(std::move(own), old.lines, writer), old.bytes);
 }
 
 void NET_FILE_WRITE(app::Application& app)

@@ -5,6 +5,7 @@
 #include "app/TextFile.h"
 #include "network/FILTER.h"
 #include "network/HostTable.h"
+#include "ui/Cp932.h"
 
 namespace network {
 
@@ -62,7 +63,12 @@ RegistrationDialog::RegistrationDialog(app::Application& app, const std::string&
     Command2.SetCancel(true);
     Command8.Move(6960, 3900, 1500, 420);
 
-    for (ui::TextBox* box : {&Text1, &Text6, &Text2, &Text8, &Text3}) box->SetFontName(ui::kFixedFont);
+    // Every field goes into the network list or the settings file, in
+    // Shift-JIS.
+    for (ui::TextBox* box : {&Text1, &Text6, &Text2, &Text8, &Text3}) {
+        box->SetFontName(ui::kFixedFont);
+        box->SetShiftJisOnly(true);
+    }
     Text1.SetMaxLength(40);
     Text6.SetMaxLength(80);
     Text2.SetMaxLength(255);
@@ -99,7 +105,7 @@ bool RegistrationDialog::Validate()
 {
     bool noName = app::TrimBlanks(Text1.Text()).empty();
     bool noFile = app::SJIS_RIGHT(Text2.Text(), 1) == "/";
-    if (!noName && !noFile) return true;
+    if (!noName && !noFile) return Writable();
     if (noName && noFile)
         app_.MsgBox("「ネット名」が登録されていません。\nまた、「アップファイル名」が登録されていません。",
                     ui::kMbInformation, app::kGuidanceTitle);
@@ -107,6 +113,18 @@ bool RegistrationDialog::Validate()
     else app_.MsgBox("「アップファイル名」が登録されていません。", ui::kMbInformation, app::kGuidanceTitle);
     (noName ? Text1 : Text2).SetFocus();
     return false;
+}
+
+bool RegistrationDialog::Writable()
+{
+    for (ui::TextBox* box : {&Text1, &Text6, &Text2, &Text8, &Text3}) {
+        const char32_t missing = ui::cp932::FirstWithoutForm(box->Text());
+        if (missing == 0) continue;
+        app_.MsgBox(app::CharRefusedText(missing), ui::kMbInformation, app::kGuidanceTitle);
+        box->SetFocus();
+        return false;
+    }
+    return true;
 }
 
 namespace {

@@ -88,8 +88,9 @@ public:
 protected:
     RegistrationDialog(app::Application& app, const std::string& name, bool addDialog);
 
-    // Name given and upload path not a folder; otherwise the user is told
-    // and the field in question gets the focus.
+    // Name given, upload path not a folder, and every field writable in
+    // Shift-JIS; otherwise the user is told and the field in question gets
+    // the focus.
     bool Validate();
     // The fields and the draft, as the writers take them (the name is
     // Text1).
@@ -104,6 +105,11 @@ protected:
     app::Application& app_;
 
 private:
+    // Whether every field can be written in Shift-JIS: what a browse or the
+    // log filter put into a field is not checked as it comes; a character
+    // without a CP932 form is named and its field gets the focus.
+    bool Writable();
+
     bool addDialog_;
     HeaderDraft draft_;
 };

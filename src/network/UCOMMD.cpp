@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kHelpContextUCommand = 87;
 
-const CommandScript kUCommandScript{"Ｕｺﾏﾝﾄﾞの設定変更ﾌｧｲﾙ名指定", "UCOMMAND.TXT", "Ｕｺﾏﾝﾄﾞの設定変更のﾌｧｲﾙﾞを【",
+const CommandScript kUCommandScript{"Ｕｺﾏﾝﾄﾞの設定変更ﾌｧｲﾙ名指定", kUCommandFile, "Ｕｺﾏﾝﾄﾞの設定変更のﾌｧｲﾙﾞを【",
                                     "Ｕｺﾏﾝﾄﾞの設定変更のﾌｧｲﾙのファイル名が指定できませんでした。 "};
 
 std::string TwoDigits(int n)
@@ -76,6 +76,8 @@ UCOMMD::UCOMMD(app::Application& app) : ui::Form(app.desktop(), "UCOMMD", ui::Fo
     Frame3.Move(5040, 1980, 2880, 660);
     PlaceFields(Frame3, {&Text5, &Text6, &Text7}, {&Label5, &Label6}, 300);
     for (ui::TextBox* t : {&Text2, &Text3, &Text4, &Text5, &Text6, &Text7}) t->SetMaxLength(2);
+    // Every field goes into the script, in Shift-JIS.
+    for (ui::TextBox* t : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7}) t->SetShiftJisOnly(true);
 
     Check4.Move(120, 2880, 2040, 300);
     Frame4.Move(2280, 2760, 5640, 600);

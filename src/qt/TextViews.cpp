@@ -5,8 +5,9 @@
 // when the box has such a handler. Other edits (deleting, pasting) go to the
 // model as the whole new text (type), then the caret and selection
 // (selectText). The model may refuse part of it (its limits, a locked box, a
-// handler that rewrites the text): the widget then shows what the model
-// holds.
+// handler that rewrites the text) or all of it (a character a box that
+// takes Shift-JIS only does not take, which the model tells the user of):
+// the widget then shows what the model holds.
 #include "qt/TextViews.h"
 
 #include <QCoreApplication>
@@ -164,7 +165,11 @@ private:
         WidgetSelection(start, end);
         UserAction([this, merged, start, end] {
             ui::TextBox& box = Model();
+            const std::string before = box.Text();
             box.type(merged);
+            // Refused whole (a character the box does not take): the text
+            // and the caret stay as they were.
+            if (box.Text() == before) return;
             const FieldText after(box.Text(), multiLine_);
             if (after.Display() == WidgetText()) {
                 const int from = after.ToModel(start);

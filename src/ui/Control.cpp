@@ -1,5 +1,7 @@
 #include "ui/Control.h"
 
+#include "ui/Cp932.h"
+#include "ui/Desktop.h"
 #include "ui/Form.h"
 
 namespace ui {
@@ -24,6 +26,20 @@ void Control::SetVisible(bool visible)
     if (visible_ == visible) return;
     visible_ = visible;
     Changed(What::Visible);
+}
+
+bool Control::RefusesEdit(const std::string& text, const std::string& kept) const
+{
+    const char32_t refused = cp932::FirstNotEnterable(text, kept);
+    if (refused == 0) return false;
+    TellRefused(refused);
+    return true;
+}
+
+void Control::TellRefused(char32_t refused) const
+{
+    const Desktop& desktop = owner_.GetDesktop();
+    if (desktop.onCharRefused) desktop.onCharRefused(*this, refused);
 }
 
 void Control::SetLeft(double v) { Move(v, top_, width_, height_); }

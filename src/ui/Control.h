@@ -107,6 +107,12 @@ public:
 protected:
     void Changed(What what, int index = -1) { Notify(what, index); }
     bool CanAct() const { return enabled_; }
+    // For the fields that take Shift-JIS only (TextBox, ComboBox): whether
+    // the user's edit of the text from kept into text brings a character
+    // the user may not enter (cp932::FirstNotEnterable), which is then told.
+    bool RefusesEdit(const std::string& text, const std::string& kept) const;
+    // Tells the user, through the desktop, of a character the field refused.
+    void TellRefused(char32_t refused) const;
 
 private:
     Form& owner_;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace ui::cp932 {
 namespace {
@@ -24,6 +26,9 @@ struct Tables {
     // BMP code point -> CP932 code: < 0x100 is one byte, otherwise
     // lead << 8 | trail; kNoForm when there is none.
     std::uint16_t enc[0x10000];
+    // The other codes of the characters that have more than one (NEC's and
+    // IBM's extensions), as (code point, code), ordered.
+    std::vector<std::pair<char32_t, std::uint16_t>> otherCodes;
 };
 
 bool IsLeadByte(unsigned b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
@@ -116,6 +121,11 @@ std::unique_ptr<const Tables> BuildTables()
     if (dec != reinterpret_cast<iconv_t>(-1)) iconv_close(dec);
     if (enc != reinterpret_cast<iconv_t>(-1)) iconv_close(enc);
     for (unsigned b = 0x80; b < 0x100; ++b) t->enc[PreservedCodePoint(static_cast<unsigned char>(b))] = b;
+    for (unsigned code = 0; code < 0x10000; ++code) {
+        const std::uint16_t cp = t->pair[code];
+        if (cp != 0 && t->enc[cp] != code) t->otherCodes.emplace_back(cp, static_cast<std::uint16_t>(code));
+    }
+    std::sort(t->otherCodes.begin(), t->otherCodes.end());
     return t;
 }
 
@@ -306,11 +316,65 @@ void AppendChar(std::string& out, char32_t cp)
 
 bool HasForm(char32_t cp) { return CodeOf(Get(), cp) != kNoForm; }
 
+bool Enterable(char32_t cp) { return !IsPreservedByte(cp) && HasForm(cp); }
+
+char32_t FirstWithoutForm(std::string_view utf8)
+{
+    const Tables& t = Get();
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const char32_t cp = NextCodePoint(utf8, i);
+        if (CodeOf(t, cp) == kNoForm) return cp;
+    }
+    return 0;
+}
+
+char32_t FirstNotEnterable(std::string_view utf8, std::string_view kept)
+{
+    const Tables& t = Get();
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t at = i;
+        const char32_t cp = NextCodePoint(utf8, i);
+        if (!IsPreservedByte(cp) && CodeOf(t, cp) != kNoForm) continue;
+        if (kept.find(utf8.substr(at, i - at)) != std::string_view::npos) continue;
+        return cp;
+    }
+    return 0;
+}
+
 std::size_t CharLength(std::string_view cp932, std::size_t i)
 {
     char32_t cp;
     return DecodeAt(Get(), reinterpret_cast<const unsigned char*>(cp932.data()), cp932.size(), i, cp);
 }
+
+namespace {
+
+// A code of cp whose lead byte does not pair with the byte before it, for
+// a character that follows a kept lone lead byte: its own code would be
+// read back as a pair with that byte. The bytes it had when it was read
+// are one such code (they did not pair then). Leaves b as it is when cp has
+// no other code that fits.
+void AvoidPairing(const Tables& t, unsigned char before, char32_t cp, unsigned char b[2])
+{
+    auto it = std::lower_bound(t.otherCodes.begin(), t.otherCodes.end(), std::make_pair(cp, std::uint16_t(0)));
+    for (; it != t.otherCodes.end() && it->first == cp; ++it) {
+        const unsigned lead = it->second >> 8;
+        if (t.pair[before << 8 | lead] != 0) continue;
+        b[0] = static_cast<unsigned char>(lead);
+        b[1] = static_cast<unsigned char>(it->second);
+        return;
+    }
+}
+
+} // namespace
 
 std::string Encode(std::string_view utf8)
 {
@@ -318,16 +382,22 @@ std::string Encode(std::string_view utf8)
     std::string out;
     out.reserve(utf8.size());
     std::size_t i = 0;
+    // The lone lead byte just written, 0 when the last byte was none.
+    unsigned char loneLead = 0;
     while (i < utf8.size()) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
         if (c < 0x80) {
             out.push_back(static_cast<char>(c));
             ++i;
+            loneLead = 0;
             continue;
         }
+        const char32_t cp = NextCodePoint(utf8, i);
         unsigned char b[2];
-        const int n = BytesOf(t, NextCodePoint(utf8, i), b);
+        const int n = BytesOf(t, cp, b);
+        if (loneLead != 0 && n == 2 && t.pair[loneLead << 8 | b[0]] != 0) AvoidPairing(t, loneLead, cp, b);
         out.append(reinterpret_cast<const char*>(b), n);
+        loneLead = IsPreservedByte(cp) && t.lead[b[0]] ? b[0] : 0;
     }
     return out;
 }

@@ -18,7 +18,10 @@
 // with the byte right after it.
 //
 // Encoding writes "?" for a code point that has no CP932 form (and for a
-// code point beyond the BMP, and for each byte of malformed UTF-8).
+// code point beyond the BMP, and for each byte of malformed UTF-8). A
+// character with more than one code (NEC's and IBM's extensions) right
+// after a kept lone lead byte takes a code that does not pair with that
+// byte, so the two read back as they were read.
 namespace ui::cp932 {
 
 // First and last code points that stand for a preserved raw byte.
@@ -81,6 +84,18 @@ int CharWidth(char32_t cp);
 void AppendChar(std::string& out, char32_t cp);
 // Whether a code point has a CP932 form (else it is written as "?").
 bool HasForm(char32_t cp);
+// Whether the user may enter the code point into text that is written in
+// CP932: it has a CP932 form and is no code point that stands for a raw
+// byte (only a file holds those).
+bool Enterable(char32_t cp);
+// The first character of a UTF-8 text that the user may not enter (see
+// Enterable), leaving out those that stand in kept (the text a field held
+// before the user's edit, which may hold what a file held); 0 when there
+// is none.
+char32_t FirstNotEnterable(std::string_view utf8, std::string_view kept = {});
+// The first character of a UTF-8 text that has no CP932 form (a code point
+// that stands for a raw byte has one); 0 when there is none.
+char32_t FirstWithoutForm(std::string_view utf8);
 // Bytes of the character at byte i of CP932 bytes (i < size), as Decode
 // reads it: 2 for a lead byte with a valid trail byte, else 1.
 std::size_t CharLength(std::string_view cp932, std::size_t i);

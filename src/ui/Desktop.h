@@ -26,6 +26,10 @@ public:
 
     Platform& GetPlatform() const { return platform_; }
 
+    // Tells the user of a character a field that takes Shift-JIS only
+    // refused (TextBox::SetShiftJisOnly): the application shows its message.
+    std::function<void(const Control& field, char32_t refused)> onCharRefused;
+
     int ObserveForms(std::function<void(const FormEvent&)> observer);
     void UnobserveForms(int id);
 

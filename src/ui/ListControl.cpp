@@ -395,6 +395,7 @@ void ComboBox::SetText(const std::string& text)
 void ComboBox::type(const std::string& text)
 {
     if (!CanAct() || style_ == 2) return;
+    if (shiftJisOnly_ && RefusesEdit(text, text_)) return;
     SetText(text);
     if (onKeyUp) onKeyUp(0, 0);
 }

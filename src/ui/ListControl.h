@@ -119,8 +119,14 @@ public:
 
     std::function<void()> onChange;
 
+    // Style 0, a field whose text goes into a Shift-JIS file: it takes only
+    // characters with a CP932 form, as TextBox::SetShiftJisOnly.
+    bool ShiftJisOnly() const { return shiftJisOnly_; }
+    void SetShiftJisOnly(bool on) { shiftJisOnly_ = on; }
+
     // The user types into the field (style 0): the text changes, then the
-    // key is released.
+    // key is released. A ShiftJisOnly field refuses an edit that brings a
+    // character without a CP932 form, and keeps its text.
     void type(const std::string& text);
 
 protected:
@@ -129,6 +135,7 @@ protected:
 private:
     int style_;
     std::string text_;
+    bool shiftJisOnly_ = false;
 };
 
 } // namespace ui

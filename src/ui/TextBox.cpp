@@ -5,6 +5,13 @@
 
 namespace ui {
 
+bool TextBox::Refuses(char32_t key)
+{
+    if (!shiftJisOnly_ || locked_ || key < 0x20 || key == 0x7F || cp932::Enterable(key)) return false;
+    TellRefused(key);
+    return true;
+}
+
 void TextBox::SetText(const std::string& text)
 {
     if (text_ == text) return;
@@ -70,8 +77,13 @@ std::string TextBox::Fit(const std::string& text) const
 
 void TextBox::typeKey(char32_t key)
 {
-    if (!CanAct()) return;
-    if (onKeyPress) onKeyPress(key);
+    if (!CanAct() || Refuses(key)) return;
+    if (onKeyPress) {
+        const char32_t typed = key;
+        onKeyPress(key);
+        // A handler's own character is held to the same rule.
+        if (key != typed && Refuses(key)) return;
+    }
     if (key == 0 || locked_) return;
     std::string piece;
     if (key == static_cast<char32_t>(kKeyReturn)) {
@@ -96,6 +108,7 @@ void TextBox::typeKey(char32_t key)
 void TextBox::type(const std::string& text)
 {
     if (!CanAct() || locked_) return;
+    if (shiftJisOnly_ && RefusesEdit(text, text_)) return;
     SetText(Fit(text));
     if (onKeyUp) onKeyUp(0, 0);
 }

@@ -48,6 +48,8 @@ TitleDialog::TitleDialog(app::Application& app, const char* name, const char* ca
     SetCaption(caption);
     SetHelpContextID(helpContext);
     Text1.Move(kMargin, kMargin, kBoxWidth, kBoxHeight);
+    // The title goes into the composition, in Shift-JIS.
+    Text1.SetShiftJisOnly(true);
     Label1.Move(kMargin, kMargin + kBoxHeight + kRowGap, 3000, 255);
     Label1.SetAutoSize(true);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Text1, &Command1, &Command2, &Command9})

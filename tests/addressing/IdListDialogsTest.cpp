@@ -44,6 +44,32 @@ protected:
     }
 };
 
+// Handles in bytes that encoding their text would not give back (NEC's
+// code of a row 13 sign, stray bytes before an NEC-selected kanji, IBM's
+// extension with an NEC code, an NEC-selected IBM extension and a lone
+// lead byte): stored, every line nobody edited keeps its bytes; an edited
+// handle is encoded.
+TEST_F(IdListDialogsTest, StoringKeepsTheBytesOfLinesNobodyEdited)
+{
+    const std::vector<std::string> lines = {"A1 \x87\x9A\x8A\xC2", "B2 A\xEE\xEE\xEE\x74", "C3 \xFA\x4A\xB1",
+                                            "D4 \xED\x40\x81"};
+    std::string file;
+    for (const std::string& line : lines) file += line + "\r\n";
+    WriteBytes(IdlPath(), file);
+    Maintain([&](IDLIST_MENT& f) { f.Command3.click(); });
+    EXPECT_EQ(ReadBytes(IdlPath()), file);
+
+    Maintain([&](IDLIST_MENT& f) {
+        f.List1.select(2);
+        f.Command4.click();
+        f.Text1.type("新しい");
+        f.Command5.click();
+        f.Command3.click();
+    });
+    EXPECT_EQ(ReadBytes(IdlPath()),
+              lines[0] + "\r\n" + lines[1] + "\r\n" + ui::cp932::Encode("C3 新しい") + "\r\n" + lines[3] + "\r\n");
+}
+
 TEST_F(IdListDialogsTest, MaintenanceShowsSortedRowsAndStoresThemSorted)
 {
     WriteIdl({"ZED9 ゼット", "DUMY1 ダミー", "TWO  二つ空き", "LONGERID9 手で足した", "abc 小文字", "", "BARE"});

@@ -69,6 +69,58 @@ TEST_F(MgpmentTest, WithoutAnIndexEveryGroupButtonSaysThereAreNoGroups)
     EXPECT_FALSE(app::textfile::FileExists(DohPath()));
 }
 
+// Group names and member IDs in bytes that encoding their text would not
+// give back: the index and the member file keep the bytes of every line
+// nobody edited; a renamed group and an added ID are encoded.
+TEST_F(MgpmentTest, RewritesKeepTheBytesOfLinesNobodyEdited)
+{
+    const std::string names[] = {"\x87\x9A\x8A\xC2", "A\xEE\xEE\xEE\x74", "\xFA\x4A\xB1"};
+    std::string index;
+    for (int i = 0; i < 3; ++i) {
+        const std::string raw =
+            names[i] + std::string(40 - names[i].size(), ' ') + " F" + std::to_string(i + 1) + ".MGP";
+        index += raw + "\r\n";
+    }
+    WriteBytes(DohPath(), index);
+    const std::string members = "\xED\x40\x81\r\nA\xEE\xEE\xEE\x74\r\nPLAIN\r\n";
+    WriteBytes(MailFolder() + "F2.MGP", members);
+
+    // The second group's members shown, one ID added, stored.
+    Maintain([&](MGPMENT& f) {
+        ShowMembers(f, 1);
+        EXPECT_EQ(f.List2.ListCount(), 3);
+        f.Command15.click();
+        Type(f.Text3, "new1");
+        f.Command16.click();
+        f.Command17.click();
+    });
+    EXPECT_EQ(ReadBytes(MailFolder() + "F2.MGP"), members + "NEW1\r\n");
+    EXPECT_EQ(ReadBytes(DohPath()), index);
+
+    // The first group moved to the end, the third renamed, and the index
+    // written (ﾘｽﾄから削除 with no row selected after the rename).
+    Maintain([&](MGPMENT& f) {
+        f.List1.select(0);
+        f.Command9.click();
+        f.List1.select(1);
+        f.Command4.click();
+        f.Text1.type("新しい名前");
+        f.Command5.click();
+        AnswerOk();
+        f.Command3.click();
+    });
+    EXPECT_EQ(TakePrompts(), (std::vector<std::string>{"削除する同報メールグループが選択されていません。"}));
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < index.size();) {
+        const std::size_t end = index.find("\r\n", at) + 2;
+        lines.push_back(index.substr(at, end - at));
+        at = end;
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(ReadBytes(DohPath()),
+              lines[1] + ui::cp932::Encode(GroupIndexEntry{"新しい名前", "F3.MGP"}.Line()) + "\r\n" + lines[0]);
+}
+
 TEST_F(MgpmentTest, MovesReorderTheRowsAndOnlyRemovalOrUpdateWritesThem)
 {
     FiveGroups();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/FileSizeLimit.h"
+#include "ui/Cp932.h"
 
 using namespace app;
 
@@ -257,6 +258,59 @@ TEST_F(TextFileTest, RewriteWritesCp932WithCrLf)
     EXPECT_EQ(Entries(), (std::set<std::string>{"out.txt", "new.txt"})); // no temporary left behind
 }
 
+// Lines whose bytes encoding their text does not give back: a rewrite of
+// the lines as read writes each as it was, wherever it goes in the file; a
+// changed line is encoded.
+TEST_F(TextFileTest, RewriteKeepsTheBytesOfLinesLeftAsRead)
+{
+    const struct {
+        const char* what;
+        std::string raw;
+    } kLines[] = {
+        // Two stray bytes, then the NEC-selected kanji EE 74 (IBM form FB 91):
+        // encoded afresh, EE EE FB 91 reads back as another text.
+        {"stray bytes before an NEC-selected kanji", "A\xEE\xEE\xEE\x74"},
+        {"NEC-selected IBM extension", "\xED\x40\xEE\xEF"},
+        {"NEC row 13 duplicate of 81 E6", "\x87\x9A"},
+        {"the same text in its own code", "\x81\xE6"},
+        {"IBM extension with an NEC row 13 code", "\xFA\x4A\xFA\x5C"},
+        {"half-width katakana and a lone lead byte", "\xB1\xB2 \x81"},
+        {"a lead byte whose trail is no trail byte", "\x81\x20\x9F\x7F"},
+        {"ASCII", "/---5----0"},
+    };
+    std::string file;
+    for (const auto& line : kLines) file += line.raw + "\r\n";
+    Write("list.txt", file);
+    const textfile::TextLines read = textfile::ReadTextFile(Path("list.txt"));
+    ASSERT_TRUE(read.error.empty()) << read.error;
+    ASSERT_EQ(read.lines.size(), std::size(kLines));
+    ASSERT_EQ(read.bytes.size(), std::size(kLines));
+    for (std::size_t i = 0; i < std::size(kLines); ++i) EXPECT_EQ(read.bytes[i], kLines[i].raw) << kLines[i].what;
+
+    // Encoded afresh, three of the lines change (NEC and IBM codes).
+    ASSERT_TRUE(textfile::RewriteTextFile(Path("plain.txt"), read.lines));
+    EXPECT_NE(Read("plain.txt"), file);
+
+    std::string error;
+    ASSERT_TRUE(textfile::RewriteTextFile(Path("list.txt"), read.lines, read.bytes, &error)) << error;
+    EXPECT_EQ(Read("list.txt"), file);
+
+    // Reversed, with the first line changed and the text of two forms added
+    // once more: the read lines keep their bytes (the two lines of one text
+    // take its two forms in the order they were read, a third the last
+    // again); the changed line is encoded.
+    ASSERT_EQ(read.lines[2], read.lines[3]); // both "∵"
+    std::vector<std::string> lines(read.lines.rbegin(), read.lines.rend());
+    lines.back() += "B";
+    lines.push_back(read.lines[2]);
+    ASSERT_TRUE(textfile::RewriteTextFile(Path("list.txt"), lines, read.bytes, &error)) << error;
+    std::string expected;
+    for (int i : {7, 6, 5, 4, 2, 3, 1}) expected += kLines[i].raw + "\r\n";
+    expected += ui::cp932::Encode(read.lines[0] + "B") + "\r\n" + kLines[3].raw + "\r\n";
+    EXPECT_EQ(Read("list.txt"), expected);
+    EXPECT_EQ(Entries(), (std::set<std::string>{"list.txt", "plain.txt"}));
+}
+
 TEST_F(TextFileTest, FailedRewriteLeavesTheOldFile)
 {
     std::string error;
@@ -377,6 +431,14 @@ TEST_F(TextFileTest, StaleTemporariesOfRewritesAreRemoved)
     EXPECT_EQ(textfile::RemoveStaleTempFiles(dir_), 2);
     EXPECT_EQ(Entries(), (std::set<std::string>{"keep.txt", ".keep", ".short.ab1", "A.NET.abcdef", ".dir.abcdef"}));
     EXPECT_EQ(textfile::RemoveStaleTempFiles(Path("missing")), 0);
+
+    // In a folder of the user's: the temporaries of the named files only.
+    for (const char* name :
+         {".TITLE.TXT.a1B2c3", ".TITLE.TXT.zzzzzz", ".TITLE.TXT", ".notes.backup", ".TITLE.LOG.a1B2c3"})
+        Write(name, "x");
+    EXPECT_EQ(textfile::RemoveStaleTempFiles(dir_, {"TITLE.TXT", "DEL.TXT"}), 2);
+    EXPECT_EQ(Entries(), (std::set<std::string>{"keep.txt", ".keep", ".short.ab1", "A.NET.abcdef", ".dir.abcdef",
+                                                ".TITLE.TXT", ".notes.backup", ".TITLE.LOG.a1B2c3"}));
 }
 
 TEST(SystemErrorTextTest, CommonCasesInJapaneseWithTheSystemText)

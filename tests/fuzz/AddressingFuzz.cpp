@@ -4,16 +4,18 @@
 // fuzz_addressing --file=KIND [libFuzzer options] [corpus folders or inputs]
 //   idl  the ID list: the handle lookup of its IDs; the recipient dialog
 //        with every listed ID added (only member IDs get into the box); the
-//        maintenance dialog stored twice (the second store changes nothing)
+//        maintenance dialog stored twice (the second store changes nothing,
+//        lone bytes and all)
 //   doh  the group index: read both ways, and what was read written and
 //        read back the same; the recipient dialog adding and viewing every
 //        group; the maintenance dialog showing every group and removing one
 //   mgp  the member file of two groups: added in the recipient dialog
 //        (only member IDs get into the box) and viewed; edited in the
-//        maintenance dialog and updated (the file then holds the list)
-// A text that holds a byte beginning no character may read back otherwise
-// once written (the byte may pair with the next): it is held to its count
-// of lines and groups only.
+//        maintenance dialog and updated (the file then holds the list, the
+//        lines read in the bytes they were read in)
+// Elsewhere a text that holds a byte beginning no character may read back
+// otherwise once written anew (the byte may pair with the next): it is
+// held to its count of lines and groups only.
 // Every input runs in one program run that lives as long as the fuzzer, in
 // a temporary program folder, from the same state.
 #include <algorithm>
@@ -108,11 +110,9 @@ private:
         const app::Shared& g = app_->g;
         std::vector<std::string> ids = network::ReadIdListIds(g.gIdlPath);
         for (std::size_t i = 0; i < ids.size() && i < 3; ++i) network::HANDLE_LOOKUP(*app_, ids[i]);
-        bool whole = true;
         for (const std::string& line : network::ReadIdListFile(g.gIdlPath).lines) {
             const std::string once = network::IdListRow::FromLine(line).Line();
             Require(network::IdListRow::FromLine(once).Line() == once, "a stored line reads back as itself");
-            whole = whole && !HasLoneByte(line);
         }
 
         RecipientsOf([](addressing::Form2& f) {
@@ -143,7 +143,9 @@ private:
         app_->form<addressing::IDLIST_MENT>().ShowModal();
         const std::string stored = ReadAll(g.gIdlPath);
         app_->form<addressing::IDLIST_MENT>().ShowModal();
-        Require(!whole || ReadAll(g.gIdlPath) == stored, "a stored list stores again unchanged");
+        // Every line of a stored list is in the form the list writes, and
+        // goes back in the bytes it was read in, lone bytes and all.
+        Require(ReadAll(g.gIdlPath) == stored, "a stored list stores again unchanged");
     }
 
     void GroupIndex()
@@ -210,9 +212,8 @@ private:
         if (listed.empty()) return;
         addressing::MemberFile members = addressing::ReadMemberFile(addressing::MemberFolder(app_->g), "F.MGP");
         Require(members.lines.size() == listed.size(), "an updated member file has every member");
-        bool whole = true;
-        for (const std::string& line : listed) whole = whole && !HasLoneByte(line);
-        Require(!whole || members.lines == listed, "an updated member file holds the member list");
+        // The members read go back in the bytes they were read in.
+        Require(members.lines == listed, "an updated member file holds the member list");
     }
 
     // Shows the recipient dialog, plays it, and checks that its box holds

@@ -5,15 +5,17 @@
 // fuzz_network --file=KIND [libFuzzer options] [corpus folders or inputs]
 //   ndb      the network list: shown by the network list window, its first
 //            row activated and viewed, the last row moved to the top (the
-//            file then holds the rows in their new order) and deleted
+//            file then holds the rows in their new order, a line already in
+//            the list's form byte for byte) and deleted
 //   net      a network's settings file: activated, and rewritten by each
 //            of its three writers (the settings file writer, the add and
 //            the view-and-change dialogs); what the file said reads back the
 //            same after each, except what a writer leaves out for the host
 //   bod      the board list of the host the input's length picks (modulo
 //            8): the maintenance window stores it (its records read back as
-//            stored, a second store changes nothing), the names of the first
-//            boards looked up
+//            stored, a record already in its stored form byte for byte, a
+//            second store changes nothing), the names of the first boards
+//            looked up
 //   pot      the last-read pointer: the index of the first new message
 //            stays within the log, the pointer written reads back
 //   compose  the composition file, handed over to the upload file: it is
@@ -258,19 +260,29 @@ private:
         again.List1.select(0);
         again.Command3.click();
 
+        const app::textfile::TextLines before = app::textfile::ReadTextFile(ndb);
         network::File_Cfg& mover = app_->form<network::File_Cfg>();
         const std::size_t last = names.size() - 1;
         mover.List1.select(static_cast<int>(last));
         mover.Command4.click();
+        std::vector<std::size_t> was(names.size()); // the row each row was
+        for (std::size_t i = 0; i < was.size(); ++i) was[i] = i == 0 ? last : i - 1;
         if (last > 0) {
             names.insert(names.begin(), names[last]);
             names.pop_back();
             files.insert(files.begin(), files[last]);
             files.pop_back();
+        } else {
+            was[0] = 0;
         }
-        const std::vector<std::string> moved = app::textfile::ReadTextLines(ndb);
+        const app::textfile::TextLines after = app::textfile::ReadTextFile(ndb);
+        const std::vector<std::string>& moved = after.lines;
         Require(moved.size() == names.size(), "a moved list keeps every row");
         for (std::size_t i = 0; i < moved.size(); ++i) {
+            // A line in the form the list writes goes back in its bytes.
+            const std::string& line = before.lines[was[i]];
+            if (network::NetworkListLine(network::NetworkNameOfLine(line), network::NetFileOfLine(line)) == line)
+                Require(after.bytes[i] == before.bytes[was[i]], "a moved row in the list's form keeps its bytes");
             if (HasLoneByte(names[i]) || HasLoneByte(files[i])) continue;
             Require(network::NetworkNameOfLine(moved[i]) == names[i], "a moved row keeps its name");
             Require(network::NetFileOfLine(moved[i]) == files[i], "a moved row keeps its settings file");
@@ -376,9 +388,22 @@ private:
             const network::BoardListItem got = network::BoardListItem::FromRecord(host, stored.records[i]);
             Require(got.symbol == want.symbol && got.text == want.text, "a stored board reads back");
         }
+        // A record already in the form the list writes goes back as it was
+        // read, lone bytes and all.
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const network::BoardRecord written = items[i].ToRecord(host);
+            const network::BoardRecord& read = file.records[i];
+            if (host == app::HostType::Nifty || written.symbolLine != read.symbolLine ||
+                written.textLine != read.textLine)
+                continue;
+            Require(stored.records[i].symbolLine == read.symbolLine && stored.records[i].textLine == read.textLine,
+                    "a board stored as it was read stays as it was");
+        }
+        // The lines of a stored list are all in the form the list writes:
+        // stored again, each goes back byte for byte.
         const std::string once = ReadAll(g.gBodPath);
         app_->form<network::Form11>().ShowModal();
-        Require(!whole || ReadAll(g.gBodPath) == once, "a stored board list stores again unchanged");
+        Require(ReadAll(g.gBodPath) == once, "a stored board list stores again unchanged");
 
         const std::vector<std::string> lines = app::textfile::ReadTextLines(g.gBodPath);
         for (std::size_t i = 0; i < items.size() && i < 4; ++i) {

@@ -179,6 +179,41 @@ TEST_F(ActivationTest, ABrokenEntryLeavesTheActiveNetworkAsItWas)
     }
 }
 
+// A rewrite a crash cut short leaves its temporary (".NAME.XXXXXX") beside
+// its file. Those of the title list in the log folder, of the command
+// scripts beside the upload file and any in the network's cut logs go when
+// the network is activated; the user's own files in those folders stay,
+// whatever their names.
+TEST_F(ActivationTest, RemovesWhatACrashLeftInTheNetworksFolders)
+{
+    const std::string logs = dir.path() + "logs/";
+    const std::string up = dir.path() + "up/";
+    const std::string cut = Prog() + "LOGCUT/NET/";
+    WriteNetFile("NET.NET", {"HOSTTY:0", "Logfdr:" + logs + "*.LOG", "Upfile:" + up + "ROREDUZ.TXT"});
+    WriteNetworkList({{"NET", "NET.NET"}, {"OTHER", "OTHER.NET"}});
+    const std::vector<std::string> stale = {
+        logs + ".TITLE.TXT.a1B2c3",  logs + ".TITLE.TXT.Zz9Zz9", up + ".DEL.TXT.q1w2e3",    up + ".ACOMMAND.TXT.000000",
+        up + ".UCOMMAND.TXT.AbCdEf", cut + ".CHAT.LOG.x1y2z3",   cut + ".TITLE.TXT.zzzzzz",
+    };
+    const std::vector<std::string> own = {
+        logs + "TITLE.TXT",         logs + "970501.LOG",
+        logs + ".notes.backup",     logs + ".TITLE.TXT.abc",
+        up + ".ROREDUZ.TXT.abcdef", up + ".MEMO.TXT.a1b2c3",
+        cut + "CHAT.LOG",           Prog() + "LOGCUT/OTHER/.X.LOG.a1b2c3",
+    };
+    for (const std::string& path : stale) WriteBytes(path, "cut short");
+    for (const std::string& path : own) WriteBytes(path, "kept");
+    Launch();
+    // Start-up cleans the program's own folders only.
+    for (const std::string& path : stale) EXPECT_TRUE(fs::exists(path)) << path;
+
+    app->form<File_Cfg>().List1.select(0);
+    List().Command1.click();
+    ASSERT_EQ(app->g.gNetFile, "NET.NET");
+    for (const std::string& path : stale) EXPECT_FALSE(fs::exists(path)) << path;
+    for (const std::string& path : own) EXPECT_EQ(ReadBytes(path), "kept") << path;
+}
+
 TEST_F(ActivationTest, ALeftoverUploadFileIsOfferedToTheTrash)
 {
     EightNetworks();

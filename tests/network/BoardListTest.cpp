@@ -8,6 +8,7 @@
 #include "app/TextFile.h"
 #include "network/BoardList.h"
 #include "network/Form11.h"
+#include "ui/Cp932.h"
 
 using namespace app;
 using namespace network;
@@ -70,6 +71,60 @@ TEST_F(BoardListTest, SavingAWellFormedListReproducesItByteForByte)
         });
         EXPECT_EQ(BodBytes(), before);
     }
+}
+
+// Lines whose bytes encoding their text would not give back: stray bytes
+// before an NEC-selected kanji (EE 74, written anew as FB 91, would pair
+// with the stray EE into another symbol), NEC's code of a row 13 sign
+// (87 9A for 81 E6), IBM's extension with an NEC code (FA 4A for 87 54), an
+// NEC-selected IBM extension, half-width katakana and a lone lead byte.
+// Stored, every line nobody edited keeps its bytes, wherever its board
+// moved; an edited text is encoded; every board is still found.
+TEST_F(BoardListTest, StoringKeepsTheBytesOfLinesNobodyEdited)
+{
+    const std::string ruler = std::string(kRuler) + "\r\n";
+    const std::string stray = "A\xEE\xEE\xEE\x74";
+    struct Board {
+        std::string symbol, text; // raw lines
+    };
+    const Board boards[] = {
+        {stray, "\x87\x9A\x8A\xC2"},
+        {"\x87\x9A", "\xED\x40\xEE\xEF"},
+        {"\xFA\x4A\xFA\x5C", "\xB1\xB2\xB3 \x81"},
+        {"B\x81\x20\x9F", "\xFC\xFC\x41"},
+    };
+    Activate(HostType::Rtbbs);
+    std::string file = ruler;
+    for (const Board& b : boards) file += b.symbol + "\r\n" + b.text + "\r\n" + ruler;
+    WriteBytes(BodPath(), file);
+
+    // Stored as it stands: byte for byte.
+    Maintain([&](Form11& f) { f.Command2.click(); });
+    EXPECT_EQ(BodBytes(), file);
+
+    // The stray board's text edited, the last board moved to the top.
+    Maintain([&](Form11& f) {
+        f.List1.select(0);
+        f.Command4.click();
+        f.Text1.type("新しい名前");
+        f.Command5.click();
+        f.List1.select(3);
+        f.Command6.click();
+        f.Command2.click();
+    });
+    std::string expected = ruler;
+    expected += boards[3].symbol + "\r\n" + boards[3].text + "\r\n" + ruler;
+    expected += stray + "\r\n" + ui::cp932::Encode("新しい名前") + "\r\n" + ruler;
+    for (int i : {1, 2}) expected += boards[i].symbol + "\r\n" + boards[i].text + "\r\n" + ruler;
+    EXPECT_EQ(BodBytes(), expected);
+
+    // Every board is found by its symbol as a log names it.
+    const std::vector<std::string> lines = textfile::ReadTextLines(BodPath());
+    for (const Board& b : boards) {
+        const std::string symbol = ui::cp932::Decode(b.symbol);
+        EXPECT_TRUE(FindBoardName(lines, HostType::Rtbbs, symbol).has_value()) << symbol;
+    }
+    EXPECT_EQ(FindBoardName(lines, HostType::Rtbbs, ui::cp932::Decode(stray)), "新しい名前");
 }
 
 TEST_F(BoardListTest, ReaderRulesPerHostAndLine)

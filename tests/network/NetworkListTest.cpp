@@ -4,6 +4,7 @@
 
 #include "NetworkFixture.h"
 #include "network/Cfg_Edit.h"
+#include "network/Cfg_Sel.h"
 #include "ui/Cp932.h"
 
 using namespace app;
@@ -115,6 +116,53 @@ TEST_F(NetworkListTest, MovesReorderBothListsAndTheFileAndKeepTheRowSelected)
     // The name field is 40 bytes, then one blank: ＡネットA is 9 bytes.
     EXPECT_EQ(ListBytes(), "C-NET" + std::string(35, ' ') + " C.NET\r\n" + ui::cp932::Encode("ＡネットA") +
                                std::string(31, ' ') + " A.NET\r\nB-NET" + std::string(35, ' ') + " B.NET\r\n");
+}
+
+// Names and settings in bytes that encoding their text would not give back
+// (NEC's code of a row 13 sign, stray bytes before an NEC-selected kanji,
+// IBM's extension with an NEC code, an NEC-selected IBM extension, a lone
+// lead byte): the network list and the settings file keep the bytes of
+// every line nobody changed through a move, a change in the view-and-change
+// dialog and the settings file writer.
+TEST_F(NetworkListTest, RewritesKeepTheBytesOfLinesNobodyChanged)
+{
+    const std::string names[] = {"\x87\x9A\x8A\xC2", "A\xEE\xEE\xEE\x74", "\xFA\x4A\xB1"};
+    std::string rows[3];
+    for (int i = 0; i < 3; ++i)
+        rows[i] = names[i] + std::string(40 - names[i].size(), ' ') + " " + std::string(1, char('A' + i)) + ".NET\r\n";
+    WriteBytes(Prog() + "TOMAL97.NDB", rows[0] + rows[1] + rows[2]);
+    const std::string kept[] = {"Net_nm:A\xEE\xEE\xEE\x74\r\n", "HOSTTY:2\r\n", "SIGN_MOJI1:\x87\x9A\xED\x40\r\n",
+                                "user \xFA\x4A note \x81\r\n"};
+    WriteBytes(NetSet() + "B.NET", kept[0] + kept[1] + "Handle:\xED\x40\r\n" + kept[2] + kept[3]);
+    Launch();
+
+    List().List1.select(2);
+    List().Command4.click(); // 先頭へ
+    EXPECT_EQ(ListBytes(), rows[2] + rows[0] + rows[1]);
+
+    // The handle changed: the settings file's other lines and every line of
+    // the network list stay as they were.
+    platform.OnModal("Cfg_Sel", [](ui::Form& f) {
+        auto& d = static_cast<Cfg_Sel&>(f);
+        d.Text6.type("やまだ");
+        d.Command1.click();
+    });
+    List().List1.select(2);
+    List().Command3.click();
+    EXPECT_EQ(ListBytes(), rows[2] + rows[0] + rows[1]);
+    std::string net = ReadBytes(NetSet() + "B.NET");
+    for (const std::string& line : kept) EXPECT_NE(net.find(line), std::string::npos) << line;
+    EXPECT_NE(net.find("Handle:" + ui::cp932::Encode("やまだ") + "\r\n"), std::string::npos);
+
+    // Activated, then its settings written again with another quoting
+    // style: only that line changes.
+    List().List1.select(2);
+    List().Command1.click();
+    ASSERT_EQ(app->g.gNetFile, "B.NET");
+    Main().COPR[1].click();
+    const std::string again = ReadBytes(NetSet() + "B.NET");
+    for (const std::string& line : kept) EXPECT_NE(again.find(line), std::string::npos) << line;
+    EXPECT_NE(again.find("CoprSe:1\r\n"), std::string::npos);
 }
 
 TEST_F(NetworkListTest, DeleteRemovesTheLineAndTheCompanionFilesWithoutAQuestion)

@@ -256,6 +256,31 @@ TEST_F(RegistrationTest, ValidationNamesWhatIsMissing)
     EXPECT_FALSE(fs::exists(Prog() + "TOMAL97.NDB"));
 }
 
+// The fields refuse a typed character Shift-JIS lacks; what a browse puts
+// into a field is named by OK, which registers nothing and puts the focus
+// on that field.
+TEST_F(RegistrationTest, ACharacterShiftJisLacksIsRefusedTypedOrBrowsed)
+{
+    Launch();
+    Add([&](Cfg_Edit& d) {
+        d.Text1.type("NET");
+        platform.Answer(ui::kAnswerOk);
+        d.Text6.type("Caf€");
+        EXPECT_EQ(d.Text6.Text(), "ハンドル・ペンネーム");
+        platform.AnswerOpen("/home/Café/UP.TXT");
+        d.Command4.click();
+        EXPECT_EQ(d.Text2.Text(), "/home/Café/UP.TXT");
+        platform.Answer(ui::kAnswerOk);
+        d.Command1.click();
+        EXPECT_TRUE(d.Visible());
+        d.Command2.click();
+    });
+    EXPECT_EQ(platform.Prompts(), (std::vector<std::string>{"「€」は Shift-JIS にない文字のため使えません。",
+                                                            "「é」は Shift-JIS にない文字のため使えません。"}));
+    EXPECT_TRUE(platform.saveDialogs.empty());
+    EXPECT_FALSE(fs::exists(Prog() + "TOMAL97.NDB"));
+}
+
 TEST_F(RegistrationTest, ANameInUseOrWithoutABaseIsRefused)
 {
     WriteNetworkList({{"OLD", "BIGNET.NET"}});

@@ -14,12 +14,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -528,6 +530,23 @@ void PlayTheAddressing(qtui::Program& program)
                 commit.setCommitString(QStringLiteral("ａｂ"));
                 QCoreApplication::sendEvent(typed, &commit);
                 EXPECT_EQ(typed->text(), QStringLiteral("ＡＢ"));
+                // A character Shift-JIS lacks, typed or pasted, is not
+                // taken, and a message names it.
+                for (bool paste : {false, true}) {
+                    QString told;
+                    BoxAnswer seen(QMessageBox::Ok, &told);
+                    if (paste) {
+                        QApplication::clipboard()->setText(QStringLiteral("C€"));
+                        QTest::keySequence(typed, QKeySequence::Paste);
+                    } else {
+                        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("€"));
+                        QCoreApplication::sendEvent(typed, &key);
+                    }
+                    EXPECT_TRUE(seen.Played()) << paste;
+                    EXPECT_EQ(told, QStringLiteral("「€」は Shift-JIS にない文字のため使えません。"));
+                    EXPECT_EQ(typed->text(), QStringLiteral("ＡＢ"));
+                    EXPECT_EQ(typed->cursorPosition(), 2);
+                }
                 auto* groups = modal->findChild<QListWidget*>(QStringLiteral("List3"));
                 EXPECT_EQ(ListTexts(groups), QStringList{QStringLiteral("営業部")});
                 EXPECT_EQ(box->font().family(), fixed);

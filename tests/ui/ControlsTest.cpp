@@ -391,6 +391,89 @@ TEST_F(ControlsTest, KeyPressMayReplaceTheTypedCharacterBeforeTheFieldTakesIt)
     EXPECT_EQ(seen.back(), "press:122"); // a locked field still hears the key
 }
 
+// A field whose text goes into a Shift-JIS file: a character without a
+// CP932 form, typed or pasted, is refused and told; ASCII, kanji and
+// half-width katakana are taken; a file's undecodable byte set from code
+// stays through the user's edits, but the user cannot enter one.
+TEST_F(ControlsTest, AShiftJisFieldRefusesCharactersWithoutACp932Form)
+{
+    Window w(desktop);
+    std::vector<std::string> told;
+    desktop.onCharRefused = [&](const ui::Control& field, char32_t refused) {
+        std::string text = field.Name() + ":";
+        ui::cp932::AppendUtf8(text, refused);
+        told.push_back(text);
+    };
+    std::vector<char32_t> heard;
+    w.Text1.onKeyPress = [&](char32_t& key) { heard.push_back(key); };
+    w.Text1.SetShiftJisOnly(true);
+
+    // Taken: ASCII, kana, kanji, half-width katakana, a full-width tilde
+    // and a wave dash (written as CP932's 81 60). Refused: the euro sign, an
+    // accented letter, an emoji, and a code point that stands for a raw
+    // byte (only a file holds one).
+    const struct {
+        char32_t key;
+        bool taken;
+    } keys[] = {
+        {U'A', true},  {U'あ', true}, {U'漢', true}, {U'ｱ', true},           {U'～', true},
+        {U'〜', true}, {U'€', false}, {U'é', false}, {U'\U0001F600', false}, {U'\uF781', false},
+    };
+    for (const auto& k : keys) {
+        w.Text1.SetText("");
+        told.clear();
+        heard.clear();
+        w.Text1.typeKey(k.key);
+        std::string one;
+        ui::cp932::AppendUtf8(one, k.key);
+        EXPECT_EQ(w.Text1.Text(), k.taken ? one : "") << one;
+        EXPECT_EQ(heard.size(), k.taken ? 1u : 0u) << one; // a refused key reaches no handler
+        EXPECT_EQ(told, k.taken ? std::vector<std::string>{} : std::vector<std::string>{"Text1:" + one}) << one;
+    }
+
+    // Pasted (or otherwise edited) text: the whole edit is refused and the
+    // first character told; the field keeps what it held.
+    told.clear();
+    w.Text1.SetText("Price ");
+    w.Text1.type("Price €5 and é");
+    EXPECT_EQ(w.Text1.Text(), "Price ");
+    EXPECT_EQ(told, std::vector<std::string>{"Text1:€"});
+    w.Text1.type("Price 5円ｱ");
+    EXPECT_EQ(w.Text1.Text(), "Price 5円ｱ");
+
+    // A raw byte a file held stays through an edit; another is refused.
+    told.clear();
+    w.Text1.SetText("A\uF781B");
+    w.Text1.type("A\uF781BC");
+    EXPECT_EQ(w.Text1.Text(), "A\uF781BC");
+    w.Text1.type("A\uF781BC\uF782");
+    EXPECT_EQ(w.Text1.Text(), "A\uF781BC");
+    EXPECT_EQ(told.size(), 1u);
+
+    // Limits still cut what is taken; a locked field tells nothing; a
+    // field that is not Shift-JIS only takes anything.
+    told.clear();
+    w.Text1.SetMaxLength(3);
+    w.Text1.type("漢字です");
+    EXPECT_EQ(w.Text1.Text(), "漢");
+    w.Text1.SetLocked(true);
+    w.Text1.typeKey(U'€');
+    w.Text1.SetLocked(false);
+    w.Text1.SetMaxLength(0);
+    w.Text1.SetShiftJisOnly(false);
+    w.Text1.selectText(1, 0);
+    w.Text1.typeKey(U'€');
+    EXPECT_EQ(w.Text1.Text(), "漢€");
+    EXPECT_TRUE(told.empty());
+
+    // An editable drop-down list, the same way.
+    w.Combo1.SetShiftJisOnly(true);
+    w.Combo1.type("様");
+    w.Combo1.type("様€");
+    EXPECT_EQ(w.Combo1.Text(), "様");
+    EXPECT_EQ(told, std::vector<std::string>{"Combo1:€"});
+}
+
 TEST_F(ControlsTest, TextSelectionCountsCharacters)
 {
     Window w(desktop);

@@ -178,6 +178,35 @@ TEST(Cp932Test, EveryByteSequenceKeepsItsLengthAndIsStable)
     }
 }
 
+// A lead byte that pairs with nothing after it is kept alone; a character
+// of two codes (NEC's and IBM's extensions) read right after it in its
+// other code reads back the same once written, though its usual code may pair
+// with that byte ("EE EE EE 74": EE 74 written as FB 91 would make EE FB).
+TEST(Cp932Test, ACharacterOfTwoCodesAfterALoneLeadByteStaysItself)
+{
+    int lonePairs = 0;
+    for (unsigned code = 0x8140; code <= 0xFCFC; ++code) {
+        const std::string two{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+        const std::string ch = cp::Decode(two);
+        std::size_t at = 0;
+        if (cp::IsPreservedByte(cp::NextCodePoint(ch, at)) || at != ch.size()) continue; // no character
+        // A character read in its own code is written in it again.
+        if (cp::Encode(ch) == two) continue;
+        for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+            if (lead > 0x9F && lead < 0xE0) continue;
+            const std::string bytes = std::string(1, static_cast<char>(lead)) + two;
+            const std::string text = cp::Decode(bytes);
+            if (text != cp::Decode(std::string(1, static_cast<char>(lead))) + ch) continue; // the lead paired
+            ++lonePairs;
+            ASSERT_EQ(Hex(cp::Decode(cp::Encode(text))), Hex(text)) << Hex(bytes);
+        }
+    }
+    EXPECT_GT(lonePairs, 0);
+    const std::string stray = cp::Decode("A\xEE\xEE\xEE\x74");
+    EXPECT_EQ(Hex(cp::Encode(stray)), Hex("A\xEE\xEE\xEE\x74"));
+    EXPECT_EQ(Hex(cp::Encode(cp::Decode("\xEE\x74"))), Hex("\xFB\x91")); // alone, the usual code
+}
+
 TEST(Cp932Test, CharStartSkipsCharactersAsDecodeCountsThem)
 {
     // ASCII, a pair, half-width katakana, a lead byte without a valid

@@ -6,6 +6,7 @@
 #include "app/MDIForm1.h"
 #include "app/Sjis.h"
 #include "writer/NewArticle.h"
+#include "writer/TitleDialogs.h"
 
 namespace {
 
@@ -59,6 +60,36 @@ TEST_F(NewArticleTest, CompositionPerHost)
 }
 
 // NIFTY-Serve asks for the title alone.
+// A title typed with a character Shift-JIS lacks: the box refuses it and
+// names it, a paste holding it is refused whole, and the count shows the
+// bytes the title line is written in.
+TEST_F(NewArticleTest, TheTitleTakesShiftJisOnlyAndCountsItsBytesAsWritten)
+{
+    SetHost(HostType::BigModel);
+    WriteBoardList({";TEST", "テストボード"});
+    ChooseBoardRow(0);
+    std::string count;
+    platform.OnModal("Form9", [&](ui::Form& f) {
+        auto& dialog = static_cast<writer::Form9&>(f);
+        for (char32_t key : std::u32string(U"Price €5円ｱ")) dialog.Text1.typeKey(key);
+        dialog.Text1.type(dialog.Text1.Text() + "€");
+        count = dialog.Label1.Caption();
+        dialog.Command1.click();
+    });
+    platform.Answer(ui::kAnswerOk); // the typed €
+    platform.Answer(ui::kAnswerOk); // the pasted one
+    HandOver(true);
+    ClickTool("board");
+    std::vector<std::string> prompts = platform.Prompts();
+    ASSERT_GE(prompts.size(), 2u);
+    prompts.resize(2);
+    EXPECT_EQ(prompts, std::vector<std::string>(2, "「€」は Shift-JIS にない文字のため使えません。"));
+    // 10 bytes: 円 two, ｱ one; a new BIG-Model article takes 17 characters.
+    EXPECT_EQ(count, " 5文字(ﾀｲﾄﾙは、17文字以内です)");
+    const std::string upload = ReadBytes(UploadPath());
+    EXPECT_EQ(upload.substr(0, upload.find("\r\n", 9) + 2), ";TEST\r\nW\r\nPrice 5\x89\x7E\xB1\r\n");
+}
+
 TEST_F(NewArticleTest, NiftyServeWritesSubjectAndPost)
 {
     SetHost(HostType::Nifty);

@@ -1,0 +1,174 @@
+// The text boxes whose text goes into a Shift-JIS file (titles, handles,
+// IDs, board symbols and names, group names, the settings of the network
+// list and the settings file, the templates of the compositions, the U
+// command script) take only characters with a CP932 form, typed or pasted,
+// and say which one they refused.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "addressing/ADD_ID.h"
+#include "addressing/Form2.h"
+#include "addressing/GroupDialogs.h"
+#include "addressing/GroupFiles.h"
+#include "addressing/IDLIST_MENT.h"
+#include "addressing/MGPMENT.h"
+#include "app/CFG_SET.h"
+#include "app/IMAGESHOW.h"
+#include "app/Sjis.h"
+#include "network/Cfg_Edit.h"
+#include "network/Cfg_Sel.h"
+#include "network/Form10.h"
+#include "network/Form11.h"
+#include "network/Form12.h"
+#include "network/UCOMMD.h"
+#include "support/AppFixture.h"
+#include "ui/Cp932.h"
+#include "ui/TextBox.h"
+#include "writer/TitleDialogs.h"
+
+namespace {
+
+struct Dialog {
+    const char* name;
+    std::function<ui::Form&(app::Application&)> load;
+    std::vector<const char*> boxes; // every text box of the window
+};
+
+const std::vector<Dialog>& Dialogs()
+{
+    static const std::vector<Dialog> dialogs = {
+        {"Form8", [](app::Application& a) -> ui::Form& { return a.form<writer::Form8>(); }, {"Text1"}},
+        {"Form9", [](app::Application& a) -> ui::Form& { return a.form<writer::Form9>(); }, {"Text1"}},
+        {"Form11",
+         [](app::Application& a) -> ui::Form& { return a.form<network::Form11>(); },
+         {"Text1", "Text2", "Text3"}},
+        {"Form10", [](app::Application& a) -> ui::Form& { return a.form<network::Form10>(); }, {"Text1", "Text2"}},
+        {"Cfg_Edit",
+         [](app::Application& a) -> ui::Form& { return a.form<network::Cfg_Edit>(); },
+         {"Text1", "Text6", "Text2", "Text8", "Text3"}},
+        {"Cfg_Sel",
+         [](app::Application& a) -> ui::Form& { return a.form<network::Cfg_Sel>(); },
+         {"Text1", "Text6", "Text2", "Text8", "Text3"}},
+        {"Form12",
+         [](app::Application& a) -> ui::Form& { return a.form<network::Form12>(); },
+         {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"}},
+        {"UCOMMD",
+         [](app::Application& a) -> ui::Form& { return a.form<network::UCOMMD>(); },
+         {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"}},
+        {"IDLIST_MENT",
+         [](app::Application& a) -> ui::Form& { return a.form<addressing::IDLIST_MENT>(); },
+         {"Text1", "Text2"}},
+        {"ADD_ID", [](app::Application& a) -> ui::Form& { return a.form<addressing::ADD_ID>(); }, {"Text1"}},
+        {"MGPMENT", [](app::Application& a) -> ui::Form& { return a.form<addressing::MGPMENT>(); }, {"Text1", "Text3"}},
+        {"MGPNAME", [](app::Application& a) -> ui::Form& { return a.form<addressing::MGPNAME>(); }, {"Text1"}},
+        {"Form2", [](app::Application& a) -> ui::Form& { return a.form<addressing::Form2>(); }, {"Text1"}},
+        {"CFG_SET",
+         [](app::Application& a) -> ui::Form& { return a.form<app::CFG_SET>(); },
+         {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11",
+          "Text12"}},
+        {"IMAGESHOW",
+         [](app::Application& a) -> ui::Form& { return a.form<app::IMAGESHOW>(); },
+         {"Text1", "Text2", "Text3"}},
+    };
+    return dialogs;
+}
+
+std::string Utf8(char32_t c)
+{
+    std::string s;
+    ui::cp932::AppendUtf8(s, c);
+    return s;
+}
+
+class ShiftJisFieldsTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        Launch();
+        app::Shared& g = app->g;
+        g.gNet.hostType = app::HostType::BigModel;
+        g.gNetBase = "TESTNET";
+        g.gNetFile = "TESTNET.NET";
+        g.gNetActive = 1;
+        g.gBodPath = g.gAppPath + "TMNETSET/TESTNET.BOD";
+        g.gIdlPath = g.gAppPath + "TMNETSET/TESTNET.IDL";
+        g.gDohPath = g.gAppPath + "TMNETSET/TESTNET.DOH";
+        WriteBytes(g.gBodPath, Cp932Lines({";FREE", "雑談"}));
+        WriteBytes(g.gIdlPath, Cp932Lines({"DUMY1 ダミー"}));
+        WriteBytes(g.gDohPath, Cp932Lines({addressing::GroupIndexEntry{"営業部", "EIGYO.MGP"}.Line()}));
+    }
+
+    static ui::TextBox* Box(ui::Form& form, const std::string& name)
+    {
+        for (ui::Control* c : form.Controls())
+            if (c->Name() == name && c->Kind() == ui::ControlKind::TextBox) return static_cast<ui::TextBox*>(c);
+        return nullptr;
+    }
+
+    // The message boxes since the last call, each its text and whether it
+    // came as a guidance.
+    std::vector<std::string> Told()
+    {
+        std::vector<std::string> told;
+        for (const auto& m : platform.messages) {
+            EXPECT_EQ(m.title, app::kGuidanceTitle) << m.prompt;
+            EXPECT_EQ(m.style, ui::kMbInformation) << m.prompt;
+            told.push_back(m.prompt);
+        }
+        platform.messages.clear();
+        return told;
+    }
+};
+
+// Each box of each window: a typed €, é or emoji is refused and named; a
+// pasted text holding one is refused whole; ASCII, kanji and half-width
+// katakana are taken. Every text box of these windows is one of them.
+TEST_F(ShiftJisFieldsTest, EveryBoxWrittenToAShiftJisFileRefusesWhatItCannotHold)
+{
+    for (const Dialog& d : Dialogs()) {
+        SCOPED_TRACE(d.name);
+        ui::Form& form = d.load(*app);
+        int boxes = 0;
+        for (ui::Control* c : form.Controls()) boxes += c->Kind() == ui::ControlKind::TextBox;
+        EXPECT_EQ(boxes, static_cast<int>(d.boxes.size()));
+        for (const char* name : d.boxes) {
+            SCOPED_TRACE(name);
+            ui::TextBox* box = Box(form, name);
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->ShiftJisOnly());
+            for (char32_t refused : {U'€', U'é', U'\U0001F600'}) {
+                box->SetText("");
+                platform.messages.clear();
+                platform.Answer(ui::kAnswerOk);
+                box->typeKey(refused);
+                EXPECT_EQ(box->Text(), "");
+                EXPECT_EQ(Told(), std::vector<std::string>{"「" + Utf8(refused) +
+                                                           "」は Shift-JIS にない文字のため使えません。"});
+            }
+            box->SetText("1");
+            platform.Answer(ui::kAnswerOk);
+            box->type("1€");
+            EXPECT_EQ(box->Text(), "1");
+            EXPECT_EQ(Told(), std::vector<std::string>{"「€」は Shift-JIS にない文字のため使えません。"});
+            for (char32_t taken : {U'A', U'漢', U'ｱ'}) {
+                box->SetText("");
+                box->typeKey(taken);
+                EXPECT_EQ(box->Text(), Utf8(taken));
+            }
+            EXPECT_TRUE(Told().empty());
+        }
+        form.Unload();
+    }
+
+    // The honorific, typed into its drop-down list, the same way.
+    app::CFG_SET& settings = app->form<app::CFG_SET>();
+    EXPECT_TRUE(settings.Combo1.ShiftJisOnly());
+    platform.Answer(ui::kAnswerOk);
+    settings.Combo1.type("様€");
+    EXPECT_NE(settings.Combo1.Text(), "様€");
+    EXPECT_EQ(Told(), std::vector<std::string>{"「€」は Shift-JIS にない文字のため使えません。"});
+    settings.Unload();
+}
+
+} // namespace
