@@ -22,6 +22,9 @@ struct MissingId {
 struct Hooks {
     std::function<void()> showNetworkList; // the network list, as a document window
     std::function<void()> NET_FILE_WRITE;  // rewrite the active network's settings file
+    // Where the message viewers put the marked messages (the mark file
+    // "TOMAL97.MRK"), which the exit command offers to clear.
+    std::function<std::string()> markFilePath;
     // The board-header test, opened from a registration dialog: the test
     // works on the caller's draft and returns to it.
     std::function<void(ui::Form& caller)> openHeaderTest;
