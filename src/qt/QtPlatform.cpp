@@ -130,24 +130,8 @@ int QtPlatform::MsgBox(const std::string& prompt, int style, const std::string& 
 std::optional<std::string> QtPlatform::FileDialog(const ui::FileDialogOptions& options, bool save)
 {
     if (ended_) return std::nullopt;
-    QFileDialog dialog(DialogParent(), DisplayText(options.title));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    if (save) {
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, (options.flags & ui::kOfnOverwritePrompt) == 0);
-    } else {
-        dialog.setFileMode((options.flags & ui::kOfnFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    }
-    const QStringList filters = NameFilters(options.filter);
-    if (!filters.isEmpty()) {
-        dialog.setNameFilters(filters);
-        int index = options.filterIndex >= 1 && options.filterIndex <= filters.size() ? options.filterIndex : 1;
-        dialog.selectNameFilter(filters[index - 1]);
-    }
-    if (!options.initDir.empty()) dialog.setDirectory(ToQString(options.initDir));
-    if (!options.fileName.empty()) dialog.selectFile(ToQString(options.fileName));
+    QFileDialog dialog(DialogParent());
+    PrepareFileDialog(dialog, options, save);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;

@@ -43,6 +43,10 @@ struct FileDialogOptions {
     // "Text(*.TXT)|*.TXT|All(*.*)|*.*|".
     std::string filter;
     int filterIndex = 1;
+    // The filter (1-based, as filterIndex) that lists the program files
+    // instead of the files its patterns match: on this system the files
+    // with the executable bit, whatever their names. 0: none.
+    int programFilter = 0;
     std::string initDir;
     std::string fileName;
     int flags = 0;

@@ -12,12 +12,15 @@
 #include <utility>
 #include <vector>
 
+#include <QAbstractProxyModel>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -849,6 +852,83 @@ TEST(QtPlatform, TranslatesFileFilters)
     ASSERT_EQ(filters.size(), 2);
     EXPECT_EQ(filters[0], QStringLiteral("ログ(*.LOG;*.TXT) (*.[Ll][Oo][Gg] *.[Tt][Xx][Tt])"));
     EXPECT_EQ(filters[1], QStringLiteral("全て(*.*) (*)"));
+
+    // The program filter matches every name: the executable bit decides.
+    EXPECT_EQ(qtui::NameFilters("ﾌﾟﾛｸﾞﾗﾑ(*.EXE)|*.EXE|ログ|*.LOG|", 1),
+              (QStringList{QStringLiteral("ﾌﾟﾛｸﾞﾗﾑ(*.EXE) (*)"), QStringLiteral("ログ (*.[Ll][Oo][Gg])")}));
+}
+
+// The names the file dialog lists in folder, sorted.
+QStringList ListedNames(QFileDialog& dialog, const QString& folder)
+{
+    QAbstractProxyModel* rows = dialog.proxyModel();
+    auto* files = rows ? qobject_cast<QFileSystemModel*>(rows->sourceModel()) : nullptr;
+    if (!files) return {};
+    const QModelIndex parent = rows->mapFromSource(files->index(folder));
+    QStringList names;
+    for (int i = 0; i < rows->rowCount(parent); ++i) names << rows->index(i, 0, parent).data().toString();
+    names.sort();
+    return names;
+}
+
+// The editor browse: its program filter lists the folders and the files
+// with the executable bit, whatever their names; the other filter every
+// file, one key away; a typed name is taken.
+TEST(QtPlatform, TheProgramFilterListsExecutableFiles)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString folder = QDir(temp.path()).canonicalPath();
+    for (const auto& [name, executable] : {std::pair{"editor", true}, std::pair{"notes.txt", false},
+                                           std::pair{"SETUP.EXE", false}, std::pair{"run.sh", true}}) {
+        QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+        if (executable) permissions |= QFile::ExeOwner;
+        ASSERT_TRUE(file.setPermissions(permissions));
+    }
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("tools")));
+
+    ui::FileDialogOptions options;
+    options.title = "ｴﾃﾞｨﾀｰの設定";
+    options.filter = "ﾌﾟﾛｸﾞﾗﾑﾌｧｲﾙ(*.EXE;*.COM)|*.EXE;*.COM|すべてのﾌｧｲﾙ(*.*)|*.*|";
+    options.filterIndex = 1;
+    options.programFilter = 1;
+    options.flags = ui::kOfnFileMustExist | ui::kOfnHideReadOnly;
+    options.initDir = qtui::FromQString(folder);
+    QFileDialog dialog;
+    qtui::PrepareFileDialog(dialog, options, false);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("ｴﾃﾞｨﾀｰの設定"));
+
+    const QStringList programs{QStringLiteral("editor"), QStringLiteral("run.sh"), QStringLiteral("tools")};
+    const QStringList all{QStringLiteral("SETUP.EXE"), QStringLiteral("editor"), QStringLiteral("notes.txt"),
+                          QStringLiteral("run.sh"), QStringLiteral("tools")};
+    EXPECT_TRUE(WaitUntil([&] { return ListedNames(dialog, folder) == programs; }))
+        << ListedNames(dialog, folder).join(QLatin1Char(' ')).toStdString();
+
+    // The filter box shows the descriptions; Down picks every file, Up the
+    // programs again, as a user's pick does.
+    QComboBox* filters = nullptr;
+    for (QComboBox* box : dialog.findChildren<QComboBox*>())
+        if (box->count() == 2 && box->itemText(1) == QStringLiteral("すべてのﾌｧｲﾙ(*.*)")) filters = box;
+    ASSERT_NE(filters, nullptr);
+    EXPECT_EQ(filters->itemText(0), QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾌｧｲﾙ(*.EXE;*.COM)"));
+    QTest::keyClick(filters, Qt::Key_Down);
+    EXPECT_TRUE(WaitUntil([&] { return ListedNames(dialog, folder) == all; }))
+        << ListedNames(dialog, folder).join(QLatin1Char(' ')).toStdString();
+    QTest::keyClick(filters, Qt::Key_Up);
+    EXPECT_TRUE(WaitUntil([&] { return ListedNames(dialog, folder) == programs; }))
+        << ListedNames(dialog, folder).join(QLatin1Char(' ')).toStdString();
+
+    // A name typed into the name field is the choice.
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QStringLiteral("editor"));
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.selectedFiles(), QStringList{folder + QStringLiteral("/editor")});
 }
 
 TEST(QtPlatform, SaysInJapaneseWhyAProgramOrATrashMoveFailed)
