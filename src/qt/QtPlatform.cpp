@@ -234,6 +234,17 @@ bool QtPlatform::OnSomeScreen(double left, double top, double width, double heig
     return false;
 }
 
+ui::ScreenArea QtPlatform::WorkArea(double left, double top, double width, double height)
+{
+    const QPointF middle((left + width / 2) / TwipsPerPixelX(), (top + height / 2) / TwipsPerPixelY());
+    QScreen* screen = QGuiApplication::screenAt(middle.toPoint());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return ui::Platform::WorkArea(left, top, width, height);
+    const QRect area = screen->availableGeometry();
+    return {area.x() * TwipsPerPixelX(), area.y() * TwipsPerPixelY(), area.width() * TwipsPerPixelX(),
+            area.height() * TwipsPerPixelY()};
+}
+
 // Only the screen moves on: a click or key press waits until the loop is
 // done, so that no handler runs in the middle of a read.
 void QtPlatform::DoEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
