@@ -574,16 +574,19 @@ void PlayTheAddressing(qtui::Program& program)
         EXPECT_EQ(chosen, (std::vector<std::string>{"GUEST1", "SENDER01"}));
     }
 
-    // The recipients of a checked mail, in a window of its own beside the
-    // main window.
-    program.App().form<addressing::Form4>().ShowRecipients({"SYSOP001", "GUEST002"});
+    // The recipients of a checked mail, each once, in a tool window beside
+    // the checker: it floats above the main window, which it belongs to.
+    program.App().form<addressing::Form4>().ShowRecipients({"SYSOP001", "GUEST002", "SYSOP001"});
     QWidget* recipients = nullptr;
     ASSERT_TRUE(WaitUntil([&] {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->objectName() == QStringLiteral("Form4") && top->isVisible()) recipients = top;
         return recipients != nullptr;
     }));
-    EXPECT_EQ(recipients->parentWidget(), nullptr);
+    EXPECT_EQ(recipients->parentWidget(), main);
+    EXPECT_EQ(recipients->windowType(), Qt::Tool);
+    EXPECT_TRUE(recipients->isWindow());
+    EXPECT_EQ(recipients->windowModality(), Qt::NonModal);
     EXPECT_EQ(recipients->windowTitle(), QStringLiteral("宛先ＩＤ確認"));
     auto* ids = recipients->findChild<QListWidget*>(QStringLiteral("List1"));
     EXPECT_EQ(ListTexts(ids), (QStringList{QStringLiteral("GUEST002"), QStringLiteral("SYSOP001")}));
