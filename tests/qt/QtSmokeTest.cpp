@@ -732,6 +732,64 @@ TEST(QtProgram, AnswersAMessageAndChecksTheUploadFile)
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(data + "TOMAL97文章作成中.WRK")));
 }
 
+// A list of one row: the arrow keys, Home and End select the row they move
+// to, as in a longer list, and Space the row with the focus frame; a key
+// that stays on the chosen row shows it chosen. Down and Enter then
+// activate the one network.
+TEST(QtProgram, AOneRowListIsChosenFromTheKeyboard)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const std::string data = qtui::FromQString(temp.path()) + "/data/TOMAL97/";
+    ASSERT_TRUE(WriteBigNet(data, qtui::FromQString(temp.path()) + "/logs/"));
+    const qtui::ProgramPaths paths{data, temp.path() + QStringLiteral("/config/TOMAL97.ini")};
+    bool played = false;
+    qtui::Program program(paths);
+    program.Start();
+    QTimer::singleShot(0, [&] {
+        QMainWindow* main = program.View().MainWindow();
+        auto* area = main ? main->findChild<QMdiArea*>() : nullptr;
+        QMdiSubWindow* networks = nullptr;
+        if (!area || !WaitUntil([&] { return (networks = SubWindow(area, QStringLiteral("File_Cfg"))) != nullptr; })) {
+            ADD_FAILURE() << "no network list";
+            program.Platform().EndProgram();
+            return;
+        }
+        auto* list = networks->findChild<QListWidget*>(QStringLiteral("List1"));
+        File_Cfg* form = program.App().loaded<File_Cfg>();
+        ASSERT_TRUE(list && form);
+        ASSERT_TRUE(WaitUntil([&] { return list->count() == 1 && list->visualItemRect(list->item(0)).isValid(); }));
+        list->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(WaitUntil([&] { return list->hasFocus(); }));
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End, Qt::Key_Space}) {
+            // The focus frame on the row, nothing chosen, as a list shows
+            // when it gets the focus.
+            form->List1.SetListIndex(-1);
+            list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+            ASSERT_FALSE(list->item(0)->isSelected());
+            QTest::keyClick(list, key);
+            EXPECT_EQ(form->List1.ListIndex(), 0) << key;
+            EXPECT_TRUE(list->item(0)->isSelected()) << key;
+            EXPECT_EQ(form->SelectedBase(), "BIGNET") << key;
+        }
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End, Qt::Key_Space}) {
+            list->clearSelection();
+            QTest::keyClick(list, key);
+            EXPECT_EQ(form->List1.ListIndex(), 0) << key;
+            EXPECT_TRUE(list->item(0)->isSelected()) << key;
+        }
+        form->List1.SetListIndex(-1);
+        list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_TRUE(WaitUntil([&] { return main->windowTitle() == QStringLiteral("TOMAL97 : ビッグネット"); }));
+        played = true;
+        program.Platform().EndProgram();
+    });
+    EXPECT_EQ(program.Exec(), 0);
+    EXPECT_TRUE(played);
+}
+
 TEST(QtProgram, TheExitButtonEndsAtOnceWithoutAsking)
 {
     QTemporaryDir temp;
