@@ -13,11 +13,11 @@ class Application;
 
 namespace addressing {
 
-// "宛先ＩＤ確認": the recipient IDs of mail entries of the upload file,
-// sorted. The upload-file checker adds the IDs of the entry it shows and
-// shows the window beside it, not modal and without an owner; while the
-// window stays open, the IDs of every entry shown since it opened stand
-// together. "OK" or the close box closes and empties it.
+// "宛先ＩＤ確認": the recipient IDs of the mail entry of the upload file that
+// the upload-file checker shows, sorted, each once. The checker shows the
+// window beside it, not modal: a tool window floating above the main window
+// and the checker in it. Each entry shown replaces the IDs of the one
+// before. "OK" or the close box closes and empties it.
 //
 //   app.form<addressing::Form4>().ShowRecipients(ids);
 class Form4 : public ui::Form {
@@ -27,7 +27,8 @@ public:
     ui::ListBox List1{*this, "List1"};
     ui::CommandButton Command1{*this, "Command1", "OK"};
 
-    // Adds the IDs to the list, one item each, and shows the window.
+    // Lists these IDs, each once, in place of those listed before, and shows
+    // the window.
     void ShowRecipients(const std::vector<std::string>& ids);
 
     void Form_Load() override;

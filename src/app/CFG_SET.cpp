@@ -340,6 +340,8 @@ void CFG_SET::Command3_Click()
     options.title = "ｴﾃﾞｨﾀｰの設定";
     options.filter = "ﾌﾟﾛｸﾞﾗﾑﾌｧｲﾙ(*.EXE;*.COM)|*.EXE;*.COM|すべてのﾌｧｲﾙ(*.*)|*.*|";
     options.filterIndex = 1;
+    // A program here is a file with the executable bit, not an .EXE.
+    options.programFilter = 1;
     options.flags = ui::kOfnFileMustExist | ui::kOfnHideReadOnly;
     options.initDir = app_.g.gWinDir;
     std::optional<std::string> chosen = app_.platform().ShowOpen(options);

@@ -27,6 +27,9 @@ struct Hooks {
     // cleans (its log folder, its cut logs): each removes the temporaries a
     // crash left of its rewrites there.
     std::vector<std::function<void()>> networkActivated;
+    // Where the message viewers put the marked messages (the mark file
+    // "TOMAL97.MRK"), which the exit command offers to clear.
+    std::function<std::string()> markFilePath;
     // The board-header test, opened from a registration dialog: the test
     // works on the caller's draft and returns to it.
     std::function<void(ui::Form& caller)> openHeaderTest;

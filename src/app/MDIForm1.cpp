@@ -239,10 +239,10 @@ void MDIForm1::MDIForm_Unload()
 void MDIForm1::Exit_Click()
 {
     WritePlacement(app_);
-    std::string logDir = app_.g.gNet.logDir;
-    if (!logDir.empty() && logDir.back() != '/') logDir += '/';
-    std::string markFile = logDir + "TOMAL97.MRK";
-    if (!logDir.empty() && textfile::FileExists(markFile)) {
+    // The mark file where the viewers put the marks: the log folder, or the
+    // program folder when the network has none.
+    const std::string markFile = app_.hooks.markFilePath ? app_.hooks.markFilePath() : std::string();
+    if (!markFile.empty() && textfile::FileExists(markFile)) {
         int answer = app_.MsgBox("マークファイルが存在します。\nクリアしますか？", ui::kMbYesNo | ui::kMbQuestion,
                                  "マークファイル存在チェック");
         if (answer == ui::kAnswerYes) app_.MoveToTrash(markFile);

@@ -1,5 +1,6 @@
 #include "app/Registry.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -159,6 +160,16 @@ void ReadPlacement(Application& app)
                      std::fabs(edge[kTop]) <= limitH;
     if (!plausible || !platform.OnSomeScreen(edge[kLeft], edge[kTop], edge[kWidth], edge[kHeight]))
         for (std::size_t i = 0; i < 4; ++i) edge[i] = static_cast<float>(def[i]);
+    // The window starts whole on its screen (the defaults are wider than a
+    // small one; a placement may come from a larger one): shrunk to the work
+    // area where it is larger, then moved into it.
+    const ui::ScreenArea area = platform.WorkArea(edge[kLeft], edge[kTop], edge[kWidth], edge[kHeight]);
+    if (area.width > 0 && area.height > 0) {
+        edge[kWidth] = std::min(edge[kWidth], area.width);
+        edge[kHeight] = std::min(edge[kHeight], area.height);
+        edge[kLeft] = std::clamp(edge[kLeft], area.left, area.left + area.width - edge[kWidth]);
+        edge[kTop] = std::clamp(edge[kTop], area.top, area.top + area.height - edge[kHeight]);
+    }
     mdi.Move(edge[kLeft], edge[kTop], edge[kWidth], edge[kHeight]);
 }
 

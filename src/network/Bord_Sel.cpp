@@ -89,11 +89,13 @@ void Bord_Sel::List1_Click()
 
 void Bord_Sel::List1_DblClick() { Command1_Click(); }
 
-// OK: the shown board is the choice. With no board to show (an empty list)
-// there is nothing to choose, and OK counts as ｷｬﾝｾﾙ.
+// OK: the shown board is the choice, as its labels show it (a board whose
+// symbol line is empty too: the caller refuses it by name). With no board
+// to show (an empty list) there is nothing to choose, and OK counts as
+// ｷｬﾝｾﾙ.
 void Bord_Sel::Command1_Click()
 {
-    if (List1.ListIndex() < 0 || Label2.Caption().empty()) {
+    if (List1.ListIndex() < 0) {
         Command2_Click();
         return;
     }

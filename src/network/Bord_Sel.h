@@ -28,7 +28,8 @@ struct BoardChoice {
 // Board selection for a new article or a reply on another board: the
 // records of the active network's board list, one row each. Choose shows it
 // modally and returns the choice: a board after OK or a double-click on a
-// row; nothing after ｷｬﾝｾﾙ, the close box or OK with no board to choose.
+// row (its symbol line as stored, empty as well); nothing after ｷｬﾝｾﾙ, the
+// close box or OK with no board to choose.
 class Bord_Sel : public ui::Form {
 public:
     explicit Bord_Sel(app::Application& app);

@@ -227,7 +227,8 @@ void FormView::BuildDialog()
     auto* dialog = new DialogWindow(form_.Owned() ? renderer_.MainWindow() : nullptr);
     window_ = dialog;
     dialog->setObjectName(ObjectName(form_));
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    Qt::WindowFlags flags =
+        (form_.ToolWindow() ? Qt::Tool : Qt::Dialog) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (form_.ControlBox()) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     dialog->setWindowFlags(flags);
     auto* layout = new QVBoxLayout(dialog);

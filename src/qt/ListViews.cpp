@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 
 #include "qt/QtText.h"
+#include "qt/Renderer.h"
 #include "ui/FileControls.h"
 #include "ui/ListControl.h"
 
@@ -124,6 +125,13 @@ private:
         list->scrollToItem(list->item(index));
     }
 
+    // The widget shows the model's current row chosen.
+    void ShowChosen()
+    {
+        Renderer::SyncScope scope(GetRenderer());
+        ApplyCurrent();
+    }
+
     void ApplySelection(int index)
     {
         if (!Multi()) return;
@@ -202,7 +210,15 @@ private:
         case Qt::Key_PageDown: target = current < 0 ? page : current + page; break;
         case Qt::Key_Space: {
             const int row = Widget()->currentRow();
-            if (multi == 0 || row < 0) return true;
+            if (row < 0) return true;
+            // A single-choice list: the row with the focus frame, when none
+            // is chosen yet (Qt puts the frame on the first row as the list
+            // gets the focus).
+            if (multi == 0) {
+                if (Model().ListIndex() < 0) UserAction([this, row] { Model().select(row); });
+                else ShowChosen();
+                return true;
+            }
             const bool ctrl = key->modifiers() & Qt::ControlModifier;
             UserAction([this, row, multi, ctrl] {
                 if (multi == 2 && ctrl) Model().toggle(row);
@@ -224,8 +240,11 @@ private:
             Widget()->setCurrentRow(std::clamp(target, 0, count - 1), QItemSelectionModel::NoUpdate);
             return true;
         }
+        // The row moved to is the one chosen; a key that stays on the chosen
+        // row (the only row of a list of one) shows it chosen all the same.
         target = std::clamp(target, 0, count - 1);
         if (target != Model().ListIndex()) UserAction([this, target] { Model().select(target); });
+        else ShowChosen();
         return true;
     }
 

@@ -130,24 +130,8 @@ int QtPlatform::MsgBox(const std::string& prompt, int style, const std::string& 
 std::optional<std::string> QtPlatform::FileDialog(const ui::FileDialogOptions& options, bool save)
 {
     if (ended_) return std::nullopt;
-    QFileDialog dialog(DialogParent(), DisplayText(options.title));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    if (save) {
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, (options.flags & ui::kOfnOverwritePrompt) == 0);
-    } else {
-        dialog.setFileMode((options.flags & ui::kOfnFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    }
-    const QStringList filters = NameFilters(options.filter);
-    if (!filters.isEmpty()) {
-        dialog.setNameFilters(filters);
-        int index = options.filterIndex >= 1 && options.filterIndex <= filters.size() ? options.filterIndex : 1;
-        dialog.selectNameFilter(filters[index - 1]);
-    }
-    if (!options.initDir.empty()) dialog.setDirectory(ToQString(options.initDir));
-    if (!options.fileName.empty()) dialog.selectFile(ToQString(options.fileName));
+    QFileDialog dialog(DialogParent());
+    PrepareFileDialog(dialog, options, save);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;
@@ -248,6 +232,17 @@ bool QtPlatform::OnSomeScreen(double left, double top, double width, double heig
     for (QScreen* screen : screens)
         if (window.intersects(QRectF(screen->geometry()))) return true;
     return false;
+}
+
+ui::ScreenArea QtPlatform::WorkArea(double left, double top, double width, double height)
+{
+    const QPointF middle((left + width / 2) / TwipsPerPixelX(), (top + height / 2) / TwipsPerPixelY());
+    QScreen* screen = QGuiApplication::screenAt(middle.toPoint());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return ui::Platform::WorkArea(left, top, width, height);
+    const QRect area = screen->availableGeometry();
+    return {area.x() * TwipsPerPixelX(), area.y() * TwipsPerPixelY(), area.width() * TwipsPerPixelX(),
+            area.height() * TwipsPerPixelY()};
 }
 
 // Only the screen moves on: a click or key press waits until the loop is

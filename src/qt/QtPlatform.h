@@ -46,6 +46,7 @@ public:
     double ScreenWidthTwips() override;
     double ScreenHeightTwips() override;
     bool OnSomeScreen(double left, double top, double width, double height) override;
+    ui::ScreenArea WorkArea(double left, double top, double width, double height) override;
     void DoEvents() override;
     std::tm Now() override;
     void EndProgram() override;

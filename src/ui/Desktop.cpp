@@ -65,6 +65,20 @@ void Desktop::ActivateChild(Form& form)
     form.Form_Activate();
 }
 
+void Desktop::FitInMainWindow(Form& child)
+{
+    auto main = std::find_if(loaded_.begin(), loaded_.end(), [](Form* f) { return f->Kind() == FormKind::Main; });
+    if (main == loaded_.end()) return;
+    const double areaW = (*main)->InnerWidthTwips();
+    const double areaH = (*main)->InnerHeightTwips();
+    if (areaW <= 0 || areaH <= 0) return;
+    const double width = std::min(child.Width(), areaW);
+    const double height = std::min(child.Height(), areaH);
+    const double left = std::clamp(child.Left(), 0.0, areaW - width);
+    const double top = std::clamp(child.Top(), 0.0, areaH - height);
+    child.Move(left, top, width, height);
+}
+
 void Desktop::RunModal(Form& form)
 {
     modalStack_.push_back(&form);

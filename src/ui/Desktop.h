@@ -49,6 +49,9 @@ private:
     void FormHidden(Form& form);
     void FormUnloaded(Form& form);
     void ActivateChild(Form& form);
+    // Shrinks and moves a document window as far as needed to lie whole
+    // inside the main window's document area.
+    void FitInMainWindow(Form& child);
     void RunModal(Form& form);
     void Notify(FormEvent::Type type, Form& form);
 

@@ -115,6 +115,8 @@ void Form::Show()
     if (!loaded_) Load();
     if (!loaded_) return;
     if (!visible_) {
+        // A document window shows whole inside the main window.
+        if (kind_ == FormKind::Child) desktop_.FitInMainWindow(*this);
         visible_ = true;
         desktop_.FormShown(*this);
         if (!shownOnce_) {

@@ -103,6 +103,11 @@ public:
     // with it) or stands on its own as a window of the desktop.
     bool Owned() const { return owned_; }
     void SetOwned(bool owned) { owned_ = owned; }
+    // A tool window: a small window beside its owner's work that floats
+    // above the owner and the document windows in it, with a thin caption
+    // and no task-bar entry of its own.
+    bool ToolWindow() const { return toolWindow_; }
+    void SetToolWindow(bool on) { toolWindow_ = on; }
 
     bool Visible() const { return visible_; }
     bool Loaded() const { return loaded_; }
@@ -170,6 +175,7 @@ private:
     bool sizable_ = false;
     bool controlBox_ = true;
     bool owned_ = true;
+    bool toolWindow_ = false;
     bool visible_ = false;
     bool loaded_ = false;
     bool retired_ = false;

@@ -43,9 +43,21 @@ struct FileDialogOptions {
     // "Text(*.TXT)|*.TXT|All(*.*)|*.*|".
     std::string filter;
     int filterIndex = 1;
+    // The filter (1-based, as filterIndex) that lists the program files
+    // instead of the files its patterns match: on this system the files
+    // with the executable bit, whatever their names. 0: none.
+    int programFilter = 0;
     std::string initDir;
     std::string fileName;
     int flags = 0;
+};
+
+// A part of the screen, in twips.
+struct ScreenArea {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
 };
 
 // Everything outside the program: message boxes, file dialogs, modal
@@ -94,6 +106,15 @@ public:
     {
         return width > 0 && height > 0 && left < ScreenWidthTwips() && top < ScreenHeightTwips() && left + width > 0 &&
                top + height > 0;
+    }
+
+    // The work area (the screen less the desktop's panels and task bars)
+    // of the screen that shows a window with this outer placement (twips):
+    // the screen that holds its middle, else the primary one. This default
+    // knows the primary screen alone, all of it.
+    virtual ScreenArea WorkArea(double /*left*/, double /*top*/, double /*width*/, double /*height*/)
+    {
+        return {0, 0, ScreenWidthTwips(), ScreenHeightTwips()};
     }
 
     // Lets the screen repaint during a long loop.

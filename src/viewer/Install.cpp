@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "viewer/DisplayOrders.h"
+#include "viewer/MarkFile.h"
 #include "viewer/MessageViewer.h"
 
 namespace viewer {
@@ -10,6 +11,7 @@ void InstallViewer(app::Application& app)
 {
     app.hooks.Form1 = [&app]() -> ui::Form& { return app.form<Form1>(); };
     app.hooks.K_FORM = [&app]() -> ui::Form& { return app.form<K_FORM>(); };
+    app.hooks.markFilePath = [&app] { return MarkFilePath(app.g); };
     app.commands.MODE.SetAction([&app](int index) { viewer::MODE_SELECT_Click(app, index); });
 }
 

@@ -66,6 +66,11 @@ void MessageViewer::Form_Load()
 {
     app::Shared& g = app_.g;
     if (search_) g.gSearchViewOpen = 1;
+    // The viewer opens filling the main window's document area; the layout
+    // then places its controls for that size, as after any resize.
+    const ui::Form& main = app_.MainWindow();
+    if (main.InnerWidthTwips() > 0 && main.InnerHeightTwips() > 0)
+        Move(0, 0, main.InnerWidthTwips(), main.InnerHeightTwips());
     Combo1.SetVisible(true);
     Text1.SetVisible(true);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Combo2, &Combo3, &Text2, &Text3}) c->SetVisible(false);

@@ -14,11 +14,15 @@ std::string BoardSymbolOf(app::HostType host, const std::string& symbolLine)
     return symbol;
 }
 
-std::optional<network::BoardChoice> ChooseBoard(app::Application& app)
+BoardPick ChooseBoard(app::Application& app)
 {
     std::optional<network::BoardChoice> choice = network::Bord_Sel::Choose(app);
-    if (choice && BoardSymbolOf(app.g.gNet.hostType, choice->board).empty()) return std::nullopt;
-    return choice;
+    if (!choice) return {std::nullopt, true};
+    if (BoardSymbolOf(app.g.gNet.hostType, choice->board).empty()) {
+        app.MsgBox(kBoardWithoutSymbol, ui::kMbInformation, app::kGuidanceTitle);
+        return {std::nullopt, false};
+    }
+    return {std::move(choice), false};
 }
 
 } // namespace writer

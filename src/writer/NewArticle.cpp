@@ -34,7 +34,7 @@ void WriteBoardArticle(app::Application& app)
         app.MsgBox("ﾎﾞｰﾄﾞﾘｽﾄを初期化して下さい。\n該当ﾈｯﾄﾜｰｸのﾛｸﾞﾌｧｲﾙを一度読んでください。", ui::kMbExclamation);
         return;
     }
-    std::optional<network::BoardChoice> board = ChooseBoard(app);
+    const std::optional<network::BoardChoice> board = ChooseBoard(app).board;
     if (!board) return;
     // Hosts 0 and 1 hold every new article to the response-manager limit.
     std::optional<std::string> title = Form9::Run(app, true);

@@ -23,17 +23,19 @@ void OTHER_BOARD_RES_WRITE(app::Application& app, const AnsweredMessage& m)
             app.MsgBox(refusal, ui::kMbInformation, app::kGuidanceTitle);
         return;
     }
-    std::optional<network::BoardChoice> board = ChooseBoard(app);
-    if (!board) {
-        app.MsgBox(
-            "【別ボードへＲＥＳ】を選択されましたが、【ボード選択】が［キャンセル］されましたので、中止しました。",
-            ui::kMbInformation, app::kGuidanceTitle);
+    const BoardPick pick = ChooseBoard(app);
+    if (!pick.board) {
+        if (pick.cancelled)
+            app.MsgBox(
+                "【別ボードへＲＥＳ】を選択されましたが、【ボード選択】が［キャンセル］されましたので、中止しました。",
+                ui::kMbInformation, app::kGuidanceTitle);
         return;
     }
+    const network::BoardChoice& board = *pick.board;
     ReplyFields fields = ReplyFieldCuts(host, m.kind, ReplyForm::OtherBoard, m.titleLine, FirstLineOf(m.shownText));
     fields.title = AskTitleChange(app, fields.title, true);
 
-    std::vector<std::string> composition = NewMessageCommandLines(host, board->board, board->level, fields.title);
+    std::vector<std::string> composition = NewMessageCommandLines(host, board.board, board.level, fields.title);
     const std::string origBoard = BoardCodeOf(m.titleLine);
     AddAnswerTail(app, composition, m, fields, HeaderBoardKey(host, origBoard, m.boardName), GreetingHandle::IdList);
     HandToEditor(app, composition);

@@ -18,17 +18,19 @@ protected:
 TEST_F(Form4Test, ShowsTheIdsSortedBesideTheOtherWindowsUntilClosed)
 {
     addressing::Form4& f = app->form<addressing::Form4>();
-    f.ShowRecipients({"SYSOP001", "abc", "GUEST002"});
+    f.ShowRecipients({"SYSOP001", "abc", "GUEST002", "SYSOP001"});
     EXPECT_TRUE(f.Visible());
     EXPECT_FALSE(f.IsModal());
-    EXPECT_FALSE(f.Owned());
+    EXPECT_TRUE(f.Owned());
+    EXPECT_TRUE(f.ToolWindow());
     EXPECT_EQ(f.Caption(), "宛先ＩＤ確認");
     EXPECT_EQ(Items(f), (std::vector<std::string>{"abc", "GUEST002", "SYSOP001"}));
     EXPECT_TRUE(platform.modalsRun.empty());
 
-    // A second entry while it is open: its IDs join the others.
-    app->form<addressing::Form4>().ShowRecipients({"BBB"});
-    EXPECT_EQ(Items(f), (std::vector<std::string>{"abc", "BBB", "GUEST002", "SYSOP001"}));
+    // A second entry while it is open: its IDs in place of the first's; an
+    // ID with a blank is another ID.
+    app->form<addressing::Form4>().ShowRecipients({"BBB", "SYSOP001", "BBB ", "BBB"});
+    EXPECT_EQ(Items(f), (std::vector<std::string>{"BBB", "BBB ", "SYSOP001"}));
 
     // OK closes and empties it: the next entry shows its own IDs alone.
     f.Command1.click();

@@ -448,6 +448,8 @@ TEST_F(CfgSetTest, EditorBrowseOffersProgramsFromTheSystemFolder)
     EXPECT_EQ(o.title, "ｴﾃﾞｨﾀｰの設定");
     EXPECT_EQ(o.filter, "ﾌﾟﾛｸﾞﾗﾑﾌｧｲﾙ(*.EXE;*.COM)|*.EXE;*.COM|すべてのﾌｧｲﾙ(*.*)|*.*|");
     EXPECT_EQ(o.filterIndex, 1);
+    // The program filter, opened first, lists the executable files.
+    EXPECT_EQ(o.programFilter, 1);
     EXPECT_EQ(o.flags, 4100);
     EXPECT_EQ(o.initDir, "/usr/bin");
     // Chosen, it waits for OK.

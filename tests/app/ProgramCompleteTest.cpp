@@ -22,9 +22,9 @@ TEST_F(ProgramCompleteTest, EveryCommandHookAndViewerButtonIsHandled)
         EXPECT_TRUE(c->Available()) << c - &File_Open;
     EXPECT_TRUE(loadWindow);
 
-    auto& [showNetworkList, NET_FILE_WRITE, networkActivated, openHeaderTest, Form1, K_FORM, viewerCommands, ADD_ID] =
-        app->hooks;
-    EXPECT_TRUE(showNetworkList && NET_FILE_WRITE && openHeaderTest && Form1 && K_FORM && ADD_ID);
+    auto& [showNetworkList, NET_FILE_WRITE, networkActivated, markFilePath, openHeaderTest, Form1, K_FORM,
+           viewerCommands, ADD_ID] = app->hooks;
+    EXPECT_TRUE(showNetworkList && NET_FILE_WRITE && markFilePath && openHeaderTest && Form1 && K_FORM && ADD_ID);
     EXPECT_FALSE(viewerCommands.empty());
     EXPECT_FALSE(networkActivated.empty());
 

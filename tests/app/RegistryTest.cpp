@@ -132,6 +132,54 @@ TEST_F(RegistryTest, PlacementOffTheScreenFallsBackToTheDefault)
     EXPECT_FLOAT_EQ(static_cast<float>(mdi.Height()), static_cast<float>(platform.screenHeight * 0.8));
 }
 
+// The main window starts whole on the screen's work area, at the first start
+// (its default is 1.5 times its design width) and with a placement saved on
+// a larger screen; what it took is stored.
+TEST_F(RegistryTest, TheMainWindowStartsWholeOnTheScreen)
+{
+    constexpr double px = 15;
+    struct Case {
+        const char* what;
+        double screenW, screenH;
+        std::optional<ui::ScreenArea> workArea;
+        std::vector<const char*> stored; // Top, Left, Width, Height
+        double left, top, width, height; // pixels
+    } cases[] = {
+        // The default: 948 pixels wide at 126, the height 0.8 of the screen.
+        {"first start 1024x768", 1024, 768, {}, {}, 1024 - 948, 76.8, 948, 614.4},
+        {"first start 800x600", 800, 600, {}, {}, 0, 76.8, 800, 480},
+        {"saved on 1600x1200, now 1024x768", 1024, 768, {}, {"1500", "4500", "18000", "13500"}, 0, 0, 1024, 768},
+        {"saved on 1600x1200, now 800x600", 800, 600, {}, {"1500", "4500", "18000", "13500"}, 0, 0, 800, 600},
+        {"saved past the right and the bottom", 1024, 768, {}, {"3000", "9000", "12000", "9000"}, 224, 168, 800, 600},
+        {"a panel above and below, 800x600",
+         800,
+         600,
+         ui::ScreenArea{0, 28 * px, 800 * px, 532 * px},
+         {"0", "0", "12000", "9000"},
+         0,
+         28,
+         800,
+         532},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform.settings.clear();
+        platform.screenWidth = c.screenW * px;
+        platform.screenHeight = c.screenH * px;
+        platform.workArea = c.workArea;
+        const char* keys[] = {"Top", "Left", "Width", "Height"};
+        for (std::size_t i = 0; i < c.stored.size(); ++i) Store(keys[i], c.stored[i]);
+        Launch();
+        MDIForm1& mdi = app->main();
+        EXPECT_NEAR(mdi.Left(), c.left * px, 0.01);
+        EXPECT_NEAR(mdi.Top(), c.top * px, 0.01);
+        EXPECT_NEAR(mdi.Width(), c.width * px, 0.01);
+        EXPECT_NEAR(mdi.Height(), c.height * px, 0.01);
+        EXPECT_EQ(*platform.Setting("Left"), FormatSingle(mdi.Left()));
+        EXPECT_EQ(*platform.Setting("Width"), FormatSingle(mdi.Width()));
+    }
+}
+
 TEST_F(RegistryTest, PlacementBeyondTheScreenIsNotWrittenAtShutdown)
 {
     Launch();

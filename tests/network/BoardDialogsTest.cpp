@@ -235,6 +235,22 @@ TEST_F(BoardDialogsTest, CancelCloseBoxAndEmptyListsAllCountAsCancel)
     EXPECT_TRUE(platform.messages.empty());
 }
 
+// A record whose symbol line is empty is still the board the user chose:
+// the dialog hands it back as stored, for its caller to refuse by name.
+TEST_F(BoardDialogsTest, ABoardWithAnEmptySymbolLineIsStillAChoice)
+{
+    Activate(HostType::Ktbbs);
+    WriteBod({kRuler, "", "空行のボード", kRuler});
+    const std::optional<BoardChoice> choice = Select([&](Bord_Sel& f) {
+        EXPECT_EQ(f.List1.List(0), "空行のボード");
+        EXPECT_EQ(f.Label2.Caption(), "");
+        f.Command1.click();
+    });
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->board, "");
+    EXPECT_TRUE(platform.messages.empty());
+}
+
 TEST_F(BoardDialogsTest, SelectionHoldsMoreThanAThousandBoards)
 {
     Activate(HostType::Ktbbs);

@@ -12,13 +12,16 @@
 #include <utility>
 #include <vector>
 
+#include <QAbstractProxyModel>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -590,16 +593,19 @@ void PlayTheAddressing(qtui::Program& program)
         EXPECT_EQ(chosen, (std::vector<std::string>{"GUEST1", "SENDER01"}));
     }
 
-    // The recipients of a checked mail, in a window of its own beside the
-    // main window.
-    program.App().form<addressing::Form4>().ShowRecipients({"SYSOP001", "GUEST002"});
+    // The recipients of a checked mail, each once, in a tool window beside
+    // the checker: it floats above the main window, which it belongs to.
+    program.App().form<addressing::Form4>().ShowRecipients({"SYSOP001", "GUEST002", "SYSOP001"});
     QWidget* recipients = nullptr;
     ASSERT_TRUE(WaitUntil([&] {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->objectName() == QStringLiteral("Form4") && top->isVisible()) recipients = top;
         return recipients != nullptr;
     }));
-    EXPECT_EQ(recipients->parentWidget(), nullptr);
+    EXPECT_EQ(recipients->parentWidget(), main);
+    EXPECT_EQ(recipients->windowType(), Qt::Tool);
+    EXPECT_TRUE(recipients->isWindow());
+    EXPECT_EQ(recipients->windowModality(), Qt::NonModal);
     EXPECT_EQ(recipients->windowTitle(), QStringLiteral("宛先ＩＤ確認"));
     auto* ids = recipients->findChild<QListWidget*>(QStringLiteral("List1"));
     EXPECT_EQ(ListTexts(ids), (QStringList{QStringLiteral("GUEST002"), QStringLiteral("SYSOP001")}));
@@ -745,6 +751,64 @@ TEST(QtProgram, AnswersAMessageAndChecksTheUploadFile)
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(data + "TOMAL97文章作成中.WRK")));
 }
 
+// A list of one row: the arrow keys, Home and End select the row they move
+// to, as in a longer list, and Space the row with the focus frame; a key
+// that stays on the chosen row shows it chosen. Down and Enter then
+// activate the one network.
+TEST(QtProgram, AOneRowListIsChosenFromTheKeyboard)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const std::string data = qtui::FromQString(temp.path()) + "/data/TOMAL97/";
+    ASSERT_TRUE(WriteBigNet(data, qtui::FromQString(temp.path()) + "/logs/"));
+    const qtui::ProgramPaths paths{data, temp.path() + QStringLiteral("/config/TOMAL97.ini")};
+    bool played = false;
+    qtui::Program program(paths);
+    program.Start();
+    QTimer::singleShot(0, [&] {
+        QMainWindow* main = program.View().MainWindow();
+        auto* area = main ? main->findChild<QMdiArea*>() : nullptr;
+        QMdiSubWindow* networks = nullptr;
+        if (!area || !WaitUntil([&] { return (networks = SubWindow(area, QStringLiteral("File_Cfg"))) != nullptr; })) {
+            ADD_FAILURE() << "no network list";
+            program.Platform().EndProgram();
+            return;
+        }
+        auto* list = networks->findChild<QListWidget*>(QStringLiteral("List1"));
+        File_Cfg* form = program.App().loaded<File_Cfg>();
+        ASSERT_TRUE(list && form);
+        ASSERT_TRUE(WaitUntil([&] { return list->count() == 1 && list->visualItemRect(list->item(0)).isValid(); }));
+        list->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(WaitUntil([&] { return list->hasFocus(); }));
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End, Qt::Key_Space}) {
+            // The focus frame on the row, nothing chosen, as a list shows
+            // when it gets the focus.
+            form->List1.SetListIndex(-1);
+            list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+            ASSERT_FALSE(list->item(0)->isSelected());
+            QTest::keyClick(list, key);
+            EXPECT_EQ(form->List1.ListIndex(), 0) << key;
+            EXPECT_TRUE(list->item(0)->isSelected()) << key;
+            EXPECT_EQ(form->SelectedBase(), "BIGNET") << key;
+        }
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End, Qt::Key_Space}) {
+            list->clearSelection();
+            QTest::keyClick(list, key);
+            EXPECT_EQ(form->List1.ListIndex(), 0) << key;
+            EXPECT_TRUE(list->item(0)->isSelected()) << key;
+        }
+        form->List1.SetListIndex(-1);
+        list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_TRUE(WaitUntil([&] { return main->windowTitle() == QStringLiteral("TOMAL97 : ビッグネット"); }));
+        played = true;
+        program.Platform().EndProgram();
+    });
+    EXPECT_EQ(program.Exec(), 0);
+    EXPECT_TRUE(played);
+}
+
 TEST(QtProgram, TheExitButtonEndsAtOnceWithoutAsking)
 {
     QTemporaryDir temp;
@@ -868,6 +932,83 @@ TEST(QtPlatform, TranslatesFileFilters)
     ASSERT_EQ(filters.size(), 2);
     EXPECT_EQ(filters[0], QStringLiteral("ログ(*.LOG;*.TXT) (*.[Ll][Oo][Gg] *.[Tt][Xx][Tt])"));
     EXPECT_EQ(filters[1], QStringLiteral("全て(*.*) (*)"));
+
+    // The program filter matches every name: the executable bit decides.
+    EXPECT_EQ(qtui::NameFilters("ﾌﾟﾛｸﾞﾗﾑ(*.EXE)|*.EXE|ログ|*.LOG|", 1),
+              (QStringList{QStringLiteral("ﾌﾟﾛｸﾞﾗﾑ(*.EXE) (*)"), QStringLiteral("ログ (*.[Ll][Oo][Gg])")}));
+}
+
+// The names the file dialog lists in folder, sorted.
+QStringList ListedNames(QFileDialog& dialog, const QString& folder)
+{
+    QAbstractProxyModel* rows = dialog.proxyModel();
+    auto* files = rows ? qobject_cast<QFileSystemModel*>(rows->sourceModel()) : nullptr;
+    if (!files) return {};
+    const QModelIndex parent = rows->mapFromSource(files->index(folder));
+    QStringList names;
+    for (int i = 0; i < rows->rowCount(parent); ++i) names << rows->index(i, 0, parent).data().toString();
+    names.sort();
+    return names;
+}
+
+// The editor browse: its program filter lists the folders and the files
+// with the executable bit, whatever their names; the other filter every
+// file, one key away; a typed name is taken.
+TEST(QtPlatform, TheProgramFilterListsExecutableFiles)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString folder = QDir(temp.path()).canonicalPath();
+    for (const auto& [name, executable] : {std::pair{"editor", true}, std::pair{"notes.txt", false},
+                                           std::pair{"SETUP.EXE", false}, std::pair{"run.sh", true}}) {
+        QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+        if (executable) permissions |= QFile::ExeOwner;
+        ASSERT_TRUE(file.setPermissions(permissions));
+    }
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("tools")));
+
+    ui::FileDialogOptions options;
+    options.title = "ｴﾃﾞｨﾀｰの設定";
+    options.filter = "ﾌﾟﾛｸﾞﾗﾑﾌｧｲﾙ(*.EXE;*.COM)|*.EXE;*.COM|すべてのﾌｧｲﾙ(*.*)|*.*|";
+    options.filterIndex = 1;
+    options.programFilter = 1;
+    options.flags = ui::kOfnFileMustExist | ui::kOfnHideReadOnly;
+    options.initDir = qtui::FromQString(folder);
+    QFileDialog dialog;
+    qtui::PrepareFileDialog(dialog, options, false);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("ｴﾃﾞｨﾀｰの設定"));
+
+    const QStringList programs{QStringLiteral("editor"), QStringLiteral("run.sh"), QStringLiteral("tools")};
+    const QStringList all{QStringLiteral("SETUP.EXE"), QStringLiteral("editor"), QStringLiteral("notes.txt"),
+                          QStringLiteral("run.sh"), QStringLiteral("tools")};
+    EXPECT_TRUE(WaitUntil([&] { return ListedNames(dialog, folder) == programs; }))
+        << ListedNames(dialog, folder).join(QLatin1Char(' ')).toStdString();
+
+    // The filter box shows the descriptions; Down picks every file, Up the
+    // programs again, as a user's pick does.
+    QComboBox* filters = nullptr;
+    for (QComboBox* box : dialog.findChildren<QComboBox*>())
+        if (box->count() == 2 && box->itemText(1) == QStringLiteral("すべてのﾌｧｲﾙ(*.*)")) filters = box;
+    ASSERT_NE(filters, nullptr);
+    EXPECT_EQ(filters->itemText(0), QStringLiteral("ﾌﾟﾛｸﾞﾗﾑﾌｧｲﾙ(*.EXE;*.COM)"));
+    QTest::keyClick(filters, Qt::Key_Down);
+    EXPECT_TRUE(WaitUntil([&] { return ListedNames(dialog, folder) == all; }))
+        << ListedNames(dialog, folder).join(QLatin1Char(' ')).toStdString();
+    QTest::keyClick(filters, Qt::Key_Up);
+    EXPECT_TRUE(WaitUntil([&] { return ListedNames(dialog, folder) == programs; }))
+        << ListedNames(dialog, folder).join(QLatin1Char(' ')).toStdString();
+
+    // A name typed into the name field is the choice.
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QStringLiteral("editor"));
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.selectedFiles(), QStringList{folder + QStringLiteral("/editor")});
 }
 
 TEST(QtPlatform, SaysInJapaneseWhyAProgramOrATrashMoveFailed)

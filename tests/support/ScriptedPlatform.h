@@ -66,6 +66,8 @@ public:
     std::vector<std::string> clipboardHistory;
     double screenWidth = 800 * 15;
     double screenHeight = 600 * 15;
+    // The part of the screen a panel or task bar leaves; none: all of it.
+    std::optional<ui::ScreenArea> workArea;
     std::tm now{};
     // The steady clock: each reading gives clockMs, then moves it on by
     // clockStepMs (0: the clock stands still).
@@ -90,6 +92,10 @@ public:
     void SetClipboardText(const std::string& text) override;
     double ScreenWidthTwips() override { return screenWidth; }
     double ScreenHeightTwips() override { return screenHeight; }
+    ui::ScreenArea WorkArea(double left, double top, double width, double height) override
+    {
+        return workArea ? *workArea : ui::Platform::WorkArea(left, top, width, height);
+    }
     void DoEvents() override { ++doEvents; }
     std::tm Now() override { return now; }
     std::int64_t MonotonicMs() override

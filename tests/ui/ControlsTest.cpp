@@ -566,6 +566,44 @@ TEST_F(ControlsTest, DocumentWindowShowsWhenLoadedAndIsActivatedAfterAModalClose
     EXPECT_EQ(child.events, (std::vector<std::string>{"Activate"}));
 }
 
+// A document window shows whole inside the main window's document area:
+// moved in as far as needed, shrunk when it is larger; its layout follows.
+TEST_F(ControlsTest, DocumentWindowShowsWholeInsideTheMainWindow)
+{
+    Window main(desktop, ui::FormKind::Main);
+    main.Move(0, 0, 9120, 6465); // a document area of 9000 x 6000
+    main.Load();
+    struct Case {
+        double left, top, width, height;
+        double wantLeft, wantTop, wantWidth, wantHeight;
+    } cases[] = {
+        {1000, 500, 6000, 4500, 1000, 500, 6000, 4500},   // inside: as it is
+        {5000, 3000, 6000, 4500, 3000, 1500, 6000, 4500}, // past the right and the bottom
+        {-400, -30, 6000, 4500, 0, 0, 6000, 4500},        // past the left and the top
+        {300, 200, 12000, 8000, 0, 0, 9000, 6000},        // larger than the area
+        {8000, 100, 12000, 3000, 0, 100, 9000, 3000},
+    };
+    for (const Case& c : cases) {
+        Window child(desktop, ui::FormKind::Child);
+        child.Move(c.left, c.top, c.width, c.height);
+        child.Load();
+        EXPECT_EQ(std::vector<double>({child.Left(), child.Top(), child.Width(), child.Height()}),
+                  std::vector<double>({c.wantLeft, c.wantTop, c.wantWidth, c.wantHeight}))
+            << c.left << " " << c.top << " " << c.width << " " << c.height;
+        EXPECT_EQ(std::count(child.events.begin(), child.events.end(), "Resize"), 1);
+        child.Unload();
+    }
+
+    // Shown again after it was hidden, it is fitted again.
+    Window child(desktop, ui::FormKind::Child);
+    child.Load();
+    child.Hide();
+    main.userResize(4120, 3465);
+    child.Show();
+    EXPECT_EQ(child.Width(), 4000);
+    EXPECT_EQ(child.Height(), 3000);
+}
+
 TEST_F(ControlsTest, AModalWindowIsActivatedAgainWhenAModalWindowItOpenedCloses)
 {
     Window outer(desktop);

@@ -1,5 +1,7 @@
 // The main window's commands around an open viewer: close, exit, the close
 // request, clipboard copy, quoting style, first/last and maintenance.
+#include <filesystem>
+
 #include "app/MDIForm1.h"
 #include "logread/File_IO.h"
 #include "support/LogFixture.h"
@@ -170,6 +172,29 @@ TEST_F(MainCommandsTest, ExitOffersToClearTheMarkFile)
     app->main().Exit.click();
     EXPECT_EQ(platform.messages.size(), 3u);
     EXPECT_EQ(platform.helpCalls.back().command, ui::kHelpQuit);
+}
+
+// A network whose log folder setting holds no folder (a bare pattern): the
+// marks go to the program folder, and that is the file exit offers to clear.
+TEST_F(MainCommandsTest, ExitOffersTheMarkFileWhereTheMarksWent)
+{
+    Form1& viewer = Open();
+    app->g.gNet.logDir.clear();
+    viewer.Combo1.select(1);
+    platform.Answer(ui::kAnswerOk);
+    viewer.Command6.click();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt, "【マーク】しました。");
+    const std::string mark = app->g.gAppPath + "TOMAL97.MRK";
+    ASSERT_TRUE(std::filesystem::exists(mark));
+    WriteBytes(LogDir() + "TOMAL97.MRK", "x"); // another network's marks stay out of it
+
+    platform.Answer(ui::kAnswerYes);
+    app->main().Toolbar1.clickButton(3);
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[1].prompt, "マークファイルが存在します。\nクリアしますか？");
+    EXPECT_EQ(platform.trashed, std::vector<std::string>{mark});
+    EXPECT_TRUE(platform.ended);
 }
 
 TEST_F(MainCommandsTest, ClosingTheMainWindowUnloadsTheViewer)

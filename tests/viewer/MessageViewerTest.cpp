@@ -237,6 +237,37 @@ TEST_F(MessageViewerTest, AFrameOfAnotherSizeLaysTheControlsOutAgain)
     EXPECT_NEAR(viewer.Text1.Top() + viewer.Text1.Height(), viewer.ScaleHeight(), 1e-9);
 }
 
+// Each viewer opens filling the main window's document area as it is then,
+// its controls laid out for that size; a viewer made smaller is opened full
+// again the next time.
+TEST_F(MessageViewerTest, AViewerOpensFillingTheMainWindowsDocumentArea)
+{
+    MDIForm1& mdi = app->main();
+    auto fills = [&mdi](MessageViewer& viewer) {
+        EXPECT_EQ(viewer.Left(), 0);
+        EXPECT_EQ(viewer.Top(), 0);
+        EXPECT_DOUBLE_EQ(viewer.Width(), mdi.InnerWidthTwips());
+        EXPECT_DOUBLE_EQ(viewer.Height(), mdi.InnerHeightTwips());
+        EXPECT_NEAR(viewer.Text1.Width(), viewer.ScaleWidth(), 1e-9);
+        EXPECT_NEAR(viewer.Text1.Top() + viewer.Text1.Height(), viewer.ScaleHeight(), 1e-9);
+        EXPECT_NEAR(viewer.Command4.Left(), viewer.ScaleWidth() * 0.8, 1e-9);
+    };
+    mdi.userResize(15000, 11000); // 1000 x 733 pixels
+    Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, ""});
+    fills(viewer);
+    EXPECT_GT(viewer.Width(), 9360); // more than its design size
+
+    viewer.userResize(6000, 4000);
+    mdi.File_Close.click();
+    mdi.userChromeChanged(mdi.ChromeWidth(), mdi.ChromeHeight() + 300); // a taller toolbar
+    fills(ReadLines({BigModelHeader(0), kInfo1, ""}));
+    mdi.File_Close.click();
+
+    K_FORM& search = app->form<K_FORM>();
+    fills(search);
+    search.Unload();
+}
+
 TEST_F(MessageViewerTest, TheSearchViewerReadsEachHitFromItsOwnLog)
 {
     WriteLog("x.LOG", {BigModelHeader(0), kInfo1, "", "エックス"});

@@ -123,8 +123,8 @@ TEST_F(CheckerTest, WindowStepsAndRecipients)
     EXPECT_EQ(checker->Label7.Caption(), "【書式エラー】[W]がありません。");
     EXPECT_TRUE(checker->Label13.Visible());
     checker->Command4.click();
-    // Form4 keeps the IDs of every mail shown while it stays open.
-    EXPECT_EQ(RecipientIds(), (Lines{"AAA00001", "BBB00002", "CCC00003"}));
+    // Form4 shows the IDs of the mail shown now.
+    EXPECT_EQ(RecipientIds(), (Lines{"CCC00003"}));
     platform.Answer(ui::kAnswerOk);
     checker->Command4.click();
     EXPECT_EQ(platform.Prompts().back(), "【最後】の書き込みです。\nこれ以上、【後】にすることはできません。");
@@ -136,6 +136,45 @@ TEST_F(CheckerTest, WindowStepsAndRecipients)
     checker->Command3.click();
     EXPECT_NE(platform.Prompts().back().find("読み込めませんでした"), std::string::npos);
     EXPECT_EQ(checker->Text1.Text(), "");
+}
+
+// Stepping through many mails to one ID (and a broadcast that names an ID
+// twice), back and forth: the recipient viewer lists the shown mail's IDs,
+// each once; a board entry leaves the last mail's IDs there. It floats above
+// the main window and the checker in it, not modal.
+TEST_F(CheckerTest, TheRecipientViewerListsEachIdOnce)
+{
+    app->g.gNet.groupMail = 1;
+    Lines upload;
+    for (int i = 0; i < 60; ++i) {
+        if (i == 30) {
+            for (const char* line : {";B", "W", "題", "本文", "^", "Y", ";"}) upload.emplace_back(line);
+            continue;
+        }
+        Lines mail = i == 40 ? Lines{"M", "W", "SYSOP001", "Y", "Y", "GUEST002", "Y", "Y", "SYSOP001", "Y", "N"}
+                             : Lines{"M", "W", "SYSOP001", "Y", "N"};
+        for (const char* line : {"件名", "本文", "^", "Y"}) mail.emplace_back(line);
+        upload.insert(upload.end(), mail.begin(), mail.end());
+    }
+    WriteUpload(upload);
+    app->main().CHK.click();
+    Form3* checker = Checker();
+    ASSERT_NE(checker, nullptr);
+    ASSERT_EQ(checker->Label3.Caption(), "60");
+    for (int step = 1; step < 60; ++step) {
+        checker->Command4.click();
+        EXPECT_EQ(RecipientIds(), step == 40 ? (Lines{"GUEST002", "SYSOP001"}) : (Lines{"SYSOP001"})) << step;
+    }
+    for (int step = 0; step < 25; ++step) checker->Command3.click();
+    EXPECT_EQ(checker->Label4.Caption(), "35");
+    EXPECT_EQ(RecipientIds(), (Lines{"SYSOP001"}));
+
+    addressing::Form4* recipients = Recipients();
+    ASSERT_NE(recipients, nullptr);
+    EXPECT_TRUE(recipients->Visible());
+    EXPECT_FALSE(recipients->IsModal());
+    EXPECT_TRUE(recipients->Owned());
+    EXPECT_TRUE(recipients->ToolWindow());
 }
 
 TEST_F(CheckerTest, OpeningAndClosingSwitchTheMainWindow)

@@ -1,10 +1,12 @@
 // A new article from the main window: board, title, markers, signature and
 // end lines, handed over to the upload file.
+#include <algorithm>
 #include <filesystem>
 
 #include "WriterFixture.h"
 #include "app/MDIForm1.h"
 #include "app/Sjis.h"
+#include "network/Bord_Sel.h"
 #include "writer/NewArticle.h"
 #include "writer/TitleDialogs.h"
 
@@ -115,22 +117,64 @@ TEST_F(NewArticleTest, EmptyOrMissingBoardListIsToldAndNothingIsWritten)
     EXPECT_FALSE(std::filesystem::exists(ComposePath()));
 }
 
-// ｷｬﾝｾﾙ in either dialog, or a board without a symbol: nothing is written
-// and the hand-over asks nothing.
+// ｷｬﾝｾﾙ in either dialog: nothing is written and the hand-over asks
+// nothing.
 TEST_F(NewArticleTest, CancelsWriteNothing)
 {
-    WriteBoardList({";", "記号のないボード", ";TEST", "テストボード"});
+    WriteBoardList({";TEST", "テストボード"});
     CancelBoard();
     app->main().Board_Sel.click();
-    ChooseBoardRow(1);
-    CancelTitle();
-    app->main().Board_Sel.click();
     ChooseBoardRow(0);
+    CancelTitle();
     app->main().Board_Sel.click();
     SetHost(HostType::Nifty);
     CancelTitle();
     app->main().Board_Sel.click();
     EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(platform.launches.empty());
+    EXPECT_FALSE(std::filesystem::exists(ComposePath()));
+}
+
+// A chosen board whose symbol line holds no symbol (";" alone, blanks, an
+// empty line; for KTBBS the bare symbol line) is refused by name after OK
+// and after a double-click; no title is asked, nothing written.
+TEST_F(NewArticleTest, ABoardWithoutASymbolIsRefusedByName)
+{
+    struct Case {
+        HostType host;
+        Lines boardList;
+    } cases[] = {
+        {HostType::BigModel, {";", "記号のないボード", ";   ", "空白のボード", "", "空行のボード", ";TEST", "テスト"}},
+        {HostType::Ktbbs, {"  ", "空白のボード", "", "空行のボード", "CHAT", "雑談"}},
+    };
+    for (const Case& c : cases) {
+        SetHost(c.host);
+        WriteBoardList(c.boardList);
+        const int rows = static_cast<int>(c.boardList.size()) / 2 - 1;
+        for (int row = 0; row < rows; ++row) {
+            for (bool doubleClick : {false, true}) {
+                SCOPED_TRACE("host " + std::to_string(app::HostNumber(c.host)) + " row " + std::to_string(row));
+                platform.OnModal("Bord_Sel", [row, doubleClick](ui::Form& f) {
+                    auto& dialog = static_cast<network::Bord_Sel&>(f);
+                    if (doubleClick) {
+                        dialog.List1.dblClick(row);
+                        return;
+                    }
+                    dialog.List1.select(row);
+                    dialog.Command1.click();
+                });
+                platform.Answer(ui::kAnswerOk);
+                app->main().Board_Sel.click();
+                ASSERT_FALSE(platform.messages.empty());
+                EXPECT_EQ(platform.messages.back().prompt,
+                          "選択されたボードは、【ボードリスト】にシンボルがありませんので、中止しました。");
+                EXPECT_EQ(platform.messages.back().style, ui::kMbInformation);
+                EXPECT_EQ(platform.messages.back().title, "ｵﾍﾟﾚｰﾀｰ･ｶﾞｲﾀﾞﾝｽ");
+            }
+        }
+    }
+    EXPECT_EQ(platform.messages.size(), 10u);
+    EXPECT_EQ(std::count(platform.modalsRun.begin(), platform.modalsRun.end(), "Form9"), 0);
     EXPECT_TRUE(platform.launches.empty());
     EXPECT_FALSE(std::filesystem::exists(ComposePath()));
 }

@@ -98,11 +98,12 @@ TEST_F(OtherBoardTest, NiftyServeIsRefusedWithoutHandOver)
     EXPECT_TRUE(platform.modalsRun.empty());
 }
 
-// A mail is refused before the board dialog; ｷｬﾝｾﾙ, the close box or a
-// board without a symbol stop with the cancel message; nothing is written.
+// A mail is refused before the board dialog; ｷｬﾝｾﾙ and the close box stop
+// with the cancel message, a board without a symbol (";" alone, blanks, an
+// empty line) with the message that names it; nothing is written.
 TEST_F(OtherBoardTest, RefusalAndCancels)
 {
-    WriteBoardList({";", "記号のないボード", ";TEST", "テストボード"});
+    WriteBoardList({";", "記号のないボード", ";   ", "空白のボード", "", "空行のボード", ";TEST", "テストボード"});
     viewer::Form1& viewer = Read(
         HostType::BigModel, Join({{BigModelHeader(2), InfoLine("00001", "TARO0001", "私信"), "宛先: XXX", "", "本文"},
                                   {"\";TEST\""},
@@ -118,12 +119,20 @@ TEST_F(OtherBoardTest, RefusalAndCancels)
     viewer.Combo1.select(1);
     CancelBoard();
     platform.OnModal("Bord_Sel", [](ui::Form& f) { f.userClose(); });
-    ChooseBoardRow(0);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         platform.Answer(ui::kAnswerOk);
         viewer.Command2.click();
         EXPECT_EQ(platform.Prompts().back(), kCancelled);
     }
+    for (int row = 0; row < 3; ++row) {
+        ChooseBoardRow(row);
+        platform.Answer(ui::kAnswerOk);
+        viewer.Command2.click();
+        EXPECT_EQ(platform.Prompts().back(),
+                  "選択されたボードは、【ボードリスト】にシンボルがありませんので、中止しました。")
+            << row;
+    }
+    EXPECT_EQ(platform.messages.size(), 6u); // the title question was never asked
     EXPECT_FALSE(std::filesystem::exists(ComposePath()));
     EXPECT_TRUE(platform.launches.empty());
 }
