@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Kills (kill -9) a program that makes one operation after another at
+# random moments, starts it again and checks every file, ROUNDS times
+# (default 300). MODE is the operation (bench/crash/CrashDriver.cpp):
+#
+#   handover  compositions handed over to the upload file: the upload file
+#             holds each composition at most once and whole, the composition
+#             file is whole or retired, nothing written is lost;
+#   cut       generated logs of 80 boards and about 5 MB cut one after
+#             another into the network's cut folder: each cut file holds
+#             whole cuts only, each once, every cut done, a cut the kill
+#             interrupted in every file or in none.
+#
+# Every other round the next run is started straight over what the kill
+# left, so that the settling at start is killed too.
+#
+#   scripts/crash.sh MODE [ROUNDS]     (BUILD_DIR: the build, default build)
+#
+# Prints the kills per step passed last, what the starts found, and the
+# faults (there must be none); exits 1 when there are any.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mode=${1:?usage: scripts/crash.sh handover|cut [ROUNDS]}
+rounds=${2:-300}
+case $mode in
+  handover) window=150 items=compositions what=hand-over ;;
+  # A cut of the generated log takes some 300 ms: a kill lands in any of
+  # the first few cuts of a run, or in the start before them.
+  cut) window=1000 items=cuts what=cut ;;
+  *) echo "unknown mode: $mode" >&2; exit 2 ;;
+esac
+build=${BUILD_DIR:-build}
+driver=$build/bench/tomal97_crash_driver
+cmake --build "$build" --target tomal97_crash_driver >/dev/null
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tomal97-crash.XXXXXX")
+trap '((faults == 0)) && rm -rf "$work" || echo "kept: $work"' EXIT
+log=$work/checks.log
+declare -A kills
+checks=0
+faults=0
+
+check() {
+  checks=$((checks + 1))
+  if ! "$driver" "$1" "$mode" "$work" >>"$log"; then faults=$((faults + 1)); fi
+}
+
+for ((round = 1; round <= rounds; round++)); do
+  "$driver" run "$mode" "$work" &
+  pid=$!
+  delay=$((RANDOM % window))
+  sleep "$(printf '%d.%03d' $((delay / 1000)) $((delay % 1000)))"
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  phase=$("$driver" phase "$work")
+  kills[$phase]=$((${kills[$phase]:-0} + 1))
+  if ((round % 2 == 0 || round == rounds)); then check check; fi
+done
+check finish
+
+echo "rounds: $rounds (kill -9 after 0-$((window - 1)) ms of each run), checks after a start: $checks"
+echo "kills by the step passed last:"
+for phase in "${!kills[@]}"; do printf '%6d  %s\n' "${kills[$phase]}" "$phase"; done | sort -k2
+grep -o 'begun [0-9]* written [0-9]*' "$log" | tail -n 1 | sed "s/^/$items at the end: /"
+told=$work/told.log
+[[ -f $told ]] || : >"$told"
+echo "starts that found the last $what interrupted and undid it: $(grep -c '途中で終わっていました' "$told" || true)"
+echo "  of them with a file cut back: $(grep -c 'を追加前の状態に戻しました' "$told" || true)," \
+  "with a file not appended to yet: $(grep -c 'は、追加前のままです' "$told" || true)," \
+  "with a file the $what made removed: $(grep -c 'は追加前にはなかったため、削除しました' "$told" || true)"
+# Whatever the program told of a failure, in any run, is a fault too.
+failures=$(grep -cE '片付けられません|その後に変更|読み取れない|中断しました|できません' "$told" || true)
+if ((failures > 0)); then
+  echo "failures told (in $told):"
+  grep -E '片付けられません|その後に変更|読み取れない|中断しました|できません' "$told" | sort | uniq -c
+  faults=$((faults + failures))
+fi
+grep 'FAULT' "$log" | sort | uniq -c || true
+echo "faults: $faults"
+((faults == 0))
