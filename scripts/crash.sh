@@ -22,11 +22,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:?usage: scripts/crash.sh handover|cut [ROUNDS]}
 rounds=${2:-300}
+# window: a kill comes 0 to window-1 ms after the run starts. aim: every
+# other round the kill comes instead 0 to aimed-1 ms after the run's phase
+# first begins with aim.
+aim=
 case $mode in
   handover) window=150 items=compositions what=hand-over ;;
-  # A cut of the generated log takes some 300 ms: a kill lands in any of
-  # the first few cuts of a run, or in the start before them.
-  cut) window=1000 items=cuts what=cut ;;
+  # A cut of the generated log takes some 300 ms, most of it syncing the 80
+  # files: a kill lands in any of the first few cuts of a run, or in the
+  # start before them; or, every other round, within the writes of a cut.
+  cut) window=1000 aim="cut: " aimed=60 items=cuts what=cut ;;
   *) echo "unknown mode: $mode" >&2; exit 2 ;;
 esac
 build=${BUILD_DIR:-build}
@@ -45,10 +50,26 @@ check() {
   if ! "$driver" "$1" "$mode" "$work" >>"$log"; then faults=$((faults + 1)); fi
 }
 
+# Waits (5 s at most) until the phase of the run begins with $aim.
+await_aim() {
+  local now
+  for ((i = 0; i < 5000; i++)); do
+    IFS= read -r -d '' now <"$work/phase" || true
+    [[ $now == "$aim"* ]] && return
+    sleep 0.001
+  done
+}
+
 for ((round = 1; round <= rounds; round++)); do
+  printf 'launched\0' >"$work/phase"
   "$driver" run "$mode" "$work" &
   pid=$!
-  delay=$((RANDOM % window))
+  if [[ -n $aim ]] && ((round % 2 == 1)); then
+    await_aim
+    delay=$((RANDOM % aimed))
+  else
+    delay=$((RANDOM % window))
+  fi
   sleep "$(printf '%d.%03d' $((delay / 1000)) $((delay % 1000)))"
   kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
@@ -58,7 +79,7 @@ for ((round = 1; round <= rounds; round++)); do
 done
 check finish
 
-echo "rounds: $rounds (kill -9 after 0-$((window - 1)) ms of each run), checks after a start: $checks"
+echo "rounds: $rounds (kill -9 after 0-$((window - 1)) ms of each run${aim:+, or every other round 0-$((aimed - 1)) ms after \"$aim\" began}), checks after a start: $checks"
 echo "kills by the step passed last:"
 for phase in "${!kills[@]}"; do printf '%6d  %s\n' "${kills[$phase]}" "$phase"; done | sort -k2
 grep -o 'begun [0-9]* written [0-9]*' "$log" | tail -n 1 | sed "s/^/$items at the end: /"
