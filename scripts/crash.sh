@@ -28,10 +28,11 @@ rounds=${2:-300}
 aim=
 case $mode in
   handover) window=150 items=compositions what=hand-over ;;
-  # A cut of the generated log takes some 300 ms, most of it syncing the 80
-  # files: a kill lands in any of the first few cuts of a run, or in the
-  # start before them; or, every other round, within the writes of a cut.
-  cut) window=1000 aim="cut: " aimed=60 items=cuts what=cut ;;
+  # Writing, reading and cutting a generated log takes 80 to 400 ms, the
+  # cut's syncs of the 80 files most of it on a slow disk: a kill lands in
+  # any of the first cuts of a run or in the start before them; or, every
+  # other round, within the first 40 ms of a cut, where it writes.
+  cut) window=1000 aim="cut: " aimed=40 items=cuts what=cut ;;
   *) echo "unknown mode: $mode" >&2; exit 2 ;;
 esac
 build=${BUILD_DIR:-build}

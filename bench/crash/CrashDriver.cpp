@@ -337,17 +337,25 @@ std::string BoardCode(int board)
 }
 
 // A message of log n: its board and kind, and its lines from the info line
-// on, as the log holds them (the list header of its kind before them).
+// on as the log holds them (the list header of its kind before them): CP932
+// bytes, each line ended CR LF.
 struct LogMessage {
     int board = 0;
     int kind = 0;
-    std::vector<std::string> lines;
+    std::string lines;
 };
 
+// A text as a line of CP932 bytes.
+std::string Line(const std::string& text) { return ui::cp932::Encode(text) + "\r\n"; }
+
 // The messages of log n: on every board in turn, of 10 to 60 lines, and in
-// every third log one larger than the cutter's buffers.
+// every third log one larger than the cutter's buffers. Their lines are put
+// together from pieces encoded once.
 std::vector<LogMessage> CutLogMessages(int n)
 {
+    static const std::string title = Line("分割の試験");
+    static const std::string body = ui::cp932::Encode("本文 ");
+    static const std::string text = Line(" 分割される通信ログの本文の一行です。ＡＢＣ");
     std::vector<LogMessage> messages(kLogMessages);
     char info[96];
     for (int i = 0; i < kLogMessages; ++i) {
@@ -355,34 +363,35 @@ std::vector<LogMessage> CutLogMessages(int n)
         m.board = (i * 7 + n) % kBoards;
         m.kind = i % 10 == 0 ? 1 : 0;
         std::snprintf(info, sizeof info, "%05d  97/05/18 21:30:00 ID%06d  CUT%d MSG%d ", i + 1, i % 977, n, i);
-        m.lines.push_back(info + std::string("分割の試験"));
-        m.lines.emplace_back();
+        m.lines = info + title + "\r\n";
         const int textLines = n % 3 == 0 && i == 500 ? 24000 : 10 + (i * 13 + n) % 51;
-        const std::string head = "本文 " + std::to_string(n) + "-" + std::to_string(i) + "-";
-        for (int t = 0; t < textLines; ++t)
-            m.lines.push_back(head + std::to_string(t) + " 分割される通信ログの本文の一行です。ＡＢＣ");
+        const std::string head = body + std::to_string(n) + "-" + std::to_string(i) + "-";
+        for (int t = 0; t < textLines; ++t) m.lines += head + std::to_string(t) + text;
     }
     return messages;
 }
 
-void AddLine(std::string& bytes, const std::string& line)
+// The list headers of BIG-Model, as lines.
+const std::vector<std::string>& HeaderLines()
 {
-    bytes += ui::cp932::Encode(line);
-    bytes += "\r\n";
+    static const std::vector<std::string> lines = [] {
+        std::vector<std::string> out;
+        for (const std::string& header : network::hosts::BigModelDefaultHeaders()) out.push_back(Line(header));
+        return out;
+    }();
+    return lines;
 }
 
 // Log n as BIG-Model writes it: a board line before each message of
 // another board, the list header of its kind, its lines.
 std::string CutLogBytes(const std::vector<LogMessage>& messages)
 {
-    const network::hosts::ListHeaders& headers = network::hosts::BigModelDefaultHeaders();
     std::string bytes;
     int board = -1;
     for (const LogMessage& m : messages) {
-        if (m.board != board) AddLine(bytes, "\";" + BoardCode(m.board) + "\"");
+        if (m.board != board) bytes += "\";" + BoardCode(m.board) + "\"\r\n";
         board = m.board;
-        AddLine(bytes, headers[static_cast<std::size_t>(m.kind)]);
-        for (const std::string& line : m.lines) AddLine(bytes, line);
+        bytes += HeaderLines()[static_cast<std::size_t>(m.kind)] + m.lines;
     }
     return bytes;
 }
@@ -392,14 +401,9 @@ std::string CutLogBytes(const std::vector<LogMessage>& messages)
 // and an empty line.
 std::vector<std::string> CutBytesByBoard(int n)
 {
-    const network::hosts::ListHeaders& headers = network::hosts::BigModelDefaultHeaders();
     std::vector<std::string> boards(kBoards);
-    for (const LogMessage& m : CutLogMessages(n)) {
-        std::string& bytes = boards[static_cast<std::size_t>(m.board)];
-        AddLine(bytes, headers[static_cast<std::size_t>(m.kind)]);
-        for (const std::string& line : m.lines) AddLine(bytes, line);
-        bytes += "\r\n";
-    }
+    for (const LogMessage& m : CutLogMessages(n))
+        boards[static_cast<std::size_t>(m.board)] += HeaderLines()[static_cast<std::size_t>(m.kind)] + m.lines + "\r\n";
     return boards;
 }
 
