@@ -29,10 +29,10 @@ aim=
 case $mode in
   handover) window=150 items=compositions what=hand-over ;;
   # Writing, reading and cutting a generated log takes 80 to 400 ms, the
-  # cut's syncs of the 80 files most of it on a slow disk: a kill lands in
-  # any of the first cuts of a run or in the start before them; or, every
-  # other round, within the first 40 ms of a cut, where it writes.
-  cut) window=1000 aim="cut: " aimed=40 items=cuts what=cut ;;
+  # cut's syncs of the 80 files most of it: a kill lands in any of the first
+  # cuts of a run or in the start before them; or, every other round, within
+  # 15 ms of the cut's first write, while it writes.
+  cut) window=1000 aim="cut: append" aimed=15 items=cuts what=cut ;;
   *) echo "unknown mode: $mode" >&2; exit 2 ;;
 esac
 build=${BUILD_DIR:-build}
