@@ -1,31 +1,47 @@
-// A program that hands compositions over one after another, for
-// scripts/crash-handover.sh to kill (kill -9) at random moments; and the
-// check of what such a kill left, after the program is started again.
+// Programs that append to files one operation after another, for
+// scripts/crash-handover.sh and scripts/crash-cut.sh to kill (kill -9) at
+// random moments; and the check of what such a kill left, after the program
+// is started again. MODE is the operation:
 //
-// tomal97_crash_driver run FOLDER     start the program over FOLDER/prog
-//                                     (which settles what the last kill
-//                                     left), then write composition after
-//                                     composition and hand each over, until
-//                                     killed
-// tomal97_crash_driver check FOLDER   start the program again and check the
-//                                     files: exit 1 with the faults found
-// tomal97_crash_driver phase FOLDER   the step the last run had passed when
-//                                     it was killed
-// tomal97_crash_driver finish FOLDER  check, hand over what is left, and
-//                                     check that every composition written
-//                                     is in the upload file exactly once
+//   handover  a composition is written and handed over to the upload file
+//   cut       a generated log of many boards and some MB is read and cut
+//             into the network's cut folder
 //
-// Composition n is the lines "#BEGIN n", a number of text lines that n
-// decides (some compositions are large, so that a kill often lands inside
-// the append), and "#END n". FOLDER/ledger records "B n" before
-// composition n is written and "W n" once it is; FOLDER/phase holds the
-// step passed last, written into shared memory (it survives the kill
-// without a system call per step).
+// tomal97_crash_driver run MODE FOLDER     start the program over FOLDER/prog
+//                                          (which settles what the last kill
+//                                          left), then make operation after
+//                                          operation, until killed
+// tomal97_crash_driver check MODE FOLDER   start the program again and check
+//                                          the files: exit 1 with the faults
+//                                          found
+// tomal97_crash_driver finish MODE FOLDER  check, make one operation more (or
+//                                          finish what is left), check again
+// tomal97_crash_driver phase FOLDER        the step the last run had passed
+//                                          when it was killed
 //
-// The checks: the upload file and the composition file hold whole
-// compositions only, nothing else; no composition is in the upload file
-// twice, nor in both files; every composition written is in one of them;
-// no journal and no temporary file is left after the start.
+// FOLDER/ledger records "B n" before operation n begins and "W n" once it
+// is done; FOLDER/phase holds the step passed last, written into shared
+// memory (it survives the kill without a system call per step); FOLDER/
+// told.log what the program told.
+//
+// Hand-over: composition n is the lines "#BEGIN n", a number of text lines
+// that n decides (some compositions are large, so that a kill often lands
+// inside the append), and "#END n". The checks: the upload file and the
+// composition file hold whole compositions only, nothing else; no
+// composition is in the upload file twice, nor in both files; every
+// composition written is in one of them.
+//
+// Cut: log n holds messages on kBoards boards (every board in every log),
+// each message naming n, one in three logs a message larger than the
+// cutter's buffers. The checks: each cut file is its board entry line and
+// then, cut after cut, exactly what cut n appends to it, whole (never a
+// piece of a message); no cut twice; every cut done in every file; a cut a
+// kill interrupted in every file or in none; when the start undid a cut it
+// says so naming the cut. A check that passes clears the cut files once
+// they grow large ("C n" in the ledger: cuts up to n are gone).
+//
+// Both: no journal and no temporary file is left after the start, and the
+// start told no fault.
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -34,6 +50,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -43,7 +60,12 @@
 #include "Subsystems.h"
 #include "app/AppendJournal.h"
 #include "app/Application.h"
+#include "app/MDIForm1.h"
 #include "app/TextFile.h"
+#include "logread/File_IO.h"
+#include "logread/LogCutter.h"
+#include "network/HostTable.h"
+#include "network/NetActivate.h"
 #include "support/QuietPlatform.h"
 #include "ui/Cp932.h"
 #include "writer/EditorHandOver.h"
@@ -54,9 +76,9 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kPhaseBytes = 256;
 
-// A user who answers Yes to the hand-over and OK to everything else, keeps
-// what the program told in FOLDER/told.log, has a trash (a folder) and an editor that
-// always starts.
+// A user who answers Yes to every question (the hand-over, the cutter) and
+// OK to everything else, keeps what the program told in FOLDER/told.log,
+// has a trash (a folder) and an editor that always starts.
 class DriverPlatform : public QuietPlatform {
 public:
     explicit DriverPlatform(std::string folder) : folder_(std::move(folder)) {}
@@ -129,39 +151,13 @@ std::string ProgramFolder(const std::string& folder) { return folder + "prog/"; 
 std::string UploadPath(const std::string& folder) { return ProgramFolder(folder) + "ROREDUZ.TXT"; }
 std::string ComposePath(const std::string& folder) { return ProgramFolder(folder) + "TOMAL97文章作成中.WRK"; }
 
-// The text lines of composition n.
-std::vector<std::string> Composition(int n)
-{
-    const int lines = n % 25 == 0 ? 30000 : n % 7 == 0 ? 4000 : 1 + (n * 37) % 300;
-    std::vector<std::string> out{"#BEGIN " + std::to_string(n)};
-    for (int i = 0; i < lines; ++i)
-        out.push_back("本文 " + std::to_string(n) + "-" + std::to_string(i) + " ﾃｽﾄ ｱｲｳ テスト文章です。");
-    out.push_back("#END " + std::to_string(n));
-    return out;
-}
-
-// The started program over the folder, with the upload file of a BIG-Model
-// network; its steps go to the phase, named after the operation.
-std::unique_ptr<app::Application> StartProgram(DriverPlatform& platform, const std::string& folder, Phase& phase,
-                                               const std::string* operation)
-{
-    fs::create_directories(ProgramFolder(folder) + "TMNETSET/MAIL");
-    auto program = std::make_unique<app::Application>(platform, ProgramFolder(folder));
-    InstallSubsystems(*program);
-    program->writeStep = [&phase, operation](std::string_view step) {
-        phase.Set(*operation + ": " + std::string(step));
-    };
-    program->Start();
-    app::Shared& g = program->g;
-    g.gNet.hostType = app::HostType::BigModel;
-    g.gNet.uploadFile = UploadPath(folder);
-    g.gNetActive = 1;
-    return program;
-}
+// ---- The ledger: "B n" before operation n begins, "W n" once it is done,
+// "C n" when what operations up to n wrote was cleared away.
 
 struct Ledger {
     int lastBegun = 0;
     std::set<int> written;
+    int cleared = 0;
 };
 
 Ledger ReadLedger(const std::string& folder)
@@ -179,14 +175,68 @@ Ledger ReadLedger(const std::string& folder)
         const int n = std::atoi(line.c_str() + 2);
         if (line[0] == 'B') ledger.lastBegun = std::max(ledger.lastBegun, n);
         if (line[0] == 'W') ledger.written.insert(n);
+        if (line[0] == 'C') ledger.cleared = std::max(ledger.cleared, n);
     }
     return ledger;
+}
+
+int OpenLedger(const std::string& folder)
+{
+    return ::open((folder + "ledger").c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
 }
 
 void AddToLedger(int fd, char what, int n)
 {
     const std::string line = std::string(1, what) + " " + std::to_string(n) + "\n";
     [[maybe_unused]] const ssize_t written = ::write(fd, line.data(), line.size());
+}
+
+// The name of a step as the phase keeps it: the files of the boards of a
+// cut are one "*.LOG", so that the kills per step are counted per step.
+std::string StepName(std::string_view step)
+{
+    const std::size_t colon = step.rfind(": ");
+    if (colon != std::string_view::npos && step.ends_with(".LOG"))
+        return std::string(step.substr(0, colon)) + ": *.LOG";
+    return std::string(step);
+}
+
+// The started program over the folder; its steps go to the phase, named
+// after the operation under way.
+std::unique_ptr<app::Application> StartProgram(DriverPlatform& platform, const std::string& folder, Phase& phase,
+                                               const std::string* operation)
+{
+    fs::create_directories(ProgramFolder(folder) + "TMNETSET/MAIL");
+    // The offers of boards and IDs a read log adds are not asked for.
+    platform.SaveSetting("TOMAL97", "CFG", "Idl", "OFF");
+    platform.SaveSetting("TOMAL97", "CFG", "Bod", "OFF");
+    auto program = std::make_unique<app::Application>(platform, ProgramFolder(folder));
+    InstallSubsystems(*program);
+    program->writeStep = [&phase, operation](std::string_view step) { phase.Set(*operation + ": " + StepName(step)); };
+    program->Start();
+    return program;
+}
+
+// ---- The hand-over
+
+// The upload file of a BIG-Model network.
+void UseUploadFile(app::Application& program, const std::string& folder)
+{
+    app::Shared& g = program.g;
+    g.gNet.hostType = app::HostType::BigModel;
+    g.gNet.uploadFile = UploadPath(folder);
+    g.gNetActive = 1;
+}
+
+// The text lines of composition n.
+std::vector<std::string> Composition(int n)
+{
+    const int lines = n % 25 == 0 ? 30000 : n % 7 == 0 ? 4000 : 1 + (n * 37) % 300;
+    std::vector<std::string> out{"#BEGIN " + std::to_string(n)};
+    for (int i = 0; i < lines; ++i)
+        out.push_back("本文 " + std::to_string(n) + "-" + std::to_string(i) + " ﾃｽﾄ ｱｲｳ テスト文章です。");
+    out.push_back("#END " + std::to_string(n));
+    return out;
 }
 
 // The compositions a file holds, in order; faults go to `faults` (a
@@ -226,11 +276,10 @@ std::vector<int> CompositionsIn(const std::string& path, const char* name, std::
     return found;
 }
 
-// The faults of the files as a started program leaves them; with all,
-// after the last hand-over, nothing may be left in the composition file.
-std::vector<std::string> Check(const std::string& folder, const DriverPlatform& platform, bool all)
+// The faults of the upload file and the composition file; with all, after
+// the last hand-over, nothing may be left in the composition file.
+void CheckHandOver(const std::string& folder, bool all, std::vector<std::string>& faults)
 {
-    std::vector<std::string> faults;
     const Ledger ledger = ReadLedger(folder);
     const std::vector<int> uploaded = CompositionsIn(UploadPath(folder), "upload file", faults);
     const std::vector<int> kept = CompositionsIn(ComposePath(folder), "composition file", faults);
@@ -248,6 +297,276 @@ std::vector<std::string> Check(const std::string& folder, const DriverPlatform& 
     for (const int n : ledger.written)
         if (!times.contains(n)) faults.push_back("composition " + std::to_string(n) + " lost");
     if (all && !kept.empty()) faults.push_back("a composition file left after the last hand-over");
+}
+
+int RunHandOver(app::Application& program, const std::string& folder, Phase& phase, std::string& operation)
+{
+    UseUploadFile(program, folder);
+    const int ledger = OpenLedger(folder);
+    if (ledger < 0) return 2;
+    for (int n = ReadLedger(folder).lastBegun + 1; n < 1000000; ++n) {
+        if (fs::exists(folder + "stop")) break;
+        operation = "write";
+        phase.Set("write: begun");
+        AddToLedger(ledger, 'B', n);
+        if (!writer::HandToEditor(program, Composition(n))) return 3;
+        AddToLedger(ledger, 'W', n);
+        operation = "hand-over";
+        phase.Set("hand-over: begun");
+        writer::EDITOR_END(program);
+        phase.Set("hand-over: done");
+    }
+    ::close(ledger);
+    return 0;
+}
+
+// ---- The log cutter
+
+constexpr int kBoards = 80;
+constexpr int kLogMessages = 2400;
+constexpr const char* kCutNetwork = "CUTNET";
+
+std::string CutLogFolder(const std::string& folder) { return folder + "logs/"; }
+std::string CutFolder(const std::string& folder) { return ProgramFolder(folder) + "LOGCUT/" + kCutNetwork + "/"; }
+
+std::string BoardCode(int board)
+{
+    char code[8];
+    std::snprintf(code, sizeof code, "B%02d", board);
+    return code;
+}
+
+// A message of log n: its board and kind, and its lines from the info line
+// on as the log holds them (the list header of its kind before them): CP932
+// bytes, each line ended CR LF.
+struct LogMessage {
+    int board = 0;
+    int kind = 0;
+    std::string lines;
+};
+
+// A text as a line of CP932 bytes.
+std::string Line(const std::string& text) { return ui::cp932::Encode(text) + "\r\n"; }
+
+// The messages of log n: on every board in turn, of 10 to 60 lines, and in
+// every third log one larger than the cutter's buffers. Their lines are put
+// together from pieces encoded once.
+std::vector<LogMessage> CutLogMessages(int n)
+{
+    static const std::string title = Line("分割の試験");
+    static const std::string body = ui::cp932::Encode("本文 ");
+    static const std::string text = Line(" 分割される通信ログの本文の一行です。ＡＢＣ");
+    std::vector<LogMessage> messages(kLogMessages);
+    char info[96];
+    for (int i = 0; i < kLogMessages; ++i) {
+        LogMessage& m = messages[static_cast<std::size_t>(i)];
+        m.board = (i * 7 + n) % kBoards;
+        m.kind = i % 10 == 0 ? 1 : 0;
+        std::snprintf(info, sizeof info, "%05d  97/05/18 21:30:00 ID%06d  CUT%d MSG%d ", i + 1, i % 977, n, i);
+        m.lines = info + title + "\r\n";
+        const int textLines = n % 3 == 0 && i == 500 ? 24000 : 10 + (i * 13 + n) % 51;
+        const std::string head = body + std::to_string(n) + "-" + std::to_string(i) + "-";
+        for (int t = 0; t < textLines; ++t) m.lines += head + std::to_string(t) + text;
+    }
+    return messages;
+}
+
+// The list headers of BIG-Model, as lines.
+const std::vector<std::string>& HeaderLines()
+{
+    static const std::vector<std::string> lines = [] {
+        std::vector<std::string> out;
+        for (const std::string& header : network::hosts::BigModelDefaultHeaders()) out.push_back(Line(header));
+        return out;
+    }();
+    return lines;
+}
+
+// Log n as BIG-Model writes it: a board line before each message of
+// another board, the list header of its kind, its lines.
+std::string CutLogBytes(const std::vector<LogMessage>& messages)
+{
+    std::string bytes;
+    int board = -1;
+    for (const LogMessage& m : messages) {
+        if (m.board != board) bytes += "\";" + BoardCode(m.board) + "\"\r\n";
+        board = m.board;
+        bytes += HeaderLines()[static_cast<std::size_t>(m.kind)] + m.lines;
+    }
+    return bytes;
+}
+
+// What a whole cut of log n appends to each board's file (after the board
+// entry line of a file it makes): per message, its list header, its lines
+// and an empty line.
+std::vector<std::string> CutBytesByBoard(int n)
+{
+    std::vector<std::string> boards(kBoards);
+    for (const LogMessage& m : CutLogMessages(n))
+        boards[static_cast<std::size_t>(m.board)] += HeaderLines()[static_cast<std::size_t>(m.kind)] + m.lines + "\r\n";
+    return boards;
+}
+
+// The BIG-Model network of the cuts, activated as the network list does.
+bool ActivateCutNetwork(app::Application& program, const std::string& folder)
+{
+    fs::create_directories(CutLogFolder(folder));
+    std::vector<std::string> net{std::string("Net_nm:") + kCutNetwork};
+    const char* keys[] = {"Bd__hd:", "Bdrehd:", "Mailhd:", "Telehd:", "So__hd:", "Sorehd:", "Que_hd:", "Ans_hd:"};
+    const network::hosts::ListHeaders& headers = network::hosts::BigModelDefaultHeaders();
+    for (std::size_t k = 0; k < 8; ++k) net.push_back(keys[k] + headers[k]);
+    net.push_back("HOSTTY:0");
+    net.push_back("TOPMEN:" + network::hosts::DefaultEndOfReadMarker(app::HostType::BigModel));
+    net.push_back("Logfdr:" + CutLogFolder(folder) + "*.LOG");
+    net.push_back("Handle:分割");
+    const std::string path = ProgramFolder(folder) + "TMNETSET/" + kCutNetwork + ".NET";
+    if (!app::textfile::FileExists(path) && !app::textfile::RewriteTextFile(path, net)) return false;
+    return network::NET_ACTIVATE(program, {kCutNetwork, std::string(kCutNetwork) + ".NET"});
+}
+
+// Writes log n, reads it into the viewer and cuts it through the menu.
+bool CutOnce(app::Application& program, DriverPlatform& platform, const std::string& folder, int n, int ledger,
+             Phase& phase, std::string& operation)
+{
+    operation = "log";
+    phase.Set("log: writing");
+    {
+        std::ofstream log(CutLogFolder(folder) + "cut.LOG", std::ios::binary | std::ios::trunc);
+        log << CutLogBytes(CutLogMessages(n));
+        if (!log) return false;
+    }
+    AddToLedger(ledger, 'B', n);
+    operation = "read";
+    phase.Set("read: begun");
+    app::MDIForm1& mdi = program.main();
+    platform.play = [](ui::Form& form) {
+        auto& chooser = static_cast<logread::File_IO&>(form);
+        chooser.File_Name.SetText("cut.LOG");
+        chooser.Command1.click();
+    };
+    mdi.File_Open.click();
+    platform.play = nullptr;
+    if (program.g.MsgCount() != kLogMessages || !mdi.LOG_CUT.Enabled()) return false;
+    operation = "cut";
+    phase.Set("cut: begun");
+    mdi.LOG_CUT.click();
+    phase.Set("cut: done");
+    AddToLedger(ledger, 'W', n);
+    operation = "close";
+    mdi.File_Close.click();
+    return true;
+}
+
+int RunCuts(app::Application& program, DriverPlatform& platform, const std::string& folder, Phase& phase,
+            std::string& operation, int cuts)
+{
+    if (!ActivateCutNetwork(program, folder)) return 3;
+    const int ledger = OpenLedger(folder);
+    if (ledger < 0) return 2;
+    const int first = ReadLedger(folder).lastBegun + 1;
+    for (int n = first; n < first + cuts; ++n) {
+        if (fs::exists(folder + "stop")) break;
+        if (!CutOnce(program, platform, folder, n, ledger, phase, operation)) return 3;
+    }
+    ::close(ledger);
+    return 0;
+}
+
+// The cuts of a board's file: its entry line, then one whole cut after
+// another (what cut n appends, from `appended`), each once; faults go to
+// `faults`.
+std::vector<int> CutsIn(const std::string& path, int board, const Ledger& ledger,
+                        const std::function<const std::string&(int n, int board)>& appended,
+                        std::vector<std::string>& faults)
+{
+    std::vector<int> found;
+    std::string bytes;
+    if (!app::textfile::ReadFileBytes(path, bytes)) return found;
+    const std::string name = fs::path(path).filename().string();
+    const std::string entry = "\";" + BoardCode(board) + "\"\r\n";
+    if (bytes.compare(0, entry.size(), entry) != 0) {
+        faults.push_back(name + ": no board entry line");
+        return found;
+    }
+    for (std::size_t at = entry.size(); at < bytes.size();) {
+        // The cut is named on the info line, the second of its first message.
+        const std::size_t info = bytes.find("\r\n", at);
+        const std::size_t tag = info == std::string::npos ? info : bytes.find(" CUT", info);
+        const int n = tag == std::string::npos ? 0 : std::atoi(bytes.c_str() + tag + 4);
+        if (n <= ledger.cleared || n > ledger.lastBegun) {
+            faults.push_back(name + ": byte " + std::to_string(at) + " begins no cut");
+            return found;
+        }
+        const std::string& cut = appended(n, board);
+        if (bytes.compare(at, cut.size(), cut) != 0) {
+            faults.push_back(name + ": cut " + std::to_string(n) + " cut short or changed at byte " +
+                             std::to_string(at));
+            return found;
+        }
+        if (!found.empty() && n <= found.back())
+            faults.push_back(name + ": cut " + std::to_string(n) + " twice or out of order");
+        found.push_back(n);
+        at += cut.size();
+    }
+    return found;
+}
+
+void CheckCuts(const std::string& folder, const DriverPlatform& platform, std::vector<std::string>& faults)
+{
+    const Ledger ledger = ReadLedger(folder);
+    std::map<int, std::vector<std::string>> byCut;
+    const auto appended = [&](int n, int board) -> const std::string& {
+        std::vector<std::string>& boards = byCut[n];
+        if (boards.empty()) boards = CutBytesByBoard(n);
+        return boards[static_cast<std::size_t>(board)];
+    };
+    std::map<int, int> files; // per cut, the files holding it
+    std::set<std::string> names;
+    for (int board = 0; board < kBoards; ++board) {
+        const std::string name = BoardCode(board) + ".LOG";
+        names.insert(name);
+        for (const int n : CutsIn(CutFolder(folder) + name, board, ledger, appended, faults)) ++files[n];
+    }
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(CutFolder(folder), ec))
+        if (!names.contains(entry.path().filename().string())) faults.push_back("left: " + entry.path().string());
+    for (const int n : ledger.written)
+        if (n > ledger.cleared && files[n] != kBoards)
+            faults.push_back("cut " + std::to_string(n) + " done, but in " + std::to_string(files[n]) + " files of " +
+                             std::to_string(kBoards));
+    // A cut a kill interrupted is undone or done as a whole.
+    for (const auto& [n, count] : files)
+        if (!ledger.written.contains(n) && count != kBoards)
+            faults.push_back("cut " + std::to_string(n) + " interrupted, and in " + std::to_string(count) +
+                             " files of " + std::to_string(kBoards));
+    for (const std::string& told : platform.told)
+        if (told.find("途中で終わっていました") != std::string::npos && !told.starts_with("前回のログの分割は"))
+            faults.push_back("told of another operation: " + told);
+}
+
+// Clears the cut files once they are large; the ledger says up to which cut.
+void ClearLargeCuts(const std::string& folder)
+{
+    std::uintmax_t size = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(CutFolder(folder), ec)) size += entry.file_size(ec);
+    if (size < (std::uintmax_t{64} << 20)) return;
+    for (const auto& entry : fs::directory_iterator(CutFolder(folder), ec)) fs::remove(entry.path(), ec);
+    const int ledger = OpenLedger(folder);
+    AddToLedger(ledger, 'C', ReadLedger(folder).lastBegun);
+    ::close(ledger);
+}
+
+// ---- Both
+
+// The faults every operation's files can show after a start; with all,
+// after the operation was made once more or finished.
+std::vector<std::string> Check(const std::string& mode, const std::string& folder, const DriverPlatform& platform,
+                               bool all)
+{
+    std::vector<std::string> faults;
+    if (mode == "cut") CheckCuts(folder, platform, faults);
+    else CheckHandOver(folder, all, faults);
     if (fs::exists(app::AppendJournal::PathIn(ProgramFolder(folder)))) faults.push_back("a journal left");
     for (const auto& entry : fs::directory_iterator(ProgramFolder(folder)))
         if (entry.path().filename().string().starts_with(".")) faults.push_back("left: " + entry.path().string());
@@ -275,42 +594,34 @@ int Report(const std::string& folder, const std::vector<std::string>& faults, co
     return faults.empty() ? 0 : 1;
 }
 
-int Run(const std::string& folder)
+int Run(const std::string& mode, const std::string& folder)
 {
     DriverPlatform platform(folder);
     Phase phase(folder + "phase");
     std::string operation = "start";
     phase.Set("start: begun");
     std::unique_ptr<app::Application> program = StartProgram(platform, folder, phase, &operation);
-    const int ledger = ::open((folder + "ledger").c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (ledger < 0) return 2;
-    for (int n = ReadLedger(folder).lastBegun + 1; n < 1000000; ++n) {
-        if (fs::exists(folder + "stop")) break;
-        operation = "write";
-        phase.Set("write: begun");
-        AddToLedger(ledger, 'B', n);
-        if (!writer::HandToEditor(*program, Composition(n))) return 3;
-        AddToLedger(ledger, 'W', n);
-        operation = "hand-over";
-        phase.Set("hand-over: begun");
-        writer::EDITOR_END(*program);
-        phase.Set("hand-over: done");
-    }
-    ::close(ledger);
-    return 0;
+    if (mode == "cut") return RunCuts(*program, platform, folder, phase, operation, 1000000);
+    return RunHandOver(*program, folder, phase, operation);
 }
 
-int CheckAfterRestart(const std::string& folder, bool finish)
+int CheckAfterRestart(const std::string& mode, const std::string& folder, bool finish)
 {
     DriverPlatform platform(folder);
     Phase phase(folder + "phase");
-    const std::string operation = "check";
+    std::string operation = "check";
     std::unique_ptr<app::Application> program = StartProgram(platform, folder, phase, &operation);
-    std::vector<std::string> faults = Check(folder, platform, false);
+    std::vector<std::string> faults = Check(mode, folder, platform, false);
     if (finish && faults.empty()) {
-        writer::EDITOR_END(*program);
-        faults = Check(folder, platform, true);
+        if (mode == "cut") {
+            if (RunCuts(*program, platform, folder, phase, operation, 1) != 0) faults.push_back("the last cut failed");
+        } else {
+            UseUploadFile(*program, folder);
+            writer::EDITOR_END(*program);
+        }
+        if (faults.empty()) faults = Check(mode, folder, platform, true);
     }
+    if (mode == "cut" && faults.empty()) ClearLargeCuts(folder);
     // A run killed before it marks its start is told as such.
     phase.Set("not started");
     return Report(folder, faults, platform);
@@ -320,19 +631,21 @@ int CheckAfterRestart(const std::string& folder, bool finish)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s run|check|phase|finish FOLDER\n", argv[0]);
-        return 2;
-    }
-    const std::string command = argv[1];
-    const std::string folder = Folder(argv[2]);
-    if (command == "run") return Run(folder);
-    if (command == "check") return CheckAfterRestart(folder, false);
-    if (command == "finish") return CheckAfterRestart(folder, true);
-    if (command == "phase") {
-        std::printf("%s\n", Phase(folder + "phase").Get().c_str());
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "phase" && argc == 3) {
+        std::printf("%s\n", Phase(Folder(argv[2]) + "phase").Get().c_str());
         return 0;
     }
+    const std::string mode = argc > 2 ? argv[2] : "";
+    if (argc != 4 || (mode != "handover" && mode != "cut")) {
+        std::fprintf(stderr, "usage: %s run|check|finish handover|cut FOLDER\n       %s phase FOLDER\n", argv[0],
+                     argv[0]);
+        return 2;
+    }
+    const std::string folder = Folder(argv[3]);
+    if (command == "run") return Run(mode, folder);
+    if (command == "check") return CheckAfterRestart(mode, folder, false);
+    if (command == "finish") return CheckAfterRestart(mode, folder, true);
     std::fprintf(stderr, "unknown command %s\n", argv[1]);
     return 2;
 }

@@ -64,17 +64,6 @@ bool ReadRange(int fd, std::int64_t from, std::int64_t length, Sink sink)
     return true;
 }
 
-bool WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 // ---- The journal as a file: ASCII lines ended CR LF, paths and texts
 // with every byte outside printable ASCII (and "%") as %XX.
 
@@ -390,17 +379,8 @@ bool AppendJournal::Append(const JournalAppend& plan, std::string* error)
         if (error) *error = "「" + path + "」は、追加の直前に他から変更されました。";
         return false;
     }
-    bool good;
-    if (step_) {
-        // A crash test gets a point where half the bytes are out.
-        const std::size_t half = bytes.size() / 2;
-        good = WriteAll(fd, bytes.substr(0, half));
-        if (good) Passed("append half written", path);
-        good = good && WriteAll(fd, bytes.substr(half));
-    } else {
-        good = WriteAll(fd, bytes);
-    }
-    if (good) Passed("append written", path);
+    // A crash test gets a point where half the bytes are out.
+    bool good = textfile::WriteAllProbed(fd, bytes, step_, FileName(path));
     good = good && ::fsync(fd) == 0;
     int err = good ? 0 : errno;
     if (!good) {

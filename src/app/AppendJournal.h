@@ -125,6 +125,8 @@ public:
     static std::string PathIn(const std::string& folder);
 
     const std::string& Path() const { return path_; }
+    // The probe a crash test sets in the steps of the operation's writes.
+    const textfile::WriteStep& Step() const { return step_; }
     bool Exists() const;
 
     // Records the operation, durably, before anything is appended.

@@ -37,9 +37,9 @@ public:
     Hooks hooks;
     // The main window's commands: one per menu item and its toolbar buttons.
     Commands commands;
-    // A crash test's probe in the writes of the hand-over and of the
-    // composition file, called by name after each of their steps; unset in
-    // the program.
+    // A crash test's probe in the writes of the hand-over, the composition
+    // file, the log cutter and the mark, called by name after each of their
+    // steps; unset in the program.
     textfile::WriteStep writeStep;
 
     // The window of type F, created and loaded when needed.

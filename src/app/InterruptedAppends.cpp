@@ -1,11 +1,73 @@
 #include "app/InterruptedAppends.h"
 
+#include <string>
+#include <vector>
+
 #include "app/Application.h"
 
 namespace app {
 namespace {
 
 std::string Quoted(const std::string& path) { return "「" + path + "」"; }
+
+// The operation of a journal, as the user is told of it.
+std::string WhatOf(const JournalSettled& s) { return s.record.what.empty() ? std::string("操作") : s.record.what; }
+
+// What became of a file of an operation that did not finish.
+enum class Undone { Failed, Restored, Removed, Untouched, Changed };
+
+Undone UndoneOf(const AppendSettled& a)
+{
+    if (!a.error.empty()) return Undone::Failed;
+    if (a.restored) return a.append.before == JournalAppend::kAbsent ? Undone::Removed : Undone::Restored;
+    return a.found == AppendFound::Untouched ? Undone::Untouched : Undone::Changed;
+}
+
+// What is said of a file (after its name) or of the files (after
+// "次のファイル") that came to that.
+const char* Sentence(Undone undone)
+{
+    switch (undone) {
+    case Undone::Failed: return "を追加前の状態に戻せませんでした。";
+    case Undone::Restored: return "を追加前の状態に戻しました。";
+    case Undone::Removed: return "は追加前にはなかったため、削除しました。";
+    case Undone::Untouched: return "は、追加前のままです。";
+    case Undone::Changed: return "は、その後に変更されているため、そのままにしました。内容を確認して下さい。";
+    }
+    return "";
+}
+
+// The lines that tell what became of each file of an operation that did not
+// finish: a line for a file; for several (a log cut appends to a file per
+// board) a line per outcome with the files under it, each outcome naming
+// at most kNamed of them.
+std::string UndoneFiles(const std::vector<AppendSettled>& appends)
+{
+    constexpr std::size_t kNamed = 8;
+    std::string text;
+    if (appends.size() == 1) {
+        const AppendSettled& a = appends.front();
+        const Undone undone = UndoneOf(a);
+        return "\n" + (undone == Undone::Failed ? a.error + "\n" : std::string()) + Quoted(a.append.path) +
+               Sentence(undone);
+    }
+    for (const Undone undone :
+         {Undone::Failed, Undone::Restored, Undone::Removed, Undone::Changed, Undone::Untouched}) {
+        std::size_t count = 0;
+        for (const AppendSettled& a : appends) {
+            if (UndoneOf(a) != undone) continue;
+            if (count == 0) text += std::string("\n次のファイル") + Sentence(undone);
+            // What stopped each is told, however many there are.
+            if (++count <= kNamed || undone == Undone::Failed) {
+                text += "\n" + Quoted(a.append.path);
+                if (undone == Undone::Failed) text += "\n" + a.error;
+            }
+        }
+        if (count > kNamed && undone != Undone::Failed)
+            text += "\nほか " + std::to_string(count - kNamed) + " 個のファイルも同じです。";
+    }
+    return text;
+}
 
 // What the user is told of a journal settled; "" when there is nothing to
 // tell.
@@ -17,7 +79,7 @@ std::string Report(const JournalSettled& s, const std::string& journalPath)
                "確認して下さい。";
     if (!s.error.empty() && s.record.appends.empty())
         return Quoted(journalPath) + "を片付けられませんでした。\n" + s.error;
-    const std::string what = s.record.what.empty() ? std::string("操作") : s.record.what;
+    const std::string what = WhatOf(s);
     std::string text;
     if (s.rolledForward) {
         const std::string retire = s.record.retire ? Quoted(s.record.retire->path) : std::string();
@@ -39,17 +101,7 @@ std::string Report(const JournalSettled& s, const std::string& journalPath)
             break;
         }
     } else {
-        text = "前回の" + what + "は、途中で終わっていました。";
-        for (const AppendSettled& a : s.appends) {
-            const std::string path = Quoted(a.append.path);
-            text += "\n";
-            if (!a.error.empty()) text += a.error + "\n" + path + "を追加前の状態に戻せませんでした。";
-            else if (a.restored && a.append.before == JournalAppend::kAbsent)
-                text += path + "は追加前にはなかったため、削除しました。";
-            else if (a.restored) text += path + "を追加前の状態に戻しました。";
-            else if (a.found == AppendFound::Untouched) text += path + "は、追加前のままです。";
-            else text += path + "は、その後に変更されているため、そのままにしました。内容を確認して下さい。";
-        }
+        text = "前回の" + what + "は、途中で終わっていました。" + UndoneFiles(s.appends);
         if (s.record.retire) text += "\n" + Quoted(s.record.retire->path) + "は、そのまま残っています。";
     }
     // A journal that stays for no reason told above: its removal failed.
@@ -69,7 +121,7 @@ AppendJournal ProgramJournal(Application& app)
     return AppendJournal(AppendJournal::PathIn(folder), app.writeStep);
 }
 
-bool SettleInterruptedAppends(Application& app)
+bool SettleInterruptedAppends(Application& app, std::string* unsettled)
 {
     AppendJournal journal = ProgramJournal(app);
     if (!journal.Exists()) return true;
@@ -77,6 +129,7 @@ bool SettleInterruptedAppends(Application& app)
         [&app](const std::string& path, std::string* error) { return app.platform().MoveToTrash(path, error); });
     if (const std::string text = Report(settled, journal.Path()); !text.empty())
         app.MsgBox(text, ui::kMbExclamation, kGuidanceTitle);
+    if (!settled.cleared && unsettled) *unsettled = WhatOf(settled);
     return settled.cleared;
 }
 

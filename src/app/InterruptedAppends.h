@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/AppendJournal.h"
 
 namespace app {
@@ -14,7 +16,8 @@ AppendJournal ProgramJournal(Application& app);
 // (the file to retire goes to the trash through the platform) and tells the
 // user what was found, unless the operation had simply completed. True when
 // no journal is left; false when one could not be settled, so nothing more
-// may be appended.
-bool SettleInterruptedAppends(Application& app);
+// may be appended: unsettled then names its operation as the user is told
+// of it ("ログの分割").
+bool SettleInterruptedAppends(Application& app, std::string* unsettled = nullptr);
 
 } // namespace app

@@ -87,21 +87,6 @@ const char* FirstLineBreak(const char* p, const char* end)
     return p;
 }
 
-// Writes all of data, going on after partial writes.
-bool WriteAll(int fd, const char* data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 bool IsAscii(std::string_view bytes)
 {
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -397,6 +382,30 @@ TextLines ReadTextFile(const std::string& path)
     return file;
 }
 
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool WriteAllProbed(int fd, std::string_view bytes, const WriteStep& step, std::string_view name)
+{
+    if (!step) return WriteAll(fd, bytes);
+    const std::size_t half = bytes.size() / 2;
+    if (!WriteAll(fd, bytes.substr(0, half))) return false;
+    step("append half written: " + std::string(name));
+    if (!WriteAll(fd, bytes.substr(half))) return false;
+    step("append written: " + std::string(name));
+    return true;
+}
+
 bool RewriteTextFile(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error)
 {
     return RewriteBytes(path, EncodeLines(utf8Lines), error);
@@ -433,7 +442,7 @@ bool RewriteBytes(const std::string& path, std::string_view content, std::string
     }
     const mode_t mode = existed ? (st.st_mode & 07777) : 0644;
     int err = 0;
-    bool failed = ::fchmod(fd, mode) != 0 || !WriteAll(fd, content.data(), content.size());
+    bool failed = ::fchmod(fd, mode) != 0 || !WriteAll(fd, content);
     if (!failed) passed("temp written");
     failed = failed || ::fsync(fd) != 0;
     if (failed) err = errno;
@@ -548,7 +557,7 @@ bool AppendBytes(const std::string& path, std::string_view bytes, std::string* e
             bytes = block;
         }
     }
-    bool good = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    bool good = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     int err = good ? 0 : errno;
     if (!good) {
         // No cut line stays behind: the file goes back to what it was.

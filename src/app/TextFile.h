@@ -152,6 +152,14 @@ using WriteStep = std::function<void(std::string_view step)>;
 bool RewriteBytes(const std::string& path, std::string_view bytes, std::string* error = nullptr,
                   const WriteStep& step = {});
 
+// Writes all of bytes to the open file, going on after partial writes and
+// interrupted calls; false (errno set) when a write fails.
+bool WriteAll(int fd, std::string_view bytes);
+// The same as one step of an append a crash test follows: with a probe, the
+// bytes go out in two halves, and the probe hears "append half written:
+// NAME" between them and "append written: NAME" after them.
+bool WriteAllProbed(int fd, std::string_view bytes, const WriteStep& step, std::string_view name);
+
 // The raw bytes of a whole file; false with the reason when it is missing
 // or cannot be read.
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error = nullptr);

@@ -8,6 +8,7 @@
 
 #include "app/Application.h"
 #include "app/HostType.h"
+#include "app/InterruptedAppends.h"
 #include "app/MDIForm1.h"
 #include "app/TextFile.h"
 #include "logread/CutLines.h"
@@ -23,6 +24,9 @@ namespace {
 
 using app::HostType;
 
+// The cut as its journal names it to the user.
+constexpr const char* kCutWhat = "ログの分割";
+
 // Creates the folder when nothing of its name exists; the failure when it
 // cannot be had.
 std::optional<CutFailure> NeedFolder(const std::string& path)
@@ -34,6 +38,33 @@ std::optional<CutFailure> NeedFolder(const std::string& path)
 }
 
 CutFailure FilesFailure(const MessageFiles& files) { return CutFailure{files.failedPath(), files.error()}; }
+
+// Copies every message of the plan from the log into its file.
+std::optional<CutFailure> CutMessages(const app::Shared& g, CutPlan& plan, app::textfile::LineReader& reader,
+                                      const std::function<void(int done)>& progress)
+{
+    const CutEndMarks marks(g);
+    MessageFiles& files = plan.files;
+    std::vector<bool> begun(files.Count(), false);
+    // The log is read once, in the order of its messages.
+    for (std::size_t i = 0; i < plan.fileOf.size(); ++i) {
+        const std::size_t file = plan.fileOf[i];
+        const bool entryLine = plan.entryLine[file] && !begun[file];
+        begun[file] = true;
+        std::string error;
+        if (!WriteMessageAsLog(reader, g, marks, g.gMessages[i], entryLine, files.Begin(file), &error)) {
+            if (files.failed()) return FilesFailure(files);
+            // The log fails: the whole messages before go out all the same.
+            if (!files.Finish()) return FilesFailure(files);
+            return CutFailure{g.gCurLogPath, error};
+        }
+        if (!files.End()) return FilesFailure(files);
+        if (progress && i % 64 == 63) progress(static_cast<int>(i) + 1);
+    }
+    reader.Close();
+    if (!files.Finish()) return FilesFailure(files);
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -67,7 +98,8 @@ CutPlan PlanCut(const app::Shared& g, int count)
     return plan;
 }
 
-std::optional<CutFailure> CutLog(const app::Shared& g, int count, const std::function<void(int done)>& progress)
+std::optional<CutFailure> CutLog(const app::Shared& g, int count, const std::function<void(int done)>& progress,
+                                 app::AppendJournal* journal)
 {
     for (const std::string& folder : {g.gAppPath + "LOGCUT", CutFolder(g)})
         if (std::optional<CutFailure> failure = NeedFolder(folder)) return failure;
@@ -75,27 +107,11 @@ std::optional<CutFailure> CutLog(const app::Shared& g, int count, const std::fun
 
     app::textfile::LineReader reader(app::textfile::LineReader::kDefaultBlockSize, app::textfile::kLogLineBytes);
     if (!reader.Open(g.gCurLogPath)) return CutFailure{g.gCurLogPath, reader.error()};
-    const CutEndMarks marks(g);
-    MessageFiles& files = plan.files;
-    std::vector<bool> begun(files.Count(), false);
-    // The log is read once, in the order of its messages.
-    for (std::size_t i = 0; i < plan.fileOf.size(); ++i) {
-        const std::size_t file = plan.fileOf[i];
-        const bool entryLine = plan.entryLine[file] && !begun[file];
-        begun[file] = true;
-        std::string error;
-        if (!WriteMessageAsLog(reader, g, marks, g.gMessages[i], entryLine, files.Begin(file), &error)) {
-            if (files.failed()) return FilesFailure(files);
-            // The log fails: the whole messages before go out all the same.
-            if (!files.Finish()) return FilesFailure(files);
-            return CutFailure{g.gCurLogPath, error};
-        }
-        if (!files.End()) return FilesFailure(files);
-        if (progress && i % 64 == 63) progress(static_cast<int>(i) + 1);
-    }
-    reader.Close();
-    if (!files.Finish()) return FilesFailure(files);
-    return std::nullopt;
+    std::string error;
+    if (journal && !plan.files.WriteJournal(*journal, kCutWhat, &error)) return CutFailure{journal->Path(), error};
+    std::optional<CutFailure> failure = CutMessages(g, plan, reader, progress);
+    if (!plan.files.RemoveJournal(&error) && !failure) failure = CutFailure{journal->Path(), error};
+    return failure;
 }
 
 void LOG_CUT_Click(app::Application& app)
@@ -111,6 +127,14 @@ void LOG_CUT_Click(app::Application& app)
         app.MsgBox("ログファイルをボード毎に分割します。\n" + CutFolder(g) + "\nのディレクトリー格納します。",
                    ui::kMbYesNo | ui::kMbQuestion, "簡易ログカッター");
     if (answer != ui::kAnswerYes) return;
+    // What an interrupted operation left is undone first: a cut killed
+    // halfway leaves no piece of a message for this one to follow.
+    std::string unsettled;
+    if (!app::SettleInterruptedAppends(app, &unsettled)) {
+        app.MsgBox("前回の" + unsettled + "の後始末が済んでいないため、ログを分割できません。", ui::kMbExclamation,
+                   "簡易ログカッター");
+        return;
+    }
 
     app::MDIForm1& mdi = app.main();
     mdi.SetMousePointer(ui::kPointerHourglass);
@@ -119,7 +143,9 @@ void LOG_CUT_Click(app::Application& app)
     mdi.ProgressBar1.SetValue(0);
     mdi.ProgressBar1.SetVisible(true);
     ui::ProgressPacer pacer(mdi.ProgressBar1, app.platform());
-    const std::optional<CutFailure> failure = CutLog(g, count, [&](int done) { pacer.Reached(done); });
+    const auto reached = [&](int done) { pacer.Reached(done); };
+    app::AppendJournal journal = app::ProgramJournal(app);
+    const std::optional<CutFailure> failure = CutLog(g, count, reached, &journal);
     mdi.ProgressBar1.SetVisible(false);
     mdi.ProgressBar1.SetValue(0);
     mdi.SetMousePointer(ui::kPointerDefault);

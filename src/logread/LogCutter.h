@@ -50,11 +50,17 @@ CutPlan PlanCut(const app::Shared& g, int count);
 // small size, so the cut costs a fixed amount of memory whatever the log.
 // progress(i) is called now and then with the messages done. On a failure
 // the cut stops there, naming what failed; the whole messages written
-// before stay.
-std::optional<CutFailure> CutLog(const app::Shared& g, int count, const std::function<void(int done)>& progress = {});
+// before stay. With a journal (holding no other operation) the cut is
+// recorded in it before the first write, every file it appends to with its
+// length before, and the record removed once the files are durable or the
+// cut has stopped: a cut a crash or a power cut interrupts is undone as a
+// whole when the journal is settled.
+std::optional<CutFailure> CutLog(const app::Shared& g, int count, const std::function<void(int done)>& progress = {},
+                                 app::AppendJournal* journal = nullptr);
 
-// The main window's log cutter: asks first, cuts with the hourglass and the
-// progress bar, tells of a failure.
+// The main window's log cutter: asks first, settles what an interrupted
+// operation left, cuts through the program's journal with the hourglass
+// and the progress bar, tells of a failure.
 void LOG_CUT_Click(app::Application& app);
 
 } // namespace logread

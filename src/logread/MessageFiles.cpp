@@ -5,26 +5,17 @@
 #include <unistd.h>
 
 #include <cerrno>
-
-#include "app/TextFile.h"
+#include <filesystem>
+#include <set>
+#include <utility>
 
 namespace logread {
 
 namespace {
 
-// Writes all of data, going on after partial writes.
-bool WriteAll(int fd, std::string_view data)
-{
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
+namespace fs = std::filesystem;
+
+std::string FileName(const std::string& path) { return fs::path(path).filename().string(); }
 
 std::string CannotWrite(const std::string& path, int err)
 {
@@ -44,7 +35,9 @@ MessageFiles::MessageFiles(MessageFiles&& other) noexcept
       messageStart_(other.messageStart_),
       messageWrittenAt_(other.messageWrittenAt_),
       failedPath_(std::move(other.failedPath_)),
-      error_(std::move(other.error_))
+      error_(std::move(other.error_)),
+      journal_(std::exchange(other.journal_, nullptr)),
+      step_(std::move(other.step_))
 {
     other.files_.clear();
     other.openFiles_ = 0;
@@ -136,6 +129,12 @@ bool MessageFiles::Drop()
 bool MessageFiles::Finish()
 {
     if (!Drop() || failed() || !FlushWhole()) return false;
+    return Sync();
+}
+
+bool MessageFiles::Sync()
+{
+    std::set<std::string> madeIn; // the folders of files the run made
     for (std::size_t i = 0; i < files_.size(); ++i) {
         File& file = files_[i];
         if (!file.written) continue;
@@ -145,9 +144,40 @@ bool MessageFiles::Finish()
         if (file.fd >= 0) --openFiles_;
         file.fd = -1;
         file.written = false;
-        if (err != 0) return Fail(i, CannotWrite(file.path, err));
+        if (err != 0) return failed() ? false : Fail(i, CannotWrite(file.path, err));
+        Passed("append synced", file.path);
+        if (file.lengthBefore < 0) madeIn.insert(fs::path(file.path).parent_path().string());
+    }
+    // A file made is there only once its folder's entry is durable too.
+    for (const std::string& folder : madeIn) {
+        app::textfile::SyncFolder(folder);
+        Passed("folder synced", folder);
     }
     return true;
+}
+
+bool MessageFiles::WriteJournal(app::AppendJournal& journal, const std::string& what, std::string* error)
+{
+    app::JournalRecord record{what, {}, std::nullopt};
+    for (const File& file : files_) {
+        app::JournalAppend& append = record.appends.emplace_back();
+        append.path = file.path;
+        append.before = file.lengthBefore < 0 ? app::JournalAppend::kAbsent : file.lengthBefore;
+        append.after = app::JournalAppend::kUnknown;
+    }
+    if (!journal.Write(record, error)) return false;
+    journal_ = &journal;
+    step_ = journal.Step();
+    return true;
+}
+
+bool MessageFiles::RemoveJournal(std::string* error)
+{
+    if (!journal_) return true;
+    // After a failure the whole messages written before it stay: durable
+    // before the journal that would undo them goes.
+    Sync();
+    return std::exchange(journal_, nullptr)->Remove(error);
 }
 
 bool MessageFiles::FlushWhole()
@@ -214,7 +244,8 @@ std::optional<std::int64_t> MessageFiles::Write(std::size_t i, std::string_view 
     struct stat st;
     const bool known = ::fstat(fd, &st) == 0;
     const std::string_view lineEnd = file.lineEndDue ? "\r\n" : "";
-    bool good = known && WriteAll(fd, lineEnd) && WriteAll(fd, bytes);
+    bool good = known && app::textfile::WriteAll(fd, lineEnd) &&
+                app::textfile::WriteAllProbed(fd, bytes, step_, FileName(file.path));
     int err = good ? 0 : errno;
     bool removed = false;
     if (!good && known) {
@@ -246,6 +277,11 @@ bool MessageFiles::Fail(std::size_t i, std::string error)
     failedPath_ = files_[i].path;
     error_ = std::move(error);
     return false;
+}
+
+void MessageFiles::Passed(std::string_view step, const std::string& path) const
+{
+    if (step_) step_(std::string(step) + ": " + FileName(path));
 }
 
 } // namespace logread

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/AppendJournal.h"
+#include "app/TextFile.h"
 #include "logread/MessageText.h"
 
 // The files that one run of the log cutter, or one mark, appends messages
@@ -19,6 +21,12 @@
 // messages are. A write that fails (a full disk) cuts its file back to
 // where the write, or the message written in pieces, began, so no part of a
 // message stays behind. The files are made durable once, at the end.
+//
+// A run recorded in the append journal (WriteJournal) is undone as a whole
+// when a crash or a power cut stops it: the journal lists every file with
+// its length before, and the next settling cuts each back to it (a file the
+// run made is removed). The journal goes once the run is over and what it
+// wrote is durable (RemoveJournal).
 namespace logread {
 
 class MessageFiles : private TextOut {
@@ -51,6 +59,19 @@ public:
     // the files written durable. False when a write failed.
     bool Finish();
 
+    // Records the run in the journal, which must hold no other operation,
+    // before anything is written: what it is (as the user is told of it
+    // should it be undone) and every file with its length before, absent
+    // when there was none; what the files hold after is not known in
+    // advance. The journal's probe then hears each step of the run's
+    // writes. False with the reason when it cannot be written.
+    bool WriteJournal(app::AppendJournal& journal, const std::string& what, std::string* error = nullptr);
+    // The run is over, finished or stopped at a failure (whose whole
+    // messages stay): what was written is made durable, as far as it can
+    // be, and the journal removed. False with the reason when it could not
+    // be removed.
+    bool RemoveJournal(std::string* error = nullptr);
+
     // After a false: the file that could not be written, and why. Nothing
     // more is written then.
     const std::string& failedPath() const { return failedPath_; }
@@ -82,7 +103,12 @@ private:
     // the write when -1), and removes a file the run created that is then
     // empty.
     std::optional<std::int64_t> Write(std::size_t i, std::string_view bytes, std::int64_t rollbackTo);
+    // Makes every file written durable, and the folders of the files the
+    // run made. False when a file could not be synced (named unless a
+    // failure was before).
+    bool Sync();
     bool Fail(std::size_t i, std::string error);
+    void Passed(std::string_view step, const std::string& path) const;
 
     std::vector<File> files_;
     std::size_t flushBytes_;
@@ -95,6 +121,8 @@ private:
     std::int64_t messageWrittenAt_ = -1;
     std::string failedPath_;
     std::string error_;
+    app::AppendJournal* journal_ = nullptr; // while the run is recorded in it
+    app::textfile::WriteStep step_;         // a crash test's probe
 };
 
 } // namespace logread

@@ -1,6 +1,7 @@
 #include "viewer/MarkFile.h"
 
 #include "app/Application.h"
+#include "app/InterruptedAppends.h"
 #include "app/TextFile.h"
 #include "logread/CutLines.h"
 #include "logread/LogParser.h"
@@ -18,13 +19,16 @@ std::string MarkFilePath(const app::Shared& g)
     return folder + "TOMAL97.MRK";
 }
 
-std::optional<MarkFailure> MarkMessage(const app::Shared& g, int k, const std::string& logPath)
+namespace {
+
+// The mark as its journal names it to the user.
+constexpr const char* kMarkWhat = "【マーク】";
+
+// Copies the message into the mark file.
+std::optional<MarkFailure> CopyMessage(const app::Shared& g, const app::Message& message, const std::string& logPath,
+                                       app::textfile::LineReader& reader, logread::MessageFiles& files,
+                                       std::size_t mark)
 {
-    const app::Message& message = g.gMessages[static_cast<std::size_t>(k)];
-    app::textfile::LineReader reader(16 * 1024, app::textfile::kLogLineBytes);
-    if (!reader.Open(logPath)) return MarkFailure{false, logPath, reader.error()};
-    logread::MessageFiles files;
-    const std::size_t mark = files.Add(MarkFilePath(g));
     // Each block names its board, but for mail and telegrams of hosts
     // other than BIG-Model.
     const bool personal = message.kind == logread::kMail || message.kind == logread::kTelegram;
@@ -38,6 +42,23 @@ std::optional<MarkFailure> MarkMessage(const app::Shared& g, int k, const std::s
     }
     if (!files.End() || !files.Finish()) return MarkFailure{true, files.failedPath(), files.error()};
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<MarkFailure> MarkMessage(const app::Shared& g, int k, const std::string& logPath,
+                                       app::AppendJournal* journal)
+{
+    const app::Message& message = g.gMessages[static_cast<std::size_t>(k)];
+    app::textfile::LineReader reader(16 * 1024, app::textfile::kLogLineBytes);
+    if (!reader.Open(logPath)) return MarkFailure{false, logPath, reader.error()};
+    logread::MessageFiles files;
+    const std::size_t mark = files.Add(MarkFilePath(g));
+    std::string error;
+    if (journal && !files.WriteJournal(*journal, kMarkWhat, &error)) return MarkFailure{true, journal->Path(), error};
+    std::optional<MarkFailure> failure = CopyMessage(g, message, logPath, reader, files, mark);
+    if (!files.RemoveJournal(&error) && !failure) failure = MarkFailure{true, journal->Path(), error};
+    return failure;
 }
 
 void MessageViewer::Command6_Click()
@@ -54,13 +75,26 @@ void MessageViewer::Command6_Click()
     const int k = SelectedMessage(g.gViewMode);
     if (k < 0 || k >= g.MsgCount()) return;
 
+    // A mark killed halfway is undone before this one follows it.
+    std::string unsettled;
+    if (!app::SettleInterruptedAppends(app_, &unsettled)) {
+        app_.MsgBox("前回の" + unsettled + "の後始末が済んでいないため、【マーク】できません。", ui::kMbExclamation,
+                    app::kGuidanceTitle);
+        return;
+    }
     SetMousePointer(ui::kPointerHourglass);
-    const std::optional<MarkFailure> failure = MarkMessage(g, k, LogOf(k));
+    app::AppendJournal journal = app::ProgramJournal(app_);
+    const std::optional<MarkFailure> failure = MarkMessage(g, k, LogOf(k), &journal);
     SetMousePointer(ui::kPointerDefault);
     if (failure && !failure->markFile) {
         app_.MsgBox("【マーク】できませんでした。\nログファイル【" + failure->path + "】を読み込めませんでした。\n" +
                         failure->error,
                     ui::kMbExclamation, app::kGuidanceTitle);
+        return;
+    }
+    if (failure && failure->path != MarkFilePath(g)) {
+        // The journal of the mark: its error names it.
+        app_.MsgBox("【マーク】できませんでした。\n" + failure->error, ui::kMbExclamation, app::kGuidanceTitle);
         return;
     }
     if (failure) {

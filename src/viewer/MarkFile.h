@@ -4,6 +4,7 @@
 #include <string>
 
 namespace app {
+class AppendJournal;
 struct Shared;
 } // namespace app
 
@@ -31,8 +32,12 @@ struct MarkFailure {
 // lines of its kind, the whole copied text as it stands in the log, an
 // empty line and, for ピディウス, "^". The text streams from the log into
 // the file, so a message of any size costs a fixed amount of memory; a
-// failure leaves the mark file as it was. Hosts 0 to 6; 絵理香K版 has no
-// marks.
-std::optional<MarkFailure> MarkMessage(const app::Shared& g, int k, const std::string& logPath);
+// failure leaves the mark file as it was. With a journal (holding no other
+// operation) the mark is recorded in it before the first byte goes out and
+// the record removed once the mark file is durable or the mark has failed,
+// so a mark a crash or a power cut interrupts is undone when the journal is
+// settled. Hosts 0 to 6; 絵理香K版 has no marks.
+std::optional<MarkFailure> MarkMessage(const app::Shared& g, int k, const std::string& logPath,
+                                       app::AppendJournal* journal = nullptr);
 
 } // namespace viewer

@@ -25,8 +25,10 @@ std::string UploadFileText(const std::string& path) { return "一括アップロ
 bool AppendComposition(app::Application& app, std::string& problem)
 {
     const app::Shared& g = app.g;
-    if (!app::SettleInterruptedAppends(app)) {
-        problem = "前回の" + std::string(kHandOverWhat) + "の後始末が済んでいないため、追加できません。";
+    // The journal left may be another operation's (a log cut).
+    std::string unsettled;
+    if (!app::SettleInterruptedAppends(app, &unsettled)) {
+        problem = "前回の" + unsettled + "の後始末が済んでいないため、追加できません。";
         return false;
     }
     std::string raw;

@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 
+#include "app/AppendJournal.h"
+#include "app/InterruptedAppends.h"
 #include "app/MDIForm1.h"
 #include "app/Sjis.h"
 #include "logread/CutLines.h"
@@ -208,15 +210,21 @@ TEST_F(LogCutterTest, AWriteThatFailsAnywhereLeavesWholeMessages)
     std::size_t largest = 0;
     for (const auto& [name, bytes] : full) largest = std::max(largest, bytes.size());
     ASSERT_GT(largest, MessageFiles::kFlushBytes);
+    // Through the program's journal, as the menu cuts: a cut that fails is
+    // no crash, and its journal goes with it.
+    AppendJournal journal = ProgramJournal(*app);
     for (rlim_t limit = 0; limit < largest; limit += largest / 7 + 1) {
         SCOPED_TRACE(limit);
         fs::remove_all(app->g.gAppPath + "LOGCUT");
         {
             const FileSizeLimit fileSizeLimit(limit);
-            const std::optional<CutFailure> failure = CutLog(app->g, count);
+            const std::optional<CutFailure> failure = CutLog(app->g, count, {}, &journal);
             ASSERT_TRUE(failure);
-            EXPECT_TRUE(failure->path.starts_with(CutDir())) << failure->path;
+            // With no room for the journal nothing is cut.
+            EXPECT_TRUE(failure->path.starts_with(CutDir()) || (limit == 0 && failure->path == journal.Path()))
+                << failure->path;
         }
+        EXPECT_FALSE(journal.Exists());
         std::map<std::string, std::string> kept;
         for (const auto& [name, bytes] : full) {
             kept[name] = ReadBytes(CutDir() + name);
@@ -229,7 +237,8 @@ TEST_F(LogCutterTest, AWriteThatFailsAnywhereLeavesWholeMessages)
                 << name << " " << kept[name].size();
             EXPECT_EQ(fs::exists(CutDir() + name), !kept[name].empty()) << name;
         }
-        ASSERT_FALSE(CutLog(app->g, count));
+        ASSERT_FALSE(CutLog(app->g, count, {}, &journal));
+        EXPECT_FALSE(journal.Exists());
         for (const auto& [name, bytes] : full) {
             const std::string again = kept[name].empty() ? bytes : kept[name] + bytes.substr(bytes.find(header));
             EXPECT_EQ(ReadBytes(CutDir() + name), again) << name;
@@ -322,6 +331,7 @@ TEST_F(LogCutterTest, TheCutStopsAtWhatItCannotUseAndKeepsWhatItWrote)
     fs::create_directories(CutDir() + "BB.LOG"); // a folder where a cut file would go
     Cut(ui::kAnswerYes, true);
     ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_FALSE(fs::exists(AppendJournal::PathIn(app->g.gAppPath))); // no crash: nothing to undo later
     EXPECT_NE(platform.messages[1].prompt.find("【" + CutDir() + "BB.LOG】"), std::string::npos);
     EXPECT_EQ(platform.messages[1].style, 48);
     EXPECT_TRUE(fs::exists(CutDir() + "AA.LOG"));
@@ -337,6 +347,7 @@ TEST_F(LogCutterTest, TheCutStopsAtWhatItCannotUseAndKeepsWhatItWrote)
     EXPECT_NE(platform.messages[3].prompt.find("【" + LogDir() + "a.LOG】"), std::string::npos);
     EXPECT_EQ(ReadBytes(CutDir() + "AA.LOG"), aa);
     EXPECT_FALSE(fs::exists(CutDir() + "BB.LOG"));
+    EXPECT_FALSE(fs::exists(AppendJournal::PathIn(app->g.gAppPath)));
 
     // So is a file named like the cut folder.
     fs::remove_all(app->g.gAppPath + "LOGCUT");
@@ -344,6 +355,63 @@ TEST_F(LogCutterTest, TheCutStopsAtWhatItCannotUseAndKeepsWhatItWrote)
     Cut(ui::kAnswerYes, true);
     ASSERT_EQ(platform.messages.size(), 6u);
     EXPECT_NE(platform.messages[5].prompt.find("【" + app->g.gAppPath + "LOGCUT】"), std::string::npos);
+
+    // A journal left that cannot be settled (a folder in its place): nothing
+    // is cut after it, and the user is told why.
+    fs::remove(app->g.gAppPath + "LOGCUT");
+    const std::string journal = AppendJournal::PathIn(app->g.gAppPath);
+    fs::create_directories(journal);
+    platform.Answer(ui::kAnswerYes);
+    platform.Answer(ui::kAnswerOk);
+    platform.Answer(ui::kAnswerOk);
+    app->main().LOG_CUT.click();
+    ASSERT_EQ(platform.messages.size(), 9u);
+    EXPECT_TRUE(platform.messages[7].prompt.starts_with("「" + journal + "」を片付けられませんでした。"))
+        << platform.messages[7].prompt;
+    EXPECT_EQ(platform.messages[8].prompt, "前回の操作の後始末が済んでいないため、ログを分割できません。");
+    EXPECT_FALSE(fs::exists(app->g.gAppPath + "LOGCUT"));
+}
+
+// A cut a crash left halfway (its journal still there) is undone before the
+// next one, which the program then makes; the user is told what became of
+// each file, by what became of them.
+TEST_F(LogCutterTest, ACutLeftHalfwayIsUndoneBeforeTheNextAndToldFileByFile)
+{
+    Activate(HostType::BigModel);
+    WriteLog("a.LOG", {"\";AA\"", BigModelHeader(0), InfoLine("00001", "ID1", "一"), "", "本文"});
+    ReadLog("a.LOG");
+    // Files of the cut: nine that were there and grew, one it made, one it
+    // had not reached, one someone has cut short since.
+    std::vector<std::string> names;
+    for (int i = 0; i < 12; ++i) names.push_back(CutDir() + "B" + std::to_string(10 + i) + ".LOG");
+    MessageFiles files;
+    for (int i = 0; i < 12; ++i) {
+        if (i != 9) WriteBytes(names[i], "\";B\"\r\nOLD\r\n");
+        files.Add(names[i]);
+    }
+    AppendJournal journal = ProgramJournal(*app);
+    ASSERT_TRUE(files.WriteJournal(journal, "ログの分割"));
+    for (int i = 0; i < 10; ++i) WriteBytes(names[i], ReadBytes(names[i]) + "\";B\"\r\nHALF A MESS");
+    WriteBytes(names[11], "\";B");
+
+    platform.Answer(ui::kAnswerYes);
+    platform.Answer(ui::kAnswerOk);
+    app->main().LOG_CUT.click();
+    ASSERT_EQ(platform.messages.size(), 2u);
+    std::string told = "前回のログの分割は、途中で終わっていました。\n次のファイルを追加前の状態に戻しました。";
+    for (int i = 0; i < 8; ++i) told += "\n「" + names[i] + "」";
+    told += "\nほか 1 個のファイルも同じです。\n次のファイルは追加前にはなかったため、削除しました。\n「" + names[9] +
+            "」\n次のファイルは、その後に変更されているため、そのままにしました。内容を確認して下さい。\n「" +
+            names[11] + "」\n次のファイルは、追加前のままです。\n「" + names[10] + "」";
+    EXPECT_EQ(platform.messages[1].prompt, told);
+    EXPECT_EQ(platform.messages[1].title, app::kGuidanceTitle);
+    for (int i : {0, 8, 10}) EXPECT_EQ(ReadBytes(names[i]), "\";B\"\r\nOLD\r\n") << i;
+    EXPECT_FALSE(fs::exists(names[9]));
+    EXPECT_EQ(ReadBytes(names[11]), "\";B");
+    // Then the cut itself.
+    EXPECT_EQ(ReadBytes(CutDir() + "AA.LOG"),
+              Cp932Lines({"\";AA\"", BigModelHeader(0), InfoLine("00001", "ID1", "一"), "", "本文", ""}));
+    EXPECT_FALSE(journal.Exists());
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <set>
 
+#include "app/AppendJournal.h"
+#include "app/InterruptedAppends.h"
 #include "app/MDIForm1.h"
 #include "app/Sjis.h"
 #include "logread/LogParser.h"
@@ -295,11 +297,38 @@ TEST_F(MarkFileTest, AMessageOfAnySizeGoesOverWholeAndAFailedMarkLeavesTheFileAs
         EXPECT_NE(platform.messages.back().prompt.find("マークファイル【" + MarkPath() + "】に書き込めませんでした。"),
                   std::string::npos);
         EXPECT_EQ(ReadBytes(MarkPath()), block);
+        EXPECT_FALSE(std::filesystem::exists(AppendJournal::PathIn(app->g.gAppPath))); // no crash, nothing to undo
     }
     Mark(viewer, 0);
     EXPECT_EQ(ReadBytes(MarkPath()), block + block);
     const std::string title = Titles().front();
     EXPECT_EQ(ReadBack(), (std::vector<std::string>{title, title}));
+}
+
+// A mark a crash left halfway (its journal still there) is undone before
+// the next one, and the user told so.
+TEST_F(MarkFileTest, AMarkLeftHalfwayIsUndoneBeforeTheNext)
+{
+    Form1& viewer =
+        Read(HostType::BigModel, {"\";FREE\"", BigModelHeader(0), InfoLine("00001", "AAA00001", "一"), "", "本文"});
+    WriteBytes(MarkPath(), "OLD\r\n");
+    logread::MessageFiles files;
+    files.Add(MarkPath());
+    AppendJournal journal = ProgramJournal(*app);
+    ASSERT_TRUE(files.WriteJournal(journal, "【マーク】"));
+    WriteBytes(MarkPath(), "OLD\r\n\";FREE\"\r\nHALF A MESS");
+
+    viewer.Combo1.select(0);
+    platform.Answer(ui::kAnswerOk);
+    platform.Answer(ui::kAnswerOk);
+    viewer.Command6.click();
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[0].prompt,
+              "前回の【マーク】は、途中で終わっていました。\n「" + MarkPath() + "」を追加前の状態に戻しました。");
+    EXPECT_EQ(platform.messages[1].prompt, kMarked);
+    EXPECT_EQ(ReadBytes(MarkPath()), "OLD\r\n" + Cp932Lines({"\";FREE\"", BigModelHeader(0),
+                                                             InfoLine("00001", "AAA00001", "一"), "", "本文", ""}));
+    EXPECT_FALSE(journal.Exists());
 }
 
 TEST_F(MarkFileTest, ErikaKLogsAreNotMarked)
@@ -344,6 +373,20 @@ TEST_F(MarkFileTest, AFailureIsToldAndTheViewerStaysUsable)
     std::filesystem::remove(MarkPath());
     Mark(viewer, 0);
     EXPECT_TRUE(std::filesystem::is_regular_file(MarkPath()));
+
+    // A journal left that cannot be settled (a folder in its place): no
+    // mark follows it.
+    const std::string marked = ReadBytes(MarkPath());
+    const std::string journal = AppendJournal::PathIn(app->g.gAppPath);
+    std::filesystem::create_directories(journal);
+    platform.Answer(ui::kAnswerOk);
+    platform.Answer(ui::kAnswerOk);
+    viewer.Command6.click();
+    ASSERT_EQ(platform.messages.size(), 5u);
+    EXPECT_TRUE(platform.messages[3].prompt.starts_with("「" + journal + "」を片付けられませんでした。"))
+        << platform.messages[3].prompt;
+    EXPECT_EQ(platform.messages[4].prompt, "前回の操作の後始末が済んでいないため、【マーク】できません。");
+    EXPECT_EQ(ReadBytes(MarkPath()), marked);
 }
 
 TEST_F(MarkFileTest, ASearchHitIsMarkedFromItsOwnLog)

@@ -5,9 +5,6 @@
 // settles what was left, and every file is checked. The upload file holds
 // each composition at most once and whole, the composition file is whole or
 // retired, nothing is lost.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -15,65 +12,12 @@
 #include "Subsystems.h"
 #include "app/AppendJournal.h"
 #include "support/AppFixture.h"
+#include "support/CrashChild.h"
 #include "writer/EditorHandOver.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kCrashed = 71;
-constexpr int kFinished = 72;
-
-// A user who answers Yes to the hand-over and OK to everything else, and
-// remembers what was said.
-class AnsweringPlatform : public ScriptedPlatform {
-public:
-    int MsgBox(const std::string& prompt, int style, const std::string& title) override
-    {
-        messages.push_back({prompt, style, title});
-        return (style & 7) == ui::kMbYesNo ? ui::kAnswerYes : ui::kAnswerOk;
-    }
-};
-
-// What a child that ran an operation until step k says of it.
-struct Outcome {
-    bool crashed = false;
-    std::string step; // where it ended
-};
-
-// Runs body in a child process that ends, as if killed, when its program
-// passes step k (counted from 1).
-Outcome RunUntilStep(int k, const std::function<void(app::textfile::WriteStep)>& body)
-{
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) {
-        ADD_FAILURE() << "no pipe";
-        return {};
-    }
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(pipeFds[0]);
-        int passed = 0;
-        body([&](std::string_view step) {
-            if (++passed < k) return;
-            [[maybe_unused]] const ssize_t n = ::write(pipeFds[1], step.data(), step.size());
-            ::_exit(kCrashed);
-        });
-        ::_exit(kFinished);
-    }
-    ::close(pipeFds[1]);
-    Outcome outcome;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        outcome.step.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status)) << "the child died otherwise, status " << status;
-    outcome.crashed = WIFEXITED(status) && WEXITSTATUS(status) == kCrashed;
-    EXPECT_TRUE(outcome.crashed || (WIFEXITED(status) && WEXITSTATUS(status) == kFinished)) << status;
-    return outcome;
-}
 
 class HandOverCrashTest : public ::testing::Test {
 protected:
@@ -169,7 +113,7 @@ TEST_F(HandOverCrashTest, HandOverKilledAtAnyStepIsDoneOnceOrNotAtAll)
         SCOPED_TRACE(c.name);
         for (int k = 1;; ++k) {
             Reset(c.upload, composition);
-            const Outcome crash = RunUntilStep(k, [&](app::textfile::WriteStep step) {
+            const CrashOutcome crash = RunUntilStep(k, [&](app::textfile::WriteStep step) {
                 app->writeStep = std::move(step);
                 writer::EDITOR_END(*app);
             });
@@ -193,7 +137,7 @@ TEST_F(HandOverCrashTest, HandOverKilledAtAnyStepIsDoneOnceOrNotAtAll)
                 ASSERT_EQ(fs::exists(Upload()) ? ReadBytes(Upload()) : "(none)", uploadLeft);
                 ASSERT_EQ(fs::exists(Composition()), compositionLeft);
                 app.reset();
-                const Outcome second = RunUntilStep(j, [&](app::textfile::WriteStep step) {
+                const CrashOutcome second = RunUntilStep(j, [&](app::textfile::WriteStep step) {
                     auto program = std::make_unique<app::Application>(platform, dir.path() + "prog");
                     InstallSubsystems(*program);
                     program->writeStep = std::move(step);
@@ -224,7 +168,7 @@ TEST_F(HandOverCrashTest, CompositionWriteKilledAtAnyStepLeavesItWhole)
         SCOPED_TRACE(leftover ? "after a leftover" : "no leftover");
         for (int k = 1;; ++k) {
             Reset("OLD\r\n", leftover);
-            const Outcome crash = RunUntilStep(k, [&](app::textfile::WriteStep step) {
+            const CrashOutcome crash = RunUntilStep(k, [&](app::textfile::WriteStep step) {
                 app->writeStep = std::move(step);
                 writer::HandToEditor(*app, {"新しい", "文章"});
             });

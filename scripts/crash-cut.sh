@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Kills (kill -9) a program that cuts generated logs (80 boards, about 5 MB
+# each) one after another at random moments, starts it again and checks
+# every cut file, ROUNDS times (default 300): each holds whole cuts only,
+# each cut once, every cut done, a cut the kill interrupted in every file or
+# in none.
+#
+#   scripts/crash-cut.sh [ROUNDS]     (BUILD_DIR: the build, default build)
+#
+# The rounds and the figures: scripts/crash.sh.
+exec "$(dirname "$0")/crash.sh" cut "$@"

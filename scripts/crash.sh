@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Kills (kill -9) a program that makes one operation after another at
+# random moments, starts it again and checks every file, ROUNDS times
+# (default 300). MODE is the operation (bench/crash/CrashDriver.cpp):
+#
+#   handover  compositions handed over to the upload file: the upload file
+#             holds each composition at most once and whole, the composition
+#             file is whole or retired, nothing written is lost;
+#   cut       generated logs of 80 boards and about 5 MB cut one after
+#             another into the network's cut folder: each cut file holds
+#             whole cuts only, each once, every cut done, a cut the kill
+#             interrupted in every file or in none.
+#
+# Every other round the next run is started straight over what the kill
+# left, so that the settling at start is killed too.
+#
+#   scripts/crash.sh MODE [ROUNDS]     (BUILD_DIR: the build, default build)
+#
+# Prints the kills per step passed last, what the starts found, and the
+# faults (there must be none); exits 1 when there are any.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mode=${1:?usage: scripts/crash.sh handover|cut [ROUNDS]}
+rounds=${2:-300}
+# window: a kill comes 0 to window-1 ms after the run starts. aim: every
+# other round the kill comes instead 0 to aimed-1 ms after the run's phase
+# first begins with aim.
+aim=
+case $mode in
+  handover) window=150 items=compositions what=hand-over ;;
+  # Writing, reading and cutting a generated log takes 80 to 400 ms, the
+  # cut's syncs of the 80 files most of it: a kill lands in any of the first
+  # cuts of a run or in the start before them; or, every other round, within
+  # 15 ms of the cut's first write, while it writes.
+  cut) window=1000 aim="cut: append" aimed=15 items=cuts what=cut ;;
+  *) echo "unknown mode: $mode" >&2; exit 2 ;;
+esac
+build=${BUILD_DIR:-build}
+driver=$build/bench/tomal97_crash_driver
+cmake --build "$build" --target tomal97_crash_driver >/dev/null
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tomal97-crash.XXXXXX")
+trap '((faults == 0)) && rm -rf "$work" || echo "kept: $work"' EXIT
+log=$work/checks.log
+declare -A kills
+checks=0
+faults=0
+
+check() {
+  checks=$((checks + 1))
+  if ! "$driver" "$1" "$mode" "$work" >>"$log"; then faults=$((faults + 1)); fi
+}
+
+# Waits (5 s at most) until the phase of the run begins with $aim.
+await_aim() {
+  local now
+  for ((i = 0; i < 5000; i++)); do
+    IFS= read -r -d '' now <"$work/phase" || true
+    [[ $now == "$aim"* ]] && return
+    sleep 0.001
+  done
+}
+
+for ((round = 1; round <= rounds; round++)); do
+  printf 'launched\0' >"$work/phase"
+  "$driver" run "$mode" "$work" &
+  pid=$!
+  if [[ -n $aim ]] && ((round % 2 == 1)); then
+    await_aim
+    delay=$((RANDOM % aimed))
+  else
+    delay=$((RANDOM % window))
+  fi
+  sleep "$(printf '%d.%03d' $((delay / 1000)) $((delay % 1000)))"
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  phase=$("$driver" phase "$work")
+  kills[$phase]=$((${kills[$phase]:-0} + 1))
+  if ((round % 2 == 0 || round == rounds)); then check check; fi
+done
+check finish
+
+echo "rounds: $rounds (kill -9 after 0-$((window - 1)) ms of each run${aim:+, or every other round 0-$((aimed - 1)) ms after \"$aim\" began}), checks after a start: $checks"
+echo "kills by the step passed last:"
+for phase in "${!kills[@]}"; do printf '%6d  %s\n' "${kills[$phase]}" "$phase"; done | sort -k2
+grep -o 'begun [0-9]* written [0-9]*' "$log" | tail -n 1 | sed "s/^/$items at the end: /"
+told=$work/told.log
+[[ -f $told ]] || : >"$told"
+echo "starts that found the last $what interrupted and undid it: $(grep -c '途中で終わっていました' "$told" || true)"
+echo "  of them with a file cut back: $(grep -c 'を追加前の状態に戻しました' "$told" || true)," \
+  "with a file not appended to yet: $(grep -c 'は、追加前のままです' "$told" || true)," \
+  "with a file the $what made removed: $(grep -c 'は追加前にはなかったため、削除しました' "$told" || true)"
+# Whatever the program told of a failure, in any run, is a fault too.
+failures=$(grep -cE '片付けられません|その後に変更|読み取れない|中断しました|できません' "$told" || true)
+if ((failures > 0)); then
+  echo "failures told (in $told):"
+  grep -E '片付けられません|その後に変更|読み取れない|中断しました|できません' "$told" | sort | uniq -c
+  faults=$((faults + failures))
+fi
+grep 'FAULT' "$log" | sort | uniq -c || true
+echo "faults: $faults"
+((faults == 0))

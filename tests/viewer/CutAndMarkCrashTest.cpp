@@ -1,0 +1,221 @@
+// The log cutter and the mark killed at each step of their writes: a child
+// process cuts a log of several boards and some MB (several flushes, one
+// message larger than the buffers going out in pieces), or marks a message
+// larger than the buffers, and ends at step k (the journal written, each
+// flush, halfway through one, each sync, the journal removed); the program
+// is then started again over the same folder, which settles what was left.
+// Every file is as it was before the operation or as the operation leaves
+// it, never with a piece of a message at its end; the operation made again
+// afterwards gives the files what it gives them.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "Subsystems.h"
+#include "app/AppendJournal.h"
+#include "app/MDIForm1.h"
+#include "support/CrashChild.h"
+#include "support/LogFixture.h"
+#include "viewer/MessageViewer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using app::HostType;
+
+const std::string kLog = "large.LOG";
+
+// The bytes of files by path; nothing: no file.
+using Files = std::map<std::string, std::optional<std::string>>;
+
+// The files and their lengths, for a failure to show.
+std::string Sizes(const Files& files)
+{
+    std::string text;
+    for (const auto& [path, bytes] : files)
+        text += fs::path(path).filename().string() + " " + (bytes ? std::to_string(bytes->size()) : "-") + "; ";
+    return text;
+}
+
+class CutAndMarkCrashTest : public LogFixture {
+protected:
+    std::string JournalPath() const { return app::AppendJournal::PathIn(dir.path() + "prog/"); }
+    std::string CutDir() const { return dir.path() + "prog/LOGCUT/BIGNET/"; }
+
+    Files Take(const std::vector<std::string>& paths) const
+    {
+        Files files;
+        for (const std::string& path : paths)
+            files[path] = fs::exists(path) ? std::optional<std::string>(ReadBytes(path)) : std::nullopt;
+        return files;
+    }
+
+    void Put(const Files& files) const
+    {
+        for (const auto& [path, bytes] : files) {
+            if (bytes) WriteBytes(path, *bytes);
+            else fs::remove(path);
+        }
+    }
+
+    // A log of several boards and some MB: messages of about 70 KB on four
+    // boards in turn, one of them larger than the buffers of the cut and the
+    // mark.
+    void ReadLargeLog()
+    {
+        std::vector<std::string> lines;
+        const char* const boards[] = {"AA", "BB", "CC", "DD"};
+        for (int i = 0; i < kMessages; ++i) {
+            const std::string board = boards[i % 4];
+            const std::string n = std::to_string(i + 1);
+            lines.push_back("\";" + board + "\"");
+            std::vector<std::string> text;
+            for (int t = 0, count = i == kLargest ? 26000 : 1400; t < count; ++t)
+                text.push_back("本文 " + n + "-" + std::to_string(t) + " 通信ログの本文の一行です。ＡＢＣ");
+            for (const std::string& line : BigModelMessage(i % 2, n, "ID" + n, board + "の" + n, text))
+                lines.push_back(line);
+        }
+        WriteLog(kLog, lines);
+        ReadLog(kLog);
+        ASSERT_EQ(app->g.MsgCount(), kMessages);
+    }
+
+    // The program started again over the folder, which settles what a kill
+    // left: a journal left is told, naming the operation (the message
+    // begins with told). With reread the log is read again.
+    void Restart(const std::string& told, bool reread)
+    {
+        const bool journalLeft = fs::exists(JournalPath());
+        const std::size_t before = platform.messages.size();
+        if (journalLeft) platform.Answer(ui::kAnswerOk);
+        Launch();
+        ASSERT_EQ(platform.messages.size(), before + (journalLeft ? 1 : 0));
+        if (journalLeft) {
+            EXPECT_TRUE(platform.messages.back().prompt.starts_with(told)) << platform.messages.back().prompt;
+            EXPECT_EQ(platform.messages.back().title, app::kGuidanceTitle);
+        }
+        EXPECT_FALSE(fs::exists(JournalPath()));
+        for (const auto& entry : fs::directory_iterator(dir.path() + "prog/"))
+            EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+        if (!reread) return;
+        ActivateNetwork(HostType::BigModel);
+        ReadLog(kLog);
+    }
+
+    // The operation (which answers its own questions) made in a child killed
+    // at each step of its writes; where it was killed halfway through a
+    // write, the start after it killed at each step of its settling too.
+    // After each kill the program starts again: the files are as before the
+    // operation or as it leaves them, and (but after a settling killed) the
+    // operation made again gives them what it gives them.
+    void KillAtEveryStep(std::vector<std::string> paths, const std::function<void()>& operation,
+                         const std::string& told)
+    {
+        paths.push_back(JournalPath());
+        const Files before = Take(paths);
+        operation();
+        const Files once = Take(paths);
+        operation();
+        const Files twice = Take(paths);
+        Put(before);
+        ASSERT_NE(once, before);
+
+        const auto check = [&](bool again) {
+            ASSERT_NO_FATAL_FAILURE(Restart(told, again));
+            const Files now = Take(paths);
+            for (const std::string& path : paths)
+                EXPECT_TRUE(now.at(path) == before.at(path) || now.at(path) == once.at(path))
+                    << fs::path(path).filename() << " as before or whole: " << Sizes(now);
+            // The journal makes it one operation: done or undone as a whole.
+            EXPECT_TRUE(now == before || now == once) << Sizes(now);
+            if (!again) return;
+            operation();
+            EXPECT_TRUE(Take(paths) == (now == once ? twice : once)) << Sizes(Take(paths));
+        };
+        for (int k = 1;; ++k) {
+            Put(before);
+            const CrashOutcome crash = RunUntilStep(k, [&](app::textfile::WriteStep step) {
+                app->writeStep = std::move(step);
+                operation();
+            });
+            SCOPED_TRACE("killed after " + crash.step);
+            steps.insert(crash.step);
+            if (crash.crashed && fs::exists(JournalPath()) && crash.step.starts_with("append half written")) {
+                const Files left = Take(paths);
+                for (int j = 1;; ++j) {
+                    Put(left);
+                    app.reset();
+                    const CrashOutcome second = RunUntilStep(j, [&](app::textfile::WriteStep step) {
+                        platform.Answer(ui::kAnswerOk); // what the start tells when it is not killed
+                        auto program = std::make_unique<app::Application>(platform, dir.path() + "prog");
+                        InstallSubsystems(*program);
+                        program->writeStep = std::move(step);
+                        program->Start();
+                    });
+                    SCOPED_TRACE("and the start after it after " + second.step);
+                    steps.insert(second.step);
+                    check(false);
+                    if (!second.crashed) break;
+                }
+                Put(left);
+            }
+            check(true);
+            if (::testing::Test::HasFatalFailure() || !crash.crashed) break;
+        }
+    }
+
+    static constexpr int kMessages = 40;
+    static constexpr int kLargest = 13; // the message larger than the buffers
+    std::set<std::string> steps;        // every step a kill was made at
+};
+
+TEST_F(CutAndMarkCrashTest, ACutKilledAtAnyStepIsDoneOrUndoneAsAWhole)
+{
+    ReadLargeLog();
+    // Files of an earlier cut, one whose last line lacks its end; the
+    // others the cut makes.
+    WriteBytes(CutDir() + "AA.LOG", "\";AA\"\r\nOLD");
+    WriteBytes(CutDir() + "BB.LOG", "\";BB\"\r\n");
+    std::vector<std::string> files;
+    for (const char* board : {"AA", "BB", "CC", "DD"}) files.push_back(CutDir() + board + ".LOG");
+    KillAtEveryStep(
+        files,
+        [&] {
+            platform.Answer(ui::kAnswerYes);
+            app->main().LOG_CUT.click();
+        },
+        "前回のログの分割は、途中で終わっていました。");
+    for (const char* step : {"temp synced: TOMAL97.JNL", "renamed: TOMAL97.JNL", "append half written: AA.LOG",
+                             "append written: DD.LOG", "append half written: CC.LOG", "append synced: BB.LOG",
+                             "folder synced: BIGNET", "removed: TOMAL97.JNL", "cut back: AA.LOG", "cut back: DD.LOG"})
+        EXPECT_TRUE(steps.contains(step)) << step;
+}
+
+TEST_F(CutAndMarkCrashTest, AMarkKilledAtAnyStepIsDoneOrUndone)
+{
+    ReadLargeLog();
+    const std::string mark = LogDir() + "TOMAL97.MRK";
+    for (const std::optional<std::string>& old :
+         {std::optional<std::string>("\";FREE\"\r\nOLD"), std::optional<std::string>()}) {
+        SCOPED_TRACE(old ? "onto a mark file" : "making the mark file");
+        if (old) WriteBytes(mark, *old);
+        else fs::remove(mark);
+        KillAtEveryStep(
+            {mark},
+            [&] {
+                viewer::Form1& viewer = *Viewer();
+                viewer.Combo1.select(kLargest);
+                platform.Answer(ui::kAnswerOk);
+                viewer.Command6.click();
+            },
+            "前回の【マーク】は、途中で終わっていました。\n「" + mark + "」");
+    }
+    for (const char* step :
+         {"renamed: TOMAL97.JNL", "append half written: TOMAL97.MRK", "append written: TOMAL97.MRK",
+          "append synced: TOMAL97.MRK", "folder synced: logs", "removed: TOMAL97.JNL", "cut back: TOMAL97.MRK"})
+        EXPECT_TRUE(steps.contains(step)) << step;
+}
+
+} // namespace
