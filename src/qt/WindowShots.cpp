@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -145,6 +150,12 @@ public:
     void Add(Shot shot) { shots_.push_back(std::move(shot)); }
     void Run(std::size_t i);
     int Failures() const { return failures_; }
+    // A check between the pictures found the program doing wrong.
+    void Fail(const std::string& file, const std::string& what)
+    {
+        std::printf("%s: %s\n", file.c_str(), what.c_str());
+        ++failures_;
+    }
 
 private:
     void Take(const Shot& shot);
@@ -360,6 +371,161 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
     shooter.Add({name("search-mail-done.png"), nullptr, main, [&mdi] { mdi.File_Close.click(); }});
 }
 
+// Types into the title box of the modal window on top as the user does:
+// what an input method commits, then each key of keys.
+void TypeIntoTitleBox(const QString& committed, const QString& keys)
+{
+    QWidget* window = QApplication::activeModalWidget();
+    auto* box = window ? window->findChild<QLineEdit*>(QStringLiteral("Text1")) : nullptr;
+    if (!box) return;
+    box->setFocus();
+    box->end(false);
+    QInputMethodEvent commit;
+    commit.setCommitString(committed);
+    QCoreApplication::sendEvent(box, &commit);
+    for (const QChar key : keys) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key));
+        QCoreApplication::sendEvent(box, &press);
+    }
+}
+
+// The upload file made read-only (the program refuses it for root too), or
+// writable again.
+void SetUploadFileWritable(Application& app, bool writable)
+{
+    ::chmod(app.g.gNet.uploadFile.c_str(), writable ? 0644 : 0444);
+}
+
+// A new article, "ﾎﾞｰﾄﾞ選択(&L)" of the main window: the board list (the
+// board at row is chosen with OK), then the title dialog.
+void AddNewArticleStart(Shooter& shooter, Program& program, int row, std::function<void()> before)
+{
+    Application& app = program.App();
+    shooter.Add({"",
+                 [&app, before = std::move(before)] {
+                     if (before) before();
+                     app.main().Board_Sel.click();
+                 },
+                 nullptr,
+                 [&app, row] {
+                     network::Bord_Sel& boards = app.form<network::Bord_Sel>();
+                     boards.List1.select(row);
+                     boards.Command1.click();
+                 }});
+}
+
+// What the writers do with the upload file and the composition, through
+// the real commands:
+// - an upload file an editor saved in UTF-8 goes back to Shift-JIS when
+//   the checker opens it, and the checker reads it;
+// - "€", which Shift-JIS lacks, typed into the title of a response and of
+//   a new article is refused with a message, and the title stays as it was;
+// - a hand-over whose append fails (the upload file read-only) keeps the
+//   composition, and No then keeps it for the next hand-over, which takes
+//   it along once the upload file can be written again.
+void AddHandOverShots(Shooter& shooter, Program& program, int first)
+{
+    Application& app = program.App();
+    MDIForm1& mdi = app.main();
+    auto main = [&program]() -> QWidget* { return program.View().MainWindow(); };
+    auto number = [&first] {
+        char text[8];
+        std::snprintf(text, sizeof text, "%02d-", first++);
+        return std::string(text);
+    };
+    app.g.gEditorPath = "true";
+
+    // The upload file as an editor saved it in UTF-8: a new article and a
+    // response, with half-width katakana.
+    const std::string utf8 = number() + "utf8-upload-";
+    shooter.Add({utf8 + "restored.png",
+                 [&app, &mdi] {
+                     std::string text;
+                     for (const char* line : {";FREE", "W", "ＵＴＦ－８で保存した題名",
+                                              "エディターが UTF-8 で保存した本文です。", "半角ｶﾀｶﾅもそのまま読めます。",
+                                              "やまだ", "^", "Y", ";PC", "R", "00004", "\x17通信ログの題名その4",
+                                              ">本文の1行目です。", "なるほど、よくわかりました。", "やまだ", "^", "Y"})
+                         text.append(line).append("\r\n");
+                     app::textfile::RewriteBytes(app.g.gNet.uploadFile, text);
+                     mdi.CHK.click();
+                 },
+                 TopModal, [] { AnswerBox(QMessageBox::Ok); }});
+    shooter.Add({utf8 + "Form3.png", nullptr, main, nullptr});
+    shooter.Add({utf8 + "Form3-response.png", [&app] { app.form<writer::Form3>().Command4.click(); }, main,
+                 [&app] { app.form<writer::Form3>().Command1.click(); }});
+
+    // "€" in the title of a response: the title is changed (Yes), "€" is
+    // typed after the added words; the title goes as it stands, and the
+    // composition is put away.
+    const std::string response = number() + "response-euro-";
+    shooter.Add({"", [&mdi] { mdi.File_Open.click(); }, nullptr,
+                 [&app] {
+                     File_IO& io = app.form<File_IO>();
+                     io.File_Name.type("970518.LOG");
+                     io.Command1.click();
+                 }});
+    shooter.Add({"",
+                 [&app] {
+                     app.main().MODE_SELECT[0].click();
+                     if (viewer::MessageViewer* viewer = viewer::OpenMessageViewer(app)) {
+                         viewer->TitleList(0).select(0);
+                         viewer->Command1.click();
+                     }
+                 },
+                 nullptr, [] { AnswerBox(QMessageBox::Yes); }});
+    shooter.Add({response + "refused.png", [] { TypeIntoTitleBox(QStringLiteral("（続き）"), QStringLiteral("€")); },
+                 TopModal, [] { AnswerBox(QMessageBox::Ok); }});
+    shooter.Add({response + "Form8.png", nullptr, WindowOfForm(program, "Form8"),
+                 [&app] { app.form<writer::Form8>().Command1.click(); }});
+    shooter.Add({"", nullptr, nullptr, [] { AnswerBox(QMessageBox::No); }});
+
+    // "€" in the title of a new article, with the upload file read-only:
+    // the append fails, the composition stays.
+    const std::string article = number() + "new-article-euro-";
+    AddNewArticleStart(shooter, program, 0, [&app, &mdi] {
+        mdi.File_Close.click();
+        SetUploadFileWritable(app, false);
+    });
+    shooter.Add({article + "refused.png",
+                 [] { TypeIntoTitleBox(QStringLiteral("ユーロ圏の旅行記"), QStringLiteral("€")); }, TopModal,
+                 [] { AnswerBox(QMessageBox::Ok); }});
+    shooter.Add({article + "Form9.png", nullptr, WindowOfForm(program, "Form9"),
+                 [&app] { app.form<writer::Form9>().Command1.click(); }});
+    const std::string failed = number() + "append-failed-";
+    shooter.Add({failed + "question.png", nullptr, TopModal, [] { AnswerBox(QMessageBox::Yes); }});
+    shooter.Add({failed + "message.png", nullptr, TopModal, [] { AnswerBox(QMessageBox::Ok); }});
+    shooter.Add({failed + "question-again.png", nullptr, TopModal, [] { AnswerBox(QMessageBox::No); }});
+    shooter.Add({failed + "kept.png", nullptr, TopModal, [] { AnswerBox(QMessageBox::Ok); }});
+
+    // The upload file writable again: the next new article goes after the
+    // kept composition, and the hand-over appends both.
+    const std::string next = number() + "next-hand-over-";
+    AddNewArticleStart(shooter, program, 1, [&app, &shooter, failed] {
+        if (!app::textfile::FileExists(app.g.gComposeFile))
+            shooter.Fail(failed + "kept.png", "the composition file " + app.g.gComposeFile + " is gone");
+        SetUploadFileWritable(app, true);
+    });
+    shooter.Add({"", nullptr, nullptr, [&app] {
+                     writer::Form9& dialog = app.form<writer::Form9>();
+                     dialog.Text1.type("次の記事");
+                     dialog.Command1.click();
+                 }});
+    shooter.Add({next + "question.png", nullptr, TopModal, [] { AnswerBox(QMessageBox::Yes); }});
+    // The checker on the kept article, then on the new one.
+    shooter.Add({next + "Form3-kept.png",
+                 [&app, &mdi, &shooter, next] {
+                     if (app::textfile::FileExists(app.g.gComposeFile))
+                         shooter.Fail(next + "question.png", "the composition file " + app.g.gComposeFile +
+                                                                 " is still there after the hand-over");
+                     mdi.CHK.click();
+                     writer::Form3& checker = app.form<writer::Form3>();
+                     while (checker.List1.ListIndex() + 2 < checker.List1.ListCount()) checker.Command4.click();
+                 },
+                 main, nullptr});
+    shooter.Add({next + "Form3-new.png", [&app] { app.form<writer::Form3>().Command4.click(); }, main,
+                 [&app] { app.form<writer::Form3>().Command1.click(); }});
+}
+
 } // namespace
 
 int ShootAllWindows(Program& program, const QString& folder)
@@ -568,6 +734,7 @@ int ShootAllWindows(Program& program, const QString& folder)
                       app.unloadIfLoaded<CFG_SET>();
                   }});
     AddMailShots(*shooter, program, 38);
+    AddHandOverShots(*shooter, program, 56);
     shooter->Run(0);
     program.Exec();
     return shooter->Failures();
