@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -102,38 +103,49 @@ void QtPlatform::SyncSettings() { settings_->sync(); }
 
 QWidget* QtPlatform::DialogParent() const
 {
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    if (QWidget* active = QApplication::activeWindow()) return active;
+    // A window that was just closed may still be active until its deletion
+    // comes round; a dialog parented to it would go with it.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return modal;
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) return active;
     return renderer_ ? renderer_->MainWindow() : nullptr;
 }
 
 int QtPlatform::MsgBox(const std::string& prompt, int style, const std::string& title)
 {
     if (ended_) return ClosedBoxAnswer(style);
-    QMessageBox box(IconOf(style), DisplayText(title), DisplayText(prompt), QMessageBox::NoButton, DialogParent());
-    box.setTextFormat(Qt::PlainText);
+    // On the heap and watched: should its parent go while it is shown, the
+    // box goes with it and counts as closed.
+    QPointer<QMessageBox> box =
+        new QMessageBox(IconOf(style), DisplayText(title), DisplayText(prompt), QMessageBox::NoButton, DialogParent());
+    box->setTextFormat(Qt::PlainText);
     const std::vector<BoxButton> buttons = ButtonsOf(style);
-    for (const BoxButton& b : buttons) box.addButton(b.button);
+    for (const BoxButton& b : buttons) box->addButton(b.button);
     std::size_t defaultIndex = (style & ui::kMbDefaultButton2) && buttons.size() > 1 ? 1 : 0;
-    box.setDefaultButton(buttons[defaultIndex].button);
+    box->setDefaultButton(buttons[defaultIndex].button);
     // Escape and the close box give the answer of a closed box.
     const int closed = ClosedBoxAnswer(style);
     for (const BoxButton& b : buttons)
-        if (b.answer == closed) box.setEscapeButton(box.button(b.button));
-    box.exec();
-    QAbstractButton* clicked = box.clickedButton();
+        if (b.answer == closed) box->setEscapeButton(box->button(b.button));
+    box->exec();
+    if (!box) return closed;
+    int answer = closed;
+    QAbstractButton* clicked = box->clickedButton();
     for (const BoxButton& b : buttons)
-        if (clicked && clicked == box.button(b.button)) return b.answer;
-    return closed;
+        if (clicked && clicked == box->button(b.button)) answer = b.answer;
+    delete box.data();
+    return answer;
 }
 
 std::optional<std::string> QtPlatform::FileDialog(const ui::FileDialogOptions& options, bool save)
 {
     if (ended_) return std::nullopt;
-    QFileDialog dialog(DialogParent());
-    PrepareFileDialog(dialog, options, save);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const QStringList chosen = dialog.selectedFiles();
+    QPointer<QFileDialog> dialog = new QFileDialog(DialogParent());
+    PrepareFileDialog(*dialog, options, save);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!dialog) return std::nullopt;
+    const QStringList chosen = dialog->selectedFiles();
+    delete dialog.data();
+    if (!accepted) return std::nullopt;
     if (chosen.isEmpty()) return std::nullopt;
     return FromQString(chosen.first());
 }
