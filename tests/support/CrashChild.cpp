@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "Subsystems.h"
+#include "app/Application.h"
+
 namespace {
 
 constexpr int kCrashed = 71;
@@ -50,4 +55,16 @@ int AnsweringPlatform::MsgBox(const std::string& prompt, int style, const std::s
 {
     messages.push_back({prompt, style, title});
     return (style & 7) == ui::kMbYesNo ? ui::kAnswerYes : ui::kAnswerOk;
+}
+
+CrashOutcome StartUntilStep(int k, ScriptedPlatform& platform, const std::string& programFolder,
+                            const std::function<void()>& prepare)
+{
+    return RunUntilStep(k, [&](app::textfile::WriteStep step) {
+        if (prepare) prepare();
+        auto program = std::make_unique<app::Application>(platform, programFolder);
+        InstallSubsystems(*program);
+        program->writeStep = std::move(step);
+        program->Start();
+    });
 }

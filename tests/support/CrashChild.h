@@ -23,6 +23,12 @@ struct CrashOutcome {
 // A test failure in the child fails the test.
 CrashOutcome RunUntilStep(int k, const std::function<void(app::textfile::WriteStep)>& body);
 
+// Starts the program over programFolder in a child killed at the k-th step
+// of its writes (the settling of what an earlier crash left); prepare runs
+// in the child first (answers queued there stay out of the parent's script).
+CrashOutcome StartUntilStep(int k, ScriptedPlatform& platform, const std::string& programFolder,
+                            const std::function<void()>& prepare = {});
+
 // A user who answers Yes to every question and OK to everything else, and
 // remembers what was said: a crash test does not know beforehand what a
 // start after a kill has to tell.

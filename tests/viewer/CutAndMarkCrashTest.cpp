@@ -13,7 +13,6 @@
 #include <optional>
 #include <set>
 
-#include "Subsystems.h"
 #include "app/AppendJournal.h"
 #include "app/MDIForm1.h"
 #include "support/CrashChild.h"
@@ -147,13 +146,9 @@ protected:
                 for (int j = 1;; ++j) {
                     Put(left);
                     app.reset();
-                    const CrashOutcome second = RunUntilStep(j, [&](app::textfile::WriteStep step) {
-                        platform.Answer(ui::kAnswerOk); // what the start tells when it is not killed
-                        auto program = std::make_unique<app::Application>(platform, dir.path() + "prog");
-                        InstallSubsystems(*program);
-                        program->writeStep = std::move(step);
-                        program->Start();
-                    });
+                    // What the start tells when it is not killed.
+                    const CrashOutcome second =
+                        StartUntilStep(j, platform, dir.path() + "prog", [&] { platform.Answer(ui::kAnswerOk); });
                     SCOPED_TRACE("and the start after it after " + second.step);
                     steps.insert(second.step);
                     check(false);

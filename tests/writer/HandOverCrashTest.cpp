@@ -137,12 +137,7 @@ TEST_F(HandOverCrashTest, HandOverKilledAtAnyStepIsDoneOnceOrNotAtAll)
                 ASSERT_EQ(fs::exists(Upload()) ? ReadBytes(Upload()) : "(none)", uploadLeft);
                 ASSERT_EQ(fs::exists(Composition()), compositionLeft);
                 app.reset();
-                const CrashOutcome second = RunUntilStep(j, [&](app::textfile::WriteStep step) {
-                    auto program = std::make_unique<app::Application>(platform, dir.path() + "prog");
-                    InstallSubsystems(*program);
-                    program->writeStep = std::move(step);
-                    program->Start();
-                });
+                const CrashOutcome second = StartUntilStep(j, platform, dir.path() + "prog");
                 SCOPED_TRACE("and the start after it after " + second.step);
                 steps.insert(second.step);
                 Restart();
