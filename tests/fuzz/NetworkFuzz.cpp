@@ -487,11 +487,14 @@ private:
                 if ((*form)[i] == '\n') Require(i > 0 && (*form)[i - 1] == '\r', "LF only after CR");
                 if ((*form)[i] == '\r') Require(i + 1 < form->size() && (*form)[i + 1] == '\n', "CR only before LF");
             }
-            // An editor's UTF-8 goes over as the same characters, anything
+            // An editor's UTF-8 goes over as the same characters, as CP932
+            // holds them (a character of a one-way mapping, such as U+00AC
+            // written as the full-width sign, reads back as that), anything
             // else byte for byte.
             if (utf8) {
                 const std::string_view text = bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes;
-                Require(ui::cp932::Decode(*form) == CrLfLines(text), "a UTF-8 composition keeps its characters");
+                Require(ui::cp932::Decode(*form) == ui::cp932::Decode(ui::cp932::Encode(CrLfLines(text))),
+                        "a UTF-8 composition keeps its characters");
             } else {
                 Require(*form == CrLfLines(bytes), "a Shift-JIS composition goes byte for byte");
             }
