@@ -334,17 +334,21 @@ void CFG_SET::Command1_Click()
 
 void CFG_SET::Command2_Click() { Unload(); }
 
-void CFG_SET::Command3_Click()
+ui::FileDialogOptions EditorBrowseOptions(const std::string& initDir)
 {
     ui::FileDialogOptions options;
     options.title = "ｴﾃﾞｨﾀｰの設定";
     options.filter = "ﾌﾟﾛｸﾞﾗﾑﾌｧｲﾙ(*.EXE;*.COM)|*.EXE;*.COM|すべてのﾌｧｲﾙ(*.*)|*.*|";
     options.filterIndex = 1;
-    // A program here is a file with the executable bit, not an .EXE.
     options.programFilter = 1;
     options.flags = ui::kOfnFileMustExist | ui::kOfnHideReadOnly;
-    options.initDir = app_.g.gWinDir;
-    std::optional<std::string> chosen = app_.platform().ShowOpen(options);
+    options.initDir = initDir;
+    return options;
+}
+
+void CFG_SET::Command3_Click()
+{
+    std::optional<std::string> chosen = app_.platform().ShowOpen(EditorBrowseOptions(app_.g.gWinDir));
     if (!chosen || chosen->empty()) return;
     Label1.SetCaption(*chosen);
 }

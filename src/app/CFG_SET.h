@@ -10,6 +10,7 @@
 #include "ui/Label.h"
 #include "ui/ListControl.h"
 #include "ui/OptionButton.h"
+#include "ui/Platform.h"
 #include "ui/TabStrip.h"
 #include "ui/TextBox.h"
 
@@ -135,5 +136,9 @@ private:
 
     Application& app_;
 };
+
+// The editor browse's open dialog, starting in initDir: a program here is
+// a file with the executable bit, not an .EXE.
+ui::FileDialogOptions EditorBrowseOptions(const std::string& initDir);
 
 } // namespace app

@@ -47,6 +47,7 @@
 #include "addressing/Form4.h"
 #include "addressing/GroupFiles.h"
 #include "app/Application.h"
+#include "app/CFG_SET.h"
 #include "app/MDIForm1.h"
 #include "network/File_Cfg.h"
 #include "qt/FileFilter.h"
@@ -970,13 +971,7 @@ TEST(QtPlatform, TheProgramFilterListsExecutableFiles)
     }
     ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("tools")));
 
-    ui::FileDialogOptions options;
-    options.title = "ｴﾃﾞｨﾀｰの設定";
-    options.filter = "ﾌﾟﾛｸﾞﾗﾑﾌｧｲﾙ(*.EXE;*.COM)|*.EXE;*.COM|すべてのﾌｧｲﾙ(*.*)|*.*|";
-    options.filterIndex = 1;
-    options.programFilter = 1;
-    options.flags = ui::kOfnFileMustExist | ui::kOfnHideReadOnly;
-    options.initDir = qtui::FromQString(folder);
+    const ui::FileDialogOptions options = app::EditorBrowseOptions(qtui::FromQString(folder));
     QFileDialog dialog;
     qtui::PrepareFileDialog(dialog, options, false);
     dialog.show();
