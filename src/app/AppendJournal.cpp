@@ -366,10 +366,7 @@ bool AppendJournal::Append(const JournalAppend& plan, std::string* error)
         if (error) *error = "「" + path + "」は読み取り専用のため書き込めません。";
         return false;
     }
-    int fd;
-    do {
-        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | (create ? O_CREAT | O_EXCL : 0), 0644);
-    } while (fd < 0 && errno == EINTR);
+    int fd = textfile::OpenFile(path, O_WRONLY | O_APPEND | O_CLOEXEC | (create ? O_CREAT | O_EXCL : 0));
     if (fd < 0) {
         if (error) *error = Failure(path, create ? "を開けません" : "に書き込めません", errno);
         return false;

@@ -195,10 +195,7 @@ bool LineReader::Open(const std::string& path)
     Close();
     path_ = path;
     error_.clear();
-    int fd;
-    do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
+    int fd = OpenFile(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error_ = ErrnoText(kCannotOpen, path, errno);
         return false;
@@ -382,6 +379,15 @@ TextLines ReadTextFile(const std::string& path)
     return file;
 }
 
+int OpenFile(const std::string& path, int flags, unsigned mode)
+{
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags, static_cast<mode_t>(mode));
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
 bool WriteAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -470,10 +476,7 @@ bool RewriteBytes(const std::string& path, std::string_view content, std::string
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error)
 {
     bytes.clear();
-    int fd;
-    do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
+    int fd = OpenFile(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         SetError(error, ErrnoText(kCannotOpen, path, errno));
         return false;
@@ -525,10 +528,7 @@ bool AppendBytes(const std::string& path, std::string_view bytes, std::string* e
         SetError(error, ReadOnlyText(path));
         return false;
     }
-    int fd;
-    do {
-        fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    } while (fd < 0 && errno == EINTR);
+    int fd = OpenFile(path, O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC);
     if (fd < 0) {
         SetError(error, ErrnoText(existed ? kCannotWrite : kCannotOpen, path, errno));
         return false;

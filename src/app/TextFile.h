@@ -152,6 +152,9 @@ using WriteStep = std::function<void(std::string_view step)>;
 bool RewriteBytes(const std::string& path, std::string_view bytes, std::string* error = nullptr,
                   const WriteStep& step = {});
 
+// open(2) of path, tried again when a signal interrupts it; -1 (errno set)
+// when the file cannot be opened.
+int OpenFile(const std::string& path, int flags, unsigned mode = 0644);
 // Writes all of bytes to the open file, going on after partial writes and
 // interrupted calls; false (errno set) when a write fails.
 bool WriteAll(int fd, std::string_view bytes);

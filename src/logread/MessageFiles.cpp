@@ -198,10 +198,7 @@ bool MessageFiles::FlushWhole()
 int MessageFiles::Open(std::size_t i)
 {
     File& file = files_[i];
-    int fd;
-    do {
-        fd = ::open(file.path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    } while (fd < 0 && errno == EINTR);
+    int fd = app::textfile::OpenFile(file.path, O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC);
     if (fd < 0) {
         Fail(i, CannotWrite(file.path, errno));
         return -1;
