@@ -1,0 +1,1 @@
+友人グループ                             FRIENDS.MGP
