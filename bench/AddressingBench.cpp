@@ -66,8 +66,8 @@ public:
               "/")
     {
         app_ = StartQuietProgram(platform_, folder_, "BENCH");
-        const app::Shared& g = app_->g;
-        std::ofstream(g.gIdlPath, std::ios::binary) << GenerateIdList(lastId_);
+        const app::Shared& shared = app_->shared;
+        std::ofstream(shared.idListPath, std::ios::binary) << GenerateIdList(lastId_);
     }
     ~Bench()
     {
@@ -75,7 +75,7 @@ public:
         std::filesystem::remove_all(folder_);
     }
     app::Application& App() { return *app_; }
-    const std::string& Path() const { return app_->g.gIdlPath; }
+    const std::string& Path() const { return app_->shared.idListPath; }
     const std::string& LastId() const { return lastId_; }
 
 private:

@@ -104,20 +104,20 @@ double PlainScanSeconds(const std::string& path, off_t from, std::size_t length)
     return MeanSeconds([&] { benchmark::DoNotOptimize(PlainScan(path, from, length)); });
 }
 
-int ParseIntoTable(const LogGenerator& generator, app::Shared& g)
+int ParseIntoTable(const LogGenerator& generator, app::Shared& shared)
 {
     logread::LogReader reader; // as the log read opens a log
     reader.Open(LogPath(generator));
-    logread::TableRecorder recorder(g);
+    logread::TableRecorder recorder(shared);
     auto grammar = logread::MakeGrammar(generator.host);
-    logread::ParseLog(reader, *grammar, g, recorder);
+    logread::ParseLog(reader, *grammar, shared, recorder);
     return recorder.Count();
 }
 
 double ParserSeconds(const LogGenerator& generator)
 {
-    app::Shared g = Settings(generator.host);
-    return MeanSeconds([&] { benchmark::DoNotOptimize(ParseIntoTable(generator, g)); });
+    app::Shared shared = Settings(generator.host);
+    return MeanSeconds([&] { benchmark::DoNotOptimize(ParseIntoTable(generator, shared)); });
 }
 
 double LoopTimer::PerIteration(const benchmark::State& state) const

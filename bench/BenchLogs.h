@@ -54,7 +54,7 @@ double PlainScanSeconds(const std::string& path, off_t from, std::size_t length)
 // table, over a tenth of a second at least.
 double ParserSeconds(const LogGenerator& generator);
 // Reads a host's log into the message table; the number of messages.
-int ParseIntoTable(const LogGenerator& generator, app::Shared& g);
+int ParseIntoTable(const LogGenerator& generator, app::Shared& shared);
 
 // Times the benchmark loop on the side, for ratios.
 class LoopTimer {

@@ -7,10 +7,10 @@
 // The values of an active network of the host that a read and a show use.
 inline app::Shared HostSettings(app::HostType host)
 {
-    app::Shared g;
-    g.gNet.hostType = host;
-    g.gUnknownId = "????????";
-    g.gNet.listHeader = network::hosts::DefaultHeaders(host);
-    g.gNet.topMenuMark = network::hosts::DefaultEndOfReadMarker(host);
-    return g;
+    app::Shared shared;
+    shared.netSettings.hostType = host;
+    shared.unknownBoardField = "????????";
+    shared.netSettings.listHeader = network::hosts::DefaultHeaders(host);
+    shared.netSettings.topMenuMark = network::hosts::DefaultEndOfReadMarker(host);
+    return shared;
 }

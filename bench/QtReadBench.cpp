@@ -143,7 +143,7 @@ void BM_UserReadQt(benchmark::State& state, const LogGenerator* generator)
     auto* toolbar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
     QAction* open = toolbar ? toolbar->findChild<QAction*>(QStringLiteral("open")) : nullptr;
     QAction* close = toolbar ? toolbar->findChild<QAction*>(QStringLiteral("close")) : nullptr;
-    if (app.g.gNetActive != 1 || !open || !close || !open->isEnabled()) {
+    if (app.shared.netActive != 1 || !open || !close || !open->isEnabled()) {
         state.SkipWithError("the network did not activate");
         return;
     }

@@ -31,11 +31,11 @@ void BM_LogRead(benchmark::State& state, const LogGenerator* generator)
 {
     const std::string& path = LogPath(*generator);
     const std::int64_t size = app::textfile::FileLength(path);
-    app::Shared g = Settings(generator->host);
+    app::Shared shared = Settings(generator->host);
     const LoopTimer timer;
     for (auto _ : state) {
-        if (ParseIntoTable(*generator, g) != kMessages) state.SkipWithError("wrong message count");
-        benchmark::DoNotOptimize(g.gMessages.data());
+        if (ParseIntoTable(*generator, shared) != kMessages) state.SkipWithError("wrong message count");
+        benchmark::DoNotOptimize(shared.messages.data());
     }
     const double seconds = timer.PerIteration(state);
     ReportRatio(state, "scan_ratio", seconds, PlainScanSeconds(path, 0, static_cast<std::size_t>(size)));
@@ -51,9 +51,9 @@ struct LastMessage {
 LastMessage FindLast(const LogGenerator& generator)
 {
     const std::string& path = LogPath(generator);
-    app::Shared g = Settings(generator.host);
-    const int count = ParseIntoTable(generator, g);
-    const std::int64_t pos = count > 0 ? g.gMessages[static_cast<std::size_t>(count - 1)].pos : 1;
+    app::Shared shared = Settings(generator.host);
+    const int count = ParseIntoTable(generator, shared);
+    const std::int64_t pos = count > 0 ? shared.messages[static_cast<std::size_t>(count - 1)].pos : 1;
     return {pos, static_cast<std::size_t>(app::textfile::FileLength(path) - pos + 1)};
 }
 
@@ -61,11 +61,11 @@ void BM_ShowLastMessage(benchmark::State& state, const LogGenerator* generator)
 {
     const std::string& path = LogPath(*generator);
     const LastMessage last = FindLast(*generator);
-    const app::Shared g = Settings(generator->host);
+    const app::Shared shared = Settings(generator->host);
     std::string text;
     const LoopTimer timer;
     for (auto _ : state) {
-        logread::ReadMessageText(path, last.pos, viewer::ViewEndMarks(g, 0), text, nullptr);
+        logread::ReadMessageText(path, last.pos, viewer::ViewEndMarks(shared, 0), text, nullptr);
         benchmark::DoNotOptimize(ui::cp932::Decode(text));
     }
     const double seconds = timer.PerIteration(state);

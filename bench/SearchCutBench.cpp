@@ -43,10 +43,10 @@ const char* const kNeedle = "検索の的になる言葉"; // in one message in 
 // The values of an active network of the host, its program folder folder.
 app::Shared Settings(app::HostType host, const std::string& folder)
 {
-    app::Shared g = HostSettings(host);
-    g.gAppPath = folder;
-    g.gNetBase = "BENCH";
-    return g;
+    app::Shared shared = HostSettings(host);
+    shared.programFolder = folder;
+    shared.netBaseName = "BENCH";
+    return shared;
 }
 
 // A folder of the benchmarks' own, removed at exit.
@@ -88,12 +88,13 @@ std::string ReadFile(const std::string& path)
 }
 
 // The messages of a log as the host's reader finds them.
-int ReadTable(app::Shared& g, const std::string& path)
+int ReadTable(app::Shared& shared, const std::string& path)
 {
     app::textfile::LineReader reader;
     reader.Open(path);
-    logread::TableRecorder recorder(g);
-    if (auto grammar = logread::MakeGrammar(g.gNet.hostType)) logread::ParseLog(reader, *grammar, g, recorder);
+    logread::TableRecorder recorder(shared);
+    if (auto grammar = logread::MakeGrammar(shared.netSettings.hostType))
+        logread::ParseLog(reader, *grammar, shared, recorder);
     return recorder.Count();
 }
 
@@ -103,12 +104,14 @@ std::string LogWithHits(const LogGenerator& generator, int messages, const std::
 {
     std::string bytes = generator.generate(messages);
     WriteFile(path, bytes);
-    app::Shared g = Settings(generator.host, Folder());
-    const int count = ReadTable(g, path);
+    app::Shared shared = Settings(generator.host, Folder());
+    const int count = ReadTable(shared, path);
     const std::string line = ui::cp932::Encode(kNeedle) + "\r\n";
     for (int k = (count - 2) / 10 * 10; k >= 0; k -= 10) {
         const auto mid = static_cast<std::size_t>(
-            (g.gMessages[static_cast<std::size_t>(k)].pos + g.gMessages[static_cast<std::size_t>(k) + 1].pos) / 2 - 1);
+            (shared.messages[static_cast<std::size_t>(k)].pos + shared.messages[static_cast<std::size_t>(k) + 1].pos) /
+                2 -
+            1);
         const std::size_t at = bytes.find('\n', mid);
         if (at != std::string::npos) bytes.insert(at + 1, line);
     }
@@ -154,10 +157,10 @@ std::size_t MemmemCount(const std::vector<std::string>& paths, const std::string
 void BM_Search(benchmark::State& state, const LogGenerator* generator)
 {
     const SearchLogs& logs = SearchTargets(*generator);
-    app::Shared g = Settings(generator->host, Folder());
+    app::Shared shared = Settings(generator->host, Folder());
     const LoopTimer timer;
     for (auto _ : state) {
-        const logread::SearchResult result = logread::SearchLogs(g, logs.paths, kNeedle);
+        const logread::SearchResult result = logread::SearchLogs(shared, logs.paths, kNeedle);
         if (result.count < kSearchLogs * kSearchMessages / 20) {
             state.SkipWithError("too few hits");
             break;
@@ -182,7 +185,7 @@ void BM_MemmemLogs(benchmark::State& state, const LogGenerator* generator)
 // A generated log of 4,000 messages read into a message table.
 struct CutSetup {
     std::string path;
-    app::Shared g;
+    app::Shared shared;
     int count = 0;
 };
 
@@ -194,10 +197,10 @@ const CutSetup& CutLog(const LogGenerator& generator)
         setup = std::make_unique<CutSetup>();
         setup->path = Folder() + generator.name + "-cut.LOG";
         WriteFile(setup->path, generator.generate(kCutMessages));
-        setup->g = Settings(generator.host, Folder() + generator.name + "-prog/");
-        setup->g.gCurLogPath = setup->path;
-        fs::create_directories(setup->g.gAppPath);
-        setup->count = ReadTable(setup->g, setup->path);
+        setup->shared = Settings(generator.host, Folder() + generator.name + "-prog/");
+        setup->shared.logPath = setup->path;
+        fs::create_directories(setup->shared.programFolder);
+        setup->count = ReadTable(setup->shared, setup->path);
     }
     return *setup;
 }
@@ -219,14 +222,14 @@ void CopyBytes(const std::string& from, const std::string& to)
 void BM_Cut(benchmark::State& state, const LogGenerator* generator)
 {
     const CutSetup& setup = CutLog(*generator);
-    const std::string out = setup.g.gAppPath + "LOGCUT";
+    const std::string out = setup.shared.programFolder + "LOGCUT";
     const std::int64_t size = app::textfile::FileLength(setup.path);
     // The ratio counts the cuts alone, not the removal of their files
     // between runs.
     std::chrono::duration<double> cutting{};
     for (auto _ : state) {
         const bench::Clock::time_point start = bench::Clock::now();
-        const bool failed = logread::CutLog(setup.g, setup.count).has_value();
+        const bool failed = logread::CutLog(setup.shared, setup.count).has_value();
         cutting += bench::Clock::now() - start;
         if (failed) {
             state.SkipWithError("the cut failed");

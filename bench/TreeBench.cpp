@@ -36,7 +36,7 @@ constexpr app::HostType kHost = app::HostType::Ktbbs;
 // A generated log read into a message table, and its titles in board order.
 struct ThreadLog {
     std::string path;
-    app::Shared g;
+    app::Shared shared;
     std::vector<std::string> titles;            // access order
     std::vector<viewer::TreeSource> boardOrder; // as the sorted board-order list holds them
 
@@ -46,15 +46,15 @@ struct ThreadLog {
                    .string())
     {
         std::ofstream(path, std::ios::binary) << GenerateKtbbsThreadLog(messages);
-        g.gNet.hostType = kHost;
-        g.gUnknownId = "????????";
+        shared.netSettings.hostType = kHost;
+        shared.unknownBoardField = "????????";
         logread::LogReader reader;
         reader.Open(path);
-        logread::TableRecorder recorder(g);
-        logread::ParseLog(reader, *logread::MakeGrammar(kHost), g, recorder);
-        g.gCurLogPath = path;
-        for (const app::Message& message : g.gMessages) titles.push_back(message.title);
-        for (int i = 0; i < g.MsgCount(); ++i) boardOrder.push_back({titles[static_cast<std::size_t>(i)], i});
+        logread::TableRecorder recorder(shared);
+        logread::ParseLog(reader, *logread::MakeGrammar(kHost), shared, recorder);
+        shared.logPath = path;
+        for (const app::Message& message : shared.messages) titles.push_back(message.title);
+        for (int i = 0; i < shared.MessageCount(); ++i) boardOrder.push_back({titles[static_cast<std::size_t>(i)], i});
         std::stable_sort(boardOrder.begin(), boardOrder.end(),
                          [](const auto& a, const auto& b) { return ui::cp932::Collate(a.title, b.title) < 0; });
     }
@@ -111,9 +111,9 @@ void BM_SwitchOrders(benchmark::State& state)
         app::Application app(platform, folder);
         viewer::InstallViewer(app);
         app.main();
-        app.g = log.g;
-        app.g.gNet.autoBoardList = 0;
-        app.g.gNet.autoIdList = 0;
+        app.shared = log.shared;
+        app.shared.netSettings.autoBoardList = 0;
+        app.shared.netSettings.autoIdList = 0;
         viewer::Form1& viewer = app.form<viewer::Form1>();
         viewer.AddTitles(log.titles);
         viewer.SelectBoardOrderEntry(0);
@@ -121,10 +121,10 @@ void BM_SwitchOrders(benchmark::State& state)
 
         const LoopTimer timer;
         for (auto _ : state) {
-            app.g.gTreeBuilt = 0;
+            app.shared.treeBuilt = 0;
             viewer.Combo3.Clear();
             for (int order : {2, 1, 0}) viewer::MODE_SELECT_Click(app, order);
-            if (viewer.Combo3.ListCount() != log.g.MsgCount()) state.SkipWithError("wrong tree size");
+            if (viewer.Combo3.ListCount() != log.shared.MessageCount()) state.SkipWithError("wrong tree size");
         }
         ReportSortRatio(state, timer, log.titles);
         state.SetComplexityN(state.range(0));

@@ -41,7 +41,7 @@ void BM_UserReadHeadless(benchmark::State& state, const LogGenerator* generator)
     network::File_Cfg& networks = app.form<network::File_Cfg>();
     networks.List1.select(NetworkRow(*generator));
     networks.Command1.click();
-    if (app.g.gNetActive != 1) {
+    if (app.shared.netActive != 1) {
         state.SkipWithError("the network did not activate");
         return;
     }

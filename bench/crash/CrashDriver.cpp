@@ -222,10 +222,10 @@ std::unique_ptr<app::Application> StartProgram(DriverPlatform& platform, const s
 // The upload file of a BIG-Model network.
 void UseUploadFile(app::Application& program, const std::string& folder)
 {
-    app::Shared& g = program.g;
-    g.gNet.hostType = app::HostType::BigModel;
-    g.gNet.uploadFile = UploadPath(folder);
-    g.gNetActive = 1;
+    app::Shared& shared = program.shared;
+    shared.netSettings.hostType = app::HostType::BigModel;
+    shared.netSettings.uploadFile = UploadPath(folder);
+    shared.netActive = 1;
 }
 
 // The text lines of composition n.
@@ -446,7 +446,7 @@ bool CutOnce(app::Application& program, DriverPlatform& platform, const std::str
     };
     mdi.File_Open.click();
     platform.play = nullptr;
-    if (program.g.MsgCount() != kLogMessages || !mdi.LOG_CUT.Enabled()) return false;
+    if (program.shared.MessageCount() != kLogMessages || !mdi.LOG_CUT.Enabled()) return false;
     operation = "cut";
     phase.Set("cut: begun");
     mdi.LOG_CUT.click();

@@ -115,24 +115,24 @@ const char* TaskName(Task task)
 // folder of the logs.
 app::Shared Settings(const std::string& path)
 {
-    app::Shared g = HostSettings(kHost);
+    app::Shared shared = HostSettings(kHost);
     const std::string folder = fs::path(path).parent_path().string() + "/";
-    g.gAppPath = folder + "prog/";
-    g.gNetBase = "PEAKMEM";
-    g.gNet.logDir = folder;
-    g.gCurLogPath = path;
-    fs::create_directories(g.gAppPath);
-    return g;
+    shared.programFolder = folder + "prog/";
+    shared.netBaseName = "PEAKMEM";
+    shared.netSettings.logDir = folder;
+    shared.logPath = path;
+    fs::create_directories(shared.programFolder);
+    return shared;
 }
 
 // Shows every message as the viewer does; the longest text.
-bool ShowAll(const app::Shared& g, int count, const std::string& label, std::size_t& longest)
+bool ShowAll(const app::Shared& shared, int count, const std::string& label, std::size_t& longest)
 {
-    const viewer::ViewEndMarks marks(g, 0);
+    const viewer::ViewEndMarks marks(shared, 0);
     std::string text;
     for (int k = 0; k < count; ++k) {
         std::string error;
-        if (!logread::ReadMessageText(g.gCurLogPath, g.gMessages[static_cast<std::size_t>(k)].pos, marks, text,
+        if (!logread::ReadMessageText(shared.logPath, shared.messages[static_cast<std::size_t>(k)].pos, marks, text,
                                       &error)) {
             std::fprintf(stderr, "%s: message %d: %s\n", label.c_str(), k, error.c_str());
             return false;
@@ -147,7 +147,7 @@ bool ShowAll(const app::Shared& g, int count, const std::string& label, std::siz
 int ReadAndRun(const std::string& label, const std::string& path, Task task, const Options& options)
 {
     const long baseKb = PeakKb();
-    app::Shared g = Settings(path);
+    app::Shared shared = Settings(path);
     const Clock::time_point start = Clock::now();
     app::textfile::LineReader reader(app::textfile::LineReader::kDefaultBlockSize,
                                      options.wholeLines ? app::textfile::LineReader::kWholeLines
@@ -156,8 +156,8 @@ int ReadAndRun(const std::string& label, const std::string& path, Task task, con
         std::fprintf(stderr, "%s: %s\n", label.c_str(), reader.error().c_str());
         return 2;
     }
-    logread::TableRecorder recorder(g);
-    logread::ParseLog(reader, *logread::MakeGrammar(kHost), g, recorder);
+    logread::TableRecorder recorder(shared);
+    logread::ParseLog(reader, *logread::MakeGrammar(kHost), shared, recorder);
     reader.Close();
     const int count = recorder.Count();
     const double readSeconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -167,22 +167,22 @@ int ReadAndRun(const std::string& label, const std::string& path, Task task, con
     std::size_t longest = 0; // the longest text shown, or the bytes written
     switch (task) {
     case Task::Show:
-        if (!ShowAll(g, count, label, longest)) return 2;
+        if (!ShowAll(shared, count, label, longest)) return 2;
         break;
     case Task::Cut:
-        if (const std::optional<logread::CutFailure> failure = logread::CutLog(g, count)) {
+        if (const std::optional<logread::CutFailure> failure = logread::CutLog(shared, count)) {
             std::fprintf(stderr, "%s: %s: %s\n", label.c_str(), failure->path.c_str(), failure->error.c_str());
             return 2;
         }
-        for (const auto& entry : fs::directory_iterator(logread::CutFolder(g)))
+        for (const auto& entry : fs::directory_iterator(logread::CutFolder(shared)))
             longest += static_cast<std::size_t>(entry.file_size());
         break;
     case Task::Mark:
-        if (const std::optional<viewer::MarkFailure> failure = viewer::MarkMessage(g, count - 1, path)) {
+        if (const std::optional<viewer::MarkFailure> failure = viewer::MarkMessage(shared, count - 1, path)) {
             std::fprintf(stderr, "%s: %s: %s\n", label.c_str(), failure->path.c_str(), failure->error.c_str());
             return 2;
         }
-        longest = static_cast<std::size_t>(fs::file_size(viewer::MarkFilePath(g)));
+        longest = static_cast<std::size_t>(fs::file_size(viewer::MarkFilePath(shared)));
         break;
     }
     const double taskSeconds = std::chrono::duration<double>(Clock::now() - taskStart).count();
@@ -198,8 +198,8 @@ int ReadAndRun(const std::string& label, const std::string& path, Task task, con
     // What the cut and the mark wrote goes at once: the next case starts
     // without it.
     std::error_code ec;
-    fs::remove_all(g.gAppPath, ec);
-    fs::remove(viewer::MarkFilePath(g), ec);
+    fs::remove_all(shared.programFolder, ec);
+    fs::remove(viewer::MarkFilePath(shared), ec);
     return peakKb / 1024 > options.boundMb ? 1 : 0;
 }
 

@@ -116,7 +116,7 @@ void Form2::Form_Load()
 
 void Form2::LoadIdList()
 {
-    network::IdListFile ids = network::ReadIdListFile(app_.g.gIdlPath, network::IdListPart::IdFields);
+    network::IdListFile ids = network::ReadIdListFile(app_.shared.idListPath, network::IdListPart::IdFields);
     if (!ids.error.empty()) Tell(network::kIdFileUnreadable + ids.error);
     List2.AddItems(std::move(ids.lines));
     const bool listed = List2.ListCount() > 0;
@@ -160,7 +160,10 @@ std::vector<std::string> Form2::BoxItems() const
     return items;
 }
 
-RecipientLimits Form2::Limits() const { return LimitsOf(app_.g.gNet.hostType, app_.g.gNet.groupMail); }
+RecipientLimits Form2::Limits() const
+{
+    return LimitsOf(app_.shared.netSettings.hostType, app_.shared.netSettings.groupMail);
+}
 
 void Form2::Tell(const std::string& message) { app_.MsgBox(message, ui::kMbInformation, app::kGuidanceTitle); }
 
@@ -168,7 +171,7 @@ void Form2::Tell(const std::string& message) { app_.MsgBox(message, ui::kMbInfor
 // ID with no line (or no file) leaves the handle shown before.
 void Form2::List2_Click()
 {
-    network::HandleSearch search = network::FindHandle(app_.g.gIdlPath, List2.Text());
+    network::HandleSearch search = network::FindHandle(app_.shared.idListPath, List2.Text());
     if (search.found) Label6.SetCaption(search.handle);
 }
 
@@ -212,8 +215,8 @@ void Form2::Command5_Click()
 {
     Command5.SetVisible(false);
     TypedOutcome outcome = TypedAdd();
-    if (outcome == TypedOutcome::BoxFull && app_.g.gNet.hostType == app::HostType::BigModel &&
-        app_.g.gNet.groupMail != 1)
+    if (outcome == TypedOutcome::BoxFull && app_.shared.netSettings.hostType == app::HostType::BigModel &&
+        app_.shared.netSettings.groupMail != 1)
         Text1.SetText("");
 }
 
@@ -224,10 +227,11 @@ void Form2::Text1_KeyPress(char32_t& key)
     key = UpperKey(key);
     if (key != static_cast<char32_t>(ui::kKeyReturn)) return;
     TypedOutcome outcome = TypedAdd();
-    if (app_.g.gNet.hostType != app::HostType::BigModel) return;
+    if (app_.shared.netSettings.hostType != app::HostType::BigModel) return;
     // BIG-Model forgets the ID after an add and after its own refusal: the
     // duplicate with broadcast mail, the full box without.
-    const TypedOutcome forgets = app_.g.gNet.groupMail == 1 ? TypedOutcome::Duplicate : TypedOutcome::BoxFull;
+    const TypedOutcome forgets =
+        app_.shared.netSettings.groupMail == 1 ? TypedOutcome::Duplicate : TypedOutcome::BoxFull;
     if (outcome != TypedOutcome::Added && outcome != forgets) return;
     Text1.SetText("");
     Command5.SetVisible(false);

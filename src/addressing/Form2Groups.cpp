@@ -46,7 +46,7 @@ bool SameFile(const std::string& chosen, const std::string& member)
 
 void Form2::RefreshGroups()
 {
-    GroupIndex index = GROUP_INDEX_READ(app_.g.gDohPath, true);
+    GroupIndex index = GROUP_INDEX_READ(app_.shared.groupIndexPath, true);
     if (!index.error.empty())
         app_.MsgBox("「同報メールグループ」管理用ファイルを読めませんでした。\n" + index.error, ui::kMbStop,
                     app::kGuidanceTitle);
@@ -66,13 +66,13 @@ void Form2::RefreshGroups()
 
 void Form2::DOHO_ADD()
 {
-    const app::HostType host = app_.g.gNet.hostType;
+    const app::HostType host = app_.shared.netSettings.hostType;
     // BIG-Model adds groups with broadcast mail only; NIFTY-Serve, MASH and
     // 絵理香K版 never: each is told by its host's box-full message.
-    const RecipientLimits limits = LimitsOf(host, app_.g.gNet.groupMail);
+    const RecipientLimits limits = LimitsOf(host, app_.shared.netSettings.groupMail);
     const bool groupsAllowed = host == app::HostType::Pidius || host == app::HostType::Ktbbs ||
                                host == app::HostType::Rtbbs || host == app::HostType::Vs ||
-                               (host == app::HostType::BigModel && app_.g.gNet.groupMail == 1);
+                               (host == app::HostType::BigModel && app_.shared.netSettings.groupMail == 1);
     if (!groupsAllowed) {
         Tell(limits.boxFull);
         return;
@@ -112,7 +112,7 @@ void Form2::DOHO_ADD()
 
 std::optional<std::vector<std::string>> Form2::MembersOf(const std::string& file)
 {
-    MemberFile members = ReadMemberFile(MemberFolder(app_.g), file);
+    MemberFile members = ReadMemberFile(MemberFolder(app_.shared), file);
     if (members.exists && members.error.empty()) return std::move(members.lines);
     Tell(members.exists ? "同報ﾒｰﾙｸﾞﾙｰﾌﾟの登録ﾌｧｲﾙ【" + file + "】を読めませんでした。\n" + members.error
                         : MissingMemberFile(file));
@@ -160,14 +160,14 @@ void Form2::Command10_Click()
 // no index line without its members.
 bool Form2::SaveGroup(const std::string& name)
 {
-    const app::Shared& g = app_.g;
-    const std::string folder = MemberFolder(g);
+    const app::Shared& shared = app_.shared;
+    const std::string folder = MemberFolder(shared);
     ui::FileDialogOptions options;
     options.title = "同報ﾒｰﾙｸﾞﾙｰﾌﾟの保存";
     options.flags = ui::kOfnOverwritePrompt | ui::kOfnHideReadOnly;
     options.filter = "同報ﾒｰﾙｸﾞﾙｰﾌﾟﾌｧｲﾙ(*.MGP)|*.MGP|";
     options.filterIndex = 1;
-    options.initDir = g.gAppPath + "TMNETSET/MAIL";
+    options.initDir = shared.programFolder + "TMNETSET/MAIL";
     options.fileName = "*.MGP";
     std::optional<std::string> chosen = app_.platform().ShowSave(options);
     if (!chosen) return false;
@@ -191,7 +191,7 @@ bool Form2::SaveGroup(const std::string& name)
                     app::kGuidanceTitle);
         return false;
     }
-    if (!GROUP_INDEX_APPEND(g.gDohPath, name, base, &error)) {
+    if (!GROUP_INDEX_APPEND(shared.groupIndexPath, name, base, &error)) {
         app_.MsgBox("「同報メールグループ」管理用ファイルに書き込めませんでした。\n" + error, ui::kMbStop,
                     app::kGuidanceTitle);
         return false;

@@ -58,7 +58,7 @@ bool GROUP_INDEX_WRITE(const std::string& path, const std::vector<GroupIndexEntr
                 : app::textfile::RewriteTextFile(path, lines, error);
 }
 
-std::string MemberFolder(const app::Shared& g) { return g.gAppPath + "TMNETSET/MAIL/"; }
+std::string MemberFolder(const app::Shared& shared) { return shared.programFolder + "TMNETSET/MAIL/"; }
 
 bool GROUP_MEMBERS_WRITE(const std::string& folder, const std::string& file, const std::vector<std::string>& ids,
                          std::string* error, const app::textfile::LineBytes* read)

@@ -10,7 +10,7 @@ struct Shared;
 } // namespace app
 
 // The broadcast mail groups of a network:
-//   group index (".DOH" in TMNETSET, gDohPath), one line per group:
+//   group index (".DOH" in TMNETSET), one line per group:
 //     bytes 1-40   the group name, padded with blanks to 40 bytes
 //     byte 41      a blank
 //     byte 42 on   the member file name (base name & ".MGP", no folder)
@@ -56,7 +56,7 @@ bool GROUP_INDEX_WRITE(const std::string& path, const std::vector<GroupIndexEntr
                        std::string* error = nullptr, const app::textfile::LineBytes* read = nullptr);
 
 // The folder of the member files, with its trailing "/".
-std::string MemberFolder(const app::Shared& g);
+std::string MemberFolder(const app::Shared& shared);
 
 // Replaces (or creates) the member file of that name in the member folder,
 // one line per ID in order; the folder is made when missing. Atomic. A name

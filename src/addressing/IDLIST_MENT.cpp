@@ -28,7 +28,7 @@ void IDLIST_MENT::Form_Load()
 {
     IdRowEditor::Form_Load();
     SetMousePointer(ui::kPointerHourglass);
-    network::IdListShownRows file = network::ReadIdListShownRows(app_.g.gIdlPath);
+    network::IdListShownRows file = network::ReadIdListShownRows(app_.shared.idListPath);
     const std::string error = file.error;
     readBytes_ = std::move(file.bytes);
     AddShownRows(std::move(file));

@@ -206,7 +206,7 @@ bool IdRowEditor::Write(const RowWriter& write)
 {
     SetMousePointer(ui::kPointerHourglass);
     std::string error;
-    const bool written = write(app_.g.gIdlPath, Rows(), &error);
+    const bool written = write(app_.shared.idListPath, Rows(), &error);
     SetMousePointer(ui::kPointerDefault);
     if (!written)
         app_.MsgBox("「ＩＤリスト」管理用ファイルに書き込めませんでした。\n" + error, ui::kMbStop, app::kGuidanceTitle);

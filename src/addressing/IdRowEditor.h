@@ -83,7 +83,7 @@ private:
     // The row behind each list item: item data k > 0 is rows_[k - 1] (a
     // dropped row's place stays unused).
     std::vector<network::IdListRow> rows_;
-    std::int64_t editKey_ = 0; // gEditIndex: the row whose handle is edited
+    std::int64_t editKey_ = 0; // the row whose handle is edited
     // The place in rows_ of the row behind an item; rows_.size() for an
     // item put in without one.
     std::size_t SlotOf(int index) const;

@@ -87,7 +87,7 @@ void MGPMENT::Form_Load()
     CentreOnScreen();
     GroupView();
     SetMousePointer(ui::kPointerHourglass);
-    GroupIndex index = GROUP_INDEX_READ(app_.g.gDohPath, false);
+    GroupIndex index = GROUP_INDEX_READ(app_.shared.groupIndexPath, false);
     for (const GroupIndexEntry& entry : index.entries) {
         List1.AddItem(entry.name);
         files_.push_back(entry.file);
@@ -227,7 +227,7 @@ void MGPMENT::Command13_Click()
     const int i = SelectedGroup("内容表示をする同報ﾒｰﾙｸﾞﾙｰﾌﾟが選択されていません。");
     if (i < 0) return;
     SetMousePointer(ui::kPointerHourglass);
-    MemberFile members = ReadMemberFile(MemberFolder(app_.g), files_[static_cast<std::size_t>(i)]);
+    MemberFile members = ReadMemberFile(MemberFolder(app_.shared), files_[static_cast<std::size_t>(i)]);
     SetMousePointer(ui::kPointerDefault);
     if (!members.exists) {
         Tell("同報メールグループのファイルがありません。", app::kGuidanceTitle, ui::kMbStop);
@@ -313,7 +313,7 @@ void MGPMENT::Command17_Click()
     const std::string file = files_[static_cast<std::size_t>(membersRow_)];
     SetMousePointer(ui::kPointerHourglass);
     std::string error;
-    const bool written = GROUP_MEMBERS_WRITE(MemberFolder(app_.g), file, ids, &error, &memberBytes_);
+    const bool written = GROUP_MEMBERS_WRITE(MemberFolder(app_.shared), file, ids, &error, &memberBytes_);
     SetMousePointer(ui::kPointerDefault);
     if (!written) {
         Tell("同報メールグループのファイル【" + file + "】に書き込めませんでした。\n" + error, app::kGuidanceTitle,
@@ -329,7 +329,7 @@ bool MGPMENT::WriteIndex()
     for (int i = 0; i < List1.ListCount(); ++i) entries.push_back({List1.List(i), files_[static_cast<std::size_t>(i)]});
     SetMousePointer(ui::kPointerHourglass);
     std::string error;
-    const bool written = GROUP_INDEX_WRITE(app_.g.gDohPath, entries, &error, &indexBytes_);
+    const bool written = GROUP_INDEX_WRITE(app_.shared.groupIndexPath, entries, &error, &indexBytes_);
     SetMousePointer(ui::kPointerDefault);
     if (!written) Tell(kIndexUnwritable + error, app::kGuidanceTitle, ui::kMbStop);
     return written;

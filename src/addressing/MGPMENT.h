@@ -89,7 +89,7 @@ private:
     app::Application& app_;
     std::vector<std::string> files_; // List3
     View view_ = View::Groups;
-    int editIndex_ = -1;  // gEditIndex: the row being renamed
+    int editIndex_ = -1;  // the row being renamed
     int membersRow_ = -1; // the row whose members are edited
     // The bytes of the index and of the member file shown, as read: their
     // rewrites keep the lines left as they were.

@@ -52,11 +52,11 @@ bool Application::MoveToTrash(const std::string& path)
 
 void Application::ShowHelp(int command, int context)
 {
-    if (command != ui::kHelpQuit && !textfile::FileExists(g.gHelpFile)) {
+    if (command != ui::kHelpQuit && !textfile::FileExists(shared.helpFile)) {
         MsgBox("ヘルプファイル「TOMAL97.HLP」がありません。", ui::kMbInformation, kGuidanceTitle);
         return;
     }
-    platform_.Help(g.gHelpFile, command, context);
+    platform_.Help(shared.helpFile, command, context);
 }
 
 void Application::Start()

@@ -33,7 +33,7 @@ public:
     ui::Desktop& desktop() { return desktop_; }
     const std::string& ProgramFolder() const { return programFolder_; }
 
-    Shared g;
+    Shared shared;
     Hooks hooks;
     // The main window's commands: one per menu item and its toolbar buttons.
     Commands commands;

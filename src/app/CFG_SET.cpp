@@ -183,50 +183,51 @@ void CFG_SET::Bind()
 
 void CFG_SET::Form_Load()
 {
-    const Shared& g = app_.g;
-    Label1.SetCaption(g.gEditorPath);
-    Text1.SetText(g.gQuoteMark);
-    Check1.SetValue(Tick(g.gNet.autoIdList == 1));
-    Check2.SetValue(Tick(g.gNet.autoBoardList == 1));
-    Check3.SetValue(Tick(g.gNet.footerOn[0] == 1));
-    Check4.SetValue(Tick(g.gNet.footerOn[1] == 1));
-    Check5.SetValue(Tick(g.gNet.footerOn[2] == 1));
-    Check6.SetValue(Tick(g.gBodyMarkOff1 == 0));
-    Check7.SetValue(Tick(g.gBodyMarkOff2 == 0));
-    Check8.SetValue(Tick(g.gBodyMarkOff3 == 0));
-    Check9.SetValue(Tick(g.gTrimQuoted != 0));
-    Text3.SetText(g.gReplyHead1);
-    Text4.SetText(g.gReplyHead2);
-    Text5.SetText(g.gReplyHead3);
-    Text6.SetText(g.gReplyHead4);
-    Text10.SetText(g.gBodyMark1);
-    Text11.SetText(g.gBodyMark2);
-    Text12.SetText(g.gBodyMark3);
+    const Shared& shared = app_.shared;
+    Label1.SetCaption(shared.editorPath);
+    Text1.SetText(shared.quoteMark);
+    Check1.SetValue(Tick(shared.netSettings.autoIdList == 1));
+    Check2.SetValue(Tick(shared.netSettings.autoBoardList == 1));
+    Check3.SetValue(Tick(shared.netSettings.footerOn[0] == 1));
+    Check4.SetValue(Tick(shared.netSettings.footerOn[1] == 1));
+    Check5.SetValue(Tick(shared.netSettings.footerOn[2] == 1));
+    Check6.SetValue(Tick(shared.bodyMarkOff1 == 0));
+    Check7.SetValue(Tick(shared.bodyMarkOff2 == 0));
+    Check8.SetValue(Tick(shared.bodyMarkOff3 == 0));
+    Check9.SetValue(Tick(shared.trimQuoted != 0));
+    Text3.SetText(shared.replyHead1);
+    Text4.SetText(shared.replyHead2);
+    Text5.SetText(shared.replyHead3);
+    Text6.SetText(shared.replyHead4);
+    Text10.SetText(shared.bodyMark1);
+    Text11.SetText(shared.bodyMark2);
+    Text12.SetText(shared.bodyMark3);
 
     for (const char* item : {"シンボル", "ボード名", "非表示"}) Combo2.AddItem(item);
-    if (g.gReplyHeadBoard >= 0 && g.gReplyHeadBoard <= 2) Combo2.SetListIndex(g.gReplyHeadBoard);
+    if (shared.replyHeadBoard >= 0 && shared.replyHeadBoard <= 2) Combo2.SetListIndex(shared.replyHeadBoard);
     for (ui::ComboBox* combo : {&Combo3, &Combo4}) {
         combo->AddItem("表示");
         combo->AddItem("非表示");
     }
-    if (g.gReplyHeadNoHide == 0 || g.gReplyHeadNoHide == 1) Combo3.SetListIndex(g.gReplyHeadNoHide);
-    if (g.gReplyHeadIdHide == 0 || g.gReplyHeadIdHide == 1) Combo4.SetListIndex(g.gReplyHeadIdHide);
+    if (shared.replyHeadHideNumber == 0 || shared.replyHeadHideNumber == 1)
+        Combo3.SetListIndex(shared.replyHeadHideNumber);
+    if (shared.replyHeadHideId == 0 || shared.replyHeadHideId == 1) Combo4.SetListIndex(shared.replyHeadHideId);
 
-    Combo1.AddItem(g.gHonorific);
+    Combo1.AddItem(shared.honorific);
     for (const char* item : kHonorifics) Combo1.AddItem(item);
     Combo1.SetListIndex(0);
 
     std::tm now = app_.Now();
     Check4.SetCaption("[２行目]　文字列２　" + DateYYMMDD(now) + WEEKDAY_MARK(now) + " " + TimeHHNN(now) + " 文字列３");
 
-    if (g.gNet.signAlign == 0) Option3.SetValue(true);
-    else if (g.gNet.signAlign == 1) Option4.SetValue(true);
-    else if (g.gNet.signAlign == 2) Option5.SetValue(true);
+    if (shared.netSettings.signAlign == 0) Option3.SetValue(true);
+    else if (shared.netSettings.signAlign == 1) Option4.SetValue(true);
+    else if (shared.netSettings.signAlign == 2) Option5.SetValue(true);
 
-    Text7.SetText(g.gNet.signText[0]);
-    Text8.SetText(g.gNet.signText[1]);
-    Text2.SetText(g.gNet.signText[2]);
-    Text9.SetText(g.gNet.signText[3]);
+    Text7.SetText(shared.netSettings.signText[0]);
+    Text8.SetText(shared.netSettings.signText[1]);
+    Text2.SetText(shared.netSettings.signText[2]);
+    Text9.SetText(shared.netSettings.signText[3]);
 
     // A value equal to the control's initial state raises no event, so
     // every preview is filled once more from the loaded controls.
@@ -280,7 +281,7 @@ std::vector<std::string> CFG_SET::FooterRuleLines() const
         if (!left && !right) lines.push_back(std::string(static_cast<std::size_t>(room / 2), ' ') + dated);
         if (!left && !centre) lines.push_back(std::string(static_cast<std::size_t>(room), ' ') + dated);
     }
-    lines.push_back(app_.g.gNet.handle.empty() ? std::string(kNoHandle) : app_.g.gNet.handle);
+    lines.push_back(app_.shared.netSettings.handle.empty() ? std::string(kNoHandle) : app_.shared.netSettings.handle);
     if (Check5.Value() == 1) lines.push_back(Text9.Text());
     return lines;
 }
@@ -294,37 +295,37 @@ void CFG_SET::SAMPLE_SV2()
 void CFG_SET::Command1_Click()
 {
     SetMousePointer(ui::kPointerHourglass);
-    Shared& g = app_.g;
-    g.gQuoteMark = Text1.Text();
-    g.gHonorific = Combo1.Text();
-    g.gEditorPath = Label1.Caption();
-    g.gNet.autoIdList = Tick(Check1.Value() == 1);
-    g.gNet.autoBoardList = Tick(Check2.Value() == 1);
-    g.gNet.footerOn[0] = Tick(Check3.Value() == 1);
-    g.gNet.footerOn[1] = Tick(Check4.Value() == 1);
-    g.gNet.footerOn[2] = Tick(Check5.Value() == 1);
-    g.gBodyMarkOff1 = Tick(Check6.Value() != 1);
-    g.gBodyMarkOff2 = Tick(Check7.Value() != 1);
-    g.gBodyMarkOff3 = Tick(Check8.Value() != 1);
-    g.gTrimQuoted = Tick(Check9.Value() == 1);
-    g.gReplyHead1 = Text3.Text();
-    g.gReplyHead2 = Text4.Text();
-    g.gReplyHead3 = Text5.Text();
-    g.gReplyHead4 = Text6.Text();
-    g.gBodyMark1 = Text10.Text();
-    g.gBodyMark2 = Text11.Text();
-    g.gBodyMark3 = Text12.Text();
-    if (Combo2.ListIndex() >= 0 && Combo2.ListIndex() <= 2) g.gReplyHeadBoard = Combo2.ListIndex();
-    if (Combo3.ListIndex() == 0 || Combo3.ListIndex() == 1) g.gReplyHeadNoHide = Combo3.ListIndex();
-    if (Combo4.ListIndex() == 0 || Combo4.ListIndex() == 1) g.gReplyHeadIdHide = Combo4.ListIndex();
+    Shared& shared = app_.shared;
+    shared.quoteMark = Text1.Text();
+    shared.honorific = Combo1.Text();
+    shared.editorPath = Label1.Caption();
+    shared.netSettings.autoIdList = Tick(Check1.Value() == 1);
+    shared.netSettings.autoBoardList = Tick(Check2.Value() == 1);
+    shared.netSettings.footerOn[0] = Tick(Check3.Value() == 1);
+    shared.netSettings.footerOn[1] = Tick(Check4.Value() == 1);
+    shared.netSettings.footerOn[2] = Tick(Check5.Value() == 1);
+    shared.bodyMarkOff1 = Tick(Check6.Value() != 1);
+    shared.bodyMarkOff2 = Tick(Check7.Value() != 1);
+    shared.bodyMarkOff3 = Tick(Check8.Value() != 1);
+    shared.trimQuoted = Tick(Check9.Value() == 1);
+    shared.replyHead1 = Text3.Text();
+    shared.replyHead2 = Text4.Text();
+    shared.replyHead3 = Text5.Text();
+    shared.replyHead4 = Text6.Text();
+    shared.bodyMark1 = Text10.Text();
+    shared.bodyMark2 = Text11.Text();
+    shared.bodyMark3 = Text12.Text();
+    if (Combo2.ListIndex() >= 0 && Combo2.ListIndex() <= 2) shared.replyHeadBoard = Combo2.ListIndex();
+    if (Combo3.ListIndex() == 0 || Combo3.ListIndex() == 1) shared.replyHeadHideNumber = Combo3.ListIndex();
+    if (Combo4.ListIndex() == 0 || Combo4.ListIndex() == 1) shared.replyHeadHideId = Combo4.ListIndex();
     bool left = Option3.Value(), centre = Option4.Value(), right = Option5.Value();
-    if (!centre && !right) g.gNet.signAlign = 0;
-    if (!left && !right) g.gNet.signAlign = 1;
-    if (!left && !centre) g.gNet.signAlign = 2;
-    g.gNet.signText[0] = Text7.Text();
-    g.gNet.signText[1] = Text8.Text();
-    g.gNet.signText[2] = Text2.Text();
-    g.gNet.signText[3] = Text9.Text();
+    if (!centre && !right) shared.netSettings.signAlign = 0;
+    if (!left && !right) shared.netSettings.signAlign = 1;
+    if (!left && !centre) shared.netSettings.signAlign = 2;
+    shared.netSettings.signText[0] = Text7.Text();
+    shared.netSettings.signText[1] = Text8.Text();
+    shared.netSettings.signText[2] = Text2.Text();
+    shared.netSettings.signText[3] = Text9.Text();
 
     REG_SAVE(app_);
     if (app_.hooks.NET_FILE_WRITE) app_.hooks.NET_FILE_WRITE();
@@ -348,7 +349,7 @@ ui::FileDialogOptions EditorBrowseOptions(const std::string& initDir)
 
 void CFG_SET::Command3_Click()
 {
-    std::optional<std::string> chosen = app_.platform().ShowOpen(EditorBrowseOptions(app_.g.gWinDir));
+    std::optional<std::string> chosen = app_.platform().ShowOpen(EditorBrowseOptions(app_.shared.systemFolder));
     if (!chosen || chosen->empty()) return;
     Label1.SetCaption(*chosen);
 }

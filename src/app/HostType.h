@@ -5,7 +5,7 @@
 
 namespace app {
 
-// The host program of a network (gHostType, the settings key "HOSTTY:"):
+// The host program of a network (the settings key "HOSTTY:"):
 // its number is the index of the host choice of the registration dialogs.
 enum class HostType : int {
     BigModel = 0, // "BIG-Model"

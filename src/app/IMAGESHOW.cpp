@@ -69,7 +69,7 @@ void IMAGESHOW::ChooseEdit(ui::CommandButton& button, ui::TextBox& field, const 
     field.SetText(text);
 }
 
-void IMAGESHOW::Command2_Click() { ChooseEdit(Command2, Text1, app_.g.gNet.handle, 1); }
+void IMAGESHOW::Command2_Click() { ChooseEdit(Command2, Text1, app_.shared.netSettings.handle, 1); }
 
 void IMAGESHOW::Command4_Click() { ChooseEdit(Command4, Text2, footer_.line1, 2); }
 
@@ -93,14 +93,14 @@ void IMAGESHOW::Text3_Change() { ReplaceRow(HandleRow() + 1, Text3.Text()); }
 
 void IMAGESHOW::Command3_Click()
 {
-    Shared& g = app_.g;
+    Shared& shared = app_.shared;
     if (editMode_ == 1) {
-        g.gNet.handle = Text1.Text();
+        shared.netSettings.handle = Text1.Text();
     } else if (editMode_ == 2) {
-        g.gNet.signText[0] = Text2.Text();
+        shared.netSettings.signText[0] = Text2.Text();
         correction_ = FooterCorrection{1, Text2.Text()};
     } else if (editMode_ == 3) {
-        g.gNet.signText[3] = Text3.Text();
+        shared.netSettings.signText[3] = Text3.Text();
         correction_ = FooterCorrection{4, Text3.Text()};
     }
     SetMousePointer(ui::kPointerHourglass);

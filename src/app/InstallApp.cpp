@@ -8,7 +8,7 @@ namespace app {
 
 void InstallApp(Application& app)
 {
-    ApplyRegistryDefaults(app.g);
+    ApplyRegistryDefaults(app.shared);
     app.commands.CFG.SetAction([&app] { app.form<CFG_SET>().ShowModal(); });
 }
 

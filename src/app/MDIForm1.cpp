@@ -174,10 +174,10 @@ void MDIForm1::MDIForm_Load()
 {
     // The settings (the footer among them) have their keys' defaults until
     // the registry and a network's settings file set them.
-    Shared& g = app_.g;
-    g.gSearchViewOpen = 0;
-    g.gButtonHeight = 10;
-    g.gLogLoaded = 0;
+    Shared& shared = app_.shared;
+    shared.searchViewerOpen = 0;
+    shared.viewerButtonHeight = 10;
+    shared.logLoaded = 0;
 
     COPR[0].SetChecked(true);
     COPR[1].SetChecked(false);
@@ -206,13 +206,13 @@ void MDIForm1::MDIForm_Load()
     StatusBar6.SetPanelText(4, DateYYMMDD(now) + WEEKDAY_MARK(now));
     StatusBar6.SetPanelText(6, "HOST-PROG");
 
-    g.gWinDir = WINDIR_GET();
-    g.gAppPath = app_.ProgramFolder();
-    if (SJIS_RIGHT(g.gAppPath, 1) != "/") g.gAppPath += "/";
+    shared.systemFolder = WINDIR_GET();
+    shared.programFolder = app_.ProgramFolder();
+    if (SJIS_RIGHT(shared.programFolder, 1) != "/") shared.programFolder += "/";
 
     SETREGSTORY();
 
-    g.gViewMode = 0;
+    shared.displayOrder = 0;
     MODE_SELECT[0].SetChecked(true);
     MODE_SELECT[1].SetChecked(false);
     MODE_SELECT[2].SetChecked(false);
@@ -247,7 +247,7 @@ void MDIForm1::Exit_Click()
                                  "マークファイル存在チェック");
         if (answer == ui::kAnswerYes) app_.MoveToTrash(markFile);
     }
-    app_.platform().Help(app_.g.gHelpFile, ui::kHelpQuit, 0);
+    app_.platform().Help(app_.shared.helpFile, ui::kHelpQuit, 0);
     app_.platform().EndProgram();
 }
 
@@ -266,29 +266,29 @@ void MDIForm1::NoLogState(bool withSearch)
 
 void MDIForm1::File_Close_Click()
 {
-    app::Shared& g = app_.g;
+    app::Shared& shared = app_.shared;
     Commands& c = app_.commands;
     NoLogState(false);
     c.MODE.SetEnabled(false);
     c.LOG_CUT.SetEnabled(false);
     c.FIND_MN.SetEnabledIfAvailable(true);
 
-    if (ui::Form* viewer = app_.LoadedForm(g.gSearchViewOpen == 1 ? "K_FORM" : "Form1")) viewer->Unload();
+    if (ui::Form* viewer = app_.LoadedForm(shared.searchViewerOpen == 1 ? "K_FORM" : "Form1")) viewer->Unload();
 
-    if (g.gLogLoaded == 1) g.gCurDir = g.gSavedDir;
+    if (shared.logLoaded == 1) shared.browsedFolder = shared.savedFolder;
 
-    g.gLogLoaded = 0;
-    g.gViewMode = 0;
+    shared.logLoaded = 0;
+    shared.displayOrder = 0;
     MODE_SELECT[0].SetChecked(true);
     MODE_SELECT[1].SetChecked(false);
     MODE_SELECT[2].SetChecked(false);
     c.MODE.PressButton(0);
     StatusBar6.SetPanelText(5, "ｱｸｾｽ順");
-    g.gTreeBuilt = 0;
+    shared.treeBuilt = 0;
 
     // NIFTY-Serve: no new article or mail until the network is activated
     // again.
-    if (g.gNet.hostType == app::HostType::Nifty) {
+    if (shared.netSettings.hostType == app::HostType::Nifty) {
         c.Board_Sel.SetEnabled(false);
         c.Mail_Id.SetEnabled(false);
     }
@@ -298,7 +298,7 @@ namespace {
 
 // The title list and message pane of the current display order in the
 // open viewer.
-ui::Form* OpenViewer(Application& app) { return app.LoadedForm(app.g.gSearchViewOpen == 1 ? "K_FORM" : "Form1"); }
+ui::Form* OpenViewer(Application& app) { return app.LoadedForm(app.shared.searchViewerOpen == 1 ? "K_FORM" : "Form1"); }
 
 } // namespace
 
@@ -306,7 +306,7 @@ void MDIForm1::CLIP_COPY_Click()
 {
     ui::Form* viewer = OpenViewer(app_);
     if (!viewer) return;
-    int mode = app_.g.gViewMode;
+    int mode = app_.shared.displayOrder;
     if (mode < 0 || mode > 2) return;
     auto* pane = dynamic_cast<ui::TextBox*>(viewer->FindControl("Text" + std::to_string(mode + 1)));
     app_.platform().SetClipboardText("");
@@ -317,7 +317,7 @@ void MDIForm1::TOPEND_Click(int index)
 {
     ui::Form* viewer = OpenViewer(app_);
     if (!viewer || (index != 0 && index != 1)) return;
-    int mode = app_.g.gViewMode;
+    int mode = app_.shared.displayOrder;
     if (mode < 0 || mode > 2) return;
     auto* list = dynamic_cast<ui::ListControl*>(viewer->FindControl("Combo" + std::to_string(mode + 1)));
     if (!list || list->ListCount() == 0) return;
@@ -327,7 +327,7 @@ void MDIForm1::TOPEND_Click(int index)
 void MDIForm1::COPR_Click(int index)
 {
     if (index < 0 || index > 2) return;
-    app_.g.gNet.coprSel = index;
+    app_.shared.netSettings.coprSel = index;
     for (int i = 0; i < 3; ++i) COPR[i].SetChecked(i == index);
     REG_SAVE(app_);
     if (app_.hooks.NET_FILE_WRITE) app_.hooks.NET_FILE_WRITE();
@@ -335,7 +335,7 @@ void MDIForm1::COPR_Click(int index)
 
 void MDIForm1::Set_Click()
 {
-    app_.g.gNetName.clear();
+    app_.shared.netName.clear();
     SetCaption("TOMAL97");
     if (app_.hooks.showNetworkList) app_.hooks.showNetworkList();
 }
@@ -343,7 +343,7 @@ void MDIForm1::Set_Click()
 void MDIForm1::MENTE_Click(int index)
 {
     if (index < 0 || index > 3) return;
-    if (index == 0 && !textfile::FileExists(app_.g.gBodPath)) {
+    if (index == 0 && !textfile::FileExists(app_.shared.boardListPath)) {
         app_.MsgBox("「ボードリスト」管理用ファイルがありません。", ui::kMbStop, kGuidanceTitle);
         return;
     }

@@ -18,19 +18,19 @@ using ListHeaders = std::array<std::string, 8>;
 // and its key; the keys, their kinds and defaults are declared in
 // network/NetSettings.cpp (network::DefaultNetSettings).
 struct NetSettings {
-    HostType hostType{};                 // gHostType, "HOSTTY:"
-    ListHeaders listHeader;              // gListHeader, "Bd__hd:" ... "Ans_hd:"
-    std::string topMenuMark;             // gTopMenuMark, "TOPMEN:"
-    std::string handle;                  // gHandle, "Handle:"
-    std::string uploadFile;              // gUploadFile, "Upfile:"
-    std::string logDir;                  // gLogDir, "Logfdr:" up to its last "/"
-    std::string logMask;                 // gLogMask, "Logfdr:" after its last "/"
-    int coprSel{};                       // gCoprSel, "CoprSe:": 0 ID, 1 handle, 2 both
-    int readModeSysop{};                 // gReadModeSysop, "Readmd:" ("ON": 0)
-    int groupMail{};                     // gGroupMail, "Dhmail:"
-    int autoIdList{};                    // gAutoIdList, "AT_IDL:" and the registry's "Idl"
-    int autoBoardList{};                 // gAutoBoardList, "AT_BOD:" and the registry's "Bod"
-    int signAlign{};                     // gSignAlign, "SIGN_SEE:": 0 left, 1 centre, 2 right
+    HostType hostType{};                 // "HOSTTY:"
+    ListHeaders listHeader;              // "Bd__hd:" ... "Ans_hd:"
+    std::string topMenuMark;             // "TOPMEN:"
+    std::string handle;                  // "Handle:"
+    std::string uploadFile;              // "Upfile:"
+    std::string logDir;                  // "Logfdr:" up to its last "/"
+    std::string logMask;                 // "Logfdr:" after its last "/"
+    int coprSel{};                       // "CoprSe:": 0 ID, 1 handle, 2 both
+    int readModeSysop{};                 // "Readmd:" ("ON": 0)
+    int groupMail{};                     // "Dhmail:"
+    int autoIdList{};                    // "AT_IDL:" and the registry's "Idl"
+    int autoBoardList{};                 // "AT_BOD:" and the registry's "Bod"
+    int signAlign{};                     // "SIGN_SEE:": 0 left, 1 centre, 2 right
     std::array<std::string, 4> signText; // gSignText1 ... gSignText4, "SIGN_MOJI1:" ...
     std::array<int, 3> footerOn{};       // gFooterOn1 ... gFooterOn3, "FUTER1:" ...
 

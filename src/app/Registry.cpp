@@ -41,30 +41,37 @@ struct RegistryKey {
 
 // Every key, in the order they are written.
 const RegistryKey kKeys[] = {
-    {"Mark", RegistryKind::Text, ">", 0, [](Shared& g) -> std::string& { return g.gQuoteMark; }},
-    {"InyouSpace", RegistryKind::Number, "0", 0, nullptr, [](Shared& g) -> int& { return g.gTrimQuoted; }},
-    {"San", RegistryKind::Text, "さん", 0, [](Shared& g) -> std::string& { return g.gHonorific; }},
-    {"Editor", RegistryKind::Text, "xdg-open", 0, [](Shared& g) -> std::string& { return g.gEditorPath; }},
+    {"Mark", RegistryKind::Text, ">", 0, [](Shared& shared) -> std::string& { return shared.quoteMark; }},
+    {"InyouSpace", RegistryKind::Number, "0", 0, nullptr, [](Shared& shared) -> int& { return shared.trimQuoted; }},
+    {"San", RegistryKind::Text, "さん", 0, [](Shared& shared) -> std::string& { return shared.honorific; }},
+    {"Editor", RegistryKind::Text, "xdg-open", 0, [](Shared& shared) -> std::string& { return shared.editorPath; }},
     {"Top", RegistryKind::Placement, "", kTop},
     {"Left", RegistryKind::Placement, "", kLeft},
     {"Width", RegistryKind::Placement, "", kWidth},
     {"Height", RegistryKind::Placement, "", kHeight},
-    {"Idl", RegistryKind::OnOff, "ON", 0, nullptr, [](Shared& g) -> int& { return g.gNet.autoIdList; }},
-    {"Bod", RegistryKind::OnOff, "ON", 0, nullptr, [](Shared& g) -> int& { return g.gNet.autoBoardList; }},
-    {"HEDER_M1", RegistryKind::Text, "　【ボード名[", 0, [](Shared& g) -> std::string& { return g.gReplyHead1; }},
-    {"HEDER_M2", RegistryKind::Text, "]の[", 0, [](Shared& g) -> std::string& { return g.gReplyHead2; }},
-    {"HEDER_M3", RegistryKind::Text, "]番の", 0, [](Shared& g) -> std::string& { return g.gReplyHead3; }},
+    {"Idl", RegistryKind::OnOff, "ON", 0, nullptr,
+     [](Shared& shared) -> int& { return shared.netSettings.autoIdList; }},
+    {"Bod", RegistryKind::OnOff, "ON", 0, nullptr,
+     [](Shared& shared) -> int& { return shared.netSettings.autoBoardList; }},
+    {"HEDER_M1", RegistryKind::Text, "　【ボード名[", 0,
+     [](Shared& shared) -> std::string& { return shared.replyHead1; }},
+    {"HEDER_M2", RegistryKind::Text, "]の[", 0, [](Shared& shared) -> std::string& { return shared.replyHead2; }},
+    {"HEDER_M3", RegistryKind::Text, "]番の", 0, [](Shared& shared) -> std::string& { return shared.replyHead3; }},
     {"HEDER_M4", RegistryKind::Text, "さんに対するレスポンス】", 0,
-     [](Shared& g) -> std::string& { return g.gReplyHead4; }},
-    {"HEDER_BN", RegistryKind::Choice, "0", 2, nullptr, [](Shared& g) -> int& { return g.gReplyHeadBoard; }},
-    {"HEDER_NO", RegistryKind::Choice, "0", 1, nullptr, [](Shared& g) -> int& { return g.gReplyHeadNoHide; }},
-    {"HEDER_ID", RegistryKind::Choice, "0", 1, nullptr, [](Shared& g) -> int& { return g.gReplyHeadIdHide; }},
-    {"ARTIC_M1", RegistryKind::Text, "････････････････････", 0, [](Shared& g) -> std::string& { return g.gBodyMark1; }},
-    {"ARTIC_M2", RegistryKind::Text, "☆本文（複数行）☆", 0, [](Shared& g) -> std::string& { return g.gBodyMark2; }},
-    {"ARTIC_M3", RegistryKind::Text, "････････････････････", 0, [](Shared& g) -> std::string& { return g.gBodyMark3; }},
-    {"ARTIC1", RegistryKind::Choice, "0", 1, nullptr, [](Shared& g) -> int& { return g.gBodyMarkOff1; }},
-    {"ARTIC2", RegistryKind::Choice, "0", 1, nullptr, [](Shared& g) -> int& { return g.gBodyMarkOff2; }},
-    {"ARTIC3", RegistryKind::Choice, "0", 1, nullptr, [](Shared& g) -> int& { return g.gBodyMarkOff3; }},
+     [](Shared& shared) -> std::string& { return shared.replyHead4; }},
+    {"HEDER_BN", RegistryKind::Choice, "0", 2, nullptr, [](Shared& shared) -> int& { return shared.replyHeadBoard; }},
+    {"HEDER_NO", RegistryKind::Choice, "0", 1, nullptr,
+     [](Shared& shared) -> int& { return shared.replyHeadHideNumber; }},
+    {"HEDER_ID", RegistryKind::Choice, "0", 1, nullptr, [](Shared& shared) -> int& { return shared.replyHeadHideId; }},
+    {"ARTIC_M1", RegistryKind::Text, "････････････････････", 0,
+     [](Shared& shared) -> std::string& { return shared.bodyMark1; }},
+    {"ARTIC_M2", RegistryKind::Text, "☆本文（複数行）☆", 0,
+     [](Shared& shared) -> std::string& { return shared.bodyMark2; }},
+    {"ARTIC_M3", RegistryKind::Text, "････････････････････", 0,
+     [](Shared& shared) -> std::string& { return shared.bodyMark3; }},
+    {"ARTIC1", RegistryKind::Choice, "0", 1, nullptr, [](Shared& shared) -> int& { return shared.bodyMarkOff1; }},
+    {"ARTIC2", RegistryKind::Choice, "0", 1, nullptr, [](Shared& shared) -> int& { return shared.bodyMarkOff2; }},
+    {"ARTIC3", RegistryKind::Choice, "0", 1, nullptr, [](Shared& shared) -> int& { return shared.bodyMarkOff3; }},
 };
 
 std::string Get(Application& app, const char* key, const std::string& def)
@@ -127,10 +134,10 @@ double EdgeOf(const ui::Form& mdi, int edge)
 std::string Stored(const RegistryKey& k, Application& app)
 {
     switch (k.kind) {
-    case RegistryKind::Text: return k.text(app.g);
-    case RegistryKind::OnOff: return k.number(app.g) == 1 ? "ON" : "OFF";
+    case RegistryKind::Text: return k.text(app.shared);
+    case RegistryKind::OnOff: return k.number(app.shared) == 1 ? "ON" : "OFF";
     case RegistryKind::Placement: return FormatSingle(EdgeOf(app.MainWindow(), k.arg));
-    default: return std::to_string(k.number(app.g));
+    default: return std::to_string(k.number(app.shared));
     }
 }
 
@@ -203,20 +210,20 @@ std::string FormatSingle(double value)
     return std::string(buf, end);
 }
 
-void ApplyRegistryDefaults(Shared& g)
+void ApplyRegistryDefaults(Shared& shared)
 {
     for (const RegistryKey& k : kKeys) {
-        if (k.kind == RegistryKind::Text) k.text(g) = k.def;
-        else if (std::optional<int> n = NumberOf(k, k.def)) k.number(g) = *n;
+        if (k.kind == RegistryKind::Text) k.text(shared) = k.def;
+        else if (std::optional<int> n = NumberOf(k, k.def)) k.number(shared) = *n;
     }
 }
 
 void SETREGSTORY(Application& app)
 {
     for (const RegistryKey& k : kKeys) {
-        if (k.kind == RegistryKind::Text) k.text(app.g) = Get(app, k.key, k.def);
+        if (k.kind == RegistryKind::Text) k.text(app.shared) = Get(app, k.key, k.def);
         else if (k.kind == RegistryKind::Placement) continue;
-        else if (std::optional<int> n = NumberOf(k, Get(app, k.key, k.def))) k.number(app.g) = *n;
+        else if (std::optional<int> n = NumberOf(k, Get(app, k.key, k.def))) k.number(app.shared) = *n;
     }
     ReadPlacement(app);
     REG_SAVE(app);

@@ -13,7 +13,7 @@ struct Shared;
 // The keys are declared once, with their kind and default, in Registry.cpp.
 
 // Gives every shared value of a key its default.
-void ApplyRegistryDefaults(Shared& g);
+void ApplyRegistryDefaults(Shared& shared);
 // Reads all 23 keys at start-up, normalises them, applies them (the main
 // window's placement among them) and writes every key back.
 void SETREGSTORY(Application& app);

@@ -14,10 +14,10 @@ constexpr const char* kAnswerField = "質問回答";
 
 } // namespace
 
-void BigModelGrammar::Begin(const app::Shared& g)
+void BigModelGrammar::Begin(const app::Shared& shared)
 {
-    headers_.Load(g.gNet.listHeader, 8, "\"");
-    sysop_ = g.gNet.readModeSysop == 1;
+    headers_.Load(shared.netSettings.listHeader, 8, "\"");
+    sysop_ = shared.netSettings.readModeSysop == 1;
 }
 
 bool BigModelGrammar::IsBoardLine(std::string_view raw) { return raw.starts_with("\";"); }
@@ -47,8 +47,8 @@ void BigModelGrammar::Block(int phase, ParseContext& ctx)
 void BigModelGrammar::BoardLine(ParseContext& ctx)
 {
     if (!IsBoardLine(ctx.Current())) return;
-    ctx.g.gCurBoard = BoardField(ctx.Current());
-    ctx.AnnounceBoard(";" + ctx.g.gCurBoard);
+    ctx.shared.currentBoardField = BoardField(ctx.Current());
+    ctx.AnnounceBoard(";" + ctx.shared.currentBoardField);
 }
 
 void BigModelGrammar::RecordInfoLine(ParseContext& ctx, std::int64_t pos, const std::string& boardField, int kind)
@@ -70,8 +70,8 @@ void BigModelGrammar::Mail(ParseContext& ctx)
     ctx.lines.Skip();
     ctx.lines.ReadInto(buffer_);
     if (!buffer_.empty()) return;
-    ctx.g.gCurBoard = kMailBoardField;
-    RecordInfoLine(ctx, pos, ctx.g.gCurBoard, kMail);
+    ctx.shared.currentBoardField = kMailBoardField;
+    RecordInfoLine(ctx, pos, ctx.shared.currentBoardField, kMail);
 }
 
 void BigModelGrammar::Telegram(ParseContext& ctx)
@@ -79,8 +79,8 @@ void BigModelGrammar::Telegram(ParseContext& ctx)
     if (!Starts(ctx.Current(), kTelegram)) return;
     const std::int64_t pos = ctx.lines.NextPos();
     ctx.lines.ReadCurrent();
-    ctx.g.gCurBoard = kTelegramBoardField;
-    RecordInfoLine(ctx, pos, ctx.g.gCurBoard, kTelegram);
+    ctx.shared.currentBoardField = kTelegramBoardField;
+    RecordInfoLine(ctx, pos, ctx.shared.currentBoardField, kTelegram);
 }
 
 bool BigModelGrammar::Skipped(std::string_view raw, int kind)
@@ -102,13 +102,13 @@ void BigModelGrammar::Article(ParseContext& ctx, int kind)
         } while (Skipped(ctx.Current(), kind) && !ctx.lines.Exhausted());
         if (IsBoardLine(ctx.Current())) {
             // A board line ends the run: the board changes, unannounced.
-            if (kind != kAnswer) ctx.g.gCurBoard = BoardField(ctx.Current());
+            if (kind != kAnswer) ctx.shared.currentBoardField = BoardField(ctx.Current());
             return;
         }
     }
     ctx.lines.ReadInto(buffer_);
     if (!buffer_.empty()) return;
-    RecordInfoLine(ctx, pos, kind == kAnswer ? std::string(kAnswerField) : ctx.g.gCurBoard, kind);
+    RecordInfoLine(ctx, pos, kind == kAnswer ? std::string(kAnswerField) : ctx.shared.currentBoardField, kind);
 }
 
 } // namespace logread

@@ -19,7 +19,7 @@ public:
                                            kPhaseArticle,          kPhaseResponse, kPhaseSoftware,
                                            kPhaseSoftwareResponse, kPhaseQuestion, kPhaseAnswer};
 
-    void Begin(const app::Shared& g);
+    void Begin(const app::Shared& shared);
     void Phase(int phase, ParseContext& ctx)
     {
         if (headers_.MayTrigger(ctx.Current())) Block(phase, ctx);

@@ -132,18 +132,18 @@ std::optional<std::string> PidiusSoftwareListLine(std::string_view titleLine, st
     return app::PadRight(app::SJIS_MID(titleLine, 10, 5), 30) + app::SJIS_MID(titleLine, 17, 8);
 }
 
-CutEndMarks::CutEndMarks(const app::Shared& g) : host_(g.gNet.hostType)
+CutEndMarks::CutEndMarks(const app::Shared& shared) : host_(shared.netSettings.hostType)
 {
     switch (host_) {
     case HostType::BigModel:
     case HostType::Pidius:
         prefixes_ = Encoded({"\";", "^"});
-        for (const std::string& header : g.gNet.listHeader) wholes_.push_back(ui::cp932::Encode(header));
+        for (const std::string& header : shared.netSettings.listHeader) wholes_.push_back(ui::cp932::Encode(header));
         break;
     case HostType::Ktbbs: prefixes_ = Encoded({"削除しますか？"}); break;
     case HostType::Rtbbs: {
         prefixes_ = Encoded({"[RET]:", "Read su", "Mail st", "DIRECTIVE :"});
-        std::string mark = ui::cp932::Encode(g.gNet.topMenuMark);
+        std::string mark = ui::cp932::Encode(shared.netSettings.topMenuMark);
         if (mark.size() > 4) prefixes_.push_back(std::move(mark));
         break;
     }
@@ -175,15 +175,15 @@ bool CutEndMarks::IsEnd(std::string_view raw) const
     }
 }
 
-bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& g, const CutEndMarks& marks,
+bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& shared, const CutEndMarks& marks,
                        const app::Message& message, bool entryLine, TextOut& out, std::string* error)
 {
-    const HostType host = g.gNet.hostType;
+    const HostType host = shared.netSettings.hostType;
     if (entryLine) {
         if (std::optional<std::string> entry = BoardEntryLine(host, BoardCode(message.title), message.boardName))
             if (!AppendLine(out, *entry)) return false;
     }
-    for (const std::string& line : ListHeaderLines(host, message.kind, message.title, g.gNet.listHeader))
+    for (const std::string& line : ListHeaderLines(host, message.kind, message.title, shared.netSettings.listHeader))
         if (!AppendLine(out, line)) return false;
     if (host == HostType::Pidius && message.kind == kSoftware) {
         SoftwareListLineFirst text(out, message.title);

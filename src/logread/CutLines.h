@@ -72,7 +72,7 @@ std::optional<std::string> PidiusSoftwareListLine(std::string_view titleLine, st
 //   6     "Note", "<", "Number :"
 class CutEndMarks final : public EndMarks {
 public:
-    explicit CutEndMarks(const app::Shared& g);
+    explicit CutEndMarks(const app::Shared& shared);
 
     bool IsEnd(std::string_view raw) const override;
     bool FirstLineAlwaysCopied() const override
@@ -101,7 +101,7 @@ private:
 // It goes to out piece by piece, so a message costs the reader's line limit
 // however long it is. False, with the reason, when the log cannot be read
 // at the message; false when out refuses a piece.
-bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& g, const CutEndMarks& marks,
+bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& shared, const CutEndMarks& marks,
                        const app::Message& message, bool entryLine, TextOut& out, std::string* error);
 
 } // namespace logread

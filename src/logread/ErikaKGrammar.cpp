@@ -46,11 +46,11 @@ bool ErikaKGrammar::IsFollowUpLine(std::string_view raw)
 void ErikaKGrammar::BoardLine(ParseContext& ctx)
 {
     const std::string_view raw = ctx.Current();
-    if (raw.starts_with("(BJ\\")) ctx.g.gCurBoardName = CharScan(raw, 2, U')', 12);
-    if (raw.starts_with("MAIN>")) ctx.g.gCurBoardName = "BJ\\";
+    if (raw.starts_with("(BJ\\")) ctx.shared.currentBoardName = CharScan(raw, 2, U')', 12);
+    if (raw.starts_with("MAIN>")) ctx.shared.currentBoardName = "BJ\\";
     if (IsListLine(raw)) {
-        ctx.g.gCurBoard = app::PadRight(CharScan(raw, 1, kNoStop, 2), 8);
-        ctx.AnnounceBoard(ctx.g.gCurBoard + ctx.g.gCurBoardName);
+        ctx.shared.currentBoardField = app::PadRight(CharScan(raw, 1, kNoStop, 2), 8);
+        ctx.AnnounceBoard(ctx.shared.currentBoardField + ctx.shared.currentBoardName);
     }
 }
 
@@ -84,7 +84,7 @@ void ErikaKGrammar::ListMessage(ParseContext& ctx)
     // Without the rule it is a line of a title listing.
     if (!l1_.starts_with(kRule)) return;
     f.num = lastNumber_;
-    RecordFixed(ctx, pos, kBoardResponse, f, ctx.g.gCurBoard, &ctx.g.gCurBoardName);
+    RecordFixed(ctx, pos, kBoardResponse, f, ctx.shared.currentBoardField, &ctx.shared.currentBoardName);
 }
 
 void ErikaKGrammar::FollowUp(ParseContext& ctx)
@@ -100,7 +100,7 @@ void ErikaKGrammar::FollowUp(ParseContext& ctx)
     f.resp = "Re" + lastNumber_;
     f.title = lastTitle_;
     f.id = app::DecodeField(app::BytesMid(ctx.Current(), 19, 8));
-    RecordFixed(ctx, pos, kBoardResponse, f, ctx.g.gCurBoard, &ctx.g.gCurBoardName);
+    RecordFixed(ctx, pos, kBoardResponse, f, ctx.shared.currentBoardField, &ctx.shared.currentBoardName);
 }
 
 } // namespace logread

@@ -19,7 +19,7 @@ class ErikaKGrammar : public GrammarOf<ErikaKGrammar> {
 public:
     static constexpr std::array kPhases = {kPhaseBoardLine, kPhaseMail, kPhaseBoardMessage};
 
-    void Begin(const app::Shared& g);
+    void Begin(const app::Shared& shared);
     void Phase(int phase, ParseContext& ctx)
     {
         switch (phase) {

@@ -27,7 +27,7 @@ public:
     static constexpr std::int64_t kBytesPerLook = 64 * 1024;
 
     ReadRecorder(app::Application& app, ui::ProgressBar& progress, std::int64_t length)
-        : TableRecorder(app.g), progress_(progress), pacer_(progress, app.platform())
+        : TableRecorder(app.shared), progress_(progress), pacer_(progress, app.platform())
     {
         // The bar counts bytes; a log too long for its range counts in steps.
         const std::int64_t max = length + 20;
@@ -92,13 +92,13 @@ std::string ResolveLogPath(const std::string& folder, const std::string& name)
     return folder.ends_with("/") ? folder + name : folder + "/" + name;
 }
 
-void ListBrowsedFolder(app::Shared& g, const ui::DirListBox& folders, const ui::ComboBox& patterns,
+void ListBrowsedFolder(app::Shared& shared, const ui::DirListBox& folders, const ui::ComboBox& patterns,
                        ui::FileListBox& files, ui::Label& folderLabel)
 {
     files.SetPattern(patterns.Text());
-    g.gCurDir = folders.Path();
-    files.SetPath(g.gCurDir);
-    folderLabel.SetCaption(g.gCurDir);
+    shared.browsedFolder = folders.Path();
+    files.SetPath(shared.browsedFolder);
+    folderLabel.SetCaption(shared.browsedFolder);
 }
 
 void FitProgressBar(const ui::Form& dialog, ui::ProgressBar& bar, double statusBarHeight)
@@ -107,11 +107,11 @@ void FitProgressBar(const ui::Form& dialog, ui::ProgressBar& bar, double statusB
     bar.SetHeight(room > 0 && room < statusBarHeight ? room : statusBarHeight);
 }
 
-void ListReadTitles(LogViewerPort& viewer, const app::Shared& g, int count, int first)
+void ListReadTitles(LogViewerPort& viewer, const app::Shared& shared, int count, int first)
 {
     std::vector<std::string> titles;
     titles.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) titles.push_back(g.gMessages[static_cast<std::size_t>(i)].title);
+    for (int i = 0; i < count; ++i) titles.push_back(shared.messages[static_cast<std::size_t>(i)].title);
     viewer.AddTitles(std::move(titles));
     viewer.SelectBoardOrderEntry(0);
     viewer.SelectAccessOrderEntry(first);
@@ -121,14 +121,14 @@ void CloseEmptyRead(app::Application& app, LogViewerPort* viewer)
 {
     if (viewer) viewer->Window().Unload();
     app.main().NoLogState(true);
-    app.g.gLogLoaded = 0;
-    app.g.gCurDir = app.g.gSavedDir;
+    app.shared.logLoaded = 0;
+    app.shared.browsedFolder = app.shared.savedFolder;
 }
 
 void MenusAfterRead(app::Application& app, bool search)
 {
     app::Commands& c = app.commands;
-    const app::HostType host = app.g.gNet.hostType;
+    const app::HostType host = app.shared.netSettings.hostType;
     // A command whose window is not part of the program stays off.
     c.MODE.SetEnabledIfAvailable(host != app::HostType::Mash && host != app::HostType::ErikaK);
     c.LOG_CUT.SetEnabledIfAvailable(!search && host != app::HostType::ErikaK);
@@ -172,23 +172,23 @@ File_IO::File_IO(app::Application& app) : ui::Form(app.desktop(), "File_IO", ui:
 
 void File_IO::Form_Load()
 {
-    app::Shared& g = app_.g;
+    app::Shared& shared = app_.shared;
     CentreOnScreen();
 
-    AddLogPatterns(Combo1, g.gNet.logMask);
+    AddLogPatterns(Combo1, shared.netSettings.logMask);
 
-    g.gSavedDrive = std::string(1, '/'); // no drives: the one root
-    g.gSavedDir = g.gCurDir;
+    shared.savedDrive = std::string(1, '/'); // no drives: the one root
+    shared.savedFolder = shared.browsedFolder;
 
-    std::string folder = g.gNet.logDir;
+    std::string folder = shared.netSettings.logDir;
     if (!app::textfile::DirExists(folder)) {
         app_.MsgBox("ログフォルダ「" + folder + "」が見つかりません。\nプログラムのフォルダを表示します。",
                     ui::kMbExclamation, app::kGuidanceTitle);
-        folder = g.gAppPath;
+        folder = shared.programFolder;
     }
     BrowseTo(Dir_Name, folder, [this] { Dir_Name_Change(); });
     Sel_Drive.SetDrive("/");
-    Label3.SetCaption(g.gCurDir);
+    Label3.SetCaption(shared.browsedFolder);
     RefillList();
 
     ProgressBar1.SetVisible(false);
@@ -214,7 +214,7 @@ void File_IO::Combo1_Click()
 
 void File_IO::Dir_Name_Change()
 {
-    ListBrowsedFolder(app_.g, Dir_Name, Combo1, File_List, Label3);
+    ListBrowsedFolder(app_.shared, Dir_Name, Combo1, File_List, Label3);
     File_Name.SetText("");
     RefillList();
 }
@@ -237,15 +237,15 @@ void File_IO::List1_DblClick()
 void File_IO::Command2_Click()
 {
     Unload();
-    app_.g.gCurDir = app_.g.gSavedDir;
+    app_.shared.browsedFolder = app_.shared.savedFolder;
 }
 
 void File_IO::Command8_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
 
 void File_IO::LOG_READ()
 {
-    app::Shared& g = app_.g;
-    g.gMessages.clear();
+    app::Shared& shared = app_.shared;
+    shared.messages.clear();
     const std::string name = File_Name.Text();
     if (name.empty()) {
         app_.MsgBox("ファイルが選択されていません。\n【ファイルリストボックス】から選択してください。",
@@ -253,7 +253,7 @@ void File_IO::LOG_READ()
         return;
     }
     // The log is reopened by this path for every message shown.
-    const std::string path = ResolveLogPath(g.gCurDir, name);
+    const std::string path = ResolveLogPath(shared.browsedFolder, name);
     LogReader reader;
     if (!reader.Open(path)) {
         app_.MsgBox("ログファイル【" + name + "】を開けません。\n" + reader.error(), ui::kMbExclamation,
@@ -262,16 +262,16 @@ void File_IO::LOG_READ()
     }
 
     SetMousePointer(ui::kPointerHourglass);
-    g.gLogLoaded = 1;
-    g.gNewLogRead = 0; // set again only when this read reaches the end of the log
+    shared.logLoaded = 1;
+    shared.offerMissingEntries = 0; // set again only when this read reaches the end of the log
     LogViewerPort* viewer = OpenViewer(app_, false);
     if (viewer) viewer->Window().SetCaption(name);
-    g.gCurLogPath = path;
+    shared.logPath = path;
 
     ReadRecorder recorder(app_, ProgressBar1, reader.size());
     ParseEnd end = ParseEnd::EndOfFile;
-    if (std::unique_ptr<HostGrammar> grammar = MakeGrammar(g.gNet.hostType))
-        end = ParseLog(reader, *grammar, g, recorder);
+    if (std::unique_ptr<HostGrammar> grammar = MakeGrammar(shared.netSettings.hostType))
+        end = ParseLog(reader, *grammar, shared, recorder);
     recorder.Stopped(reader.NextOffset());
     if (viewer) {
         viewer->AddBoardEntries(std::move(recorder.boards));
@@ -287,7 +287,7 @@ void File_IO::LOG_READ()
         app_.MsgBox("ログファイル【" + name + "】を最後まで読み込めませんでした。\n" + readError, ui::kMbExclamation,
                     app::kGuidanceTitle);
     } else {
-        g.gNewLogRead = 1;
+        shared.offerMissingEntries = 1;
     }
 
     if (count == 0) {
@@ -295,7 +295,7 @@ void File_IO::LOG_READ()
         CloseEmptyRead(app_, viewer);
     } else {
         const int first = UpdateLastReadPointer(app_, name, count);
-        if (viewer) ListReadTitles(*viewer, g, count, first);
+        if (viewer) ListReadTitles(*viewer, shared, count, first);
         MenusAfterRead(app_);
         SetMousePointer(ui::kPointerDefault);
         app_.main().StatusBar6.SetPanelText(5, "ｱｸｾｽ順");

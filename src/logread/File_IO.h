@@ -85,12 +85,12 @@ std::string ResolveLogPath(const std::string& folder, const std::string& name);
 
 // The folder box moved: the file box lists its folder under the chosen
 // pattern, which becomes the browsed folder that the label shows.
-void ListBrowsedFolder(app::Shared& g, const ui::DirListBox& folders, const ui::ComboBox& patterns,
+void ListBrowsedFolder(app::Shared& shared, const ui::DirListBox& folders, const ui::ComboBox& patterns,
                        ui::FileListBox& files, ui::Label& folderLabel);
 
 // The viewer lists the titles of the first count messages of the table,
 // its board order at the first entry and its access order at message first.
-void ListReadTitles(LogViewerPort& viewer, const app::Shared& g, int count, int first);
+void ListReadTitles(LogViewerPort& viewer, const app::Shared& shared, int count, int first);
 
 // A read or search that found nothing: its viewer (if any) closes and the
 // main window shows no log. Nothing may act as if one were open, and the

@@ -20,7 +20,7 @@ void InstallLogread(app::Application& app)
     // where only its temporaries go) and the network's cut logs.
     app.hooks.networkActivated.push_back([&app] {
         app::textfile::RemoveStaleTempFiles(network::StartFolderOf(TitleListPath(app)), {kTitleListFile});
-        app::textfile::RemoveStaleTempFiles(CutFolder(app.g));
+        app::textfile::RemoveStaleTempFiles(CutFolder(app.shared));
     });
 }
 

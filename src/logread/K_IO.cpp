@@ -59,21 +59,22 @@ K_IO::K_IO(app::Application& app) : ui::Form(app.desktop(), "K_IO", ui::FormKind
 
 void K_IO::Form_Load()
 {
-    app::Shared& g = app_.g;
+    app::Shared& shared = app_.shared;
     CentreOnScreen();
-    AddLogPatterns(Combo1, g.gNet.logMask);
+    AddLogPatterns(Combo1, shared.netSettings.logMask);
 
-    g.gSavedDrive = std::string(1, '/'); // no drives: the one root
-    g.gSavedDir = g.gCurDir;
-    if (!app::textfile::DirExists(g.gNet.logDir)) {
+    shared.savedDrive = std::string(1, '/'); // no drives: the one root
+    shared.savedFolder = shared.browsedFolder;
+    if (!app::textfile::DirExists(shared.netSettings.logDir)) {
         // The targets are opened in the log folder: without it there is
         // nothing to search.
-        app_.MsgBox("ログフォルダ「" + g.gNet.logDir + "」が見つかりません。", ui::kMbExclamation, app::kGuidanceTitle);
+        app_.MsgBox("ログフォルダ「" + shared.netSettings.logDir + "」が見つかりません。", ui::kMbExclamation,
+                    app::kGuidanceTitle);
     } else {
-        BrowseTo(Dir_Name, g.gNet.logDir, [this] { Dir_Name_Change(); });
+        BrowseTo(Dir_Name, shared.netSettings.logDir, [this] { Dir_Name_Change(); });
     }
     Sel_Drive.SetDrive("/");
-    Label3.SetCaption(g.gCurDir);
+    Label3.SetCaption(shared.browsedFolder);
     RefillList();
 
     ProgressBar1.SetVisible(false);
@@ -105,7 +106,7 @@ void K_IO::Combo1_Click()
 
 void K_IO::Dir_Name_Change()
 {
-    ListBrowsedFolder(app_.g, Dir_Name, Combo1, File_List, Label3);
+    ListBrowsedFolder(app_.shared, Dir_Name, Combo1, File_List, Label3);
     RefillList();
 }
 
@@ -172,20 +173,21 @@ void K_IO::Command1_Click()
 void K_IO::Command2_Click()
 {
     Unload();
-    app_.g.gCurDir = app_.g.gSavedDir;
+    app_.shared.browsedFolder = app_.shared.savedFolder;
 }
 
 void K_IO::Command8_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
 
 void K_IO::LOG_FIND()
 {
-    app::Shared& g = app_.g;
+    app::Shared& shared = app_.shared;
     const std::string text = Text1.Text();
     std::vector<std::string> paths;
-    for (int i = 0; i < List2.ListCount(); ++i) paths.push_back(ResolveLogPath(g.gNet.logDir, List2.List(i)));
+    for (int i = 0; i < List2.ListCount(); ++i)
+        paths.push_back(ResolveLogPath(shared.netSettings.logDir, List2.List(i)));
 
     SetMousePointer(ui::kPointerHourglass);
-    g.gLogLoaded = 1;
+    shared.logLoaded = 1;
     LogViewerPort* viewer = OpenViewer(app_, true);
     if (viewer) viewer->Window().SetCaption("検索処理");
     ProgressBar1.SetMin(0);
@@ -194,7 +196,7 @@ void K_IO::LOG_FIND()
     ProgressBar1.SetValue(0);
 
     const SearchResult result = SearchLogs(
-        g, paths, text,
+        shared, paths, text,
         [this](int target) {
             ProgressBar1.SetValue(target);
             app_.platform().DoEvents();
@@ -217,7 +219,7 @@ void K_IO::LOG_FIND()
         CloseEmptyRead(app_, viewer);
     } else {
         if (viewer) {
-            ListReadTitles(*viewer, g, g.MsgCount(), 0);
+            ListReadTitles(*viewer, shared, shared.MessageCount(), 0);
             if (auto* label = dynamic_cast<ui::Label*>(viewer->Window().FindControl("Label1")))
                 label->SetCaption("【 " + text + " 】");
         }

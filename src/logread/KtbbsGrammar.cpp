@@ -42,7 +42,7 @@ void KtbbsGrammar::Mail(ParseContext& ctx)
     // The handle starts one byte after the ID, counted in characters.
     fields.handle = CharScan(line, 27 + static_cast<int>(id.size()), U' ', 16);
     fields.title = app::DecodeField(app::BytesMid(further_[1], 7));
-    ctx.g.gCurBoard = kMailBoardField;
+    ctx.shared.currentBoardField = kMailBoardField;
     RecordFixed(ctx, pos, kMail, fields);
 }
 

@@ -41,27 +41,27 @@ int PointerCount(const std::string& field)
 
 int UpdateLastReadPointer(app::Application& app, const std::string& logName, int count)
 {
-    app::Shared& g = app.g;
+    app::Shared& shared = app.shared;
     int previous = 0;
     std::string name;
-    if (ReadPointer(g.gPotPath, name, previous)) g.gPrevLogName = name;
+    if (ReadPointer(shared.pointerPath, name, previous)) shared.pointerLogName = name;
 
-    if (!g.gPotPath.empty()) {
+    if (!shared.pointerPath.empty()) {
         // A name longer than its field keeps its first 257 bytes, so the
         // count always stands at byte 258; such a name never matches anyway.
         const std::string line =
             app::PadRight(app::SJIS_LEFT(logName, kPointerNameBytes), kPointerNameBytes) + std::to_string(count);
         std::string error;
-        if (!app::textfile::RewriteTextFile(g.gPotPath, {line}, &error))
-            app.MsgBox("既読位置ファイル「" + g.gPotPath + "」を書き込めませんでした。\n" + error, ui::kMbExclamation,
-                       app::kGuidanceTitle);
+        if (!app::textfile::RewriteTextFile(shared.pointerPath, {line}, &error))
+            app.MsgBox("既読位置ファイル「" + shared.pointerPath + "」を書き込めませんでした。\n" + error,
+                       ui::kMbExclamation, app::kGuidanceTitle);
     }
 
     // The stored name went through CP932: a character without a CP932
     // form came back as "?", so the name read is compared with the typed
     // one converted the same way.
     const std::string stored = ui::cp932::Decode(ui::cp932::Encode(logName));
-    if (previous > 0 && g.gPrevLogName == stored) {
+    if (previous > 0 && shared.pointerLogName == stored) {
         if (count > previous) return previous;
         if (count == previous) return previous - 1;
     }

@@ -14,7 +14,7 @@ namespace logread {
 inline constexpr int kPointerNameBytes = 257;
 
 // After a read of count messages (count above 0) of the log named as the
-// user typed it: takes the previous pointer (gPrevLogName and its count),
+// user typed it: takes the previous pointer (its log name and count),
 // writes the new one, and returns the access-order index to select first:
 // the first message new since the last read of the same log, its last
 // message when nothing was added, else 0.

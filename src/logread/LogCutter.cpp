@@ -40,10 +40,10 @@ std::optional<CutFailure> NeedFolder(const std::string& path)
 CutFailure FilesFailure(const MessageFiles& files) { return CutFailure{files.failedPath(), files.error()}; }
 
 // Copies every message of the plan from the log into its file.
-std::optional<CutFailure> CutMessages(const app::Shared& g, CutPlan& plan, app::textfile::LineReader& reader,
+std::optional<CutFailure> CutMessages(const app::Shared& shared, CutPlan& plan, app::textfile::LineReader& reader,
                                       const std::function<void(int done)>& progress)
 {
-    const CutEndMarks marks(g);
+    const CutEndMarks marks(shared);
     MessageFiles& files = plan.files;
     std::vector<bool> begun(files.Count(), false);
     // The log is read once, in the order of its messages.
@@ -52,11 +52,11 @@ std::optional<CutFailure> CutMessages(const app::Shared& g, CutPlan& plan, app::
         const bool entryLine = plan.entryLine[file] && !begun[file];
         begun[file] = true;
         std::string error;
-        if (!WriteMessageAsLog(reader, g, marks, g.gMessages[i], entryLine, files.Begin(file), &error)) {
+        if (!WriteMessageAsLog(reader, shared, marks, shared.messages[i], entryLine, files.Begin(file), &error)) {
             if (files.failed()) return FilesFailure(files);
             // The log fails: the whole messages before go out all the same.
             if (!files.Finish()) return FilesFailure(files);
-            return CutFailure{g.gCurLogPath, error};
+            return CutFailure{shared.logPath, error};
         }
         if (!files.End()) return FilesFailure(files);
         if (progress && i % 64 == 63) progress(static_cast<int>(i) + 1);
@@ -68,7 +68,7 @@ std::optional<CutFailure> CutMessages(const app::Shared& g, CutPlan& plan, app::
 
 } // namespace
 
-std::string CutFolder(const app::Shared& g) { return g.gAppPath + "LOGCUT/" + g.gNetBase + "/"; }
+std::string CutFolder(const app::Shared& shared) { return shared.programFolder + "LOGCUT/" + shared.netBaseName + "/"; }
 
 std::string CutFileName(std::string_view code)
 {
@@ -78,53 +78,53 @@ std::string CutFileName(std::string_view code)
     return name + ".LOG";
 }
 
-CutPlan PlanCut(const app::Shared& g, int count)
+CutPlan PlanCut(const app::Shared& shared, int count)
 {
     CutPlan plan;
-    count = std::max(0, std::min(count, g.MsgCount()));
+    count = std::max(0, std::min(count, shared.MessageCount()));
     plan.fileOf.reserve(static_cast<std::size_t>(count));
-    const std::string folder = CutFolder(g);
+    const std::string folder = CutFolder(shared);
     std::unordered_map<std::string, std::size_t> fileOf;
     for (int i = 0; i < count; ++i) {
-        const app::Message& message = g.gMessages[static_cast<std::size_t>(i)];
+        const app::Message& message = shared.messages[static_cast<std::size_t>(i)];
         const auto [it, added] = fileOf.try_emplace(CutFileName(BoardCode(message.title)), plan.files.Count());
         if (added) {
             const std::size_t file = plan.files.Add(folder + it->first);
             plan.entryLine.push_back(plan.files.LengthBefore(file) < 0 &&
-                                     (g.gNet.hostType != HostType::Mash || message.kind == kBoardResponse));
+                                     (shared.netSettings.hostType != HostType::Mash || message.kind == kBoardResponse));
         }
         plan.fileOf.push_back(it->second);
     }
     return plan;
 }
 
-std::optional<CutFailure> CutLog(const app::Shared& g, int count, const std::function<void(int done)>& progress,
+std::optional<CutFailure> CutLog(const app::Shared& shared, int count, const std::function<void(int done)>& progress,
                                  app::AppendJournal* journal)
 {
-    for (const std::string& folder : {g.gAppPath + "LOGCUT", CutFolder(g)})
+    for (const std::string& folder : {shared.programFolder + "LOGCUT", CutFolder(shared)})
         if (std::optional<CutFailure> failure = NeedFolder(folder)) return failure;
-    CutPlan plan = PlanCut(g, count);
+    CutPlan plan = PlanCut(shared, count);
 
     app::textfile::LineReader reader(app::textfile::LineReader::kDefaultBlockSize, app::textfile::kLogLineBytes);
-    if (!reader.Open(g.gCurLogPath)) return CutFailure{g.gCurLogPath, reader.error()};
+    if (!reader.Open(shared.logPath)) return CutFailure{shared.logPath, reader.error()};
     std::string error;
     if (journal && !plan.files.WriteJournal(*journal, kCutWhat, &error)) return CutFailure{journal->Path(), error};
-    std::optional<CutFailure> failure = CutMessages(g, plan, reader, progress);
+    std::optional<CutFailure> failure = CutMessages(shared, plan, reader, progress);
     if (!plan.files.RemoveJournal(&error) && !failure) failure = CutFailure{journal->Path(), error};
     return failure;
 }
 
 void LOG_CUT_Click(app::Application& app)
 {
-    app::Shared& g = app.g;
+    app::Shared& shared = app.shared;
     LogViewerPort* viewer = LoadedViewer(app);
     // Only a read log is cut; a copy of 絵理香K版 would run to the end of
     // the log for every message (the command is off for it).
-    if (!viewer || g.gSearchViewOpen == 1 || g.gNet.hostType == HostType::ErikaK) return;
-    const int count = std::min(viewer->TitleList(0).ListCount(), g.MsgCount());
+    if (!viewer || shared.searchViewerOpen == 1 || shared.netSettings.hostType == HostType::ErikaK) return;
+    const int count = std::min(viewer->TitleList(0).ListCount(), shared.MessageCount());
 
     const int answer =
-        app.MsgBox("ログファイルをボード毎に分割します。\n" + CutFolder(g) + "\nのディレクトリー格納します。",
+        app.MsgBox("ログファイルをボード毎に分割します。\n" + CutFolder(shared) + "\nのディレクトリー格納します。",
                    ui::kMbYesNo | ui::kMbQuestion, "簡易ログカッター");
     if (answer != ui::kAnswerYes) return;
     // What an interrupted operation left is undone first: a cut killed
@@ -145,7 +145,7 @@ void LOG_CUT_Click(app::Application& app)
     ui::ProgressPacer pacer(mdi.ProgressBar1, app.platform());
     const auto reached = [&](int done) { pacer.Reached(done); };
     app::AppendJournal journal = app::ProgramJournal(app);
-    const std::optional<CutFailure> failure = CutLog(g, count, reached, &journal);
+    const std::optional<CutFailure> failure = CutLog(shared, count, reached, &journal);
     mdi.ProgressBar1.SetVisible(false);
     mdi.ProgressBar1.SetValue(0);
     mdi.SetMousePointer(ui::kPointerDefault);

@@ -20,7 +20,7 @@ class Application;
 namespace logread {
 
 // The cut folder of the active network, ending in "/".
-std::string CutFolder(const app::Shared& g);
+std::string CutFolder(const app::Shared& shared);
 
 // The file name of a board code: the code and ".LOG", with "/" and control
 // characters made "_" so that every file stays inside the cut folder.
@@ -41,9 +41,9 @@ struct CutPlan {
     // board entry line (on MASH only a board message names one).
     std::vector<bool> entryLine;
 };
-CutPlan PlanCut(const app::Shared& g, int count);
+CutPlan PlanCut(const app::Shared& shared, int count);
 
-// Cuts messages 0 to count - 1 of the message table, read from gCurLogPath,
+// Cuts messages 0 to count - 1 of the message table, read from the log loaded,
 // into the cut folder, message by message through a reader that keeps a
 // bounded part of a line: a long line goes over in pieces, and the files'
 // buffers go out together, whole messages at a time, whenever they pass a
@@ -55,7 +55,8 @@ CutPlan PlanCut(const app::Shared& g, int count);
 // length before, and the record removed once the files are durable or the
 // cut has stopped: a cut a crash or a power cut interrupts is undone as a
 // whole when the journal is settled.
-std::optional<CutFailure> CutLog(const app::Shared& g, int count, const std::function<void(int done)>& progress = {},
+std::optional<CutFailure> CutLog(const app::Shared& shared, int count,
+                                 const std::function<void(int done)>& progress = {},
                                  app::AppendJournal* journal = nullptr);
 
 // The main window's log cutter: asks first, settles what an interrupted

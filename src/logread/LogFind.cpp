@@ -75,7 +75,7 @@ bool SearchSink::Holds(const LineFlow& lines)
 void SearchSink::MainLine(const LineFlow& lines)
 {
     if (pending_ && Holds(lines)) {
-        g_.gMessages.push_back(std::move(waiting_));
+        shared_.messages.push_back(std::move(waiting_));
         pending_ = false;
     }
     // Now and then let the screen catch up.
@@ -90,21 +90,21 @@ void SearchSink::Record(MessageRecord&& record)
 {
     if (Full()) return;
     waiting_ = TableMessage(std::move(record));
-    waiting_.srcFile = g_.gCurLogPath;
+    waiting_.srcFile = shared_.logPath;
     pending_ = true;
 }
 
-SearchResult SearchLogs(app::Shared& g, const std::vector<std::string>& paths, std::string_view text,
+SearchResult SearchLogs(app::Shared& shared, const std::vector<std::string>& paths, std::string_view text,
                         const std::function<void(int target)>& onTarget, const std::function<void()>& onProgress)
 {
     SearchResult result;
     const SearchText searchText(text);
-    SearchSink sink(g, searchText);
+    SearchSink sink(shared, searchText);
     if (onProgress) sink.onProgress = [&onProgress](std::int64_t) { onProgress(); };
-    const std::unique_ptr<HostGrammar> grammar = MakeGrammar(g.gNet.hostType);
+    const std::unique_ptr<HostGrammar> grammar = MakeGrammar(shared.netSettings.hostType);
     for (std::size_t i = 0; i < paths.size() && !sink.Full(); ++i) {
         if (onTarget) onTarget(static_cast<int>(i));
-        g.gCurLogPath = paths[i];
+        shared.logPath = paths[i];
         sink.NewTarget();
         // As the log read opens a log: a line costs at most what the reader
         // keeps of it, so a match lies within a line's first
@@ -115,7 +115,7 @@ SearchResult SearchLogs(app::Shared& g, const std::vector<std::string>& paths, s
             continue;
         }
         if (!grammar) continue;
-        if (ParseLog(reader, *grammar, g, sink) == ParseEnd::ReadError) result.unreadable.push_back(paths[i]);
+        if (ParseLog(reader, *grammar, shared, sink) == ParseEnd::ReadError) result.unreadable.push_back(paths[i]);
     }
     result.count = sink.Count();
     result.limit = sink.Full();

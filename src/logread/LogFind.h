@@ -41,13 +41,13 @@ private:
 };
 
 // Keeps the message recorded last waiting for its hit: it enters the
-// message table (with its log, gCurLogPath) when a line read after it, and
+// message table (with its log) when a line read after it, and
 // before the next record, holds the search text; the next record replaces
 // it. A board line drops it, and so does the start of the next log. The
 // table is emptied first.
 class SearchSink : public ParseSink {
 public:
-    SearchSink(app::Shared& g, const SearchText& text) : g_(g), text_(text) { g_.gMessages.clear(); }
+    SearchSink(app::Shared& shared, const SearchText& text) : shared_(shared), text_(text) { shared_.messages.clear(); }
 
     void MainLine(const LineFlow& lines) override;
     void AnnounceBoard(const std::string&) override { pending_ = false; }
@@ -62,7 +62,7 @@ public:
         searchedTo_ = 0;
         shown_ = 0;
     }
-    int Count() const { return g_.MsgCount(); }
+    int Count() const { return shared_.MessageCount(); }
     // Called now and then with the position read to in the current log.
     std::function<void(std::int64_t nextPos)> onProgress;
 
@@ -71,7 +71,7 @@ private:
     // once, so that the lines up to the next place of the text cost nothing.
     bool Holds(const LineFlow& lines);
 
-    app::Shared& g_;
+    app::Shared& shared_;
     const SearchText& text_;
     bool pending_ = false;
     app::Message waiting_; // the message waiting for its hit
@@ -91,10 +91,10 @@ struct SearchResult {
 };
 
 // Searches the logs in turn for the text into the message table, each hit
-// with its log (gMsgSrcFile); gCurLogPath names each log as it is read.
+// with its log (srcFile); logPath names each log as it is read.
 // A log that cannot be read is skipped (what it gave so far stays); the
 // search stops at the limit. onTarget(i) is called as log i starts.
-SearchResult SearchLogs(app::Shared& g, const std::vector<std::string>& paths, std::string_view text,
+SearchResult SearchLogs(app::Shared& shared, const std::vector<std::string>& paths, std::string_view text,
                         const std::function<void(int target)>& onTarget = {},
                         const std::function<void()>& onProgress = {});
 

@@ -75,7 +75,7 @@ void TableRecorder::Record(MessageRecord&& record)
     if (Full()) return;
     // Before the record's title moves into the table.
     Recorded(record);
-    g_.gMessages.push_back(TableMessage(std::move(record)));
+    shared_.messages.push_back(TableMessage(std::move(record)));
     ++count_;
 }
 

@@ -134,9 +134,9 @@ private:
 // What the blocks of a pass work with.
 class ParseContext {
 public:
-    ParseContext(app::Shared& shared, LineFlow& flow, ParseSink& sink) : g(shared), lines(flow), sink_(sink) {}
+    ParseContext(app::Shared& values, LineFlow& flow, ParseSink& sink) : shared(values), lines(flow), sink_(sink) {}
 
-    app::Shared& g;
+    app::Shared& shared;
     LineFlow& lines;
 
     std::string_view Current() const { return lines.Current(); }
@@ -151,7 +151,7 @@ public:
 
 private:
     template <class G>
-    friend ParseEnd RunPhases(app::textfile::LineReader& reader, G& grammar, app::Shared& g, ParseSink& sink);
+    friend ParseEnd RunPhases(app::textfile::LineReader& reader, G& grammar, app::Shared& shared, ParseSink& sink);
 
     ParseSink& sink_;
     bool full_ = false;
@@ -170,19 +170,19 @@ class HostGrammar {
 public:
     virtual ~HostGrammar() = default;
     // Reads the open log to its end or until the sink is full.
-    virtual ParseEnd Parse(app::textfile::LineReader& reader, app::Shared& g, ParseSink& sink) = 0;
+    virtual ParseEnd Parse(app::textfile::LineReader& reader, app::Shared& shared, ParseSink& sink) = 0;
 };
 
 // The main loop, shared by every grammar: reads each line, hands it to the
 // sink, runs the phases in order, and stops when the sink is full. Sets
-// gCurBoard to gUnknownId first.
+// the running board field to the unknown one first.
 template <class G>
-ParseEnd RunPhases(app::textfile::LineReader& reader, G& grammar, app::Shared& g, ParseSink& sink)
+ParseEnd RunPhases(app::textfile::LineReader& reader, G& grammar, app::Shared& shared, ParseSink& sink)
 {
-    g.gCurBoard = g.gUnknownId;
-    grammar.Begin(g);
+    shared.currentBoardField = shared.unknownBoardField;
+    grammar.Begin(shared);
     LineFlow lines(reader);
-    ParseContext ctx(g, lines, sink);
+    ParseContext ctx(shared, lines, sink);
     ctx.full_ = sink.Full();
     while (!ctx.full_ && lines.NextMainLine()) {
         sink.MainLine(lines);
@@ -207,16 +207,16 @@ public:
         kPhaseBoardMessage, kPhaseSoftware, kPhaseSoftwareResponse, kPhaseQuestion, kPhaseAnswer};
 
     void Begin(const app::Shared&) {}
-    ParseEnd Parse(app::textfile::LineReader& reader, app::Shared& g, ParseSink& sink) override
+    ParseEnd Parse(app::textfile::LineReader& reader, app::Shared& shared, ParseSink& sink) override
     {
-        return RunPhases(reader, static_cast<Derived&>(*this), g, sink);
+        return RunPhases(reader, static_cast<Derived&>(*this), shared, sink);
     }
 };
 
 // Reads the open log with the grammar into the sink.
-inline ParseEnd ParseLog(app::textfile::LineReader& reader, HostGrammar& grammar, app::Shared& g, ParseSink& sink)
+inline ParseEnd ParseLog(app::textfile::LineReader& reader, HostGrammar& grammar, app::Shared& shared, ParseSink& sink)
 {
-    return grammar.Parse(reader, g, sink);
+    return grammar.Parse(reader, shared, sink);
 }
 
 // The message-table entry of a record (no source log: a read has one log);
@@ -227,7 +227,7 @@ app::Message TableMessage(MessageRecord&& record);
 // does, up to the limit; collects nothing else.
 class TableRecorder : public ParseSink {
 public:
-    explicit TableRecorder(app::Shared& g) : g_(g) { g_.gMessages.clear(); }
+    explicit TableRecorder(app::Shared& shared) : shared_(shared) { shared_.messages.clear(); }
     void AnnounceBoard(const std::string&) override {}
     void Record(MessageRecord&& record) override;
     bool Full() const override { return count_ >= kMaxMessages; }
@@ -238,7 +238,7 @@ protected:
     virtual void Recorded(const MessageRecord& /*record*/) {}
 
 private:
-    app::Shared& g_;
+    app::Shared& shared_;
     int count_ = 0;
 };
 

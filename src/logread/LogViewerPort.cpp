@@ -13,7 +13,7 @@ LogViewerPort* OpenViewer(app::Application& app, bool search)
 
 LogViewerPort* LoadedViewer(app::Application& app)
 {
-    return dynamic_cast<LogViewerPort*>(app.LoadedForm(app.g.gSearchViewOpen == 1 ? "K_FORM" : "Form1"));
+    return dynamic_cast<LogViewerPort*>(app.LoadedForm(app.shared.searchViewerOpen == 1 ? "K_FORM" : "Form1"));
 }
 
 } // namespace logread

@@ -41,7 +41,7 @@ protected:
 LogViewerPort* OpenViewer(app::Application& app, bool search);
 
 // The viewer that is open (the one for search results while
-// gSearchViewOpen is 1); nullptr when none is.
+// searchViewerOpen is 1); nullptr when none is.
 LogViewerPort* LoadedViewer(app::Application& app);
 
 } // namespace logread

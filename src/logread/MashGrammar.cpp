@@ -19,9 +19,9 @@ void MashGrammar::BoardLine(ParseContext& ctx)
     if (!IsBoardLine(raw)) return;
     // The name between "<" and ">": the line without its first and last
     // byte. A line of "<" alone has no name.
-    ctx.g.gCurBoardName = raw.size() > 2 ? app::DecodeField(raw.substr(1, raw.size() - 2)) : std::string();
-    ctx.g.gCurBoard = ScannedBoardField(raw, 2, U'>');
-    ctx.AnnounceBoard(ctx.g.gCurBoardName);
+    ctx.shared.currentBoardName = raw.size() > 2 ? app::DecodeField(raw.substr(1, raw.size() - 2)) : std::string();
+    ctx.shared.currentBoardField = ScannedBoardField(raw, 2, U'>');
+    ctx.AnnounceBoard(ctx.shared.currentBoardName);
 }
 
 void MashGrammar::Mail(ParseContext& ctx)
@@ -66,7 +66,7 @@ void MashGrammar::Note(ParseContext& ctx)
     const std::string_view id = ByteScan(*idLine, 49, ' ', 8);
     f.id = app::DecodeField(id);
     f.handle = CharsFrom(*idLine, 51 + static_cast<int>(id.size()), 1);
-    RecordFixed(ctx, pos, kBoardResponse, f, ctx.g.gCurBoard, &ctx.g.gCurBoardName);
+    RecordFixed(ctx, pos, kBoardResponse, f, ctx.shared.currentBoardField, &ctx.shared.currentBoardName);
 }
 
 } // namespace logread

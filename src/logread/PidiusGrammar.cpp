@@ -8,7 +8,7 @@ namespace logread {
 
 std::unique_ptr<HostGrammar> MakePidiusGrammar() { return std::make_unique<PidiusGrammar>(); }
 
-void PidiusGrammar::Begin(const app::Shared& g) { headers_.Load(g.gNet.listHeader, 5, ";"); }
+void PidiusGrammar::Begin(const app::Shared& shared) { headers_.Load(shared.netSettings.listHeader, 5, ";"); }
 
 std::string PidiusGrammar::BoardField(std::string_view raw)
 {
@@ -32,15 +32,15 @@ void PidiusGrammar::Block(int phase, ParseContext& ctx)
 void PidiusGrammar::BoardLine(ParseContext& ctx)
 {
     if (!IsBoardLine(ctx.Current())) return;
-    ctx.g.gCurBoard = BoardField(ctx.Current());
-    ctx.AnnounceBoard(";" + ctx.g.gCurBoard);
+    ctx.shared.currentBoardField = BoardField(ctx.Current());
+    ctx.AnnounceBoard(";" + ctx.shared.currentBoardField);
 }
 
 void PidiusGrammar::Mail(ParseContext& ctx)
 {
     if (!headers_.Starts(ctx.Current(), kMail)) return;
     // Later messages carry the mail field even when this one is not recorded.
-    ctx.g.gCurBoard = kMailBoardField;
+    ctx.shared.currentBoardField = kMailBoardField;
     ctx.lines.ReadCurrent(); // the ruler
     const std::int64_t pos = ctx.lines.NextPos();
     ctx.lines.ReadCurrent();
@@ -50,13 +50,13 @@ void PidiusGrammar::Mail(ParseContext& ctx)
     TitleFields fields;
     fields.id = app::DecodeField(app::BytesMid(list, 33, 8));
     fields.title = app::DecodeField(app::BytesMid(titleLine_, 11));
-    RecordTitle(ctx, pos, FixedTitleLine(ctx.g.gCurBoard, fields), kMail, fields.id);
+    RecordTitle(ctx, pos, FixedTitleLine(ctx.shared.currentBoardField, fields), kMail, fields.id);
 }
 
 void PidiusGrammar::Telegram(ParseContext& ctx)
 {
     if (!headers_.Starts(ctx.Current(), kTelegram)) return;
-    ctx.g.gCurBoard = kTelegramBoardField;
+    ctx.shared.currentBoardField = kTelegramBoardField;
     ctx.lines.ReadCurrent(); // the ruler
     ctx.lines.ReadCurrent();
     const std::int64_t pos = ctx.lines.NextPos();
@@ -90,11 +90,11 @@ void PidiusGrammar::Article(ParseContext& ctx, int kind)
     const std::string_view list = ctx.Current();
     if (IsBoardLine(list)) {
         // A board line ends the run: the board changes, unannounced.
-        ctx.g.gCurBoard = BoardField(list);
+        ctx.shared.currentBoardField = BoardField(list);
         return;
     }
     if (!ByteIs(list, 7, ' ')) return;
-    RecordTitle(ctx, pos, ctx.g.gCurBoard + " " + app::DecodeField(list), kind,
+    RecordTitle(ctx, pos, ctx.shared.currentBoardField + " " + app::DecodeField(list), kind,
                 app::DecodeField(app::BytesMid(list, 8, 8)));
 }
 
@@ -113,7 +113,7 @@ void PidiusGrammar::Software(ParseContext& ctx)
         pos = ctx.lines.NextPos();
     }
     if (IsBoardLine(ctx.Current())) {
-        ctx.g.gCurBoard = BoardField(ctx.Current());
+        ctx.shared.currentBoardField = BoardField(ctx.Current());
         return;
     }
     if (!ByteIs(ctx.Current(), 7, ' ')) return;
@@ -123,7 +123,7 @@ void PidiusGrammar::Software(ParseContext& ctx)
     fields.num = app::DecodeField(app::BytesMid(list, 1, 5));
     fields.id = app::DecodeField(app::BytesMid(list, 31, 8));
     fields.title = app::DecodeField(app::BytesMid(titleLine_, 6));
-    RecordTitle(ctx, pos, FixedTitleLine(ctx.g.gCurBoard, fields), kSoftware, fields.id);
+    RecordTitle(ctx, pos, FixedTitleLine(ctx.shared.currentBoardField, fields), kSoftware, fields.id);
 }
 
 void PidiusGrammar::RecordTitle(ParseContext& ctx, std::int64_t pos, std::string title, int kind, std::string sender)

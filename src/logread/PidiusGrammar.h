@@ -18,7 +18,7 @@ public:
     static constexpr std::array kPhases = {kPhaseBoardLine, kPhaseMail,     kPhaseTelegram,
                                            kPhaseArticle,   kPhaseResponse, kPhaseSoftware};
 
-    void Begin(const app::Shared& g);
+    void Begin(const app::Shared& shared);
     void Phase(int phase, ParseContext& ctx)
     {
         if (headers_.MayTrigger(ctx.Current())) Block(phase, ctx);

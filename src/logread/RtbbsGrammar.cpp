@@ -24,7 +24,7 @@ void RtbbsGrammar::Mail(ParseContext& ctx)
     TitleFields fields;
     ReadMessageLines(ctx, fields);
     fields.title = app::DecodeField(app::BytesMid(further_[4], 11));
-    ctx.g.gCurBoard = kMailBoardField;
+    ctx.shared.currentBoardField = kMailBoardField;
     RecordFixed(ctx, pos, kMail, fields);
 }
 

@@ -48,7 +48,7 @@ std::string FixedTitleLine(std::string_view board, const TitleFields& fields)
 
 void RecordFixed(ParseContext& ctx, std::int64_t pos, int kind, const TitleFields& fields)
 {
-    RecordFixed(ctx, pos, kind, fields, ctx.g.gCurBoard);
+    RecordFixed(ctx, pos, kind, fields, ctx.shared.currentBoardField);
 }
 
 void RecordFixed(ParseContext& ctx, std::int64_t pos, int kind, const TitleFields& fields, std::string_view board,
@@ -65,8 +65,8 @@ void RecordFixed(ParseContext& ctx, std::int64_t pos, int kind, const TitleField
 
 void AnnounceBoardField(ParseContext& ctx, std::string field)
 {
-    ctx.g.gCurBoard = std::move(field);
-    ctx.AnnounceBoard(ctx.g.gCurBoard);
+    ctx.shared.currentBoardField = std::move(field);
+    ctx.AnnounceBoard(ctx.shared.currentBoardField);
 }
 
 std::string_view ByteScan(std::string_view raw, int from, char stop, int n)

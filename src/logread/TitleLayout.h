@@ -43,15 +43,15 @@ std::string FixedTitleLine(std::string_view board, const TitleFields& fields);
 // the field up to its first blank beyond 8.
 int BoardFieldExcess(std::string_view titleLine);
 
-// Records a message on the running board gCurBoard; its sender is the ID
+// Records a message on the running board; its sender is the ID
 // trimmed of blanks.
 void RecordFixed(ParseContext& ctx, std::int64_t pos, int kind, const TitleFields& fields);
-// The same with a board field of its own, gCurBoard left as it is; boardName:
+// The same with a board field of its own, the running board left as it is; boardName:
 // the long board name written with the message, if any.
 void RecordFixed(ParseContext& ctx, std::int64_t pos, int kind, const TitleFields& fields, std::string_view board,
                  const std::string* boardName = nullptr);
 
-// A board line of an 8-byte board field: it becomes gCurBoard, and the
+// A board line of an 8-byte board field: it becomes the running board, and the
 // board list of the read gets it as it is.
 void AnnounceBoardField(ParseContext& ctx, std::string field);
 

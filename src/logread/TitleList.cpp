@@ -12,14 +12,17 @@
 
 namespace logread {
 
-std::string TitleListPath(const app::Application& app) { return ResolveLogPath(app.g.gNet.logDir, kTitleListFile); }
+std::string TitleListPath(const app::Application& app)
+{
+    return ResolveLogPath(app.shared.netSettings.logDir, kTitleListFile);
+}
 
 void TITLE_MN_Click(app::Application& app)
 {
-    const app::Shared& g = app.g;
+    const app::Shared& shared = app.shared;
     LogViewerPort* viewer = LoadedViewer(app);
-    if (!viewer || g.gViewMode < 0 || g.gViewMode > 2) return;
-    const ui::ComboBox& list = viewer->TitleList(g.gViewMode);
+    if (!viewer || shared.displayOrder < 0 || shared.displayOrder > 2) return;
+    const ui::ComboBox& list = viewer->TitleList(shared.displayOrder);
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(list.ListCount()));
     for (int i = 0; i < list.ListCount(); ++i) lines.push_back(list.List(i));

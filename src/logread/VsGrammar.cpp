@@ -24,7 +24,7 @@ void VsGrammar::Mail(ParseContext& ctx)
     fields.id = app::DecodeField(app::BytesMid(line, 53, 8));
     fields.handle = app::DecodeField(app::BytesMid(line, 62));
     fields.title = app::DecodeField(app::BytesMid(further_[0], 15));
-    ctx.g.gCurBoard = kMailBoardField;
+    ctx.shared.currentBoardField = kMailBoardField;
     RecordFixed(ctx, pos, kMail, fields);
 }
 

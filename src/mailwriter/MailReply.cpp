@@ -24,10 +24,10 @@ constexpr int kTreeOrder = 2;
 // it, looked up in the ID list now (a miss is told and leaves it empty).
 std::optional<std::string> Greeting(app::Application& app, const std::string& author)
 {
-    const app::Shared& g = app.g;
-    const int style = g.gNet.coprSel;
+    const app::Shared& shared = app.shared;
+    const int style = shared.netSettings.coprSel;
     const std::string handle = (style == 1 || style == 2) ? network::HANDLE_LOOKUP(app, author) : std::string();
-    return writer::GreetingLine(style, author, handle, g.gHonorific, g.gQuoteMark);
+    return writer::GreetingLine(style, author, handle, shared.honorific, shared.quoteMark);
 }
 
 // Whether the reply goes on after the kind's question or refusal.
@@ -46,25 +46,25 @@ bool PassesKindQuestion(app::Application& app, const KindBlock& block)
 // `order`.
 void MAIL_REPLY_WRITE(app::Application& app, viewer::MessageViewer& viewer, int order, int i)
 {
-    const app::Shared& g = app.g;
-    if (i < 0 || i >= g.MsgCount()) return;
-    const app::Message& message = g.gMessages[static_cast<std::size_t>(i)];
+    const app::Shared& shared = app.shared;
+    if (i < 0 || i >= shared.MessageCount()) return;
+    const app::Message& message = shared.messages[static_cast<std::size_t>(i)];
     const std::optional<KindBlock> block = KindBlockOf(message.kind);
     if (!block || !PassesKindQuestion(app, *block)) return;
 
     viewer.SetMousePointer(ui::kPointerHourglass);
     std::string error;
     const std::optional<std::vector<std::string>> lines =
-        LinesThroughWorkFile(g.gWorkFile, viewer.Pane(order).Text(), &error);
+        LinesThroughWorkFile(shared.workFile, viewer.Pane(order).Text(), &error);
     if (!lines) {
         viewer.SetMousePointer(ui::kPointerDefault);
-        app.MsgBox("作業用ファイル【" + g.gWorkFile + "】を使えませんでした。\n" + error, ui::kMbExclamation,
+        app.MsgBox("作業用ファイル【" + shared.workFile + "】を使えませんでした。\n" + error, ui::kMbExclamation,
                    app::kGuidanceTitle);
         return;
     }
     const std::string& first = lines->front();
     const std::string second = lines->size() > 1 ? (*lines)[1] : std::string();
-    const MailCut cut = CutTitleAndAuthor(g.gNet.hostType, message.kind, message.title, first, second);
+    const MailCut cut = CutTitleAndAuthor(shared.netSettings.hostType, message.kind, message.title, first, second);
 
     addressing::Form2& recipientDialog = app.form<addressing::Form2>();
     if (!cut.author.empty()) recipientDialog.List1.AddItem(cut.author);
@@ -74,13 +74,13 @@ void MAIL_REPLY_WRITE(app::Application& app, viewer::MessageViewer& viewer, int 
     if (!recipients) return;
 
     MailEntry entry;
-    entry.host = g.gNet.hostType;
+    entry.host = shared.netSettings.hostType;
     entry.recipients = *recipients;
     entry.title = title;
     entry.replyKind = message.kind;
-    entry.groupMail = g.gNet.groupMail;
+    entry.groupMail = shared.netSettings.groupMail;
     entry.greeting = Greeting(app, cut.author);
-    entry.body = QuotedLines(*lines, g.gQuoteMark, g.gTrimQuoted);
+    entry.body = QuotedLines(*lines, shared.quoteMark, shared.trimQuoted);
     writer::SIGNATURE_WRITE(app, entry.signature);
     writer::MAIL_END_WRITE(app, entry.endLines);
     writer::HandToEditor(app, entry.Lines());
@@ -105,7 +105,7 @@ void MAIL_REPLY_WRITE_TREE(app::Application& app, viewer::MessageViewer& viewer,
 
 void Command5_Click(app::Application& app, viewer::MessageViewer& viewer)
 {
-    const int order = app.g.gViewMode;
+    const int order = app.shared.displayOrder;
     const int message = viewer.SelectedMessage(order);
     if (message >= 0) {
         if (order == kBoardOrder) MAIL_REPLY_WRITE_BOARD(app, viewer, message);

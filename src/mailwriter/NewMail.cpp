@@ -12,7 +12,7 @@ namespace mailwriter {
 
 void Mail_Id_Click(app::Application& app)
 {
-    const app::Shared& g = app.g;
+    const app::Shared& shared = app.shared;
     app::MDIForm1& mdi = app.main();
     mdi.SetMousePointer(ui::kPointerHourglass);
     const std::optional<std::vector<std::string>> recipients = app.form<addressing::Form2>().Choose();
@@ -20,10 +20,10 @@ void Mail_Id_Click(app::Application& app)
     if (recipients) {
         if (const std::optional<std::string> title = writer::Form9::Run(app, false)) {
             MailEntry entry;
-            entry.host = g.gNet.hostType;
+            entry.host = shared.netSettings.hostType;
             entry.recipients = *recipients;
             entry.title = *title;
-            entry.groupMail = g.gNet.groupMail;
+            entry.groupMail = shared.netSettings.groupMail;
             writer::ARTICLE_STEND(app, entry.body);
             writer::SIGNATURE_WRITE(app, entry.signature);
             writer::MAIL_END_WRITE(app, entry.endLines);

@@ -177,10 +177,10 @@ std::optional<std::string> FindBoardName(const std::vector<std::string>& lines, 
 
 void BOARD_NAME_LOOKUP(app::Application& app, const std::string& symbol, std::string& name)
 {
-    const std::string& path = app.g.gBodPath;
+    const std::string& path = app.shared.boardListPath;
     std::optional<std::string> found;
     if (app::textfile::FileExists(path))
-        found = FindBoardName(app::textfile::ReadTextLines(path), app.g.gNet.hostType, symbol);
+        found = FindBoardName(app::textfile::ReadTextLines(path), app.shared.netSettings.hostType, symbol);
     name = found.value_or(std::string());
     if (!found)
         app.MsgBox("BDLISTファイルに、『ボートシンボル』が登録されていません。\n【ボード名】が取得できませんでした。",

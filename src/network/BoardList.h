@@ -126,7 +126,7 @@ bool AppendBoardFile(const std::string& path, app::HostType hostType, const std:
 std::optional<std::string> FindBoardName(const std::vector<std::string>& lines, app::HostType hostType,
                                          const std::string& symbol);
 
-// The board name of symbol in the active network's board list (gBodPath),
+// The board name of symbol in the active network's board list (".BOD"),
 // for a response header. On a miss (a missing file included) the name is
 // empty and the user is told.
 void BOARD_NAME_LOOKUP(app::Application& app, const std::string& symbol, std::string& name);

@@ -91,11 +91,12 @@ bool BoardRows::ApplyEdit(app::Application& app, int index, const std::string& t
 
 bool BoardRows::StoreTo(app::Application& app, ui::Form& owner, Store how) const
 {
-    const app::Shared& g = app.g;
+    const app::Shared& shared = app.shared;
     owner.SetMousePointer(ui::kPointerHourglass);
     std::string error;
-    bool written = how == Store::Rewrite ? WriteBoardFile(g.gBodPath, g.gNet.hostType, Items(), &error, &readBytes_)
-                                         : AppendBoardFile(g.gBodPath, g.gNet.hostType, Items(), &error);
+    bool written = how == Store::Rewrite
+                       ? WriteBoardFile(shared.boardListPath, shared.netSettings.hostType, Items(), &error, &readBytes_)
+                       : AppendBoardFile(shared.boardListPath, shared.netSettings.hostType, Items(), &error);
     owner.SetMousePointer(ui::kPointerDefault);
     if (!written)
         app.MsgBox("「ボードリスト」管理用ファイルに書き込めませんでした。\n" + error, ui::kMbStop,

@@ -54,17 +54,17 @@ std::optional<BoardChoice> Bord_Sel::Choose(app::Application& app)
 void Bord_Sel::Form_Load()
 {
     CentreOnScreen();
-    const app::Shared& g = app_.g;
-    Label6.SetVisible(g.gNet.hostType == app::HostType::ErikaK);
-    Label7.SetVisible(g.gNet.hostType == app::HostType::ErikaK);
+    const app::Shared& shared = app_.shared;
+    Label6.SetVisible(shared.netSettings.hostType == app::HostType::ErikaK);
+    Label7.SetVisible(shared.netSettings.hostType == app::HostType::ErikaK);
 
     // A missing list gives an empty choice, without a word.
-    BoardFile file = ReadBoardFile(g.gBodPath, g.gNet.hostType, BoardLineRule::AnyLine);
+    BoardFile file = ReadBoardFile(shared.boardListPath, shared.netSettings.hostType, BoardLineRule::AnyLine);
     if (!file.error.empty()) app_.MsgBox(kBoardFileUnreadable + file.error, ui::kMbStop, app::kGuidanceTitle);
     records_ = std::move(file.records);
     for (const BoardRecord& record : records_)
-        List1.AddItem(g.gNet.hostType == app::HostType::ErikaK ? record.symbolLine + " " + record.textLine
-                                                               : record.textLine);
+        List1.AddItem(shared.netSettings.hostType == app::HostType::ErikaK ? record.symbolLine + " " + record.textLine
+                                                                           : record.textLine);
     if (List1.ListCount() > 0) List1.SetListIndex(0);
 }
 
@@ -75,7 +75,7 @@ void Bord_Sel::List1_Click()
     int i = List1.ListIndex();
     if (i < 0 || i >= static_cast<int>(records_.size())) return;
     const BoardRecord& record = records_[static_cast<std::size_t>(i)];
-    const app::HostType host = app_.g.gNet.hostType;
+    const app::HostType host = app_.shared.netSettings.hostType;
     if (host == app::HostType::Nifty) return;
     Label2.SetCaption(record.symbolLine);
     if (host == app::HostType::ErikaK) {

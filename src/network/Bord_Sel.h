@@ -18,10 +18,10 @@ namespace network {
 
 // The board chosen in the board selection.
 struct BoardChoice {
-    // gSelBoard: the chosen record's symbol line as stored (";" and the
+    // The chosen record's symbol line as stored (";" and the
     // symbol for BIG-Model and ピディウス, blanks and all).
     std::string board;
-    // gSelBoardLevel: 絵理香K版: the chosen board's level; else "".
+    // 絵理香K版: the chosen board's level; else "".
     std::string level;
 };
 
@@ -34,7 +34,7 @@ class Bord_Sel : public ui::Form {
 public:
     explicit Bord_Sel(app::Application& app);
 
-    // Shows the selection modally; the board chosen (gDialogOk = 1), or
+    // Shows the selection modally; the board chosen (OK pressed), or
     // nothing.
     static std::optional<BoardChoice> Choose(app::Application& app);
 

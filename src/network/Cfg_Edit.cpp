@@ -63,7 +63,7 @@ std::optional<std::string> Cfg_Edit::BaseNameFor(const std::string& path)
         return std::nullopt;
     }
     // Another network's files must not be replaced by the new network's.
-    std::string ndb = NetworkListPath(app_.g);
+    std::string ndb = NetworkListPath(app_.shared);
     if (app::textfile::FileExists(ndb)) {
         for (const std::string& line : app::textfile::ReadTextLines(ndb)) {
             std::optional<std::string> used = BaseOfNetFile(NetFileOfLine(line));
@@ -79,7 +79,7 @@ std::optional<std::string> Cfg_Edit::BaseNameFor(const std::string& path)
 
 std::vector<std::string> Cfg_Edit::WriteNetworkFiles(const std::string& base)
 {
-    const std::string stem = NetSetFolder(app_.g) + base;
+    const std::string stem = NetSetFolder(app_.shared) + base;
     const std::vector<std::pair<std::string, std::vector<std::string>>> files = {
         {".NET", AddDialogNetLines(Text1.Text(), Values())},
         {".BOD", {}},
@@ -105,11 +105,11 @@ void Cfg_Edit::RemoveFiles(const std::vector<std::string>& paths)
 void Cfg_Edit::Command1_Click()
 {
     if (!Validate()) return;
-    app::Shared& g = app_.g;
+    app::Shared& shared = app_.shared;
     ui::FileDialogOptions options;
     options.filter = "ﾈｯﾄﾜｰｸ設定ﾌｧｲﾙ(*.NET)|*.NET|";
     options.filterIndex = 1;
-    options.initDir = NetSetFolder(g);
+    options.initDir = NetSetFolder(shared);
     options.fileName = "*.NET";
     options.flags = ui::kOfnOverwritePrompt | ui::kOfnHideReadOnly;
     std::optional<std::string> path = app_.platform().ShowSave(options);
@@ -122,7 +122,7 @@ void Cfg_Edit::Command1_Click()
     SetMousePointer(ui::kPointerHourglass);
     const std::vector<std::string> files = WriteNetworkFiles(*base);
     bool written = !files.empty();
-    if (written && !AppendReporting(app_, NetworkListPath(g), {NetworkListLine(Text1.Text(), *base + ".NET")})) {
+    if (written && !AppendReporting(app_, NetworkListPath(shared), {NetworkListLine(Text1.Text(), *base + ".NET")})) {
         // The list does not name the network: its files go again.
         RemoveFiles(files);
         written = false;

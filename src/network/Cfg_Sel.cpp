@@ -46,8 +46,8 @@ void Cfg_Sel::Command1_Click()
         return;
     }
 
-    app::Shared& g = app_.g;
-    if (!RewriteNetFile(app_, NetSetFolder(g) + netFile_, ChangeDialogNetLines(Text1.Text(), Values()),
+    app::Shared& shared = app_.shared;
+    if (!RewriteNetFile(app_, NetSetFolder(shared) + netFile_, ChangeDialogNetLines(Text1.Text(), Values()),
                         NetWriter::Dialog))
         return;
 
@@ -55,7 +55,7 @@ void Cfg_Sel::Command1_Click()
     for (int r = 0; r < List1.ListCount(); ++r)
         lines.push_back(r == row ? NetworkListLine(Text1.Text(), netFile_) : List1.List(r));
     SetMousePointer(ui::kPointerHourglass);
-    bool written = RewriteReporting(app_, NetworkListPath(g), lines, listBytes_);
+    bool written = RewriteReporting(app_, NetworkListPath(shared), lines, listBytes_);
     SetMousePointer(ui::kPointerDefault);
     if (written) ReturnToList();
 }
@@ -63,7 +63,7 @@ void Cfg_Sel::Command1_Click()
 void Cfg_Sel::Command2_Click()
 {
     app::Commands& c = app_.commands;
-    bool active = app_.g.gNetActive == 1;
+    bool active = app_.shared.netActive == 1;
     c.File_Open.SetEnabled(active);
     c.Board_Sel.SetEnabled(active);
     c.Mail_Id.SetEnabled(active);

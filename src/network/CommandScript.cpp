@@ -21,7 +21,7 @@ bool SaveCommandScript(app::Application& app, ui::Form& owner, const CommandScri
     options.filterIndex = 1;
     options.flags = ui::kOfnHideReadOnly;
     options.fileName = script.fileName;
-    options.initDir = StartFolderOf(app.g.gNet.uploadFile);
+    options.initDir = StartFolderOf(app.shared.netSettings.uploadFile);
     std::optional<std::string> path = app.platform().ShowSave(options);
     if (!path) return false;
 

@@ -66,12 +66,12 @@ File_Cfg::File_Cfg(app::Application& app) : ui::Form(app.desktop(), "File_Cfg", 
 
 void File_Cfg::Form_Load()
 {
-    app::Shared& g = app_.g;
-    g.gAppPath = app_.ProgramFolder();
-    if (app::SJIS_RIGHT(g.gAppPath, 1) != "/") g.gAppPath += "/";
-    g.gNetActive = 0;
+    app::Shared& shared = app_.shared;
+    shared.programFolder = app_.ProgramFolder();
+    if (app::SJIS_RIGHT(shared.programFolder, 1) != "/") shared.programFolder += "/";
+    shared.netActive = 0;
 
-    std::string ndb = NetworkListPath(g);
+    std::string ndb = NetworkListPath(shared);
     if (app::textfile::FileExists(ndb)) {
         app::textfile::TextLines list = app::textfile::ReadTextFile(ndb);
         for (const std::string& line : list.lines) {
@@ -81,15 +81,15 @@ void File_Cfg::Form_Load()
         listBytes_ = std::move(list.bytes);
     }
 
-    for (const std::string& folder : {g.gAppPath + "TMNETSET", g.gAppPath + "TMNETSET/MAIL"}) {
+    for (const std::string& folder : {shared.programFolder + "TMNETSET", shared.programFolder + "TMNETSET/MAIL"}) {
         if (!app::textfile::DirExists(folder) && !app::textfile::MakeDir(folder))
             app_.MsgBox("フォルダ「" + folder + "」を作成できませんでした。", ui::kMbExclamation, app::kGuidanceTitle);
     }
 
-    g.gWorkFile = g.gAppPath + "TOMAL97.WRK";
-    g.gComposeFile = g.gAppPath + "TOMAL97文章作成中.WRK";
-    g.gUnknownId = "????????";
-    g.gHelpFile = g.gAppPath + "TOMAL97.HLP";
+    shared.workFile = shared.programFolder + "TOMAL97.WRK";
+    shared.compositionFile = shared.programFolder + "TOMAL97文章作成中.WRK";
+    shared.unknownBoardField = "????????";
+    shared.helpFile = shared.programFolder + "TOMAL97.HLP";
 
     // Only the network list, help and the exit button stay usable.
     app::Commands& c = app_.commands;
@@ -153,7 +153,7 @@ std::vector<std::string> File_Cfg::NetworkListLines(int skip) const
 
 void File_Cfg::Command2_Click()
 {
-    app_.g.gNetName.clear();
+    app_.shared.netName.clear();
     app_.main().SetCaption("TOMAL97");
     Unload();
     app::Commands& c = app_.commands;
@@ -168,14 +168,14 @@ void File_Cfg::Command3_Click()
 {
     int i = SelectedRow();
     if (i < 0) return;
-    app::Shared& g = app_.g;
-    g.gNetName.clear();
+    app::Shared& shared = app_.shared;
+    shared.netName.clear();
     app_.main().SetCaption("TOMAL97");
 
     // The viewed network's file name and paths stay with the dialog: the
     // active network keeps its own until another one is activated.
     std::string netFile = app::TrimBlanks(List2.List(i));
-    std::string path = NetSetFolder(g) + netFile;
+    std::string path = NetSetFolder(shared) + netFile;
     if (!BaseOfNetFile(netFile) || !app::textfile::FileExists(path)) {
         ShowInconsistency(app_);
         return;
@@ -184,7 +184,7 @@ void File_Cfg::Command3_Click()
     SetMousePointer(ui::kPointerHourglass);
     bool ok = false;
     std::vector<std::string> lines = app::textfile::ReadTextLines(path, &ok);
-    ViewedNetSettings viewed = ReadNetSettingsForView(lines, g.gNet.hostType);
+    ViewedNetSettings viewed = ReadNetSettingsForView(lines, shared.netSettings.hostType);
     if (!ok || !viewed.hostType) {
         SetMousePointer(ui::kPointerDefault);
         ShowInconsistency(app_);
@@ -198,8 +198,8 @@ void File_Cfg::Command3_Click()
     dialog.SetValues(viewed.values);
     dialog.Text1.SetText(List1.List(i));
     dialog.List1.Clear();
-    if (app::textfile::FileExists(NetworkListPath(g))) {
-        app::textfile::TextLines list = app::textfile::ReadTextFile(NetworkListPath(g));
+    if (app::textfile::FileExists(NetworkListPath(shared))) {
+        app::textfile::TextLines list = app::textfile::ReadTextFile(NetworkListPath(shared));
         for (const std::string& line : list.lines) dialog.List1.AddItem(line);
         dialog.SetNetworkListBytes(std::move(list.bytes));
     }
@@ -218,13 +218,13 @@ void File_Cfg::Command5_Click()
                     app::kLimitTitle);
         return;
     }
-    const app::Shared& g = app_.g;
+    const app::Shared& shared = app_.shared;
     Cfg_Edit& dialog = app_.form<Cfg_Edit>();
     dialog.returnToList = ReturnHere(app_);
     dialog.Text1.SetText("新規追加・ネット名称");
     dialog.Text6.SetText("ハンドル・ペンネーム");
-    dialog.Text2.SetText(g.gAppPath);
-    dialog.Text8.SetText(g.gAppPath);
+    dialog.Text2.SetText(shared.programFolder);
+    dialog.Text8.SetText(shared.programFolder);
     dialog.Option3.SetValue(true);
     dialog.Option1.SetValue(true);
     Unload();
@@ -236,7 +236,7 @@ void File_Cfg::Command7_Click()
     int i = SelectedRow();
     if (i < 0) return;
     SetMousePointer(ui::kPointerHourglass);
-    if (!RewriteReporting(app_, NetworkListPath(app_.g), NetworkListLines(i), listBytes_)) {
+    if (!RewriteReporting(app_, NetworkListPath(app_.shared), NetworkListLines(i), listBytes_)) {
         SetMousePointer(ui::kPointerDefault);
         return;
     }
@@ -251,13 +251,13 @@ void File_Cfg::Command7_Click()
     for (int r = 0; r < List2.ListCount(); ++r) shared = shared || SameFileName(List2.List(r), netFile);
     if (base && !shared) {
         for (const std::string& ext : kCompanionExtensions) {
-            std::string path = NetSetFolder(app_.g) + *base + ext;
+            std::string path = NetSetFolder(app_.shared) + *base + ext;
             if (app::textfile::FileExists(path)) app::textfile::RemoveFile(path);
         }
         // The active network is gone: its settings are no longer written
         // anywhere (a network registered later under the same name keeps
         // its own).
-        if (SameFileName(netFile, app_.g.gNetFile)) app_.g.gNetFile.clear();
+        if (SameFileName(netFile, app_.shared.netFile)) app_.shared.netFile.clear();
     }
     SetMousePointer(ui::kPointerDefault);
     // The row is gone; files of a name no path can be built from stay.
@@ -271,7 +271,7 @@ void File_Cfg::MoveRow(int from, int to)
     std::string moved = lines[static_cast<std::size_t>(from)];
     lines.erase(lines.begin() + from);
     lines.insert(lines.begin() + to, moved);
-    if (RewriteReporting(app_, NetworkListPath(app_.g), lines, listBytes_)) {
+    if (RewriteReporting(app_, NetworkListPath(app_.shared), lines, listBytes_)) {
         std::string name = List1.List(from);
         std::string file = List2.List(from);
         List1.RemoveItem(from);

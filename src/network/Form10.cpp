@@ -12,7 +12,7 @@ const char* const kPickABoard = "【ボードリスト】から選択してく�
 Form10::Form10(app::Application& app)
     : ui::Form(app.desktop(), "Form10", ui::FormKind::Dialog),
       app_(app),
-      rows_(List1, BoardRowForm::Addition, app.g.gNet.hostType)
+      rows_(List1, BoardRowForm::Addition, app.shared.netSettings.hostType)
 {
     SetCaption("ボードリストに追加");
     SetHelpContextID(kHelpContextBoardAddition);
@@ -60,7 +60,7 @@ void Form10::ShowEditPanel(bool on)
 {
     Label1.SetVisible(on);
     Text1.SetVisible(on);
-    Text2.SetVisible(on && app_.g.gNet.hostType == app::HostType::ErikaK);
+    Text2.SetVisible(on && app_.shared.netSettings.hostType == app::HostType::ErikaK);
     Command5.SetVisible(on);
     Command6.SetVisible(on);
     for (ui::CommandButton* b : {&Command1, &Command2, &Command3, &Command4}) b->SetVisible(!on);
@@ -100,7 +100,7 @@ void Form10::Command4_Click()
     }
     BoardListItem item = rows_.Item(row);
     Label1.SetCaption(item.symbol);
-    if (app_.g.gNet.hostType == app::HostType::ErikaK) {
+    if (app_.shared.netSettings.hostType == app::HostType::ErikaK) {
         Text1.SetText(item.Name());
         Text2.SetText(item.Level());
     } else {

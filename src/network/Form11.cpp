@@ -24,7 +24,7 @@ const CommandScript kSearchList{"探索ﾘｽﾄの作成のﾌｧｲﾙ名指�
 Form11::Form11(app::Application& app)
     : ui::Form(app.desktop(), "Form11", ui::FormKind::Dialog),
       app_(app),
-      rows_(List1, BoardRowForm::Maintenance, app.g.gNet.hostType)
+      rows_(List1, BoardRowForm::Maintenance, app.shared.netSettings.hostType)
 {
     SetCaption("ﾎﾞｰﾄﾞﾘｽﾄ･ﾒﾝﾃﾅﾝｽ");
     SetHelpContextID(kHelpContextBoardMaintenance);
@@ -88,15 +88,16 @@ void Form11::Form_Load()
     CentreOnScreen();
 
     HideEntryPanel();
-    const app::Shared& g = app_.g;
-    if (g.gNet.hostType != app::HostType::BigModel) {
+    const app::Shared& shared = app_.shared;
+    if (shared.netSettings.hostType != app::HostType::BigModel) {
         Command13.SetVisible(false);
         Command15.SetVisible(false);
     }
 
     SetMousePointer(ui::kPointerHourglass);
-    BoardFile file = ReadBoardFile(g.gBodPath, g.gNet.hostType, BoardLineRule::Host);
-    for (const BoardRecord& record : file.records) rows_.Add(BoardListItem::FromRecord(g.gNet.hostType, record));
+    BoardFile file = ReadBoardFile(shared.boardListPath, shared.netSettings.hostType, BoardLineRule::Host);
+    for (const BoardRecord& record : file.records)
+        rows_.Add(BoardListItem::FromRecord(shared.netSettings.hostType, record));
     rows_.KeepReadBytes(std::move(file.bytes));
     SetMousePointer(ui::kPointerDefault);
 
@@ -149,7 +150,7 @@ void Form11::Command4_Click()
     }
     BoardListItem item = rows_.Item(row);
     Label1.SetCaption(item.symbol);
-    if (app_.g.gNet.hostType == app::HostType::ErikaK) {
+    if (app_.shared.netSettings.hostType == app::HostType::ErikaK) {
         Text1.SetText(item.Name());
         Text3.SetMaxLength(kEriLevelBytes);
         Text3.SetText(item.Level());
@@ -200,7 +201,7 @@ void Form11::Command9_Click() { MoveCurrent(false, true); }  // 最後へ
 // 新規追加: the entry panel with the host's example symbol.
 void Form11::Command10_Click()
 {
-    const app::HostType host = app_.g.gNet.hostType;
+    const app::HostType host = app_.shared.netSettings.hostType;
     if (host == app::HostType::Mash) {
         Text2.SetMaxLength(kMashNameBytes);
         Text2.SetText("koppela.sysad");
@@ -226,7 +227,7 @@ void Form11::Command10_Click()
 void Form11::Command11_Click()
 {
     std::string symbol = app::TrimBlanks(Text2.Text());
-    if (app_.g.gNet.hostType == app::HostType::ErikaK) {
+    if (app_.shared.netSettings.hostType == app::HostType::ErikaK) {
         if (symbol.empty() || Text1.Text().empty() || Text3.Text().empty()) {
             app_.MsgBox("ﾎﾞｰﾄﾞｼﾝﾎﾞﾙ、ﾎﾞｰﾄﾞ名、階層が入力されていません。", ui::kMbInformation);
             return;

@@ -68,7 +68,7 @@ public:
 
     // The boards behind the rows of List1.
     BoardRows& Rows() { return rows_; }
-    // The row whose text the entry panel edits (gEditIndex).
+    // The row whose text the entry panel edits.
     int EditIndex() const { return editIndex_; }
 
 private:

@@ -15,9 +15,9 @@ namespace network {
 // the header editor work on it: its own copy, so that the active network's
 // values change only when a network is activated.
 struct HeaderDraft {
-    app::HostType hostType = app::HostType::BigModel; // gDraftHostType
-    app::ListHeaders listHeader;                      // gDraftListHeader
-    std::string testLogFile;                          // gTestLogFile: the sample log of the test
+    app::HostType hostType = app::HostType::BigModel;
+    app::ListHeaders listHeader;
+    std::string testLogFile; // the sample log of the test
 };
 
 // The registration dialog that opened the board-header test: the test and

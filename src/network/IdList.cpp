@@ -197,7 +197,7 @@ HandleSearch FindHandle(const std::string& path, std::string_view id)
 std::string HANDLE_LOOKUP(app::Application& app, const std::string& id)
 {
     static constexpr const char* kNoHandleTaken = "【ハンドル】が取得できませんでした。";
-    HandleSearch search = FindHandle(app.g.gIdlPath, app::TrimBlanks(id));
+    HandleSearch search = FindHandle(app.shared.idListPath, app::TrimBlanks(id));
     if (!search.error.empty()) {
         app.MsgBox(kIdFileUnreadable + search.error + "\n" + kNoHandleTaken, ui::kMbInformation, app::kGuidanceTitle);
         return {};

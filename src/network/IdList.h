@@ -11,7 +11,7 @@ namespace app {
 class Application;
 } // namespace app
 
-// The ID list of a network (".IDL" in TMNETSET, gIdlPath): CP932 text with
+// The ID list of a network (".IDL" in TMNETSET): CP932 text with
 // CR LF, one member per line: the ID, one blank, the handle. The program
 // writes both parts trimmed and always writes the blank.
 //

@@ -11,7 +11,7 @@ namespace network {
 void InstallNetwork(app::Application& app)
 {
     // The active network's settings start from their keys' defaults.
-    app.g.gNet = DefaultNetSettings();
+    app.shared.netSettings = DefaultNetSettings();
     app.hooks.showNetworkList = [&app] { app.form<File_Cfg>().Show(); };
     app.hooks.NET_FILE_WRITE = [&app] { NET_FILE_WRITE(app); };
     app.commands.MENTE[0].SetAction([&app] { app.form<Form11>().ShowModal(); });

@@ -43,7 +43,7 @@ void SwitchMenusForHost(app::Application& app, app::HostType host)
 
 bool NET_ACTIVATE(app::Application& app, const NetworkRow& row)
 {
-    app::Shared& g = app.g;
+    app::Shared& shared = app.shared;
     app::MDIForm1& mdi = app.main();
 
     // Everything is worked out first and taken over only once the settings
@@ -55,7 +55,7 @@ bool NET_ACTIVATE(app::Application& app, const NetworkRow& row)
         ShowInconsistency(app);
         return false;
     }
-    std::string folder = NetSetFolder(g);
+    std::string folder = NetSetFolder(shared);
 
     mdi.SetMousePointer(ui::kPointerHourglass);
     std::string path = folder + netFile;
@@ -63,41 +63,41 @@ bool NET_ACTIVATE(app::Application& app, const NetworkRow& row)
     std::vector<std::string> lines;
     if (app::textfile::FileExists(path)) lines = app::textfile::ReadTextLines(path, &ok);
     // The file's keys overlay the settings in force: a missing key keeps its value.
-    NetSettings settings = g.gNet;
-    NetReadReport report = ReadNetSettings(lines, g.gAppPath, settings);
+    NetSettings settings = shared.netSettings;
+    NetReadReport report = ReadNetSettings(lines, shared.programFolder, settings);
     if (!ok || !report.hostTypeValid) {
         mdi.SetMousePointer(ui::kPointerDefault);
         ShowInconsistency(app);
         return false;
     }
 
-    g.gNetFile = netFile;
-    g.gIdlPath = folder + *base + ".IDL";
-    g.gBodPath = folder + *base + ".BOD";
-    g.gPotPath = folder + *base + ".POT";
-    g.gDohPath = folder + *base + ".DOH";
-    g.gNetBase = *base;
-    g.gNet = settings;
+    shared.netFile = netFile;
+    shared.idListPath = folder + *base + ".IDL";
+    shared.boardListPath = folder + *base + ".BOD";
+    shared.pointerPath = folder + *base + ".POT";
+    shared.groupIndexPath = folder + *base + ".DOH";
+    shared.netBaseName = *base;
+    shared.netSettings = settings;
 
     if (report.coprSelSet)
-        for (int k = 0; k < 3; ++k) mdi.COPR[k].SetChecked(k == g.gNet.coprSel);
-    mdi.StatusBar6.SetPanelText(6, hosts::StatusName(g.gNet.hostType));
-    g.gNetName = row.name;
+        for (int k = 0; k < 3; ++k) mdi.COPR[k].SetChecked(k == shared.netSettings.coprSel);
+    mdi.StatusBar6.SetPanelText(6, hosts::StatusName(shared.netSettings.hostType));
+    shared.netName = row.name;
     mdi.SetMousePointer(ui::kPointerDefault);
-    mdi.SetCaption("TOMAL97 : " + app::TrimBlanks(g.gNetName));
+    mdi.SetCaption("TOMAL97 : " + app::TrimBlanks(shared.netName));
 
-    if (app::textfile::FileExists(g.gNet.uploadFile)) {
+    if (app::textfile::FileExists(shared.netSettings.uploadFile)) {
         int answer = app.MsgBox("アップロード用ファイルが存在します。\nクリアしますか？ (重複アップ防止)",
                                 ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2, "ｱｯﾌﾟﾛｰﾄﾞﾌｧｲﾙ存在ﾁｪｯｸ");
-        if (answer == ui::kAnswerYes) app.MoveToTrash(g.gNet.uploadFile);
+        if (answer == ui::kAnswerYes) app.MoveToTrash(shared.netSettings.uploadFile);
     }
 
-    g.gNetActive = 1;
-    SwitchMenusForHost(app, g.gNet.hostType);
+    shared.netActive = 1;
+    SwitchMenusForHost(app, shared.netSettings.hostType);
 
     // What a crash left of a rewrite in this network's folders: the command
     // scripts beside the upload file, and what the other subsystems write.
-    app::textfile::RemoveStaleTempFiles(StartFolderOf(g.gNet.uploadFile),
+    app::textfile::RemoveStaleTempFiles(StartFolderOf(shared.netSettings.uploadFile),
                                         {kUnreadClearFile, kSearchListFile, kUCommandFile});
     for (const std::function<void()>& clean : app.hooks.networkActivated) clean();
     return true;

@@ -6,9 +6,9 @@
 
 namespace network {
 
-std::string NetworkListPath(const app::Shared& g) { return g.gAppPath + "TOMAL97.NDB"; }
+std::string NetworkListPath(const app::Shared& shared) { return shared.programFolder + "TOMAL97.NDB"; }
 
-std::string NetSetFolder(const app::Shared& g) { return g.gAppPath + "TMNETSET/"; }
+std::string NetSetFolder(const app::Shared& shared) { return shared.programFolder + "TMNETSET/"; }
 
 std::string NetworkListLine(const std::string& name, const std::string& netFile)
 {

@@ -17,10 +17,10 @@ namespace network {
 // in the program folder, and each network's companion files in
 // "TMNETSET": base name & ".NET", ".IDL", ".BOD", ".POT", ".DOH".
 
-// gAppPath & "TOMAL97.NDB".
-std::string NetworkListPath(const app::Shared& g);
-// gAppPath & "TMNETSET/".
-std::string NetSetFolder(const app::Shared& g);
+// The program folder's "TOMAL97.NDB".
+std::string NetworkListPath(const app::Shared& shared);
+// The program folder's "TMNETSET/".
+std::string NetSetFolder(const app::Shared& shared);
 
 // One line of the network list: the name filled with blanks to 40 bytes,
 // one blank, the settings-file name.

@@ -375,9 +375,9 @@ std::vector<std::string> ChangeDialogNetLines(const std::string& name, const Net
     return Lines(DialogWriter(true), name, values);
 }
 
-std::vector<std::string> NetFileWriteLines(const app::Shared& g)
+std::vector<std::string> NetFileWriteLines(const app::Shared& shared)
 {
-    return Lines(NetFileWriter(), app::TrimBlanks(g.gNetName), g.gNet);
+    return Lines(NetFileWriter(), app::TrimBlanks(shared.netName), shared.netSettings);
 }
 
 std::vector<std::string> WithCarriedLines(std::vector<std::string> own, const std::vector<std::string>& oldLines,
@@ -406,9 +406,9 @@ bool RewriteNetFile(app::Application& app, const std::string& path, std::vector<
 
 void NET_FILE_WRITE(app::Application& app)
 {
-    app::Shared& g = app.g;
-    if (g.gNetFile.empty() || !BaseOfNetFile(g.gNetFile)) return;
-    RewriteNetFile(app, NetSetFolder(g) + g.gNetFile, NetFileWriteLines(g), NetWriter::NetFileWrite);
+    app::Shared& shared = app.shared;
+    if (shared.netFile.empty() || !BaseOfNetFile(shared.netFile)) return;
+    RewriteNetFile(app, NetSetFolder(shared) + shared.netFile, NetFileWriteLines(shared), NetWriter::NetFileWrite);
 }
 
 } // namespace network

@@ -103,7 +103,7 @@ std::vector<std::string> AddDialogNetLines(const std::string& name, const NetSet
 // follow for hosts 0 and 1.
 std::vector<std::string> ChangeDialogNetLines(const std::string& name, const NetSettings& values);
 // The lines of NET_FILE_WRITE, from the active network's values.
-std::vector<std::string> NetFileWriteLines(const app::Shared& g);
+std::vector<std::string> NetFileWriteLines(const app::Shared& shared);
 
 // Which writer rewrites an existing file: each carries over, unchanged and
 // after its own lines, every line of a key it never writes (and every line

@@ -282,7 +282,7 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
         return number + what;
     };
     // The editor stands in for the user's: it starts and ends at once.
-    app.g.gEditorPath = "true";
+    app.shared.editorPath = "true";
 
     shooter.Add({"", [&mdi] { mdi.File_Open.click(); }, nullptr,
                  [&app] {
@@ -341,7 +341,7 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
                          log.push_back("\"END\"");
                      }
                      app::textfile::RewriteTextFile(logs + "logs/970520.LOG", log);
-                     app.g.gNet.autoIdList = 1;
+                     app.shared.netSettings.autoIdList = 1;
                      mdi.File_Open.click();
                  },
                  WindowOfForm(program, "File_IO"),
@@ -353,7 +353,7 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
     shooter.Add({name("read-missing-id-offer.png"), nullptr, TopModal, [] { AnswerBox(QMessageBox::Yes); }});
     shooter.Add({name("read-ADD_ID.png"), nullptr, WindowOfForm(program, "ADD_ID"), [&app, &mdi] {
                      app.unloadIfLoaded<addressing::ADD_ID>();
-                     app.g.gNet.autoIdList = 0;
+                     app.shared.netSettings.autoIdList = 0;
                      mdi.File_Close.click();
                  }});
 
@@ -393,7 +393,7 @@ void TypeIntoTitleBox(const QString& committed, const QString& keys)
 // writable again.
 void SetUploadFileWritable(Application& app, bool writable)
 {
-    ::chmod(app.g.gNet.uploadFile.c_str(), writable ? 0644 : 0444);
+    ::chmod(app.shared.netSettings.uploadFile.c_str(), writable ? 0644 : 0444);
 }
 
 // A new article, "ﾎﾞｰﾄﾞ選択(&L)" of the main window: the board list (the
@@ -433,7 +433,7 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
         std::snprintf(text, sizeof text, "%02d-", first++);
         return std::string(text);
     };
-    app.g.gEditorPath = "true";
+    app.shared.editorPath = "true";
 
     // The upload file as an editor saved it in UTF-8: a new article and a
     // response, with half-width katakana.
@@ -446,7 +446,7 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
                                               "やまだ", "^", "Y", ";PC", "R", "00004", "\x17通信ログの題名その4",
                                               ">本文の1行目です。", "なるほど、よくわかりました。", "やまだ", "^", "Y"})
                          text.append(line).append("\r\n");
-                     app::textfile::RewriteBytes(app.g.gNet.uploadFile, text);
+                     app::textfile::RewriteBytes(app.shared.netSettings.uploadFile, text);
                      mdi.CHK.click();
                  },
                  TopModal, [] { AnswerBox(QMessageBox::Ok); }});
@@ -501,8 +501,8 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
     // kept composition, and the hand-over appends both.
     const std::string next = number() + "next-hand-over-";
     AddNewArticleStart(shooter, program, 1, [&app, &shooter, failed] {
-        if (!app::textfile::FileExists(app.g.gComposeFile))
-            shooter.Fail(failed + "kept.png", "the composition file " + app.g.gComposeFile + " is gone");
+        if (!app::textfile::FileExists(app.shared.compositionFile))
+            shooter.Fail(failed + "kept.png", "the composition file " + app.shared.compositionFile + " is gone");
         SetUploadFileWritable(app, true);
     });
     shooter.Add({"", nullptr, nullptr, [&app] {
@@ -514,8 +514,8 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
     // The checker on the kept article, then on the new one.
     shooter.Add({next + "Form3-kept.png",
                  [&app, &mdi, &shooter, next] {
-                     if (app::textfile::FileExists(app.g.gComposeFile))
-                         shooter.Fail(next + "question.png", "the composition file " + app.g.gComposeFile +
+                     if (app::textfile::FileExists(app.shared.compositionFile))
+                         shooter.Fail(next + "question.png", "the composition file " + app.shared.compositionFile +
                                                                  " is still there after the hand-over");
                      mdi.CHK.click();
                      writer::Form3& checker = app.form<writer::Form3>();
@@ -640,7 +640,7 @@ int ShootAllWindows(Program& program, const QString& folder)
                   [&app] { app.unloadIfLoaded<writer::Form9>(); }});
     shooter->Add({"23-Form3.png",
                   [&app, &mdi] {
-                      app::textfile::RewriteTextFile(app.g.gNet.uploadFile,
+                      app::textfile::RewriteTextFile(app.shared.netSettings.uploadFile,
                                                      {";FREE", "R", "00004", "\x17通信ログの題名その4",
                                                       ">本文の1行目です。", "やまだ", "^", "Y", ";", "M", "W",
                                                       "AAA00001", "Y", "お知らせ", "本文", "^", "Y"});

@@ -18,9 +18,9 @@ constexpr std::array<const char*, 3> kOrderNames = {"ｱｸｾｽ順", "ﾎﾞ�
 
 void MakeCurrent(Application& app, MessageViewer& viewer, int m)
 {
-    app::Shared& g = app.g;
+    app::Shared& shared = app.shared;
     app::MDIForm1& mdi = app.main();
-    g.gViewMode = m;
+    shared.displayOrder = m;
     for (int i = 0; i < 3; ++i) mdi.MODE_SELECT[i].SetChecked(i == m);
     app.commands.MODE.PressButton(m);
     for (int i = 0; i < 3; ++i) viewer.TitleList(i).SetVisible(i == m);
@@ -28,8 +28,8 @@ void MakeCurrent(Application& app, MessageViewer& viewer, int m)
 
     const int s = viewer.TitleList(m).ListIndex();
     viewer.Command3.SetEnabled(s != 0);
-    viewer.Command4.SetEnabled(s + 1 != g.MsgCount());
-    mdi.StatusBar6.SetPanelText(2, std::to_string(s + 1) + "/" + std::to_string(g.MsgCount()));
+    viewer.Command4.SetEnabled(s + 1 != shared.MessageCount());
+    mdi.StatusBar6.SetPanelText(2, std::to_string(s + 1) + "/" + std::to_string(shared.MessageCount()));
     mdi.StatusBar6.SetPanelText(5, kOrderNames[static_cast<std::size_t>(m)]);
 }
 
@@ -37,13 +37,13 @@ void MakeCurrent(Application& app, MessageViewer& viewer, int m)
 
 MessageViewer* OpenMessageViewer(Application& app)
 {
-    if (app.g.gSearchViewOpen == 1) return app.loaded<K_FORM>();
+    if (app.shared.searchViewerOpen == 1) return app.loaded<K_FORM>();
     return app.loaded<Form1>();
 }
 
 bool TREE_BUILD(Application& app, MessageViewer& viewer)
 {
-    const app::HostType host = app.g.gNet.hostType;
+    const app::HostType host = app.shared.netSettings.hostType;
     std::vector<TreeSource> boardOrder;
     boardOrder.reserve(static_cast<std::size_t>(viewer.Combo2.ListCount()));
     bool found = false;
@@ -69,20 +69,20 @@ void MODE_SELECT_Click(Application& app, int index)
     if (index < 0 || index > 2) return;
     MessageViewer* viewer = OpenMessageViewer(app);
     if (!viewer) return;
-    app::Shared& g = app.g;
-    if (index == 2 && g.gTreeBuilt == 0) {
+    app::Shared& shared = app.shared;
+    if (index == 2 && shared.treeBuilt == 0) {
         app::MDIForm1& mdi = app.main();
         mdi.SetMousePointer(ui::kPointerHourglass);
         const bool built = TREE_BUILD(app, *viewer);
         mdi.SetMousePointer(ui::kPointerDefault);
         if (built) {
-            g.gTreeBuilt = 1;
+            shared.treeBuilt = 1;
         } else {
             app.MsgBox("レスポンスマネージャー対応ボードがありません。\n「ボード順」でソートします。",
                        ui::kMbInformation);
         }
     }
-    MakeCurrent(app, *viewer, index == 2 && g.gTreeBuilt == 0 ? 1 : index);
+    MakeCurrent(app, *viewer, index == 2 && shared.treeBuilt == 0 ? 1 : index);
 }
 
 } // namespace viewer

@@ -10,7 +10,7 @@ namespace viewer {
 
 namespace {
 
-app::HostType HostOf(const app::Shared& g) { return g.gNet.hostType; }
+app::HostType HostOf(const app::Shared& shared) { return shared.netSettings.hostType; }
 
 std::vector<std::string> Items(const ui::ListControl& list)
 {
@@ -25,43 +25,43 @@ std::vector<std::string> Items(const ui::ListControl& list)
 void Form1::Form_Load()
 {
     MessageViewer::Form_Load();
-    if (app_.g.gNet.autoBoardList == 1) KNOWN_BOARDS_LOAD();
-    if (app_.g.gNet.autoIdList == 1) KNOWN_IDS_LOAD();
+    if (app_.shared.netSettings.autoBoardList == 1) KNOWN_BOARDS_LOAD();
+    if (app_.shared.netSettings.autoIdList == 1) KNOWN_IDS_LOAD();
 }
 
 void Form1::KNOWN_BOARDS_LOAD()
 {
-    const app::Shared& g = app_.g;
+    const app::Shared& shared = app_.shared;
     // A missing board list knows no board: every board of the log is offered.
     const network::BoardFile file =
-        network::ReadBoardFile(g.gBodPath, g.gNet.hostType, network::BoardLineRule::AnyLine);
+        network::ReadBoardFile(shared.boardListPath, shared.netSettings.hostType, network::BoardLineRule::AnyLine);
     boardFileError_ = file.error;
-    for (std::string& key : KnownBoardKeys(HostOf(g), BoardFileLines(file))) knownBoards_.insert(std::move(key));
+    for (std::string& key : KnownBoardKeys(HostOf(shared), BoardFileLines(file))) knownBoards_.insert(std::move(key));
 }
 
 void Form1::KNOWN_IDS_LOAD()
 {
     // A missing ID list knows no ID: every sender of the log is offered.
-    for (std::string& id : network::ReadIdListIds(app_.g.gIdlPath)) knownIds_.insert(std::move(id));
+    for (std::string& id : network::ReadIdListIds(app_.shared.idListPath)) knownIds_.insert(std::move(id));
 }
 
 void Form1::Form_Activate()
 {
-    app::Shared& g = app_.g;
-    if (g.gNewLogRead != 1) return;
+    app::Shared& shared = app_.shared;
+    if (shared.offerMissingEntries != 1) return;
     // Once per read: the dialogs below activate this window again as they close.
-    g.gNewLogRead = 0;
+    shared.offerMissingEntries = 0;
 
     std::vector<app::MissingId> ids;
-    if (g.gNet.autoIdList == 1 && app_.hooks.ADD_ID) {
-        const TitleHandles handles(HostOf(g), Items(Combo1));
+    if (shared.netSettings.autoIdList == 1 && app_.hooks.ADD_ID) {
+        const TitleHandles handles(HostOf(shared), Items(Combo1));
         for (const std::string& id : UnknownIds(senders.Items(), knownIds_)) ids.push_back(handles.Offer(id));
     }
-    if (g.gNet.autoBoardList == 1) {
+    if (shared.netSettings.autoBoardList == 1) {
         if (!boardFileError_.empty()) {
             app_.MsgBox(network::kBoardFileUnreadable + boardFileError_, ui::kMbExclamation, app::kGuidanceTitle);
         } else {
-            OfferBoards(UnknownBoards(HostOf(g), boardEntries.Items(), knownBoards_));
+            OfferBoards(UnknownBoards(HostOf(shared), boardEntries.Items(), knownBoards_));
         }
     }
     OfferIds(ids);
@@ -75,7 +75,7 @@ void Form1::OfferBoards(const std::vector<std::string>& keys)
                                    ui::kMbYesNo | ui::kMbQuestion);
     if (answer != ui::kAnswerYes) return;
     network::Form10& dialog = app_.form<network::Form10>();
-    for (const std::string& key : keys) dialog.AddRow(UnlistedBoard(HostOf(app_.g), key));
+    for (const std::string& key : keys) dialog.AddRow(UnlistedBoard(HostOf(app_.shared), key));
     dialog.ShowModal();
 }
 

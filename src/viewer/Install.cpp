@@ -11,7 +11,7 @@ void InstallViewer(app::Application& app)
 {
     app.hooks.Form1 = [&app]() -> ui::Form& { return app.form<Form1>(); };
     app.hooks.K_FORM = [&app]() -> ui::Form& { return app.form<K_FORM>(); };
-    app.hooks.markFilePath = [&app] { return MarkFilePath(app.g); };
+    app.hooks.markFilePath = [&app] { return MarkFilePath(app.shared); };
     app.commands.MODE.SetAction([&app](int index) { viewer::MODE_SELECT_Click(app, index); });
 }
 

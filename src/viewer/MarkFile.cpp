@@ -12,9 +12,9 @@ namespace viewer {
 
 using app::HostType;
 
-std::string MarkFilePath(const app::Shared& g)
+std::string MarkFilePath(const app::Shared& shared)
 {
-    std::string folder = g.gNet.logDir.empty() ? g.gAppPath : g.gNet.logDir;
+    std::string folder = shared.netSettings.logDir.empty() ? shared.programFolder : shared.netSettings.logDir;
     if (!folder.empty() && folder.back() != '/') folder += '/';
     return folder + "TOMAL97.MRK";
 }
@@ -25,16 +25,16 @@ namespace {
 constexpr const char* kMarkWhat = "【マーク】";
 
 // Copies the message into the mark file.
-std::optional<MarkFailure> CopyMessage(const app::Shared& g, const app::Message& message, const std::string& logPath,
-                                       app::textfile::LineReader& reader, logread::MessageFiles& files,
-                                       std::size_t mark)
+std::optional<MarkFailure> CopyMessage(const app::Shared& shared, const app::Message& message,
+                                       const std::string& logPath, app::textfile::LineReader& reader,
+                                       logread::MessageFiles& files, std::size_t mark)
 {
     // Each block names its board, but for mail and telegrams of hosts
     // other than BIG-Model.
     const bool personal = message.kind == logread::kMail || message.kind == logread::kTelegram;
-    const bool entryLine = g.gNet.hostType == HostType::BigModel || !personal;
+    const bool entryLine = shared.netSettings.hostType == HostType::BigModel || !personal;
     std::string error;
-    if (!logread::WriteMessageAsLog(reader, g, logread::CutEndMarks(g), message, entryLine, files.Begin(mark),
+    if (!logread::WriteMessageAsLog(reader, shared, logread::CutEndMarks(shared), message, entryLine, files.Begin(mark),
                                     &error)) {
         // A log that fails takes what was written of the block out again.
         if (!files.failed() && files.Drop()) return MarkFailure{false, logPath, error};
@@ -46,34 +46,34 @@ std::optional<MarkFailure> CopyMessage(const app::Shared& g, const app::Message&
 
 } // namespace
 
-std::optional<MarkFailure> MarkMessage(const app::Shared& g, int k, const std::string& logPath,
+std::optional<MarkFailure> MarkMessage(const app::Shared& shared, int k, const std::string& logPath,
                                        app::AppendJournal* journal)
 {
-    const app::Message& message = g.gMessages[static_cast<std::size_t>(k)];
+    const app::Message& message = shared.messages[static_cast<std::size_t>(k)];
     app::textfile::LineReader reader(16 * 1024, app::textfile::kLogLineBytes);
     if (!reader.Open(logPath)) return MarkFailure{false, logPath, reader.error()};
     logread::MessageFiles files;
-    const std::size_t mark = files.Add(MarkFilePath(g));
+    const std::size_t mark = files.Add(MarkFilePath(shared));
     std::string error;
     if (journal && !files.WriteJournal(*journal, kMarkWhat, &error)) return MarkFailure{true, journal->Path(), error};
-    std::optional<MarkFailure> failure = CopyMessage(g, message, logPath, reader, files, mark);
+    std::optional<MarkFailure> failure = CopyMessage(shared, message, logPath, reader, files, mark);
     if (!files.RemoveJournal(&error) && !failure) failure = MarkFailure{true, journal->Path(), error};
     return failure;
 }
 
 void MessageViewer::Command6_Click()
 {
-    const app::Shared& g = app_.g;
-    const auto host = g.gNet.hostType;
+    const app::Shared& shared = app_.shared;
+    const auto host = shared.netSettings.hostType;
     if (host == app::HostType::ErikaK) {
         app_.MsgBox("現在のﾊﾞｰｼﾞｮﾝでは、絵理香Ｋ版のログファイルは、【マーク】出来ません。", ui::kMbInformation,
                     app::kGuidanceTitle);
         return;
     }
-    if (g.gViewMode < 0 || g.gViewMode > 2) return;
+    if (shared.displayOrder < 0 || shared.displayOrder > 2) return;
     // The message the selected entry shows.
-    const int k = SelectedMessage(g.gViewMode);
-    if (k < 0 || k >= g.MsgCount()) return;
+    const int k = SelectedMessage(shared.displayOrder);
+    if (k < 0 || k >= shared.MessageCount()) return;
 
     // A mark killed halfway is undone before this one follows it.
     std::string unsettled;
@@ -84,7 +84,7 @@ void MessageViewer::Command6_Click()
     }
     SetMousePointer(ui::kPointerHourglass);
     app::AppendJournal journal = app::ProgramJournal(app_);
-    const std::optional<MarkFailure> failure = MarkMessage(g, k, LogOf(k), &journal);
+    const std::optional<MarkFailure> failure = MarkMessage(shared, k, LogOf(k), &journal);
     SetMousePointer(ui::kPointerDefault);
     if (failure && !failure->markFile) {
         app_.MsgBox("【マーク】できませんでした。\nログファイル【" + failure->path + "】を読み込めませんでした。\n" +
@@ -92,7 +92,7 @@ void MessageViewer::Command6_Click()
                     ui::kMbExclamation, app::kGuidanceTitle);
         return;
     }
-    if (failure && failure->path != MarkFilePath(g)) {
+    if (failure && failure->path != MarkFilePath(shared)) {
         // The journal of the mark: its error names it.
         app_.MsgBox("【マーク】できませんでした。\n" + failure->error, ui::kMbExclamation, app::kGuidanceTitle);
         return;

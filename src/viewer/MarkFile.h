@@ -15,7 +15,7 @@ namespace viewer {
 
 // The path of the mark file of the active network (the program folder when
 // the network has no log folder).
-std::string MarkFilePath(const app::Shared& g);
+std::string MarkFilePath(const app::Shared& shared);
 
 // What stopped a mark: the log it could not read, or the mark file it could
 // not write, and why.
@@ -37,7 +37,7 @@ struct MarkFailure {
 // the record removed once the mark file is durable or the mark has failed,
 // so a mark a crash or a power cut interrupts is undone when the journal is
 // settled. Hosts 0 to 6; 絵理香K版 has no marks.
-std::optional<MarkFailure> MarkMessage(const app::Shared& g, int k, const std::string& logPath,
+std::optional<MarkFailure> MarkMessage(const app::Shared& shared, int k, const std::string& logPath,
                                        app::AppendJournal* journal = nullptr);
 
 } // namespace viewer

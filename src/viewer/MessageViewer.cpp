@@ -64,8 +64,8 @@ void AddViewerCommands(app::Application& app, std::function<void(MessageViewer&)
 
 void MessageViewer::Form_Load()
 {
-    app::Shared& g = app_.g;
-    if (search_) g.gSearchViewOpen = 1;
+    app::Shared& shared = app_.shared;
+    if (search_) shared.searchViewerOpen = 1;
     // The viewer opens filling the main window's document area; the layout
     // then places its controls for that size, as after any resize.
     const ui::Form& main = app_.MainWindow();
@@ -77,7 +77,7 @@ void MessageViewer::Form_Load()
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Combo1, &Combo2, &Combo3, &Text1, &Text2, &Text3})
         c->SetFontName(ui::kFixedFont);
 
-    Command1.SetHeight(g.gButtonHeight);
+    Command1.SetHeight(shared.viewerButtonHeight);
     for (ui::CommandButton* b : {&Command2, &Command3, &Command4, &Command5, &Command6})
         b->SetHeight(Command1.Height());
     Command1.SetTop(Combo1.Top() + Combo1.Height());
@@ -131,7 +131,7 @@ void MessageViewer::Form_Unload(int&)
     c.TITLE_MN.SetEnabled(false);
     c.TOPEND[0].SetEnabled(false);
     c.TOPEND[1].SetEnabled(false);
-    if (search_) app_.g.gSearchViewOpen = 0;
+    if (search_) app_.shared.searchViewerOpen = 0;
 }
 
 ui::ComboBox& MessageViewer::TitleList(int m)
@@ -165,36 +165,36 @@ void MessageViewer::AddTitles(std::vector<std::string> titleLines)
 
 const std::string& MessageViewer::LogOf(int k) const
 {
-    return search_ ? app_.g.gMessages[static_cast<std::size_t>(k)].srcFile : app_.g.gCurLogPath;
+    return search_ ? app_.shared.messages[static_cast<std::size_t>(k)].srcFile : app_.shared.logPath;
 }
 
 void MessageViewer::MESSAGE_SHOW(int m)
 {
-    app::Shared& g = app_.g;
+    app::Shared& shared = app_.shared;
     app::MDIForm1& mdi = app_.main();
     ui::ComboBox& list = TitleList(m);
     ui::TextBox& pane = Pane(m);
     const int p = list.ListIndex();
     if (p < 0) return;
     SetMousePointer(ui::kPointerHourglass);
-    mdi.StatusBar6.SetPanelText(2, std::to_string(p + 1) + "/" + std::to_string(g.MsgCount()));
+    mdi.StatusBar6.SetPanelText(2, std::to_string(p + 1) + "/" + std::to_string(shared.MessageCount()));
     Command3.SetEnabled(p + 1 != 1);
-    Command4.SetEnabled(p + 1 != g.MsgCount());
+    Command4.SetEnabled(p + 1 != shared.MessageCount());
 
     const int k = SelectedMessage(m);
     std::string text;
     std::string error;
-    const bool read = k >= 0 && k < g.MsgCount() &&
-                      logread::ReadMessageText(LogOf(k), g.gMessages[static_cast<std::size_t>(k)].pos,
-                                               viewer::ViewEndMarks(g, m), text, &error);
+    const bool read = k >= 0 && k < shared.MessageCount() &&
+                      logread::ReadMessageText(LogOf(k), shared.messages[static_cast<std::size_t>(k)].pos,
+                                               viewer::ViewEndMarks(shared, m), text, &error);
     if (!read) {
         // The log vanished or was cut since it was read: say so, and leave
         // the viewer as usable as before.
         pane.SetText("");
         mdi.StatusBar6.SetPanelText(3, "");
         SetMousePointer(ui::kPointerDefault);
-        app_.MsgBox("メッセージを表示できません。\nログファイル【" + (k >= 0 && k < g.MsgCount() ? LogOf(k) : "") +
-                        "】を読み込めませんでした。\n" + error,
+        app_.MsgBox("メッセージを表示できません。\nログファイル【" +
+                        (k >= 0 && k < shared.MessageCount() ? LogOf(k) : "") + "】を読み込めませんでした。\n" + error,
                     ui::kMbExclamation, app::kGuidanceTitle);
         return;
     }
@@ -205,7 +205,7 @@ void MessageViewer::MESSAGE_SHOW(int m)
 
 void MessageViewer::Command3_Click()
 {
-    ui::ComboBox& list = TitleList(app_.g.gViewMode);
+    ui::ComboBox& list = TitleList(app_.shared.displayOrder);
     if (list.ListIndex() > 0) {
         list.SetListIndex(list.ListIndex() - 1);
         return;
@@ -216,8 +216,8 @@ void MessageViewer::Command3_Click()
 
 void MessageViewer::Command4_Click()
 {
-    ui::ComboBox& list = TitleList(app_.g.gViewMode);
-    if (list.ListIndex() < app_.g.MsgCount() - 1) {
+    ui::ComboBox& list = TitleList(app_.shared.displayOrder);
+    if (list.ListIndex() < app_.shared.MessageCount() - 1) {
         list.SetListIndex(list.ListIndex() + 1);
         return;
     }

@@ -18,9 +18,9 @@ std::vector<std::string> Encoded(std::initializer_list<const char*> texts)
 
 } // namespace
 
-ViewEndMarks::ViewEndMarks(const app::Shared& g, int order) : host_(g.gNet.hostType), order_(order)
+ViewEndMarks::ViewEndMarks(const app::Shared& shared, int order) : host_(shared.netSettings.hostType), order_(order)
 {
-    std::string mark = ui::cp932::Encode(g.gNet.topMenuMark);
+    std::string mark = ui::cp932::Encode(shared.netSettings.topMenuMark);
     if (mark.size() > 4) topMenu_ = std::move(mark);
 
     using app::HostType;
@@ -28,11 +28,11 @@ ViewEndMarks::ViewEndMarks(const app::Shared& g, int order) : host_(g.gNet.hostT
     case HostType::BigModel:
         wholes_ = Encoded({"\"END\""});
         prefixes_ = Encoded({"\";"});
-        for (const std::string& header : g.gNet.listHeader) wholes_.push_back(ui::cp932::Encode(header));
+        for (const std::string& header : shared.netSettings.listHeader) wholes_.push_back(ui::cp932::Encode(header));
         break;
     case HostType::Pidius:
         wholes_ = Encoded({"^", "** 以上 **"});
-        for (std::size_t j = 0; j <= 4; ++j) wholes_.push_back(ui::cp932::Encode(g.gNet.listHeader[j]));
+        for (std::size_t j = 0; j <= 4; ++j) wholes_.push_back(ui::cp932::Encode(shared.netSettings.listHeader[j]));
         skipLine_ = ui::cp932::Encode("-------< 本文 >-----------------");
         break;
     case HostType::Ktbbs: prefixes_ = Encoded({"削除しますか？", "Message"}); break;

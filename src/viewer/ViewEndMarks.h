@@ -19,7 +19,7 @@ inline constexpr std::size_t kTextCap = 64000;
 // once it grows beyond kTextCap bytes.
 class ViewEndMarks final : public logread::EndMarks {
 public:
-    ViewEndMarks(const app::Shared& g, int order);
+    ViewEndMarks(const app::Shared& shared, int order);
 
     bool IsEnd(std::string_view raw) const override;
     // Hosts other than BIG-Model and ピディウス show the first line read

@@ -12,11 +12,11 @@ namespace writer {
 
 std::optional<AnsweredMessage> SelectedAnsweredMessage(app::Application& app, viewer::MessageViewer& viewer)
 {
-    const app::Shared& g = app.g;
-    const int order = g.gViewMode;
+    const app::Shared& shared = app.shared;
+    const int order = shared.displayOrder;
     const int k = viewer.SelectedMessage(order);
-    if (k < 0 || k >= g.MsgCount()) return std::nullopt;
-    const app::Message& message = g.gMessages[static_cast<std::size_t>(k)];
+    if (k < 0 || k >= shared.MessageCount()) return std::nullopt;
+    const app::Message& message = shared.messages[static_cast<std::size_t>(k)];
     AnsweredMessage m;
     m.index = k;
     m.kind = message.kind;
@@ -62,23 +62,24 @@ std::string AskTitleChange(app::Application& app, const std::string& title, bool
 void AddAnswerTail(app::Application& app, std::vector<std::string>& composition, const AnsweredMessage& m,
                    const ReplyFields& fields, const std::string& boardKey, GreetingHandle greeting)
 {
-    const app::Shared& g = app.g;
+    const app::Shared& shared = app.shared;
     const std::string senderHandle = network::HANDLE_LOOKUP(app, fields.sender);
 
-    const ReplyHeadSettings head = ReplyHeadSettingsOf(g);
+    const ReplyHeadSettings head = ReplyHeadSettingsOf(shared);
     std::string boardName;
-    if (g.gNet.hostType != app::HostType::Nifty || head.board == 1)
+    if (shared.netSettings.hostType != app::HostType::Nifty || head.board == 1)
         network::BOARD_NAME_LOOKUP(app, boardKey, boardName);
-    composition.push_back(
-        ResponseHeaderLine(head, g.gNet.hostType, boardKey, boardName, fields.number, fields.sender, senderHandle));
+    composition.push_back(ResponseHeaderLine(head, shared.netSettings.hostType, boardKey, boardName, fields.number,
+                                             fields.sender, senderHandle));
 
     std::string handle;
     if (greeting == GreetingHandle::TitleLine) handle = fields.loggedHandle;
-    else if (g.gNet.coprSel == 1 || g.gNet.coprSel == 2) handle = network::HANDLE_LOOKUP(app, fields.sender);
-    if (auto line = GreetingLine(g.gNet.coprSel, fields.sender, handle, g.gHonorific, g.gQuoteMark))
+    else if (shared.netSettings.coprSel == 1 || shared.netSettings.coprSel == 2)
+        handle = network::HANDLE_LOOKUP(app, fields.sender);
+    if (auto line = GreetingLine(shared.netSettings.coprSel, fields.sender, handle, shared.honorific, shared.quoteMark))
         composition.push_back(*line);
 
-    for (std::string& line : QuotedBody(m.shownText, g.gQuoteMark, g.gTrimQuoted))
+    for (std::string& line : QuotedBody(m.shownText, shared.quoteMark, shared.trimQuoted))
         composition.push_back(std::move(line));
     SIGNATURE_WRITE(app, composition);
     ARTICLE_END_WRITE(app, composition);

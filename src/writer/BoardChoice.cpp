@@ -18,7 +18,7 @@ BoardPick ChooseBoard(app::Application& app)
 {
     std::optional<network::BoardChoice> choice = network::Bord_Sel::Choose(app);
     if (!choice) return {std::nullopt, true};
-    if (BoardSymbolOf(app.g.gNet.hostType, choice->board).empty()) {
+    if (BoardSymbolOf(app.shared.netSettings.hostType, choice->board).empty()) {
         app.MsgBox(kBoardWithoutSymbol, ui::kMbInformation, app::kGuidanceTitle);
         return {std::nullopt, false};
     }

@@ -24,7 +24,7 @@ std::string UploadFileText(const std::string& path) { return "一括アップロ
 // it; false with what to tell the user when it could not.
 bool AppendComposition(app::Application& app, std::string& problem)
 {
-    const app::Shared& g = app.g;
+    const app::Shared& shared = app.shared;
     // The journal left may be another operation's (a log cut).
     std::string unsettled;
     if (!app::SettleInterruptedAppends(app, &unsettled)) {
@@ -32,19 +32,19 @@ bool AppendComposition(app::Application& app, std::string& problem)
         return false;
     }
     std::string raw;
-    if (!app::textfile::ReadFileBytes(g.gComposeFile, raw)) {
-        problem = "作成文章ファイル【" + g.gComposeFile + "】を読み込めませんでした。";
+    if (!app::textfile::ReadFileBytes(shared.compositionFile, raw)) {
+        problem = "作成文章ファイル【" + shared.compositionFile + "】を読み込めませんでした。";
         return false;
     }
     std::string refusal;
-    const std::optional<std::string> bytes = UploadBytesOfComposition(raw, &refusal, g.writtenCompositionLines);
+    const std::optional<std::string> bytes = UploadBytesOfComposition(raw, &refusal, shared.writtenCompositionLines);
     if (!bytes) {
         problem = refusal + "\n一括アップロード用ファイルに追加できません。エディターで直して下さい。";
         return false;
     }
     if (!RestoreUploadFileEncoding(app, problem)) return false;
 
-    const std::string& upload = g.gNet.uploadFile;
+    const std::string& upload = shared.netSettings.uploadFile;
     std::string error;
     app::JournalAppend plan;
     app::AppendJournal journal = app::ProgramJournal(app);
@@ -55,7 +55,7 @@ bool AppendComposition(app::Application& app, std::string& problem)
     const app::JournalRecord record{
         kHandOverWhat,
         {plan},
-        app::JournalRetire{g.gComposeFile, static_cast<std::int64_t>(raw.size()), app::Checksum(raw)}};
+        app::JournalRetire{shared.compositionFile, static_cast<std::int64_t>(raw.size()), app::Checksum(raw)}};
     if (!journal.Write(record, &error)) {
         problem = UploadFileText(upload) + "に追加できませんでした。\n" + error;
         return false;
@@ -80,7 +80,7 @@ std::optional<std::string> UploadBytesOfComposition(std::string_view raw, std::s
 
 bool RestoreUploadFileEncoding(app::Application& app, std::string& problem)
 {
-    const std::string& path = app.g.gNet.uploadFile;
+    const std::string& path = app.shared.netSettings.uploadFile;
     if (!app::textfile::FileExists(path)) return true;
     std::string raw;
     std::string error;
@@ -110,8 +110,8 @@ bool RestoreUploadFileEncoding(app::Application& app, std::string& problem)
 bool StartEditor(app::Application& app, const std::string& path)
 {
     std::string error;
-    if (app.platform().StartProgram(app.g.gEditorPath, path, &error)) return true;
-    app.MsgBox("エディター【" + app.g.gEditorPath + "】を起動できませんでした。\n" + error +
+    if (app.platform().StartProgram(app.shared.editorPath, path, &error)) return true;
+    app.MsgBox("エディター【" + app.shared.editorPath + "】を起動できませんでした。\n" + error +
                    "\n[設定]-[環境設定]の「エディター」を確認して下さい。",
                ui::kMbExclamation, app::kGuidanceTitle);
     return false;
@@ -119,8 +119,8 @@ bool StartEditor(app::Application& app, const std::string& path)
 
 bool HandToEditor(app::Application& app, const std::vector<std::string>& composition)
 {
-    app::Shared& g = app.g;
-    const std::string& path = g.gComposeFile;
+    app::Shared& shared = app.shared;
+    const std::string& path = shared.compositionFile;
     const auto cannotWrite = [&](const std::string& error) {
         app.MsgBox("作成文章ファイル【" + path + "】に書き込めませんでした。\n" + error, ui::kMbExclamation,
                    app::kGuidanceTitle);
@@ -132,10 +132,10 @@ bool HandToEditor(app::Application& app, const std::vector<std::string>& composi
     std::string error;
     const bool leftover = app::textfile::FileExists(path);
     if (leftover && !app::textfile::ReadFileBytes(path, bytes, &error)) return cannotWrite(error);
-    if (!leftover) g.writtenCompositionLines.clear();
+    if (!leftover) shared.writtenCompositionLines.clear();
     // After a leftover an editor saved in UTF-8 the lines go in UTF-8 too,
     // so the file stays in one encoding.
-    const bool utf8 = leftover && SavedAsUtf8(bytes, g.writtenCompositionLines);
+    const bool utf8 = leftover && SavedAsUtf8(bytes, shared.writtenCompositionLines);
     if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes += "\r\n";
     std::vector<std::string> written;
     for (const std::string& line : composition) {
@@ -145,14 +145,14 @@ bool HandToEditor(app::Application& app, const std::vector<std::string>& composi
         if (!utf8 && HasNonAscii(encoded)) written.push_back(encoded);
     }
     if (!app::textfile::RewriteBytes(path, bytes, &error, app.writeStep)) return cannotWrite(error);
-    g.writtenCompositionLines.insert(g.writtenCompositionLines.end(), written.begin(), written.end());
+    shared.writtenCompositionLines.insert(shared.writtenCompositionLines.end(), written.begin(), written.end());
     return StartEditor(app, path);
 }
 
 void EDITOR_END(app::Application& app)
 {
-    app::Shared& g = app.g;
-    const std::string& composition = g.gComposeFile;
+    app::Shared& shared = app.shared;
+    const std::string& composition = shared.compositionFile;
     // A composition an interrupted hand-over appended is retired here; one
     // whose append cannot be settled is not offered again.
     if (!app::SettleInterruptedAppends(app)) return;
@@ -175,16 +175,16 @@ void EDITOR_END(app::Application& app)
         appendFailed = true;
         app.MsgBox(problem + kCompositionKept, ui::kMbExclamation, app::kGuidanceTitle);
     }
-    if (!app::textfile::FileExists(composition)) g.writtenCompositionLines.clear();
+    if (!app::textfile::FileExists(composition)) shared.writtenCompositionLines.clear();
 }
 
 void ED_CALL_Click(app::Application& app)
 {
-    if (!app::textfile::FileExists(app.g.gNet.uploadFile)) {
+    if (!app::textfile::FileExists(app.shared.netSettings.uploadFile)) {
         app.MsgBox("『アップロードファイル』が見つかりません。", ui::kMbInformation, app::kGuidanceTitle);
         return;
     }
-    StartEditor(app, app.g.gNet.uploadFile);
+    StartEditor(app, app.shared.netSettings.uploadFile);
 }
 
 } // namespace writer

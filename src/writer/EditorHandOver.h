@@ -31,7 +31,7 @@ std::optional<std::string> UploadBytesOfComposition(std::string_view raw, std::s
 // then left as it is.
 bool RestoreUploadFileEncoding(app::Application& app, std::string& problem);
 
-// Starts the editor (gEditorPath) on path, without a shell and without
+// Starts the editor (editorPath) on path, without a shell and without
 // waiting; a failure is told to the user, naming the editor setting.
 bool StartEditor(app::Application& app, const std::string& path);
 

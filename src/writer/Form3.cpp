@@ -30,7 +30,7 @@ bool ReadUploadFile(const std::string& path, std::string& bytes)
 
 void Unreadable(app::Application& app)
 {
-    app.MsgBox("『一括アップロードファイル』【" + app.g.gNet.uploadFile + "】を読み込めませんでした。",
+    app.MsgBox("『一括アップロードファイル』【" + app.shared.netSettings.uploadFile + "】を読み込めませんでした。",
                ui::kMbExclamation, app::kGuidanceTitle);
 }
 
@@ -86,7 +86,7 @@ void Form3::Form_Load()
 
     Text1.SetFontName(ui::kFixedFont);
     Label4.SetCaption(std::to_string(List1.ListIndex() + 1));
-    Label12.SetCaption(app_.g.gNet.uploadFile);
+    Label12.SetCaption(app_.shared.netSettings.uploadFile);
 
     app::Commands& c = app_.commands;
     c.File_Open.SetEnabled(false);
@@ -125,7 +125,7 @@ void Form3::List1_Click()
     Label2.SetCaption(entry.name);
 
     std::string bytes;
-    if (!ReadUploadFile(app_.g.gNet.uploadFile, bytes)) {
+    if (!ReadUploadFile(app_.shared.netSettings.uploadFile, bytes)) {
         Label7.SetCaption("");
         Label10.SetCaption("");
         Text1.SetText("");
@@ -133,7 +133,8 @@ void Form3::List1_Click()
         Unreadable(app_);
         return;
     }
-    const EntryCheck check = CheckUploadEntry(bytes, entry, app_.g.gNet.hostType, app_.g.gNet.groupMail);
+    const EntryCheck check =
+        CheckUploadEntry(bytes, entry, app_.shared.netSettings.hostType, app_.shared.netSettings.groupMail);
     Label7.SetCaption(check.kind);
     Label10.SetCaption(check.title);
     if (check.endFault) {
@@ -169,9 +170,9 @@ void Form3::Command4_Click()
 // or an active network without a log has them.
 void Form3::Command1_Click()
 {
-    const app::Shared& g = app_.g;
+    const app::Shared& shared = app_.shared;
     app::Commands& c = app_.commands;
-    const bool logLoaded = g.gLogLoaded == 1;
+    const bool logLoaded = shared.logLoaded == 1;
     if (logLoaded) c.File_Close.SetEnabled(true);
     else app_.main().NoLogState(true);
     c.Exit.SetEnabled(true);
@@ -180,7 +181,7 @@ void Form3::Command1_Click()
     app_.main().COPR_MN.SetEnabled(true);
     // The display orders as the read left them; the log cutter cuts the
     // read log, never search results.
-    if (logLoaded) logread::MenusAfterRead(app_, g.gSearchViewOpen == 1);
+    if (logLoaded) logread::MenusAfterRead(app_, shared.searchViewerOpen == 1);
     Unload();
 }
 
@@ -195,9 +196,10 @@ void Form3::Form_Resize()
 
 void CHK_Click(app::Application& app)
 {
-    const app::Shared& g = app.g;
-    if (g.gNet.hostType != app::HostType::BigModel && g.gNet.hostType != app::HostType::Pidius) return;
-    if (!app::textfile::FileExists(g.gNet.uploadFile)) {
+    const app::Shared& shared = app.shared;
+    if (shared.netSettings.hostType != app::HostType::BigModel && shared.netSettings.hostType != app::HostType::Pidius)
+        return;
+    if (!app::textfile::FileExists(shared.netSettings.uploadFile)) {
         app.MsgBox("『一括アップロードファイル』が見つかりません。", ui::kMbInformation, app::kGuidanceTitle);
         return;
     }
@@ -207,7 +209,7 @@ void CHK_Click(app::Application& app)
         return;
     }
     std::vector<UploadEntry> entries;
-    if (!ListUploadEntries(g.gNet.uploadFile, entries)) return Unreadable(app);
+    if (!ListUploadEntries(shared.netSettings.uploadFile, entries)) return Unreadable(app);
     if (entries.empty()) {
         app.MsgBox("書き込みメッセージ数【0件】です。", ui::kMbStop, app::kGuidanceTitle);
         return;

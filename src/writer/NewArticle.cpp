@@ -29,8 +29,8 @@ void WriteNiftyArticle(app::Application& app)
 
 void WriteBoardArticle(app::Application& app)
 {
-    const app::Shared& g = app.g;
-    if (app::textfile::FileLength(g.gBodPath) <= kEmptyBoardListBytes) {
+    const app::Shared& shared = app.shared;
+    if (app::textfile::FileLength(shared.boardListPath) <= kEmptyBoardListBytes) {
         app.MsgBox("ﾎﾞｰﾄﾞﾘｽﾄを初期化して下さい。\n該当ﾈｯﾄﾜｰｸのﾛｸﾞﾌｧｲﾙを一度読んでください。", ui::kMbExclamation);
         return;
     }
@@ -39,7 +39,8 @@ void WriteBoardArticle(app::Application& app)
     // Hosts 0 and 1 hold every new article to the response-manager limit.
     std::optional<std::string> title = Form9::Run(app, true);
     if (!title) return;
-    std::vector<std::string> composition = NewMessageCommandLines(g.gNet.hostType, board->board, board->level, *title);
+    std::vector<std::string> composition =
+        NewMessageCommandLines(shared.netSettings.hostType, board->board, board->level, *title);
     ARTICLE_STEND(app, composition);
     SIGNATURE_WRITE(app, composition);
     ARTICLE_END_WRITE(app, composition);
@@ -50,7 +51,7 @@ void WriteBoardArticle(app::Application& app)
 
 void Board_Sel_Click(app::Application& app)
 {
-    if (app.g.gNet.hostType == app::HostType::Nifty) WriteNiftyArticle(app);
+    if (app.shared.netSettings.hostType == app::HostType::Nifty) WriteNiftyArticle(app);
     else WriteBoardArticle(app);
     EDITOR_END(app);
 }

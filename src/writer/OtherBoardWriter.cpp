@@ -16,8 +16,8 @@ bool Answerable(int kind) { return kind == 0 || kind == 1 || (kind >= 4 && kind 
 // OTHER_BOARD_RES_WRITE_ACCESS, _BOARD and _TREE in one.
 void OTHER_BOARD_RES_WRITE(app::Application& app, const AnsweredMessage& m)
 {
-    const app::Shared& g = app.g;
-    const app::HostType host = g.gNet.hostType;
+    const app::Shared& shared = app.shared;
+    const app::HostType host = shared.netSettings.hostType;
     if (!Answerable(m.kind)) {
         if (std::string refusal = KindRefusal(m.kind, "別ボードへRES"); !refusal.empty())
             app.MsgBox(refusal, ui::kMbInformation, app::kGuidanceTitle);
@@ -45,13 +45,13 @@ void OTHER_BOARD_RES_WRITE(app::Application& app, const AnsweredMessage& m)
 
 void Command2_Click(app::Application& app, viewer::MessageViewer& viewer)
 {
-    if (app.g.gNet.hostType == app::HostType::Nifty) {
+    if (app.shared.netSettings.hostType == app::HostType::Nifty) {
         app.MsgBox("現在のﾊﾞｰｼﾞｮﾝでは、NIFTY-Serveのログファイルは、「別ボード」に移動できません。", ui::kMbInformation,
                    app::kGuidanceTitle);
         return;
     }
     {
-        const WorkFileScope workFile(app.g.gWorkFile);
+        const WorkFileScope workFile(app.shared.workFile);
         if (std::optional<AnsweredMessage> m = SelectedAnsweredMessage(app, viewer)) OTHER_BOARD_RES_WRITE(app, *m);
     }
     EDITOR_END(app);

@@ -83,10 +83,10 @@ std::vector<std::string> ResponseCommandLines(app::HostType host, int kind, cons
     return {};
 }
 
-ReplyHeadSettings ReplyHeadSettingsOf(const app::Shared& g)
+ReplyHeadSettings ReplyHeadSettingsOf(const app::Shared& shared)
 {
-    return {g.gReplyHead1,     g.gReplyHead2,      g.gReplyHead3,     g.gReplyHead4,
-            g.gReplyHeadBoard, g.gReplyHeadNoHide, g.gReplyHeadIdHide};
+    return {shared.replyHead1,     shared.replyHead2,          shared.replyHead3,     shared.replyHead4,
+            shared.replyHeadBoard, shared.replyHeadHideNumber, shared.replyHeadHideId};
 }
 
 std::string ResponseHeaderLine(const ReplyHeadSettings& s, app::HostType host, const std::string& boardKey,

@@ -69,7 +69,7 @@ struct ReplyHeadSettings {
     int idHide = 0; // 1 leaves the ID and handle out (never on 絵理香K版)
 };
 
-ReplyHeadSettings ReplyHeadSettingsOf(const app::Shared& g);
+ReplyHeadSettings ReplyHeadSettingsOf(const app::Shared& shared);
 
 // head1 board head2 number head3 ID(handle) head4.
 std::string ResponseHeaderLine(const ReplyHeadSettings& s, app::HostType host, const std::string& boardKey,

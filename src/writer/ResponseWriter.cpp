@@ -20,9 +20,9 @@ bool AskErikaAppend(app::Application& app)
 // entry and the pane.
 void RESPONSE_WRITE(app::Application& app, const AnsweredMessage& m)
 {
-    const app::Shared& g = app.g;
+    const app::Shared& shared = app.shared;
     using app::HostType;
-    const HostType host = g.gNet.hostType;
+    const HostType host = shared.netSettings.hostType;
     if (m.kind != 0 && m.kind != 1 && m.kind != 6) {
         if (std::string refusal = KindRefusal(m.kind, "レスポンス"); !refusal.empty())
             app.MsgBox(refusal, ui::kMbInformation, app::kGuidanceTitle);
@@ -54,7 +54,7 @@ void RESPONSE_WRITE(app::Application& app, const AnsweredMessage& m)
 void Command1_Click(app::Application& app, viewer::MessageViewer& viewer)
 {
     {
-        const WorkFileScope workFile(app.g.gWorkFile);
+        const WorkFileScope workFile(app.shared.workFile);
         if (std::optional<AnsweredMessage> m = SelectedAnsweredMessage(app, viewer)) RESPONSE_WRITE(app, *m);
     }
     EDITOR_END(app);

@@ -6,10 +6,10 @@
 
 namespace writer {
 
-SignatureSettings SignatureSettingsOf(const app::Shared& g)
+SignatureSettings SignatureSettingsOf(const app::Shared& shared)
 {
     SignatureSettings s;
-    const app::NetSettings& net = g.gNet;
+    const app::NetSettings& net = shared.netSettings;
     s.text1 = net.signText[0];
     s.text2 = net.signText[1];
     s.text3 = net.signText[2];
@@ -22,9 +22,10 @@ SignatureSettings SignatureSettingsOf(const app::Shared& g)
     return s;
 }
 
-BodyMarkers BodyMarkersOf(const app::Shared& g)
+BodyMarkers BodyMarkersOf(const app::Shared& shared)
 {
-    return {g.gBodyMark1, g.gBodyMark2, g.gBodyMark3, g.gBodyMarkOff1, g.gBodyMarkOff2, g.gBodyMarkOff3};
+    return {shared.bodyMark1,    shared.bodyMark2,    shared.bodyMark3,
+            shared.bodyMarkOff1, shared.bodyMarkOff2, shared.bodyMarkOff3};
 }
 
 std::string DatedFooterLine(const std::string& text2, const std::string& text3, const std::tm& now)
@@ -101,24 +102,24 @@ void Add(std::vector<std::string>& composition, const std::vector<std::string>& 
 
 void ARTICLE_STEND(app::Application& app, std::vector<std::string>& composition)
 {
-    Add(composition, BodyMarkerLines(BodyMarkersOf(app.g)));
+    Add(composition, BodyMarkerLines(BodyMarkersOf(app.shared)));
 }
 
 void SIGNATURE_WRITE(app::Application& app, std::vector<std::string>& composition)
 {
-    const SignatureSettings s = SignatureSettingsOf(app.g);
-    if (std::optional<std::string> line = SIGN_DATE_LINE_BUILD(s, app.Now())) app.g.gFooterLine2 = *line;
-    Add(composition, SignatureBlock(s, app.g.gFooterLine2));
+    const SignatureSettings s = SignatureSettingsOf(app.shared);
+    if (std::optional<std::string> line = SIGN_DATE_LINE_BUILD(s, app.Now())) app.shared.footerLine2 = *line;
+    Add(composition, SignatureBlock(s, app.shared.footerLine2));
 }
 
 void ARTICLE_END_WRITE(app::Application& app, std::vector<std::string>& composition)
 {
-    Add(composition, ArticleEndLines(app.g.gNet.hostType));
+    Add(composition, ArticleEndLines(app.shared.netSettings.hostType));
 }
 
 void MAIL_END_WRITE(app::Application& app, std::vector<std::string>& composition)
 {
-    Add(composition, MailEndLines(app.g.gNet.hostType));
+    Add(composition, MailEndLines(app.shared.netSettings.hostType));
 }
 
 } // namespace writer

@@ -33,7 +33,7 @@ struct SignatureSettings {
     std::string handle;
 };
 
-SignatureSettings SignatureSettingsOf(const app::Shared& g);
+SignatureSettings SignatureSettingsOf(const app::Shared& shared);
 
 // The body markers of the settings (registry "ARTIC_M1" to "ARTIC_M3"):
 // each written when its "ARTIC" switch is 0.
@@ -42,7 +42,7 @@ struct BodyMarkers {
     int off1 = 0, off2 = 0, off3 = 0;
 };
 
-BodyMarkers BodyMarkersOf(const app::Shared& g);
+BodyMarkers BodyMarkersOf(const app::Shared& shared);
 
 // The width footer line 2 is aligned in.
 inline constexpr int kFooterColumns = 79;

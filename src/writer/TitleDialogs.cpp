@@ -82,7 +82,7 @@ void TitleDialog::LayOutButtons(ui::CommandButton* upperLeft)
 
 void TitleDialog::Begin(bool responseManagerBoard, const std::string& shown, const std::string& restore)
 {
-    limit_ = TitleLimitOf(app_.g.gNet.hostType, responseManagerBoard);
+    limit_ = TitleLimitOf(app_.shared.netSettings.hostType, responseManagerBoard);
     responseManager_ = responseManagerBoard;
     restore_ = restore;
     Text1.SetText(shown);

@@ -22,19 +22,19 @@ protected:
 
     void Activate(app::HostType host, int groupMail = 1)
     {
-        app::Shared& g = app->g;
-        g.gNet.hostType = host;
-        g.gNet.groupMail = groupMail;
-        g.gNetBase = "TESTNET";
-        g.gNetFile = "TESTNET.NET";
-        g.gNetActive = 1;
-        g.gIdlPath = g.gAppPath + "TMNETSET/TESTNET.IDL";
-        g.gDohPath = g.gAppPath + "TMNETSET/TESTNET.DOH";
+        app::Shared& shared = app->shared;
+        shared.netSettings.hostType = host;
+        shared.netSettings.groupMail = groupMail;
+        shared.netBaseName = "TESTNET";
+        shared.netFile = "TESTNET.NET";
+        shared.netActive = 1;
+        shared.idListPath = shared.programFolder + "TMNETSET/TESTNET.IDL";
+        shared.groupIndexPath = shared.programFolder + "TMNETSET/TESTNET.DOH";
     }
 
-    std::string IdlPath() const { return app->g.gIdlPath; }
-    std::string DohPath() const { return app->g.gDohPath; }
-    std::string MailFolder() const { return app->g.gAppPath + "TMNETSET/MAIL/"; }
+    std::string IdlPath() const { return app->shared.idListPath; }
+    std::string DohPath() const { return app->shared.groupIndexPath; }
+    std::string MailFolder() const { return app->shared.programFolder + "TMNETSET/MAIL/"; }
     void WriteIdl(const std::vector<std::string>& lines) { WriteBytes(IdlPath(), Cp932Lines(lines)); }
     void WriteDoh(const std::vector<std::string>& lines) { WriteBytes(DohPath(), Cp932Lines(lines)); }
     void WriteMembers(const std::string& file, const std::vector<std::string>& lines)

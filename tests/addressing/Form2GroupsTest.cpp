@@ -277,7 +277,7 @@ TEST_F(Form2SaveTest, TheBoxBecomesAMemberFileAndALastIndexLine)
     const ui::FileDialogOptions& options = platform.saveDialogs[0];
     EXPECT_EQ(options.title, "同報ﾒｰﾙｸﾞﾙｰﾌﾟの保存");
     EXPECT_EQ(options.filter, "同報ﾒｰﾙｸﾞﾙｰﾌﾟﾌｧｲﾙ(*.MGP)|*.MGP|");
-    EXPECT_EQ(options.initDir, app->g.gAppPath + "TMNETSET/MAIL");
+    EXPECT_EQ(options.initDir, app->shared.programFolder + "TMNETSET/MAIL");
     EXPECT_EQ(options.fileName, "*.MGP");
     EXPECT_EQ(options.flags, ui::kOfnOverwritePrompt | ui::kOfnHideReadOnly);
 }
@@ -382,7 +382,7 @@ TEST_F(Form2SaveTest, AFailedMemberFileIsToldAndAddsNoIndexLine)
 {
     const std::string index = ReadBytes(DohPath());
     std::filesystem::remove_all(MailFolder());
-    WriteBytes(app->g.gAppPath + "TMNETSET/MAIL", "a file where the folder should be");
+    WriteBytes(app->shared.programFolder + "TMNETSET/MAIL", "a file where the folder should be");
     Play(
         [&](Form2& f) {
             Save("組", dir.path() + "ABC.MGP");

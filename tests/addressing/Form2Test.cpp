@@ -169,7 +169,7 @@ TEST_F(Form2Test, CancelAndTheCloseBoxGiveNothingBackAndRestoreThePointer)
     });
     ASSERT_EQ(platform.messages.size(), 1u); // no help file here
     platform.messages.clear();
-    WriteBytes(app->g.gHelpFile, "help");
+    WriteBytes(app->shared.helpFile, "help");
     Open([](Form2& f) {
         f.Command9.click();
         f.userHelpKey(); // F1 anywhere in the window: the same topic

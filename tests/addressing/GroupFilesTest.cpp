@@ -86,17 +86,17 @@ TEST_F(GroupFilesTest, MemberFilesKeepTheirLinesAndTheirFolderIsMadeWhenMissing)
     EXPECT_FALSE(addressing::ReadMemberFile(MailFolder(), "NONE.MGP").exists);
 
     // An index names files of the member folder only.
-    WriteBytes(app->g.gAppPath + "TMNETSET/OUTSIDE.MGP", "X\r\n");
+    WriteBytes(app->shared.programFolder + "TMNETSET/OUTSIDE.MGP", "X\r\n");
     for (const char* name : {"../OUTSIDE.MGP", "..", "."}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(addressing::ReadMemberFile(MailFolder(), name).exists);
         EXPECT_FALSE(addressing::GROUP_MEMBERS_WRITE(MailFolder(), name, {"B2"}, &error));
     }
-    EXPECT_EQ(ReadBytes(app->g.gAppPath + "TMNETSET/OUTSIDE.MGP"), "X\r\n");
+    EXPECT_EQ(ReadBytes(app->shared.programFolder + "TMNETSET/OUTSIDE.MGP"), "X\r\n");
 
     // A member folder that cannot be made is a failure with its reason.
     std::filesystem::remove_all(MailFolder());
-    WriteBytes(app->g.gAppPath + "TMNETSET/MAIL", "a file where the folder should be");
+    WriteBytes(app->shared.programFolder + "TMNETSET/MAIL", "a file where the folder should be");
     EXPECT_FALSE(addressing::GROUP_MEMBERS_WRITE(MailFolder(), "A.MGP", {"B2"}, &error));
     EXPECT_FALSE(error.empty());
 }

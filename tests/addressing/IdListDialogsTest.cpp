@@ -216,7 +216,7 @@ TEST_F(IdListDialogsTest, AFailedStoreIsToldAndKeepsTheDialogOpen)
 {
     WriteIdl({"A1 一"});
     Maintain([&](IDLIST_MENT& f) {
-        app->g.gIdlPath = dir.path() + "gone/TESTNET.IDL";
+        app->shared.idListPath = dir.path() + "gone/TESTNET.IDL";
         AnswerOk();
         f.Command3.click();
         EXPECT_TRUE(f.Visible());
@@ -273,7 +273,7 @@ TEST_F(IdListDialogsTest, TheAdditionWritesNothingOnCancelAndNothingForNoRows)
     EXPECT_EQ(ReadBytes(IdlPath()), before);
 
     // Each showing starts from its own rows; the help topic is 82.
-    WriteBytes(app->g.gHelpFile, "help");
+    WriteBytes(app->shared.helpFile, "help");
     Offer({IdListRow::Offered("NEW3", "三")}, [&](ADD_ID& f) {
         EXPECT_EQ(f.List1.ListCount(), 1);
         f.Command14.click();

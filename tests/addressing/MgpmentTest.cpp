@@ -355,18 +355,18 @@ TEST_F(MgpmentTest, FailedWritesAreToldAndKeepTheMembersOnScreen)
         f.Command16.click();
         // The index cannot be written: the members are, first.
         const std::string index = DohPath();
-        app->g.gDohPath = dir.path() + "gone/TESTNET.DOH";
+        app->shared.groupIndexPath = dir.path() + "gone/TESTNET.DOH";
         AnswerOk();
         f.Command17.click();
         EXPECT_TRUE(
             platform.Prompts().back().starts_with("「同報メールグループ」管理用ファイルに書き込めませんでした。"));
         EXPECT_EQ(ReadBytes(MailFolder() + "F1.MGP"), Cp932Lines({"M1", "NEW"}));
         EXPECT_TRUE(f.List2.Visible());
-        app->g.gDohPath = index;
+        app->shared.groupIndexPath = index;
 
         // The member folder is a file: nothing is written.
         std::filesystem::remove_all(MailFolder());
-        WriteBytes(app->g.gAppPath + "TMNETSET/MAIL", "not a folder");
+        WriteBytes(app->shared.programFolder + "TMNETSET/MAIL", "not a folder");
         const std::string before = ReadBytes(DohPath());
         AnswerOk();
         f.Command17.click();

@@ -38,10 +38,12 @@ protected:
     void RecordNetFileWrites()
     {
         app->hooks.NET_FILE_WRITE = [this] {
-            const Shared& g = app->g;
-            netWrites.push_back({g.gNet.signAlign, g.gNet.signText[0], g.gNet.signText[1], g.gNet.signText[2],
-                                 g.gNet.signText[3], g.gNet.handle, g.gNet.footerOn[0], g.gNet.footerOn[1],
-                                 g.gNet.footerOn[2], platform.settings});
+            const Shared& shared = app->shared;
+            netWrites.push_back({shared.netSettings.signAlign, shared.netSettings.signText[0],
+                                 shared.netSettings.signText[1], shared.netSettings.signText[2],
+                                 shared.netSettings.signText[3], shared.netSettings.handle,
+                                 shared.netSettings.footerOn[0], shared.netSettings.footerOn[1],
+                                 shared.netSettings.footerOn[2], platform.settings});
         };
     }
 
@@ -70,23 +72,23 @@ TEST_F(CfgSetTest, TheSettingsMenuOpensAFreshDialogEachTime)
     app->commands.CFG.Run();
     app->commands.CFG.Run();
     EXPECT_EQ(platform.modalsRun, (std::vector<std::string>{"CFG_SET", "CFG_SET"}));
-    EXPECT_EQ(app->g.gQuoteMark, ">");
+    EXPECT_EQ(app->shared.quoteMark, ">");
 }
 
 TEST_F(CfgSetTest, LoadingFillsEveryControlFromTheSettings)
 {
     platform.now = MakeTime(1997, 5, 3, 9, 0); // a Saturday
     Launch();
-    Shared& g = app->g;
-    g.gHonorific = "殿下";
-    g.gEditorPath = "/usr/bin/vi";
-    g.gReplyHeadBoard = 1;
-    g.gReplyHeadNoHide = 1;
-    g.gNet.autoBoardList = 0;
-    g.gBodyMarkOff2 = 1;
-    g.gTrimQuoted = 2;
-    g.gNet.signAlign = 2;
-    g.gNet.footerOn[2] = 0;
+    Shared& shared = app->shared;
+    shared.honorific = "殿下";
+    shared.editorPath = "/usr/bin/vi";
+    shared.replyHeadBoard = 1;
+    shared.replyHeadHideNumber = 1;
+    shared.netSettings.autoBoardList = 0;
+    shared.bodyMarkOff2 = 1;
+    shared.trimQuoted = 2;
+    shared.netSettings.signAlign = 2;
+    shared.netSettings.footerOn[2] = 0;
     CFG_SET& dlg = Open();
 
     EXPECT_EQ(dlg.SSTab1.Tabs(), 6);
@@ -210,12 +212,12 @@ TEST_F(CfgSetTest, TypingAHeaderPieceRefreshesThePreview)
 TEST_F(CfgSetTest, AStoredBoardPartOutOfRangeSelectsNothingAndSurvivesOk)
 {
     Launch();
-    app->g.gReplyHeadBoard = 3;
+    app->shared.replyHeadBoard = 3;
     CFG_SET& dlg = Open();
     EXPECT_EQ(dlg.Combo2.ListIndex(), -1);
     EXPECT_EQ(dlg.List3.List(0), "　【ボード名[]の[01234]番のZUK03961さんに対するレスポンス】");
     dlg.Command1.click();
-    EXPECT_EQ(app->g.gReplyHeadBoard, 3);
+    EXPECT_EQ(app->shared.replyHeadBoard, 3);
     EXPECT_EQ(*platform.Setting("HEDER_BN"), "3");
 }
 
@@ -237,8 +239,8 @@ TEST_P(FooterPreviewTest, AlignsTheDatedLineWithin79Columns)
 {
     const FooterCase& c = GetParam();
     Launch();
-    app->g.gNet.signAlign = c.align;
-    app->g.gNet.handle = "くれん";
+    app->shared.netSettings.signAlign = c.align;
+    app->shared.netSettings.handle = "くれん";
     CFG_SET& dlg = Open();
     dlg.Text8.type(c.before);
     dlg.Text2.type(c.after);
@@ -310,7 +312,7 @@ TEST_F(CfgSetTest, OkStoresEveryControlThenTheRegistryThenTheNetworkFile)
 {
     Launch();
     RecordNetFileWrites();
-    app->g.gNet.signAlign = 7;
+    app->shared.netSettings.signAlign = 7;
     CFG_SET& dlg = Open();
     platform.AnswerOpen("/opt/editor/jed");
     dlg.Command3.click();
@@ -368,8 +370,8 @@ TEST_F(CfgSetTest, OkStoresEveryControlThenTheRegistryThenTheNetworkFile)
     EXPECT_EQ(w.on2, 1);
     EXPECT_EQ(w.on3, 0);
     EXPECT_EQ(w.registry, platform.settings);
-    EXPECT_EQ(app->g.gTrimQuoted, 1);
-    EXPECT_EQ(app->g.gEditorPath, "/opt/editor/jed");
+    EXPECT_EQ(app->shared.trimQuoted, 1);
+    EXPECT_EQ(app->shared.editorPath, "/opt/editor/jed");
 }
 
 TEST_F(CfgSetTest, OkStoresThePickedAlignment)
@@ -381,7 +383,7 @@ TEST_F(CfgSetTest, OkStoresThePickedAlignment)
         ui::OptionButton* options[] = {&dlg.Option3, &dlg.Option4, &dlg.Option5};
         options[pick]->click();
         dlg.Command1.click();
-        EXPECT_EQ(app->g.gNet.signAlign, pick);
+        EXPECT_EQ(app->shared.netSettings.signAlign, pick);
     }
     EXPECT_EQ(netWrites.size(), 3u);
 }
@@ -391,18 +393,18 @@ class CfgSetCancelTest : public CfgSetTest, public ::testing::WithParamInterface
 TEST_P(CfgSetCancelTest, CancelAfterChangingEverythingLeavesBothStoresAsTheyWere)
 {
     Launch();
-    Shared& g = app->g;
-    g.gNetFile = "NET1.NET";
-    std::string netPath = g.gAppPath + "TMNETSET/NET1.NET";
+    Shared& shared = app->shared;
+    shared.netFile = "NET1.NET";
+    std::string netPath = shared.programFolder + "TMNETSET/NET1.NET";
     WriteBytes(netPath, Cp932Lines({"Net_nm:ネット", "HOSTTY:0", "SIGN_SEE:1", "SIGN_MOJI1:フッター１行目"}));
     int writes = 0;
     app->hooks.NET_FILE_WRITE = [&] {
         ++writes;
-        WriteBytes(netPath, Cp932Lines({"SIGN_SEE:" + std::to_string(g.gNet.signAlign)}));
+        WriteBytes(netPath, Cp932Lines({"SIGN_SEE:" + std::to_string(shared.netSettings.signAlign)}));
     };
     const std::string fileBefore = ReadBytes(netPath);
     const auto registryBefore = platform.settings;
-    const Shared before = g;
+    const Shared before = shared;
 
     CFG_SET& dlg = Open();
     platform.AnswerOpen("/usr/bin/emacs");
@@ -425,14 +427,14 @@ TEST_P(CfgSetCancelTest, CancelAfterChangingEverythingLeavesBothStoresAsTheyWere
     EXPECT_EQ(writes, 0);
     EXPECT_EQ(ReadBytes(netPath), fileBefore);
     EXPECT_EQ(platform.settings, registryBefore);
-    EXPECT_EQ(g.gEditorPath, before.gEditorPath);
-    EXPECT_EQ(g.gQuoteMark, before.gQuoteMark);
-    EXPECT_EQ(g.gNet.signAlign, before.gNet.signAlign);
-    EXPECT_EQ(g.gNet.signText[0], before.gNet.signText[0]);
-    EXPECT_EQ(g.gNet.footerOn[0], before.gNet.footerOn[0]);
-    EXPECT_EQ(g.gBodyMarkOff1, before.gBodyMarkOff1);
-    EXPECT_EQ(g.gReplyHeadBoard, before.gReplyHeadBoard);
-    EXPECT_EQ(g.gHonorific, before.gHonorific);
+    EXPECT_EQ(shared.editorPath, before.editorPath);
+    EXPECT_EQ(shared.quoteMark, before.quoteMark);
+    EXPECT_EQ(shared.netSettings.signAlign, before.netSettings.signAlign);
+    EXPECT_EQ(shared.netSettings.signText[0], before.netSettings.signText[0]);
+    EXPECT_EQ(shared.netSettings.footerOn[0], before.netSettings.footerOn[0]);
+    EXPECT_EQ(shared.bodyMarkOff1, before.bodyMarkOff1);
+    EXPECT_EQ(shared.replyHeadBoard, before.replyHeadBoard);
+    EXPECT_EQ(shared.honorific, before.honorific);
 }
 
 INSTANTIATE_TEST_SUITE_P(ButtonOrCloseBox, CfgSetCancelTest, ::testing::Bool());
@@ -456,7 +458,7 @@ TEST_F(CfgSetTest, EditorBrowseOffersProgramsFromTheSystemFolder)
     platform.AnswerOpen("/usr/bin/nano");
     dlg.Command3.click();
     EXPECT_EQ(dlg.Label1.Caption(), "/usr/bin/nano");
-    EXPECT_EQ(app->g.gEditorPath, "xdg-open");
+    EXPECT_EQ(app->shared.editorPath, "xdg-open");
 }
 
 // ---- Full footer display ----
@@ -474,8 +476,8 @@ protected:
 TEST_F(ImageShowTest, ShowsTheFooterUnderTwoRulersAndReplacesRowsAsTyped)
 {
     Launch();
-    app->g.gNet.handle = "くれん";
-    app->g.gNet.signAlign = 2;
+    app->shared.netSettings.handle = "くれん";
+    app->shared.netSettings.signAlign = 2;
     CFG_SET& dlg = Open();
     ShowFull(dlg, [&](IMAGESHOW& w) {
         EXPECT_EQ(w.Caption(), "サインアップ文字列の確認（全体表示）");
@@ -508,7 +510,7 @@ TEST_F(ImageShowTest, ShowsTheFooterUnderTwoRulersAndReplacesRowsAsTyped)
         w.Command1.click();
     });
     // Cancelled: nothing stored, the preview as before.
-    EXPECT_EQ(app->g.gNet.handle, "くれん");
+    EXPECT_EQ(app->shared.netSettings.handle, "くれん");
     EXPECT_EQ(dlg.List2.List(2), "くれん");
 }
 
@@ -552,7 +554,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, ImageShowRowTest,
 TEST_F(ImageShowTest, WithNoAlignmentChosenTheHandleRowIsBelowAllThreeDatedLines)
 {
     Launch();
-    app->g.gNet.signAlign = 5;
+    app->shared.netSettings.signAlign = 5;
     CFG_SET& dlg = Open();
     ShowFull(dlg, [&](IMAGESHOW& w) {
         ASSERT_EQ(w.List1.ListCount(), 8);
@@ -568,7 +570,7 @@ TEST_F(ImageShowTest, SavingAnEmptyHandleRewritesTheNetworkFileAtOnce)
 {
     Launch();
     RecordNetFileWrites();
-    app->g.gNet.handle = "くれん";
+    app->shared.netSettings.handle = "くれん";
     CFG_SET& dlg = Open();
     dlg.Option3.click(); // pending in the settings dialog
     ShowFull(dlg, [&](IMAGESHOW& w) {
@@ -577,7 +579,7 @@ TEST_F(ImageShowTest, SavingAnEmptyHandleRewritesTheNetworkFileAtOnce)
         EXPECT_EQ(w.List1.List(4), "");
         w.Command3.click();
     });
-    EXPECT_EQ(app->g.gNet.handle, "");
+    EXPECT_EQ(app->shared.netSettings.handle, "");
     ASSERT_EQ(netWrites.size(), 1u);
     EXPECT_EQ(netWrites[0].handle, "");
     EXPECT_EQ(netWrites[0].align, 1); // the alignment still pending is not part of it
@@ -605,7 +607,7 @@ TEST_F(ImageShowTest, SavingAFooterLineStoresItAndPutsItIntoTheSettingsDialog)
         EXPECT_EQ(w.List1.List(2), "新しい一行目");
         w.Command3.click();
     });
-    EXPECT_EQ(app->g.gNet.signText[0], "新しい一行目");
+    EXPECT_EQ(app->shared.netSettings.signText[0], "新しい一行目");
     EXPECT_EQ(dlg.Text7.Text(), "新しい一行目");
     EXPECT_EQ(dlg.List2.List(0), "新しい一行目");
     ASSERT_EQ(netWrites.size(), 1u);
@@ -616,7 +618,7 @@ TEST_F(ImageShowTest, SavingAFooterLineStoresItAndPutsItIntoTheSettingsDialog)
         w.Text3.type("新しい四行目");
         w.Command3.click();
     });
-    EXPECT_EQ(app->g.gNet.signText[3], "新しい四行目");
+    EXPECT_EQ(app->shared.netSettings.signText[3], "新しい四行目");
     EXPECT_EQ(dlg.Text9.Text(), "新しい四行目");
     EXPECT_EQ(dlg.List2.List(3), "新しい四行目");
 }
@@ -631,7 +633,7 @@ TEST_F(ImageShowTest, CancellingAnEditedFooterLineStoresNothing)
         w.Text2.type("捨てる");
         w.Command1.click();
     });
-    EXPECT_EQ(app->g.gNet.signText[0], "フッター１行目");
+    EXPECT_EQ(app->shared.netSettings.signText[0], "フッター１行目");
     EXPECT_EQ(dlg.Text7.Text(), "フッター１行目");
     EXPECT_TRUE(netWrites.empty());
 }

@@ -74,11 +74,11 @@ TEST_F(RegistryTest, ValuesReachTheSharedSettings)
     Store("HEDER_BN", "3");
     Store("San", "さま");
     Launch();
-    EXPECT_EQ(app->g.gTrimQuoted, 2);
-    EXPECT_EQ(app->g.gNet.autoIdList, 0);
-    EXPECT_EQ(app->g.gNet.autoBoardList, 1);
-    EXPECT_EQ(app->g.gReplyHeadBoard, 0);
-    EXPECT_EQ(app->g.gHonorific, "さま");
+    EXPECT_EQ(app->shared.trimQuoted, 2);
+    EXPECT_EQ(app->shared.netSettings.autoIdList, 0);
+    EXPECT_EQ(app->shared.netSettings.autoBoardList, 1);
+    EXPECT_EQ(app->shared.replyHeadBoard, 0);
+    EXPECT_EQ(app->shared.honorific, "さま");
 }
 
 TEST_F(RegistryTest, StoredPlacementIsRestored)
@@ -212,9 +212,9 @@ TEST_F(RegistryTest, KeysAreWrittenInTheirOrder)
 TEST_F(RegistryTest, RegSaveWritesTheValuesInForce)
 {
     Launch();
-    app->g.gNet.autoIdList = 0; // as a network's "AT_IDL:OFF" would set it
-    app->g.gQuoteMark = "＞";
-    app->g.gReplyHeadIdHide = 1;
+    app->shared.netSettings.autoIdList = 0; // as a network's "AT_IDL:OFF" would set it
+    app->shared.quoteMark = "＞";
+    app->shared.replyHeadHideId = 1;
     REG_SAVE(*app);
     EXPECT_EQ(*platform.Setting("Idl"), "OFF");
     EXPECT_EQ(*platform.Setting("Mark"), "＞");

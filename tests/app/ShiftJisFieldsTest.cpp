@@ -86,17 +86,17 @@ protected:
     void SetUp() override
     {
         Launch();
-        app::Shared& g = app->g;
-        g.gNet.hostType = app::HostType::BigModel;
-        g.gNetBase = "TESTNET";
-        g.gNetFile = "TESTNET.NET";
-        g.gNetActive = 1;
-        g.gBodPath = g.gAppPath + "TMNETSET/TESTNET.BOD";
-        g.gIdlPath = g.gAppPath + "TMNETSET/TESTNET.IDL";
-        g.gDohPath = g.gAppPath + "TMNETSET/TESTNET.DOH";
-        WriteBytes(g.gBodPath, Cp932Lines({";FREE", "雑談"}));
-        WriteBytes(g.gIdlPath, Cp932Lines({"DUMY1 ダミー"}));
-        WriteBytes(g.gDohPath, Cp932Lines({addressing::GroupIndexEntry{"営業部", "EIGYO.MGP"}.Line()}));
+        app::Shared& shared = app->shared;
+        shared.netSettings.hostType = app::HostType::BigModel;
+        shared.netBaseName = "TESTNET";
+        shared.netFile = "TESTNET.NET";
+        shared.netActive = 1;
+        shared.boardListPath = shared.programFolder + "TMNETSET/TESTNET.BOD";
+        shared.idListPath = shared.programFolder + "TMNETSET/TESTNET.IDL";
+        shared.groupIndexPath = shared.programFolder + "TMNETSET/TESTNET.DOH";
+        WriteBytes(shared.boardListPath, Cp932Lines({";FREE", "雑談"}));
+        WriteBytes(shared.idListPath, Cp932Lines({"DUMY1 ダミー"}));
+        WriteBytes(shared.groupIndexPath, Cp932Lines({addressing::GroupIndexEntry{"営業部", "EIGYO.MGP"}.Line()}));
     }
 
     static ui::TextBox* Box(ui::Form& form, const std::string& name)

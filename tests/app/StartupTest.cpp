@@ -54,22 +54,22 @@ TEST_F(StartupTest, StatusPanelsCaptionAndPaths)
     EXPECT_EQ(mdi.StatusBar6.PanelText(6), "HOST-PROG");
     EXPECT_FALSE(mdi.ProgressBar1.Visible());
 
-    const Shared& g = app->g;
-    EXPECT_EQ(g.gAppPath, dir.path() + "prog/");
-    EXPECT_EQ(g.gWinDir, "/usr/bin");
-    EXPECT_EQ(g.gWorkFile, g.gAppPath + "TOMAL97.WRK");
-    EXPECT_EQ(g.gComposeFile, g.gAppPath + "TOMAL97文章作成中.WRK");
-    EXPECT_EQ(g.gUnknownId, "????????");
-    EXPECT_EQ(g.gNet.signText[0], "フッター１行目");
-    EXPECT_EQ(g.gNet.signAlign, 1);
-    EXPECT_TRUE(std::filesystem::is_directory(g.gAppPath + "TMNETSET/MAIL"));
+    const Shared& shared = app->shared;
+    EXPECT_EQ(shared.programFolder, dir.path() + "prog/");
+    EXPECT_EQ(shared.systemFolder, "/usr/bin");
+    EXPECT_EQ(shared.workFile, shared.programFolder + "TOMAL97.WRK");
+    EXPECT_EQ(shared.compositionFile, shared.programFolder + "TOMAL97文章作成中.WRK");
+    EXPECT_EQ(shared.unknownBoardField, "????????");
+    EXPECT_EQ(shared.netSettings.signText[0], "フッター１行目");
+    EXPECT_EQ(shared.netSettings.signAlign, 1);
+    EXPECT_TRUE(std::filesystem::is_directory(shared.programFolder + "TMNETSET/MAIL"));
 }
 
 TEST_F(StartupTest, ProgramFolderWithTrailingSlashGetsNoSecond)
 {
     app = std::make_unique<Application>(platform, dir.path());
     app->Start();
-    EXPECT_EQ(app->g.gAppPath, dir.path());
+    EXPECT_EQ(app->shared.programFolder, dir.path());
 }
 
 TEST_F(StartupTest, NetworkListShowsTheRegisteredNetworksTrimmed)

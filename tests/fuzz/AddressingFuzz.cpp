@@ -49,7 +49,7 @@ using fuzz::HasLoneByte;
 using fuzz::Require;
 
 enum class Kind { None, IdList, GroupIndex, Members };
-Kind gKind = Kind::None;
+Kind fileKind = Kind::None;
 
 void WriteFuzzFile(const std::string& path, const uint8_t* data, std::size_t size)
 {
@@ -80,22 +80,22 @@ public:
 
     void Run(const uint8_t* data, std::size_t size)
     {
-        const app::Shared& g = app_->g;
-        app::textfile::RemoveFile(g.gIdlPath);
-        app::textfile::RemoveFile(g.gDohPath);
-        switch (gKind) {
+        const app::Shared& shared = app_->shared;
+        app::textfile::RemoveFile(shared.idListPath);
+        app::textfile::RemoveFile(shared.groupIndexPath);
+        switch (fileKind) {
         case Kind::IdList:
-            WriteFuzzFile(g.gIdlPath, data, size);
+            WriteFuzzFile(shared.idListPath, data, size);
             IdList();
             break;
         case Kind::GroupIndex:
-            WriteFuzzFile(g.gDohPath, data, size);
+            WriteFuzzFile(shared.groupIndexPath, data, size);
             GroupIndex();
             break;
         case Kind::Members:
-            WriteFuzzFile(addressing::MemberFolder(g) + "F.MGP", data, size);
-            app::textfile::RewriteTextFile(g.gDohPath, {addressing::GroupIndexEntry{"ONE", "F.MGP"}.Line(),
-                                                        addressing::GroupIndexEntry{"TWO", "F.MGP"}.Line()});
+            WriteFuzzFile(addressing::MemberFolder(shared) + "F.MGP", data, size);
+            app::textfile::RewriteTextFile(shared.groupIndexPath, {addressing::GroupIndexEntry{"ONE", "F.MGP"}.Line(),
+                                                                   addressing::GroupIndexEntry{"TWO", "F.MGP"}.Line()});
             Members();
             break;
         case Kind::None: break;
@@ -107,10 +107,10 @@ public:
 private:
     void IdList()
     {
-        const app::Shared& g = app_->g;
-        std::vector<std::string> ids = network::ReadIdListIds(g.gIdlPath);
+        const app::Shared& shared = app_->shared;
+        std::vector<std::string> ids = network::ReadIdListIds(shared.idListPath);
         for (std::size_t i = 0; i < ids.size() && i < 3; ++i) network::HANDLE_LOOKUP(*app_, ids[i]);
-        for (const std::string& line : network::ReadIdListFile(g.gIdlPath).lines) {
+        for (const std::string& line : network::ReadIdListFile(shared.idListPath).lines) {
             const std::string once = network::IdListRow::FromLine(line).Line();
             Require(network::IdListRow::FromLine(once).Line() == once, "a stored line reads back as itself");
         }
@@ -126,7 +126,7 @@ private:
         auto byIdAndHandle = [](const network::IdListRow& a, const network::IdListRow& b) {
             return std::tie(a.id, a.handle) < std::tie(b.id, b.handle);
         };
-        std::vector<network::IdListRow> read = network::ReadIdListRows(g.gIdlPath).rows;
+        std::vector<network::IdListRow> read = network::ReadIdListRows(shared.idListPath).rows;
         std::sort(read.begin(), read.end(), byIdAndHandle);
         platform_.play = [&](ui::Form& form) {
             auto* f = dynamic_cast<addressing::IDLIST_MENT*>(&form);
@@ -141,18 +141,18 @@ private:
             if (auto* f = dynamic_cast<addressing::IDLIST_MENT*>(&form)) f->Command3.click();
         };
         app_->form<addressing::IDLIST_MENT>().ShowModal();
-        const std::string stored = ReadAll(g.gIdlPath);
+        const std::string stored = ReadAll(shared.idListPath);
         app_->form<addressing::IDLIST_MENT>().ShowModal();
         // Every line of a stored list is in the form the list writes, and
         // goes back in the bytes it was read in, lone bytes and all.
-        Require(ReadAll(g.gIdlPath) == stored, "a stored list stores again unchanged");
+        Require(ReadAll(shared.idListPath) == stored, "a stored list stores again unchanged");
     }
 
     void GroupIndex()
     {
-        const app::Shared& g = app_->g;
-        addressing::GroupIndex every = addressing::GROUP_INDEX_READ(g.gDohPath, false);
-        addressing::GroupIndex skipping = addressing::GROUP_INDEX_READ(g.gDohPath, true);
+        const app::Shared& shared = app_->shared;
+        addressing::GroupIndex every = addressing::GROUP_INDEX_READ(shared.groupIndexPath, false);
+        addressing::GroupIndex skipping = addressing::GROUP_INDEX_READ(shared.groupIndexPath, true);
         Require(skipping.entries.size() <= every.entries.size(), "the recipient dialog reads no more groups");
         // What was read is written and read back the same, unless it holds
         // a byte that begins no character (a character cut by the name's
@@ -210,7 +210,7 @@ private:
         };
         app_->form<addressing::MGPMENT>().ShowModal();
         if (listed.empty()) return;
-        addressing::MemberFile members = addressing::ReadMemberFile(addressing::MemberFolder(app_->g), "F.MGP");
+        addressing::MemberFile members = addressing::ReadMemberFile(addressing::MemberFolder(app_->shared), "F.MGP");
         Require(members.lines.size() == listed.size(), "an updated member file has every member");
         // The members read go back in the bytes they were read in.
         Require(members.lines == listed, "an updated member file holds the member list");
@@ -245,7 +245,7 @@ private:
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    gKind = fuzz::FileKind(
+    fileKind = fuzz::FileKind(
         *argc, *argv, {{"--file=idl", Kind::IdList}, {"--file=doh", Kind::GroupIndex}, {"--file=mgp", Kind::Members}},
         Kind::None, "fuzz_addressing needs --file=idl, --file=doh or --file=mgp");
     return 0;

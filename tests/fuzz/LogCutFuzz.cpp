@@ -35,7 +35,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::optional<app::HostType> gOnlyHost;
+std::optional<app::HostType> onlyHost;
 
 // The folder of this process, removed when it ends.
 class Folder {
@@ -62,19 +62,19 @@ using fuzz::Require;
 
 void SearchAndCut(app::HostType host, const std::string& log, const std::string& text)
 {
-    app::Shared g;
-    g.gNet.hostType = host;
-    g.gUnknownId = "????????";
-    g.gNet.listHeader = network::hosts::DefaultHeaders(host);
-    g.gNet.topMenuMark = network::hosts::DefaultEndOfReadMarker(host);
-    g.gAppPath = TheFolder() + "prog/";
-    g.gNetBase = "FUZZ";
-    g.gCurLogPath = log;
+    app::Shared shared;
+    shared.netSettings.hostType = host;
+    shared.unknownBoardField = "????????";
+    shared.netSettings.listHeader = network::hosts::DefaultHeaders(host);
+    shared.netSettings.topMenuMark = network::hosts::DefaultEndOfReadMarker(host);
+    shared.programFolder = TheFolder() + "prog/";
+    shared.netBaseName = "FUZZ";
+    shared.logPath = log;
 
     app::textfile::LineReader reader;
     Require(reader.Open(log), "the log opens");
-    logread::TableRecorder recorder(g);
-    logread::ParseLog(reader, *logread::MakeGrammar(host), g, recorder);
+    logread::TableRecorder recorder(shared);
+    logread::ParseLog(reader, *logread::MakeGrammar(host), shared, recorder);
     const int count = recorder.Count();
 
     // Every message copied alone and written out as a log, as the cutter
@@ -82,19 +82,19 @@ void SearchAndCut(app::HostType host, const std::string& log, const std::string&
     // lines, once through one that hands a line longer than 100 bytes out
     // in pieces from small blocks. Every end test looks at fewer bytes, so
     // the two give the same bytes.
-    const logread::CutEndMarks marks(g);
+    const logread::CutEndMarks marks(shared);
     app::textfile::LineReader whole;
     app::textfile::LineReader pieces(7, 100);
     Require(whole.Open(log) && pieces.Open(log), "the log opens");
     for (int i = 0; i < count; ++i) {
-        const app::Message& message = g.gMessages[static_cast<std::size_t>(i)];
+        const app::Message& message = shared.messages[static_cast<std::size_t>(i)];
         std::string copied;
         Require(logread::ReadMessageText(log, message.pos, marks, copied, nullptr), "a recorded message copies");
         std::string written[2];
         logread::StringOut wholeOut(written[0]);
         logread::StringOut piecesOut(written[1]);
-        Require(logread::WriteMessageAsLog(whole, g, marks, message, true, wholeOut, nullptr) &&
-                    logread::WriteMessageAsLog(pieces, g, marks, message, true, piecesOut, nullptr),
+        Require(logread::WriteMessageAsLog(whole, shared, marks, message, true, wholeOut, nullptr) &&
+                    logread::WriteMessageAsLog(pieces, shared, marks, message, true, piecesOut, nullptr),
                 "a recorded message is written out");
         Require(written[0] == written[1], "a line in pieces is copied as the whole line");
         Require(written[0].find(copied) != std::string::npos, "what is written holds the copy");
@@ -103,27 +103,27 @@ void SearchAndCut(app::HostType host, const std::string& log, const std::string&
     }
     // 絵理香K版 logs are not cut: every copy runs to the end of the log.
     if (host != app::HostType::ErikaK) {
-        fs::create_directories(g.gAppPath);
-        Require(!logread::CutLog(g, count), "the cut writes its files");
+        fs::create_directories(shared.programFolder);
+        Require(!logread::CutLog(shared, count), "the cut writes its files");
         std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(g.gAppPath + "LOGCUT/FUZZ", ec))
+        for (const auto& entry : fs::directory_iterator(shared.programFolder + "LOGCUT/FUZZ", ec))
             Require(entry.is_regular_file(), "the cut folder holds files alone");
-        fs::remove_all(g.gAppPath, ec);
+        fs::remove_all(shared.programFolder, ec);
     }
 
     // The search finds no more messages than the read, each from this log.
-    const logread::SearchResult found = logread::SearchLogs(g, {log}, text);
+    const logread::SearchResult found = logread::SearchLogs(shared, {log}, text);
     Require(found.count <= count, "the search finds no more than the read");
     Require(found.unreadable.empty(), "the log reads");
     for (int i = 0; i < found.count; ++i)
-        Require(g.gMessages[static_cast<std::size_t>(i)].srcFile == log, "a hit has its log");
+        Require(shared.messages[static_cast<std::size_t>(i)].srcFile == log, "a hit has its log");
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    gOnlyHost = fuzz::OnlyHost(*argc, *argv);
+    onlyHost = fuzz::OnlyHost(*argc, *argv);
     return 0;
 }
 
@@ -135,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     // The search text: the first bytes of the input, up to 6, as text.
     const std::string text = ui::cp932::Decode(bytes.substr(0, std::min<std::size_t>(6, bytes.find_first_of("\r\n"))));
     for (app::HostType host : app::kAllHosts) {
-        if (gOnlyHost && host != *gOnlyHost) continue;
+        if (onlyHost && host != *onlyHost) continue;
         SearchAndCut(host, log, text.empty() ? std::string("本文") : text);
     }
     return 0;

@@ -107,23 +107,23 @@ private:
     // window of an active network without a log.
     void Activate(app::HostType host, int readModeSysop)
     {
-        app::Shared& g = app_->g;
-        g.gNetName = "FUZZ";
-        g.gNetBase = "FUZZ";
-        g.gNetActive = 1;
-        g.gNet.hostType = host;
-        g.gNet.listHeader = hosts::DefaultHeaders(host);
-        g.gNet.topMenuMark = hosts::DefaultEndOfReadMarker(host);
-        g.gNet.readModeSysop = readModeSysop;
-        g.gNet.logDir = LogDir();
-        g.gNet.logMask = "*.LOG";
-        g.gPotPath = PotPath();
-        g.gBodPath = folder_ + "prog/TMNETSET/FUZZ.BOD";
-        g.gIdlPath = folder_ + "prog/TMNETSET/FUZZ.IDL";
+        app::Shared& shared = app_->shared;
+        shared.netName = "FUZZ";
+        shared.netBaseName = "FUZZ";
+        shared.netActive = 1;
+        shared.netSettings.hostType = host;
+        shared.netSettings.listHeader = hosts::DefaultHeaders(host);
+        shared.netSettings.topMenuMark = hosts::DefaultEndOfReadMarker(host);
+        shared.netSettings.readModeSysop = readModeSysop;
+        shared.netSettings.logDir = LogDir();
+        shared.netSettings.logMask = "*.LOG";
+        shared.pointerPath = PotPath();
+        shared.boardListPath = folder_ + "prog/TMNETSET/FUZZ.BOD";
+        shared.idListPath = folder_ + "prog/TMNETSET/FUZZ.IDL";
         // Each read starts from an empty message table.
-        g.gMessages.clear();
-        g.gCurBoardName.clear();
-        g.gPrevLogName.clear();
+        shared.messages.clear();
+        shared.currentBoardName.clear();
+        shared.pointerLogName.clear();
         app_->main().NoLogState(true);
     }
 
@@ -145,7 +145,7 @@ private:
     std::unique_ptr<app::Application> app_;
 };
 
-std::optional<app::HostType> gOnlyHost;
+std::optional<app::HostType> onlyHost;
 
 Session& TheSession()
 {
@@ -157,7 +157,7 @@ Session& TheSession()
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    gOnlyHost = fuzz::OnlyHost(*argc, *argv);
+    onlyHost = fuzz::OnlyHost(*argc, *argv);
     return 0;
 }
 
@@ -165,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     Session& session = TheSession();
     for (app::HostType host : app::kAllHosts) {
-        if (gOnlyHost && host != *gOnlyHost) continue;
+        if (onlyHost && host != *onlyHost) continue;
         // A host with a SYSOP read mode reads the log in both modes.
         const int modes = hosts::Features(host).readModeFrame ? 2 : 1;
         for (int sysop = 0; sysop < modes; ++sysop) session.Read(host, sysop, data, size);

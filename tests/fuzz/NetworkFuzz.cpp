@@ -68,7 +68,7 @@ using fuzz::HasLoneByte;
 using fuzz::Require;
 
 enum class Kind { None, NetworkList, Settings, Boards, Pointer, Composition };
-Kind gKind = Kind::None;
+Kind fileKind = Kind::None;
 
 void WriteBytes(const std::string& path, std::string_view bytes)
 {
@@ -196,10 +196,10 @@ public:
     Session() : folder_(fuzz::MakeTempFolder("tomal97-fuzz-network-"))
     {
         app_ = StartQuietProgram(platform_, folder_, "FUZZ");
-        app::Shared& g = app_->g;
-        netFile_ = network::NetSetFolder(g) + "FUZZ.NET";
-        g.gComposeFile = g.gAppPath + "TOMAL97文章作成中.WRK";
-        uploadFile_ = g.gAppPath + "ROREDUZ.TXT";
+        app::Shared& shared = app_->shared;
+        netFile_ = network::NetSetFolder(shared) + "FUZZ.NET";
+        shared.compositionFile = shared.programFolder + "TOMAL97文章作成中.WRK";
+        uploadFile_ = shared.programFolder + "ROREDUZ.TXT";
     }
     ~Session()
     {
@@ -211,16 +211,16 @@ public:
     void Run(const uint8_t* data, std::size_t size)
     {
         const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-        app::Shared& g = app_->g;
-        g.gBodPath = network::NetSetFolder(g) + "FUZZ.BOD";
-        g.gPotPath = network::NetSetFolder(g) + "FUZZ.POT";
-        g.gNet = network::DefaultNetSettings();
-        g.gNet.hostType = app::HostType::BigModel;
-        g.gNet.uploadFile = uploadFile_;
-        for (const std::string& path :
-             {network::NetworkListPath(g), netFile_, g.gBodPath, g.gPotPath, g.gComposeFile, uploadFile_})
+        app::Shared& shared = app_->shared;
+        shared.boardListPath = network::NetSetFolder(shared) + "FUZZ.BOD";
+        shared.pointerPath = network::NetSetFolder(shared) + "FUZZ.POT";
+        shared.netSettings = network::DefaultNetSettings();
+        shared.netSettings.hostType = app::HostType::BigModel;
+        shared.netSettings.uploadFile = uploadFile_;
+        for (const std::string& path : {network::NetworkListPath(shared), netFile_, shared.boardListPath,
+                                        shared.pointerPath, shared.compositionFile, uploadFile_})
             app::textfile::RemoveFile(path);
-        switch (gKind) {
+        switch (fileKind) {
         case Kind::NetworkList: NetworkList(bytes); break;
         case Kind::Settings: Settings(bytes); break;
         case Kind::Boards: Boards(bytes); break;
@@ -237,8 +237,8 @@ public:
 private:
     void NetworkList(std::string_view bytes)
     {
-        app::Shared& g = app_->g;
-        const std::string ndb = network::NetworkListPath(g);
+        app::Shared& shared = app_->shared;
+        const std::string ndb = network::NetworkListPath(shared);
         WriteBytes(ndb, bytes);
         const std::vector<std::string> lines = app::textfile::ReadTextLines(ndb);
 
@@ -252,10 +252,12 @@ private:
         // host: that row activates.
         const std::optional<std::string> base = network::BaseOfNetFile(files[0]);
         // (A name too long for the system takes no file.)
-        const bool named = base && app::textfile::RewriteTextFile(network::NetSetFolder(g) + files[0], {"HOSTTY:0"});
+        const bool named =
+            base && app::textfile::RewriteTextFile(network::NetSetFolder(shared) + files[0], {"HOSTTY:0"});
         list.List1.select(0);
         list.Command1.click();
-        Require(!named || (g.gNetActive == 1 && g.gNetBase == *base), "a row with a settings file activates");
+        Require(!named || (shared.netActive == 1 && shared.netBaseName == *base),
+                "a row with a settings file activates");
         network::File_Cfg& again = app_->form<network::File_Cfg>();
         again.List1.select(0);
         again.Command3.click();
@@ -295,22 +297,22 @@ private:
 
     void Settings(std::string_view bytes)
     {
-        app::Shared& g = app_->g;
+        app::Shared& shared = app_->shared;
         WriteBytes(netFile_, bytes);
         bool ok = false;
         const std::vector<std::string> lines = app::textfile::ReadTextLines(netFile_, &ok);
         Require(ok, "the settings file can be read");
-        network::NetSettings read = g.gNet;
-        const network::NetReadReport report = network::ReadNetSettings(lines, g.gAppPath, read);
+        network::NetSettings read = shared.netSettings;
+        const network::NetReadReport report = network::ReadNetSettings(lines, shared.programFolder, read);
 
-        g.gNetActive = 0;
+        shared.netActive = 0;
         const bool active = network::NET_ACTIVATE(*app_, {"FUZZ", "FUZZ.NET"});
         Require(active == report.hostTypeValid, "a settings file naming a host activates");
         if (!active) {
             network::ReadNetSettingsForView(lines, app::HostType::BigModel);
             return;
         }
-        Require(g.gNet == read, "activation reads what the file says");
+        Require(shared.netSettings == read, "activation reads what the file says");
         const bool whole = !AnyLoneByte(read);
 
         // The settings file writer writes what is in force.
@@ -321,7 +323,7 @@ private:
         // The dialogs write what they show.
         for (bool change : {false, true}) {
             WriteBytes(netFile_, bytes);
-            network::ViewedNetSettings viewed = network::ReadNetSettingsForView(lines, g.gNet.hostType);
+            network::ViewedNetSettings viewed = network::ReadNetSettingsForView(lines, shared.netSettings.hostType);
             if (!viewed.hostType) continue;
             viewed.values.hostType = *viewed.hostType;
             std::vector<std::string> own = change ? network::ChangeDialogNetLines("FUZZ", viewed.values)
@@ -329,11 +331,11 @@ private:
             Require(network::RewriteNetFile(*app_, netFile_, own, network::NetWriter::Dialog),
                     "a dialog's settings can be written");
             const std::vector<std::string> written = app::textfile::ReadTextLines(netFile_);
-            network::ViewedNetSettings again = network::ReadNetSettingsForView(written, g.gNet.hostType);
+            network::ViewedNetSettings again = network::ReadNetSettingsForView(written, shared.netSettings.hostType);
             Require(again.hostType == viewed.hostType, "a dialog keeps the host");
             again.values.hostType = *again.hostType;
-            network::NetSettings shown = InUse(viewed.values, g.gAppPath);
-            network::NetSettings shownAgain = InUse(again.values, g.gAppPath);
+            network::NetSettings shown = InUse(viewed.values, shared.programFolder);
+            network::NetSettings shownAgain = InUse(again.values, shared.programFolder);
             // The add dialog writes the reading switches for BIG-Model only.
             if (!change && *viewed.hostType != app::HostType::BigModel) {
                 shownAgain.readModeSysop = shown.readModeSysop;
@@ -342,9 +344,9 @@ private:
             Require(!whole || shownAgain == shown, "a dialog's settings read back as shown");
             // What the dialogs never write is carried over as it was.
             network::NetSettings before = network::DefaultNetSettings();
-            network::ReadNetSettings(lines, g.gAppPath, before);
+            network::ReadNetSettings(lines, shared.programFolder, before);
             network::NetSettings after = network::DefaultNetSettings();
-            network::ReadNetSettings(written, g.gAppPath, after);
+            network::ReadNetSettings(written, shared.programFolder, after);
             Require(!whole || (after.signText == before.signText && after.footerOn == before.footerOn &&
                                after.signAlign == before.signAlign && after.coprSel == before.coprSel &&
                                after.autoIdList == before.autoIdList && after.autoBoardList == before.autoBoardList),
@@ -358,18 +360,19 @@ private:
     {
         if (AnyLoneByte(expected)) return true;
         network::NetSettings s = network::DefaultNetSettings();
-        network::ReadNetSettings(app::textfile::ReadTextLines(netFile_), app_->g.gAppPath, s);
-        return InUse(s, app_->g.gAppPath) == InUse(expected, app_->g.gAppPath);
+        network::ReadNetSettings(app::textfile::ReadTextLines(netFile_), app_->shared.programFolder, s);
+        return InUse(s, app_->shared.programFolder) == InUse(expected, app_->shared.programFolder);
     }
 
     void Boards(std::string_view bytes)
     {
-        app::Shared& g = app_->g;
+        app::Shared& shared = app_->shared;
         const app::HostType host = *app::HostFromNumber(static_cast<int>(bytes.size() % 8));
-        g.gNet.hostType = host;
-        WriteBytes(g.gBodPath, bytes);
-        network::ReadBoardFile(g.gBodPath, host, network::BoardLineRule::AnyLine);
-        const network::BoardFile file = network::ReadBoardFile(g.gBodPath, host, network::BoardLineRule::Host);
+        shared.netSettings.hostType = host;
+        WriteBytes(shared.boardListPath, bytes);
+        network::ReadBoardFile(shared.boardListPath, host, network::BoardLineRule::AnyLine);
+        const network::BoardFile file =
+            network::ReadBoardFile(shared.boardListPath, host, network::BoardLineRule::Host);
         std::vector<network::BoardListItem> items;
         for (const network::BoardRecord& record : file.records)
             items.push_back(network::BoardListItem::FromRecord(host, record));
@@ -378,7 +381,8 @@ private:
             if (auto* f = dynamic_cast<network::Form11*>(&form)) f->Command2.click();
         };
         app_->form<network::Form11>().ShowModal();
-        const network::BoardFile stored = network::ReadBoardFile(g.gBodPath, host, network::BoardLineRule::Host);
+        const network::BoardFile stored =
+            network::ReadBoardFile(shared.boardListPath, host, network::BoardLineRule::Host);
         Require(stored.records.size() == items.size(), "a stored board list has every board");
         bool whole = true;
         for (const network::BoardListItem& item : items)
@@ -401,11 +405,11 @@ private:
         }
         // The lines of a stored list are all in the form the list writes:
         // stored again, each goes back byte for byte.
-        const std::string once = ReadAll(g.gBodPath);
+        const std::string once = ReadAll(shared.boardListPath);
         app_->form<network::Form11>().ShowModal();
-        Require(ReadAll(g.gBodPath) == once, "a stored board list stores again unchanged");
+        Require(ReadAll(shared.boardListPath) == once, "a stored board list stores again unchanged");
 
-        const std::vector<std::string> lines = app::textfile::ReadTextLines(g.gBodPath);
+        const std::vector<std::string> lines = app::textfile::ReadTextLines(shared.boardListPath);
         for (std::size_t i = 0; i < items.size() && i < 4; ++i) {
             const std::string& symbol = items[i].symbol;
             const std::optional<std::string> name = network::FindBoardName(lines, host, symbol);
@@ -425,8 +429,8 @@ private:
 
     void Pointer(std::string_view bytes)
     {
-        app::Shared& g = app_->g;
-        WriteBytes(g.gPotPath, bytes);
+        app::Shared& shared = app_->shared;
+        WriteBytes(shared.pointerPath, bytes);
         // The count the file holds for the name it holds.
         const std::string_view line = bytes.substr(0, bytes.find_first_of("\r\n"));
         const bool holdsOne = bytes.size() > static_cast<std::size_t>(logread::kPointerNameBytes);
@@ -436,8 +440,8 @@ private:
 
         const int first = logread::UpdateLastReadPointer(*app_, "FUZZ.LOG", 100);
         Require(first >= 0 && first <= 100, "the first new message is within the log");
-        const std::string heldName = g.gPrevLogName;
-        const std::string written = ReadAll(g.gPotPath);
+        const std::string heldName = shared.pointerLogName;
+        const std::string written = ReadAll(shared.pointerPath);
         Require(written == app::PadRight("FUZZ.LOG", logread::kPointerNameBytes) + "100\r\n", "the pointer written");
         Require(logread::UpdateLastReadPointer(*app_, "FUZZ.LOG", 100) == 99, "a read of nothing new shows the last");
 
@@ -445,16 +449,16 @@ private:
         // one (a name with a lone byte may pair it with the next once
         // written, and name another log).
         if (!holdsOne || HasLoneByte(heldName)) return;
-        WriteBytes(g.gPotPath, bytes);
+        WriteBytes(shared.pointerPath, bytes);
         const int again = logread::UpdateLastReadPointer(*app_, heldName, 32767);
-        Require(g.gPrevLogName == heldName, "the pointer's name reads the same");
+        Require(shared.pointerLogName == heldName, "the pointer's name reads the same");
         const int expected = held == 0 ? 0 : held < 32767 ? held : held - 1;
         Require(again == expected, "the first new message follows the pointer");
     }
 
     void Composition(std::string_view bytes)
     {
-        app::Shared& g = app_->g;
+        app::Shared& shared = app_->shared;
         // The upload file as the input's length picks it: none, empty, ended
         // by CR LF, a last line without its line end, or saved by an editor
         // in UTF-8 (turned back into Shift-JIS before the append).
@@ -465,15 +469,15 @@ private:
                                          : upload  ? std::string(upload)
                                                    : std::string();
         if (upload) WriteBytes(uploadFile_, upload);
-        WriteBytes(g.gComposeFile, bytes);
+        WriteBytes(shared.compositionFile, bytes);
         // Every other input as if the program had written its first two
         // lines itself in this run.
-        g.writtenCompositionLines.clear();
+        shared.writtenCompositionLines.clear();
         if (bytes.size() % 2 == 1) {
             const std::vector<std::string> lines = RawLines(bytes);
-            for (std::size_t i = 0; i < lines.size() && i < 2; ++i) g.writtenCompositionLines.push_back(lines[i]);
+            for (std::size_t i = 0; i < lines.size() && i < 2; ++i) shared.writtenCompositionLines.push_back(lines[i]);
         }
-        const std::vector<std::string> programLines = g.writtenCompositionLines;
+        const std::vector<std::string> programLines = shared.writtenCompositionLines;
 
         std::string refusal;
         const std::optional<std::string> form = writer::UploadBytesOfComposition(bytes, &refusal, programLines);
@@ -504,14 +508,14 @@ private:
         platform_.yesLeft = 1;
         writer::EDITOR_END(*app_);
         const std::string now = ReadAll(uploadFile_);
-        Require(!app::textfile::FileExists(app::AppendJournal::PathIn(g.gAppPath)), "no journal is left");
+        Require(!app::textfile::FileExists(app::AppendJournal::PathIn(shared.programFolder)), "no journal is left");
         if (form) {
             std::string expected = uploadBefore;
             if (!expected.empty() && !expected.ends_with("\r") && !expected.ends_with("\n")) expected += "\r\n";
             expected += *form;
             Require(now == expected, "the upload file grows by the composition only");
-            Require(!app::textfile::FileExists(g.gComposeFile), "an appended composition leaves");
-            Require(g.writtenCompositionLines.empty(), "the program's lines go with the composition");
+            Require(!app::textfile::FileExists(shared.compositionFile), "an appended composition leaves");
+            Require(shared.writtenCompositionLines.empty(), "the program's lines go with the composition");
         } else {
             Require(!refusal.empty(), "a refusal says why");
             Require(now == (upload ? upload : ""), "a refused composition leaves the upload file");
@@ -519,7 +523,7 @@ private:
             bool told = false;
             for (const std::string& prompt : platform_.prompts) told = told || prompt.starts_with(refusal);
             Require(told, "a refused composition is told");
-            Require(app::textfile::FileExists(g.gComposeFile), "a refused composition is kept");
+            Require(app::textfile::FileExists(shared.compositionFile), "a refused composition is kept");
         }
     }
 
@@ -534,14 +538,14 @@ private:
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    gKind = fuzz::FileKind(*argc, *argv,
-                           {{"--file=ndb", Kind::NetworkList},
-                            {"--file=net", Kind::Settings},
-                            {"--file=bod", Kind::Boards},
-                            {"--file=pot", Kind::Pointer},
-                            {"--file=compose", Kind::Composition}},
-                           Kind::None,
-                           "fuzz_network needs --file=ndb, --file=net, --file=bod, --file=pot or --file=compose");
+    fileKind = fuzz::FileKind(*argc, *argv,
+                              {{"--file=ndb", Kind::NetworkList},
+                               {"--file=net", Kind::Settings},
+                               {"--file=bod", Kind::Boards},
+                               {"--file=pot", Kind::Pointer},
+                               {"--file=compose", Kind::Composition}},
+                              Kind::None,
+                              "fuzz_network needs --file=ndb, --file=net, --file=bod, --file=pot or --file=compose");
     return 0;
 }
 

@@ -15,17 +15,17 @@ class BigModelGrammarTest : public ::testing::Test {
 protected:
     BigModelGrammarTest()
     {
-        g.gNet.listHeader = hosts::BigModelDefaultHeaders();
-        g.gUnknownId = "????????";
+        shared.netSettings.listHeader = hosts::BigModelDefaultHeaders();
+        shared.unknownBoardField = "????????";
     }
 
     CollectingSink Parse(const std::string& bytes, int sysop)
     {
-        g.gNet.readModeSysop = sysop;
-        return hostlog::Parse(app::HostType::BigModel, bytes, g);
+        shared.netSettings.readModeSysop = sysop;
+        return hostlog::Parse(app::HostType::BigModel, bytes, shared);
     }
 
-    Shared g;
+    Shared shared;
 };
 
 std::string H(int k) { return BigModelHeader(k); }
@@ -121,7 +121,7 @@ TEST_F(BigModelGrammarTest, MemberReadMode)
     };
     EXPECT_EQ(sink.found, expected);
     EXPECT_EQ(sink.boards, (std::vector<std::string>{";FREE    ", ";LONGBOAR", ";ＢＯＡＲＤ"}));
-    EXPECT_EQ(g.gCurBoard, "NEWBRD  ");
+    EXPECT_EQ(shared.currentBoardField, "NEWBRD  ");
 }
 
 TEST_F(BigModelGrammarTest, SysopReadModeTakesTheFirstLineAsTheInfoLine)
@@ -181,8 +181,8 @@ TEST_F(BigModelGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
     for (const Case& c : cases) {
         for (bool endLast : {true, false}) {
             Log log(c.lines, "\r\n", endLast);
-            g.gNet.readModeSysop = c.sysop;
-            CollectingSink sink = ParseToTheEnd(app::HostType::BigModel, log.bytes, g);
+            shared.netSettings.readModeSysop = c.sysop;
+            CollectingSink sink = ParseToTheEnd(app::HostType::BigModel, log.bytes, shared);
             ASSERT_EQ(sink.found.size(), c.recorded) << c.lines.front();
             // A message whose info line is missing starts at the end of the log.
             EXPECT_LE(sink.found[0].pos, static_cast<std::int64_t>(log.bytes.size()) + 1);
@@ -208,7 +208,7 @@ TEST_F(BigModelGrammarTest, OffsetsAreTheRealLineStartsWhateverTheLineEnd)
 
 TEST_F(BigModelGrammarTest, AnEmptyListHeaderMatchesEveryLine)
 {
-    g.gNet.listHeader[3] = "";
+    shared.netSettings.listHeader[3] = "";
     Log log({"", "一行目", "本文", "\";FREE\"", "x"});
     CollectingSink sink = Parse(log.bytes, 0);
     // Each line the main loop reads, empty ones too, opens a telegram whose
@@ -232,8 +232,8 @@ TEST_F(BigModelGrammarTest, ParserSurvivesArbitraryBytes)
         if (i % 1499 == 0) bytes += "\n\";\x81";
     }
     for (int sysop : {0, 1}) {
-        g.gNet.readModeSysop = sysop;
-        CollectingSink sink = ParseToTheEnd(app::HostType::BigModel, bytes, g);
+        shared.netSettings.readModeSysop = sysop;
+        CollectingSink sink = ParseToTheEnd(app::HostType::BigModel, bytes, shared);
         for (const Found& f : sink.found) EXPECT_LE(f.pos, static_cast<std::int64_t>(bytes.size()) + 1);
     }
 }

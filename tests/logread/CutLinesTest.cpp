@@ -26,11 +26,11 @@ using logread::ListHeaderLines;
 // The values of a network of the host of that number.
 Shared Settings(int host)
 {
-    Shared g;
-    g.gNet.hostType = static_cast<HostType>(host);
-    g.gUnknownId = "????????";
-    g.gNet.listHeader = hosts::BigModelDefaultHeaders();
-    return g;
+    Shared shared;
+    shared.netSettings.hostType = static_cast<HostType>(host);
+    shared.unknownBoardField = "????????";
+    shared.netSettings.listHeader = hosts::BigModelDefaultHeaders();
+    return shared;
 }
 
 TEST(CutLinesTest, BoardCodeIsTheTitleUpToItsFirstBlankAtMostEightCharacters)
@@ -79,13 +79,13 @@ TEST(CutLinesTest, EachEntryLineReadsBackAsItsBoard)
 {
     for (int host = 0; host <= 6; ++host) {
         for (const char* code : {"FREE", "ABC", "会議室壱"}) {
-            Shared g = Settings(host);
+            Shared shared = Settings(host);
             const std::string line = *BoardEntryLine(static_cast<HostType>(host), code, code);
             const hostlog::CollectingSink sink =
-                hostlog::ParseToTheEnd(static_cast<HostType>(host), hostlog::Log({line}).bytes, g);
+                hostlog::ParseToTheEnd(static_cast<HostType>(host), hostlog::Log({line}).bytes, shared);
             EXPECT_EQ(sink.boards.size(), 1u) << host << " " << line;
-            if (host == 6) EXPECT_EQ(g.gCurBoardName, code) << line;
-            else EXPECT_EQ(g.gCurBoard, PadRight(code, 8)) << host << " " << line;
+            if (host == 6) EXPECT_EQ(shared.currentBoardName, code) << line;
+            else EXPECT_EQ(shared.currentBoardField, PadRight(code, 8)) << host << " " << line;
         }
     }
 }
@@ -194,27 +194,27 @@ TEST(CutLinesTest, CutEndLinesPerHost)
         {7, "MAIN>", false},
     };
     for (const auto& c : cases) {
-        Shared g = Settings(c.host);
-        EXPECT_EQ(CutEndMarks(g).IsEnd(ui::cp932::Encode(c.line)), c.ends) << c.host << ": " << c.line;
+        Shared shared = Settings(c.host);
+        EXPECT_EQ(CutEndMarks(shared).IsEnd(ui::cp932::Encode(c.line)), c.ends) << c.host << ": " << c.line;
     }
 }
 
 TEST(CutLinesTest, AnEmptyListHeaderEndsAtEveryEmptyLine)
 {
-    Shared g = Settings(0);
-    EXPECT_FALSE(CutEndMarks(g).IsEnd(""));
-    g.gNet.listHeader[3] = "";
-    EXPECT_TRUE(CutEndMarks(g).IsEnd(""));
+    Shared shared = Settings(0);
+    EXPECT_FALSE(CutEndMarks(shared).IsEnd(""));
+    shared.netSettings.listHeader[3] = "";
+    EXPECT_TRUE(CutEndMarks(shared).IsEnd(""));
 }
 
 TEST(CutLinesTest, TheEndOfReadMarkerEndsOnlyRtbbsAndOnlyWhenLongerThanFourBytes)
 {
     for (int host = 0; host < 8; ++host) {
-        Shared g = Settings(host);
-        g.gNet.topMenuMark = "終了";
-        EXPECT_FALSE(CutEndMarks(g).IsEnd(ui::cp932::Encode("終了です"))) << host;
-        g.gNet.topMenuMark = "終了しま";
-        EXPECT_EQ(CutEndMarks(g).IsEnd(ui::cp932::Encode("終了しました")), host == 3) << host;
+        Shared shared = Settings(host);
+        shared.netSettings.topMenuMark = "終了";
+        EXPECT_FALSE(CutEndMarks(shared).IsEnd(ui::cp932::Encode("終了です"))) << host;
+        shared.netSettings.topMenuMark = "終了しま";
+        EXPECT_EQ(CutEndMarks(shared).IsEnd(ui::cp932::Encode("終了しました")), host == 3) << host;
     }
 }
 
@@ -225,9 +225,10 @@ protected:
     {
         const hostlog::Log log(lines);
         WriteBytes(dir.path() + "m.LOG", log.bytes);
-        const Shared g = Settings(host);
+        const Shared shared = Settings(host);
         std::string text;
-        EXPECT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", log.Offset(from), CutEndMarks(g), text, nullptr));
+        EXPECT_TRUE(
+            logread::ReadMessageText(dir.path() + "m.LOG", log.Offset(from), CutEndMarks(shared), text, nullptr));
         return ui::cp932::Decode(text);
     }
     TempDir dir;
@@ -254,9 +255,9 @@ TEST_F(CopyMessageTextTest, ACutCopyHasNoCapTheViewersHas)
     lines.push_back("Note 2");
     EXPECT_EQ(Copy(6, lines).size(), 8u + 1000 * 101);
 
-    const Shared g = Settings(6);
+    const Shared shared = Settings(6);
     std::string shown;
-    ASSERT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", 1, viewer::ViewEndMarks(g, 0), shown, nullptr));
+    ASSERT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", 1, viewer::ViewEndMarks(shared, 0), shown, nullptr));
     EXPECT_LT(shown.size(), 8u + 1000 * 101);
     EXPECT_GT(shown.size(), viewer::kTextCap);
 }
@@ -264,27 +265,27 @@ TEST_F(CopyMessageTextTest, ACutCopyHasNoCapTheViewersHas)
 TEST_F(CopyMessageTextTest, ALineLongerThanTheReaderKeepsGoesOverWholeAndIsTestedAtItsStartAlone)
 {
     const std::size_t limit = textfile::kLogLineBytes;
-    const Shared g = Settings(0);
+    const Shared shared = Settings(0);
     // Long lines whose later pieces begin with what would end the message
     // at a line start: "^", a list header, a board line; the line ends vary.
     const std::string body = ui::cp932::Encode("本文") + "\r\n";
     const std::string longs = std::string(limit, 'x') + "^" + ui::cp932::Encode("ではない") + "\r\n" +
-                              std::string(limit, 'y') + ui::cp932::Encode(g.gNet.listHeader[0]) + "\n" +
+                              std::string(limit, 'y') + ui::cp932::Encode(shared.netSettings.listHeader[0]) + "\n" +
                               std::string(2 * limit, 'z') + "\";FREE\"\r";
     const std::string nuls(3 * limit + 5, '\0'); // a tail without a line end
     WriteBytes(dir.path() + "m.LOG", body + longs + "\n" + ui::cp932::Encode("続き") + "\r\n^\r\n" + nuls);
     std::string text;
-    ASSERT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", 1, CutEndMarks(g), text, nullptr));
+    ASSERT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", 1, CutEndMarks(shared), text, nullptr));
     std::string expected = longs;
     for (std::size_t at = 0; (at = expected.find_first_of("\r\n", at)) != std::string::npos; at += 2)
         expected.replace(at, expected[at] == '\r' && expected[at + 1] == '\n' ? 2 : 1, "\r\n");
     EXPECT_EQ(text, body + expected + ui::cp932::Encode("続き") + "\r\n");
     const std::int64_t tail = static_cast<std::int64_t>(ReadBytes(dir.path() + "m.LOG").size() - nuls.size()) + 1;
-    ASSERT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", tail, CutEndMarks(g), text, nullptr));
+    ASSERT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", tail, CutEndMarks(shared), text, nullptr));
     EXPECT_EQ(text, nuls + "\r\n");
 
     // The viewer shows the first piece of a long line and stops there.
-    ASSERT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", 1, viewer::ViewEndMarks(g, 0), text, nullptr));
+    ASSERT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", 1, viewer::ViewEndMarks(shared, 0), text, nullptr));
     EXPECT_EQ(text, body + std::string(limit, 'x') + "\r\n");
 }
 
@@ -292,8 +293,8 @@ TEST_F(CopyMessageTextTest, OneOpenLogGivesEveryMessageInAnyOrder)
 {
     const hostlog::Log log({"Message  #1", "一", "Message  #2", "二", "二の続き", "Message  #3", "三"});
     WriteBytes(dir.path() + "m.LOG", log.bytes);
-    const Shared g = Settings(2);
-    const CutEndMarks marks(g);
+    const Shared shared = Settings(2);
+    const CutEndMarks marks(shared);
     textfile::LineReader reader(8); // blocks smaller than a line
     ASSERT_TRUE(reader.Open(dir.path() + "m.LOG"));
     std::string text;

@@ -105,13 +105,13 @@ using ErikaKGrammarTest = GrammarTest<kErika>;
 TEST_F(ErikaKGrammarTest, ReadsListLinesFollowUpsAndMail)
 {
     Log log(ErikaLines());
-    CollectingSink parsed = ParseToTheEnd(kErika, log.bytes, g);
+    CollectingSink parsed = ParseToTheEnd(kErika, log.bytes, shared);
     EXPECT_EQ(parsed.found, ErikaMessages(log));
     // The 8-byte board field directly followed by the long name.
     EXPECT_EQ(parsed.boards, kErikaBoards);
     EXPECT_EQ(parsed.found[1].title,
               "01" + std::string(14, ' ') + "XYZ00034" + std::string(18, ' ') + "Re00012 はじめまして");
-    EXPECT_EQ(g.gCurBoardName, "BJ\\");
+    EXPECT_EQ(shared.currentBoardName, "BJ\\");
 }
 
 TEST_F(ErikaKGrammarTest, LongBoardNamesFromThePrompts)
@@ -133,12 +133,12 @@ TEST_F(ErikaKGrammarTest, LongBoardNamesFromThePrompts)
         {"ＭＡＩＮ>", "OLD"},
     };
     for (const Case& c : cases) {
-        g.gCurBoardName = "OLD";
+        shared.currentBoardName = "OLD";
         CollectingSink parsed = Parse(Log({c.line}));
-        EXPECT_EQ(g.gCurBoardName, c.name) << c.line;
+        EXPECT_EQ(shared.currentBoardName, c.name) << c.line;
         // Prompts announce no board.
         EXPECT_TRUE(parsed.boards.empty()) << c.line;
-        EXPECT_EQ(g.gCurBoard, "????????") << c.line;
+        EXPECT_EQ(shared.currentBoardField, "????????") << c.line;
     }
 }
 
@@ -186,7 +186,7 @@ TEST_F(ErikaKGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
     for (const Case& c : cases) {
         for (bool endLast : {true, false}) {
             Log log(c.lines, "\r\n", endLast);
-            CollectingSink parsed = ParseToTheEnd(kErika, log.bytes, g);
+            CollectingSink parsed = ParseToTheEnd(kErika, log.bytes, shared);
             ASSERT_EQ(parsed.found.size(), c.recorded) << c.lines.front();
             if (c.recorded) {
                 EXPECT_EQ(parsed.found[0].pos, c.atEnd ? log.End() : 1) << c.lines.front();

@@ -80,34 +80,34 @@ struct Log {
 };
 
 // Parses raw log bytes with the grammar of a host.
-inline CollectingSink Parse(app::HostType host, const std::string& bytes, app::Shared& g,
+inline CollectingSink Parse(app::HostType host, const std::string& bytes, app::Shared& shared,
                             logread::ParseEnd* end = nullptr)
 {
     TempDir dir;
     WriteBytes(dir.path() + "t.LOG", bytes);
-    g.gNet.hostType = host;
-    if (g.gUnknownId.empty()) g.gUnknownId = "????????";
+    shared.netSettings.hostType = host;
+    if (shared.unknownBoardField.empty()) shared.unknownBoardField = "????????";
     app::textfile::LineReader reader;
     EXPECT_TRUE(reader.Open(dir.path() + "t.LOG"));
     CollectingSink sink;
     auto grammar = logread::MakeGrammar(host);
     EXPECT_NE(grammar, nullptr);
     if (!grammar) return sink;
-    const logread::ParseEnd e = logread::ParseLog(reader, *grammar, g, sink);
+    const logread::ParseEnd e = logread::ParseLog(reader, *grammar, shared, sink);
     if (end) *end = e;
     return sink;
 }
 
-inline CollectingSink Parse(app::HostType host, const std::vector<std::string>& lines, app::Shared& g)
+inline CollectingSink Parse(app::HostType host, const std::vector<std::string>& lines, app::Shared& shared)
 {
-    return Parse(host, Log(lines).bytes, g);
+    return Parse(host, Log(lines).bytes, shared);
 }
 
 // Parses raw log bytes, expecting the read to reach the end of the file.
-inline CollectingSink ParseToTheEnd(app::HostType host, const std::string& bytes, app::Shared& g)
+inline CollectingSink ParseToTheEnd(app::HostType host, const std::string& bytes, app::Shared& shared)
 {
     logread::ParseEnd end;
-    CollectingSink sink = Parse(host, bytes, g, &end);
+    CollectingSink sink = Parse(host, bytes, shared, &end);
     EXPECT_EQ(end, logread::ParseEnd::EndOfFile);
     return sink;
 }
@@ -117,8 +117,8 @@ inline CollectingSink ParseToTheEnd(app::HostType host, const std::string& bytes
 template <app::HostType Host>
 class GrammarTest : public ::testing::Test {
 protected:
-    CollectingSink Parse(const Log& log) { return hostlog::Parse(Host, log.bytes, g); }
-    app::Shared g;
+    CollectingSink Parse(const Log& log) { return hostlog::Parse(Host, log.bytes, shared); }
+    app::Shared shared;
 };
 
 // The fixed list part of a TitleLine, laid out by hand: the board field, a
@@ -160,8 +160,8 @@ struct TitleCase {
 inline void ExpectTitles(app::HostType host, const std::vector<TitleCase>& cases)
 {
     for (const TitleCase& c : cases) {
-        app::Shared g;
-        CollectingSink sink = Parse(host, c.lines, g);
+        app::Shared shared;
+        CollectingSink sink = Parse(host, c.lines, shared);
         ASSERT_EQ(sink.found.size(), 1u) << c.what;
         EXPECT_EQ(sink.found[0].title, c.title) << c.what;
     }
@@ -173,8 +173,8 @@ inline void ExpectTitles(app::HostType host, const std::vector<TitleCase>& cases
 inline void ExpectACutHandleKeepsTheColumns(app::HostType host, const std::vector<std::string>& lines,
                                             const std::string& handleBytes, const std::string& fromByte43)
 {
-    app::Shared g;
-    CollectingSink sink = Parse(host, lines, g);
+    app::Shared shared;
+    CollectingSink sink = Parse(host, lines, shared);
     ASSERT_EQ(sink.found.size(), 1u);
     const std::string title = ui::cp932::Encode(sink.found[0].title);
     EXPECT_EQ(title.substr(25, 16), handleBytes);
@@ -187,9 +187,9 @@ inline void ExpectTheMessageStartsAtItsLine(app::HostType host, const std::vecto
                                             std::size_t trigger)
 {
     for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
-        app::Shared g;
+        app::Shared shared;
         const Log log(lines, lineEnd);
-        CollectingSink sink = Parse(host, log.bytes, g);
+        CollectingSink sink = Parse(host, log.bytes, shared);
         ASSERT_EQ(sink.found.size(), 1u) << static_cast<int>(lineEnd[0]);
         EXPECT_EQ(sink.found[0].pos, log.Offset(trigger)) << static_cast<int>(lineEnd[0]);
     }
@@ -208,8 +208,8 @@ inline void ExpectArbitraryBytesToBeRead(app::HostType host, const std::vector<s
         if (i % 211 == 0) bytes += "\r\n" + ui::cp932::Encode(triggers[(seed >> 8) % triggers.size()]);
         if (i % 307 == 0) bytes += (seed & 1) ? "\n" : "\r";
     }
-    app::Shared g;
-    CollectingSink sink = ParseToTheEnd(host, bytes, g);
+    app::Shared shared;
+    CollectingSink sink = ParseToTheEnd(host, bytes, shared);
     EXPECT_FALSE(sink.found.empty());
     for (const Found& f : sink.found) EXPECT_LE(f.pos, static_cast<std::int64_t>(bytes.size()) + 1);
 }
@@ -220,7 +220,7 @@ protected:
     void Activate(app::HostType host)
     {
         ActivateNetwork(host);
-        app->g.gNet.topMenuMark = network::hosts::DefaultEndOfReadMarker(host);
+        app->shared.netSettings.topMenuMark = network::hosts::DefaultEndOfReadMarker(host);
     }
 
     // Reads the log through the chooser; the viewer is then open.
@@ -236,9 +236,9 @@ protected:
     // The message table as read.
     std::vector<Row> Table() const
     {
-        const app::Shared& g = app->g;
+        const app::Shared& shared = app->shared;
         std::vector<Row> table;
-        for (const app::Message& m : g.gMessages) table.push_back({m.pos, m.title, m.kind});
+        for (const app::Message& m : shared.messages) table.push_back({m.pos, m.title, m.kind});
         return table;
     }
 
@@ -251,7 +251,7 @@ protected:
         ASSERT_EQ(Table(), rows);
         for (std::size_t i = 0; i < expected.size(); ++i) {
             if (expected[i].boardName) {
-                EXPECT_EQ(app->g.gMessages[i].boardName, *expected[i].boardName) << i;
+                EXPECT_EQ(app->shared.messages[i].boardName, *expected[i].boardName) << i;
             }
         }
     }

@@ -124,7 +124,7 @@ TEST(KtbbsGrammarTest, BoardLines)
 
 TEST(KtbbsGrammarTest, MailAndMessagesBeingWrittenAreNoMessages)
 {
-    Shared g;
+    Shared shared;
     const Log log({
         /* 0*/ "0001: FREE",
         /* 1*/ PrivateLine(1, "TARO01", "たろう"),
@@ -145,11 +145,11 @@ TEST(KtbbsGrammarTest, MailAndMessagesBeingWrittenAreNoMessages)
         /*16*/ "本文",
         /*17*/ "",
     });
-    CollectingSink sink = Parse(kHost, log.bytes, g);
+    CollectingSink sink = Parse(kHost, log.bytes, shared);
     // The board stays: no mail was recorded.
     EXPECT_EQ(sink.found, (std::vector<Found>{
                               {log.Offset(12), Title("FREE    ", "00003", "JIRO", "じろう", "", "記事"), 1, "JIRO"}}));
-    EXPECT_EQ(g.gCurBoard, "FREE    ");
+    EXPECT_EQ(shared.currentBoardField, "FREE    ");
 }
 
 TEST(KtbbsGrammarTest, SenderAndTitleFields)
@@ -200,17 +200,17 @@ TEST(KtbbsGrammarTest, AHandleCutThroughADoubleByteCharacterKeepsTheColumns)
 TEST(KtbbsGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
 {
     for (bool endLast : {true, false}) {
-        Shared g;
+        Shared shared;
         const Log log(
             {"0001: FREE", MessageLine(1, "ID01", "一"), kDate, Subject("最後"), PrivateLine(2, "ID02", "二")}, "\r\n",
             endLast);
-        CollectingSink sink = ParseToTheEnd(kHost, log.bytes, g);
+        CollectingSink sink = ParseToTheEnd(kHost, log.bytes, shared);
         // The message's further lines run past the end; the mail line is one
         // of them.
         EXPECT_EQ(sink.found, (std::vector<Found>{
                                   {log.Offset(1), Title("FREE    ", "00001", "ID01", "一", "", "最後"), 1, "ID01"}}));
         const Log mail({PrivateLine(2, "ID02", "二")}, "\r\n", endLast);
-        sink = Parse(kHost, mail.bytes, g);
+        sink = Parse(kHost, mail.bytes, shared);
         EXPECT_EQ(sink.found, (std::vector<Found>{{1, Title("MAIL    ", "", "ID02", "二", "", ""), 2, "ID02"}}));
     }
 }

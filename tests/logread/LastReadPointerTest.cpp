@@ -63,7 +63,7 @@ TEST_F(LastReadPointerTest, SelectsTheFirstNewMessageOfTheSameLog)
 
     EXPECT_EQ(ReadAndClose("b.LOG"), 0);
     EXPECT_EQ(ReadAndClose("a.LOG"), 0); // the pointer named b.LOG
-    EXPECT_EQ(app->g.gPrevLogName, "b.LOG");
+    EXPECT_EQ(app->shared.pointerLogName, "b.LOG");
 
     // The name is kept as typed: the full path is another log.
     EXPECT_EQ(ReadAndClose(LogDir() + "a.LOG"), 0);

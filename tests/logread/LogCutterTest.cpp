@@ -37,14 +37,14 @@ protected:
     void Activate(HostType host)
     {
         ActivateNetwork(host);
-        app->g.gNet.listHeader = hosts::DefaultHeaders(host);
-        app->g.gNet.topMenuMark = hosts::DefaultEndOfReadMarker(host);
+        app->shared.netSettings.listHeader = hosts::DefaultHeaders(host);
+        app->shared.netSettings.topMenuMark = hosts::DefaultEndOfReadMarker(host);
         // No questions about boards and IDs after a read.
-        app->g.gNet.autoBoardList = 0;
-        app->g.gNet.autoIdList = 0;
+        app->shared.netSettings.autoBoardList = 0;
+        app->shared.netSettings.autoIdList = 0;
     }
 
-    std::string CutDir() const { return app->g.gAppPath + "LOGCUT/BIGNET/"; }
+    std::string CutDir() const { return app->shared.programFolder + "LOGCUT/BIGNET/"; }
 
     // The cutter from the menu, answered; a failure to tell of is
     // acknowledged.
@@ -58,13 +58,13 @@ protected:
     // The titles a read of the file gives, with the active host's rules.
     std::vector<std::string> ReadBack(const std::string& path)
     {
-        Shared g = app->g;
+        Shared shared = app->shared;
         textfile::LineReader reader;
         EXPECT_TRUE(reader.Open(path)) << path;
-        logread::TableRecorder recorder(g);
-        logread::ParseLog(reader, *logread::MakeGrammar(g.gNet.hostType), g, recorder);
+        logread::TableRecorder recorder(shared);
+        logread::ParseLog(reader, *logread::MakeGrammar(shared.netSettings.hostType), shared, recorder);
         std::vector<std::string> titles;
-        for (const Message& message : g.gMessages) titles.push_back(message.title);
+        for (const Message& message : shared.messages) titles.push_back(message.title);
         return titles;
     }
 
@@ -91,12 +91,12 @@ TEST_F(LogCutterTest, EveryCutFileReadsBackAsTheMessagesOfItsBoard)
 {
     for (int host = 0; host <= 6; ++host) {
         SCOPED_TRACE(kSeedLogs[host]);
-        fs::remove_all(app->g.gAppPath + "LOGCUT");
+        fs::remove_all(app->shared.programFolder + "LOGCUT");
         Activate(static_cast<HostType>(host));
         WriteBytes(LogDir() + "seed.LOG", ReadBytes(std::string(TOMAL97_SEED_LOGS) + "/" + kSeedLogs[host]));
         ReadLog("seed.LOG");
         ASSERT_NE(Viewer(), nullptr);
-        ASSERT_GT(app->g.MsgCount(), 3);
+        ASSERT_GT(app->shared.MessageCount(), 3);
         Cut();
         std::map<std::string, std::vector<std::string>> expected = TitlesByFile();
         if (host == 1) {
@@ -122,9 +122,9 @@ TEST_F(LogCutterTest, ThePlanHoldsEveryFileAndItsLengthBeforeTheFirstWrite)
         lines.insert(lines.end(), m.begin(), m.end());
     WriteLog("a.LOG", lines);
     ReadLog("a.LOG");
-    ASSERT_EQ(app->g.MsgCount(), 4);
+    ASSERT_EQ(app->shared.MessageCount(), 4);
     WriteBytes(CutDir() + "FREE.LOG", "x\r\n");
-    const CutPlan plan = PlanCut(app->g, 4);
+    const CutPlan plan = PlanCut(app->shared, 4);
     ASSERT_EQ(plan.files.Count(), 3u);
     EXPECT_EQ(plan.files.Path(0), CutDir() + "FREE.LOG");
     EXPECT_EQ(plan.files.Path(1), CutDir() + "MAIL.LOG");
@@ -141,10 +141,10 @@ TEST_F(LogCutterTest, ThePlanHoldsEveryFileAndItsLengthBeforeTheFirstWrite)
     Activate(HostType::Mash);
     WriteBytes(LogDir() + "seed.LOG", ReadBytes(std::string(TOMAL97_SEED_LOGS) + "/6/mash-session.log"));
     ReadLog("seed.LOG");
-    const CutPlan mash = PlanCut(app->g, app->g.MsgCount());
+    const CutPlan mash = PlanCut(app->shared, app->shared.MessageCount());
     std::vector<bool> named(mash.files.Count(), false);
     for (std::size_t i = mash.fileOf.size(); i-- > 0;) // the first message of each file last
-        named[mash.fileOf[i]] = app->g.gMessages[i].kind == kBoardResponse;
+        named[mash.fileOf[i]] = app->shared.messages[i].kind == kBoardResponse;
     EXPECT_EQ(mash.entryLine, named);
     EXPECT_NE(std::count(named.begin(), named.end(), false), 0);
 }
@@ -166,11 +166,11 @@ TEST_F(LogCutterTest, ALongLineAndANulTailGoOverWhole)
     const std::string log = ReadBytes(WriteLog("a.LOG", lines)) + nuls;
     WriteBytes(LogDir() + "a.LOG", log);
     ReadLog("a.LOG");
-    ASSERT_EQ(app->g.MsgCount(), 2);
+    ASSERT_EQ(app->shared.MessageCount(), 2);
     const std::vector<std::string> titles = Titles();
     Cut();
     const auto text = [&](int k) {
-        const std::size_t from = static_cast<std::size_t>(app->g.gMessages[static_cast<std::size_t>(k)].pos - 1);
+        const std::size_t from = static_cast<std::size_t>(app->shared.messages[static_cast<std::size_t>(k)].pos - 1);
         const std::size_t to =
             k == 0 ? log.find("\r\n" + ui::cp932::Encode(BigModelHeader(1)) + "\r\n", from) + 2 : log.size();
         return log.substr(from, to - from);
@@ -198,9 +198,9 @@ TEST_F(LogCutterTest, AWriteThatFailsAnywhereLeavesWholeMessages)
     }
     WriteLog("a.LOG", lines);
     ReadLog("a.LOG");
-    ASSERT_EQ(app->g.MsgCount(), 12);
-    const int count = app->g.MsgCount();
-    ASSERT_FALSE(CutLog(app->g, count));
+    ASSERT_EQ(app->shared.MessageCount(), 12);
+    const int count = app->shared.MessageCount();
+    ASSERT_FALSE(CutLog(app->shared, count));
     std::map<std::string, std::string> full;
     for (const auto& entry : fs::directory_iterator(CutDir()))
         full[entry.path().filename().string()] = ReadBytes(entry.path().string());
@@ -215,10 +215,10 @@ TEST_F(LogCutterTest, AWriteThatFailsAnywhereLeavesWholeMessages)
     AppendJournal journal = ProgramJournal(*app);
     for (rlim_t limit = 0; limit < largest; limit += largest / 7 + 1) {
         SCOPED_TRACE(limit);
-        fs::remove_all(app->g.gAppPath + "LOGCUT");
+        fs::remove_all(app->shared.programFolder + "LOGCUT");
         {
             const FileSizeLimit fileSizeLimit(limit);
-            const std::optional<CutFailure> failure = CutLog(app->g, count, {}, &journal);
+            const std::optional<CutFailure> failure = CutLog(app->shared, count, {}, &journal);
             ASSERT_TRUE(failure);
             // With no room for the journal nothing is cut.
             EXPECT_TRUE(failure->path.starts_with(CutDir()) || (limit == 0 && failure->path == journal.Path()))
@@ -237,7 +237,7 @@ TEST_F(LogCutterTest, AWriteThatFailsAnywhereLeavesWholeMessages)
                 << name << " " << kept[name].size();
             EXPECT_EQ(fs::exists(CutDir() + name), !kept[name].empty()) << name;
         }
-        ASSERT_FALSE(CutLog(app->g, count, {}, &journal));
+        ASSERT_FALSE(CutLog(app->shared, count, {}, &journal));
         EXPECT_FALSE(journal.Exists());
         for (const auto& [name, bytes] : full) {
             const std::string again = kept[name].empty() ? bytes : kept[name] + bytes.substr(bytes.find(header));
@@ -254,7 +254,7 @@ TEST_F(LogCutterTest, ASecondRunAppendsEveryMessageAgainUnderTheOneEntryLine)
                        "題名: 私信", "----", "メール", "0002: PC       パソコン", "Message No   2 97/05/18 JIRO じろう",
                        "日付: 97/05/18 21:30", "題名: 二", "----", "本文二", ""});
     ReadLog("k.LOG");
-    ASSERT_EQ(app->g.MsgCount(), 3);
+    ASSERT_EQ(app->shared.MessageCount(), 3);
     Cut();
     const std::string free = ReadBytes(CutDir() + "FREE.LOG");
     EXPECT_EQ(free, Cp932Lines({"0000: FREE        ", "Message No   1 97/05/18 TARO01 たろう", "日付: 97/05/18 21:30",
@@ -282,7 +282,7 @@ TEST_F(LogCutterTest, TheQuestionNamesTheFolderAndNoCreatesNothing)
               "ログファイルをボード毎に分割します。\n" + CutDir() + "\nのディレクトリー格納します。");
     EXPECT_EQ(platform.messages[0].style, 36);
     EXPECT_EQ(platform.messages[0].title, "簡易ログカッター");
-    EXPECT_FALSE(fs::exists(app->g.gAppPath + "LOGCUT"));
+    EXPECT_FALSE(fs::exists(app->shared.programFolder + "LOGCUT"));
     // The toolbar button runs the same command.
     platform.Answer(ui::kAnswerYes);
     app->main().Toolbar1.clickButton(15);
@@ -302,14 +302,14 @@ TEST_F(LogCutterTest, EveryCodeMakesAFileInsideTheCutFolder)
     // "????????" is a name, not a pattern that another file would match.
     WriteBytes(CutDir() + "ABCDEFGH.LOG", "");
     ReadLog("a.LOG");
-    ASSERT_EQ(app->g.MsgCount(), 7);
+    ASSERT_EQ(app->shared.MessageCount(), 7);
     Cut();
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(CutDir())) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"...LOG", ".._x.LOG", ".LOG", "????????.LOG", "ABCDEFGH.LOG", "A_B.LOG",
                                                "a_b.LOG", "ＰＣ通信会議室で.LOG"}));
-    EXPECT_EQ(std::distance(fs::directory_iterator(app->g.gAppPath + "LOGCUT"), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(app->shared.programFolder + "LOGCUT"), fs::directory_iterator()), 1);
     EXPECT_EQ(ReadBytes(CutDir() + "????????.LOG").substr(0, 13), "\";????????\"\r\n");
     // A code that starts with a blank is empty: its file is ".LOG".
     EXPECT_EQ(ReadBytes(CutDir() + ".LOG").substr(0, 5), "\";\"\r\n");
@@ -326,12 +326,12 @@ TEST_F(LogCutterTest, TheCutStopsAtWhatItCannotUseAndKeepsWhatItWrote)
     }
     WriteLog("a.LOG", lines);
     ReadLog("a.LOG");
-    ASSERT_EQ(app->g.MsgCount(), 3);
+    ASSERT_EQ(app->shared.MessageCount(), 3);
 
     fs::create_directories(CutDir() + "BB.LOG"); // a folder where a cut file would go
     Cut(ui::kAnswerYes, true);
     ASSERT_EQ(platform.messages.size(), 2u);
-    EXPECT_FALSE(fs::exists(AppendJournal::PathIn(app->g.gAppPath))); // no crash: nothing to undo later
+    EXPECT_FALSE(fs::exists(AppendJournal::PathIn(app->shared.programFolder))); // no crash: nothing to undo later
     EXPECT_NE(platform.messages[1].prompt.find("【" + CutDir() + "BB.LOG】"), std::string::npos);
     EXPECT_EQ(platform.messages[1].style, 48);
     EXPECT_TRUE(fs::exists(CutDir() + "AA.LOG"));
@@ -347,19 +347,19 @@ TEST_F(LogCutterTest, TheCutStopsAtWhatItCannotUseAndKeepsWhatItWrote)
     EXPECT_NE(platform.messages[3].prompt.find("【" + LogDir() + "a.LOG】"), std::string::npos);
     EXPECT_EQ(ReadBytes(CutDir() + "AA.LOG"), aa);
     EXPECT_FALSE(fs::exists(CutDir() + "BB.LOG"));
-    EXPECT_FALSE(fs::exists(AppendJournal::PathIn(app->g.gAppPath)));
+    EXPECT_FALSE(fs::exists(AppendJournal::PathIn(app->shared.programFolder)));
 
     // So is a file named like the cut folder.
-    fs::remove_all(app->g.gAppPath + "LOGCUT");
-    WriteBytes(app->g.gAppPath + "LOGCUT", "");
+    fs::remove_all(app->shared.programFolder + "LOGCUT");
+    WriteBytes(app->shared.programFolder + "LOGCUT", "");
     Cut(ui::kAnswerYes, true);
     ASSERT_EQ(platform.messages.size(), 6u);
-    EXPECT_NE(platform.messages[5].prompt.find("【" + app->g.gAppPath + "LOGCUT】"), std::string::npos);
+    EXPECT_NE(platform.messages[5].prompt.find("【" + app->shared.programFolder + "LOGCUT】"), std::string::npos);
 
     // A journal left that cannot be settled (a folder in its place): nothing
     // is cut after it, and the user is told why.
-    fs::remove(app->g.gAppPath + "LOGCUT");
-    const std::string journal = AppendJournal::PathIn(app->g.gAppPath);
+    fs::remove(app->shared.programFolder + "LOGCUT");
+    const std::string journal = AppendJournal::PathIn(app->shared.programFolder);
     fs::create_directories(journal);
     platform.Answer(ui::kAnswerYes);
     platform.Answer(ui::kAnswerOk);
@@ -369,7 +369,7 @@ TEST_F(LogCutterTest, TheCutStopsAtWhatItCannotUseAndKeepsWhatItWrote)
     EXPECT_TRUE(platform.messages[7].prompt.starts_with("「" + journal + "」を片付けられませんでした。"))
         << platform.messages[7].prompt;
     EXPECT_EQ(platform.messages[8].prompt, "前回の操作の後始末が済んでいないため、ログを分割できません。");
-    EXPECT_FALSE(fs::exists(app->g.gAppPath + "LOGCUT"));
+    EXPECT_FALSE(fs::exists(app->shared.programFolder + "LOGCUT"));
 }
 
 // A cut a crash left halfway (its journal still there) is undone before the

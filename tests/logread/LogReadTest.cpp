@@ -60,20 +60,20 @@ TEST_F(LogReadTest, ChooserListsTheLogFolderLastNameFirst)
         io.File_Name.type("typed");
         io.Dir_Name.open("sub"); // so does the folder
         EXPECT_EQ(io.File_Name.Text(), "");
-        EXPECT_EQ(app->g.gCurDir + "/", LogDir() + "sub/");
+        EXPECT_EQ(app->shared.browsedFolder + "/", LogDir() + "sub/");
         io.Command2.click();
     });
-    app->g.gCurDir = "/somewhere";
+    app->shared.browsedFolder = "/somewhere";
     app->main().File_Open.click();
     // Cancel puts the browsed folder back.
-    EXPECT_EQ(app->g.gCurDir, "/somewhere");
+    EXPECT_EQ(app->shared.browsedFolder, "/somewhere");
     EXPECT_EQ(app->loaded<File_IO>(), nullptr);
 }
 
 TEST_F(LogReadTest, AnEmptyMaskListsEveryFile)
 {
     // "Logfdr:" of a folder entered ending in "/": no mask.
-    app->g.gNet.logMask = "";
+    app->shared.netSettings.logMask = "";
     for (const char* name : {"a.LOG", "b.TXT"}) WriteLog(name, {"x"});
     platform.OnModal("File_IO", [&](ui::Form& f) {
         auto& io = static_cast<File_IO&>(f);
@@ -96,7 +96,7 @@ TEST_F(LogReadTest, HugeLinesAndANulTailAreReadAndShownCut)
     WriteBytes(path, ReadBytes(path) + std::string(2 << 20, '\0'));
     ReadLog("huge.LOG");
     ASSERT_NE(Viewer(), nullptr);
-    ASSERT_EQ(app->g.MsgCount(), 2);
+    ASSERT_EQ(app->shared.MessageCount(), 2);
     EXPECT_EQ(Viewer()->Combo1.List(1), Titles()[1]);
     Viewer()->Combo1.select(0);
     // The cut line takes the text past the cap: it ends there.
@@ -124,11 +124,11 @@ TEST_F(LogReadTest, TheProgressBarTakesTheStatusBarsHeightAsFarAsTheChooserHolds
 
 TEST_F(LogReadTest, AMissingLogFolderIsReported)
 {
-    app->g.gNet.logDir = dir.path() + "gone/";
+    app->shared.netSettings.logDir = dir.path() + "gone/";
     platform.Answer(ui::kAnswerOk);
     platform.OnModal("File_IO", [&](ui::Form& f) {
         auto& io = static_cast<File_IO&>(f);
-        EXPECT_EQ(io.Dir_Name.Path() + "/", app->g.gAppPath);
+        EXPECT_EQ(io.Dir_Name.Path() + "/", app->shared.programFolder);
         io.Command2.click();
     });
     app->main().File_Open.click();
@@ -138,10 +138,10 @@ TEST_F(LogReadTest, AMissingLogFolderIsReported)
 
 TEST_F(LogReadTest, TheCloseBoxOfTheChooserCancels)
 {
-    app->g.gCurDir = "/somewhere";
+    app->shared.browsedFolder = "/somewhere";
     platform.OnModal("File_IO", [](ui::Form& f) { f.userClose(); });
     app->main().Toolbar1.clickButton(1);
-    EXPECT_EQ(app->g.gCurDir, "/somewhere");
+    EXPECT_EQ(app->shared.browsedFolder, "/somewhere");
     EXPECT_EQ(app->loaded<File_IO>(), nullptr);
     EXPECT_EQ(Viewer(), nullptr);
 }
@@ -168,8 +168,8 @@ TEST_F(LogReadTest, NamesThatCannotBeReadKeepTheChooserOpen)
     EXPECT_EQ(platform.messages[0].style, 64);
     EXPECT_EQ(platform.messages[0].title, "ｵﾍﾟﾚｰﾀｰ･ｶﾞｲﾀﾞﾝｽ");
     EXPECT_NE(platform.messages[1].prompt.find("missing.LOG"), std::string::npos);
-    EXPECT_EQ(app->g.MsgCount(), 0);
-    EXPECT_EQ(app->g.gLogLoaded, 0);
+    EXPECT_EQ(app->shared.MessageCount(), 0);
+    EXPECT_EQ(app->shared.logLoaded, 0);
     EXPECT_EQ(ReadBytes(PotPath()), "");
     ExpectNetworkActiveMenus();
 }
@@ -195,18 +195,19 @@ TEST_F(LogReadTest, ReadFillsTheViewerAndSwitchesToTheLogOpenState)
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(app->loaded<File_IO>(), nullptr);
     EXPECT_EQ(viewer->Caption(), "a.LOG");
-    const Shared& g = app->g;
-    EXPECT_EQ(g.MsgCount(), 3);
-    EXPECT_EQ(g.gCurLogPath, LogDir() + "a.LOG");
-    EXPECT_EQ(g.gLogLoaded, 1);
-    EXPECT_EQ(g.gNewLogRead, 0); // the complete read's mark, taken by the viewer's offer of missing entries
+    const Shared& shared = app->shared;
+    EXPECT_EQ(shared.MessageCount(), 3);
+    EXPECT_EQ(shared.logPath, LogDir() + "a.LOG");
+    EXPECT_EQ(shared.logLoaded, 1);
+    EXPECT_EQ(shared.offerMissingEntries,
+              0); // the complete read's mark, taken by the viewer's offer of missing entries
     ASSERT_EQ(viewer->Combo1.ListCount(), 3);
-    EXPECT_EQ(viewer->Combo1.List(0), g.gMessages[0].title);
+    EXPECT_EQ(viewer->Combo1.List(0), shared.messages[0].title);
     EXPECT_EQ(viewer->Combo1.List(2), "AA       " + InfoLine("00009", "AAA00001", "別ボード"));
     // Board order: sorted as text; each entry keeps its own message.
     ASSERT_EQ(viewer->Combo2.ListCount(), 3);
-    EXPECT_EQ(viewer->Combo2.List(0), g.gMessages[2].title);
-    EXPECT_EQ(viewer->Combo2.List(1), g.gMessages[1].title);
+    EXPECT_EQ(viewer->Combo2.List(0), shared.messages[2].title);
+    EXPECT_EQ(viewer->Combo2.List(1), shared.messages[1].title);
     EXPECT_EQ(viewer->Combo2.ItemData(1), 1);
     EXPECT_EQ(viewer->Combo2.ListIndex(), 0);
     EXPECT_EQ(viewer->Combo1.ListIndex(), 0);
@@ -237,7 +238,7 @@ TEST_F(LogReadTest, DisplayOrdersAndLogCutterFollowTheHost)
     app->commands.LOG_CUT.SetAction([] {});
     app->commands.MODE.SetAction([](int) {});
     for (auto c : cases) {
-        app->g.gNet.hostType = c.host;
+        app->shared.netSettings.hostType = c.host;
         logread::MenusAfterRead(*app);
         MDIForm1& mdi = app->main();
         EXPECT_EQ(mdi.LOG_CUT.Enabled(), c.logCut) << HostNumber(c.host);
@@ -255,7 +256,7 @@ TEST_F(LogReadTest, ALogWithoutMessagesClosesTheViewerAgain)
     const std::string pot = ReadBytes(PotPath());
     WriteLog("a.LOG", {"no messages here", "\";FREE\""});
     InstallLaterCommands();
-    app->g.gCurDir = "/before";
+    app->shared.browsedFolder = "/before";
     platform.Answer(ui::kAnswerOk);
     ReadLog("a.LOG");
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -263,17 +264,17 @@ TEST_F(LogReadTest, ALogWithoutMessagesClosesTheViewerAgain)
     EXPECT_EQ(platform.messages[0].style, 64);
     EXPECT_EQ(Viewer(), nullptr);
     EXPECT_EQ(app->loaded<File_IO>(), nullptr);
-    EXPECT_EQ(app->g.MsgCount(), 0);
+    EXPECT_EQ(app->shared.MessageCount(), 0);
     EXPECT_EQ(ReadBytes(PotPath()), pot);
     ExpectNetworkActiveMenus();
     // No log is open, and the browsed folder is back.
-    EXPECT_EQ(app->g.gLogLoaded, 0);
-    EXPECT_EQ(app->g.gCurDir, "/before");
+    EXPECT_EQ(app->shared.logLoaded, 0);
+    EXPECT_EQ(app->shared.browsedFolder, "/before");
 
     // A log of another host's layout gives no message either; commands
     // whose windows are not there stay off.
     app->commands.Board_Sel.ClearAction();
-    app->g.gNet.hostType = HostType::Ktbbs;
+    app->shared.netSettings.hostType = HostType::Ktbbs;
     WriteLog("b.LOG", Articles(3));
     platform.Answer(ui::kAnswerOk);
     ReadLog("b.LOG");
@@ -286,7 +287,7 @@ TEST_F(LogReadTest, ALogWithoutMessagesClosesTheViewerAgain)
 TEST_F(LogReadTest, ReadingStopsAtFourThousandMessages)
 {
     WriteLog("big.LOG", Articles(4100));
-    app->g.gNewLogRead = 1; // left by an earlier complete read
+    app->shared.offerMissingEntries = 1; // left by an earlier complete read
     platform.Answer(ui::kAnswerOk);
     ReadLog("big.LOG");
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -294,9 +295,9 @@ TEST_F(LogReadTest, ReadingStopsAtFourThousandMessages)
               "読み込みメッセージ数制限オーバーです。\nTOMAL97 は、【4,000】メッセージまでです。");
     EXPECT_EQ(platform.messages[0].style, 16);
     EXPECT_EQ(platform.messages[0].title, "仕様制限");
-    const Shared& g = app->g;
-    EXPECT_EQ(g.MsgCount(), 4000);
-    EXPECT_EQ(g.gNewLogRead, 0);
+    const Shared& shared = app->shared;
+    EXPECT_EQ(shared.MessageCount(), 4000);
+    EXPECT_EQ(shared.offerMissingEntries, 0);
     ASSERT_NE(Viewer(), nullptr);
     EXPECT_EQ(Viewer()->Combo1.ListCount(), 4000);
     EXPECT_EQ(Viewer()->Combo1.List(3999).substr(9, 5), "04000");
@@ -334,7 +335,7 @@ TEST_F(LogReadTest, TheProgressBarMovesByTimeAndTheScreenRepaintsThen)
             EXPECT_EQ(io.ProgressBar1.Value(), io.ProgressBar1.Min());
         });
         app->main().File_Open.click();
-        EXPECT_EQ(app->g.MsgCount(), 3000);
+        EXPECT_EQ(app->shared.MessageCount(), 3000);
         app->main().File_Close.click();
         return seen;
     };
@@ -378,9 +379,9 @@ TEST_F(LogReadTest, TheLimitHoldsWhenOnePassRecordsTwoMessages)
     WriteLog("edge.LOG", lines);
     platform.Answer(ui::kAnswerOk);
     ReadLog("edge.LOG");
-    const Shared& g = app->g;
-    EXPECT_EQ(g.MsgCount(), 4000);
-    EXPECT_EQ(g.gMessages[3999].kind, 3);
+    const Shared& shared = app->shared;
+    EXPECT_EQ(shared.MessageCount(), 4000);
+    EXPECT_EQ(shared.messages[3999].kind, 3);
     EXPECT_EQ(platform.messages.size(), 1u);
 }
 
@@ -390,7 +391,7 @@ TEST_F(LogReadTest, ALogEndingAtItsFourThousandthMessageStillShowsTheLimit)
     platform.Answer(ui::kAnswerOk);
     ReadLog("big.LOG");
     EXPECT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(app->g.gNewLogRead, 0);
+    EXPECT_EQ(app->shared.offerMissingEntries, 0);
 }
 
 TEST_F(LogReadTest, TheLogIsReopenedByThePathResolvedWhenChosen)
@@ -406,9 +407,9 @@ TEST_F(LogReadTest, TheLogIsReopenedByThePathResolvedWhenChosen)
     app->main().File_Open.click();
     ASSERT_NE(Viewer(), nullptr);
     EXPECT_EQ(Viewer()->Caption(), "a.LOG");
-    EXPECT_EQ(app->g.gCurLogPath, LogDir() + "old/a.LOG");
+    EXPECT_EQ(app->shared.logPath, LogDir() + "old/a.LOG");
     // The browsed folder moves on; the viewer still reads the same log.
-    app->g.gCurDir = "/";
+    app->shared.browsedFolder = "/";
     Viewer()->Combo1.select(1);
     EXPECT_NE(Viewer()->Text1.Text().find("題2"), std::string::npos);
 }

@@ -108,7 +108,7 @@ using MashGrammarTest = GrammarTest<kMash>;
 TEST_F(MashGrammarTest, ReadsBoardsNotesResponsesAndMail)
 {
     Log log(MashLines());
-    CollectingSink parsed = ParseToTheEnd(kMash, log.bytes, g);
+    CollectingSink parsed = ParseToTheEnd(kMash, log.bytes, shared);
     EXPECT_EQ(parsed.found, MashMessages(log));
     // The board list gets the long names; "<" alone has none.
     EXPECT_EQ(parsed.boards, (std::vector<std::string>{"PC98", "SOFTWARE-DEV", ""}));
@@ -139,17 +139,17 @@ TEST_F(MashGrammarTest, BoardLines)
         {" <PC98>", false, "", ""},
     };
     for (const Case& c : cases) {
-        g.gCurBoardName = "OLD";
+        shared.currentBoardName = "OLD";
         CollectingSink parsed = Parse(Log({c.line}));
         if (!c.board) {
             EXPECT_TRUE(parsed.boards.empty()) << c.line;
-            EXPECT_EQ(g.gCurBoardName, "OLD") << c.line;
-            EXPECT_EQ(g.gCurBoard, "????????") << c.line;
+            EXPECT_EQ(shared.currentBoardName, "OLD") << c.line;
+            EXPECT_EQ(shared.currentBoardField, "????????") << c.line;
             continue;
         }
         EXPECT_EQ(parsed.boards, std::vector<std::string>{c.name}) << c.line;
-        EXPECT_EQ(g.gCurBoardName, c.name) << c.line;
-        EXPECT_EQ(g.gCurBoard, c.field) << c.line;
+        EXPECT_EQ(shared.currentBoardName, c.name) << c.line;
+        EXPECT_EQ(shared.currentBoardField, c.field) << c.line;
     }
 }
 
@@ -221,7 +221,7 @@ TEST_F(MashGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
     for (const Case& c : cases) {
         for (bool endLast : {true, false}) {
             Log log(c.lines, "\r\n", endLast);
-            CollectingSink parsed = ParseToTheEnd(kMash, log.bytes, g);
+            CollectingSink parsed = ParseToTheEnd(kMash, log.bytes, shared);
             std::vector<std::string> titles;
             for (const Found& f : parsed.found) titles.push_back(f.title);
             EXPECT_EQ(titles, c.titles) << c.lines.front();
@@ -262,14 +262,14 @@ TEST_F(MashReadTest, ReadAndShow)
     Activate(kMash);
     InstallLaterCommands();
     const std::vector<std::string>& lines = MashLines();
-    Shared& g = app->g;
+    Shared& shared = app->shared;
     // What an earlier read left in the table.
-    g.gMessages.assign(10, Message{1, "", 0, "earlier read", ""});
+    shared.messages.assign(10, Message{1, "", 0, "earlier read", ""});
     Form1& viewer = Read("mash.LOG", lines);
 
     const std::vector<Found> expected = MashMessages(Log(lines));
     ExpectTable(expected);
-    EXPECT_EQ(g.gMessages[3].boardName, ""); // mail has no long board name, whatever a read left before
+    EXPECT_EQ(shared.messages[3].boardName, ""); // mail has no long board name, whatever a read left before
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(viewer.Combo1.List(static_cast<int>(i)), expected[i].title) << i;
     EXPECT_EQ(viewer.boardEntries.Items(), (std::vector<std::string>{"", "PC98", "SOFTWARE-DEV"}));

@@ -265,7 +265,7 @@ TEST_F(NiftyGrammarTest, TriggersOnTheLastLineReadTheMissingLineAsEmpty)
     for (const std::string& trigger : triggers) {
         for (bool endLast : {true, false}) {
             Log log({"本文", trigger}, "\r\n", endLast);
-            CollectingSink parsed = ParseToTheEnd(app::HostType::Nifty, log.bytes, g);
+            CollectingSink parsed = ParseToTheEnd(app::HostType::Nifty, log.bytes, shared);
             ASSERT_EQ(parsed.found.size(), 1u) << trigger;
             EXPECT_EQ(parsed.found[0].pos, log.Offset(1));
             EXPECT_EQ(SJIS_MID(parsed.found[0].title, 43, 7), "       ");

@@ -155,7 +155,7 @@ std::vector<std::string> ExpectedTitles()
 }
 
 // The settings of a ピディウス network.
-void PidiusSettings(Shared& g) { g.gNet.listHeader = hosts::PidiusDefaultHeaders(); }
+void PidiusSettings(Shared& shared) { shared.netSettings.listHeader = hosts::PidiusDefaultHeaders(); }
 
 class PidiusLogTest : public HostLogTest {
 protected:
@@ -163,7 +163,7 @@ protected:
     {
         HostLogTest::SetUp();
         Activate(app::HostType::Pidius);
-        PidiusSettings(app->g);
+        PidiusSettings(app->shared);
     }
 };
 
@@ -210,7 +210,7 @@ TEST_F(PidiusLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
 
 class PidiusGrammarTest : public GrammarTest<app::HostType::Pidius> {
 protected:
-    PidiusGrammarTest() { PidiusSettings(g); }
+    PidiusGrammarTest() { PidiusSettings(shared); }
 };
 
 TEST_F(PidiusGrammarTest, BoardFields)
@@ -323,7 +323,7 @@ TEST_F(PidiusGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
     for (const Case& c : cases) {
         for (bool endLast : {true, false}) {
             Log log(c.lines, "\r\n", endLast);
-            CollectingSink parsed = ParseToTheEnd(app::HostType::Pidius, log.bytes, g);
+            CollectingSink parsed = ParseToTheEnd(app::HostType::Pidius, log.bytes, shared);
             ASSERT_EQ(parsed.found.size(), c.recorded) << c.lines.back();
             for (const Found& f : parsed.found) EXPECT_LE(f.pos, log.End());
         }
@@ -340,7 +340,7 @@ TEST_F(PidiusGrammarTest, ParserSurvivesArbitraryBytes)
         if (i % 613 == 0) bytes += "\r\n" + ui::cp932::Encode(H(static_cast<int>(seed % 5))) + "\n";
         if (i % 1499 == 0) bytes += "\n;\x81";
     }
-    CollectingSink parsed = ParseToTheEnd(app::HostType::Pidius, bytes, g);
+    CollectingSink parsed = ParseToTheEnd(app::HostType::Pidius, bytes, shared);
     for (const Found& f : parsed.found) EXPECT_LE(f.pos, static_cast<std::int64_t>(bytes.size()) + 1);
 }
 

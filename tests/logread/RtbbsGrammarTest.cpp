@@ -132,15 +132,15 @@ TEST(RtbbsGrammarTest, AHandleCutThroughADoubleByteCharacterKeepsTheColumns)
 TEST(RtbbsGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
 {
     for (bool endLast : {true, false}) {
-        Shared g;
+        Shared shared;
         const Log log({"#001 FREE", ReadLine(1, 2), "", kDate, From("ID01", "一"), "Mail status"}, "\r\n", endLast);
-        CollectingSink sink = ParseToTheEnd(kHost, log.bytes, g);
+        CollectingSink sink = ParseToTheEnd(kHost, log.bytes, shared);
         // The mail header is the message's fourth line, consumed with it;
         // alone at the end, mail is recorded with empty fields.
         EXPECT_EQ(sink.found,
                   (std::vector<Found>{{log.Offset(1), Title("FREE    ", "00001", "ID01", "一", "", ""), 1, "ID01"}}));
         const Log mail({"Mail status"}, "\r\n", endLast);
-        sink = Parse(kHost, mail.bytes, g);
+        sink = Parse(kHost, mail.bytes, shared);
         EXPECT_EQ(sink.found, (std::vector<Found>{{1, Title("MAIL    ", "", "", "", "", ""), 2, ""}}));
     }
 }

@@ -54,9 +54,9 @@ protected:
     {
         std::vector<std::string> paths;
         for (const std::string& name : names) paths.push_back(LogDir() + name);
-        const logread::SearchResult result = logread::SearchLogs(app->g, paths, text);
+        const logread::SearchResult result = logread::SearchLogs(app->shared, paths, text);
         EXPECT_TRUE(result.unreadable.empty());
-        EXPECT_EQ(result.count, app->g.MsgCount());
+        EXPECT_EQ(result.count, app->shared.MessageCount());
         return Titles();
     }
 
@@ -146,14 +146,14 @@ TEST_F(SearchTest, HitsOfTwoLogsComeInTargetListOrderEachWithItsLog)
     const std::string pot = ReadBytes(PotPath());
     Search("目的");
 
-    const Shared& g = app->g;
-    ASSERT_EQ(g.MsgCount(), 2);
+    const Shared& shared = app->shared;
+    ASSERT_EQ(shared.MessageCount(), 2);
     EXPECT_EQ(Titles(), (std::vector<std::string>{TitleOf("ZZ", "00009", "九"), TitleOf("FREE", "00001", "一")}));
-    EXPECT_EQ(g.gMessages[0].srcFile, LogDir() + "a.LOG");
-    EXPECT_EQ(g.gMessages[1].srcFile, LogDir() + "b.LOG");
-    EXPECT_EQ(g.gCurLogPath, LogDir() + "b.LOG");
-    EXPECT_EQ(g.gLogLoaded, 1);
-    EXPECT_EQ(g.gNewLogRead, 0);
+    EXPECT_EQ(shared.messages[0].srcFile, LogDir() + "a.LOG");
+    EXPECT_EQ(shared.messages[1].srcFile, LogDir() + "b.LOG");
+    EXPECT_EQ(shared.logPath, LogDir() + "b.LOG");
+    EXPECT_EQ(shared.logLoaded, 1);
+    EXPECT_EQ(shared.offerMissingEntries, 0);
     EXPECT_EQ(ReadBytes(PotPath()), pot);
     EXPECT_EQ(app->loaded<K_IO>(), nullptr);
 
@@ -163,8 +163,8 @@ TEST_F(SearchTest, HitsOfTwoLogsComeInTargetListOrderEachWithItsLog)
     EXPECT_EQ(results->Caption(), "検索処理");
     EXPECT_EQ(results->Label1.Caption(), "【 目的 】");
     ASSERT_EQ(results->Combo1.ListCount(), 2);
-    EXPECT_EQ(results->Combo1.List(0), g.gMessages[0].title);
-    EXPECT_EQ(results->Combo2.List(0), g.gMessages[1].title); // board order
+    EXPECT_EQ(results->Combo1.List(0), shared.messages[0].title);
+    EXPECT_EQ(results->Combo2.List(0), shared.messages[1].title); // board order
     EXPECT_EQ(results->Combo2.ListIndex(), 0);
     EXPECT_EQ(results->Combo1.ListIndex(), 0);
     // Each hit is shown from its own log.
@@ -174,7 +174,7 @@ TEST_F(SearchTest, HitsOfTwoLogsComeInTargetListOrderEachWithItsLog)
 
     ExpectLogOpenMenus(false, true);
     EXPECT_EQ(app->main().StatusBar6.PanelText(5), "ｱｸｾｽ順");
-    EXPECT_EQ(g.gSearchViewOpen, 1);
+    EXPECT_EQ(shared.searchViewerOpen, 1);
 }
 
 TEST_F(SearchTest, DisplayOrdersFollowTheHostAndTheCutterStaysOff)
@@ -200,7 +200,7 @@ TEST_F(SearchTest, NothingFoundClosesTheResultsAndGivesTheCommandsBack)
     for (int host = 0; host < 8; ++host) {
         ActivateNetwork(static_cast<HostType>(host));
         WriteLog("a.LOG", Join({{"\";FREE\""}, Article("00001", "一", {"本文"})}));
-        app->g.gCurDir = "/before";
+        app->shared.browsedFolder = "/before";
         platform.Answer(ui::kAnswerOk);
         Search("ない言葉");
         ASSERT_EQ(platform.messages.size(), 1u) << host;
@@ -210,12 +210,12 @@ TEST_F(SearchTest, NothingFoundClosesTheResultsAndGivesTheCommandsBack)
         platform.messages.clear();
         EXPECT_EQ(Results(), nullptr) << host;
         EXPECT_EQ(app->loaded<K_IO>(), nullptr) << host;
-        EXPECT_EQ(app->g.MsgCount(), 0);
-        EXPECT_EQ(app->g.gSearchViewOpen, 0);
+        EXPECT_EQ(app->shared.MessageCount(), 0);
+        EXPECT_EQ(app->shared.searchViewerOpen, 0);
         // No log is open: a later close of the upload-file checker must not
         // switch on the commands of one.
-        EXPECT_EQ(app->g.gLogLoaded, 0);
-        EXPECT_EQ(app->g.gCurDir, "/before");
+        EXPECT_EQ(app->shared.logLoaded, 0);
+        EXPECT_EQ(app->shared.browsedFolder, "/before");
         ExpectNetworkActiveMenus();
         EXPECT_TRUE(app->main().Toolbar1.Button(16).enabled);
     }
@@ -239,10 +239,10 @@ TEST_F(SearchTest, TheFourThousandthHitStopsTheSearch)
               "読み込みメッセージ数制限オーバーです。\nTOMAL97 は、【4,000】メッセージまでです。");
     EXPECT_EQ(platform.messages[0].style, 16);
     EXPECT_EQ(platform.messages[0].title, "仕様制限");
-    EXPECT_EQ(app->g.MsgCount(), 4000);
+    EXPECT_EQ(app->shared.MessageCount(), 4000);
     ASSERT_NE(Results(), nullptr);
     EXPECT_EQ(Results()->Combo1.ListCount(), 4000);
-    EXPECT_EQ(app->g.gCurLogPath, LogDir() + "a.LOG"); // b.LOG is not read
+    EXPECT_EQ(app->shared.logPath, LogDir() + "a.LOG"); // b.LOG is not read
 }
 
 TEST_F(SearchTest, ALogThatCannotBeReadIsSkippedAndNamed)
@@ -262,8 +262,8 @@ TEST_F(SearchTest, ALogThatCannotBeReadIsSkippedAndNamed)
     app->main().Toolbar1.clickButton(16); // the find button
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].prompt.find(LogDir() + "b.LOG"), std::string::npos);
-    EXPECT_EQ(app->g.MsgCount(), 2);
-    EXPECT_EQ(app->g.gMessages[1].srcFile, LogDir() + "c.LOG");
+    EXPECT_EQ(app->shared.MessageCount(), 2);
+    EXPECT_EQ(app->shared.messages[1].srcFile, LogDir() + "c.LOG");
 }
 
 // The search dialog.
@@ -287,7 +287,7 @@ TEST_F(SearchDialogTest, ListsTheLogFolderUnderItsMaskLastNameFirst)
 {
     for (const char* name : {"a.LOG", "c.log", "b.LOG", "d.TXT", "e.LOG"}) WriteLog(name, {"x"});
     std::filesystem::create_directories(LogDir() + "sub.LOG");
-    app->g.gCurDir = "/before";
+    app->shared.browsedFolder = "/before";
     WithDialog([&](K_IO& io) {
         EXPECT_EQ(io.Caption(), "検索");
         EXPECT_EQ(Items(io.List1), (std::vector<std::string>{"e.LOG", "c.log", "b.LOG", "a.LOG"}));
@@ -296,15 +296,15 @@ TEST_F(SearchDialogTest, ListsTheLogFolderUnderItsMaskLastNameFirst)
         EXPECT_FALSE(io.ProgressBar1.Visible());
         EXPECT_FALSE(io.File_List.Visible());
         EXPECT_DOUBLE_EQ(io.Left(), (platform.screenWidth - io.Width()) / 2);
-        EXPECT_EQ(app->g.gCurDir + "/", LogDir());
+        EXPECT_EQ(app->shared.browsedFolder + "/", LogDir());
         io.Command2.click();
     });
-    EXPECT_EQ(app->g.gCurDir, "/before");
+    EXPECT_EQ(app->shared.browsedFolder, "/before");
     EXPECT_EQ(app->loaded<K_IO>(), nullptr);
     // The close box cancels too; so does the find button open the dialog.
     platform.OnModal("K_IO", [](ui::Form& f) { f.userClose(); });
     app->main().Toolbar1.clickButton(16);
-    EXPECT_EQ(app->g.gCurDir, "/before");
+    EXPECT_EQ(app->shared.browsedFolder, "/before");
     EXPECT_EQ(app->loaded<K_IO>(), nullptr);
 }
 
@@ -380,8 +380,8 @@ TEST_F(SearchDialogTest, TellsWhatIsMissing)
 
 TEST_F(SearchDialogTest, HelpOpensOnItsOwnContext)
 {
-    app->g.gHelpFile = dir.path() + "TOMAL97.HLP";
-    WriteBytes(app->g.gHelpFile, "help");
+    app->shared.helpFile = dir.path() + "TOMAL97.HLP";
+    WriteBytes(app->shared.helpFile, "help");
     WithDialog([](K_IO& io) {
         io.Command8.click();
         io.Command2.click();
@@ -448,24 +448,24 @@ TEST(SearchLookAheadTest, FindsWhatALineByLineSearchFinds)
         const logread::SearchText searchText(text);
         std::vector<std::string> expected;
         {
-            Shared g;
-            g.gNet.listHeader = hosts::BigModelDefaultHeaders();
+            Shared shared;
+            shared.netSettings.listHeader = hosts::BigModelDefaultHeaders();
             textfile::LineReader reader;
             ASSERT_TRUE(reader.Open(dir.path() + "r.LOG"));
             LineByLineSink sink(searchText);
-            logread::ParseLog(reader, *logread::MakeGrammar(HostType::BigModel), g, sink);
+            logread::ParseLog(reader, *logread::MakeGrammar(HostType::BigModel), shared, sink);
             expected = sink.titles;
         }
         ASSERT_FALSE(expected.empty()) << text;
         for (std::size_t block : {1, 2, 5, 17, 64, 4096}) {
-            Shared g;
-            g.gNet.listHeader = hosts::BigModelDefaultHeaders();
+            Shared shared;
+            shared.netSettings.listHeader = hosts::BigModelDefaultHeaders();
             textfile::LineReader reader(block);
             ASSERT_TRUE(reader.Open(dir.path() + "r.LOG"));
-            logread::SearchSink sink(g, searchText);
-            logread::ParseLog(reader, *logread::MakeGrammar(HostType::BigModel), g, sink);
+            logread::SearchSink sink(shared, searchText);
+            logread::ParseLog(reader, *logread::MakeGrammar(HostType::BigModel), shared, sink);
             std::vector<std::string> found;
-            for (const Message& message : g.gMessages) found.push_back(message.title);
+            for (const Message& message : shared.messages) found.push_back(message.title);
             EXPECT_EQ(found, expected) << text << " " << block;
         }
     }

@@ -19,8 +19,8 @@ protected:
     void SetUp() override
     {
         LogFixture::SetUp();
-        app->g.gNet.autoBoardList = 0;
-        app->g.gNet.autoIdList = 0;
+        app->shared.netSettings.autoBoardList = 0;
+        app->shared.netSettings.autoIdList = 0;
         std::vector<std::string> lines{"\";ZZ\""};
         for (auto m :
              {BigModelMessage(0, "00002", "BBB00002", "二番"), BigModelMessage(0, "00001", "AAA00001", "一番")})
@@ -61,11 +61,11 @@ TEST_F(TitleListTest, WritesTheListOfTheCurrentOrderAndOpensIt)
     WriteTitles();
     EXPECT_EQ(ReadBytes(TitlePath()), ListBytes(viewer->Combo1));
     ASSERT_EQ(platform.launches.size(), 1u);
-    EXPECT_EQ(platform.launches[0].program, app->g.gEditorPath);
+    EXPECT_EQ(platform.launches[0].program, app->shared.editorPath);
     EXPECT_EQ(platform.launches[0].argument, TitlePath());
 
     // An existing list is continued (No, the default) ...
-    app->g.gViewMode = 1;
+    app->shared.displayOrder = 1;
     WriteTitles(ui::kAnswerNo);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].prompt, "タイトルリスト用ファイルが存在します。\n\n削除し上書きしますか？ 　→ "
@@ -76,7 +76,7 @@ TEST_F(TitleListTest, WritesTheListOfTheCurrentOrderAndOpensIt)
     EXPECT_TRUE(platform.trashed.empty());
 
     // ... or goes to the trash and is written anew (Yes).
-    app->g.gViewMode = 2;
+    app->shared.displayOrder = 2;
     WriteTitles(ui::kAnswerYes);
     EXPECT_EQ(platform.trashed, std::vector<std::string>{TitlePath()});
     EXPECT_EQ(ReadBytes(TitlePath()), ListBytes(viewer->Combo3));
@@ -125,7 +125,7 @@ TEST_F(TitleListTest, FailuresToWriteOrToStartTheEditorAreTold)
     WriteTitles();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].prompt.find("「Editor」"), std::string::npos);
-    EXPECT_NE(platform.messages[0].prompt.find(app->g.gEditorPath), std::string::npos);
+    EXPECT_NE(platform.messages[0].prompt.find(app->shared.editorPath), std::string::npos);
     EXPECT_EQ(ReadBytes(TitlePath()), ListBytes(Viewer()->Combo1)); // the list is written all the same
 
     // The log folder is gone: nothing to open.

@@ -139,8 +139,8 @@ TEST(VsGrammarTest, AShortMailLineKeepsTheColumns)
 {
     // The line ends inside the ID field: the ID is filled to its 8 bytes, so
     // the title still starts at byte 51.
-    Shared g;
-    CollectingSink sink = Parse(kHost, {PadRight("Mail", 52) + "ID", Subject("私信")}, g);
+    Shared shared;
+    CollectingSink sink = Parse(kHost, {PadRight("Mail", 52) + "ID", Subject("私信")}, shared);
     ASSERT_EQ(sink.found.size(), 1u);
     EXPECT_EQ(sink.found[0].title, Title("MAIL    ", "", "ID", "", "", "私信"));
     EXPECT_EQ(SJIS_MID(sink.found[0].title, 17, 8), "ID      ");
@@ -157,13 +157,13 @@ TEST(VsGrammarTest, AHandleCutThroughADoubleByteCharacterKeepsTheColumns)
 TEST(VsGrammarTest, BlocksAtTheEndOfTheLogReadMissingLinesAsEmpty)
 {
     for (bool endLast : {true, false}) {
-        Shared g;
+        Shared shared;
         const Log log({BoardLine("FREE", ""), MesLine(1, "ID01", "一"), kRule}, "\r\n", endLast);
-        CollectingSink sink = ParseToTheEnd(kHost, log.bytes, g);
+        CollectingSink sink = ParseToTheEnd(kHost, log.bytes, shared);
         EXPECT_EQ(sink.found,
                   (std::vector<Found>{{log.Offset(1), Title("FREE    ", "00001", "ID01", "一", "", ""), 1, "ID01"}}));
         const Log mail({MailLine(2, "ID02", "二")}, "\r\n", endLast);
-        sink = Parse(kHost, mail.bytes, g);
+        sink = Parse(kHost, mail.bytes, shared);
         EXPECT_EQ(sink.found, (std::vector<Found>{{1, Title("MAIL    ", "", "ID02", "二", "", ""), 2, "ID02"}}));
     }
 }

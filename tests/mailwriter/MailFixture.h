@@ -55,6 +55,6 @@ protected:
     // The footer with lines 1, 2 and 4 switched as given.
     void Footer(bool line1, bool line2, bool line4)
     {
-        app->g.gNet.footerOn = {line1 ? 1 : 0, line2 ? 1 : 0, line4 ? 1 : 0};
+        app->shared.netSettings.footerOn = {line1 ? 1 : 0, line2 ? 1 : 0, line4 ? 1 : 0};
     }
 };

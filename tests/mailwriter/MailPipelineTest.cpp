@@ -25,7 +25,7 @@ protected:
         const std::string log = WriteLog("HIT.LOG", {BigModelHeader(2), InfoLine("00003", "SYS00001", "ようこそ"),
                                                      "宛先 : TOMAL001", "", "本文です。"});
         ReadLog("HIT.LOG");
-        const app::Message mail = app->g.gMessages.at(0);
+        const app::Message mail = app->shared.messages.at(0);
         app->main().File_Close.click();
         platform.modalsRun.clear();
         std::vector<Hit> hits;
@@ -47,7 +47,7 @@ protected:
     {
         EXPECT_FALSE(app::textfile::FileExists(ComposePath()));
         EXPECT_FALSE(app::textfile::FileExists(UploadPath()));
-        EXPECT_FALSE(app::textfile::FileExists(app->g.gWorkFile));
+        EXPECT_FALSE(app::textfile::FileExists(app->shared.workFile));
         EXPECT_TRUE(platform.launches.empty());
     }
 };
@@ -61,7 +61,7 @@ TEST_F(MailPipelineTest, KindQuestionsAndTheRefusal)
 {
     viewer::K_FORM& found = HitsOfKinds({0, 1, 3, 4, 5, 6, 7, 8});
     for (int i = 0; i < found.Combo1.ListCount(); ++i) {
-        const int kind = app->g.gMessages.at(static_cast<std::size_t>(i)).kind;
+        const int kind = app->shared.messages.at(static_cast<std::size_t>(i)).kind;
         SCOPED_TRACE(kind);
         found.Combo1.select(i);
         platform.messages.clear();
@@ -91,7 +91,7 @@ TEST_F(MailPipelineTest, KindQuestionsAndTheRefusal)
 TEST_F(MailPipelineTest, TitleQuestionAndTheResponseManagerLimit)
 {
     viewer::K_FORM& found = HitsOfKinds({1, 2});
-    app->g.gNet.groupMail = 0;
+    app->shared.netSettings.groupMail = 0;
     const std::vector<std::pair<int, std::string>> cases = {{0, "17文字"}, {1, "21文字"}};
     for (const auto& [entry, limit] : cases) {
         SCOPED_TRACE(entry);
@@ -122,7 +122,7 @@ TEST_F(MailPipelineTest, TitleQuestionAndTheResponseManagerLimit)
 TEST_F(MailPipelineTest, EditorOnTheCompositionThenTheHandOver)
 {
     viewer::Form1& viewer = ReadKtbbsMail();
-    app->g.gEditorPath = "/usr/bin/my editor";
+    app->shared.editorPath = "/usr/bin/my editor";
     KeepTitle();
     ChooseRecipients({});
     platform.Answer(ui::kAnswerYes, [this] {
@@ -130,7 +130,7 @@ TEST_F(MailPipelineTest, EditorOnTheCompositionThenTheHandOver)
         EXPECT_EQ(platform.launches[0].program, "/usr/bin/my editor");
         EXPECT_EQ(platform.launches[0].argument, ComposePath());
         EXPECT_EQ(ComposeLines().front(), "EM;TARO01;0");
-        EXPECT_FALSE(app::textfile::FileExists(app->g.gWorkFile));
+        EXPECT_FALSE(app::textfile::FileExists(app->shared.workFile));
     });
     viewer.Command5.click();
     EXPECT_EQ(UploadLines().front(), "EM;TARO01;0");
@@ -178,12 +178,12 @@ TEST_F(MailPipelineTest, NothingSelectedOnlyHandsOver)
 TEST_F(MailPipelineTest, LeftoverWorkFileIsNotQuoted)
 {
     viewer::Form1& viewer = ReadKtbbsMail();
-    WriteBytes(app->g.gWorkFile, "OLD WORK\r\n");
+    WriteBytes(app->shared.workFile, "OLD WORK\r\n");
     KeepTitle();
     ChooseRecipients({});
     MailReply(viewer);
     for (const std::string& line : UploadLines()) EXPECT_EQ(line.find("OLD WORK"), std::string::npos) << line;
-    EXPECT_FALSE(app::textfile::FileExists(app->g.gWorkFile));
+    EXPECT_FALSE(app::textfile::FileExists(app->shared.workFile));
 }
 
 // A work file that cannot be written, a composition file that cannot be
@@ -192,19 +192,19 @@ TEST_F(MailPipelineTest, LeftoverWorkFileIsNotQuoted)
 TEST_F(MailPipelineTest, FileAndEditorFailuresAreTold)
 {
     viewer::Form1& viewer = ReadKtbbsMail();
-    const std::string workFile = app->g.gWorkFile;
-    app->g.gWorkFile = dir.path() + "missing/TOMAL97.WRK";
+    const std::string workFile = app->shared.workFile;
+    app->shared.workFile = dir.path() + "missing/TOMAL97.WRK";
     platform.Answer(ui::kAnswerOk);
     viewer.Command5.click();
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_TRUE(platform.messages[0].prompt.starts_with("作業用ファイル【" + app->g.gWorkFile + "】"));
+    EXPECT_TRUE(platform.messages[0].prompt.starts_with("作業用ファイル【" + app->shared.workFile + "】"));
     EXPECT_EQ(viewer.MousePointer(), ui::kPointerDefault);
     EXPECT_TRUE(platform.modalsRun.empty());
     ExpectNothingWritten();
-    app->g.gWorkFile = workFile;
+    app->shared.workFile = workFile;
 
-    const std::string composeFile = app->g.gComposeFile;
-    app->g.gComposeFile = dir.path() + "missing/TOMAL97文章作成中.WRK";
+    const std::string composeFile = app->shared.compositionFile;
+    app->shared.compositionFile = dir.path() + "missing/TOMAL97文章作成中.WRK";
     platform.messages.clear();
     KeepTitle();
     ChooseRecipients({});
@@ -212,7 +212,7 @@ TEST_F(MailPipelineTest, FileAndEditorFailuresAreTold)
     viewer.Command5.click();
     EXPECT_TRUE(platform.Prompts().back().starts_with("作成文章ファイル【"));
     EXPECT_TRUE(platform.launches.empty());
-    app->g.gComposeFile = composeFile;
+    app->shared.compositionFile = composeFile;
 
     platform.launchFails = true;
     platform.messages.clear();
@@ -234,7 +234,7 @@ TEST_F(MailPipelineTest, NoAuthorPresetsNothing)
 {
     viewer::Form1& viewer =
         Read(HostType::BigModel, {BigModelHeader(2), InfoLine("00003", "", "ようこそ"), "宛先 : TOMAL001", "", "本文"});
-    ASSERT_EQ(app->g.gMessages.size(), 1u);
+    ASSERT_EQ(app->shared.messages.size(), 1u);
     std::vector<std::string> preset;
     KeepTitle();
     ChooseRecipients({"ABC00002"}, &preset);

@@ -49,7 +49,7 @@ class MailReplyTest : public MailFixture {};
 TEST_F(MailReplyTest, BigModelMailToThreeRecipients)
 {
     viewer::Form1& viewer = Read(HostType::BigModel, BigModelMail("00003", "SYS00001", "ようこそ", "本文です。"));
-    app->g.gNet.groupMail = 1;
+    app->shared.netSettings.groupMail = 1;
     std::vector<std::string> preset;
     KeepTitle();
     ChooseRecipients({"ABC00002", "XYZ00009"}, &preset);
@@ -81,7 +81,7 @@ TEST_F(MailReplyTest, BigModelMailToThreeRecipients)
                                                    DefaultSignature(),
                                                    {"^", "Y"}})));
     EXPECT_EQ(platform.launches.size(), 1u);
-    EXPECT_FALSE(app::textfile::FileExists(app->g.gWorkFile));
+    EXPECT_FALSE(app::textfile::FileExists(app->shared.workFile));
     EXPECT_FALSE(app::textfile::FileExists(ComposePath()));
 }
 
@@ -92,8 +92,8 @@ TEST_F(MailReplyTest, KtbbsBoardResponseInEveryOrder)
 {
     WriteIdList({"HANAKO はなこさん"});
     viewer::Form1& viewer = Read(HostType::Ktbbs, KtbbsBoardLog(), 1);
-    app->g.gNet.coprSel = 2;
-    app->g.gTrimQuoted = 1;
+    app->shared.netSettings.coprSel = 2;
+    app->shared.trimQuoted = 1;
     const std::string expected =
         Bytes(Join({{"EM;HANAKO;0", "はじめまして", "Y", "はなこさん[HANAKO]さん>"},
                     {">Message No   2 97/05/18 HANAKO はなこ", ">日付: 97/05/18 21:30", ">題名: Re:1)はじめまして",
@@ -103,7 +103,7 @@ TEST_F(MailReplyTest, KtbbsBoardResponseInEveryOrder)
     for (int order : {0, 1, 2}) {
         SCOPED_TRACE(order);
         app->main().MODE_SELECT[order].click();
-        ASSERT_EQ(app->g.gViewMode, order);
+        ASSERT_EQ(app->shared.displayOrder, order);
         ui::ComboBox& list = viewer.TitleList(order);
         for (int i = 0; i < list.ListCount(); ++i)
             if (list.List(i).find("HANAKO") != std::string::npos) list.select(i);
@@ -126,7 +126,7 @@ TEST_F(MailReplyTest, NiftyServeInternetMailAndBoardMessage)
                              "     97/05/18 21:30", "本文", "表示終了"},
                             NiftyMail("INTERNET", "Re: ご案内")});
     viewer::Form1& viewer = Read(HostType::Nifty, log, 1);
-    ASSERT_EQ(app->g.gMessages.at(1).kind, 2);
+    ASSERT_EQ(app->shared.messages.at(1).kind, 2);
     KeepTitle();
     ChooseRecipients({});
     MailReply(viewer);
@@ -151,7 +151,7 @@ TEST_F(MailReplyTest, MashBoardResponseWritesItsTitleLine)
     viewer::Form1& viewer = Read(HostType::Mash, {"<<MASH>> ﾒｲﾝｺﾏﾝﾄﾞ (? でﾍﾙﾌﾟ) : R", "<PC98>", "Note    12",
                                                   "[ RESPONSE:    12 ]", "Title: Re: はじめまして", idLine, "",
                                                   "お返事です。", "<<MASH>> ﾒｲﾝｺﾏﾝﾄﾞ (? でﾍﾙﾌﾟ) : G"});
-    ASSERT_EQ(app->g.gMessages.size(), 1u);
+    ASSERT_EQ(app->shared.messages.size(), 1u);
     platform.Answer(ui::kAnswerYes);
     KeepTitle();
     ChooseRecipients({});
@@ -173,7 +173,7 @@ TEST_F(MailReplyTest, GreetingStylesWithTheAuthorMissingFromTheIdList)
     const std::vector<std::pair<int, std::string>> styles = {{0, "HANAKOさん>"}, {1, "さん>"}, {2, "[HANAKO]さん>"}};
     for (const auto& [style, greeting] : styles) {
         SCOPED_TRACE(style);
-        app->g.gNet.coprSel = style;
+        app->shared.netSettings.coprSel = style;
         app::textfile::RemoveFile(UploadPath());
         platform.messages.clear();
         platform.Answer(ui::kAnswerYes);
@@ -208,7 +208,7 @@ TEST_F(MailReplyTest, LongBoardFieldKeepsAuthorAndTitleWhole)
         Read(HostType::Nifty, {"＜会議室 ４ 趣味 ＞ 趣味の広場６",
                                "00001/00034 PFA01234  " + app::PadRight("しろう", 16) + " 長い名前の会議室",
                                "     97/05/18 21:30", "本文", "表示終了"});
-    ASSERT_EQ(app->g.gMessages.size(), 1u);
+    ASSERT_EQ(app->shared.messages.size(), 1u);
     std::vector<std::string> preset;
     platform.Answer(ui::kAnswerYes);
     KeepTitle();
@@ -227,7 +227,7 @@ TEST_F(MailReplyTest, SearchResultsViewerAnswersInItsOrders)
     ActivateNetwork(HostType::Ktbbs);
     const std::string log = WriteLog("HIT.LOG", KtbbsBoardLog());
     ReadLog("HIT.LOG");
-    const std::vector<app::Message> table = app->g.gMessages;
+    const std::vector<app::Message> table = app->shared.messages;
     app->main().File_Close.click();
     platform.modalsRun.clear();
     std::vector<Hit> hits;

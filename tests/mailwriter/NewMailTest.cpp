@@ -20,7 +20,7 @@ protected:
     void Activate(HostType host, int groupMail = 1)
     {
         ActivateNetwork(host);
-        app->g.gNet.groupMail = groupMail;
+        app->shared.netSettings.groupMail = groupMail;
     }
 
     // 宛先 from the menu, the hand-over answered Yes.
@@ -86,7 +86,7 @@ TEST_F(NewMailTest, FooterAndMarkerSwitches)
                                                    DefaultMarkers(),
                                                    {"フッター１行目", "ＴＯＭＡＬ", "フッター４行目", "^", "Y"}})));
 
-    app->g.gBodyMarkOff2 = 1;
+    app->shared.bodyMarkOff2 = 1;
     app::textfile::RemoveFile(UploadPath());
     ChooseRecipients({"ABC00001"});
     EnterTitle("こんにちは");
@@ -94,7 +94,7 @@ TEST_F(NewMailTest, FooterAndMarkerSwitches)
     EXPECT_EQ(UploadLines().at(5), DefaultMarkers()[0]);
     EXPECT_EQ(UploadLines().at(6), DefaultMarkers()[2]);
 
-    app->g.gBodyMarkOff1 = app->g.gBodyMarkOff3 = 1;
+    app->shared.bodyMarkOff1 = app->shared.bodyMarkOff3 = 1;
     app::textfile::RemoveFile(UploadPath());
     ChooseRecipients({"ABC00001"});
     EnterTitle("こんにちは");
@@ -206,7 +206,7 @@ TEST_F(NewMailTest, RecipientLimitsPerHost)
         Read(HostType::Rtbbs, {"#001 FREE     フリーボード", "Read summary #12/30", "", "Date    : 97/05/18 21:30",
                                "From    : " + std::string("TARO01    ") + "なまえ", "To      : ALL",
                                "Subject : はじめまして", "", "本文", "[RET]:"});
-    ASSERT_EQ(app->g.gMessages.size(), 1u);
+    ASSERT_EQ(app->shared.messages.size(), 1u);
     platform.messages.clear();
     platform.Answer(ui::kAnswerYes);
     KeepTitle();

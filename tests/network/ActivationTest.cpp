@@ -110,25 +110,25 @@ TEST_F(ActivationTest, TakesOverTheSettingsAndPathsOfTheChosenNetwork)
     list.List1.dblClick(0);
     EXPECT_EQ(app->LoadedForm("File_Cfg"), nullptr);
     EXPECT_EQ(list.MousePointer(), ui::kPointerDefault);
-    const Shared& g = app->g;
-    EXPECT_EQ(g.gNetFile, "BIGNET.NET");
-    EXPECT_EQ(g.gNetBase, "BIGNET");
-    EXPECT_EQ(g.gIdlPath, NetSet() + "BIGNET.IDL");
-    EXPECT_EQ(g.gBodPath, NetSet() + "BIGNET.BOD");
-    EXPECT_EQ(g.gPotPath, NetSet() + "BIGNET.POT");
-    EXPECT_EQ(g.gDohPath, NetSet() + "BIGNET.DOH");
-    EXPECT_EQ(g.gNetName, "ＢＩＧネット");
-    EXPECT_EQ(g.gNetActive, 1);
-    EXPECT_EQ(g.gNet.hostType, HostType::BigModel);
-    EXPECT_EQ(g.gNet.listHeader[0], hosts::BigModelDefaultHeaders()[0]);
-    EXPECT_EQ(g.gNet.topMenuMark, "MAIN>");
-    EXPECT_EQ(g.gNet.logDir, "/logs/");
-    EXPECT_EQ(g.gNet.logMask, "BG*.LOG");
-    EXPECT_EQ(g.gNet.uploadFile, Prog() + "ROREDUZ.TXT");
-    EXPECT_EQ(g.gNet.handle, "やまだ");
-    EXPECT_EQ(g.gNet.readModeSysop, 1);
-    EXPECT_EQ(g.gNet.groupMail, 1);
-    EXPECT_EQ(g.gNet.coprSel, 1);
+    const Shared& shared = app->shared;
+    EXPECT_EQ(shared.netFile, "BIGNET.NET");
+    EXPECT_EQ(shared.netBaseName, "BIGNET");
+    EXPECT_EQ(shared.idListPath, NetSet() + "BIGNET.IDL");
+    EXPECT_EQ(shared.boardListPath, NetSet() + "BIGNET.BOD");
+    EXPECT_EQ(shared.pointerPath, NetSet() + "BIGNET.POT");
+    EXPECT_EQ(shared.groupIndexPath, NetSet() + "BIGNET.DOH");
+    EXPECT_EQ(shared.netName, "ＢＩＧネット");
+    EXPECT_EQ(shared.netActive, 1);
+    EXPECT_EQ(shared.netSettings.hostType, HostType::BigModel);
+    EXPECT_EQ(shared.netSettings.listHeader[0], hosts::BigModelDefaultHeaders()[0]);
+    EXPECT_EQ(shared.netSettings.topMenuMark, "MAIN>");
+    EXPECT_EQ(shared.netSettings.logDir, "/logs/");
+    EXPECT_EQ(shared.netSettings.logMask, "BG*.LOG");
+    EXPECT_EQ(shared.netSettings.uploadFile, Prog() + "ROREDUZ.TXT");
+    EXPECT_EQ(shared.netSettings.handle, "やまだ");
+    EXPECT_EQ(shared.netSettings.readModeSysop, 1);
+    EXPECT_EQ(shared.netSettings.groupMail, 1);
+    EXPECT_EQ(shared.netSettings.coprSel, 1);
     EXPECT_FALSE(Main().COPR[0].Checked());
     EXPECT_TRUE(Main().COPR[1].Checked());
     EXPECT_EQ(Main().Caption(), "TOMAL97 : ＢＩＧネット");
@@ -155,7 +155,7 @@ TEST_F(ActivationTest, ABrokenEntryLeavesTheActiveNetworkAsItWas)
     InstallAllCommands();
     Activate(0);
     Main().Set.click();
-    Shared before = app->g;
+    Shared before = app->shared;
     for (int row = 1; row <= 7; ++row) {
         SCOPED_TRACE(row);
         platform.messages.clear();
@@ -167,12 +167,12 @@ TEST_F(ActivationTest, ABrokenEntryLeavesTheActiveNetworkAsItWas)
         EXPECT_EQ(platform.messages[0].style, ui::kMbInformation);
         EXPECT_TRUE(List().Visible());
         EXPECT_EQ(List().MousePointer(), ui::kPointerDefault);
-        const Shared& g = app->g;
-        EXPECT_EQ(g.gNetFile, before.gNetFile);
-        EXPECT_EQ(g.gIdlPath, before.gIdlPath);
-        EXPECT_EQ(g.gPotPath, before.gPotPath);
-        EXPECT_EQ(g.gNet.hostType, HostType::Ktbbs);
-        EXPECT_EQ(g.gNet.handle, "good");
+        const Shared& shared = app->shared;
+        EXPECT_EQ(shared.netFile, before.netFile);
+        EXPECT_EQ(shared.idListPath, before.idListPath);
+        EXPECT_EQ(shared.pointerPath, before.pointerPath);
+        EXPECT_EQ(shared.netSettings.hostType, HostType::Ktbbs);
+        EXPECT_EQ(shared.netSettings.handle, "good");
         EXPECT_EQ(Main().Caption(), "TOMAL97");
         EXPECT_EQ(Main().StatusBar6.PanelText(6), "KTBBS");
         EXPECT_FALSE(Main().File_Open.Enabled());
@@ -209,7 +209,7 @@ TEST_F(ActivationTest, RemovesWhatACrashLeftInTheNetworksFolders)
 
     app->form<File_Cfg>().List1.select(0);
     List().Command1.click();
-    ASSERT_EQ(app->g.gNetFile, "NET.NET");
+    ASSERT_EQ(app->shared.netFile, "NET.NET");
     for (const std::string& path : stale) EXPECT_FALSE(fs::exists(path)) << path;
     for (const std::string& path : own) EXPECT_EQ(ReadBytes(path), "kept") << path;
 }
@@ -229,7 +229,7 @@ TEST_F(ActivationTest, ALeftoverUploadFileIsOfferedToTheTrash)
     EXPECT_EQ(platform.messages[0].style, 292);
     EXPECT_EQ(platform.messages[0].title, "ｱｯﾌﾟﾛｰﾄﾞﾌｧｲﾙ存在ﾁｪｯｸ");
     EXPECT_TRUE(fs::exists(upload));
-    EXPECT_EQ(app->g.gNetActive, 1);
+    EXPECT_EQ(app->shared.netActive, 1);
 
     // Yes: to the trash.
     Main().Set.click();
@@ -269,9 +269,9 @@ TEST_F(ActivationTest, KeysMissingFromTheFileKeepTheValuesOfTheNetworkBefore)
     WriteBytes(Prog() + "A-UP.TXT", "x");
     platform.Answer(ui::kAnswerNo);
     Activate(1);
-    EXPECT_EQ(app->g.gNet.hostType, HostType::Rtbbs);
-    EXPECT_EQ(app->g.gNet.uploadFile, Prog() + "A-UP.TXT");
-    EXPECT_EQ(app->g.gNet.signText[0], "Ａの署名");
+    EXPECT_EQ(app->shared.netSettings.hostType, HostType::Rtbbs);
+    EXPECT_EQ(app->shared.netSettings.uploadFile, Prog() + "A-UP.TXT");
+    EXPECT_EQ(app->shared.netSettings.signText[0], "Ａの署名");
     EXPECT_EQ(platform.messages.size(), 1u); // the question about A's upload file
 }
 

@@ -12,15 +12,15 @@ protected:
     void Activate(app::HostType hostType)
     {
         if (!app) Launch();
-        app::Shared& g = app->g;
-        g.gNet.hostType = hostType;
-        g.gNetBase = "TESTNET";
-        g.gNetFile = "TESTNET.NET";
-        g.gBodPath = g.gAppPath + "TMNETSET/TESTNET.BOD";
-        g.gNet.uploadFile = g.gAppPath + "ROREDUZ.TXT";
+        app::Shared& shared = app->shared;
+        shared.netSettings.hostType = hostType;
+        shared.netBaseName = "TESTNET";
+        shared.netFile = "TESTNET.NET";
+        shared.boardListPath = shared.programFolder + "TMNETSET/TESTNET.BOD";
+        shared.netSettings.uploadFile = shared.programFolder + "ROREDUZ.TXT";
     }
 
-    std::string BodPath() const { return app->g.gBodPath; }
+    std::string BodPath() const { return app->shared.boardListPath; }
     void WriteBod(const std::vector<std::string>& lines) { WriteBytes(BodPath(), Cp932Lines(lines)); }
     std::string BodBytes() const { return ReadBytes(BodPath()); }
 };

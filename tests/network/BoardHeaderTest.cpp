@@ -269,10 +269,10 @@ TEST_F(BoardHeaderTest, AnEmptyHeaderIsFoundInAnySampleWithALine)
 TEST_F(BoardHeaderTest, WorksOnTheRegistrationDraftNeverOnTheActiveNetwork)
 {
     Prepare(HostType::BigModel, kBigSample);
-    Shared& g = app->g;
-    g.gNet.hostType = HostType::Pidius;
-    g.gNet.listHeader = kPidius;
-    g.gNet.listHeader[1] = kBigModel[0]; // would be found in the sample
+    Shared& shared = app->shared;
+    shared.netSettings.hostType = HostType::Pidius;
+    shared.netSettings.listHeader = kPidius;
+    shared.netSettings.listHeader[1] = kBigModel[0]; // would be found in the sample
     draft.listHeader[0] = "-NUM- changed";
     RunEditor(1, [&](Form12& e) {
         EXPECT_EQ(e.KindLabel(0).BackColor(), ui::kDefaultColor);
@@ -286,10 +286,10 @@ TEST_F(BoardHeaderTest, WorksOnTheRegistrationDraftNeverOnTheActiveNetwork)
         e.Command3.click();
     });
     EXPECT_EQ(draft.listHeader[2], kBigModel[2] + " ");
-    EXPECT_EQ(g.gNet.hostType, HostType::Pidius);
-    EXPECT_EQ(g.gNet.listHeader[0], kPidius[0]);
-    EXPECT_EQ(g.gNet.listHeader[1], kBigModel[0]);
-    EXPECT_EQ(g.gNet.listHeader[2], kPidius[2]);
+    EXPECT_EQ(shared.netSettings.hostType, HostType::Pidius);
+    EXPECT_EQ(shared.netSettings.listHeader[0], kPidius[0]);
+    EXPECT_EQ(shared.netSettings.listHeader[1], kBigModel[0]);
+    EXPECT_EQ(shared.netSettings.listHeader[2], kPidius[2]);
 }
 
 TEST_F(BoardHeaderTest, ALongSampleKeepsEveryCandidate)

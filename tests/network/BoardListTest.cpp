@@ -474,7 +474,7 @@ TEST_F(BoardListTest, MovesAndTheirRefusals)
 TEST_F(BoardListTest, UnreadClearAndSearchListScriptsAreByteExact)
 {
     Activate(HostType::BigModel);
-    app->g.gNet.uploadFile = dir.path() + "term/UP.TXT";
+    app->shared.netSettings.uploadFile = dir.path() + "term/UP.TXT";
     WriteBod({kRuler, ";GENERAL", "雑談", kRuler, ";ＰＣ談話", "パソコン", kRuler});
     const std::string del = dir.path() + "term/DEL.TXT";
     const std::string acommand = dir.path() + "term/ACOMMAND.TXT";
@@ -512,7 +512,7 @@ TEST_F(BoardListTest, UnreadClearAndSearchListScriptsAreByteExact)
 TEST_F(BoardListTest, ScriptsOfAnEmptyListACancelAndAFailedWrite)
 {
     Activate(HostType::BigModel);
-    app->g.gNet.uploadFile = "UP.TXT"; // no folder: the dialog's own
+    app->shared.netSettings.uploadFile = "UP.TXT"; // no folder: the dialog's own
     WriteBod({kRuler});
     const std::string folder = dir.path() + "afolder";
     std::filesystem::create_directories(folder);
@@ -543,7 +543,7 @@ TEST_F(BoardListTest, AFailedSaveKeepsTheWindowAndTheFile)
     Activate(HostType::Ktbbs);
     WriteBod({kRuler, "A", "a", kRuler});
     const std::string before = BodBytes();
-    const std::string folder = app->g.gAppPath + "TMNETSET";
+    const std::string folder = app->shared.programFolder + "TMNETSET";
     platform.Answer(ui::kAnswerOk);
     Maintain([&](Form11& f) {
         // The folder is gone and a file stands in its place: nothing can be

@@ -19,9 +19,9 @@ protected:
     void SetUp() override
     {
         Launch();
-        app->g.gIdlPath = app->g.gAppPath + "TMNETSET/TESTNET.IDL";
+        app->shared.idListPath = app->shared.programFolder + "TMNETSET/TESTNET.IDL";
     }
-    const std::string& Path() const { return app->g.gIdlPath; }
+    const std::string& Path() const { return app->shared.idListPath; }
     void WriteIdl(const std::vector<std::string>& lines) { WriteBytes(Path(), Cp932Lines(lines)); }
 };
 

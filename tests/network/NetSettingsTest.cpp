@@ -134,9 +134,9 @@ TEST(NetSettingsTableTest, DefaultsBeforeAnyNetwork)
 TEST(NetSettingsTableTest, WhatTheSettingsFileWriterWritesReadsBackAsItWas)
 {
     for (HostType host : {HostType::BigModel, HostType::Ktbbs}) {
-        Shared g;
-        g.gNetName = "NET";
-        NetSettings& s = g.gNet;
+        Shared shared;
+        shared.netName = "NET";
+        NetSettings& s = shared.netSettings;
         s = DefaultNetSettings();
         s.hostType = host;
         s.listHeader.fill("-NUM- header");
@@ -152,7 +152,7 @@ TEST(NetSettingsTableTest, WhatTheSettingsFileWriterWritesReadsBackAsItWas)
         s.signText = {"a", "", "c", "d"};
         s.footerOn = {0, 1, 0};
         NetSettings back = DefaultNetSettings();
-        ReadNetSettings(NetFileWriteLines(g), "/app/", back);
+        ReadNetSettings(NetFileWriteLines(shared), "/app/", back);
         if (host != HostType::BigModel) { // no headers or switches for the other hosts
             back.listHeader = s.listHeader;
             back.readModeSysop = s.readModeSysop;
@@ -179,29 +179,29 @@ protected:
     void SetUp() override
     {
         Launch();
-        Shared& g = app->g;
-        g.gNetFile = "BIG.NET";
-        g.gNetName = "  ＢＩＧネット ";
-        g.gNet.hostType = HostType::BigModel;
-        g.gNet.listHeader = hosts::BigModelDefaultHeaders();
-        g.gNet.listHeader[1] = "";
-        g.gNet.listHeader[2] = "-NUM- MAIL";
-        g.gNet.readModeSysop = 1;
-        g.gNet.groupMail = 1;
-        g.gNet.logDir = "/logs/";
-        g.gNet.logMask = "BG*.LOG";
-        g.gNet.uploadFile = "/up/ROREDUZ.TXT";
-        g.gNet.handle = "やまだ";
-        g.gNet.coprSel = 2;
-        g.gNet.topMenuMark = "MAIN>";
-        g.gNet.signAlign = 0;
-        g.gNet.signText[0] = "一行目";
-        g.gNet.signText[1] = "";
-        g.gNet.signText[2] = "TOMAL97";
-        g.gNet.signText[3] = "四";
-        g.gNet.footerOn[0] = 1;
-        g.gNet.footerOn[1] = 0;
-        g.gNet.footerOn[2] = 1;
+        Shared& shared = app->shared;
+        shared.netFile = "BIG.NET";
+        shared.netName = "  ＢＩＧネット ";
+        shared.netSettings.hostType = HostType::BigModel;
+        shared.netSettings.listHeader = hosts::BigModelDefaultHeaders();
+        shared.netSettings.listHeader[1] = "";
+        shared.netSettings.listHeader[2] = "-NUM- MAIL";
+        shared.netSettings.readModeSysop = 1;
+        shared.netSettings.groupMail = 1;
+        shared.netSettings.logDir = "/logs/";
+        shared.netSettings.logMask = "BG*.LOG";
+        shared.netSettings.uploadFile = "/up/ROREDUZ.TXT";
+        shared.netSettings.handle = "やまだ";
+        shared.netSettings.coprSel = 2;
+        shared.netSettings.topMenuMark = "MAIN>";
+        shared.netSettings.signAlign = 0;
+        shared.netSettings.signText[0] = "一行目";
+        shared.netSettings.signText[1] = "";
+        shared.netSettings.signText[2] = "TOMAL97";
+        shared.netSettings.signText[3] = "四";
+        shared.netSettings.footerOn[0] = 1;
+        shared.netSettings.footerOn[1] = 0;
+        shared.netSettings.footerOn[2] = 1;
     }
 };
 
@@ -243,7 +243,7 @@ TEST_F(NetFileWriteTest, WritesTheKeysInItsOrderAndCarriesTheOthersOver)
 
 TEST_F(NetFileWriteTest, OtherHostsGetNoHeaderOrSwitchLines)
 {
-    app->g.gNet.hostType = HostType::Ktbbs;
+    app->shared.netSettings.hostType = HostType::Ktbbs;
     app->hooks.NET_FILE_WRITE();
     std::string bytes = ReadBytes(NetSet() + "BIG.NET");
     EXPECT_EQ(bytes.substr(0, bytes.find("Logfdr:")), Cp932Lines({"Net_nm:ＢＩＧネット", "HOSTTY:2"}));
@@ -251,7 +251,7 @@ TEST_F(NetFileWriteTest, OtherHostsGetNoHeaderOrSwitchLines)
 
 TEST_F(NetFileWriteTest, AFailedWriteIsReportedAndLeavesNothingBehind)
 {
-    app->g.gNetFile = "BLOCK.NET";
+    app->shared.netFile = "BLOCK.NET";
     std::filesystem::create_directory(NetSet() + "BLOCK.NET"); // a folder in the way
     platform.Answer(ui::kAnswerOk);
     app->hooks.NET_FILE_WRITE();
@@ -264,7 +264,7 @@ TEST_F(NetFileWriteTest, AFailedWriteIsReportedAndLeavesNothingBehind)
 
 TEST_F(NetFileWriteTest, NothingIsWrittenBeforeANetworkWasActivated)
 {
-    app->g.gNetFile.clear();
+    app->shared.netFile.clear();
     app->hooks.NET_FILE_WRITE();
     EXPECT_TRUE(std::filesystem::is_empty(NetSet() + "MAIL"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(NetSet()), {}), 1);

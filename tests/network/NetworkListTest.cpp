@@ -158,7 +158,7 @@ TEST_F(NetworkListTest, RewritesKeepTheBytesOfLinesNobodyChanged)
     // style: only that line changes.
     List().List1.select(2);
     List().Command1.click();
-    ASSERT_EQ(app->g.gNetFile, "B.NET");
+    ASSERT_EQ(app->shared.netFile, "B.NET");
     Main().COPR[1].click();
     const std::string again = ReadBytes(NetSet() + "B.NET");
     for (const std::string& line : kept) EXPECT_NE(again.find(line), std::string::npos) << line;
@@ -282,14 +282,14 @@ TEST_F(NetworkListTest, AddStopsAtFiftyNetworks)
     rows.pop_back();
     WriteNetworkList(rows);
     Launch();
-    std::string gAppPath = Prog();
+    std::string programFolder = Prog();
     platform.OnModal("Cfg_Edit", [&](ui::Form& f) {
         auto& d = static_cast<Cfg_Edit&>(f);
         EXPECT_EQ(app->LoadedForm("File_Cfg"), nullptr); // the list closed first
         EXPECT_EQ(d.Text1.Text(), "新規追加・ネット名称");
         EXPECT_EQ(d.Text6.Text(), "ハンドル・ペンネーム");
-        EXPECT_EQ(d.Text2.Text(), gAppPath);
-        EXPECT_EQ(d.Text8.Text(), gAppPath);
+        EXPECT_EQ(d.Text2.Text(), programFolder);
+        EXPECT_EQ(d.Text8.Text(), programFolder);
         EXPECT_TRUE(d.Option3.Value());
         EXPECT_TRUE(d.Option1.Value());
         d.Command2.click();
@@ -304,12 +304,12 @@ TEST_F(NetworkListTest, CancelAndTheCloseBoxLeaveTheListTheSameWay)
     for (bool closeBox : {false, true}) {
         app.reset();
         Launch();
-        app->g.gNetName = "old";
+        app->shared.netName = "old";
         Main().SetCaption("TOMAL97 : old");
         if (closeBox) List().userClose();
         else List().Command2.click();
         EXPECT_EQ(app->LoadedForm("File_Cfg"), nullptr);
-        EXPECT_EQ(app->g.gNetName, "");
+        EXPECT_EQ(app->shared.netName, "");
         EXPECT_EQ(Main().Caption(), "TOMAL97");
         EXPECT_FALSE(Main().File_Open.Enabled());
         EXPECT_TRUE(Main().Exit.Enabled());

@@ -450,7 +450,7 @@ TEST_F(RegistrationTest, HeadersEditedThroughTheHeaderTestAreRegistered)
                          {"HOSTTY:0", "TOPMEN:" + hosts::DefaultEndOfReadMarker(HostType::BigModel), "Logfdr:" + Prog(),
                           "Upfile:/up/UP.TXT", "Handle:ハンドル・ペンネーム", "Readmd:ON", "Dhmail:ON"}})));
     // The active network's headers were never touched.
-    EXPECT_EQ(app->g.gNet.listHeader, hosts::ListHeaders{});
+    EXPECT_EQ(app->shared.netSettings.listHeader, hosts::ListHeaders{});
 }
 
 class ViewChangeTest : public RegistrationTest {
@@ -477,13 +477,13 @@ protected:
     }
     void ExpectActiveNetworkUntouched()
     {
-        const Shared& g = app->g;
-        EXPECT_EQ(g.gNet.hostType, HostType::Ktbbs);
-        EXPECT_EQ(g.gNetFile, "KT.NET");
-        EXPECT_EQ(g.gIdlPath, NetSet() + "KT.IDL");
-        EXPECT_EQ(g.gBodPath, NetSet() + "KT.BOD");
-        EXPECT_EQ(g.gDohPath, NetSet() + "KT.DOH");
-        EXPECT_EQ(g.gNet.listHeader, hosts::ListHeaders{});
+        const Shared& shared = app->shared;
+        EXPECT_EQ(shared.netSettings.hostType, HostType::Ktbbs);
+        EXPECT_EQ(shared.netFile, "KT.NET");
+        EXPECT_EQ(shared.idListPath, NetSet() + "KT.IDL");
+        EXPECT_EQ(shared.boardListPath, NetSet() + "KT.BOD");
+        EXPECT_EQ(shared.groupIndexPath, NetSet() + "KT.DOH");
+        EXPECT_EQ(shared.netSettings.listHeader, hosts::ListHeaders{});
     }
 
     hosts::ListHeaders bigHeaders;

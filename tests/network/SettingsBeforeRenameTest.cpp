@@ -41,7 +41,7 @@ protected:
         List().List1.dblClick(row);
         ASSERT_EQ(Main().Caption(), "TOMAL97 : " + kNetworkNames[static_cast<std::size_t>(row)]);
     }
-    const NetSettings& Active() const { return app->g.gNet; }
+    const NetSettings& Active() const { return app->shared.netSettings; }
     static std::string Fixture(const std::string& file) { return ReadBytes(kFixture + file); }
 };
 
@@ -120,7 +120,7 @@ TEST_F(SettingsBeforeRenameTest, TheActiveNetworksBoardsIdsAndGroupsAreFound)
 
     const addressing::GroupIndex groups = addressing::GROUP_INDEX_READ(NetSet() + "BIGNET.DOH", true);
     EXPECT_EQ(groups.entries, (std::vector<addressing::GroupIndexEntry>{{"友人グループ", "FRIENDS.MGP"}}));
-    EXPECT_EQ(addressing::ReadMemberFile(addressing::MemberFolder(app->g), "FRIENDS.MGP").lines,
+    EXPECT_EQ(addressing::ReadMemberFile(addressing::MemberFolder(app->shared), "FRIENDS.MGP").lines,
               (std::vector<std::string>{"ABC12345", "XYZ00001"}));
 }
 

@@ -19,7 +19,7 @@ protected:
         Launch();
         app->form<File_Cfg>().List1.select(0);
         List().Command1.click();
-        ASSERT_EQ(app->g.gNetFile, "KT.NET");
+        ASSERT_EQ(app->shared.netFile, "KT.NET");
     }
 
     // The file as the program writes it for this network, with the values
@@ -82,7 +82,7 @@ TEST_F(SettingsDialogFileTest, TheFullDisplaySavesTheHandleAtOnceWithTheStoredAl
     });
     // Cancelling the settings does not undo the save.
     EXPECT_EQ(ReadBytes(NetSet() + "KT.NET"), Cp932Lines(Lines("1", "一", "1", "くれん")));
-    EXPECT_EQ(app->g.gNet.handle, "くれん");
+    EXPECT_EQ(app->shared.netSettings.handle, "くれん");
 }
 
 } // namespace

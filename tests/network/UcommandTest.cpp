@@ -17,7 +17,7 @@ protected:
         platform.now = MakeTime(1997, 5, 3, 9, 5);
         platform.now.tm_sec = 7;
         Activate(HostType::BigModel);
-        app->g.gNet.uploadFile = dir.path() + "term/UP.TXT";
+        app->shared.netSettings.uploadFile = dir.path() + "term/UP.TXT";
         std::filesystem::create_directories(dir.path() + "term");
         script = dir.path() + "term/UCOMMAND.TXT";
     }
@@ -164,7 +164,7 @@ TEST_F(UcommandTest, StartFolderFollowsTheUploadFile)
 {
     for (const auto& [upload, folder] : std::vector<std::pair<std::string, std::string>>{
              {"/home/user/term/", "/home/user/term/"}, {"UP.TXT", ""}, {"/UP.TXT", "/"}}) {
-        app->g.gNet.uploadFile = upload;
+        app->shared.netSettings.uploadFile = upload;
         platform.AnswerSave(std::nullopt);
         Run([&](UCOMMD& f) {
             f.Check1.click();

@@ -75,15 +75,15 @@ TEST(SettingsBeforeRename, TheRegistryFileIsReadAndWrittenBackUnchanged)
     ASSERT_TRUE(QFile::copy(kFixture, settingsFile));
     RunProgram(temp, settingsFile, [](qtui::Program& program) {
         // Keys of each kind as the program holds them once started.
-        const app::Shared& g = program.App().g;
-        EXPECT_EQ(g.gQuoteMark, "＞");
-        EXPECT_EQ(g.gHonorific, "様");
-        EXPECT_EQ(g.gEditorPath, "/usr/local/bin/jedit");
-        EXPECT_EQ(g.gReplyHead4, "さんへのお返事◆");
-        EXPECT_EQ(g.gTrimQuoted, 1);
-        EXPECT_EQ(g.gReplyHeadBoard, 2);
-        EXPECT_EQ(g.gBodyMarkOff3, 1);
-        EXPECT_EQ(g.gNet.autoBoardList, 0);
+        const app::Shared& shared = program.App().shared;
+        EXPECT_EQ(shared.quoteMark, "＞");
+        EXPECT_EQ(shared.honorific, "様");
+        EXPECT_EQ(shared.editorPath, "/usr/local/bin/jedit");
+        EXPECT_EQ(shared.replyHead4, "さんへのお返事◆");
+        EXPECT_EQ(shared.trimQuoted, 1);
+        EXPECT_EQ(shared.replyHeadBoard, 2);
+        EXPECT_EQ(shared.bodyMarkOff3, 1);
+        EXPECT_EQ(shared.netSettings.autoBoardList, 0);
         app::MDIForm1& main = program.App().main();
         EXPECT_EQ((std::vector<double>{main.Left(), main.Top(), main.Width(), main.Height()}),
                   (std::vector<double>{600, 450, 10500, 7500}));

@@ -29,23 +29,23 @@ std::string LogFixture::PotPath() const { return dir.path() + "prog/TMNETSET/BIG
 
 void LogFixture::ActivateNetwork(app::HostType hostType, int readModeSysop)
 {
-    app::Shared& g = app->g;
-    g.gNetName = "BIGNET";
-    g.gNetBase = "BIGNET";
-    g.gNetActive = 1;
-    g.gNet.hostType = hostType;
-    g.gNet.listHeader = hosts::BigModelDefaultHeaders();
-    g.gNet.readModeSysop = readModeSysop;
-    g.gNet.topMenuMark = "| [A] 自動ダウンロード     [#] アンケート           [T] 電報             |";
-    g.gNet.logDir = LogDir();
-    g.gNet.logMask = "*.LOG";
-    g.gPotPath = PotPath();
-    g.gBodPath = dir.path() + "prog/TMNETSET/BIGNET.BOD";
-    g.gIdlPath = dir.path() + "prog/TMNETSET/BIGNET.IDL";
+    app::Shared& shared = app->shared;
+    shared.netName = "BIGNET";
+    shared.netBaseName = "BIGNET";
+    shared.netActive = 1;
+    shared.netSettings.hostType = hostType;
+    shared.netSettings.listHeader = hosts::BigModelDefaultHeaders();
+    shared.netSettings.readModeSysop = readModeSysop;
+    shared.netSettings.topMenuMark = "| [A] 自動ダウンロード     [#] アンケート           [T] 電報             |";
+    shared.netSettings.logDir = LogDir();
+    shared.netSettings.logMask = "*.LOG";
+    shared.pointerPath = PotPath();
+    shared.boardListPath = dir.path() + "prog/TMNETSET/BIGNET.BOD";
+    shared.idListPath = dir.path() + "prog/TMNETSET/BIGNET.IDL";
     // The offer of missing boards and IDs after a read is tried by its own
     // tests; elsewhere it would ask after every read.
-    g.gNet.autoBoardList = 0;
-    g.gNet.autoIdList = 0;
+    shared.netSettings.autoBoardList = 0;
+    shared.netSettings.autoIdList = 0;
     if (!std::filesystem::exists(PotPath())) WriteBytes(PotPath(), ""); // registration leaves it empty
     std::filesystem::create_directories(LogDir());
 
@@ -94,9 +94,9 @@ Form1* LogFixture::Viewer() { return app->loaded<Form1>(); }
 
 std::vector<std::string> LogFixture::Titles() const
 {
-    const app::Shared& g = app->g;
+    const app::Shared& shared = app->shared;
     std::vector<std::string> titles;
-    for (const Message& message : g.gMessages) titles.push_back(message.title);
+    for (const Message& message : shared.messages) titles.push_back(message.title);
     return titles;
 }
 
@@ -135,9 +135,9 @@ void LogFixture::ExpectNetworkActiveMenus()
 
 K_FORM* LogFixture::ShowHits(const std::vector<Hit>& hits)
 {
-    Shared& g = app->g;
-    g.gMessages.clear();
-    for (const Hit& hit : hits) g.gMessages.push_back({hit.pos, hit.title, hit.kind, "", hit.log});
+    Shared& shared = app->shared;
+    shared.messages.clear();
+    for (const Hit& hit : hits) shared.messages.push_back({hit.pos, hit.title, hit.kind, "", hit.log});
     logread::LogViewerPort* viewer = logread::OpenViewer(*app, true);
     if (!viewer) return nullptr;
     std::vector<std::string> titles;

@@ -64,11 +64,11 @@ std::unique_ptr<app::Application> StartQuietProgram(QuietPlatform& platform, con
     InstallSubsystems(*program);
     program->Start();
     program->unloadIfLoaded<network::File_Cfg>();
-    app::Shared& g = program->g;
-    g.gNet.hostType = app::HostType::BigModel;
-    g.gNet.groupMail = 1;
-    g.gNetActive = 1;
-    g.gIdlPath = g.gAppPath + "TMNETSET/" + base + ".IDL";
-    g.gDohPath = g.gAppPath + "TMNETSET/" + base + ".DOH";
+    app::Shared& shared = program->shared;
+    shared.netSettings.hostType = app::HostType::BigModel;
+    shared.netSettings.groupMail = 1;
+    shared.netActive = 1;
+    shared.idListPath = shared.programFolder + "TMNETSET/" + base + ".IDL";
+    shared.groupIndexPath = shared.programFolder + "TMNETSET/" + base + ".DOH";
     return program;
 }

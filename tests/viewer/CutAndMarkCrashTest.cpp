@@ -78,7 +78,7 @@ protected:
         }
         WriteLog(kLog, lines);
         ReadLog(kLog);
-        ASSERT_EQ(app->g.MsgCount(), kMessages);
+        ASSERT_EQ(app->shared.MessageCount(), kMessages);
     }
 
     // The program started again over the folder, which settles what a kill

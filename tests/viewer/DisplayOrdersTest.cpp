@@ -105,7 +105,7 @@ protected:
     // The order the menu, the toolbar and the viewer show.
     void ExpectOrder(MessageViewer& viewer, int m, const std::string& panel5)
     {
-        EXPECT_EQ(app->g.gViewMode, m);
+        EXPECT_EQ(app->shared.displayOrder, m);
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(Mdi().MODE_SELECT[i].Checked(), i == m) << i;
             EXPECT_EQ(Mdi().Toolbar1.Button(11 + i).pressed, i == m) << i;
@@ -119,7 +119,7 @@ protected:
 TEST_F(DisplayOrdersTest, TheKtbbsTreeOfThreeBoards)
 {
     Form1& viewer = ReadKtbbsThreads();
-    ASSERT_EQ(app->g.MsgCount(), 12);
+    ASSERT_EQ(app->shared.MessageCount(), 12);
     Mdi().MODE_SELECT[2].click();
     EXPECT_EQ(Items(viewer.Combo3), (std::vector<std::string>{
                                         TreeText("CHAT     00001", "TARO01", 0, "スレッド"),
@@ -155,7 +155,7 @@ TEST_F(DisplayOrdersTest, SwitchingKeepsEachListsSelectionAndText)
     // The tree, from the toolbar: built, its first line shown.
     Mdi().Toolbar1.clickButton(13);
     ExpectOrder(viewer, 2, "ﾚｽﾎﾟﾝｽ･ﾂﾘｰ");
-    EXPECT_EQ(app->g.gTreeBuilt, 1);
+    EXPECT_EQ(app->shared.treeBuilt, 1);
     EXPECT_EQ(viewer.Combo3.ListIndex(), 0);
     EXPECT_NE(viewer.Text3.Text().find("本文1"), std::string::npos);
     EXPECT_EQ(Panel(2), "1/12");
@@ -199,8 +199,8 @@ TEST_F(DisplayOrdersTest, SwitchingKeepsEachListsSelectionAndText)
     // Closing forgets the tree: the next log builds its own; the status bar
     // names the order the next log opens in.
     Mdi().File_Close.click();
-    EXPECT_EQ(app->g.gTreeBuilt, 0);
-    EXPECT_EQ(app->g.gViewMode, 0);
+    EXPECT_EQ(app->shared.treeBuilt, 0);
+    EXPECT_EQ(app->shared.displayOrder, 0);
     EXPECT_EQ(Panel(5), "ｱｸｾｽ順");
     Form1& again = Read({"0001: FREE     フリー", "Message No   1 97/05/18 TARO01 たろう", "日付: 97/05/18 21:30",
                          "題名: ひとつ", std::string(40, '-'), "本文"});
@@ -240,7 +240,7 @@ TEST_F(DisplayOrdersTest, BigModelWithoutDatedItemsGetsBoardOrderEveryTime)
         EXPECT_EQ(platform.messages.back().style, ui::kMbInformation);
         EXPECT_EQ(platform.messages.back().title, "TOMAL97");
         ExpectOrder(viewer, 1, "ﾎﾞｰﾄﾞ順");
-        EXPECT_EQ(app->g.gTreeBuilt, 0);
+        EXPECT_EQ(app->shared.treeBuilt, 0);
         EXPECT_EQ(viewer.Combo3.ListCount(), 0);
         EXPECT_EQ(Mdi().MousePointer(), ui::kPointerDefault);
         Mdi().MODE_SELECT[0].click();
@@ -258,13 +258,13 @@ TEST_F(DisplayOrdersTest, SearchResultsSwitchInTheirOwnViewer)
     // Each log read alone gives the hit's place and title.
     std::vector<Hit> hits;
     for (const std::string& path : {WriteLog("x.LOG", first), WriteLog("y.LOG", second)}) {
-        app::Shared one = app->g;
+        app::Shared one = app->shared;
         textfile::LineReader reader;
         ASSERT_TRUE(reader.Open(path));
         logread::TableRecorder recorder(one);
-        logread::ParseLog(reader, *logread::MakeGrammar(one.gNet.hostType), one, recorder);
+        logread::ParseLog(reader, *logread::MakeGrammar(one.netSettings.hostType), one, recorder);
         ASSERT_EQ(recorder.Count(), 1);
-        hits.push_back({path, one.gMessages[0].pos, one.gMessages[0].title, one.gMessages[0].kind});
+        hits.push_back({path, one.messages[0].pos, one.messages[0].title, one.messages[0].kind});
     }
     K_FORM* results = ShowHits(hits);
     ASSERT_NE(results, nullptr);
@@ -282,7 +282,7 @@ TEST_F(DisplayOrdersTest, SearchResultsSwitchInTheirOwnViewer)
     Mdi().MODE_SELECT[0].click();
     ExpectOrder(*results, 0, "ｱｸｾｽ順");
     Mdi().File_Close.click();
-    EXPECT_EQ(app->g.gTreeBuilt, 0);
+    EXPECT_EQ(app->shared.treeBuilt, 0);
 }
 
 } // namespace

@@ -66,7 +66,7 @@ protected:
                        BigModelMessage(0, "00003", "CCC00003", "三", {"最後の本文"})})
             lines.insert(lines.end(), m.begin(), m.end());
         WriteLog("a.LOG", lines);
-        app->g.gCurDir = "/before";
+        app->shared.browsedFolder = "/before";
         ReadLog("a.LOG");
         EXPECT_NE(Viewer(), nullptr);
         return *Viewer();
@@ -78,9 +78,9 @@ TEST_F(MainCommandsTest, CloseReturnsToTheNetworkState)
     InstallLaterCommands();
     Open();
     MDIForm1& mdi = app->main();
-    Shared& g = app->g;
-    g.gViewMode = 1;
-    g.gTreeBuilt = 1;
+    Shared& shared = app->shared;
+    shared.displayOrder = 1;
+    shared.treeBuilt = 1;
     mdi.MODE_SELECT[0].SetChecked(false);
     mdi.MODE_SELECT[1].SetChecked(true);
     const std::string panel2 = mdi.StatusBar6.PanelText(2);
@@ -98,11 +98,11 @@ TEST_F(MainCommandsTest, CloseReturnsToTheNetworkState)
     EXPECT_FALSE(mdi.MODE_SELECT[1].Checked());
     EXPECT_TRUE(mdi.Toolbar1.Button(11).pressed);
     EXPECT_FALSE(mdi.Toolbar1.Button(12).pressed);
-    EXPECT_EQ(g.gLogLoaded, 0);
-    EXPECT_EQ(g.gViewMode, 0);
-    EXPECT_EQ(g.gTreeBuilt, 0);
-    EXPECT_EQ(g.gCurDir, "/before"); // the folder before the chooser
-    EXPECT_EQ(g.MsgCount(), 3);      // the table stays until the next read
+    EXPECT_EQ(shared.logLoaded, 0);
+    EXPECT_EQ(shared.displayOrder, 0);
+    EXPECT_EQ(shared.treeBuilt, 0);
+    EXPECT_EQ(shared.browsedFolder, "/before"); // the folder before the chooser
+    EXPECT_EQ(shared.MessageCount(), 3);        // the table stays until the next read
     EXPECT_EQ(mdi.StatusBar6.PanelText(2), panel2);
 
     // The log can be read again. Without the new-mail window, its command
@@ -137,7 +137,7 @@ TEST_F(MainCommandsTest, CloseOnANiftyServeNetworkLeavesNewArticleAndMailOff)
 {
     InstallLaterCommands();
     Open();
-    app->g.gNet.hostType = HostType::Nifty;
+    app->shared.netSettings.hostType = HostType::Nifty;
     MDIForm1& mdi = app->main();
     mdi.File_Close.click();
     EXPECT_FALSE(mdi.Board_Sel.Enabled());
@@ -167,7 +167,7 @@ TEST_F(MainCommandsTest, ExitOffersToClearTheMarkFile)
 
     // A log folder written without its closing slash finds the mark file too.
     WriteBytes(mark, "x");
-    app->g.gNet.logDir.pop_back();
+    app->shared.netSettings.logDir.pop_back();
     platform.Answer(ui::kAnswerNo);
     app->main().Exit.click();
     EXPECT_EQ(platform.messages.size(), 3u);
@@ -179,13 +179,13 @@ TEST_F(MainCommandsTest, ExitOffersToClearTheMarkFile)
 TEST_F(MainCommandsTest, ExitOffersTheMarkFileWhereTheMarksWent)
 {
     Form1& viewer = Open();
-    app->g.gNet.logDir.clear();
+    app->shared.netSettings.logDir.clear();
     viewer.Combo1.select(1);
     platform.Answer(ui::kAnswerOk);
     viewer.Command6.click();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].prompt, "【マーク】しました。");
-    const std::string mark = app->g.gAppPath + "TOMAL97.MRK";
+    const std::string mark = app->shared.programFolder + "TOMAL97.MRK";
     ASSERT_TRUE(std::filesystem::exists(mark));
     WriteBytes(LogDir() + "TOMAL97.MRK", "x"); // another network's marks stay out of it
 
@@ -217,7 +217,7 @@ TEST_F(MainCommandsTest, ClipboardCopiesTheSelectionOfTheCurrentPane)
     EXPECT_EQ(platform.clipboard, "00001");
     EXPECT_EQ(platform.clipboardHistory.size(), 2u); // cleared first
 
-    app->g.gViewMode = 1; // board order: its own pane
+    app->shared.displayOrder = 1; // board order: its own pane
     viewer.Text2.selectText(0, 0);
     mdi.CLIP_COPY.click();
     EXPECT_EQ(platform.clipboard, "");
@@ -227,7 +227,7 @@ TEST_F(MainCommandsTest, ClipboardCopiesTheSelectionOfTheCurrentPane)
     K_FORM& search = app->form<K_FORM>();
     search.Text2.SetText("検索結果の本文");
     search.Text2.selectText(2, 3);
-    app->g.gViewMode = 1;
+    app->shared.displayOrder = 1;
     mdi.CLIP_COPY.click();
     EXPECT_EQ(platform.clipboard, "結果の");
 }
@@ -244,7 +244,7 @@ TEST_F(MainCommandsTest, FirstAndLastSelectAndShow)
     EXPECT_NE(viewer.Text1.Text().find("最後の本文"), std::string::npos);
     EXPECT_EQ(mdi.StatusBar6.PanelText(2), "3/3");
 
-    app->g.gViewMode = 1;
+    app->shared.displayOrder = 1;
     mdi.Toolbar1.clickButton(18);
     EXPECT_EQ(viewer.Combo2.ListIndex(), 0);
     mdi.TOPEND[1].click();
@@ -259,7 +259,7 @@ TEST_F(MainCommandsTest, QuotingStyleIsSavedAtOnce)
     platform.settings.erase("TOMAL97/CFG/Mark");
     MDIForm1& mdi = app->main();
     mdi.COPR[2].click();
-    EXPECT_EQ(app->g.gNet.coprSel, 2);
+    EXPECT_EQ(app->shared.netSettings.coprSel, 2);
     EXPECT_FALSE(mdi.COPR[0].Checked());
     EXPECT_FALSE(mdi.COPR[1].Checked());
     EXPECT_TRUE(mdi.COPR[2].Checked());
@@ -277,7 +277,7 @@ TEST_F(MainCommandsTest, BoardListMaintenanceNeedsTheBoardListFile)
     EXPECT_EQ(platform.messages[0].prompt, "「ボードリスト」管理用ファイルがありません。");
     EXPECT_EQ(platform.messages[0].style, 16);
     EXPECT_EQ(opened, 0);
-    WriteBytes(app->g.gBodPath, "");
+    WriteBytes(app->shared.boardListPath, "");
     app->main().MENTE[0].click();
     EXPECT_EQ(opened, 1);
 }

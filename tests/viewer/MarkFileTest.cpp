@@ -66,7 +66,7 @@ protected:
     Form1& Read(HostType host, const std::vector<std::string>& lines)
     {
         ActivateNetwork(host);
-        app->g.gNet.listHeader = hosts::DefaultHeaders(host);
+        app->shared.netSettings.listHeader = hosts::DefaultHeaders(host);
         WriteLog("a.LOG", lines);
         ReadLog("a.LOG");
         Form1* viewer = Viewer();
@@ -104,10 +104,10 @@ TEST_F(MarkFileTest, EveryMessageOfEachHostsSeedLogReadsBack)
     for (int host = 0; host <= 6; ++host) {
         SCOPED_TRACE(seedLogs[host]);
         ActivateNetwork(static_cast<HostType>(host));
-        app->g.gNet.listHeader = hosts::DefaultHeaders(static_cast<HostType>(host));
-        app->g.gNet.topMenuMark = hosts::DefaultEndOfReadMarker(static_cast<HostType>(host));
-        app->g.gNet.autoBoardList = 0;
-        app->g.gNet.autoIdList = 0;
+        app->shared.netSettings.listHeader = hosts::DefaultHeaders(static_cast<HostType>(host));
+        app->shared.netSettings.topMenuMark = hosts::DefaultEndOfReadMarker(static_cast<HostType>(host));
+        app->shared.netSettings.autoBoardList = 0;
+        app->shared.netSettings.autoIdList = 0;
         std::filesystem::remove(MarkPath());
         WriteBytes(LogDir() + "seed.LOG", ReadBytes(std::string(TOMAL97_SEED_LOGS) + "/" + seedLogs[host]));
         ReadLog("seed.LOG");
@@ -115,7 +115,7 @@ TEST_F(MarkFileTest, EveryMessageOfEachHostsSeedLogReadsBack)
         ASSERT_NE(viewer, nullptr);
         std::vector<std::string> titles = Titles();
         std::set<int> kinds;
-        for (const Message& message : app->g.gMessages) kinds.insert(message.kind);
+        for (const Message& message : app->shared.messages) kinds.insert(message.kind);
         EXPECT_GE(kinds.size(), 2u); // board messages and mail at least
         if (host == 1) {
             // The software item after "[続き]": its text starts below its
@@ -123,13 +123,13 @@ TEST_F(MarkFileTest, EveryMessageOfEachHostsSeedLogReadsBack)
             const auto item = std::find_if(titles.begin(), titles.end(),
                                            [](const std::string& t) { return t.starts_with("PROG     00006"); });
             ASSERT_NE(item, titles.end());
-            EXPECT_EQ(app->g.gMessages[static_cast<std::size_t>(item - titles.begin())].kind, kSoftware);
+            EXPECT_EQ(app->shared.messages[static_cast<std::size_t>(item - titles.begin())].kind, kSoftware);
         }
         for (int i = 0; i < static_cast<int>(titles.size()); ++i) Mark(*viewer, i);
         if (host == 1) {
             // The telegram's list line, set out from its title, has no number.
             for (std::size_t i = 0; i < titles.size(); ++i)
-                if (app->g.gMessages[i].kind == kTelegram)
+                if (app->shared.messages[i].kind == kTelegram)
                     titles[i] = SJIS_LEFT(titles[i], 9) + "     " + SJIS_MID(titles[i], 15);
         }
         EXPECT_EQ(ReadBack(), titles);
@@ -184,7 +184,7 @@ TEST_F(MarkFileTest, PidiusArticleResponseAndMail)
                                             "Subject : 私信です",
                                             kBodyMark,
                                             "メールの本文"});
-    ASSERT_EQ(app->g.MsgCount(), 3);
+    ASSERT_EQ(app->shared.MessageCount(), 3);
     const std::vector<std::string> titles = Titles();
     for (int i = 0; i < 3; ++i) Mark(viewer, i);
     EXPECT_EQ(ReadBytes(MarkPath()),
@@ -224,7 +224,7 @@ TEST_F(MarkFileTest, VsBoardCodesOfThreeAndEightBytes)
                                         std::string(48, '-'), "Subject     : はじめまして", "", "本文です。",
                                         VsBoard("管理人室", "八バイト"), VsMessage(3, "SYSOP"), std::string(48, '-'),
                                         "Subject     : お知らせ", "", "明日は保守です。"});
-    ASSERT_EQ(app->g.MsgCount(), 2);
+    ASSERT_EQ(app->shared.MessageCount(), 2);
     const std::vector<std::string> titles = Titles();
     Mark(viewer, 0);
     Mark(viewer, 1);
@@ -255,7 +255,7 @@ TEST_F(MarkFileTest, TwiceAppendsTwiceAndEachOrderMarksTheMessageItShows)
     viewer.Command6.click();
     EXPECT_EQ(ReadBytes(MarkPath()), Cp932Lines(second));
     EXPECT_EQ(viewer.Combo2.ListIndex(), 1);
-    EXPECT_EQ(app->g.gViewMode, 1);
+    EXPECT_EQ(app->shared.displayOrder, 1);
 }
 
 TEST_F(MarkFileTest, AMessageOfAnySizeGoesOverWholeAndAFailedMarkLeavesTheFileAsItWas)
@@ -273,7 +273,7 @@ TEST_F(MarkFileTest, AMessageOfAnySizeGoesOverWholeAndAFailedMarkLeavesTheFileAs
     const std::vector<std::string> text(lines.begin() + 2, lines.end());
     lines.push_back("^");
     Form1& viewer = Read(HostType::BigModel, lines);
-    ASSERT_EQ(app->g.MsgCount(), 1);
+    ASSERT_EQ(app->shared.MessageCount(), 1);
     // The viewer shows as much as it shows.
     EXPECT_EQ(viewer.Text1.Text().find("終わり"), std::string::npos);
     Mark(viewer, 0);
@@ -297,7 +297,8 @@ TEST_F(MarkFileTest, AMessageOfAnySizeGoesOverWholeAndAFailedMarkLeavesTheFileAs
         EXPECT_NE(platform.messages.back().prompt.find("マークファイル【" + MarkPath() + "】に書き込めませんでした。"),
                   std::string::npos);
         EXPECT_EQ(ReadBytes(MarkPath()), block);
-        EXPECT_FALSE(std::filesystem::exists(AppendJournal::PathIn(app->g.gAppPath))); // no crash, nothing to undo
+        EXPECT_FALSE(
+            std::filesystem::exists(AppendJournal::PathIn(app->shared.programFolder))); // no crash, nothing to undo
     }
     Mark(viewer, 0);
     EXPECT_EQ(ReadBytes(MarkPath()), block + block);
@@ -335,7 +336,7 @@ TEST_F(MarkFileTest, ErikaKLogsAreNotMarked)
 {
     Form1& viewer =
         Read(HostType::BigModel, {"\";FREE\"", BigModelHeader(0), InfoLine("00001", "AAA00001", "一"), "", "本文"});
-    app->g.gNet.hostType = HostType::ErikaK;
+    app->shared.netSettings.hostType = HostType::ErikaK;
     platform.Answer(ui::kAnswerOk);
     viewer.Command6.click();
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -377,7 +378,7 @@ TEST_F(MarkFileTest, AFailureIsToldAndTheViewerStaysUsable)
     // A journal left that cannot be settled (a folder in its place): no
     // mark follows it.
     const std::string marked = ReadBytes(MarkPath());
-    const std::string journal = AppendJournal::PathIn(app->g.gAppPath);
+    const std::string journal = AppendJournal::PathIn(app->shared.programFolder);
     std::filesystem::create_directories(journal);
     platform.Answer(ui::kAnswerOk);
     platform.Answer(ui::kAnswerOk);
@@ -397,7 +398,7 @@ TEST_F(MarkFileTest, ASearchHitIsMarkedFromItsOwnLog)
     const std::string info2 = InfoLine("00002", "BBB00002", "二");
     const std::vector<std::string> paths{WriteLog("x.LOG", {"\";FREE\"", BigModelHeader(0), info1, "", "いち"}),
                                          WriteLog("y.LOG", {"\";CHAT\"", BigModelHeader(0), info2, "", "に"})};
-    app->g.gCurLogPath = WriteLog("z.LOG", {"関係のないログ"});
+    app->shared.logPath = WriteLog("z.LOG", {"関係のないログ"});
     auto at = [](const std::string& path, const std::string& line) {
         return static_cast<std::int64_t>(ReadBytes(path).find(ui::cp932::Encode(line)) + 1);
     };

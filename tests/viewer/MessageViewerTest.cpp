@@ -67,7 +67,7 @@ TEST_F(MessageViewerTest, ShowsAMessageUpToItsEndLine)
 
 TEST_F(MessageViewerTest, BigModelEndLines)
 {
-    const std::string topMenu = app->g.gNet.topMenuMark;
+    const std::string topMenu = app->shared.netSettings.topMenuMark;
     struct {
         std::string end;
         bool ends;
@@ -93,7 +93,7 @@ TEST_F(MessageViewerTest, BigModelEndLines)
 
 TEST_F(MessageViewerTest, ShortTopMenuMarksEndNothing)
 {
-    app->g.gNet.topMenuMark = "MENU";
+    app->shared.netSettings.topMenuMark = "MENU";
     Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, "", "MENU", "本文"});
     EXPECT_EQ(viewer.Text1.Text(), Crlf({kInfo1, "", "MENU", "本文"}));
 }
@@ -158,7 +158,7 @@ TEST_F(MessageViewerTest, PreviousAndNextStopAtTheEnds)
     EXPECT_EQ(viewer.Combo1.ListIndex(), 0);
 
     // The buttons follow the current display order.
-    app->g.gViewMode = 1;
+    app->shared.displayOrder = 1;
     viewer.Command4.click();
     EXPECT_EQ(viewer.Combo2.ListIndex(), 1);
     EXPECT_EQ(viewer.Combo1.ListIndex(), 0);
@@ -193,7 +193,7 @@ TEST_F(MessageViewerTest, TheViewerSwitchesTheMainWindowWhenItOpensAndCloses)
     Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, ""});
     MDIForm1& mdi = app->main();
     EXPECT_FALSE(viewer.ControlBox());
-    EXPECT_EQ(app->g.gSearchViewOpen, 0);
+    EXPECT_EQ(app->shared.searchViewerOpen, 0);
     // A button is on once its writer has given it a handler.
     EXPECT_TRUE(viewer.Command1.Enabled());
     EXPECT_TRUE(viewer.Command2.Enabled());
@@ -272,15 +272,15 @@ TEST_F(MessageViewerTest, TheSearchViewerReadsEachHitFromItsOwnLog)
 {
     WriteLog("x.LOG", {BigModelHeader(0), kInfo1, "", "エックス"});
     WriteLog("y.LOG", {"前置き", BigModelHeader(0), kInfo2, "", "ワイ"});
-    Shared& g = app->g;
-    g.gMessages = {
+    Shared& shared = app->shared;
+    shared.messages = {
         Message{SJIS_LEN(BigModelHeader(0)) + 2 + 1, "", 0, "", LogDir() + "x.LOG"},
         Message{SJIS_LEN("前置き") + 2 + SJIS_LEN(BigModelHeader(0)) + 2 + 1, "", 0, "", LogDir() + "y.LOG"}};
-    g.gCurLogPath = LogDir() + "elsewhere.LOG";
+    shared.logPath = LogDir() + "elsewhere.LOG";
 
     MDIForm1& mdi = app->main();
     K_FORM& search = app->form<K_FORM>();
-    EXPECT_EQ(g.gSearchViewOpen, 1);
+    EXPECT_EQ(shared.searchViewerOpen, 1);
     EXPECT_FALSE(mdi.FIND_MN.Enabled());
     EXPECT_FALSE(mdi.Toolbar1.Button(16).enabled);
     EXPECT_TRUE(mdi.File_Close.Enabled());
@@ -291,7 +291,7 @@ TEST_F(MessageViewerTest, TheSearchViewerReadsEachHitFromItsOwnLog)
     EXPECT_EQ(search.Text1.Text(), Crlf({kInfo1, "", "エックス"}));
 
     search.Unload();
-    EXPECT_EQ(g.gSearchViewOpen, 0);
+    EXPECT_EQ(shared.searchViewerOpen, 0);
     EXPECT_TRUE(mdi.FIND_MN.Enabled());
     EXPECT_TRUE(mdi.Toolbar1.Button(16).enabled);
 }

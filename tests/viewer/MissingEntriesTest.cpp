@@ -25,13 +25,13 @@ protected:
     void SetUp() override
     {
         LogFixture::SetUp();
-        app->g.gNet.autoBoardList = 1;
-        app->g.gNet.autoIdList = 1;
+        app->shared.netSettings.autoBoardList = 1;
+        app->shared.netSettings.autoIdList = 1;
         // No ID question but where a test scripts the ID-list dialog.
         app->hooks.ADD_ID = nullptr;
     }
 
-    std::string BodPath() const { return app->g.gBodPath; }
+    std::string BodPath() const { return app->shared.boardListPath; }
     void WriteBoardList(const std::vector<std::string>& lines) { WriteBytes(BodPath(), Cp932Lines(lines)); }
 
     // The rows the board addition dialog opens with; it is then cancelled.
@@ -53,7 +53,7 @@ protected:
         viewer.AddBoardEntries(entries);
         viewer.AddSenders(senders);
         viewer.AddTitles(titles);
-        app->g.gNewLogRead = 1;
+        app->shared.offerMissingEntries = 1;
         viewer.Form_Activate();
         return viewer;
     }
@@ -126,7 +126,7 @@ TEST_F(MissingEntriesTest, BoardRowsPerHost)
     };
     for (const Case& c : cases) {
         ActivateNetwork(static_cast<HostType>(c.host));
-        app->g.gNet.autoBoardList = 1;
+        app->shared.netSettings.autoBoardList = 1;
         if (c.boardList.empty()) std::filesystem::remove(BodPath());
         else WriteBoardList(c.boardList);
         platform.Answer(ui::kAnswerYes);
@@ -140,7 +140,7 @@ TEST_F(MissingEntriesTest, BoardRowsPerHost)
         EXPECT_EQ(platform.messages[0].style, ui::kMbYesNo | ui::kMbQuestion);
         EXPECT_EQ(platform.messages[0].title, "TOMAL97");
         EXPECT_EQ(rows, c.rows) << c.host;
-        EXPECT_EQ(app->g.gNewLogRead, 0);
+        EXPECT_EQ(app->shared.offerMissingEntries, 0);
         platform.messages.clear();
         app->unloadIfLoaded<Form1>();
     }
@@ -173,7 +173,7 @@ TEST_F(MissingEntriesTest, IdsAreOfferedWithTheHandleTheirFirstTitleShows)
     };
     for (const Case& c : cases) {
         ActivateNetwork(static_cast<HostType>(c.host));
-        app->g.gNet.autoIdList = 1;
+        app->shared.netSettings.autoIdList = 1;
         std::vector<std::vector<MissingId>>& calls = ScriptAddId();
         calls.clear();
         platform.Answer(ui::kAnswerYes);
@@ -195,7 +195,7 @@ TEST_F(MissingEntriesTest, IdsAreOfferedWithTheHandleTheirFirstTitleShows)
 TEST_F(MissingEntriesTest, IdsTheIdListHoldsAreNotOffered)
 {
     // Every line's ID field counts, a bare ID too; IDs are compared exactly.
-    WriteBytes(app->g.gIdlPath, Cp932Lines({"DUMY1 ダミー", "KNOWN01 知ってる人", "BARE01", "lower01 小文字"}));
+    WriteBytes(app->shared.idListPath, Cp932Lines({"DUMY1 ダミー", "KNOWN01 知ってる人", "BARE01", "lower01 小文字"}));
     std::vector<std::vector<MissingId>>& calls = ScriptAddId();
     platform.Answer(ui::kAnswerYes);
     PseudoRead({}, {"KNOWN01", "BARE01", "LOWER01", "NEW0001"});
@@ -233,7 +233,7 @@ TEST_F(MissingEntriesTest, TheIdQuestionFollowsTheBoardQuestionAndNoAddsNothing)
 TEST_F(MissingEntriesTest, NoIdQuestionWithoutTheIdListDialog)
 {
     app->hooks.ADD_ID = nullptr;
-    app->g.gNet.autoBoardList = 0;
+    app->shared.netSettings.autoBoardList = 0;
     WriteLog("a.LOG", BoardsLog({"FREE"}));
     ReadLog("a.LOG");
     EXPECT_TRUE(platform.messages.empty());
@@ -242,10 +242,10 @@ TEST_F(MissingEntriesTest, NoIdQuestionWithoutTheIdListDialog)
 TEST_F(MissingEntriesTest, NiftyServeNeverAsksAboutBoards)
 {
     ActivateNetwork(HostType::Nifty);
-    app->g.gNet.autoBoardList = 1;
+    app->shared.netSettings.autoBoardList = 1;
     PseudoRead({"ＰＣ初心者", "雑談    "});
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(app->g.gNewLogRead, 0);
+    EXPECT_EQ(app->shared.offerMissingEntries, 0);
 }
 
 TEST_F(MissingEntriesTest, YesAddsTheBoardsAndTheNextReadFindsThem)
@@ -279,21 +279,21 @@ TEST_F(MissingEntriesTest, NoAddsNothing)
     EXPECT_EQ(platform.messages.size(), 1u);
     EXPECT_FALSE(textfile::FileExists(BodPath()));
     EXPECT_TRUE(platform.modalsRun.empty() || platform.modalsRun.back() != "Form10");
-    EXPECT_EQ(app->g.gNewLogRead, 0);
+    EXPECT_EQ(app->shared.offerMissingEntries, 0);
 }
 
 TEST_F(MissingEntriesTest, NothingIsOfferedWithTheSwitchOffOrAfterAnIncompleteRead)
 {
     WriteLog("a.LOG", BoardsLog({"FREE"}));
-    app->g.gNet.autoBoardList = 0;
-    app->g.gNet.autoIdList = 0;
+    app->shared.netSettings.autoBoardList = 0;
+    app->shared.netSettings.autoIdList = 0;
     ReadLog("a.LOG");
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(app->g.gNewLogRead, 0);
+    EXPECT_EQ(app->shared.offerMissingEntries, 0);
     app->main().File_Close.click();
 
     // A read stopped at the message limit is not complete.
-    app->g.gNet.autoBoardList = 1;
+    app->shared.netSettings.autoBoardList = 1;
     std::vector<std::string> lines{"\";FREE\""};
     for (int i = 0; i <= 4000; ++i) {
         char number[16];
@@ -310,12 +310,12 @@ TEST_F(MissingEntriesTest, NothingIsOfferedWithTheSwitchOffOrAfterAnIncompleteRe
 
 TEST_F(MissingEntriesTest, TheViewerOfSearchResultsOffersNothing)
 {
-    app->g.gNewLogRead = 1; // a complete read's mark, which no search leaves
+    app->shared.offerMissingEntries = 1; // a complete read's mark, which no search leaves
     K_FORM& results = app->form<K_FORM>();
     results.boardEntries.Add(";FREE    ");
     results.userActivate();
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(app->g.gNewLogRead, 1);
+    EXPECT_EQ(app->shared.offerMissingEntries, 1);
 }
 
 } // namespace

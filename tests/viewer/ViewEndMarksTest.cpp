@@ -20,10 +20,10 @@ using viewer::ViewEndMarks;
 
 Shared Settings(HostType host)
 {
-    Shared g;
-    g.gNet.hostType = host;
-    g.gNet.listHeader = hosts::BigModelDefaultHeaders();
-    return g;
+    Shared shared;
+    shared.netSettings.hostType = host;
+    shared.netSettings.listHeader = hosts::BigModelDefaultHeaders();
+    return shared;
 }
 
 TEST(ViewEndMarksTest, EndLinesPerHost)
@@ -77,30 +77,30 @@ TEST(ViewEndMarksTest, EndLinesPerHost)
         {7, "(BJ\\", true},
     };
     for (const Case& c : cases) {
-        Shared g = Settings(*HostFromNumber(c.host));
-        EXPECT_EQ(ViewEndMarks(g, 0).IsEnd(ui::cp932::Encode(c.line)), c.ends) << c.host << ": " << c.line;
+        Shared shared = Settings(*HostFromNumber(c.host));
+        EXPECT_EQ(ViewEndMarks(shared, 0).IsEnd(ui::cp932::Encode(c.line)), c.ends) << c.host << ": " << c.line;
     }
 }
 
 TEST(ViewEndMarksTest, MenuPromptsOfHost7EndOnlyInAccessOrder)
 {
-    Shared g = Settings(HostType::ErikaK);
+    Shared shared = Settings(HostType::ErikaK);
     for (const char* line : {"MAIN>", "BOARD 1", "(BJ\\x"}) {
-        EXPECT_TRUE(ViewEndMarks(g, 0).IsEnd(line)) << line;
-        EXPECT_FALSE(ViewEndMarks(g, 1).IsEnd(line)) << line;
-        EXPECT_FALSE(ViewEndMarks(g, 2).IsEnd(line)) << line;
+        EXPECT_TRUE(ViewEndMarks(shared, 0).IsEnd(line)) << line;
+        EXPECT_FALSE(ViewEndMarks(shared, 1).IsEnd(line)) << line;
+        EXPECT_FALSE(ViewEndMarks(shared, 2).IsEnd(line)) << line;
     }
-    EXPECT_TRUE(ViewEndMarks(g, 2).IsEnd("Left Time"));
+    EXPECT_TRUE(ViewEndMarks(shared, 2).IsEnd("Left Time"));
 }
 
 TEST(ViewEndMarksTest, TheTopMenuMarkEndsOnlyWhenLongerThanFourBytes)
 {
     for (HostType host : kAllHosts) {
-        Shared g = Settings(host);
-        g.gNet.topMenuMark = "終了";
-        EXPECT_FALSE(ViewEndMarks(g, 0).IsEnd(ui::cp932::Encode("終了です"))) << HostNumber(host);
-        g.gNet.topMenuMark = "終了しま";
-        EXPECT_TRUE(ViewEndMarks(g, 0).IsEnd(ui::cp932::Encode("終了しました"))) << HostNumber(host);
+        Shared shared = Settings(host);
+        shared.netSettings.topMenuMark = "終了";
+        EXPECT_FALSE(ViewEndMarks(shared, 0).IsEnd(ui::cp932::Encode("終了です"))) << HostNumber(host);
+        shared.netSettings.topMenuMark = "終了しま";
+        EXPECT_TRUE(ViewEndMarks(shared, 0).IsEnd(ui::cp932::Encode("終了しました"))) << HostNumber(host);
     }
 }
 
@@ -109,9 +109,9 @@ protected:
     std::string Read(HostType host, const std::vector<std::string>& lines, int order = 0)
     {
         WriteBytes(dir.path() + "m.LOG", Cp932Lines(lines));
-        Shared g = Settings(host);
+        Shared shared = Settings(host);
         std::string text;
-        EXPECT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", 1, ViewEndMarks(g, order), text, nullptr));
+        EXPECT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", 1, ViewEndMarks(shared, order), text, nullptr));
         return ui::cp932::Decode(text);
     }
     TempDir dir;
@@ -147,13 +147,13 @@ TEST_F(ReadMessageTextTest, AHugeLineIsShownOnlyAsFarAsTheReaderKeepsIt)
     // tail with no line end: the text stops soon after the cap, so showing
     // costs a fixed amount of memory whatever the log holds.
     const std::size_t bound = viewer::kTextCap + textfile::kLogLineBytes + 2;
-    Shared g = Settings(HostType::BigModel);
+    Shared shared = Settings(HostType::BigModel);
     std::string text;
     WriteBytes(dir.path() + "m.LOG", "first\r\n" + std::string(1 << 20, 'A') + "\r\nafter\r\n\"END\"\r\n");
-    EXPECT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", 1, ViewEndMarks(g, 0), text, nullptr));
+    EXPECT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", 1, ViewEndMarks(shared, 0), text, nullptr));
     EXPECT_EQ(text, "first\r\n" + std::string(textfile::kLogLineBytes, 'A') + "\r\n");
     WriteBytes(dir.path() + "n.LOG", "first\r\n" + std::string(3 << 20, '\0'));
-    EXPECT_TRUE(logread::ReadMessageText(dir.path() + "n.LOG", 1, ViewEndMarks(g, 0), text, nullptr));
+    EXPECT_TRUE(logread::ReadMessageText(dir.path() + "n.LOG", 1, ViewEndMarks(shared, 0), text, nullptr));
     EXPECT_LE(text.size(), bound);
     EXPECT_EQ(text.substr(0, 7), "first\r\n");
 }
@@ -161,14 +161,14 @@ TEST_F(ReadMessageTextTest, AHugeLineIsShownOnlyAsFarAsTheReaderKeepsIt)
 TEST_F(ReadMessageTextTest, PositionsAtOrPastTheEnd)
 {
     WriteBytes(dir.path() + "m.LOG", "abc\r\n");
-    Shared g = Settings(HostType::BigModel);
+    Shared shared = Settings(HostType::BigModel);
     std::string text = "old";
     std::string error;
-    EXPECT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", 6, ViewEndMarks(g, 0), text, &error));
+    EXPECT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", 6, ViewEndMarks(shared, 0), text, &error));
     EXPECT_EQ(text, "");
-    EXPECT_FALSE(logread::ReadMessageText(dir.path() + "m.LOG", 7, ViewEndMarks(g, 0), text, &error));
+    EXPECT_FALSE(logread::ReadMessageText(dir.path() + "m.LOG", 7, ViewEndMarks(shared, 0), text, &error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(logread::ReadMessageText(dir.path() + "none.LOG", 1, ViewEndMarks(g, 0), text, &error));
+    EXPECT_FALSE(logread::ReadMessageText(dir.path() + "none.LOG", 1, ViewEndMarks(shared, 0), text, &error));
 }
 
 } // namespace

@@ -44,7 +44,7 @@ TEST_F(CheckerTest, NoUploadFileOrNoEntry)
     EXPECT_EQ(platform.messages.back().style, ui::kMbStop);
     EXPECT_EQ(Checker(), nullptr);
 
-    app->g.gNet.hostType = HostType::Ktbbs; // only BIG-Model and ピディウス files are checked
+    app->shared.netSettings.hostType = HostType::Ktbbs; // only BIG-Model and ピディウス files are checked
     mdi.CHK.click();
     EXPECT_EQ(platform.messages.size(), 2u);
 }
@@ -144,7 +144,7 @@ TEST_F(CheckerTest, WindowStepsAndRecipients)
 // the main window and the checker in it, not modal.
 TEST_F(CheckerTest, TheRecipientViewerListsEachIdOnce)
 {
-    app->g.gNet.groupMail = 1;
+    app->shared.netSettings.groupMail = 1;
     Lines upload;
     for (int i = 0; i < 60; ++i) {
         if (i == 30) {
@@ -218,7 +218,7 @@ TEST_F(CheckerTest, ClosingOverALogOrSearchResults)
     InstallLaterCommands();
     Read(HostType::BigModel, BigModelMessage(0, "00001", "TARO0001", "題"));
     app::MDIForm1& mdi = app->main();
-    app->g.gLogLoaded = 1;
+    app->shared.logLoaded = 1;
     WriteUpload({";B", "W", "題", "^", "Y", ";"});
     mdi.CHK.click();
     Checker()->Command1.click();
@@ -229,13 +229,13 @@ TEST_F(CheckerTest, ClosingOverALogOrSearchResults)
     EXPECT_FALSE(mdi.File_Open.Enabled());
     EXPECT_FALSE(mdi.FIND_MN.Enabled());
 
-    app->g.gSearchViewOpen = 1;
+    app->shared.searchViewerOpen = 1;
     mdi.CHK.click();
     Checker()->Command1.click();
     EXPECT_TRUE(mdi.MODE.Enabled());
     EXPECT_FALSE(mdi.LOG_CUT.Enabled());
     EXPECT_FALSE(ToolEnabled("logcut"));
-    app->g.gSearchViewOpen = 0;
+    app->shared.searchViewerOpen = 0;
 }
 
 // An upload file an editor saved in UTF-8 is turned back into Shift-JIS when

@@ -33,8 +33,8 @@ protected:
         app = std::make_unique<app::Application>(platform, dir.path() + "prog");
         InstallSubsystems(*app);
         app->Start();
-        app->g.gNet.uploadFile = Upload();
-        app->g.gNet.hostType = app::HostType::BigModel;
+        app->shared.netSettings.uploadFile = Upload();
+        app->shared.netSettings.hostType = app::HostType::BigModel;
     }
 
     void Reset(const std::optional<std::string>& upload, const std::optional<std::string>& composition)

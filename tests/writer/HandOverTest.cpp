@@ -144,7 +144,7 @@ TEST_F(HandOverTest, PrivateUseCharacterStandingForAByteIsRefused)
 TEST_F(HandOverTest, FailedAppendKeepsTheCompositionAndAsksAgain)
 {
     const std::string folder = dir.path() + "up/";
-    app->g.gNet.uploadFile = folder + "UP.TXT";
+    app->shared.netSettings.uploadFile = folder + "UP.TXT";
     Compose("A\r\n");
     HandOver(true);
     platform.Answer(ui::kAnswerOk, [&] { std::filesystem::create_directories(folder); });
@@ -167,7 +167,7 @@ TEST_F(HandOverTest, NoAfterAFailedAppendKeepsTheCompositionForTheNextHandOver)
     for (const int no : {ui::kAnswerNo, ui::kAnswerCancel}) {
         SCOPED_TRACE(no);
         const std::string folder = dir.path() + "up" + std::to_string(no) + "/";
-        app->g.gNet.uploadFile = folder + "UP.TXT";
+        app->shared.netSettings.uploadFile = folder + "UP.TXT";
         Compose("A\r\n");
         HandOver(true);
         platform.Answer(ui::kAnswerOk);
@@ -228,13 +228,13 @@ TEST_F(HandOverTest, TheProgramsOwnLinesStillThereKeepTheFileShiftJis)
     HandOver(true);
     Run();
     EXPECT_EQ(ReadBytes(UploadPath()), sjis + "\r\n");
-    EXPECT_TRUE(app->g.writtenCompositionLines.empty());
+    EXPECT_TRUE(app->shared.writtenCompositionLines.empty());
 
     // (The upload file is read by the same rule, without lines to go by.)
     std::filesystem::remove(UploadPath());
     ASSERT_TRUE(writer::HandToEditor(*app, {"縺ゅ≠"}));
     Launch();
-    app->g.gNet.uploadFile = dir.path() + "prog/ROREDUZ.TXT";
+    app->shared.netSettings.uploadFile = dir.path() + "prog/ROREDUZ.TXT";
     HandOver(true);
     Run();
     EXPECT_EQ(ReadBytes(UploadPath()), Bytes({"ああ"}));
@@ -339,8 +339,8 @@ TEST_F(HandOverTest, EditUploadFileStartsTheEditorWithThePathAsOneArgument)
     EXPECT_EQ(platform.Prompts(), std::vector<std::string>{"『アップロードファイル』が見つかりません。"});
     EXPECT_TRUE(platform.launches.empty());
 
-    app->g.gNet.uploadFile = dir.path() + "my \"up\" 'file'.TXT";
-    app->g.gEditorPath = "/usr/bin/my editor";
+    app->shared.netSettings.uploadFile = dir.path() + "my \"up\" 'file'.TXT";
+    app->shared.editorPath = "/usr/bin/my editor";
     WriteBytes(UploadPath(), "A\r\n");
     ClickTool("ed");
     ASSERT_EQ(platform.launches.size(), 1u);

@@ -18,7 +18,7 @@ class NewArticleTest : public WriterFixture {
 protected:
     void SetHost(HostType host)
     {
-        app->g.gNet.hostType = host;
+        app->shared.netSettings.hostType = host;
         app->main().NoLogState(true);
     }
 };
@@ -186,7 +186,7 @@ TEST_F(NewArticleTest, LeftoverCompositionIsExtended)
 {
     WriteBoardList({";TEST", "テストボード"});
     WriteBytes(ComposePath(), "OLD\r\n");
-    app->g.gBodyMarkOff1 = app->g.gBodyMarkOff2 = app->g.gBodyMarkOff3 = 1;
+    app->shared.bodyMarkOff1 = app->shared.bodyMarkOff2 = app->shared.bodyMarkOff3 = 1;
     ChooseBoardRow(0);
     TitleLater();
     HandOver(true);

@@ -42,7 +42,7 @@ TEST_F(OtherBoardTest, BigModelFromBoardOrder)
     viewer::Form1& viewer = Read(HostType::BigModel, Join({{"\";TEST\""},
                                                            BigModelMessage(0, "00001", "HANA0002", "別の話"),
                                                            {BigModelHeader(1), info, "", "本文"}}));
-    app->g.gReplyHeadBoard = 1;
+    app->shared.replyHeadBoard = 1;
     app->main().MODE_SELECT[1].click();
     viewer.Combo2.select(viewer.Combo2.List(0).find("00013") != std::string::npos ? 0 : 1);
     ChooseBoardRow(1);
@@ -65,7 +65,7 @@ TEST_F(OtherBoardTest, KtbbsOnAnotherBoard)
     WriteBoardList({"FREE", "フリーボード", "CHAT", "雑談"});
     viewer::Form1& viewer = Read(
         HostType::Ktbbs, Join({{"0001: FREE     フリーボード"}, KtbbsMessage(12, "TARO01", "たろう", "はじめまして")}));
-    app->g.gNet.coprSel = 2;
+    app->shared.netSettings.coprSel = 2;
     ChooseBoardRow(1);
     platform.Answer(ui::kAnswerYes);
     platform.OnModal("Form8", [](ui::Form& f) {
@@ -145,18 +145,18 @@ TEST_F(OtherBoardTest, LeftoverWorkFileGoes)
     WriteBoardList({";TEST", "テストボード"});
     viewer::Form1& viewer =
         Read(HostType::BigModel, Join({{"\";TEST\""}, BigModelMessage(0, "00001", "TARO0001", "題")}));
-    WriteBytes(app->g.gWorkFile, "OLD WORK\r\n");
+    WriteBytes(app->shared.workFile, "OLD WORK\r\n");
     ChooseBoardRow(0);
     KeepTitle();
     Reply(viewer);
-    EXPECT_FALSE(std::filesystem::exists(app->g.gWorkFile));
+    EXPECT_FALSE(std::filesystem::exists(app->shared.workFile));
     for (const std::string& line : UploadLines()) EXPECT_EQ(line.find("OLD WORK"), std::string::npos) << line;
 
-    WriteBytes(app->g.gWorkFile, "OLD WORK\r\n");
+    WriteBytes(app->shared.workFile, "OLD WORK\r\n");
     CancelBoard();
     platform.Answer(ui::kAnswerOk);
     viewer.Command2.click();
-    EXPECT_FALSE(std::filesystem::exists(app->g.gWorkFile));
+    EXPECT_FALSE(std::filesystem::exists(app->shared.workFile));
 }
 
 // A depth-2 tree entry on KTBBS: the title as the message's list line holds

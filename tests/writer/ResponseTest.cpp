@@ -39,7 +39,7 @@ TEST_F(ResponseTest, BigModelBoardResponse)
     const std::string info = ResponseInfo("00013", "TARO0001", "00012", "はじめまして");
     viewer::Form1& viewer =
         Read(HostType::BigModel, Join({{"\";TEST\"", BigModelHeader(1), info, "", "本文一行目", "本文二行目"}}));
-    app->g.gNet.coprSel = 2;
+    app->shared.netSettings.coprSel = 2;
     KeepTitle();
     Respond(viewer);
     EXPECT_EQ(ReadBytes(UploadPath()),
@@ -86,7 +86,7 @@ TEST_F(ResponseTest, KtbbsResponseTakesTheGreetingHandleFromTheLog)
     WriteBoardList({"FREE", "フリーボード"});
     const Lines message = KtbbsMessage(12, "TARO01", "たろう", "はじめまして");
     viewer::Form1& viewer = Read(HostType::Ktbbs, Join({{"0001: FREE     フリーボード"}, message}));
-    app->g.gNet.coprSel = 1;
+    app->shared.netSettings.coprSel = 1;
     Respond(viewer);
     Lines quoted;
     for (const std::string& line : message) quoted.push_back(">" + line);
@@ -135,7 +135,7 @@ TEST_F(ResponseTest, ErikaAppendQuestion)
     WriteBoardList({"01", app::PadRight("BJ\\PC98", 12) + " ＰＣ９８ボード"});
     const std::string list = "01   12 97/05/18 21:30 ABC00012 (3) はじめまして";
     const Lines log = {"MAIN> B", "(BJ\\PC98) R", list, std::string(26, '-'), "本文です。", "MAIN> G"};
-    app->g.gReplyHeadIdHide = 1;
+    app->shared.replyHeadHideId = 1;
     const Lines head = {"　【ボード名[01 BJ\\PC98]の[00012]番のABC00012(あいこ)さんに対するレスポンス】",
                         "ABC00012さん>", ">本文です。", ">", ""};
     for (bool append : {true, false}) {
@@ -223,8 +223,8 @@ TEST_F(ResponseTest, MissingListsAreToldAndWritingGoesOn)
 {
     viewer::Form1& viewer =
         Read(HostType::BigModel, Join({{"\";TEST\""}, BigModelMessage(0, "00001", "TARO0001", "題")}));
-    app->g.gReplyHeadBoard = 1;
-    app->g.gNet.coprSel = 1;
+    app->shared.replyHeadBoard = 1;
+    app->shared.netSettings.coprSel = 1;
     KeepTitle();
     for (int i = 0; i < 3; ++i) platform.Answer(ui::kAnswerOk);
     Respond(viewer);
@@ -256,7 +256,7 @@ TEST_F(ResponseTest, NiftyServeLooksTheBoardUpOnlyForItsName)
     EXPECT_EQ(upload[0].substr(0, 3), "RE ");
     EXPECT_EQ(platform.messages.size(), 1u);
 
-    app->g.gReplyHeadBoard = 1;
+    app->shared.replyHeadBoard = 1;
     platform.Answer(ui::kAnswerOk);
     Respond(viewer);
     EXPECT_EQ(platform.messages.size(), 3u);
@@ -269,13 +269,13 @@ TEST_F(ResponseTest, LeftoverWorkFileIsNotQuoted)
 {
     WriteIdList({"TARO0001 たろう"});
     WriteBoardList({";TEST", "テストボード"});
-    WriteBytes(app->g.gWorkFile, Bytes({"OLD WORK"}));
+    WriteBytes(app->shared.workFile, Bytes({"OLD WORK"}));
     viewer::Form1& viewer =
         Read(HostType::BigModel, Join({{"\";TEST\""}, BigModelMessage(0, "00001", "TARO0001", "題")}));
     KeepTitle();
     Respond(viewer);
     for (const std::string& line : UploadLines()) EXPECT_EQ(line.find("OLD WORK"), std::string::npos) << line;
-    EXPECT_FALSE(std::filesystem::exists(app->g.gWorkFile));
+    EXPECT_FALSE(std::filesystem::exists(app->shared.workFile));
 }
 
 // A full-width board code longer than 8 bytes is taken whole (up to its
@@ -318,11 +318,11 @@ TEST_F(ResponseTest, TreeEntryTakesTheTitleFromTheMessage)
                                                         message(13, "HANAKO", "Res [#12] はじめまして"),
                                                         message(14, "JIRO", "Res [#13] はじめまして")}));
     app->main().MODE_SELECT[2].click();
-    ASSERT_EQ(app->g.gViewMode, 2);
+    ASSERT_EQ(app->shared.displayOrder, 2);
     ASSERT_EQ(viewer.Combo3.ListCount(), 3);
     ASSERT_NE(viewer.Combo3.List(2).find("    はじめまして"), std::string::npos) << viewer.Combo3.List(2);
     viewer.Combo3.select(2);
-    app->g.gNet.coprSel = 1; // a tree line has no handle column: the greeting looks it up
+    app->shared.netSettings.coprSel = 1; // a tree line has no handle column: the greeting looks it up
     KeepTitle();
     Respond(viewer);
     const Lines upload = UploadLines();
@@ -342,7 +342,7 @@ TEST_F(ResponseTest, SearchResultsViewerAnswersToo)
     const std::string log =
         WriteLog("HIT.LOG", Join({{"\";TEST\""}, BigModelMessage(0, "00007", "TARO0001", "見つけた題")}));
     const std::string info = InfoLine("00007", "TARO0001", "見つけた題");
-    app->g.gCurLogPath = dir.path() + "gone.LOG";
+    app->shared.logPath = dir.path() + "gone.LOG";
     // The hit is shown from its info line, the log's third line.
     const std::int64_t pos = app::SJIS_LEN("\";TEST\"") + 2 + app::SJIS_LEN(BigModelHeader(0)) + 2 + 1;
     viewer::K_FORM* hits = ShowHits({{log, pos, "TEST     " + info, 0}});

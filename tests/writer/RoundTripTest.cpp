@@ -155,11 +155,11 @@ TEST(RoundTripTest, TitleAtTheLimitComesBackUnchanged)
         EXPECT_NE(std::find(written.begin(), written.end(), c.mark + t), written.end()) << c.what;
 
         // The host lists it; the reader reads it back into the TitleLine.
-        app::Shared g;
-        g.gNet.listHeader = c.host == HostType::Pidius ? network::hosts::PidiusDefaultHeaders()
-                                                       : network::hosts::BigModelDefaultHeaders();
+        app::Shared shared;
+        shared.netSettings.listHeader = c.host == HostType::Pidius ? network::hosts::PidiusDefaultHeaders()
+                                                                   : network::hosts::BigModelDefaultHeaders();
         const Lines log = c.log(t);
-        const hostlog::CollectingSink sink = hostlog::Parse(c.host, log, g);
+        const hostlog::CollectingSink sink = hostlog::Parse(c.host, log, shared);
         ASSERT_EQ(sink.found.size(), 1u) << c.what;
         const std::string& titleLine = sink.found[0].title;
         const std::string infoLine = c.host == HostType::BigModel ? log[2] : std::string();

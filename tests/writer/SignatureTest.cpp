@@ -107,28 +107,28 @@ class SignatureWriteTest : public WriterFixture {};
 
 TEST_F(SignatureWriteTest, FooterLineTwoIsKeptForAnUnknownAlignment)
 {
-    app::Shared& g = app->g;
+    app::Shared& shared = app->shared;
     std::vector<std::string> lines;
-    g.gNet.signAlign = 3;
+    shared.netSettings.signAlign = 3;
     writer::SIGNATURE_WRITE(*app, lines);
     EXPECT_EQ(lines, (std::vector<std::string>{"フッター１行目", "", "ＴＯＭＡＬ", "フッター４行目"}));
 
-    g.gNet.signAlign = 0;
-    g.gNet.footerOn[1] = 0;
+    shared.netSettings.signAlign = 0;
+    shared.netSettings.footerOn[1] = 0;
     lines.clear();
     writer::SIGNATURE_WRITE(*app, lines);
     EXPECT_EQ(lines.size(), 3u);
-    EXPECT_EQ(g.gFooterLine2, "フッター２行目 97/05/12(月) 21:05 TOMAL97");
+    EXPECT_EQ(shared.footerLine2, "フッター２行目 97/05/12(月) 21:05 TOMAL97");
 
-    g.gNet.signAlign = 7;
-    g.gNet.footerOn[1] = 1;
+    shared.netSettings.signAlign = 7;
+    shared.netSettings.footerOn[1] = 1;
     platform.now = MakeTime(1997, 5, 13, 8, 0);
     lines.clear();
     writer::SIGNATURE_WRITE(*app, lines);
     EXPECT_EQ(lines[1], "フッター２行目 97/05/12(月) 21:05 TOMAL97");
 
     lines.clear();
-    g.gNet.hostType = HostType::ErikaK;
+    shared.netSettings.hostType = HostType::ErikaK;
     writer::ARTICLE_STEND(*app, lines);
     writer::MAIL_END_WRITE(*app, lines);
     writer::ARTICLE_END_WRITE(*app, lines);

@@ -43,7 +43,7 @@ TEST_F(TitleDialogsTest, LimitsPerHost)
         {HostType::ErikaK, true, 38, 19},
     };
     for (const Case& c : cases) {
-        app->g.gNet.hostType = c.host;
+        app->shared.netSettings.hostType = c.host;
         const std::string fits = Repeat("あ", c.maxBytes / 2);
         const std::string over = fits + "a";
         platform.messages.clear();
@@ -57,7 +57,7 @@ TEST_F(TitleDialogsTest, LimitsPerHost)
         EXPECT_EQ(platform.messages[0].title, app::kGuidanceTitle);
     }
     // 16 full-width characters and one half-width one fit 17.
-    app->g.gNet.hostType = HostType::BigModel;
+    app->shared.netSettings.hostType = HostType::BigModel;
     EXPECT_EQ(Change("元", true, {Repeat("あ", 16) + "a"}), Repeat("あ", 16) + "a");
 }
 
@@ -113,7 +113,7 @@ TEST_F(TitleDialogsTest, EmptyTitleRestoresTheStart)
 
 TEST_F(TitleDialogsTest, Form9Results)
 {
-    app->g.gNet.hostType = HostType::BigModel;
+    app->shared.netSettings.hostType = HostType::BigModel;
     EnterTitle("新しい題");
     EXPECT_EQ(Form9::Run(*app, true), "新しい題");
     platform.OnModal("Form9", [](ui::Form& f) {
@@ -146,7 +146,7 @@ TEST_F(TitleDialogsTest, Form9Results)
 
 TEST_F(TitleDialogsTest, HelpOpensTheTopicAndKeepsTheDialog)
 {
-    WriteBytes(app->g.gHelpFile, "help");
+    WriteBytes(app->shared.helpFile, "help");
     platform.OnModal("Form9", [](ui::Form& f) {
         auto& d = static_cast<Form9&>(f);
         d.Text1.type("題");

@@ -13,18 +13,18 @@ void WriterFixture::SetUp()
 {
     platform.now = MakeTime(1997, 5, 12, 21, 5);
     LogFixture::SetUp();
-    app->g.gNet.uploadFile = app->g.gAppPath + "ROREDUZ.TXT";
-    app->g.gNet.handle = "ＴＯＭＡＬ";
+    app->shared.netSettings.uploadFile = app->shared.programFolder + "ROREDUZ.TXT";
+    app->shared.netSettings.handle = "ＴＯＭＡＬ";
     // No offer of boards and IDs missing from the lists after a read.
-    app->g.gNet.autoBoardList = 0;
-    app->g.gNet.autoIdList = 0;
+    app->shared.netSettings.autoBoardList = 0;
+    app->shared.netSettings.autoIdList = 0;
 }
 
 viewer::Form1& WriterFixture::Read(app::HostType host, const std::vector<std::string>& lines, int message)
 {
     ActivateNetwork(host);
-    app->g.gNet.autoBoardList = 0;
-    app->g.gNet.autoIdList = 0;
+    app->shared.netSettings.autoBoardList = 0;
+    app->shared.netSettings.autoIdList = 0;
     WriteLog("TEST.LOG", lines);
     ReadLog("TEST.LOG");
     viewer::Form1* viewer = Viewer();

@@ -12,10 +12,10 @@ class WriterFixture : public LogFixture {
 protected:
     void SetUp() override;
 
-    std::string UploadPath() const { return app->g.gNet.uploadFile; }
-    std::string ComposePath() const { return app->g.gComposeFile; }
-    std::string BoardListPath() const { return app->g.gBodPath; }
-    std::string IdListPath() const { return app->g.gIdlPath; }
+    std::string UploadPath() const { return app->shared.netSettings.uploadFile; }
+    std::string ComposePath() const { return app->shared.compositionFile; }
+    std::string BoardListPath() const { return app->shared.boardListPath; }
+    std::string IdListPath() const { return app->shared.idListPath; }
 
     // Writes the network's board list / ID list (CP932 lines).
     void WriteBoardList(const std::vector<std::string>& lines);
