@@ -32,7 +32,7 @@ std::optional<std::string> MGPNAME::Ask()
 void MGPNAME::Command1_Click()
 {
     const std::string& name = Text1.Text();
-    const int bytes = app::SJIS_LEN(name);
+    const int bytes = app::SjisLength(name);
     if (bytes == 0) {
         app_.MsgBox("同報ﾒｰﾙｸﾞﾙｰﾌﾟのグループ名が入力されていません。", ui::kMbExclamation);
         return;

@@ -18,7 +18,7 @@ bool NamesAFile(const std::string& file)
 
 bool NameFits(const std::string& name, std::string* error)
 {
-    if (app::SJIS_LEN(name) <= kGroupNameBytes) return true;
+    if (app::SjisLength(name) <= kGroupNameBytes) return true;
     if (error) *error = "group name over 40 bytes: " + name;
     return false;
 }
@@ -32,9 +32,9 @@ GroupIndex GROUP_INDEX_READ(const std::string& path, bool skipShortLines)
     app::textfile::TextLines text = app::textfile::ReadTextFile(path);
     GroupIndex index{text.exists, text.error, {}, std::move(text.bytes)};
     for (const std::string& line : text.lines) {
-        if (skipShortLines && app::SJIS_LEN(line) < kGroupFileColumn) continue;
-        index.entries.push_back({app::TrimBlanks(app::SJIS_LEFT(line, kGroupNameBytes)),
-                                 app::TrimBlanks(app::SJIS_MID(line, kGroupFileColumn))});
+        if (skipShortLines && app::SjisLength(line) < kGroupFileColumn) continue;
+        index.entries.push_back({app::TrimBlanks(app::SjisLeft(line, kGroupNameBytes)),
+                                 app::TrimBlanks(app::SjisMid(line, kGroupFileColumn))});
     }
     return index;
 }

@@ -68,8 +68,8 @@ void IDLIST_MENT::Command7_Click()
         Tell("ＩＤ、ハンドル名が入力されていません。", "TOMAL97");
         return;
     }
-    if (app::SJIS_LEN(id) > network::kIdBytes) {
-        Tell("ＩＤは、半角８文字までです。【" + std::to_string(app::SJIS_LEN(id)) + "】文字ありました。",
+    if (app::SjisLength(id) > network::kIdBytes) {
+        Tell("ＩＤは、半角８文字までです。【" + std::to_string(app::SjisLength(id)) + "】文字ありました。",
              app::kGuidanceTitle);
         return;
     }

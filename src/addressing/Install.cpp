@@ -9,9 +9,9 @@ namespace addressing {
 
 void InstallAddressing(app::Application& app)
 {
-    app.commands.MENTE[1].SetAction([&app] { app.form<IDLIST_MENT>().ShowModal(); });
-    app.commands.MENTE[2].SetAction([&app] { app.form<MGPMENT>().ShowModal(); });
-    app.hooks.ADD_ID = [&app](const std::vector<app::MissingId>& ids) {
+    app.commands.maintenance[1].SetAction([&app] { app.form<IDLIST_MENT>().ShowModal(); });
+    app.commands.maintenance[2].SetAction([&app] { app.form<MGPMENT>().ShowModal(); });
+    app.hooks.offerMissingIds = [&app](const std::vector<app::MissingId>& ids) {
         std::vector<network::IdListRow> rows;
         rows.reserve(ids.size());
         for (const app::MissingId& id : ids) rows.push_back({id.id, id.handle});

@@ -199,7 +199,7 @@ void MGPMENT::Command4_Click()
 void MGPMENT::Command5_Click()
 {
     const std::string& name = Text1.Text();
-    const int bytes = app::SJIS_LEN(name);
+    const int bytes = app::SjisLength(name);
     if (bytes == 0) {
         Tell("グループ名が入力されていません。", "TOMAL97");
         return;
@@ -270,7 +270,7 @@ void MGPMENT::Command15_Click()
 void MGPMENT::Command16_Click()
 {
     const std::string id = Text3.Text();
-    const int bytes = app::SJIS_LEN(id);
+    const int bytes = app::SjisLength(id);
     if (bytes == 0) {
         Tell("【ＩＤ】を入力してください。", app::kGuidanceTitle);
         return;

@@ -21,7 +21,7 @@ bool InBox(const std::vector<std::string>& box, const std::string& id)
 // Whether an ID has the length its host asks for.
 bool LengthFits(const RecipientLimits& limits, const std::string& id)
 {
-    const int bytes = app::SJIS_LEN(id);
+    const int bytes = app::SjisLength(id);
     return limits.exactlyEight ? bytes == network::kIdBytes : bytes >= 1 && bytes <= network::kIdBytes;
 }
 
@@ -46,7 +46,7 @@ RecipientLimits LimitsOf(app::HostType host, int groupMail)
 
 bool IsMemberId(const std::string& id)
 {
-    const int bytes = app::SJIS_LEN(id);
+    const int bytes = app::SjisLength(id);
     return bytes >= 1 && bytes <= network::kIdBytes && id.find(' ') == std::string::npos;
 }
 
@@ -59,7 +59,7 @@ std::string AddStep::Message(const RecipientLimits& limits) const
     case Kind::NotValid: return "そのＩＤ【" + id + "】は、正しいＩＤではありません。";
     case Kind::Empty: return "【ＩＤ】を入力してください。";
     case Kind::TooLong:
-        return "ＩＤは、半角８文字までです。【" + std::to_string(app::SJIS_LEN(id)) + "】文字ありました。";
+        return "ＩＤは、半角８文字までです。【" + std::to_string(app::SjisLength(id)) + "】文字ありました。";
     case Kind::NotEight: return "ＩＤは、半角８文字です。正しいＩＤを入力して下さい。";
     }
     return {};
@@ -99,7 +99,7 @@ std::vector<AddStep> PlanListedAdd(const RecipientLimits& limits, const std::vec
 AddStep PlanTypedAdd(const RecipientLimits& limits, const std::vector<std::string>& box, const std::string& typed)
 {
     using Kind = AddStep::Kind;
-    const int bytes = app::SJIS_LEN(typed);
+    const int bytes = app::SjisLength(typed);
     if (limits.Single() ? !box.empty() : limits.Full(static_cast<int>(box.size()))) return {Kind::BoxFull, typed};
     if (bytes == 0) return {Kind::Empty, typed};
     if (limits.exactlyEight && bytes != network::kIdBytes) return {Kind::NotEight, typed};

@@ -218,7 +218,7 @@ void CFG_SET::Form_Load()
     Combo1.SetListIndex(0);
 
     std::tm now = app_.Now();
-    Check4.SetCaption("[２行目]　文字列２　" + DateYYMMDD(now) + WEEKDAY_MARK(now) + " " + TimeHHNN(now) + " 文字列３");
+    Check4.SetCaption("[２行目]　文字列２　" + DateYYMMDD(now) + WeekdayMark(now) + " " + TimeHHNN(now) + " 文字列３");
 
     if (shared.netSettings.signAlign == 0) Option3.SetValue(true);
     else if (shared.netSettings.signAlign == 1) Option4.SetValue(true);
@@ -273,8 +273,8 @@ std::vector<std::string> CFG_SET::FooterRuleLines() const
     if (Check4.Value() == 1) {
         std::tm now = app_.Now();
         std::string dated =
-            Text8.Text() + " " + DateYYMMDD(now) + WEEKDAY_MARK(now) + " " + TimeHHNN(now) + " " + Text2.Text();
-        int w = SJIS_LEN(Text8.Text() + kDatedWidthTemplate + Text2.Text());
+            Text8.Text() + " " + DateYYMMDD(now) + WeekdayMark(now) + " " + TimeHHNN(now) + " " + Text2.Text();
+        int w = SjisLength(Text8.Text() + kDatedWidthTemplate + Text2.Text());
         int room = w <= kDatedLineLimit ? kDatedLineLimit - w : 0;
         bool left = Option3.Value(), centre = Option4.Value(), right = Option5.Value();
         if (!centre && !right) lines.push_back(dated);
@@ -327,8 +327,8 @@ void CFG_SET::Command1_Click()
     shared.netSettings.signText[2] = Text2.Text();
     shared.netSettings.signText[3] = Text9.Text();
 
-    REG_SAVE(app_);
-    if (app_.hooks.NET_FILE_WRITE) app_.hooks.NET_FILE_WRITE();
+    SaveRegistrySettings(app_);
+    if (app_.hooks.rewriteNetFile) app_.hooks.rewriteNetFile();
     SetMousePointer(ui::kPointerDefault);
     Unload();
 }

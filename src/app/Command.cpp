@@ -64,24 +64,24 @@ void Command::PressButton(int index)
 }
 
 Commands::Commands()
-    : File_Open({"open"}),
-      File_Close({"close"}),
-      Exit({"quit"}),
-      CHK({"check"}),
-      ED_CALL({"ed"}),
-      Board_Sel({"board"}),
-      Mail_Id({"mail"}),
-      Set({"net"}),
-      MODE({"a1", "a2", "a3"}),
-      LOG_CUT({"logcut"}),
-      FIND_MN({"find"}),
-      TOPEND{Command({"up"}), Command({"down"})}
+    : openLog({"open"}),
+      closeLog({"close"}),
+      quit({"quit"}),
+      checkUploadFile({"check"}),
+      editUploadFile({"ed"}),
+      newArticle({"board"}),
+      newMail({"mail"}),
+      networkList({"net"}),
+      displayOrder({"a1", "a2", "a3"}),
+      cutLog({"logcut"}),
+      search({"find"}),
+      moveToEnds{Command({"up"}), Command({"down"})}
 {}
 
 std::vector<const Command*> Commands::WithButtons() const
 {
-    return {&File_Open, &File_Close, &Exit,    &CHK,     &ED_CALL,   &Board_Sel, &Mail_Id,
-            &Set,       &MODE,       &LOG_CUT, &FIND_MN, &TOPEND[0], &TOPEND[1]};
+    return {&openLog,     &closeLog,     &quit,   &checkUploadFile, &editUploadFile, &newArticle,   &newMail,
+            &networkList, &displayOrder, &cutLog, &search,          &moveToEnds[0],  &moveToEnds[1]};
 }
 
 void Commands::RunButton(const std::string& key) const

@@ -56,29 +56,28 @@ private:
     const std::function<void()>* loadWindow_ = nullptr;
 };
 
-// The main window's commands, each named by its menu item, with its toolbar
-// button keys (TOOL_ENABLE_<KEY> / TOOL_DISABLE_<KEY>) and the handler that
-// runs it. The main window gives its own commands their actions; the others
-// get them from their subsystems.
+// The main window's commands, each with its toolbar button keys and the
+// handler that runs it. The main window gives its own commands their
+// actions; the others get them from their subsystems.
 struct Commands {
     Commands();
 
-    Command File_Open;             // "open": the log chooser (File_Open_click)
-    Command File_Close;            // "close": File_Close_Click
-    Command Exit;                  // "quit": Exit_Click
-    Command CHK;                   // "check": the upload-file checker (CHK_Click)
-    Command ED_CALL;               // "ed": editing the upload file (ED_CALL_Click)
-    Command Board_Sel;             // "board": a new article (Board_Sel_Click)
-    Command Mail_Id;               // "mail": a new mail (Mail_Id_Click)
-    Command Set;                   // "net": back to the network list (Set_Click)
-    Command MODE;                  // "a1", "a2", "a3" (TOOL_PRESS_A1 ...): the display orders (MODE_SELECT_Click)
-    Command LOG_CUT;               // "logcut": the log cutter (LOG_CUT_Click)
-    Command FIND_MN;               // "find": the search (FIND_MN_Click)
-    std::array<Command, 2> TOPEND; // "up", "down": the first and the last message (TOPEND_Click)
-    Command CLIP_COPY;             // no button: CLIP_COPY_Click
-    Command TITLE_MN;              // no button: the title list (TITLE_MN_Click)
-    Command CFG;                   // no button: the environment settings (CFG_Click)
-    std::array<Command, 4> MENTE;  // no button: the maintenance dialogs (MENTE_Click)
+    Command openLog;                    // "open": the log chooser
+    Command closeLog;                   // "close": closes the log
+    Command quit;                       // "quit": ends the program
+    Command checkUploadFile;            // "check": the upload-file checker
+    Command editUploadFile;             // "ed": editing the upload file
+    Command newArticle;                 // "board": a new article
+    Command newMail;                    // "mail": a new mail
+    Command networkList;                // "net": back to the network list
+    Command displayOrder;               // "a1", "a2", "a3": the display orders
+    Command cutLog;                     // "logcut": the log cutter
+    Command search;                     // "find": the search
+    std::array<Command, 2> moveToEnds;  // "up", "down": the first and the last message
+    Command copyToClipboard;            // no button: copies the message shown
+    Command titleList;                  // no button: the title list
+    Command environmentSettings;        // no button: the environment settings
+    std::array<Command, 4> maintenance; // no button: the maintenance dialogs
 
     // Creates and loads the main window (the application sets it).
     std::function<void()> loadWindow;

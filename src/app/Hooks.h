@@ -21,7 +21,7 @@ struct MissingId {
 // actions the same way (Commands).
 struct Hooks {
     std::function<void()> showNetworkList; // the network list, as a document window
-    std::function<void()> NET_FILE_WRITE;  // rewrite the active network's settings file
+    std::function<void()> rewriteNetFile;  // rewrite the active network's settings file
     // Run once a network has been activated, one for each subsystem that
     // rewrites files in folders of that network outside the ones start-up
     // cleans (its log folder, its cut logs): each removes the temporaries a
@@ -35,8 +35,8 @@ struct Hooks {
     std::function<void(ui::Form& caller)> openHeaderTest;
     // The two message viewers, for a read log and for search results:
     // created, loaded and shown on first use.
-    std::function<ui::Form&()> Form1;
-    std::function<ui::Form&()> K_FORM;
+    std::function<ui::Form&()> logViewer;
+    std::function<ui::Form&()> searchResultsViewer;
     // The buttons of the message viewers whose commands belong to the
     // writers: each installer is handed every viewer as it is built and sets
     // the handlers of its buttons (a button is on once it has one).
@@ -44,7 +44,7 @@ struct Hooks {
     // The ID-list addition dialog ("ＩＤリストに追加"), filled with one row per
     // ID and shown modally. While it is empty the viewer does not offer the
     // IDs a read log adds.
-    std::function<void(const std::vector<MissingId>& ids)> ADD_ID;
+    std::function<void(const std::vector<MissingId>& ids)> offerMissingIds;
 };
 
 } // namespace app

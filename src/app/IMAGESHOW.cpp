@@ -104,7 +104,7 @@ void IMAGESHOW::Command3_Click()
         correction_ = FooterCorrection{4, Text3.Text()};
     }
     SetMousePointer(ui::kPointerHourglass);
-    if (app_.hooks.NET_FILE_WRITE) app_.hooks.NET_FILE_WRITE();
+    if (app_.hooks.rewriteNetFile) app_.hooks.rewriteNetFile();
     SetMousePointer(ui::kPointerDefault);
     Unload();
 }

@@ -9,7 +9,7 @@ namespace app {
 void InstallApp(Application& app)
 {
     ApplyRegistryDefaults(app.shared);
-    app.commands.CFG.SetAction([&app] { app.form<CFG_SET>().ShowModal(); });
+    app.commands.environmentSettings.SetAction([&app] { app.form<CFG_SET>().ShowModal(); });
 }
 
 } // namespace app

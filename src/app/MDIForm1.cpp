@@ -117,22 +117,22 @@ void MDIForm1::BuildMenus()
         AddMenu(*menu);
 
     Commands& c = app_.commands;
-    File_Open.onClick = [&c] { c.File_Open.Run(); };
-    File_Close.onClick = [&c] { c.File_Close.Run(); };
-    Exit.onClick = [&c] { c.Exit.Run(); };
-    CLIP_COPY.onClick = [&c] { c.CLIP_COPY.Run(); };
-    ED_CALL.onClick = [&c] { c.ED_CALL.Run(); };
+    File_Open.onClick = [&c] { c.openLog.Run(); };
+    File_Close.onClick = [&c] { c.closeLog.Run(); };
+    Exit.onClick = [&c] { c.quit.Run(); };
+    CLIP_COPY.onClick = [&c] { c.copyToClipboard.Run(); };
+    ED_CALL.onClick = [&c] { c.editUploadFile.Run(); };
     for (int i = 0; i < 3; ++i) COPR[i].onClick = [this, i] { COPR_Click(i); };
-    LOG_CUT.onClick = [&c] { c.LOG_CUT.Run(); };
-    TITLE_MN.onClick = [&c] { c.TITLE_MN.Run(); };
-    FIND_MN.onClick = [&c] { c.FIND_MN.Run(); };
-    Board_Sel.onClick = [&c] { c.Board_Sel.Run(); };
-    Mail_Id.onClick = [&c] { c.Mail_Id.Run(); };
-    CHK.onClick = [&c] { c.CHK.Run(); };
-    for (int i = 0; i < 3; ++i) MODE_SELECT[i].onClick = [&c, i] { c.MODE.Run(i); };
-    for (int i = 0; i < 2; ++i) TOPEND[i].onClick = [&c, i] { c.TOPEND[static_cast<std::size_t>(i)].Run(); };
-    Set.onClick = [&c] { c.Set.Run(); };
-    CFG.onClick = [&c] { c.CFG.Run(); };
+    LOG_CUT.onClick = [&c] { c.cutLog.Run(); };
+    TITLE_MN.onClick = [&c] { c.titleList.Run(); };
+    FIND_MN.onClick = [&c] { c.search.Run(); };
+    Board_Sel.onClick = [&c] { c.newArticle.Run(); };
+    Mail_Id.onClick = [&c] { c.newMail.Run(); };
+    CHK.onClick = [&c] { c.checkUploadFile.Run(); };
+    for (int i = 0; i < 3; ++i) MODE_SELECT[i].onClick = [&c, i] { c.displayOrder.Run(i); };
+    for (int i = 0; i < 2; ++i) TOPEND[i].onClick = [&c, i] { c.moveToEnds[static_cast<std::size_t>(i)].Run(); };
+    Set.onClick = [&c] { c.networkList.Run(); };
+    CFG.onClick = [&c] { c.environmentSettings.Run(); };
     for (int i = 0; i < 4; ++i) MENTE[i].onClick = [this, i] { MENTE_Click(i); };
     HELPFILE.onClick = [this] { HELPFILE_Click(); };
     Help_About.onClick = [this] { Help_About_Click(); };
@@ -151,23 +151,33 @@ void MDIForm1::BindCommands()
 {
     Commands& c = app_.commands;
     const std::function<void()>* load = &c.loadWindow;
-    for (auto [command, item] : std::initializer_list<std::pair<Command*, ui::MenuItem*>>{
-             {&c.File_Open, &File_Open}, {&c.File_Close, &File_Close},
-             {&c.Exit, &Exit},           {&c.CHK, &CHK},
-             {&c.ED_CALL, &ED_CALL},     {&c.Board_Sel, &Board_Sel},
-             {&c.Mail_Id, &Mail_Id},     {&c.Set, &Set},
-             {&c.MODE, &MODE},           {&c.LOG_CUT, &LOG_CUT},
-             {&c.FIND_MN, &FIND_MN},     {&c.TOPEND[0], &TOPEND[0]},
-             {&c.TOPEND[1], &TOPEND[1]}, {&c.CLIP_COPY, &CLIP_COPY},
-             {&c.TITLE_MN, &TITLE_MN},   {&c.CFG, &CFG},
-             {&c.MENTE[0], &MENTE[0]},   {&c.MENTE[1], &MENTE[1]},
-             {&c.MENTE[2], &MENTE[2]},   {&c.MENTE[3], &MENTE[3]}})
+    for (auto [command, item] :
+         std::initializer_list<std::pair<Command*, ui::MenuItem*>>{{&c.openLog, &File_Open},
+                                                                   {&c.closeLog, &File_Close},
+                                                                   {&c.quit, &Exit},
+                                                                   {&c.checkUploadFile, &CHK},
+                                                                   {&c.editUploadFile, &ED_CALL},
+                                                                   {&c.newArticle, &Board_Sel},
+                                                                   {&c.newMail, &Mail_Id},
+                                                                   {&c.networkList, &Set},
+                                                                   {&c.displayOrder, &MODE},
+                                                                   {&c.cutLog, &LOG_CUT},
+                                                                   {&c.search, &FIND_MN},
+                                                                   {&c.moveToEnds[0], &TOPEND[0]},
+                                                                   {&c.moveToEnds[1], &TOPEND[1]},
+                                                                   {&c.copyToClipboard, &CLIP_COPY},
+                                                                   {&c.titleList, &TITLE_MN},
+                                                                   {&c.environmentSettings, &CFG},
+                                                                   {&c.maintenance[0], &MENTE[0]},
+                                                                   {&c.maintenance[1], &MENTE[1]},
+                                                                   {&c.maintenance[2], &MENTE[2]},
+                                                                   {&c.maintenance[3], &MENTE[3]}})
         command->Bind(*item, Toolbar1, load);
-    c.File_Close.SetAction([this] { File_Close_Click(); });
-    c.Exit.SetAction([this] { Exit_Click(); });
-    c.Set.SetAction([this] { Set_Click(); });
-    c.CLIP_COPY.SetAction([this] { CLIP_COPY_Click(); });
-    for (int i = 0; i < 2; ++i) c.TOPEND[static_cast<std::size_t>(i)].SetAction([this, i] { TOPEND_Click(i); });
+    c.closeLog.SetAction([this] { File_Close_Click(); });
+    c.quit.SetAction([this] { Exit_Click(); });
+    c.networkList.SetAction([this] { Set_Click(); });
+    c.copyToClipboard.SetAction([this] { CLIP_COPY_Click(); });
+    for (int i = 0; i < 2; ++i) c.moveToEnds[static_cast<std::size_t>(i)].SetAction([this, i] { TOPEND_Click(i); });
 }
 
 void MDIForm1::MDIForm_Load()
@@ -184,17 +194,17 @@ void MDIForm1::MDIForm_Load()
     COPR[2].SetChecked(false);
 
     Commands& c = app_.commands;
-    c.CLIP_COPY.SetEnabled(false);
-    c.ED_CALL.SetEnabled(false);
-    c.FIND_MN.SetEnabled(false);
-    c.TITLE_MN.SetEnabled(false);
+    c.copyToClipboard.SetEnabled(false);
+    c.editUploadFile.SetEnabled(false);
+    c.search.SetEnabled(false);
+    c.titleList.SetEnabled(false);
     COPR_MN.SetEnabled(false);
-    c.MODE.SetEnabled(false);
+    c.displayOrder.SetEnabled(false);
     MENTE_MN.SetEnabled(false);
-    c.CFG.SetEnabled(false);
-    c.LOG_CUT.SetEnabled(false);
-    c.TOPEND[0].SetButtonsEnabled(false);
-    c.TOPEND[1].SetButtonsEnabled(false);
+    c.environmentSettings.SetEnabled(false);
+    c.cutLog.SetEnabled(false);
+    c.moveToEnds[0].SetButtonsEnabled(false);
+    c.moveToEnds[1].SetButtonsEnabled(false);
 
     ProgressBar1.SetVisible(false);
     ProgressBar1.SetHeight(StatusBar6.Height());
@@ -203,12 +213,12 @@ void MDIForm1::MDIForm_Load()
     StatusBar6.SetPanelText(2, "ｱｰﾃｨｸﾙ数");
     StatusBar6.SetPanelText(3, "容量");
     std::tm now = app_.Now();
-    StatusBar6.SetPanelText(4, DateYYMMDD(now) + WEEKDAY_MARK(now));
+    StatusBar6.SetPanelText(4, DateYYMMDD(now) + WeekdayMark(now));
     StatusBar6.SetPanelText(6, "HOST-PROG");
 
-    shared.systemFolder = WINDIR_GET();
+    shared.systemFolder = SystemFolder();
     shared.programFolder = app_.ProgramFolder();
-    if (SJIS_RIGHT(shared.programFolder, 1) != "/") shared.programFolder += "/";
+    if (SjisRight(shared.programFolder, 1) != "/") shared.programFolder += "/";
 
     SETREGSTORY();
 
@@ -216,10 +226,10 @@ void MDIForm1::MDIForm_Load()
     MODE_SELECT[0].SetChecked(true);
     MODE_SELECT[1].SetChecked(false);
     MODE_SELECT[2].SetChecked(false);
-    c.MODE.PressButton(0);
+    c.displayOrder.PressButton(0);
 }
 
-void MDIForm1::SETREGSTORY() { app::SETREGSTORY(app_); }
+void MDIForm1::SETREGSTORY() { app::LoadRegistrySettings(app_); }
 
 void MDIForm1::MDIForm_QueryUnload(int& cancel)
 {
@@ -254,14 +264,14 @@ void MDIForm1::Exit_Click()
 void MDIForm1::NoLogState(bool withSearch)
 {
     Commands& c = app_.commands;
-    c.File_Open.SetEnabledIfAvailable(true);
-    c.File_Close.SetEnabled(false);
-    c.Exit.SetEnabled(true);
-    c.CLIP_COPY.SetEnabled(false);
-    c.Board_Sel.SetEnabledIfAvailable(true);
-    c.Mail_Id.SetEnabledIfAvailable(true);
-    c.Set.SetEnabledIfAvailable(true);
-    if (withSearch) c.FIND_MN.SetEnabledIfAvailable(true);
+    c.openLog.SetEnabledIfAvailable(true);
+    c.closeLog.SetEnabled(false);
+    c.quit.SetEnabled(true);
+    c.copyToClipboard.SetEnabled(false);
+    c.newArticle.SetEnabledIfAvailable(true);
+    c.newMail.SetEnabledIfAvailable(true);
+    c.networkList.SetEnabledIfAvailable(true);
+    if (withSearch) c.search.SetEnabledIfAvailable(true);
 }
 
 void MDIForm1::File_Close_Click()
@@ -269,9 +279,9 @@ void MDIForm1::File_Close_Click()
     app::Shared& shared = app_.shared;
     Commands& c = app_.commands;
     NoLogState(false);
-    c.MODE.SetEnabled(false);
-    c.LOG_CUT.SetEnabled(false);
-    c.FIND_MN.SetEnabledIfAvailable(true);
+    c.displayOrder.SetEnabled(false);
+    c.cutLog.SetEnabled(false);
+    c.search.SetEnabledIfAvailable(true);
 
     if (ui::Form* viewer = app_.LoadedForm(shared.searchViewerOpen == 1 ? "K_FORM" : "Form1")) viewer->Unload();
 
@@ -282,15 +292,15 @@ void MDIForm1::File_Close_Click()
     MODE_SELECT[0].SetChecked(true);
     MODE_SELECT[1].SetChecked(false);
     MODE_SELECT[2].SetChecked(false);
-    c.MODE.PressButton(0);
+    c.displayOrder.PressButton(0);
     StatusBar6.SetPanelText(5, "ｱｸｾｽ順");
     shared.treeBuilt = 0;
 
     // NIFTY-Serve: no new article or mail until the network is activated
     // again.
     if (shared.netSettings.hostType == app::HostType::Nifty) {
-        c.Board_Sel.SetEnabled(false);
-        c.Mail_Id.SetEnabled(false);
+        c.newArticle.SetEnabled(false);
+        c.newMail.SetEnabled(false);
     }
 }
 
@@ -329,8 +339,8 @@ void MDIForm1::COPR_Click(int index)
     if (index < 0 || index > 2) return;
     app_.shared.netSettings.coprSel = index;
     for (int i = 0; i < 3; ++i) COPR[i].SetChecked(i == index);
-    REG_SAVE(app_);
-    if (app_.hooks.NET_FILE_WRITE) app_.hooks.NET_FILE_WRITE();
+    SaveRegistrySettings(app_);
+    if (app_.hooks.rewriteNetFile) app_.hooks.rewriteNetFile();
 }
 
 void MDIForm1::Set_Click()
@@ -347,7 +357,7 @@ void MDIForm1::MENTE_Click(int index)
         app_.MsgBox("「ボードリスト」管理用ファイルがありません。", ui::kMbStop, kGuidanceTitle);
         return;
     }
-    app_.commands.MENTE[static_cast<std::size_t>(index)].Run();
+    app_.commands.maintenance[static_cast<std::size_t>(index)].Run();
 }
 
 void MDIForm1::HELPFILE_Click() { app_.ShowHelp(ui::kHelpContents, HelpContextID()); }

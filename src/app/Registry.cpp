@@ -218,7 +218,7 @@ void ApplyRegistryDefaults(Shared& shared)
     }
 }
 
-void SETREGSTORY(Application& app)
+void LoadRegistrySettings(Application& app)
 {
     for (const RegistryKey& k : kKeys) {
         if (k.kind == RegistryKind::Text) k.text(app.shared) = Get(app, k.key, k.def);
@@ -226,10 +226,10 @@ void SETREGSTORY(Application& app)
         else if (std::optional<int> n = NumberOf(k, Get(app, k.key, k.def))) k.number(app.shared) = *n;
     }
     ReadPlacement(app);
-    REG_SAVE(app);
+    SaveRegistrySettings(app);
 }
 
-void REG_SAVE(Application& app)
+void SaveRegistrySettings(Application& app)
 {
     for (const RegistryKey& k : kKeys) Put(app, k.key, Stored(k, app));
 }

@@ -16,9 +16,9 @@ struct Shared;
 void ApplyRegistryDefaults(Shared& shared);
 // Reads all 23 keys at start-up, normalises them, applies them (the main
 // window's placement among them) and writes every key back.
-void SETREGSTORY(Application& app);
+void LoadRegistrySettings(Application& app);
 // Writes all 23 keys from the values in force.
-void REG_SAVE(Application& app);
+void SaveRegistrySettings(Application& app);
 // Writes the main window's placement, unless the window lies beyond the
 // screen's right or bottom edge.
 void WritePlacement(Application& app);

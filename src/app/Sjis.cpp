@@ -9,7 +9,7 @@ namespace app {
 
 namespace {
 
-// 0-based [begin, end) byte range of a SJIS_MID cut; end is SIZE_MAX for
+// 0-based [begin, end) byte range of a SjisMid cut; end is SIZE_MAX for
 // "to the end".
 struct Range {
     std::size_t begin;
@@ -26,22 +26,22 @@ Range MidRange(int start, std::optional<int> length)
 
 } // namespace
 
-int SJIS_LEN(std::string_view text) { return static_cast<int>(ui::cp932::ByteLength(text)); }
+int SjisLength(std::string_view text) { return static_cast<int>(ui::cp932::ByteLength(text)); }
 
-std::string SJIS_MID(std::string_view text, int start, std::optional<int> length)
+std::string SjisMid(std::string_view text, int start, std::optional<int> length)
 {
     const Range r = MidRange(start, length);
     if (r.begin == 0 && r.end == SIZE_MAX) return std::string(text);
     return ui::cp932::Slice(text, r.begin, r.end);
 }
 
-std::string SJIS_LEFT(std::string_view text, int n)
+std::string SjisLeft(std::string_view text, int n)
 {
     if (n <= 0) return {};
     return ui::cp932::Slice(text, 0, static_cast<std::size_t>(n));
 }
 
-std::string SJIS_RIGHT(std::string_view text, int n)
+std::string SjisRight(std::string_view text, int n)
 {
     if (n <= 0) return {};
     const std::size_t len = ui::cp932::ByteLength(text);
@@ -49,7 +49,7 @@ std::string SJIS_RIGHT(std::string_view text, int n)
     return ui::cp932::Slice(text, len - static_cast<std::size_t>(n), len);
 }
 
-std::string SJIS_CONV(std::string_view value, int mode)
+std::string SjisConvert(std::string_view value, int mode)
 {
     if (mode == kSjisToBytes) return ui::cp932::Encode(value);
     if (mode == kSjisToText) return ui::cp932::Decode(value);
@@ -74,13 +74,13 @@ std::string_view BytesRight(std::string_view raw, int n)
 
 std::string DecodeField(std::string_view raw) { return ui::cp932::Decode(raw); }
 
-std::string WEEKDAY_MARK(const std::tm& date)
+std::string WeekdayMark(const std::tm& date)
 {
     static constexpr const char* kMarks[7] = {"(日)", "(月)", "(火)", "(水)", "(木)", "(金)", "(土)"};
     return kMarks[((date.tm_wday % 7) + 7) % 7];
 }
 
-std::string WINDIR_GET() { return "/usr/bin"; }
+std::string SystemFolder() { return "/usr/bin"; }
 
 std::string LTrimBlanks(std::string_view text)
 {

@@ -16,23 +16,23 @@ namespace app {
 // on its own, e.g. 0x41 -> "A").
 
 // Bytes of the CP932 form.
-int SJIS_LEN(std::string_view text);
+int SjisLength(std::string_view text);
 // From 1-based byte column start, length bytes (to the end without a
 // length). A start past the end or a length of 0 gives ""; a length beyond
 // the end gives the rest. A start below 1 counts as 1, a negative length as 0.
-std::string SJIS_MID(std::string_view text, int start, std::optional<int> length = std::nullopt);
+std::string SjisMid(std::string_view text, int start, std::optional<int> length = std::nullopt);
 // First / last n bytes; the whole text when n reaches its length, "" for n <= 0.
-std::string SJIS_LEFT(std::string_view text, int n);
-std::string SJIS_RIGHT(std::string_view text, int n);
+std::string SjisLeft(std::string_view text, int n);
+std::string SjisRight(std::string_view text, int n);
 
 inline constexpr int kSjisToBytes = 128; // UTF-8 text -> CP932 bytes
 inline constexpr int kSjisToText = 64;   // CP932 bytes -> UTF-8 text
 // Converts between UTF-8 text and CP932 bytes; any other mode returns the
 // value unchanged.
-std::string SJIS_CONV(std::string_view value, int mode);
+std::string SjisConvert(std::string_view value, int mode);
 
 // Raw CP932 bytes (lines of a log as read from disk), cut with the same
-// column rules as SJIS_MID / SJIS_LEFT / SJIS_RIGHT. The views point into raw.
+// column rules as SjisMid / SjisLeft / SjisRight. The views point into raw.
 std::string_view BytesMid(std::string_view raw, int start, std::optional<int> length = std::nullopt);
 std::string_view BytesLeft(std::string_view raw, int n);
 std::string_view BytesRight(std::string_view raw, int n);
@@ -40,9 +40,9 @@ std::string_view BytesRight(std::string_view raw, int n);
 std::string DecodeField(std::string_view raw);
 
 // "(日)" for Sunday through "(土)" for Saturday, from tm_wday.
-std::string WEEKDAY_MARK(const std::tm& date);
+std::string WeekdayMark(const std::tm& date);
 // The folder that stands in for the Windows folder (no trailing slash).
-std::string WINDIR_GET();
+std::string SystemFolder();
 
 // Remove ASCII blanks (U+0020 only) at both ends / the start / the end.
 std::string TrimBlanks(std::string_view text);

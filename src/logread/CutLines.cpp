@@ -31,12 +31,12 @@ std::optional<std::string> PidiusListLine(int kind, std::string_view t)
 {
     switch (kind) {
     case 0:
-        return app::SJIS_MID(t, 10, 5) + "  " + app::SJIS_MID(t, 17, 8) + " " + app::SJIS_MID(t, 26, 16) + " " +
-               app::SJIS_MID(t, 43);
+        return app::SjisMid(t, 10, 5) + "  " + app::SjisMid(t, 17, 8) + " " + app::SjisMid(t, 26, 16) + " " +
+               app::SjisMid(t, 43);
     case 1:
-        return app::SJIS_MID(t, 10, 5) + "  " + app::SJIS_MID(t, 17, 8) + " " + app::SJIS_MID(t, 26, 16) + " " +
-               app::SJIS_MID(t, 43, 7) + " " + app::SJIS_MID(t, 51);
-    case 3: return "    " + app::SJIS_MID(t, 17, 8) + " " + app::SJIS_MID(t, 26, 16);
+        return app::SjisMid(t, 10, 5) + "  " + app::SjisMid(t, 17, 8) + " " + app::SjisMid(t, 26, 16) + " " +
+               app::SjisMid(t, 43, 7) + " " + app::SjisMid(t, 51);
+    case 3: return "    " + app::SjisMid(t, 17, 8) + " " + app::SjisMid(t, 26, 16);
     default: return std::nullopt;
     }
 }
@@ -129,7 +129,7 @@ std::optional<std::string> PidiusSoftwareListLine(std::string_view titleLine, st
     // The reader takes the first line with blanks at bytes 6 and 7.
     const std::string_view first = copiedText.substr(0, copiedText.find_first_of("\r\n"));
     if (ByteIs(first, 6, ' ') && ByteIs(first, 7, ' ')) return std::nullopt;
-    return app::PadRight(app::SJIS_MID(titleLine, 10, 5), 30) + app::SJIS_MID(titleLine, 17, 8);
+    return app::PadRight(app::SjisMid(titleLine, 10, 5), 30) + app::SjisMid(titleLine, 17, 8);
 }
 
 CutEndMarks::CutEndMarks(const app::Shared& shared) : host_(shared.netSettings.hostType)

@@ -130,9 +130,9 @@ void MenusAfterRead(app::Application& app, bool search)
     app::Commands& c = app.commands;
     const app::HostType host = app.shared.netSettings.hostType;
     // A command whose window is not part of the program stays off.
-    c.MODE.SetEnabledIfAvailable(host != app::HostType::Mash && host != app::HostType::ErikaK);
-    c.LOG_CUT.SetEnabledIfAvailable(!search && host != app::HostType::ErikaK);
-    c.FIND_MN.SetEnabled(false);
+    c.displayOrder.SetEnabledIfAvailable(host != app::HostType::Mash && host != app::HostType::ErikaK);
+    c.cutLog.SetEnabledIfAvailable(!search && host != app::HostType::ErikaK);
+    c.search.SetEnabled(false);
 }
 
 File_IO::File_IO(app::Application& app) : ui::Form(app.desktop(), "File_IO", ui::FormKind::Dialog), app_(app)

@@ -12,10 +12,10 @@ namespace logread {
 
 void InstallLogread(app::Application& app)
 {
-    app.commands.File_Open.SetAction([&app] { app.form<File_IO>().ShowModal(); });
-    app.commands.FIND_MN.SetAction([&app] { app.form<K_IO>().ShowModal(); });
-    app.commands.LOG_CUT.SetAction([&app] { logread::LOG_CUT_Click(app); });
-    app.commands.TITLE_MN.SetAction([&app] { logread::TITLE_MN_Click(app); });
+    app.commands.openLog.SetAction([&app] { app.form<File_IO>().ShowModal(); });
+    app.commands.search.SetAction([&app] { app.form<K_IO>().ShowModal(); });
+    app.commands.cutLog.SetAction([&app] { logread::LOG_CUT_Click(app); });
+    app.commands.titleList.SetAction([&app] { logread::TITLE_MN_Click(app); });
     // The title list in the network's log folder (a folder of the user's,
     // where only its temporaries go) and the network's cut logs.
     app.hooks.networkActivated.push_back([&app] {

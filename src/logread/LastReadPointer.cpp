@@ -50,7 +50,7 @@ int UpdateLastReadPointer(app::Application& app, const std::string& logName, int
         // A name longer than its field keeps its first 257 bytes, so the
         // count always stands at byte 258; such a name never matches anyway.
         const std::string line =
-            app::PadRight(app::SJIS_LEFT(logName, kPointerNameBytes), kPointerNameBytes) + std::to_string(count);
+            app::PadRight(app::SjisLeft(logName, kPointerNameBytes), kPointerNameBytes) + std::to_string(count);
         std::string error;
         if (!app::textfile::RewriteTextFile(shared.pointerPath, {line}, &error))
             app.MsgBox("既読位置ファイル「" + shared.pointerPath + "」を書き込めませんでした。\n" + error,

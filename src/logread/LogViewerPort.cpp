@@ -6,7 +6,7 @@ namespace logread {
 
 LogViewerPort* OpenViewer(app::Application& app, bool search)
 {
-    auto& hook = search ? app.hooks.K_FORM : app.hooks.Form1;
+    auto& hook = search ? app.hooks.searchResultsViewer : app.hooks.logViewer;
     if (!hook) return nullptr;
     return dynamic_cast<LogViewerPort*>(&hook());
 }

@@ -65,7 +65,7 @@ void PidiusGrammar::Telegram(ParseContext& ctx)
     TitleFields fields;
     // The number (at most 3 bytes), right-aligned in its five bytes.
     const std::string number = app::TrimBlanks(app::DecodeField(app::BytesMid(list, 1, 3)));
-    fields.num = std::string(static_cast<std::size_t>(5 - app::SJIS_LEN(number)), ' ') + number;
+    fields.num = std::string(static_cast<std::size_t>(5 - app::SjisLength(number)), ' ') + number;
     fields.id = app::DecodeField(app::BytesMid(list, 5, 8));
     fields.handle = app::DecodeField(app::BytesMid(list, 14, 16));
     fields.title = app::DecodeField(app::BytesMid(titleLine_, 3));

@@ -22,7 +22,7 @@ void AppendPadded(std::string& line, std::string_view text, std::size_t bytes)
 int BoardFieldExcess(std::string_view titleLine)
 {
     const std::size_t blank = titleLine.find(' ');
-    const int bytes = app::SJIS_LEN(titleLine.substr(0, blank));
+    const int bytes = app::SjisLength(titleLine.substr(0, blank));
     return bytes > 8 ? bytes - 8 : 0;
 }
 
@@ -112,7 +112,7 @@ std::string TrimmedField(std::string_view raw, int from, int length)
 
 std::string ZeroFill(std::string_view value)
 {
-    const int len = app::SJIS_LEN(value);
+    const int len = app::SjisLength(value);
     return len >= 5 ? std::string(value) : std::string(static_cast<std::size_t>(5 - len), '0') + std::string(value);
 }
 

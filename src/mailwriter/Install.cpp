@@ -9,7 +9,7 @@ namespace mailwriter {
 
 void InstallMailwriter(app::Application& app)
 {
-    app.commands.Mail_Id.SetAction([&app] { Mail_Id_Click(app); });
+    app.commands.newMail.SetAction([&app] { Mail_Id_Click(app); });
     viewer::AddViewerCommands(app, [&app](viewer::MessageViewer& viewer) {
         viewer.Command5.onClick = [&app, &viewer] { Command5_Click(app, viewer); };
     });

@@ -24,7 +24,7 @@ std::string BigModelAuthor(std::string_view headerLine)
 {
     // A blank never stands inside a double-byte character, so the cut may
     // look for it in the decoded text.
-    const std::string rest = app::SJIS_MID(headerLine, 26);
+    const std::string rest = app::SjisMid(headerLine, 26);
     return rest.substr(0, rest.find(' '));
 }
 
@@ -33,22 +33,22 @@ MailCut CutTitleAndAuthor(HostType host, int kind, std::string_view titleLine, s
 {
     if (host == HostType::BigModel || kind >= kSoftwareResponse) {
         const bool responseColumn = kind == kBoardResponse || kind == kSoftwareResponse;
-        return {app::SJIS_MID(firstLine, responseColumn ? 44 : 36), BigModelAuthor(firstLine)};
+        return {app::SjisMid(firstLine, responseColumn ? 44 : 36), BigModelAuthor(firstLine)};
     }
     const int x = writer::BoardFieldExcess(titleLine);
-    const std::string author = app::TrimBlanks(app::SJIS_MID(titleLine, 17 + x, 8));
-    const std::string fromTitleColumn = app::SJIS_MID(titleLine, 51 + x);
+    const std::string author = app::TrimBlanks(app::SjisMid(titleLine, 17 + x, 8));
+    const std::string fromTitleColumn = app::SjisMid(titleLine, 51 + x);
     switch (kind) {
     case kMail:
     case kBoardResponse: return {fromTitleColumn, author};
     case kBoardArticle:
-        if (host == HostType::Pidius) return {app::SJIS_MID(titleLine, 43 + x), author};
+        if (host == HostType::Pidius) return {app::SjisMid(titleLine, 43 + x), author};
         break;
     case kTelegram:
-        if (TelegramHost(host)) return {app::SJIS_MID(firstLine, 7), author};
+        if (TelegramHost(host)) return {app::SjisMid(firstLine, 7), author};
         break;
     case kSoftware:
-        if (TelegramHost(host)) return {app::SJIS_MID(secondLine, 6), author};
+        if (TelegramHost(host)) return {app::SjisMid(secondLine, 6), author};
         if (host == HostType::Nifty) return {fromTitleColumn, author};
         break;
     default: break;

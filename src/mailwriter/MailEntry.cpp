@@ -77,7 +77,7 @@ std::vector<std::string> BroadcastList(const std::vector<std::string>& recipient
     for (std::size_t row = 0; row < recipients.size(); row += kIdsPerRow) {
         std::string line;
         for (std::size_t i = row; i < std::min(row + kIdsPerRow, recipients.size()); ++i) {
-            const int pad = std::max(1, kColumnBytes - app::SJIS_LEN(recipients[i]));
+            const int pad = std::max(1, kColumnBytes - app::SjisLength(recipients[i]));
             line += recipients[i] + std::string(static_cast<std::size_t>(pad), ' ');
         }
         lines.push_back(std::move(line));

@@ -105,7 +105,7 @@ BoardListItem BoardListItem::FromRow(app::HostType hostType, const std::string& 
 {
     int column = SymbolColumn(hostType);
     int textStart = hostType == app::HostType::ErikaK ? 4 : column + 2;
-    return {app::TrimBlanks(app::SJIS_LEFT(row, column)), app::TrimBlanks(app::SJIS_MID(row, textStart))};
+    return {app::TrimBlanks(app::SjisLeft(row, column)), app::TrimBlanks(app::SjisMid(row, textStart))};
 }
 
 std::string BoardListItem::EriText(const std::string& level, const std::string& name)
@@ -128,9 +128,9 @@ BoardRecord BoardListItem::ToRecord(app::HostType hostType) const
     return {std::move(symbolLine), app::TrimBlanks(text)};
 }
 
-std::string BoardListItem::Level() const { return app::TrimBlanks(app::SJIS_LEFT(text, kEriLevelBytes)); }
+std::string BoardListItem::Level() const { return app::TrimBlanks(app::SjisLeft(text, kEriLevelBytes)); }
 
-std::string BoardListItem::Name() const { return app::SJIS_MID(text, kEriLevelBytes + 2); }
+std::string BoardListItem::Name() const { return app::SjisMid(text, kEriLevelBytes + 2); }
 
 bool WriteBoardFile(const std::string& path, app::HostType hostType, const std::vector<BoardListItem>& items,
                     std::string* error, const app::textfile::LineBytes* read)
@@ -162,7 +162,7 @@ std::optional<std::string> FindBoardName(const std::vector<std::string>& lines, 
             if (TrimmedChars(lines[i], 1, 2) != code) continue;
             std::string next = lineAfter(i);
             // The level fills 12 bytes and a blank: the name starts at byte 14.
-            if (TrimmedChars(next, 1, levelChars) == level) return app::SJIS_MID(next, kEriLevelBytes + 2);
+            if (TrimmedChars(next, 1, levelChars) == level) return app::SjisMid(next, kEriLevelBytes + 2);
             ++i; // the level line is consumed with its code line
         }
         return std::nullopt;

@@ -131,12 +131,12 @@ void Cfg_Edit::Command1_Click()
     if (!written) return;
 
     ReturnToList();
-    app_.commands.Exit.SetEnabled(true);
+    app_.commands.quit.SetEnabled(true);
 }
 
 void Cfg_Edit::Command2_Click()
 {
-    app_.commands.Exit.SetEnabled(true);
+    app_.commands.quit.SetEnabled(true);
     ReturnToList();
 }
 

@@ -64,10 +64,10 @@ void Cfg_Sel::Command2_Click()
 {
     app::Commands& c = app_.commands;
     bool active = app_.shared.netActive == 1;
-    c.File_Open.SetEnabled(active);
-    c.Board_Sel.SetEnabled(active);
-    c.Mail_Id.SetEnabled(active);
-    c.Exit.SetEnabled(true);
+    c.openLog.SetEnabled(active);
+    c.newArticle.SetEnabled(active);
+    c.newMail.SetEnabled(active);
+    c.quit.SetEnabled(true);
     ReturnToList();
 }
 

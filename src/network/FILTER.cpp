@@ -84,7 +84,7 @@ void FILTER::Prefill(const std::string& samplePath, ui::TextBox& target)
         std::string extension = dot == std::string::npos ? std::string() : name.substr(dot);
         Label2.SetCaption(folder);
         Label3.SetCaption(name);
-        Label4.SetCaption(app::SJIS_LEFT(stem, kInitialBytes));
+        Label4.SetCaption(app::SjisLeft(stem, kInitialBytes));
         SetMask(Label4.Caption() + "*" + extension);
     }
     Label1.SetCaption(p);
@@ -101,7 +101,7 @@ void FILTER::UpDown1_Change()
 {
     int n = UpDown1.Value();
     Label5.SetCaption(" " + std::to_string(n));
-    Label4.SetCaption(app::SJIS_LEFT(Label3.Caption(), n));
+    Label4.SetCaption(app::SjisLeft(Label3.Caption(), n));
     SetMask(Label4.Caption() + Combo1.Text());
 }
 

@@ -68,7 +68,7 @@ void File_Cfg::Form_Load()
 {
     app::Shared& shared = app_.shared;
     shared.programFolder = app_.ProgramFolder();
-    if (app::SJIS_RIGHT(shared.programFolder, 1) != "/") shared.programFolder += "/";
+    if (app::SjisRight(shared.programFolder, 1) != "/") shared.programFolder += "/";
     shared.netActive = 0;
 
     std::string ndb = NetworkListPath(shared);
@@ -93,14 +93,15 @@ void File_Cfg::Form_Load()
 
     // Only the network list, help and the exit button stay usable.
     app::Commands& c = app_.commands;
-    for (app::Command* off : {&c.File_Open, &c.File_Close, &c.Exit, &c.Board_Sel, &c.Mail_Id, &c.CHK, &c.Set})
+    for (app::Command* off :
+         {&c.openLog, &c.closeLog, &c.quit, &c.newArticle, &c.newMail, &c.checkUploadFile, &c.networkList})
         off->SetEnabled(false);
-    c.ED_CALL.SetButtonsEnabled(false);
-    c.MODE.SetButtonsEnabled(false);
-    c.LOG_CUT.SetEnabled(false);
-    c.TOPEND[0].SetMenuEnabled(false);
-    c.TOPEND[1].SetMenuEnabled(false);
-    c.Exit.SetButtonsEnabled(true);
+    c.editUploadFile.SetButtonsEnabled(false);
+    c.displayOrder.SetButtonsEnabled(false);
+    c.cutLog.SetEnabled(false);
+    c.moveToEnds[0].SetMenuEnabled(false);
+    c.moveToEnds[1].SetMenuEnabled(false);
+    c.quit.SetButtonsEnabled(true);
 }
 
 void File_Cfg::Form_Resize()
@@ -120,7 +121,7 @@ void File_Cfg::Form_QueryUnload(int& cancel, int unloadMode)
 void File_Cfg::List1_Click()
 {
     std::string file = List2.List(List1.ListIndex());
-    selectedBase_ = app::SJIS_LEFT(file, app::SJIS_LEN(file) - 4);
+    selectedBase_ = app::SjisLeft(file, app::SjisLength(file) - 4);
 }
 
 void File_Cfg::Activate()
@@ -157,11 +158,11 @@ void File_Cfg::Command2_Click()
     app_.main().SetCaption("TOMAL97");
     Unload();
     app::Commands& c = app_.commands;
-    c.File_Open.SetEnabled(false);
-    c.Exit.SetEnabled(true);
-    c.Board_Sel.SetEnabled(false);
-    c.Mail_Id.SetEnabled(false);
-    c.Set.SetEnabled(true);
+    c.openLog.SetEnabled(false);
+    c.quit.SetEnabled(true);
+    c.newArticle.SetEnabled(false);
+    c.newMail.SetEnabled(false);
+    c.networkList.SetEnabled(true);
 }
 
 void File_Cfg::Command3_Click()

@@ -227,13 +227,13 @@ IdListRow IdListRow::Offered(std::string_view id, std::string_view handle)
 
 IdListRow IdListRow::FromRow(std::string_view row)
 {
-    return {app::TrimBlanks(app::SJIS_LEFT(row, kIdBytes)), app::SJIS_MID(row, kIdBytes + 2)};
+    return {app::TrimBlanks(app::SjisLeft(row, kIdBytes)), app::SjisMid(row, kIdBytes + 2)};
 }
 
 std::string IdListRow::Row() const
 {
     // PadRight(id, kIdBytes) + " " + handle, built in one piece.
-    const int idBytes = app::SJIS_LEN(id);
+    const int idBytes = app::SjisLength(id);
     const std::size_t pad = idBytes < kIdBytes ? static_cast<std::size_t>(kIdBytes - idBytes) : 0;
     std::string row;
     row.reserve(id.size() + pad + 1 + handle.size());

@@ -13,9 +13,9 @@ void InstallNetwork(app::Application& app)
     // The active network's settings start from their keys' defaults.
     app.shared.netSettings = DefaultNetSettings();
     app.hooks.showNetworkList = [&app] { app.form<File_Cfg>().Show(); };
-    app.hooks.NET_FILE_WRITE = [&app] { NET_FILE_WRITE(app); };
-    app.commands.MENTE[0].SetAction([&app] { app.form<Form11>().ShowModal(); });
-    app.commands.MENTE[3].SetAction([&app] { app.form<UCOMMD>().ShowModal(); });
+    app.hooks.rewriteNetFile = [&app] { NET_FILE_WRITE(app); };
+    app.commands.maintenance[0].SetAction([&app] { app.form<Form11>().ShowModal(); });
+    app.commands.maintenance[3].SetAction([&app] { app.form<UCOMMD>().ShowModal(); });
 }
 
 } // namespace network

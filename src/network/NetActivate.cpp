@@ -20,23 +20,23 @@ void SwitchMenusForHost(app::Application& app, app::HostType host)
     app::MDIForm1& mdi = app.main();
     app::Commands& c = app.commands;
     const hosts::HostFeatures& f = hosts::Features(host);
-    c.File_Open.SetEnabledIfAvailable(true);
-    c.Exit.SetEnabled(true);
-    c.ED_CALL.SetEnabledIfAvailable(true);
-    c.FIND_MN.SetEnabledIfAvailable(true);
-    c.Board_Sel.SetEnabledIfAvailable(true);
-    c.Mail_Id.SetEnabledIfAvailable(true);
+    c.openLog.SetEnabledIfAvailable(true);
+    c.quit.SetEnabled(true);
+    c.editUploadFile.SetEnabledIfAvailable(true);
+    c.search.SetEnabledIfAvailable(true);
+    c.newArticle.SetEnabledIfAvailable(true);
+    c.newMail.SetEnabledIfAvailable(true);
     // The checker reads BIG-Model upload files only: off for every other host.
-    c.CHK.SetEnabledIfAvailable(f.uploadCheck);
-    c.Set.SetEnabledIfAvailable(true);
+    c.checkUploadFile.SetEnabledIfAvailable(f.uploadCheck);
+    c.networkList.SetEnabledIfAvailable(true);
     mdi.COPR_MN.SetEnabled(true);
     mdi.MENTE_MN.SetEnabled(true);
-    c.MENTE[0].SetEnabledIfAvailable(f.boardList);
-    c.MENTE[1].SetEnabledIfAvailable(true);
-    c.MENTE[2].SetEnabledIfAvailable(f.mailGroups);
-    c.MENTE[3].SetEnabledIfAvailable(f.uCommand);
-    for (int i = 0; i < 3; ++i) mdi.MODE_SELECT[i].SetEnabled(f.displayOrders && c.MODE.Available());
-    c.CFG.SetEnabledIfAvailable(true);
+    c.maintenance[0].SetEnabledIfAvailable(f.boardList);
+    c.maintenance[1].SetEnabledIfAvailable(true);
+    c.maintenance[2].SetEnabledIfAvailable(f.mailGroups);
+    c.maintenance[3].SetEnabledIfAvailable(f.uCommand);
+    for (int i = 0; i < 3; ++i) mdi.MODE_SELECT[i].SetEnabled(f.displayOrders && c.displayOrder.Available());
+    c.environmentSettings.SetEnabledIfAvailable(true);
 }
 
 } // namespace

@@ -15,18 +15,18 @@ std::string NetworkListLine(const std::string& name, const std::string& netFile)
     return app::PadRight(name, 40) + " " + netFile;
 }
 
-std::string NetworkNameOfLine(const std::string& line) { return app::TrimBlanks(app::SJIS_LEFT(line, 40)); }
+std::string NetworkNameOfLine(const std::string& line) { return app::TrimBlanks(app::SjisLeft(line, 40)); }
 
-std::string NetFileOfLine(const std::string& line) { return app::TrimBlanks(app::SJIS_MID(line, 42)); }
+std::string NetFileOfLine(const std::string& line) { return app::TrimBlanks(app::SjisMid(line, 42)); }
 
 std::optional<std::string> BaseOfNetFile(const std::string& netFile)
 {
-    int n = app::SJIS_LEN(netFile);
+    int n = app::SjisLength(netFile);
     if (n < 5 || netFile.find('/') != std::string::npos) return std::nullopt;
     // A control byte (a NUL cuts a path short) never reaches a path.
     for (unsigned char c : netFile)
         if (c < 0x20 || c == 0x7F) return std::nullopt;
-    return app::SJIS_LEFT(netFile, n - 4);
+    return app::SjisLeft(netFile, n - 4);
 }
 
 void ShowInconsistency(app::Application& app)

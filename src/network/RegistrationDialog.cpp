@@ -104,7 +104,7 @@ void RegistrationDialog::Form_QueryUnload(int& cancel, int unloadMode)
 bool RegistrationDialog::Validate()
 {
     bool noName = app::TrimBlanks(Text1.Text()).empty();
-    bool noFile = app::SJIS_RIGHT(Text2.Text(), 1) == "/";
+    bool noFile = app::SjisRight(Text2.Text(), 1) == "/";
     if (!noName && !noFile) return Writable();
     if (noName && noFile)
         app_.MsgBox("「ネット名」が登録されていません。\nまた、「アップファイル名」が登録されていません。",

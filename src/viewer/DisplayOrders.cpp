@@ -22,7 +22,7 @@ void MakeCurrent(Application& app, MessageViewer& viewer, int m)
     app::MDIForm1& mdi = app.main();
     shared.displayOrder = m;
     for (int i = 0; i < 3; ++i) mdi.MODE_SELECT[i].SetChecked(i == m);
-    app.commands.MODE.PressButton(m);
+    app.commands.displayOrder.PressButton(m);
     for (int i = 0; i < 3; ++i) viewer.TitleList(i).SetVisible(i == m);
     for (int i = 0; i < 3; ++i) viewer.Pane(i).SetVisible(i == m);
 

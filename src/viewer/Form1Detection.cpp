@@ -53,7 +53,7 @@ void Form1::Form_Activate()
     shared.offerMissingEntries = 0;
 
     std::vector<app::MissingId> ids;
-    if (shared.netSettings.autoIdList == 1 && app_.hooks.ADD_ID) {
+    if (shared.netSettings.autoIdList == 1 && app_.hooks.offerMissingIds) {
         const TitleHandles handles(HostOf(shared), Items(Combo1));
         for (const std::string& id : UnknownIds(senders.Items(), knownIds_)) ids.push_back(handles.Offer(id));
     }
@@ -85,7 +85,7 @@ void Form1::OfferIds(const std::vector<app::MissingId>& ids)
     const int answer = app_.MsgBox("IDﾘｽﾄに登録されていないIDが発見されました。\nID数【" + std::to_string(ids.size()) +
                                        "】名\n登録しますか？",
                                    ui::kMbYesNo | ui::kMbQuestion);
-    if (answer == ui::kAnswerYes) app_.hooks.ADD_ID(ids);
+    if (answer == ui::kAnswerYes) app_.hooks.offerMissingIds(ids);
 }
 
 } // namespace viewer

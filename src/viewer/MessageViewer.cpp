@@ -87,17 +87,17 @@ void MessageViewer::Form_Load()
     for (ui::CommandButton* b : {&Command1, &Command2, &Command5, &Command6}) b->SetEnabled(b->onClick != nullptr);
 
     app::Commands& c = app_.commands;
-    c.File_Close.SetEnabled(true);
-    c.File_Open.SetEnabled(false);
-    c.Exit.SetMenuEnabled(false); // the exit button stays usable
-    c.CLIP_COPY.SetEnabled(true);
-    c.Board_Sel.SetEnabled(false);
-    c.Mail_Id.SetEnabled(false);
-    c.Set.SetEnabled(false);
-    c.TITLE_MN.SetEnabledIfAvailable(true);
-    if (search_) c.FIND_MN.SetEnabled(false);
-    c.TOPEND[0].SetEnabled(true);
-    c.TOPEND[1].SetEnabled(true);
+    c.closeLog.SetEnabled(true);
+    c.openLog.SetEnabled(false);
+    c.quit.SetMenuEnabled(false); // the exit button stays usable
+    c.copyToClipboard.SetEnabled(true);
+    c.newArticle.SetEnabled(false);
+    c.newMail.SetEnabled(false);
+    c.networkList.SetEnabled(false);
+    c.titleList.SetEnabledIfAvailable(true);
+    if (search_) c.search.SetEnabled(false);
+    c.moveToEnds[0].SetEnabled(true);
+    c.moveToEnds[1].SetEnabled(true);
 }
 
 void MessageViewer::Form_Resize()
@@ -127,10 +127,10 @@ void MessageViewer::Form_Resize()
 void MessageViewer::Form_Unload(int&)
 {
     app::Commands& c = app_.commands;
-    if (search_) c.FIND_MN.SetEnabled(true);
-    c.TITLE_MN.SetEnabled(false);
-    c.TOPEND[0].SetEnabled(false);
-    c.TOPEND[1].SetEnabled(false);
+    if (search_) c.search.SetEnabled(true);
+    c.titleList.SetEnabled(false);
+    c.moveToEnds[0].SetEnabled(false);
+    c.moveToEnds[1].SetEnabled(false);
     if (search_) app_.shared.searchViewerOpen = 0;
 }
 

@@ -90,7 +90,7 @@ network::BoardListItem UnlistedBoard(HostType host, const std::string& key)
     case HostType::BigModel:
     case HostType::Pidius: return network::BoardListItem::Unlisted(host, key.substr(key.starts_with(';')));
     case HostType::ErikaK:
-        return network::BoardListItem::Unlisted(host, app::SJIS_LEFT(key, 8), app::TrimBlanks(app::SJIS_MID(key, 9)));
+        return network::BoardListItem::Unlisted(host, app::SjisLeft(key, 8), app::TrimBlanks(app::SjisMid(key, 9)));
     default: return network::BoardListItem::Unlisted(host, key);
     }
 }

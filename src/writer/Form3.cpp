@@ -82,26 +82,26 @@ void Form3::Form_Load()
     mdi.StatusBar6.SetPanelText(2, "ｱｰﾃｨｸﾙ数");
     mdi.StatusBar6.SetPanelText(3, "容量");
     const std::tm now = app_.Now();
-    mdi.StatusBar6.SetPanelText(4, app::DateYYMMDD(now) + app::WEEKDAY_MARK(now));
+    mdi.StatusBar6.SetPanelText(4, app::DateYYMMDD(now) + app::WeekdayMark(now));
 
     Text1.SetFontName(ui::kFixedFont);
     Label4.SetCaption(std::to_string(List1.ListIndex() + 1));
     Label12.SetCaption(app_.shared.netSettings.uploadFile);
 
     app::Commands& c = app_.commands;
-    c.File_Open.SetEnabled(false);
-    c.File_Close.SetEnabled(false);
+    c.openLog.SetEnabled(false);
+    c.closeLog.SetEnabled(false);
     mdi.COPR_MN.SetEnabled(false);
-    c.Exit.SetMenuEnabled(false); // the exit button stays
-    c.CHK.SetEnabled(false);
-    c.Board_Sel.SetEnabled(false);
-    c.Mail_Id.SetEnabled(false);
-    c.Set.SetEnabled(false);
-    c.MODE.SetEnabled(false);
-    c.LOG_CUT.SetEnabled(false);
+    c.quit.SetMenuEnabled(false); // the exit button stays
+    c.checkUploadFile.SetEnabled(false);
+    c.newArticle.SetEnabled(false);
+    c.newMail.SetEnabled(false);
+    c.networkList.SetEnabled(false);
+    c.displayOrder.SetEnabled(false);
+    c.cutLog.SetEnabled(false);
     // A search would open its results over the checker, and closing them
     // would bring back the commands the checker keeps off.
-    c.FIND_MN.SetEnabled(false);
+    c.search.SetEnabled(false);
 
     Label13.SetVisible(false);
 }
@@ -173,10 +173,10 @@ void Form3::Command1_Click()
     const app::Shared& shared = app_.shared;
     app::Commands& c = app_.commands;
     const bool logLoaded = shared.logLoaded == 1;
-    if (logLoaded) c.File_Close.SetEnabled(true);
+    if (logLoaded) c.closeLog.SetEnabled(true);
     else app_.main().NoLogState(true);
-    c.Exit.SetEnabled(true);
-    c.CHK.SetEnabledIfAvailable(true);
+    c.quit.SetEnabled(true);
+    c.checkUploadFile.SetEnabledIfAvailable(true);
     Label13.SetVisible(false);
     app_.main().COPR_MN.SetEnabled(true);
     // The display orders as the read left them; the log cutter cuts the
@@ -191,7 +191,7 @@ void Form3::Form_Resize()
     const double h = ScaleHeight();
     Text1.SetWidth(w);
     if (h - Text1.Top() > 0) Text1.SetHeight(h - Text1.Top());
-    app::REG_SAVE(app_);
+    app::SaveRegistrySettings(app_);
 }
 
 void CHK_Click(app::Application& app)

@@ -12,9 +12,9 @@ namespace writer {
 
 void InstallWriter(app::Application& app)
 {
-    app.commands.Board_Sel.SetAction([&app] { Board_Sel_Click(app); });
-    app.commands.ED_CALL.SetAction([&app] { ED_CALL_Click(app); });
-    app.commands.CHK.SetAction([&app] { CHK_Click(app); });
+    app.commands.newArticle.SetAction([&app] { Board_Sel_Click(app); });
+    app.commands.editUploadFile.SetAction([&app] { ED_CALL_Click(app); });
+    app.commands.checkUploadFile.SetAction([&app] { CHK_Click(app); });
     viewer::AddViewerCommands(app, [&app](viewer::MessageViewer& viewer) {
         viewer.Command1.onClick = [&app, &viewer] { Command1_Click(app, viewer); };
         viewer.Command2.onClick = [&app, &viewer] { Command2_Click(app, viewer); };

@@ -13,7 +13,7 @@ constexpr const char* kNewTitleMark = "\x17";
 std::string BigModelTitle(int kind, ReplyForm form, std::string_view info)
 {
     const bool fromResponseColumn = kind == 1 || (form == ReplyForm::OtherBoard && kind == 5);
-    return app::SJIS_MID(info, fromResponseColumn ? 44 : 36);
+    return app::SjisMid(info, fromResponseColumn ? 44 : 36);
 }
 
 } // namespace
@@ -24,24 +24,24 @@ ReplyFields ReplyFieldCuts(app::HostType host, int kind, ReplyForm form, std::st
     ReplyFields f;
     using app::HostType;
     if (host == HostType::BigModel) {
-        f.number = app::SJIS_MID(firstShownLine, 1, 5);
+        f.number = app::SjisMid(firstShownLine, 1, 5);
         f.title = BigModelTitle(kind, form, firstShownLine);
-        f.sender = app::SJIS_MID(firstShownLine, 26, 8);
+        f.sender = app::SjisMid(firstShownLine, 26, 8);
         return f;
     }
     const int x = BoardFieldExcess(titleLine);
-    f.number = app::SJIS_MID(titleLine, 10 + x, 5);
-    f.sender = app::SJIS_MID(titleLine, 17 + x, 8);
-    f.loggedHandle = app::TrimBlanks(app::SJIS_MID(titleLine, 26 + x, 16));
+    f.number = app::SjisMid(titleLine, 10 + x, 5);
+    f.sender = app::SjisMid(titleLine, 17 + x, 8);
+    f.loggedHandle = app::TrimBlanks(app::SjisMid(titleLine, 26 + x, 16));
     const bool response = form == ReplyForm::Response;
-    if (response && host == HostType::Rtbbs) f.number = app::SJIS_MID(titleLine, 11 + x, 4);
+    if (response && host == HostType::Rtbbs) f.number = app::SjisMid(titleLine, 11 + x, 4);
     if (response && host == HostType::ErikaK && app::TrimBlanks(f.number).empty())
-        f.number = app::SJIS_MID(titleLine, 45 + x, 5);
+        f.number = app::SjisMid(titleLine, 45 + x, 5);
 
-    if (host == HostType::Pidius && kind == 0) f.title = app::SJIS_MID(titleLine, 43 + x);
-    else if (host == HostType::Pidius) f.title = response ? std::string() : app::SJIS_MID(titleLine, 51 + x);
+    if (host == HostType::Pidius && kind == 0) f.title = app::SjisMid(titleLine, 43 + x);
+    else if (host == HostType::Pidius) f.title = response ? std::string() : app::SjisMid(titleLine, 51 + x);
     else if (response && (host == HostType::Ktbbs || host == HostType::Vs || host == HostType::Nifty)) f.title.clear();
-    else f.title = app::SJIS_MID(titleLine, 51 + x);
+    else f.title = app::SjisMid(titleLine, 51 + x);
     return f;
 }
 

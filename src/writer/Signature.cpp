@@ -30,7 +30,7 @@ BodyMarkers BodyMarkersOf(const app::Shared& shared)
 
 std::string DatedFooterLine(const std::string& text2, const std::string& text3, const std::tm& now)
 {
-    return text2 + " " + app::DateYYMMDD(now) + app::WEEKDAY_MARK(now) + " " + app::TimeHHNN(now) + " " + text3;
+    return text2 + " " + app::DateYYMMDD(now) + app::WeekdayMark(now) + " " + app::TimeHHNN(now) + " " + text3;
 }
 
 std::optional<std::string> SIGN_DATE_LINE_BUILD(const SignatureSettings& s, const std::tm& now)
@@ -38,7 +38,7 @@ std::optional<std::string> SIGN_DATE_LINE_BUILD(const SignatureSettings& s, cons
     std::string line = DatedFooterLine(s.text2, s.text3, now);
     if (s.align == 0) return line;
     if (s.align != 1 && s.align != 2) return std::nullopt;
-    const int width = app::SJIS_LEN(line);
+    const int width = app::SjisLength(line);
     if (width > kFooterColumns) return line;
     const int room = kFooterColumns - width;
     const int blanks = s.align == 1 ? room / 2 : room;

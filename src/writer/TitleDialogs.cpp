@@ -88,11 +88,11 @@ void TitleDialog::Begin(bool responseManagerBoard, const std::string& shown, con
     Text1.SetText(shown);
 }
 
-void TitleDialog::Text1_Change() { Label1.SetCaption(TitleCountCaption(app::SJIS_LEN(Text1.Text()), limit_)); }
+void TitleDialog::Text1_Change() { Label1.SetCaption(TitleCountCaption(app::SjisLength(Text1.Text()), limit_)); }
 
 void TitleDialog::Command1_Click()
 {
-    const int bytes = app::SJIS_LEN(Text1.Text());
+    const int bytes = app::SjisLength(Text1.Text());
     if (bytes == 0) {
         app_.MsgBox("タイトルが入力されていません。", ui::kMbExclamation, app::kGuidanceTitle);
         Text1.SetText(restore_);

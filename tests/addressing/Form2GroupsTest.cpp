@@ -356,7 +356,7 @@ TEST_F(Form2SaveTest, NoQuestionNoNameNoPathMeanNothingWritten)
                 p.Command1.click();
                 p.Text1.type(std::string(20, 'A') +
                              "全角全角全角全角全角全角全角全角全角全角"); // 40 characters, 60 bytes
-                EXPECT_EQ(app::SJIS_LEN(p.Text1.Text()), 60);
+                EXPECT_EQ(app::SjisLength(p.Text1.Text()), 60);
                 p.Command1.click();
                 EXPECT_TRUE(p.Visible());
                 p.userClose();

@@ -32,10 +32,10 @@ protected:
             play(static_cast<ADD_ID&>(f));
             if (f.Loaded()) static_cast<ADD_ID&>(f).Command1.click();
         });
-        ASSERT_TRUE(app->hooks.ADD_ID);
+        ASSERT_TRUE(app->hooks.offerMissingIds);
         std::vector<app::MissingId> ids;
         for (const IdListRow& row : rows) ids.push_back({row.id, row.handle});
-        app->hooks.ADD_ID(ids);
+        app->hooks.offerMissingIds(ids);
     }
     static void Type(ui::TextBox& box, const std::string& text)
     {

@@ -37,7 +37,7 @@ protected:
     // and the registry as they stood.
     void RecordNetFileWrites()
     {
-        app->hooks.NET_FILE_WRITE = [this] {
+        app->hooks.rewriteNetFile = [this] {
             const Shared& shared = app->shared;
             netWrites.push_back({shared.netSettings.signAlign, shared.netSettings.signText[0],
                                  shared.netSettings.signText[1], shared.netSettings.signText[2],
@@ -69,8 +69,8 @@ TEST_F(CfgSetTest, TheSettingsMenuOpensAFreshDialogEachTime)
         EXPECT_EQ(dlg.Text1.Text(), ">");
         dlg.userClose();
     });
-    app->commands.CFG.Run();
-    app->commands.CFG.Run();
+    app->commands.environmentSettings.Run();
+    app->commands.environmentSettings.Run();
     EXPECT_EQ(platform.modalsRun, (std::vector<std::string>{"CFG_SET", "CFG_SET"}));
     EXPECT_EQ(app->shared.quoteMark, ">");
 }
@@ -398,7 +398,7 @@ TEST_P(CfgSetCancelTest, CancelAfterChangingEverythingLeavesBothStoresAsTheyWere
     std::string netPath = shared.programFolder + "TMNETSET/NET1.NET";
     WriteBytes(netPath, Cp932Lines({"Net_nm:ネット", "HOSTTY:0", "SIGN_SEE:1", "SIGN_MOJI1:フッター１行目"}));
     int writes = 0;
-    app->hooks.NET_FILE_WRITE = [&] {
+    app->hooks.rewriteNetFile = [&] {
         ++writes;
         WriteBytes(netPath, Cp932Lines({"SIGN_SEE:" + std::to_string(shared.netSettings.signAlign)}));
     };

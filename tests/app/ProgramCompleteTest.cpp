@@ -14,21 +14,25 @@ TEST_F(ProgramCompleteTest, EveryCommandHookAndViewerButtonIsHandled)
     Launch();
     // The bindings name every member: a member added to Commands or Hooks
     // stops this test from building until it is checked here too.
-    auto& [File_Open, File_Close, Exit, CHK, ED_CALL, Board_Sel, Mail_Id, Set, MODE, LOG_CUT, FIND_MN, TOPEND,
-           CLIP_COPY, TITLE_MN, CFG, MENTE, loadWindow] = app->commands;
-    for (const app::Command* c : {&File_Open, &File_Close, &Exit,     &CHK,      &ED_CALL,   &Board_Sel, &Mail_Id,
-                                  &Set,       &MODE,       &LOG_CUT,  &FIND_MN,  &TOPEND[0], &TOPEND[1], &CLIP_COPY,
-                                  &TITLE_MN,  &CFG,        &MENTE[0], &MENTE[1], &MENTE[2],  &MENTE[3]})
-        EXPECT_TRUE(c->Available()) << c - &File_Open;
+    auto& [openLog, closeLog, quit, checkUploadFile, editUploadFile, newArticle, newMail, networkList, displayOrder,
+           cutLog, search, moveToEnds, copyToClipboard, titleList, environmentSettings, maintenance, loadWindow] =
+        app->commands;
+    for (const app::Command* c : {&openLog,        &closeLog,        &quit,           &checkUploadFile,
+                                  &editUploadFile, &newArticle,      &newMail,        &networkList,
+                                  &displayOrder,   &cutLog,          &search,         &moveToEnds[0],
+                                  &moveToEnds[1],  &copyToClipboard, &titleList,      &environmentSettings,
+                                  &maintenance[0], &maintenance[1],  &maintenance[2], &maintenance[3]})
+        EXPECT_TRUE(c->Available()) << c - &openLog;
     EXPECT_TRUE(loadWindow);
 
-    auto& [showNetworkList, NET_FILE_WRITE, networkActivated, markFilePath, openHeaderTest, Form1, K_FORM,
-           viewerCommands, ADD_ID] = app->hooks;
-    EXPECT_TRUE(showNetworkList && NET_FILE_WRITE && markFilePath && openHeaderTest && Form1 && K_FORM && ADD_ID);
+    auto& [showNetworkList, rewriteNetFile, networkActivated, markFilePath, openHeaderTest, logViewer,
+           searchResultsViewer, viewerCommands, offerMissingIds] = app->hooks;
+    EXPECT_TRUE(showNetworkList && rewriteNetFile && markFilePath && openHeaderTest && logViewer &&
+                searchResultsViewer && offerMissingIds);
     EXPECT_FALSE(viewerCommands.empty());
     EXPECT_FALSE(networkActivated.empty());
 
-    for (ui::Form* viewer : {&Form1(), &K_FORM()}) {
+    for (ui::Form* viewer : {&logViewer(), &searchResultsViewer()}) {
         int buttons = 0;
         for (ui::Control* control : viewer->Controls()) {
             auto* button = dynamic_cast<ui::CommandButton*>(control);

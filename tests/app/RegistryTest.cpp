@@ -202,7 +202,7 @@ TEST_F(RegistryTest, KeysAreWrittenInTheirOrder)
     Launch();
     EXPECT_EQ(platform.settingWrites, order);
     platform.settingWrites.clear();
-    REG_SAVE(*app);
+    SaveRegistrySettings(*app);
     EXPECT_EQ(platform.settingWrites, order);
     platform.settingWrites.clear();
     WritePlacement(*app);
@@ -215,7 +215,7 @@ TEST_F(RegistryTest, RegSaveWritesTheValuesInForce)
     app->shared.netSettings.autoIdList = 0; // as a network's "AT_IDL:OFF" would set it
     app->shared.quoteMark = "＞";
     app->shared.replyHeadHideId = 1;
-    REG_SAVE(*app);
+    SaveRegistrySettings(*app);
     EXPECT_EQ(*platform.Setting("Idl"), "OFF");
     EXPECT_EQ(*platform.Setting("Mark"), "＞");
     EXPECT_EQ(*platform.Setting("HEDER_ID"), "1");

@@ -19,43 +19,43 @@ TEST(SjisTest, LengthCountsCp932Bytes)
         {"A漢B", 4},       {"\u00A6", 1},                      // no CP932 form: written as "?"
         {"\U0001F600", 1}, {"\uF783", 1},                      // preserved lone byte
     };
-    for (const auto& c : cases) EXPECT_EQ(SJIS_LEN(c.text), c.bytes) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(SjisLength(c.text), c.bytes) << c.text;
 }
 
 TEST(SjisTest, CutsByByteColumns)
 {
-    const std::string lone82 = SJIS_CONV("\x82", kSjisToText); // U+F782
+    const std::string lone82 = SjisConvert("\x82", kSjisToText); // U+F782
     const struct {
         std::string got;
         std::string expected;
     } cases[] = {
-        {SJIS_MID("A漢B", 2, 2), "漢"},
-        {SJIS_MID("A漢B", 2), "漢B"},
-        {SJIS_RIGHT("A漢B", 3), "漢B"},
-        {SJIS_MID("A漢B", 5), ""},
-        {SJIS_MID("A漢B", 4), "B"},
-        {SJIS_MID("A漢B", 1, 0), ""},
-        {SJIS_MID("A漢B", 2, 99), "漢B"},
-        {SJIS_MID("A漢B", 0, 2), "A" + SJIS_CONV("\x8A", kSjisToText)}, // start < 1 counts as 1
-        {SJIS_MID("A漢B", -5), "A漢B"},
-        {SJIS_MID("A漢B", 1, -1), ""},
-        {SJIS_LEFT("AB", 10), "AB"},
-        {SJIS_LEFT("AB", 0), ""},
-        {SJIS_LEFT("AB", -1), ""},
-        {SJIS_RIGHT("AB", 0), ""},
-        {SJIS_RIGHT("AB", 2), "AB"},
-        {SJIS_LEFT("あい", 3), "あ" + lone82},
-        {SJIS_MID("アB", 2), "AB"}, // trail byte 0x41 of "ア" reads as 'A'
-        {SJIS_RIGHT("アB", 2), "AB"},
-        {SJIS_MID("ｱｲｳ", 2, 1), "ｲ"},
-        {SJIS_RIGHT("ｱｲｳ", 2), "ｲｳ"},
-        {SJIS_RIGHT("/var/log/", 1), "/"},
-        {SJIS_RIGHT("/var/log", 1), "g"},
+        {SjisMid("A漢B", 2, 2), "漢"},
+        {SjisMid("A漢B", 2), "漢B"},
+        {SjisRight("A漢B", 3), "漢B"},
+        {SjisMid("A漢B", 5), ""},
+        {SjisMid("A漢B", 4), "B"},
+        {SjisMid("A漢B", 1, 0), ""},
+        {SjisMid("A漢B", 2, 99), "漢B"},
+        {SjisMid("A漢B", 0, 2), "A" + SjisConvert("\x8A", kSjisToText)}, // start < 1 counts as 1
+        {SjisMid("A漢B", -5), "A漢B"},
+        {SjisMid("A漢B", 1, -1), ""},
+        {SjisLeft("AB", 10), "AB"},
+        {SjisLeft("AB", 0), ""},
+        {SjisLeft("AB", -1), ""},
+        {SjisRight("AB", 0), ""},
+        {SjisRight("AB", 2), "AB"},
+        {SjisLeft("あい", 3), "あ" + lone82},
+        {SjisMid("アB", 2), "AB"}, // trail byte 0x41 of "ア" reads as 'A'
+        {SjisRight("アB", 2), "AB"},
+        {SjisMid("ｱｲｳ", 2, 1), "ｲ"},
+        {SjisRight("ｱｲｳ", 2), "ｲｳ"},
+        {SjisRight("/var/log/", 1), "/"},
+        {SjisRight("/var/log", 1), "g"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.expected);
     // The lone lead byte goes back to disk as that byte.
-    EXPECT_EQ(SJIS_CONV(SJIS_LEFT("あい", 3), kSjisToBytes), "\x82\xA0\x82");
-    EXPECT_EQ(SJIS_LEN(SJIS_LEFT("あい", 3)), 3);
+    EXPECT_EQ(SjisConvert(SjisLeft("あい", 3), kSjisToBytes), "\x82\xA0\x82");
+    EXPECT_EQ(SjisLength(SjisLeft("あい", 3)), 3);
 }
 
 // Cutting the text must give what cutting its CP932 bytes and decoding the
@@ -68,25 +68,25 @@ TEST(SjisTest, CutsAgreeWithCuttingTheBytes)
         "アイウ", // trail bytes 0x41 0x43 0x45
         "ｱ\\~①ⅰ纊\uE000x",
         "ャッ", // 0x83 0x83, 0x83 0x62
-        SJIS_CONV("\x80\x83\x7F\xFF"
-                  "A",
-                  kSjisToText), // preserved bytes
+        SjisConvert("\x80\x83\x7F\xFF"
+                    "A",
+                    kSjisToText), // preserved bytes
     };
     for (const std::string& text : texts) {
-        const std::string bytes = SJIS_CONV(text, kSjisToBytes);
-        ASSERT_EQ(SJIS_CONV(bytes, kSjisToText), text);
-        const int len = SJIS_LEN(text);
+        const std::string bytes = SjisConvert(text, kSjisToBytes);
+        ASSERT_EQ(SjisConvert(bytes, kSjisToText), text);
+        const int len = SjisLength(text);
         ASSERT_EQ(len, static_cast<int>(bytes.size()));
         for (int start = 1; start <= len + 1; ++start) {
-            EXPECT_EQ(SJIS_MID(text, start), SJIS_CONV(BytesMid(bytes, start), kSjisToText)) << text << " " << start;
+            EXPECT_EQ(SjisMid(text, start), SjisConvert(BytesMid(bytes, start), kSjisToText)) << text << " " << start;
             for (int n = 0; n <= len + 1; ++n) {
-                EXPECT_EQ(SJIS_MID(text, start, n), SJIS_CONV(BytesMid(bytes, start, n), kSjisToText))
+                EXPECT_EQ(SjisMid(text, start, n), SjisConvert(BytesMid(bytes, start, n), kSjisToText))
                     << text << " " << start << "," << n;
             }
         }
         for (int n = 0; n <= len + 1; ++n) {
-            EXPECT_EQ(SJIS_LEFT(text, n), DecodeField(BytesLeft(bytes, n))) << text << " " << n;
-            EXPECT_EQ(SJIS_RIGHT(text, n), DecodeField(BytesRight(bytes, n))) << text << " " << n;
+            EXPECT_EQ(SjisLeft(text, n), DecodeField(BytesLeft(bytes, n))) << text << " " << n;
+            EXPECT_EQ(SjisRight(text, n), DecodeField(BytesRight(bytes, n))) << text << " " << n;
         }
     }
 }
@@ -109,11 +109,11 @@ TEST(SjisTest, RawByteCutsFollowTheSameRules)
 
 TEST(SjisTest, ConvertsBothWays)
 {
-    EXPECT_EQ(SJIS_CONV("あA", kSjisToBytes), "\x82\xA0"
-                                              "A");
-    EXPECT_EQ(SJIS_CONV("\x82\xA0"
-                        "A",
-                        kSjisToText),
+    EXPECT_EQ(SjisConvert("あA", kSjisToBytes), "\x82\xA0"
+                                                "A");
+    EXPECT_EQ(SjisConvert("\x82\xA0"
+                          "A",
+                          kSjisToText),
               "あA");
     EXPECT_EQ(kSjisToBytes, 128);
     EXPECT_EQ(kSjisToText, 64);
@@ -125,8 +125,8 @@ TEST(SjisTest, WeekdayMarks)
     for (int wday = 0; wday < 7; ++wday) {
         std::tm date{};
         date.tm_wday = wday;
-        EXPECT_EQ(WEEKDAY_MARK(date), marks[wday]);
-        EXPECT_EQ(SJIS_LEN(WEEKDAY_MARK(date)), 4);
+        EXPECT_EQ(WeekdayMark(date), marks[wday]);
+        EXPECT_EQ(SjisLength(WeekdayMark(date)), 4);
     }
     std::tm sunday{}; // 2024-03-03
     sunday.tm_year = 124;
@@ -135,10 +135,10 @@ TEST(SjisTest, WeekdayMarks)
     sunday.tm_hour = 12;
     sunday.tm_isdst = -1;
     std::mktime(&sunday);
-    EXPECT_EQ(WEEKDAY_MARK(sunday), "(日)");
+    EXPECT_EQ(WeekdayMark(sunday), "(日)");
 }
 
-TEST(SjisTest, WindowsFolderStandIn) { EXPECT_EQ(WINDIR_GET(), "/usr/bin"); }
+TEST(SjisTest, WindowsFolderStandIn) { EXPECT_EQ(SystemFolder(), "/usr/bin"); }
 
 TEST(SjisTest, TrimsAndPadsWithAsciiBlanks)
 {

@@ -95,10 +95,10 @@ TEST_F(StartupTest, ToolbarClickRunsTheHandlerOfItsKey)
     Launch();
     MDIForm1& mdi = app->main();
     std::vector<std::string> calls;
-    app->commands.File_Open.SetAction([&] { calls.push_back("open"); });
-    app->commands.MODE.SetAction([&](int i) { calls.push_back("mode" + std::to_string(i)); });
-    app->commands.FIND_MN.SetAction([&] { calls.push_back("find"); });
-    app->commands.LOG_CUT.SetAction([&] { calls.push_back("logcut"); });
+    app->commands.openLog.SetAction([&] { calls.push_back("open"); });
+    app->commands.displayOrder.SetAction([&](int i) { calls.push_back("mode" + std::to_string(i)); });
+    app->commands.search.SetAction([&] { calls.push_back("find"); });
+    app->commands.cutLog.SetAction([&] { calls.push_back("logcut"); });
     for (int i = 1; i <= mdi.Toolbar1.Count(); ++i) mdi.Toolbar1.SetButtonEnabled(i, true);
 
     mdi.Toolbar1.clickButton(1);

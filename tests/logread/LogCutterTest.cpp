@@ -102,7 +102,7 @@ TEST_F(LogCutterTest, EveryCutFileReadsBackAsTheMessagesOfItsBoard)
         if (host == 1) {
             // The telegram's list line, set out from its title, has no number.
             for (std::string& title : expected["TELEGRAM.LOG"])
-                title = SJIS_LEFT(title, 9) + "     " + SJIS_MID(title, 15);
+                title = SjisLeft(title, 9) + "     " + SjisMid(title, 15);
         }
         EXPECT_EQ(ReadBackAll(), expected);
         app->main().File_Close.click();

@@ -229,14 +229,14 @@ TEST_F(LogReadTest, DisplayOrdersAndLogCutterFollowTheHost)
                  {HostType::Mash, true, false},
                  {HostType::ErikaK, false, false}};
     // Without their windows the display orders and the log cutter stay off.
-    app->commands.LOG_CUT.ClearAction();
-    app->commands.MODE.ClearAction();
+    app->commands.cutLog.ClearAction();
+    app->commands.displayOrder.ClearAction();
     logread::MenusAfterRead(*app);
     EXPECT_FALSE(app->main().LOG_CUT.Enabled());
     EXPECT_FALSE(app->main().MODE.Enabled());
     EXPECT_FALSE(app->main().Toolbar1.Button(11).enabled);
-    app->commands.LOG_CUT.SetAction([] {});
-    app->commands.MODE.SetAction([](int) {});
+    app->commands.cutLog.SetAction([] {});
+    app->commands.displayOrder.SetAction([](int) {});
     for (auto c : cases) {
         app->shared.netSettings.hostType = c.host;
         logread::MenusAfterRead(*app);
@@ -273,7 +273,7 @@ TEST_F(LogReadTest, ALogWithoutMessagesClosesTheViewerAgain)
 
     // A log of another host's layout gives no message either; commands
     // whose windows are not there stay off.
-    app->commands.Board_Sel.ClearAction();
+    app->commands.newArticle.ClearAction();
     app->shared.netSettings.hostType = HostType::Ktbbs;
     WriteLog("b.LOG", Articles(3));
     platform.Answer(ui::kAnswerOk);

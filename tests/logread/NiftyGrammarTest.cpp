@@ -162,7 +162,7 @@ TEST_F(NiftyGrammarTest, BoardLines)
     CollectingSink parsed = Parse(log);
     EXPECT_EQ(parsed.boards, (std::vector<std::string>{"FREE    "}));
     ASSERT_EQ(parsed.found.size(), 1u);
-    EXPECT_EQ(SJIS_LEFT(parsed.found[0].title, 8), "FREE    ");
+    EXPECT_EQ(SjisLeft(parsed.found[0].title, 8), "FREE    ");
 }
 
 TEST_F(NiftyGrammarTest, ResponseFieldsAndNumbers)
@@ -202,11 +202,11 @@ TEST_F(NiftyGrammarTest, ALineThatFitsBothLayoutsGivesTwoMessages)
     CollectingSink parsed = Parse(log);
     ASSERT_EQ(parsed.found.size(), 3u);
     EXPECT_EQ(parsed.found[0].pos, 1);
-    EXPECT_EQ(SJIS_MID(parsed.found[0].title, 10, 5), "123/5");
-    EXPECT_EQ(SJIS_MID(parsed.found[0].title, 43, 7), "Re00001");
+    EXPECT_EQ(SjisMid(parsed.found[0].title, 10, 5), "123/5");
+    EXPECT_EQ(SjisMid(parsed.found[0].title, 43, 7), "Re00001");
     EXPECT_EQ(parsed.found[1].pos, 1);
-    EXPECT_EQ(SJIS_MID(parsed.found[1].title, 10, 15), "00123  A       ");
-    EXPECT_EQ(SJIS_MID(parsed.found[1].title, 43, 7), "Re00002");
+    EXPECT_EQ(SjisMid(parsed.found[1].title, 10, 15), "00123  A       ");
+    EXPECT_EQ(SjisMid(parsed.found[1].title, 43, 7), "Re00002");
     // The main loop goes on after the second of those lines.
     EXPECT_EQ(parsed.found[2],
               (Found{log.Offset(3), Title("????????", "", "GAA01234", "", "", "TOOL.LZH"), 4, "GAA01234"}));
@@ -268,7 +268,7 @@ TEST_F(NiftyGrammarTest, TriggersOnTheLastLineReadTheMissingLineAsEmpty)
             CollectingSink parsed = ParseToTheEnd(app::HostType::Nifty, log.bytes, shared);
             ASSERT_EQ(parsed.found.size(), 1u) << trigger;
             EXPECT_EQ(parsed.found[0].pos, log.Offset(1));
-            EXPECT_EQ(SJIS_MID(parsed.found[0].title, 43, 7), "       ");
+            EXPECT_EQ(SjisMid(parsed.found[0].title, 43, 7), "       ");
         }
     }
 }

@@ -258,8 +258,8 @@ TEST_F(PidiusGrammarTest, TelegramNumbersAreRightAligned)
         Log log({H(3), kRuler, std::string(c.number) + " PID00004 じろう            ", "  電報"});
         CollectingSink parsed = Parse(log);
         ASSERT_EQ(parsed.found.size(), 1u) << c.number;
-        EXPECT_EQ(SJIS_MID(parsed.found[0].title, 10, 5), c.field) << c.number;
-        EXPECT_EQ(SJIS_MID(parsed.found[0].title, 51), "電報") << c.number;
+        EXPECT_EQ(SjisMid(parsed.found[0].title, 10, 5), c.field) << c.number;
+        EXPECT_EQ(SjisMid(parsed.found[0].title, 51), "電報") << c.number;
     }
 }
 

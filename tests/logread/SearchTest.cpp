@@ -26,9 +26,9 @@ protected:
     {
         LogFixture::SetUp();
         // The commands of the later writers, as if they were there.
-        app->commands.Board_Sel.SetAction([] {});
-        app->commands.Mail_Id.SetAction([] {});
-        app->commands.MODE.SetAction([](int) {});
+        app->commands.newArticle.SetAction([] {});
+        app->commands.newMail.SetAction([] {});
+        app->commands.displayOrder.SetAction([](int) {});
     }
 
     // A BIG-Model article on the running board.

@@ -143,8 +143,8 @@ TEST(VsGrammarTest, AShortMailLineKeepsTheColumns)
     CollectingSink sink = Parse(kHost, {PadRight("Mail", 52) + "ID", Subject("私信")}, shared);
     ASSERT_EQ(sink.found.size(), 1u);
     EXPECT_EQ(sink.found[0].title, Title("MAIL    ", "", "ID", "", "", "私信"));
-    EXPECT_EQ(SJIS_MID(sink.found[0].title, 17, 8), "ID      ");
-    EXPECT_EQ(SJIS_MID(sink.found[0].title, 51), "私信");
+    EXPECT_EQ(SjisMid(sink.found[0].title, 17, 8), "ID      ");
+    EXPECT_EQ(SjisMid(sink.found[0].title, 51), "私信");
     EXPECT_EQ(sink.found[0].sender, "ID");
 }
 

@@ -424,7 +424,7 @@ TEST_F(BoardHeaderTest, RestoreDefaultGivesEachHostsHeaders)
                 e.Command4.click();
                 const auto& expected = pidius ? kPidius : kBigModel;
                 EXPECT_EQ(e.HeaderBox(k).Text(), expected[static_cast<std::size_t>(k)]) << pidius << " " << k;
-                EXPECT_EQ(SJIS_LEN(e.HeaderBox(k).Text()), bytes[static_cast<std::size_t>(k)]) << pidius << " " << k;
+                EXPECT_EQ(SjisLength(e.HeaderBox(k).Text()), bytes[static_cast<std::size_t>(k)]) << pidius << " " << k;
             }
             e.Command1.click();
         });

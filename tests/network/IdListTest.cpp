@@ -174,8 +174,8 @@ TEST_F(IdListTest, RowsShowTheIdColumnAndWriteBackTrimmedLines)
         SCOPED_TRACE(c.line);
         IdListRow row = IdListRow::FromLine(c.line);
         EXPECT_EQ(row.Row(), c.row);
-        if (app::SJIS_LEN(row.id) <= 8) {
-            EXPECT_EQ(app::SJIS_MID(row.Row(), 10), row.handle);
+        if (app::SjisLength(row.id) <= 8) {
+            EXPECT_EQ(app::SjisMid(row.Row(), 10), row.handle);
         }
         EXPECT_EQ(row.Line(), c.stored);
         EXPECT_EQ(IdListRow::FromLine(row.Line()).Line(), c.stored);

@@ -19,11 +19,11 @@ TEST(HostTableTest, DefaultsHaveTheirByteWidths)
     const int big[8] = {45, 53, 41, 45, 41, 49, 45, 43};
     const int pidius[8] = {38, 46, 73, 45, 77, 71, 59, 59};
     for (int k = 0; k < 8; ++k) {
-        EXPECT_EQ(SJIS_LEN(hosts::BigModelDefaultHeaders()[k]), big[k]) << k;
-        EXPECT_EQ(SJIS_LEN(hosts::PidiusDefaultHeaders()[k]), pidius[k]) << k;
+        EXPECT_EQ(SjisLength(hosts::BigModelDefaultHeaders()[k]), big[k]) << k;
+        EXPECT_EQ(SjisLength(hosts::PidiusDefaultHeaders()[k]), pidius[k]) << k;
     }
-    EXPECT_EQ(SJIS_LEN(hosts::DefaultEndOfReadMarker(HostType::BigModel)), 74);
-    EXPECT_EQ(SJIS_LEN(hosts::DefaultEndOfReadMarker(HostType::Ktbbs)), 76);
+    EXPECT_EQ(SjisLength(hosts::DefaultEndOfReadMarker(HostType::BigModel)), 74);
+    EXPECT_EQ(SjisLength(hosts::DefaultEndOfReadMarker(HostType::Ktbbs)), 76);
     EXPECT_EQ(hosts::DefaultEndOfReadMarker(HostType::Nifty).substr(0, 3), "　");
     EXPECT_EQ(hosts::ChoiceName(HostType::Vs), "ＶＳ");
     EXPECT_EQ(hosts::StatusName(HostType::Vs), "VS");
@@ -209,7 +209,7 @@ TEST_F(NetFileWriteTest, WritesTheKeysInItsOrderAndCarriesTheOthersOver)
 {
     WriteNetFile("BIG.NET",
                  {"Net_nm:old", "AT_IDL:OFF", "HOSTTY:0", "a note of the user", "AT_BOD:ON", "CoprSe:0", "Readmd:ON"});
-    app->hooks.NET_FILE_WRITE();
+    app->hooks.rewriteNetFile();
     const auto& d = hosts::BigModelDefaultHeaders();
     EXPECT_EQ(ReadBytes(NetSet() + "BIG.NET"), Cp932Lines({"Net_nm:ＢＩＧネット",
                                                            "HOSTTY:0",
@@ -244,7 +244,7 @@ TEST_F(NetFileWriteTest, WritesTheKeysInItsOrderAndCarriesTheOthersOver)
 TEST_F(NetFileWriteTest, OtherHostsGetNoHeaderOrSwitchLines)
 {
     app->shared.netSettings.hostType = HostType::Ktbbs;
-    app->hooks.NET_FILE_WRITE();
+    app->hooks.rewriteNetFile();
     std::string bytes = ReadBytes(NetSet() + "BIG.NET");
     EXPECT_EQ(bytes.substr(0, bytes.find("Logfdr:")), Cp932Lines({"Net_nm:ＢＩＧネット", "HOSTTY:2"}));
 }
@@ -254,7 +254,7 @@ TEST_F(NetFileWriteTest, AFailedWriteIsReportedAndLeavesNothingBehind)
     app->shared.netFile = "BLOCK.NET";
     std::filesystem::create_directory(NetSet() + "BLOCK.NET"); // a folder in the way
     platform.Answer(ui::kAnswerOk);
-    app->hooks.NET_FILE_WRITE();
+    app->hooks.rewriteNetFile();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].prompt.find("BLOCK.NET"), std::string::npos);
     EXPECT_EQ(platform.messages[0].title, kGuidanceTitle);
@@ -265,7 +265,7 @@ TEST_F(NetFileWriteTest, AFailedWriteIsReportedAndLeavesNothingBehind)
 TEST_F(NetFileWriteTest, NothingIsWrittenBeforeANetworkWasActivated)
 {
     app->shared.netFile.clear();
-    app->hooks.NET_FILE_WRITE();
+    app->hooks.rewriteNetFile();
     EXPECT_TRUE(std::filesystem::is_empty(NetSet() + "MAIL"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(NetSet()), {}), 1);
 }

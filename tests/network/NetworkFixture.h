@@ -51,9 +51,9 @@ private:
     void SetAllCommands(bool on)
     {
         app::Commands& c = app->commands;
-        for (app::Command* command :
-             {&c.File_Open, &c.FIND_MN, &c.CFG, &c.LOG_CUT, &c.TITLE_MN, &c.Board_Sel, &c.CHK, &c.ED_CALL, &c.Mail_Id,
-              &c.MODE, &c.MENTE[0], &c.MENTE[1], &c.MENTE[2], &c.MENTE[3]}) {
+        for (app::Command* command : {&c.openLog, &c.search, &c.environmentSettings, &c.cutLog, &c.titleList,
+                                      &c.newArticle, &c.checkUploadFile, &c.editUploadFile, &c.newMail, &c.displayOrder,
+                                      &c.maintenance[0], &c.maintenance[1], &c.maintenance[2], &c.maintenance[3]}) {
             if (on) command->SetAction([] {});
             else command->ClearAction();
         }

@@ -198,10 +198,10 @@ TEST_F(NetworkListTest, DeletingTheActiveNetworkStopsItsSettingsBeingWritten)
     List().Command2.click();
     // A quoting-style change afterwards neither brings the deleted file
     // back nor writes into a network registered later under its name.
-    app->hooks.NET_FILE_WRITE();
+    app->hooks.rewriteNetFile();
     EXPECT_FALSE(fs::exists(NetSet() + "A.NET"));
     WriteNetFile("A.NET", {"Net_nm:new", "HOSTTY:0"});
-    app->hooks.NET_FILE_WRITE();
+    app->hooks.rewriteNetFile();
     EXPECT_EQ(ReadBytes(NetSet() + "A.NET"), Cp932Lines({"Net_nm:new", "HOSTTY:0"}));
 }
 

@@ -213,11 +213,11 @@ TEST_F(RegistrationTest, FieldsTakeNoMoreBytesThanTheirLimits)
         };
         for (const Case& c : {Case{&d.Text1, 40}, Case{&d.Text6, 80}, Case{&d.Text2, 255}, Case{&d.Text8, 255}}) {
             c.box->type(std::string(300, 'n'));
-            EXPECT_EQ(SJIS_LEN(c.box->Text()), c.limit) << c.box->Name();
+            EXPECT_EQ(SjisLength(c.box->Text()), c.limit) << c.box->Name();
         }
         // A double-byte character that does not fit is left out whole.
         d.Text1.type("xああああああああああああああああああああ"); // 41 bytes
-        EXPECT_EQ(SJIS_LEN(d.Text1.Text()), 39);
+        EXPECT_EQ(SjisLength(d.Text1.Text()), 39);
         d.Text3.type(std::string(400, 'm'));
         EXPECT_EQ(d.Text3.Text().size(), 400u);
         d.userClose();

@@ -506,7 +506,7 @@ void PlayTheAddressing(qtui::Program& program)
                           (QStringList{QStringLiteral("AB12     [AB12] <ハンドル名未設定>"),
                                        QStringLiteral("GUEST002 ゲスト")}));
             }));
-        program.App().hooks.ADD_ID({{"GUEST002", "ゲスト"}, {"AB12", "[AB12] <ハンドル名未設定>"}});
+        program.App().hooks.offerMissingIds({{"GUEST002", "ゲスト"}, {"AB12", "[AB12] <ハンドル名未設定>"}});
         EXPECT_TRUE(player->Played());
     }
 

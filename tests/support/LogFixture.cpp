@@ -52,17 +52,18 @@ void LogFixture::ActivateNetwork(app::HostType hostType, int readModeSysop)
     app::MDIForm1& mdi = app->main();
     app->unloadIfLoaded<File_Cfg>();
     Commands& c = app->commands;
-    for (Command* on : {&c.File_Open, &c.Exit, &c.ED_CALL, &c.FIND_MN, &c.Board_Sel, &c.Mail_Id, &c.Set, &c.CFG})
+    for (Command* on : {&c.openLog, &c.quit, &c.editUploadFile, &c.search, &c.newArticle, &c.newMail, &c.networkList,
+                        &c.environmentSettings})
         on->SetEnabled(true);
     mdi.COPR_MN.SetEnabled(true);
     mdi.MENTE_MN.SetEnabled(true);
-    c.CHK.SetEnabled(hostType == HostType::BigModel);
+    c.checkUploadFile.SetEnabled(hostType == HostType::BigModel);
 }
 
 void LogFixture::InstallLaterCommands()
 {
     Commands& c = app->commands;
-    for (Command* command : {&c.Board_Sel, &c.Mail_Id, &c.FIND_MN, &c.LOG_CUT, &c.TITLE_MN, &c.MODE})
+    for (Command* command : {&c.newArticle, &c.newMail, &c.search, &c.cutLog, &c.titleList, &c.displayOrder})
         command->SetAction([] {});
 }
 
@@ -110,7 +111,7 @@ void LogFixture::ExpectLogOpenMenus(bool logCut, bool modes)
         EXPECT_FALSE(off->Enabled()) << off->Name();
     EXPECT_EQ(mdi.LOG_CUT.Enabled(), logCut);
     EXPECT_EQ(mdi.MODE.Enabled(), modes);
-    EXPECT_EQ(mdi.TITLE_MN.Enabled(), app->commands.TITLE_MN.Available());
+    EXPECT_EQ(mdi.TITLE_MN.Enabled(), app->commands.titleList.Available());
     struct {
         int index;
         bool enabled;

@@ -109,7 +109,7 @@ TEST_F(MainCommandsTest, CloseReturnsToTheNetworkState)
     // stays off when the viewer closes.
     ReadLog("a.LOG");
     EXPECT_NE(Viewer(), nullptr);
-    app->commands.Mail_Id.ClearAction();
+    app->commands.newMail.ClearAction();
     mdi.File_Close.click();
     EXPECT_FALSE(mdi.Mail_Id.Enabled());
     EXPECT_FALSE(mdi.Toolbar1.Button(8).enabled);
@@ -255,7 +255,7 @@ TEST_F(MainCommandsTest, FirstAndLastSelectAndShow)
 TEST_F(MainCommandsTest, QuotingStyleIsSavedAtOnce)
 {
     int writes = 0;
-    app->hooks.NET_FILE_WRITE = [&] { ++writes; };
+    app->hooks.rewriteNetFile = [&] { ++writes; };
     platform.settings.erase("TOMAL97/CFG/Mark");
     MDIForm1& mdi = app->main();
     mdi.COPR[2].click();
@@ -270,7 +270,7 @@ TEST_F(MainCommandsTest, QuotingStyleIsSavedAtOnce)
 TEST_F(MainCommandsTest, BoardListMaintenanceNeedsTheBoardListFile)
 {
     int opened = 0;
-    app->commands.MENTE[0].SetAction([&] { ++opened; });
+    app->commands.maintenance[0].SetAction([&] { ++opened; });
     platform.Answer(ui::kAnswerOk);
     app->main().MENTE[0].click();
     ASSERT_EQ(platform.messages.size(), 1u);

@@ -130,7 +130,7 @@ TEST_F(MarkFileTest, EveryMessageOfEachHostsSeedLogReadsBack)
             // The telegram's list line, set out from its title, has no number.
             for (std::size_t i = 0; i < titles.size(); ++i)
                 if (app->shared.messages[i].kind == kTelegram)
-                    titles[i] = SJIS_LEFT(titles[i], 9) + "     " + SJIS_MID(titles[i], 15);
+                    titles[i] = SjisLeft(titles[i], 9) + "     " + SjisMid(titles[i], 15);
         }
         EXPECT_EQ(ReadBack(), titles);
         app->main().File_Close.click();

@@ -48,7 +48,7 @@ TEST_F(MessageViewerTest, ShowsAMessageUpToItsEndLine)
         EXPECT_EQ(viewer.Text1.Text(), Crlf({kInfo1, "", "本文一", "", "本文二"}));
         EXPECT_EQ(viewer.Text2.Text(), viewer.Text1.Text()); // board order shows its first entry
         EXPECT_EQ(Panel(2), "1/2");
-        EXPECT_EQ(Panel(3), std::to_string(SJIS_LEN(viewer.Text1.Text())));
+        EXPECT_EQ(Panel(3), std::to_string(SjisLength(viewer.Text1.Text())));
         EXPECT_FALSE(viewer.Command3.Enabled());
         EXPECT_TRUE(viewer.Command4.Enabled());
         EXPECT_TRUE(viewer.Text1.Visible());
@@ -127,7 +127,7 @@ TEST_F(MessageViewerTest, EachBoardOrderEntryShowsItsOwnMessage)
     Form1& viewer =
         ReadLines({"\";ＬＯＮＧＮＡＭＥ\"", BigModelHeader(0), kInfo1, "", "一", BigModelHeader(0), kInfo2, "", "二"});
     ASSERT_EQ(viewer.Combo2.ListCount(), 2);
-    EXPECT_EQ(SJIS_LEFT(viewer.Combo2.List(0), 14), SJIS_LEFT(viewer.Combo2.List(1), 14));
+    EXPECT_EQ(SjisLeft(viewer.Combo2.List(0), 14), SjisLeft(viewer.Combo2.List(1), 14));
     EXPECT_EQ(viewer.Combo2.List(0), "ＬＯＮＧＮＡＭＥ " + kInfo1); // the text as built
     viewer.Combo2.select(1);
     EXPECT_EQ(viewer.Text2.Text(), Crlf({kInfo2, "", "二"}));
@@ -274,8 +274,8 @@ TEST_F(MessageViewerTest, TheSearchViewerReadsEachHitFromItsOwnLog)
     WriteLog("y.LOG", {"前置き", BigModelHeader(0), kInfo2, "", "ワイ"});
     Shared& shared = app->shared;
     shared.messages = {
-        Message{SJIS_LEN(BigModelHeader(0)) + 2 + 1, "", 0, "", LogDir() + "x.LOG"},
-        Message{SJIS_LEN("前置き") + 2 + SJIS_LEN(BigModelHeader(0)) + 2 + 1, "", 0, "", LogDir() + "y.LOG"}};
+        Message{SjisLength(BigModelHeader(0)) + 2 + 1, "", 0, "", LogDir() + "x.LOG"},
+        Message{SjisLength("前置き") + 2 + SjisLength(BigModelHeader(0)) + 2 + 1, "", 0, "", LogDir() + "y.LOG"}};
     shared.logPath = LogDir() + "elsewhere.LOG";
 
     MDIForm1& mdi = app->main();

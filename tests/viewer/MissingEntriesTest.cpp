@@ -28,7 +28,7 @@ protected:
         app->shared.netSettings.autoBoardList = 1;
         app->shared.netSettings.autoIdList = 1;
         // No ID question but where a test scripts the ID-list dialog.
-        app->hooks.ADD_ID = nullptr;
+        app->hooks.offerMissingIds = nullptr;
     }
 
     std::string BodPath() const { return app->shared.boardListPath; }
@@ -61,7 +61,7 @@ protected:
     // A scripted ID-list addition dialog: the IDs it is handed.
     std::vector<std::vector<MissingId>>& ScriptAddId()
     {
-        app->hooks.ADD_ID = [this](const std::vector<MissingId>& ids) { addIdCalls_.push_back(ids); };
+        app->hooks.offerMissingIds = [this](const std::vector<MissingId>& ids) { addIdCalls_.push_back(ids); };
         return addIdCalls_;
     }
 
@@ -232,7 +232,7 @@ TEST_F(MissingEntriesTest, TheIdQuestionFollowsTheBoardQuestionAndNoAddsNothing)
 
 TEST_F(MissingEntriesTest, NoIdQuestionWithoutTheIdListDialog)
 {
-    app->hooks.ADD_ID = nullptr;
+    app->hooks.offerMissingIds = nullptr;
     app->shared.netSettings.autoBoardList = 0;
     WriteLog("a.LOG", BoardsLog({"FREE"}));
     ReadLog("a.LOG");

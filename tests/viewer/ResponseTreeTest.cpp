@@ -242,7 +242,7 @@ std::pair<std::vector<int>, std::vector<int>> ListBoxTree(const std::vector<std:
     std::vector<Key> list;
     for (std::size_t i = 0; i < titles.size(); ++i)
         list.push_back(
-            {SJIS_LEFT(titles[i], 8), SJIS_MID(titles[i], 10, 5), SJIS_MID(titles[i], 45, 5), static_cast<int>(i)});
+            {SjisLeft(titles[i], 8), SjisMid(titles[i], 10, 5), SjisMid(titles[i], 45, 5), static_cast<int>(i)});
     for (std::size_t i = 0; i < list.size(); ++i) {
         std::size_t d = 1;
         for (std::size_t j = i + 1; j < list.size() && list[j].board == list[i].board; ++j) {

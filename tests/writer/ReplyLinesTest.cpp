@@ -63,7 +63,7 @@ TEST(ReplyLinesTest, FieldCutsPerHostAndForm)
     const std::string cut =
         writer::ReplyFieldCuts(HostType::BigModel, 0, ReplyForm::Response, "", "00001" + std::string(30, ' ') + "あ")
             .title;
-    EXPECT_EQ(app::SJIS_LEN(cut), 2);
+    EXPECT_EQ(app::SjisLength(cut), 2);
     // A board field over 8 bytes moves the columns after it.
     const std::string wide = Title("ＳＹＳＯＰ", "01234", "SYSOP", "管理人", "", "お知らせ");
     const writer::ReplyFields w = writer::ReplyFieldCuts(HostType::Rtbbs, 1, ReplyForm::Response, wide, "");

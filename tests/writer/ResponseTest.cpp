@@ -344,7 +344,7 @@ TEST_F(ResponseTest, SearchResultsViewerAnswersToo)
     const std::string info = InfoLine("00007", "TARO0001", "見つけた題");
     app->shared.logPath = dir.path() + "gone.LOG";
     // The hit is shown from its info line, the log's third line.
-    const std::int64_t pos = app::SJIS_LEN("\";TEST\"") + 2 + app::SJIS_LEN(BigModelHeader(0)) + 2 + 1;
+    const std::int64_t pos = app::SjisLength("\";TEST\"") + 2 + app::SjisLength(BigModelHeader(0)) + 2 + 1;
     viewer::K_FORM* hits = ShowHits({{log, pos, "TEST     " + info, 0}});
     ASSERT_NE(hits, nullptr);
     ASSERT_TRUE(hits->Command1.Enabled());

@@ -148,7 +148,7 @@ TEST(RoundTripTest, TitleAtTheLimitComesBackUnchanged)
     for (const Case& c : cases) {
         const writer::TitleLimit limit = writer::TitleLimitOf(c.host, c.responseManagerBoard);
         const std::string t = Repeat("漢", limit.maxBytes / 2);
-        ASSERT_EQ(app::SJIS_LEN(t), limit.maxBytes);
+        ASSERT_EQ(app::SjisLength(t), limit.maxBytes);
 
         // The writer puts the title in a line of its own, unchanged.
         const Lines written = c.write(t);

@@ -32,7 +32,7 @@ TEST(SignatureTest, DatedLineOfTheDefaults)
 {
     const std::string line = writer::DatedFooterLine("フッター２行目", "TOMAL97", kClock);
     EXPECT_EQ(line, "フッター２行目 97/05/12(月) 21:05 TOMAL97");
-    EXPECT_EQ(app::SJIS_LEN(line), 41);
+    EXPECT_EQ(app::SjisLength(line), 41);
     EXPECT_EQ(writer::DatedFooterLine("", "", MakeTime(2001, 1, 7, 9, 3)), " 01/01/07(日) 09:03 ");
 }
 
@@ -53,7 +53,7 @@ TEST(SignatureTest, AlignmentByWidth)
         s.text2 = "";
         s.text3 = std::string(static_cast<std::size_t>(c.width - 20), 'x');
         const std::string line = writer::DatedFooterLine(s.text2, s.text3, kClock);
-        ASSERT_EQ(app::SJIS_LEN(line), c.width);
+        ASSERT_EQ(app::SjisLength(line), c.width);
         EXPECT_EQ(writer::SIGN_DATE_LINE_BUILD(s, kClock), Blanks(c.blanks) + line)
             << "align " << c.align << ", width " << c.width;
     }
