@@ -140,7 +140,7 @@ void BM_UserReadQt(benchmark::State& state, const LogGenerator* generator)
         networks.Command1.click();
     });
     DrainEvents();
-    auto* toolbar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    auto* toolbar = main->findChild<QToolBar*>(QStringLiteral("toolbar"));
     QAction* open = toolbar ? toolbar->findChild<QAction*>(QStringLiteral("open")) : nullptr;
     QAction* close = toolbar ? toolbar->findChild<QAction*>(QStringLiteral("close")) : nullptr;
     if (app.shared.netActive != 1 || !open || !close || !open->isEnabled()) {

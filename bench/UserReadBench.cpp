@@ -13,7 +13,7 @@
 #include "Subsystems.h"
 #include "UserReads.h"
 #include "app/Application.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "logread/File_IO.h"
 #include "network/File_Cfg.h"
 #include "support/QuietPlatform.h"
@@ -46,7 +46,7 @@ void BM_UserReadHeadless(benchmark::State& state, const LogGenerator* generator)
         return;
     }
 
-    app::MDIForm1& mdi = app.main();
+    app::MainWindow& mdi = app.main();
     const std::string name = LogName(*generator);
     double total = 0;
     for (auto _ : state) {
@@ -58,7 +58,7 @@ void BM_UserReadHeadless(benchmark::State& state, const LogGenerator* generator)
             chooser.Command1.click();
             spent = Clock::now() - start;
         };
-        mdi.File_Open.click();
+        mdi.openLogItem.click();
         state.SetIterationTime(spent.count());
         total += spent.count();
         viewer::Form1* viewer = app.loaded<viewer::Form1>();
@@ -66,7 +66,7 @@ void BM_UserReadHeadless(benchmark::State& state, const LogGenerator* generator)
             state.SkipWithError("the viewer was not filled");
             break;
         }
-        mdi.File_Close.click();
+        mdi.closeLogItem.click();
     }
     if (state.iterations() > 0)
         ReportRatio(state, "parser_ratio", total / static_cast<double>(state.iterations()), ParserSeconds(*generator));

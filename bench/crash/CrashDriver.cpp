@@ -60,7 +60,7 @@
 #include "Subsystems.h"
 #include "app/AppendJournal.h"
 #include "app/Application.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/TextFile.h"
 #include "logread/File_IO.h"
 #include "logread/LogCutter.h"
@@ -438,22 +438,22 @@ bool CutOnce(app::Application& program, DriverPlatform& platform, const std::str
     AddToLedger(ledger, 'B', n);
     operation = "read";
     phase.Set("read: begun");
-    app::MDIForm1& mdi = program.main();
+    app::MainWindow& mdi = program.main();
     platform.play = [](ui::Form& form) {
         auto& chooser = static_cast<logread::File_IO&>(form);
         chooser.File_Name.SetText("cut.LOG");
         chooser.Command1.click();
     };
-    mdi.File_Open.click();
+    mdi.openLogItem.click();
     platform.play = nullptr;
-    if (program.shared.MessageCount() != kLogMessages || !mdi.LOG_CUT.Enabled()) return false;
+    if (program.shared.MessageCount() != kLogMessages || !mdi.cutLogItem.Enabled()) return false;
     operation = "cut";
     phase.Set("cut: begun");
-    mdi.LOG_CUT.click();
+    mdi.cutLogItem.click();
     phase.Set("cut: done");
     AddToLedger(ledger, 'W', n);
     operation = "close";
-    mdi.File_Close.click();
+    mdi.closeLogItem.click();
     return true;
 }
 

@@ -4,7 +4,7 @@
 #include "addressing/Form2.h"
 
 #include "app/Application.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/Sjis.h"
 #include "network/IdList.h"
 

@@ -74,7 +74,7 @@ void Application::Start()
     // An append a crash or a power cut interrupted is finished or undone
     // before anything else touches the files.
     SettleInterruptedAppends(*this);
-    MainWindow().Show();
+    MainForm().Show();
     if (hooks.showNetworkList) hooks.showNetworkList();
 }
 

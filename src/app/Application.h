@@ -17,7 +17,7 @@
 
 namespace app {
 
-class MDIForm1;
+class MainWindow;
 
 // One run of the program: its platform, its windows and its shared values.
 // Windows are created and loaded on first use through form<T>(); a window
@@ -74,10 +74,10 @@ public:
     // A loaded window by name, else nullptr.
     ui::Form* LoadedForm(const std::string& name) const;
 
-    // The main window, created and loaded when needed (MDIForm1.cpp), and
+    // The main window, created and loaded when needed (MainWindow.cpp), and
     // the same as a plain window.
-    MDIForm1& main();
-    ui::Form& MainWindow();
+    MainWindow& main();
+    ui::Form& MainForm();
 
     // A message box; with no title of its own it shows the program's name.
     int MsgBox(const std::string& prompt, int style = 0, const std::string& title = {});

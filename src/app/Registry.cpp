@@ -136,7 +136,7 @@ std::string Stored(const RegistryKey& k, Application& app)
     switch (k.kind) {
     case RegistryKind::Text: return k.text(app.shared);
     case RegistryKind::OnOff: return k.number(app.shared) == 1 ? "ON" : "OFF";
-    case RegistryKind::Placement: return FormatSingle(EdgeOf(app.MainWindow(), k.arg));
+    case RegistryKind::Placement: return FormatSingle(EdgeOf(app.MainForm(), k.arg));
     default: return std::to_string(k.number(app.shared));
     }
 }
@@ -146,7 +146,7 @@ std::string Stored(const RegistryKey& k, Application& app)
 // placement on no screen takes the defaults.
 void ReadPlacement(Application& app)
 {
-    ui::Form& mdi = app.MainWindow();
+    ui::Form& mdi = app.MainForm();
     ui::Platform& platform = app.platform();
     std::array<double, 4> def;
     def[kTop] = mdi.InnerHeightTwips() * 0.2;
@@ -236,7 +236,7 @@ void SaveRegistrySettings(Application& app)
 
 void WritePlacement(Application& app)
 {
-    ui::Form& mdi = app.MainWindow();
+    ui::Form& mdi = app.MainForm();
     ui::Platform& platform = app.platform();
     if (mdi.Top() > platform.ScreenHeightTwips() || mdi.Left() > platform.ScreenWidthTwips()) return;
     for (const RegistryKey& k : kKeys)

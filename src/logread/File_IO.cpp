@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "app/Application.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/TextFile.h"
 #include "logread/Grammars.h"
 #include "logread/LastReadPointer.h"
@@ -192,7 +192,7 @@ void File_IO::Form_Load()
     RefillList();
 
     ProgressBar1.SetVisible(false);
-    FitProgressBar(*this, ProgressBar1, app_.main().StatusBar6.Height());
+    FitProgressBar(*this, ProgressBar1, app_.main().statusBar.Height());
 }
 
 void File_IO::Form_QueryUnload(int& cancel, int unloadMode)
@@ -298,7 +298,7 @@ void File_IO::LOG_READ()
         if (viewer) ListReadTitles(*viewer, shared, count, first);
         MenusAfterRead(app_);
         SetMousePointer(ui::kPointerDefault);
-        app_.main().StatusBar6.SetPanelText(5, "ｱｸｾｽ順");
+        app_.main().statusBar.SetPanelText(5, "ｱｸｾｽ順");
     }
 
     ProgressBar1.SetVisible(false);

@@ -1,7 +1,7 @@
 #include "logread/K_IO.h"
 
 #include "app/Application.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/TextFile.h"
 #include "logread/File_IO.h"
 #include "logread/LogFind.h"
@@ -78,7 +78,7 @@ void K_IO::Form_Load()
     RefillList();
 
     ProgressBar1.SetVisible(false);
-    FitProgressBar(*this, ProgressBar1, app_.main().StatusBar6.Height());
+    FitProgressBar(*this, ProgressBar1, app_.main().statusBar.Height());
 }
 
 void K_IO::Form_QueryUnload(int& cancel, int unloadMode)
@@ -225,7 +225,7 @@ void K_IO::LOG_FIND()
         }
         MenusAfterRead(app_, true);
         SetMousePointer(ui::kPointerDefault);
-        app_.main().StatusBar6.SetPanelText(5, "ｱｸｾｽ順");
+        app_.main().statusBar.SetPanelText(5, "ｱｸｾｽ順");
     }
 
     ProgressBar1.SetVisible(false);

@@ -9,7 +9,7 @@
 #include "app/Application.h"
 #include "app/HostType.h"
 #include "app/InterruptedAppends.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/TextFile.h"
 #include "logread/CutLines.h"
 #include "logread/LogParser.h"
@@ -136,18 +136,18 @@ void LOG_CUT_Click(app::Application& app)
         return;
     }
 
-    app::MDIForm1& mdi = app.main();
+    app::MainWindow& mdi = app.main();
     mdi.SetMousePointer(ui::kPointerHourglass);
-    mdi.ProgressBar1.SetMin(0);
-    mdi.ProgressBar1.SetMax(std::max(count, 1));
-    mdi.ProgressBar1.SetValue(0);
-    mdi.ProgressBar1.SetVisible(true);
-    ui::ProgressPacer pacer(mdi.ProgressBar1, app.platform());
+    mdi.progressBar.SetMin(0);
+    mdi.progressBar.SetMax(std::max(count, 1));
+    mdi.progressBar.SetValue(0);
+    mdi.progressBar.SetVisible(true);
+    ui::ProgressPacer pacer(mdi.progressBar, app.platform());
     const auto reached = [&](int done) { pacer.Reached(done); };
     app::AppendJournal journal = app::ProgramJournal(app);
     const std::optional<CutFailure> failure = CutLog(shared, count, reached, &journal);
-    mdi.ProgressBar1.SetVisible(false);
-    mdi.ProgressBar1.SetValue(0);
+    mdi.progressBar.SetVisible(false);
+    mdi.progressBar.SetValue(0);
     mdi.SetMousePointer(ui::kPointerDefault);
     if (failure) {
         app.MsgBox("ログの分割を中断しました。\n【" + failure->path + "】を使えません。\n" + failure->error +

@@ -4,7 +4,7 @@
 
 #include "app/Application.h"
 #include "app/Editor.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/TextFile.h"
 #include "logread/File_IO.h"
 #include "logread/LogViewerPort.h"
@@ -27,7 +27,7 @@ void TITLE_MN_Click(app::Application& app)
     lines.reserve(static_cast<std::size_t>(list.ListCount()));
     for (int i = 0; i < list.ListCount(); ++i) lines.push_back(list.List(i));
 
-    app::MDIForm1& mdi = app.main();
+    app::MainWindow& mdi = app.main();
     const std::string path = TitleListPath(app);
     mdi.SetMousePointer(ui::kPointerHourglass);
     bool replace = false;

@@ -2,7 +2,7 @@
 
 #include "addressing/Form2.h"
 #include "app/Application.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "mailwriter/MailEntry.h"
 #include "writer/EditorHandOver.h"
 #include "writer/Signature.h"
@@ -13,7 +13,7 @@ namespace mailwriter {
 void Mail_Id_Click(app::Application& app)
 {
     const app::Shared& shared = app.shared;
-    app::MDIForm1& mdi = app.main();
+    app::MainWindow& mdi = app.main();
     mdi.SetMousePointer(ui::kPointerHourglass);
     const std::optional<std::vector<std::string>> recipients = app.form<addressing::Form2>().Choose();
     mdi.SetMousePointer(ui::kPointerDefault);

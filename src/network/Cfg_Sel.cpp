@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "app/Application.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "network/HostTable.h"
 #include "network/NetFiles.h"
 

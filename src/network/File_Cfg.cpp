@@ -1,7 +1,7 @@
 #include "network/File_Cfg.h"
 
 #include "app/Application.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
 #include "network/Cfg_Edit.h"

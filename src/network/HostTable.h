@@ -50,10 +50,10 @@ struct HostFeatures {
     bool groupMailFrame; // broadcast mail on/off
     bool readModeFrame;  // member or SYSOP read mode
     bool headerFrame;    // board-header state and test
-    bool boardList;      // board-list maintenance (MENTE 0)
-    bool mailGroups;     // broadcast-group maintenance (MENTE 2)
-    bool uCommand;       // U-command settings (MENTE 3)
-    bool displayOrders;  // the three display orders (MODE_SELECT)
+    bool boardList;      // board-list maintenance (maintenance item 0)
+    bool mailGroups;     // broadcast-group maintenance (maintenance item 2)
+    bool uCommand;       // U-command settings (maintenance item 3)
+    bool displayOrders;  // the three display orders (the display-order items)
     bool uploadCheck;    // the upload-file checker (CHK)
 };
 // The features of a host; all off for a value outside the eight hosts.

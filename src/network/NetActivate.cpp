@@ -1,7 +1,7 @@
 #include "network/NetActivate.h"
 
 #include "app/Application.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
 #include "network/CommandScript.h"
@@ -17,7 +17,7 @@ namespace {
 // command whose window is not part of the program stays off.
 void SwitchMenusForHost(app::Application& app, app::HostType host)
 {
-    app::MDIForm1& mdi = app.main();
+    app::MainWindow& mdi = app.main();
     app::Commands& c = app.commands;
     const hosts::HostFeatures& f = hosts::Features(host);
     c.openLog.SetEnabledIfAvailable(true);
@@ -29,13 +29,13 @@ void SwitchMenusForHost(app::Application& app, app::HostType host)
     // The checker reads BIG-Model upload files only: off for every other host.
     c.checkUploadFile.SetEnabledIfAvailable(f.uploadCheck);
     c.networkList.SetEnabledIfAvailable(true);
-    mdi.COPR_MN.SetEnabled(true);
-    mdi.MENTE_MN.SetEnabled(true);
+    mdi.quotedNameMenu.SetEnabled(true);
+    mdi.maintenanceMenu.SetEnabled(true);
     c.maintenance[0].SetEnabledIfAvailable(f.boardList);
     c.maintenance[1].SetEnabledIfAvailable(true);
     c.maintenance[2].SetEnabledIfAvailable(f.mailGroups);
     c.maintenance[3].SetEnabledIfAvailable(f.uCommand);
-    for (int i = 0; i < 3; ++i) mdi.MODE_SELECT[i].SetEnabled(f.displayOrders && c.displayOrder.Available());
+    for (int i = 0; i < 3; ++i) mdi.displayOrderItems[i].SetEnabled(f.displayOrders && c.displayOrder.Available());
     c.environmentSettings.SetEnabledIfAvailable(true);
 }
 
@@ -44,7 +44,7 @@ void SwitchMenusForHost(app::Application& app, app::HostType host)
 bool NET_ACTIVATE(app::Application& app, const NetworkRow& row)
 {
     app::Shared& shared = app.shared;
-    app::MDIForm1& mdi = app.main();
+    app::MainWindow& mdi = app.main();
 
     // Everything is worked out first and taken over only once the settings
     // file was read and names a host: a broken entry leaves the active
@@ -80,8 +80,8 @@ bool NET_ACTIVATE(app::Application& app, const NetworkRow& row)
     shared.netSettings = settings;
 
     if (report.coprSelSet)
-        for (int k = 0; k < 3; ++k) mdi.COPR[k].SetChecked(k == shared.netSettings.coprSel);
-    mdi.StatusBar6.SetPanelText(6, hosts::StatusName(shared.netSettings.hostType));
+        for (int k = 0; k < 3; ++k) mdi.quotedNameItems[k].SetChecked(k == shared.netSettings.coprSel);
+    mdi.statusBar.SetPanelText(6, hosts::StatusName(shared.netSettings.hostType));
     shared.netName = row.name;
     mdi.SetMousePointer(ui::kPointerDefault);
     mdi.SetCaption("TOMAL97 : " + app::TrimBlanks(shared.netName));

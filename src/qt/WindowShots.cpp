@@ -28,7 +28,7 @@
 #include "app/Application.h"
 #include "app/CFG_SET.h"
 #include "app/IMAGESHOW.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/TextFile.h"
 #include "logread/File_IO.h"
 #include "logread/K_IO.h"
@@ -57,10 +57,10 @@
 
 namespace qtui {
 
-using app::About;
+using app::AboutDialog;
 using app::Application;
 using app::CFG_SET;
-using app::MDIForm1;
+using app::MainWindow;
 using logread::File_IO;
 using network::Bord_Sel;
 using network::Cfg_Edit;
@@ -248,7 +248,7 @@ void AddMailReply(Shooter& shooter, Program& program, int order, const std::stri
     Application& app = program.App();
     shooter.Add({prefix + "-viewer.png",
                  [&app, order] {
-                     app.main().MODE_SELECT[order].click();
+                     app.main().displayOrderItems[order].click();
                      if (viewer::MessageViewer* viewer = viewer::OpenMessageViewer(app)) {
                          ui::ComboBox& list = viewer->TitleList(order);
                          list.select(list.ListCount() - 1);
@@ -274,7 +274,7 @@ void AddMailReply(Shooter& shooter, Program& program, int order, const std::stri
 void AddMailShots(Shooter& shooter, Program& program, int first)
 {
     Application& app = program.App();
-    MDIForm1& mdi = app.main();
+    MainWindow& mdi = app.main();
     auto main = [&program]() -> QWidget* { return program.View().MainWindow(); };
     auto name = [&first](const std::string& what) {
         char number[8];
@@ -284,7 +284,7 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
     // The editor stands in for the user's: it starts and ends at once.
     app.shared.editorPath = "true";
 
-    shooter.Add({"", [&mdi] { mdi.File_Open.click(); }, nullptr,
+    shooter.Add({"", [&mdi] { mdi.openLogItem.click(); }, nullptr,
                  [&app] {
                      File_IO& io = app.form<File_IO>();
                      io.File_Name.type("970518.LOG");
@@ -296,7 +296,7 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
     // The checker on the upload file's last entry: the mail just handed over.
     shooter.Add({name("mail-Form3.png"),
                  [&app, &mdi] {
-                     mdi.CHK.click();
+                     mdi.checkUploadFileItem.click();
                      writer::Form3& checker = app.form<writer::Form3>();
                      while (checker.List1.ListIndex() + 1 < checker.List1.ListCount()) checker.Command4.click();
                  },
@@ -307,8 +307,8 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
                  }});
 
     // New mail, from the menu and from the toolbar: it is on with no log open.
-    shooter.Add({name("new-mail-log-closed.png"), [&mdi] { mdi.File_Close.click(); }, main, nullptr});
-    shooter.Add({name("new-mail-Form2.png"), [&mdi] { mdi.Mail_Id.click(); }, WindowOfForm(program, "Form2"),
+    shooter.Add({name("new-mail-log-closed.png"), [&mdi] { mdi.closeLogItem.click(); }, main, nullptr});
+    shooter.Add({name("new-mail-Form2.png"), [&mdi] { mdi.newMailItem.click(); }, WindowOfForm(program, "Form2"),
                  [&app] {
                      addressing::Form2& dialog = app.form<addressing::Form2>();
                      dialog.Text1.type("AAA00002");
@@ -322,7 +322,7 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
                      dialog.Command1.click();
                  }});
     shooter.Add({name("new-mail-hand-over.png"), nullptr, TopModal, [] { AnswerBox(QMessageBox::No); }});
-    shooter.Add({name("new-mail-toolbar-Form2.png"), [&mdi] { mdi.Toolbar1.clickButton(mdi.Toolbar1.IndexOf("mail")); },
+    shooter.Add({name("new-mail-toolbar-Form2.png"), [&mdi] { mdi.toolbar.clickButton(mdi.toolbar.IndexOf("mail")); },
                  WindowOfForm(program, "Form2"), [&app] { app.form<addressing::Form2>().Command2.click(); }});
 
     // A read that brings IDs the ID list lacks, with the offer to add them.
@@ -342,7 +342,7 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
                      }
                      app::textfile::RewriteTextFile(logs + "logs/970520.LOG", log);
                      app.shared.netSettings.autoIdList = 1;
-                     mdi.File_Open.click();
+                     mdi.openLogItem.click();
                  },
                  WindowOfForm(program, "File_IO"),
                  [&app] {
@@ -354,11 +354,11 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
     shooter.Add({name("read-ADD_ID.png"), nullptr, WindowOfForm(program, "ADD_ID"), [&app, &mdi] {
                      app.unloadIfLoaded<addressing::ADD_ID>();
                      app.shared.netSettings.autoIdList = 0;
-                     mdi.File_Close.click();
+                     mdi.closeLogItem.click();
                  }});
 
     // The search results' viewer, and "ﾒｰﾙ" in its three orders.
-    shooter.Add({"", [&mdi] { mdi.FIND_MN.click(); }, nullptr,
+    shooter.Add({"", [&mdi] { mdi.searchItem.click(); }, nullptr,
                  [&app] {
                      logread::K_IO& search = app.form<logread::K_IO>();
                      search.Command4.click();
@@ -368,7 +368,7 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
     AddMailReply(shooter, program, 0, name("search-mail-access"), false);
     AddMailReply(shooter, program, 1, name("search-mail-board"), false);
     AddMailReply(shooter, program, 2, name("search-mail-tree"), false);
-    shooter.Add({name("search-mail-done.png"), nullptr, main, [&mdi] { mdi.File_Close.click(); }});
+    shooter.Add({name("search-mail-done.png"), nullptr, main, [&mdi] { mdi.closeLogItem.click(); }});
 }
 
 // Types into the title box of the modal window on top as the user does:
@@ -404,7 +404,7 @@ void AddNewArticleStart(Shooter& shooter, Program& program, int row, std::functi
     shooter.Add({"",
                  [&app, before = std::move(before)] {
                      if (before) before();
-                     app.main().Board_Sel.click();
+                     app.main().newArticleItem.click();
                  },
                  nullptr,
                  [&app, row] {
@@ -426,7 +426,7 @@ void AddNewArticleStart(Shooter& shooter, Program& program, int row, std::functi
 void AddHandOverShots(Shooter& shooter, Program& program, int first)
 {
     Application& app = program.App();
-    MDIForm1& mdi = app.main();
+    MainWindow& mdi = app.main();
     auto main = [&program]() -> QWidget* { return program.View().MainWindow(); };
     auto number = [&first] {
         char text[8];
@@ -447,7 +447,7 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
                                               ">本文の1行目です。", "なるほど、よくわかりました。", "やまだ", "^", "Y"})
                          text.append(line).append("\r\n");
                      app::textfile::RewriteBytes(app.shared.netSettings.uploadFile, text);
-                     mdi.CHK.click();
+                     mdi.checkUploadFileItem.click();
                  },
                  TopModal, [] { AnswerBox(QMessageBox::Ok); }});
     shooter.Add({utf8 + "Form3.png", nullptr, main, nullptr});
@@ -458,7 +458,7 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
     // typed after the added words; the title goes as it stands, and the
     // composition is put away.
     const std::string response = number() + "response-euro-";
-    shooter.Add({"", [&mdi] { mdi.File_Open.click(); }, nullptr,
+    shooter.Add({"", [&mdi] { mdi.openLogItem.click(); }, nullptr,
                  [&app] {
                      File_IO& io = app.form<File_IO>();
                      io.File_Name.type("970518.LOG");
@@ -466,7 +466,7 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
                  }});
     shooter.Add({"",
                  [&app] {
-                     app.main().MODE_SELECT[0].click();
+                     app.main().displayOrderItems[0].click();
                      if (viewer::MessageViewer* viewer = viewer::OpenMessageViewer(app)) {
                          viewer->TitleList(0).select(0);
                          viewer->Command1.click();
@@ -483,7 +483,7 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
     // the append fails, the composition stays.
     const std::string article = number() + "new-article-euro-";
     AddNewArticleStart(shooter, program, 0, [&app, &mdi] {
-        mdi.File_Close.click();
+        mdi.closeLogItem.click();
         SetUploadFileWritable(app, false);
     });
     shooter.Add({article + "refused.png",
@@ -517,7 +517,7 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
                      if (app::textfile::FileExists(app.shared.compositionFile))
                          shooter.Fail(next + "question.png", "the composition file " + app.shared.compositionFile +
                                                                  " is still there after the hand-over");
-                     mdi.CHK.click();
+                     mdi.checkUploadFileItem.click();
                      writer::Form3& checker = app.form<writer::Form3>();
                      while (checker.List1.ListIndex() + 2 < checker.List1.ListCount()) checker.Command4.click();
                  },
@@ -546,7 +546,7 @@ int ShootAllWindows(Program& program, const QString& folder)
         shooter->Add(
             {file, [&app] { app.form<F>().ShowModal(); }, windowOf(name), [&app] { app.unloadIfLoaded<F>(); }});
     };
-    MDIForm1& mdi = app.main();
+    MainWindow& mdi = app.main();
 
     shooter->Add({"01-main-network-list.png", nullptr, main, nullptr});
     shooter->Add({"02-Cfg_Edit.png", [&app] { app.form<File_Cfg>().Command5.click(); }, windowOf("Cfg_Edit"),
@@ -593,16 +593,16 @@ int ShootAllWindows(Program& program, const QString& folder)
                       app.unloadIfLoaded<HEDER>();
                       app.unloadIfLoaded<Cfg_Sel>();
                   }});
-    shooter->Add({"07-Form11.png", [&mdi] { mdi.MENTE[0].click(); }, windowOf("Form11"),
+    shooter->Add({"07-Form11.png", [&mdi] { mdi.maintenanceItems[0].click(); }, windowOf("Form11"),
                   [&app] { app.unloadIfLoaded<Form11>(); }});
     modal("08-Form10.png", static_cast<Form10*>(nullptr), "Form10");
     modal("09-Form12.png", static_cast<Form12*>(nullptr), "Form12");
     modal("10-Bord_Sel.png", static_cast<Bord_Sel*>(nullptr), "Bord_Sel");
-    shooter->Add({"11-UCOMMD.png", [&mdi] { mdi.MENTE[3].click(); }, windowOf("UCOMMD"),
+    shooter->Add({"11-UCOMMD.png", [&mdi] { mdi.maintenanceItems[3].click(); }, windowOf("UCOMMD"),
                   [&app] { app.unloadIfLoaded<UCOMMD>(); }});
-    shooter->Add({"13-About.png", [&mdi] { mdi.Help_About.click(); }, windowOf("About"),
-                  [&app] { app.unloadIfLoaded<About>(); }});
-    shooter->Add({"14-File_IO.png", [&mdi] { mdi.File_Open.click(); }, windowOf("File_IO"),
+    shooter->Add({"13-About.png", [&mdi] { mdi.aboutItem.click(); }, windowOf("AboutDialog"),
+                  [&app] { app.unloadIfLoaded<AboutDialog>(); }});
+    shooter->Add({"14-File_IO.png", [&mdi] { mdi.openLogItem.click(); }, windowOf("File_IO"),
                   [&app] {
                       File_IO& io = app.form<File_IO>();
                       io.File_Name.type("970518.LOG");
@@ -630,8 +630,8 @@ int ShootAllWindows(Program& program, const QString& folder)
                       if (QMainWindow* w = view.MainWindow()) w->resize(w->width() + 200, w->height() + 100);
                   },
                   main, nullptr});
-    shooter->Add({"19-viewer-board-order.png", [&mdi] { mdi.MODE_SELECT[1].click(); }, main, nullptr});
-    shooter->Add({"20-viewer-response-tree.png", [&mdi] { mdi.MODE_SELECT[2].click(); }, main, nullptr});
+    shooter->Add({"19-viewer-board-order.png", [&mdi] { mdi.displayOrderItems[1].click(); }, main, nullptr});
+    shooter->Add({"20-viewer-response-tree.png", [&mdi] { mdi.displayOrderItems[2].click(); }, main, nullptr});
     // The writer's title dialogs, and the upload-file checker over the viewer
     // with a board entry and a mail entry (its recipient goes to Form4).
     shooter->Add({"21-Form8.png", [&app] { writer::Form8::Run(app, "通信ログの題名その1", true); }, windowOf("Form8"),
@@ -644,7 +644,7 @@ int ShootAllWindows(Program& program, const QString& folder)
                                                      {";FREE", "R", "00004", "\x17通信ログの題名その4",
                                                       ">本文の1行目です。", "やまだ", "^", "Y", ";", "M", "W",
                                                       "AAA00001", "Y", "お知らせ", "本文", "^", "Y"});
-                      mdi.CHK.click();
+                      mdi.checkUploadFileItem.click();
                   },
                   main, nullptr});
     shooter->Add({"24-Form4.png", [&app] { app.form<writer::Form3>().Command4.click(); }, windowOf("Form4"),
@@ -653,7 +653,7 @@ int ShootAllWindows(Program& program, const QString& folder)
                       app.form<writer::Form3>().Command1.click();
                   }});
     // The search: two logs for one text, and what it found.
-    shooter->Add({"25-main-log-closed.png", [&mdi] { mdi.File_Close.click(); }, main, nullptr});
+    shooter->Add({"25-main-log-closed.png", [&mdi] { mdi.closeLogItem.click(); }, main, nullptr});
     shooter->Add({"26-K_IO.png",
                   [&app] {
                       logread::K_IO& search = app.form<logread::K_IO>();
@@ -669,8 +669,8 @@ int ShootAllWindows(Program& program, const QString& folder)
                       search.Command1.click();
                   }});
     shooter->Add({"27-K_FORM.png", nullptr, main, nullptr});
-    shooter->Add({"28-K_FORM-board-order.png", [&mdi] { mdi.MODE_SELECT[1].click(); }, main,
-                  [&mdi] { mdi.File_Close.click(); }});
+    shooter->Add({"28-K_FORM-board-order.png", [&mdi] { mdi.displayOrderItems[1].click(); }, main,
+                  [&mdi] { mdi.closeLogItem.click(); }});
     // The recipient dialog with a preset ID, and the group dialogs opened
     // over it; the dialog itself is put away with the last of them.
     shooter->Add({"29-Form2.png",
@@ -694,7 +694,7 @@ int ShootAllWindows(Program& program, const QString& folder)
                   }});
     // The maintenance of the ID list and of the groups, and the offer of
     // the IDs a log brought.
-    shooter->Add({"32-IDLIST_MENT.png", [&mdi] { mdi.MENTE[1].click(); }, windowOf("IDLIST_MENT"), nullptr});
+    shooter->Add({"32-IDLIST_MENT.png", [&mdi] { mdi.maintenanceItems[1].click(); }, windowOf("IDLIST_MENT"), nullptr});
     shooter->Add({"33-IDLIST_MENT-handle.png",
                   [&app] {
                       addressing::IDLIST_MENT& list = app.form<addressing::IDLIST_MENT>();
@@ -708,7 +708,7 @@ int ShootAllWindows(Program& program, const QString& folder)
                                                             network::IdListRow::Offered("AAA00005", "")});
                   },
                   windowOf("ADD_ID"), [&app] { app.unloadIfLoaded<addressing::ADD_ID>(); }});
-    shooter->Add({"35-MGPMENT.png", [&mdi] { mdi.MENTE[2].click(); }, windowOf("MGPMENT"), nullptr});
+    shooter->Add({"35-MGPMENT.png", [&mdi] { mdi.maintenanceItems[2].click(); }, windowOf("MGPMENT"), nullptr});
     shooter->Add({"35-MGPMENT-members.png",
                   [&app] {
                       addressing::MGPMENT& groups = app.form<addressing::MGPMENT>();
@@ -717,7 +717,7 @@ int ShootAllWindows(Program& program, const QString& folder)
                   },
                   windowOf("MGPMENT"), [&app] { app.unloadIfLoaded<addressing::MGPMENT>(); }});
     // Each page of the environment settings, and the footer shown whole.
-    shooter->Add({"36-CFG_SET-1.png", [&mdi] { mdi.CFG.click(); }, windowOf("CFG_SET"), nullptr});
+    shooter->Add({"36-CFG_SET-1.png", [&mdi] { mdi.environmentSettingsItem.click(); }, windowOf("CFG_SET"), nullptr});
     for (int tab = 2; tab <= 6; ++tab) {
         shooter->Add({"36-CFG_SET-" + std::to_string(tab) + ".png",
                       [&app, tab] { app.form<CFG_SET>().SSTab1.select(tab - 1); }, windowOf("CFG_SET"), nullptr});

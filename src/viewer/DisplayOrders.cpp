@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/Application.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "viewer/MessageViewer.h"
 #include "viewer/ResponseTree.h"
 
@@ -19,9 +19,9 @@ constexpr std::array<const char*, 3> kOrderNames = {"ｱｸｾｽ順", "ﾎﾞ�
 void MakeCurrent(Application& app, MessageViewer& viewer, int m)
 {
     app::Shared& shared = app.shared;
-    app::MDIForm1& mdi = app.main();
+    app::MainWindow& mdi = app.main();
     shared.displayOrder = m;
-    for (int i = 0; i < 3; ++i) mdi.MODE_SELECT[i].SetChecked(i == m);
+    for (int i = 0; i < 3; ++i) mdi.displayOrderItems[i].SetChecked(i == m);
     app.commands.displayOrder.PressButton(m);
     for (int i = 0; i < 3; ++i) viewer.TitleList(i).SetVisible(i == m);
     for (int i = 0; i < 3; ++i) viewer.Pane(i).SetVisible(i == m);
@@ -29,8 +29,8 @@ void MakeCurrent(Application& app, MessageViewer& viewer, int m)
     const int s = viewer.TitleList(m).ListIndex();
     viewer.Command3.SetEnabled(s != 0);
     viewer.Command4.SetEnabled(s + 1 != shared.MessageCount());
-    mdi.StatusBar6.SetPanelText(2, std::to_string(s + 1) + "/" + std::to_string(shared.MessageCount()));
-    mdi.StatusBar6.SetPanelText(5, kOrderNames[static_cast<std::size_t>(m)]);
+    mdi.statusBar.SetPanelText(2, std::to_string(s + 1) + "/" + std::to_string(shared.MessageCount()));
+    mdi.statusBar.SetPanelText(5, kOrderNames[static_cast<std::size_t>(m)]);
 }
 
 } // namespace
@@ -71,7 +71,7 @@ void MODE_SELECT_Click(Application& app, int index)
     if (!viewer) return;
     app::Shared& shared = app.shared;
     if (index == 2 && shared.treeBuilt == 0) {
-        app::MDIForm1& mdi = app.main();
+        app::MainWindow& mdi = app.main();
         mdi.SetMousePointer(ui::kPointerHourglass);
         const bool built = TREE_BUILD(app, *viewer);
         mdi.SetMousePointer(ui::kPointerDefault);

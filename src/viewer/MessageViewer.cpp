@@ -1,7 +1,7 @@
 #include "viewer/MessageViewer.h"
 
 #include "app/Application.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "ui/Cp932.h"
 #include "viewer/ViewEndMarks.h"
 
@@ -68,7 +68,7 @@ void MessageViewer::Form_Load()
     if (search_) shared.searchViewerOpen = 1;
     // The viewer opens filling the main window's document area; the layout
     // then places its controls for that size, as after any resize.
-    const ui::Form& main = app_.MainWindow();
+    const ui::Form& main = app_.MainForm();
     if (main.InnerWidthTwips() > 0 && main.InnerHeightTwips() > 0)
         Move(0, 0, main.InnerWidthTwips(), main.InnerHeightTwips());
     Combo1.SetVisible(true);
@@ -171,13 +171,13 @@ const std::string& MessageViewer::LogOf(int k) const
 void MessageViewer::MESSAGE_SHOW(int m)
 {
     app::Shared& shared = app_.shared;
-    app::MDIForm1& mdi = app_.main();
+    app::MainWindow& mdi = app_.main();
     ui::ComboBox& list = TitleList(m);
     ui::TextBox& pane = Pane(m);
     const int p = list.ListIndex();
     if (p < 0) return;
     SetMousePointer(ui::kPointerHourglass);
-    mdi.StatusBar6.SetPanelText(2, std::to_string(p + 1) + "/" + std::to_string(shared.MessageCount()));
+    mdi.statusBar.SetPanelText(2, std::to_string(p + 1) + "/" + std::to_string(shared.MessageCount()));
     Command3.SetEnabled(p + 1 != 1);
     Command4.SetEnabled(p + 1 != shared.MessageCount());
 
@@ -191,14 +191,14 @@ void MessageViewer::MESSAGE_SHOW(int m)
         // The log vanished or was cut since it was read: say so, and leave
         // the viewer as usable as before.
         pane.SetText("");
-        mdi.StatusBar6.SetPanelText(3, "");
+        mdi.statusBar.SetPanelText(3, "");
         SetMousePointer(ui::kPointerDefault);
         app_.MsgBox("メッセージを表示できません。\nログファイル【" +
                         (k >= 0 && k < shared.MessageCount() ? LogOf(k) : "") + "】を読み込めませんでした。\n" + error,
                     ui::kMbExclamation, app::kGuidanceTitle);
         return;
     }
-    mdi.StatusBar6.SetPanelText(3, FormatByteCount(text.size()));
+    mdi.statusBar.SetPanelText(3, FormatByteCount(text.size()));
     pane.SetText(ui::cp932::Decode(text));
     SetMousePointer(ui::kPointerDefault);
 }

@@ -6,7 +6,7 @@
 #include "addressing/Form4.h"
 #include "app/Application.h"
 #include "app/DateText.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/Registry.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
@@ -77,12 +77,12 @@ Form3::Form3(app::Application& app) : ui::Form(app.desktop(), "Form3", ui::FormK
 
 void Form3::Form_Load()
 {
-    app::MDIForm1& mdi = app_.main();
-    mdi.StatusBar6.SetPanelText(1, "TOMAL97 テスト版");
-    mdi.StatusBar6.SetPanelText(2, "ｱｰﾃｨｸﾙ数");
-    mdi.StatusBar6.SetPanelText(3, "容量");
+    app::MainWindow& mdi = app_.main();
+    mdi.statusBar.SetPanelText(1, "TOMAL97 テスト版");
+    mdi.statusBar.SetPanelText(2, "ｱｰﾃｨｸﾙ数");
+    mdi.statusBar.SetPanelText(3, "容量");
     const std::tm now = app_.Now();
-    mdi.StatusBar6.SetPanelText(4, app::DateYYMMDD(now) + app::WeekdayMark(now));
+    mdi.statusBar.SetPanelText(4, app::DateYYMMDD(now) + app::WeekdayMark(now));
 
     Text1.SetFontName(ui::kFixedFont);
     Label4.SetCaption(std::to_string(List1.ListIndex() + 1));
@@ -91,7 +91,7 @@ void Form3::Form_Load()
     app::Commands& c = app_.commands;
     c.openLog.SetEnabled(false);
     c.closeLog.SetEnabled(false);
-    mdi.COPR_MN.SetEnabled(false);
+    mdi.quotedNameMenu.SetEnabled(false);
     c.quit.SetMenuEnabled(false); // the exit button stays
     c.checkUploadFile.SetEnabled(false);
     c.newArticle.SetEnabled(false);
@@ -178,7 +178,7 @@ void Form3::Command1_Click()
     c.quit.SetEnabled(true);
     c.checkUploadFile.SetEnabledIfAvailable(true);
     Label13.SetVisible(false);
-    app_.main().COPR_MN.SetEnabled(true);
+    app_.main().quotedNameMenu.SetEnabled(true);
     // The display orders as the read left them; the log cutter cuts the
     // read log, never search results.
     if (logLoaded) logread::MenusAfterRead(app_, shared.searchViewerOpen == 1);

@@ -2,7 +2,7 @@
 // IDs, and what OK, ｷｬﾝｾﾙ and the close box hand back.
 #include "addressing/Form2.h"
 #include "AddressingFixture.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 
 namespace {
 

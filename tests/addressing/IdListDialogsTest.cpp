@@ -1,9 +1,9 @@
-// The ID-list maintenance (MENTE 1) and the addition of IDs found in a log
+// The ID-list maintenance (maintenance item 1) and the addition of IDs found in a log
 // (ADD_ID, through the application's hook).
 #include "AddressingFixture.h"
 #include "addressing/ADD_ID.h"
 #include "addressing/IDLIST_MENT.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/TextFile.h"
 #include "network/IdList.h"
 #include "ui/Cp932.h"
@@ -24,7 +24,7 @@ protected:
             play(static_cast<IDLIST_MENT&>(f));
             if (f.Loaded()) static_cast<IDLIST_MENT&>(f).Command1.click();
         });
-        app->main().MENTE[1].click();
+        app->main().maintenanceItems[1].click();
     }
     void Offer(const std::vector<IdListRow>& rows, const std::function<void(ADD_ID&)>& play)
     {

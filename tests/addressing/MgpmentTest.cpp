@@ -1,9 +1,9 @@
-// The group maintenance (MENTE 2): moves, renames, removal, and the members
+// The group maintenance (maintenance item 2): moves, renames, removal, and the members
 // of one group edited and written before the index.
 #include "addressing/MGPMENT.h"
 #include "AddressingFixture.h"
 #include "addressing/GroupFiles.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/TextFile.h"
 #include "ui/Cp932.h"
 
@@ -22,7 +22,7 @@ protected:
             play(static_cast<MGPMENT&>(f));
             if (f.Loaded()) f.userClose();
         });
-        app->main().MENTE[2].click();
+        app->main().maintenanceItems[2].click();
     }
     // Five groups G1 to G5 with member files F1.MGP to F5.MGP.
     void FiveGroups()

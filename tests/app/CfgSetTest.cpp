@@ -6,7 +6,7 @@
 
 #include "app/CFG_SET.h"
 #include "app/IMAGESHOW.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/Registry.h"
 #include "support/AppFixture.h"
 
@@ -353,7 +353,7 @@ TEST_F(CfgSetTest, OkStoresEveryControlThenTheRegistryThenTheNetworkFile)
         {"ARTIC3", "0"},
     };
     for (const auto& [key, value] : expected) EXPECT_EQ(platform.Setting(key).value_or("<none>"), value) << key;
-    MDIForm1& mdi = app->main();
+    MainWindow& mdi = app->main();
     EXPECT_EQ(*platform.Setting("Top"), FormatSingle(mdi.Top()));
     EXPECT_EQ(platform.settings.size(), 23u);
 

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "support/AppFixture.h"
 
 namespace {
@@ -92,7 +92,7 @@ TEST_F(SecondInstanceTest, ASecondStartOverTheSameFolderIsRefusedAndEnds)
     ASSERT_EQ(otherPlatform.messages.size(), 1u);
     EXPECT_NE(otherPlatform.messages[0].prompt.find("既に起動しています"), std::string::npos);
     EXPECT_TRUE(otherPlatform.ended);
-    EXPECT_EQ(other.loaded<app::MDIForm1>(), nullptr); // no window of its own
+    EXPECT_EQ(other.loaded<app::MainWindow>(), nullptr); // no window of its own
     EXPECT_FALSE(platform.ended);
 }
 

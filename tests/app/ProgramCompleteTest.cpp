@@ -1,7 +1,7 @@
 // The program is whole: after the subsystems are installed, every command of
 // the main window, every hook between the subsystems and every button of the
 // two message viewers has its handler.
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "support/AppFixture.h"
 #include "ui/CommandButton.h"
 

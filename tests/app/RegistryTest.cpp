@@ -1,6 +1,6 @@
 // The program-wide settings kept in section "CFG".
 #include "app/Registry.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "support/AppFixture.h"
 
 using namespace app;
@@ -35,7 +35,7 @@ TEST_F(RegistryTest, FirstStartWritesAllKeysWithTheirDefaults)
     EXPECT_EQ(*platform.Setting("ARTIC3"), "0");
 
     // Placement defaults come from the window before the stored one applies.
-    MDIForm1& mdi = app->main();
+    MainWindow& mdi = app->main();
     EXPECT_EQ(*platform.Setting("Height"), FormatSingle(platform.screenHeight * 0.8));
     EXPECT_DOUBLE_EQ(mdi.Height(), platform.screenHeight * 0.8);
     EXPECT_EQ(*platform.Setting("Top"), FormatSingle(mdi.Top()));
@@ -88,7 +88,7 @@ TEST_F(RegistryTest, StoredPlacementIsRestored)
     Store("Width", "9000");
     Store("Height", "6000");
     Launch();
-    MDIForm1& mdi = app->main();
+    MainWindow& mdi = app->main();
     EXPECT_DOUBLE_EQ(mdi.Top(), 300);
     EXPECT_DOUBLE_EQ(mdi.Left(), 450.5);
     EXPECT_DOUBLE_EQ(mdi.Width(), 9000);
@@ -102,7 +102,7 @@ TEST_F(RegistryTest, NonNumericPlacementKeyFallsBackToItsDefault)
     Store("Width", "9000");
     Store("Height", "6000");
     Launch();
-    MDIForm1& mdi = app->main();
+    MainWindow& mdi = app->main();
     EXPECT_GT(mdi.Top(), 0);
     EXPECT_EQ(*platform.Setting("Top"), FormatSingle(mdi.Top()));
     EXPECT_DOUBLE_EQ(mdi.Left(), 300);
@@ -127,7 +127,7 @@ TEST_F(RegistryTest, PlacementOffTheScreenFallsBackToTheDefault)
     Store("Width", "9000");
     Store("Height", "6000");
     Launch();
-    MDIForm1& mdi = app->main();
+    MainWindow& mdi = app->main();
     EXPECT_LT(mdi.Left(), platform.screenWidth);
     EXPECT_FLOAT_EQ(static_cast<float>(mdi.Height()), static_cast<float>(platform.screenHeight * 0.8));
 }
@@ -170,7 +170,7 @@ TEST_F(RegistryTest, TheMainWindowStartsWholeOnTheScreen)
         const char* keys[] = {"Top", "Left", "Width", "Height"};
         for (std::size_t i = 0; i < c.stored.size(); ++i) Store(keys[i], c.stored[i]);
         Launch();
-        MDIForm1& mdi = app->main();
+        MainWindow& mdi = app->main();
         EXPECT_NEAR(mdi.Left(), c.left * px, 0.01);
         EXPECT_NEAR(mdi.Top(), c.top * px, 0.01);
         EXPECT_NEAR(mdi.Width(), c.width * px, 0.01);
@@ -183,7 +183,7 @@ TEST_F(RegistryTest, TheMainWindowStartsWholeOnTheScreen)
 TEST_F(RegistryTest, PlacementBeyondTheScreenIsNotWrittenAtShutdown)
 {
     Launch();
-    MDIForm1& mdi = app->main();
+    MainWindow& mdi = app->main();
     std::string before = *platform.Setting("Left");
     mdi.SetLeft(platform.screenWidth + 15);
     WritePlacement(*app);

@@ -2,7 +2,7 @@
 // bar, and the network list loaded inside it.
 #include <filesystem>
 
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "network/File_Cfg.h"
 #include "support/AppFixture.h"
 
@@ -16,43 +16,45 @@ class StartupTest : public AppFixture {};
 TEST_F(StartupTest, OnlyTheExitButtonIsUsableBeforeANetworkIsChosen)
 {
     Launch();
-    MDIForm1& mdi = app->main();
-    for (int i = 1; i <= mdi.Toolbar1.Count(); ++i) {
-        const ui::ToolButton& b = mdi.Toolbar1.Button(i);
+    MainWindow& mdi = app->main();
+    for (int i = 1; i <= mdi.toolbar.Count(); ++i) {
+        const ui::ToolButton& b = mdi.toolbar.Button(i);
         if (b.separator) continue;
         EXPECT_EQ(b.enabled, b.key == "quit") << b.key;
         EXPECT_EQ(b.mixed, b.key != "quit") << b.key;
     }
     // a1 pressed, a2 and a3 released.
-    EXPECT_TRUE(mdi.Toolbar1.Button(11).pressed);
-    EXPECT_FALSE(mdi.Toolbar1.Button(12).pressed);
-    EXPECT_FALSE(mdi.Toolbar1.Button(13).pressed);
+    EXPECT_TRUE(mdi.toolbar.Button(11).pressed);
+    EXPECT_FALSE(mdi.toolbar.Button(12).pressed);
+    EXPECT_FALSE(mdi.toolbar.Button(13).pressed);
 
-    for (ui::MenuItem* item : {&mdi.File_Open, &mdi.File_Close, &mdi.Exit, &mdi.CLIP_COPY, &mdi.ED_CALL, &mdi.COPR_MN,
-                               &mdi.LOG_CUT, &mdi.TITLE_MN, &mdi.FIND_MN, &mdi.Board_Sel, &mdi.Mail_Id, &mdi.CHK,
-                               &mdi.MODE, &mdi.TOPEND[0], &mdi.TOPEND[1], &mdi.Set, &mdi.CFG, &mdi.MENTE_MN})
+    for (ui::MenuItem* item :
+         {&mdi.openLogItem, &mdi.closeLogItem, &mdi.quitItem, &mdi.copyToClipboardItem, &mdi.editUploadFileItem,
+          &mdi.quotedNameMenu, &mdi.cutLogItem, &mdi.titleListItem, &mdi.searchItem, &mdi.newArticleItem,
+          &mdi.newMailItem, &mdi.checkUploadFileItem, &mdi.displayOrderMenu, &mdi.moveToEndItems[0],
+          &mdi.moveToEndItems[1], &mdi.networkListItem, &mdi.environmentSettingsItem, &mdi.maintenanceMenu})
         EXPECT_FALSE(item->Enabled()) << item->Name();
-    for (ui::MenuItem* item : {&mdi.File_Menu, &mdi.M_EDIT, &mdi.HELP, &mdi.HELPFILE, &mdi.Help_About})
+    for (ui::MenuItem* item : {&mdi.fileMenu, &mdi.editMenu, &mdi.helpMenu, &mdi.helpContentsItem, &mdi.aboutItem})
         EXPECT_TRUE(item->Enabled()) << item->Name();
-    EXPECT_TRUE(mdi.COPR[0].Checked());
-    EXPECT_FALSE(mdi.COPR[1].Checked());
-    EXPECT_TRUE(mdi.MODE_SELECT[0].Checked());
-    EXPECT_FALSE(mdi.MODE_SELECT[2].Checked());
+    EXPECT_TRUE(mdi.quotedNameItems[0].Checked());
+    EXPECT_FALSE(mdi.quotedNameItems[1].Checked());
+    EXPECT_TRUE(mdi.displayOrderItems[0].Checked());
+    EXPECT_FALSE(mdi.displayOrderItems[2].Checked());
 }
 
 TEST_F(StartupTest, StatusPanelsCaptionAndPaths)
 {
     platform.now = MakeTime(1997, 5, 18, 21, 30); // a Sunday
     Launch();
-    MDIForm1& mdi = app->main();
+    MainWindow& mdi = app->main();
     EXPECT_EQ(mdi.Caption(), "TOMAL97");
-    EXPECT_EQ(mdi.StatusBar6.PanelText(1), "Ver.3.00");
-    EXPECT_EQ(mdi.StatusBar6.PanelText(2), "ｱｰﾃｨｸﾙ数");
-    EXPECT_EQ(mdi.StatusBar6.PanelText(3), "容量");
-    EXPECT_EQ(mdi.StatusBar6.PanelText(4), "97/05/18(日)");
-    EXPECT_EQ(mdi.StatusBar6.PanelText(5), "");
-    EXPECT_EQ(mdi.StatusBar6.PanelText(6), "HOST-PROG");
-    EXPECT_FALSE(mdi.ProgressBar1.Visible());
+    EXPECT_EQ(mdi.statusBar.PanelText(1), "Ver.3.00");
+    EXPECT_EQ(mdi.statusBar.PanelText(2), "ｱｰﾃｨｸﾙ数");
+    EXPECT_EQ(mdi.statusBar.PanelText(3), "容量");
+    EXPECT_EQ(mdi.statusBar.PanelText(4), "97/05/18(日)");
+    EXPECT_EQ(mdi.statusBar.PanelText(5), "");
+    EXPECT_EQ(mdi.statusBar.PanelText(6), "HOST-PROG");
+    EXPECT_FALSE(mdi.progressBar.Visible());
 
     const Shared& shared = app->shared;
     EXPECT_EQ(shared.programFolder, dir.path() + "prog/");
@@ -93,31 +95,31 @@ TEST_F(StartupTest, NetworkListShowsTheRegisteredNetworksTrimmed)
 TEST_F(StartupTest, ToolbarClickRunsTheHandlerOfItsKey)
 {
     Launch();
-    MDIForm1& mdi = app->main();
+    MainWindow& mdi = app->main();
     std::vector<std::string> calls;
     app->commands.openLog.SetAction([&] { calls.push_back("open"); });
     app->commands.displayOrder.SetAction([&](int i) { calls.push_back("mode" + std::to_string(i)); });
     app->commands.search.SetAction([&] { calls.push_back("find"); });
     app->commands.cutLog.SetAction([&] { calls.push_back("logcut"); });
-    for (int i = 1; i <= mdi.Toolbar1.Count(); ++i) mdi.Toolbar1.SetButtonEnabled(i, true);
+    for (int i = 1; i <= mdi.toolbar.Count(); ++i) mdi.toolbar.SetButtonEnabled(i, true);
 
-    mdi.Toolbar1.clickButton(1);
-    mdi.Toolbar1.clickButton(12);
-    mdi.Toolbar1.clickButton(5); // a separator: nothing
-    mdi.Toolbar1.clickButton(15);
-    mdi.Toolbar1.clickButton(16);
+    mdi.toolbar.clickButton(1);
+    mdi.toolbar.clickButton(12);
+    mdi.toolbar.clickButton(5); // a separator: nothing
+    mdi.toolbar.clickButton(15);
+    mdi.toolbar.clickButton(16);
     EXPECT_EQ(calls, (std::vector<std::string>{"open", "mode1", "logcut", "find"}));
 
     // A disabled button cannot be clicked.
-    mdi.Toolbar1.SetButtonEnabled(1, false);
-    mdi.Toolbar1.clickButton(1);
+    mdi.toolbar.SetButtonEnabled(1, false);
+    mdi.toolbar.clickButton(1);
     EXPECT_EQ(calls.size(), 4u);
 }
 
 TEST_F(StartupTest, ExitButtonEndsTheProgramAtOnce)
 {
     Launch();
-    app->main().Toolbar1.clickButton(3);
+    app->main().toolbar.clickButton(3);
     EXPECT_TRUE(platform.ended);
     EXPECT_TRUE(platform.messages.empty());
     ASSERT_FALSE(platform.helpCalls.empty());
@@ -127,7 +129,7 @@ TEST_F(StartupTest, ExitButtonEndsTheProgramAtOnce)
 TEST_F(StartupTest, ClosingTheMainWindowAsksAndNoKeepsItOpen)
 {
     Launch();
-    MDIForm1& mdi = app->main();
+    MainWindow& mdi = app->main();
     platform.Answer(ui::kAnswerNo);
     mdi.userClose();
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -150,13 +152,13 @@ TEST_F(StartupTest, AboutShowsTheScreenResolution)
     platform.screenHeight = 600 * 15;
     Launch();
     std::string label;
-    platform.OnModal("About", [&](ui::Form& f) {
-        auto& about = static_cast<About&>(f);
-        label = about.Label6.Caption();
+    platform.OnModal("AboutDialog", [&](ui::Form& f) {
+        auto& about = static_cast<AboutDialog&>(f);
+        label = about.resolutionLabel.Caption();
         EXPECT_DOUBLE_EQ(about.Left(), (platform.screenWidth - about.Width()) / 2);
-        about.Command1.click();
+        about.okButton.click();
     });
-    app->main().Help_About.click();
+    app->main().aboutItem.click();
     EXPECT_EQ(label, "ビデオ解像度 : 800 x 600");
 }
 

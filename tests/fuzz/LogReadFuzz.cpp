@@ -25,7 +25,7 @@
 #include "FuzzSupport.h"
 #include "Subsystems.h"
 #include "app/Application.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/Sjis.h"
 #include "logread/File_IO.h"
 #include "logread/Grammars.h"
@@ -91,10 +91,10 @@ public:
         const std::string pointer = app::PadRight(kLogName, logread::kPointerNameBytes) + "1\r\n";
         WriteFile(PotPath(), reinterpret_cast<const uint8_t*>(pointer.data()), pointer.size());
 
-        app::MDIForm1& mdi = app_->main();
-        mdi.File_Open.click();
+        app::MainWindow& mdi = app_->main();
+        mdi.openLogItem.click();
         if (Form1* viewer = app_->loaded<Form1>()) ShowEveryMessage(*viewer);
-        mdi.File_Close.click();
+        mdi.closeLogItem.click();
         std::filesystem::remove(LogDir() + "TOMAL97.MRK");
         app_->desktop().CollectRetired();
     }
@@ -131,13 +131,13 @@ private:
     // where the host has one; the message shown last is marked.
     void ShowEveryMessage(Form1& viewer)
     {
-        app::MDIForm1& mdi = app_->main();
+        app::MainWindow& mdi = app_->main();
         for (ui::ComboBox* list : {&viewer.Combo1, &viewer.Combo2})
             for (int i = 0; i < list->ListCount(); ++i) list->select(i);
-        mdi.MODE_SELECT[2].click();
+        mdi.displayOrderItems[2].click();
         for (int i = 0; i < viewer.Combo3.ListCount(); ++i) viewer.Combo3.select(i);
         viewer.Command6.click();
-        mdi.MODE_SELECT[0].click();
+        mdi.displayOrderItems[0].click();
     }
 
     std::string folder_;

@@ -1,7 +1,7 @@
 // 絵理香K版 logs (host 7): list lines that announce boards and open
 // messages, dated follow-ups, mail, the long board names of the prompts;
 // the message table a read builds and the messages the viewer shows.
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "logread/HostLogHarness.h"
 
 using namespace app;
@@ -227,8 +227,8 @@ TEST_F(ErikaKReadTest, ReadAndShow)
     EXPECT_EQ(viewer.boardEntries.Items(), kErikaBoards);
     EXPECT_EQ(viewer.senders.Items(),
               (std::vector<std::string>{"ABC00012", "ABC00012", "PQR00005", "STU00006", "XYZ00034"}));
-    EXPECT_FALSE(app->main().MODE.Enabled());
-    EXPECT_FALSE(app->main().LOG_CUT.Enabled());
+    EXPECT_FALSE(app->main().displayOrderMenu.Enabled());
+    EXPECT_FALSE(app->main().cutLogItem.Enabled());
 
     // Each message runs up to the line before its end line: a rule of 26
     // hyphens, a list line, "Left Time", the mail prompt.

@@ -2,7 +2,7 @@
 // same log is selected first.
 #include <filesystem>
 
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "logread/LastReadPointer.h"
 #include "support/LogFixture.h"
 #include "viewer/MessageViewer.h"
@@ -34,7 +34,7 @@ protected:
         Form1* viewer = Viewer();
         if (!viewer) return -2;
         int selected = viewer->Combo1.ListIndex();
-        app->main().File_Close.click();
+        app->main().closeLogItem.click();
         return selected;
     }
 

@@ -7,7 +7,7 @@
 
 #include "app/AppendJournal.h"
 #include "app/InterruptedAppends.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/Sjis.h"
 #include "logread/CutLines.h"
 #include "logread/Grammars.h"
@@ -52,7 +52,7 @@ protected:
     {
         platform.Answer(answer);
         if (failure) platform.Answer(ui::kAnswerOk);
-        app->main().LOG_CUT.click();
+        app->main().cutLogItem.click();
     }
 
     // The titles a read of the file gives, with the active host's rules.
@@ -105,7 +105,7 @@ TEST_F(LogCutterTest, EveryCutFileReadsBackAsTheMessagesOfItsBoard)
                 title = SjisLeft(title, 9) + "     " + SjisMid(title, 15);
         }
         EXPECT_EQ(ReadBackAll(), expected);
-        app->main().File_Close.click();
+        app->main().closeLogItem.click();
     }
     EXPECT_EQ(platform.messages.size(), 7u); // the questions alone
 }
@@ -137,7 +137,7 @@ TEST_F(LogCutterTest, ThePlanHoldsEveryFileAndItsLengthBeforeTheFirstWrite)
 
     // MASH: a new file's entry line comes from its first message, which
     // names a board only when it is a board message.
-    app->main().File_Close.click();
+    app->main().closeLogItem.click();
     Activate(HostType::Mash);
     WriteBytes(LogDir() + "seed.LOG", ReadBytes(std::string(TOMAL97_SEED_LOGS) + "/6/mash-session.log"));
     ReadLog("seed.LOG");
@@ -285,7 +285,7 @@ TEST_F(LogCutterTest, TheQuestionNamesTheFolderAndNoCreatesNothing)
     EXPECT_FALSE(fs::exists(app->shared.programFolder + "LOGCUT"));
     // The toolbar button runs the same command.
     platform.Answer(ui::kAnswerYes);
-    app->main().Toolbar1.clickButton(15);
+    app->main().toolbar.clickButton(15);
     EXPECT_TRUE(fs::exists(CutDir() + "????????.LOG"));
 }
 
@@ -336,7 +336,7 @@ TEST_F(LogCutterTest, TheCutStopsAtWhatItCannotUseAndKeepsWhatItWrote)
     EXPECT_EQ(platform.messages[1].style, 48);
     EXPECT_TRUE(fs::exists(CutDir() + "AA.LOG"));
     EXPECT_FALSE(fs::exists(CutDir() + "CC.LOG"));
-    EXPECT_FALSE(app->main().ProgressBar1.Visible());
+    EXPECT_FALSE(app->main().progressBar.Visible());
 
     // The log is gone: nothing more is written.
     fs::remove_all(CutDir() + "BB.LOG");
@@ -364,7 +364,7 @@ TEST_F(LogCutterTest, TheCutStopsAtWhatItCannotUseAndKeepsWhatItWrote)
     platform.Answer(ui::kAnswerYes);
     platform.Answer(ui::kAnswerOk);
     platform.Answer(ui::kAnswerOk);
-    app->main().LOG_CUT.click();
+    app->main().cutLogItem.click();
     ASSERT_EQ(platform.messages.size(), 9u);
     EXPECT_TRUE(platform.messages[7].prompt.starts_with("「" + journal + "」を片付けられませんでした。"))
         << platform.messages[7].prompt;
@@ -396,7 +396,7 @@ TEST_F(LogCutterTest, ACutLeftHalfwayIsUndoneBeforeTheNextAndToldFileByFile)
 
     platform.Answer(ui::kAnswerYes);
     platform.Answer(ui::kAnswerOk);
-    app->main().LOG_CUT.click();
+    app->main().cutLogItem.click();
     ASSERT_EQ(platform.messages.size(), 2u);
     std::string told = "前回のログの分割は、途中で終わっていました。\n次のファイルを追加前の状態に戻しました。";
     for (int i = 0; i < 8; ++i) told += "\n「" + names[i] + "」";

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/TextFile.h"
 #include "logread/File_IO.h"
 #include "support/LogFixture.h"
@@ -64,7 +64,7 @@ TEST_F(LogReadTest, ChooserListsTheLogFolderLastNameFirst)
         io.Command2.click();
     });
     app->shared.browsedFolder = "/somewhere";
-    app->main().File_Open.click();
+    app->main().openLogItem.click();
     // Cancel puts the browsed folder back.
     EXPECT_EQ(app->shared.browsedFolder, "/somewhere");
     EXPECT_EQ(app->loaded<File_IO>(), nullptr);
@@ -81,7 +81,7 @@ TEST_F(LogReadTest, AnEmptyMaskListsEveryFile)
         EXPECT_EQ(io.List1.List(0), "b.TXT");
         io.Command2.click();
     });
-    app->main().File_Open.click();
+    app->main().openLogItem.click();
 }
 
 TEST_F(LogReadTest, HugeLinesAndANulTailAreReadAndShownCut)
@@ -110,7 +110,7 @@ TEST_F(LogReadTest, TheProgressBarTakesTheStatusBarsHeightAsFarAsTheChooserHolds
 {
     WriteLog("a.LOG", {"x"});
     for (const double status : {240.0, 600.0}) {
-        app->main().StatusBar6.SetHeight(status);
+        app->main().statusBar.SetHeight(status);
         platform.OnModal("File_IO", [&](ui::Form& f) {
             auto& io = static_cast<File_IO&>(f);
             const double room = io.InnerHeightTwips() - io.ProgressBar1.Top();
@@ -118,7 +118,7 @@ TEST_F(LogReadTest, TheProgressBarTakesTheStatusBarsHeightAsFarAsTheChooserHolds
             EXPECT_GT(io.ProgressBar1.Height(), 0) << status;
             io.Command2.click();
         });
-        app->main().File_Open.click();
+        app->main().openLogItem.click();
     }
 }
 
@@ -131,7 +131,7 @@ TEST_F(LogReadTest, AMissingLogFolderIsReported)
         EXPECT_EQ(io.Dir_Name.Path() + "/", app->shared.programFolder);
         io.Command2.click();
     });
-    app->main().File_Open.click();
+    app->main().openLogItem.click();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].prompt.find("gone"), std::string::npos);
 }
@@ -140,7 +140,7 @@ TEST_F(LogReadTest, TheCloseBoxOfTheChooserCancels)
 {
     app->shared.browsedFolder = "/somewhere";
     platform.OnModal("File_IO", [](ui::Form& f) { f.userClose(); });
-    app->main().Toolbar1.clickButton(1);
+    app->main().toolbar.clickButton(1);
     EXPECT_EQ(app->shared.browsedFolder, "/somewhere");
     EXPECT_EQ(app->loaded<File_IO>(), nullptr);
     EXPECT_EQ(Viewer(), nullptr);
@@ -161,7 +161,7 @@ TEST_F(LogReadTest, NamesThatCannotBeReadKeepTheChooserOpen)
         }
         io.Command2.click();
     });
-    app->main().File_Open.click();
+    app->main().openLogItem.click();
     ASSERT_EQ(platform.messages.size(), 3u);
     EXPECT_EQ(platform.messages[0].prompt,
               "ファイルが選択されていません。\n【ファイルリストボックス】から選択してください。");
@@ -189,7 +189,7 @@ TEST_F(LogReadTest, ReadFillsTheViewerAndSwitchesToTheLogOpenState)
         auto& io = static_cast<File_IO&>(f);
         io.List1.dblClick(0);
     });
-    app->main().File_Open.click();
+    app->main().openLogItem.click();
 
     Form1* viewer = Viewer();
     ASSERT_NE(viewer, nullptr);
@@ -215,7 +215,7 @@ TEST_F(LogReadTest, ReadFillsTheViewerAndSwitchesToTheLogOpenState)
     EXPECT_EQ(viewer->senders.Items(), (std::vector<std::string>{"AAA00001", "AAA00001", "BBB00002"}));
 
     ExpectLogOpenMenus(true, true);
-    EXPECT_EQ(app->main().StatusBar6.PanelText(5), "ｱｸｾｽ順");
+    EXPECT_EQ(app->main().statusBar.PanelText(5), "ｱｸｾｽ順");
 }
 
 TEST_F(LogReadTest, DisplayOrdersAndLogCutterFollowTheHost)
@@ -232,21 +232,21 @@ TEST_F(LogReadTest, DisplayOrdersAndLogCutterFollowTheHost)
     app->commands.cutLog.ClearAction();
     app->commands.displayOrder.ClearAction();
     logread::MenusAfterRead(*app);
-    EXPECT_FALSE(app->main().LOG_CUT.Enabled());
-    EXPECT_FALSE(app->main().MODE.Enabled());
-    EXPECT_FALSE(app->main().Toolbar1.Button(11).enabled);
+    EXPECT_FALSE(app->main().cutLogItem.Enabled());
+    EXPECT_FALSE(app->main().displayOrderMenu.Enabled());
+    EXPECT_FALSE(app->main().toolbar.Button(11).enabled);
     app->commands.cutLog.SetAction([] {});
     app->commands.displayOrder.SetAction([](int) {});
     for (auto c : cases) {
         app->shared.netSettings.hostType = c.host;
         logread::MenusAfterRead(*app);
-        MDIForm1& mdi = app->main();
-        EXPECT_EQ(mdi.LOG_CUT.Enabled(), c.logCut) << HostNumber(c.host);
-        EXPECT_EQ(mdi.Toolbar1.Button(15).enabled, c.logCut) << HostNumber(c.host);
-        EXPECT_EQ(mdi.MODE.Enabled(), c.modes) << HostNumber(c.host);
-        for (int index : {11, 12, 13}) EXPECT_EQ(mdi.Toolbar1.Button(index).enabled, c.modes) << HostNumber(c.host);
-        EXPECT_FALSE(mdi.FIND_MN.Enabled());
-        EXPECT_FALSE(mdi.Toolbar1.Button(16).enabled);
+        MainWindow& mdi = app->main();
+        EXPECT_EQ(mdi.cutLogItem.Enabled(), c.logCut) << HostNumber(c.host);
+        EXPECT_EQ(mdi.toolbar.Button(15).enabled, c.logCut) << HostNumber(c.host);
+        EXPECT_EQ(mdi.displayOrderMenu.Enabled(), c.modes) << HostNumber(c.host);
+        for (int index : {11, 12, 13}) EXPECT_EQ(mdi.toolbar.Button(index).enabled, c.modes) << HostNumber(c.host);
+        EXPECT_FALSE(mdi.searchItem.Enabled());
+        EXPECT_FALSE(mdi.toolbar.Button(16).enabled);
     }
 }
 
@@ -279,9 +279,9 @@ TEST_F(LogReadTest, ALogWithoutMessagesClosesTheViewerAgain)
     platform.Answer(ui::kAnswerOk);
     ReadLog("b.LOG");
     EXPECT_EQ(Viewer(), nullptr);
-    EXPECT_FALSE(app->main().Board_Sel.Enabled());
-    EXPECT_FALSE(app->main().Toolbar1.Button(7).enabled);
-    EXPECT_TRUE(app->main().Mail_Id.Enabled());
+    EXPECT_FALSE(app->main().newArticleItem.Enabled());
+    EXPECT_FALSE(app->main().toolbar.Button(7).enabled);
+    EXPECT_TRUE(app->main().newMailItem.Enabled());
 }
 
 TEST_F(LogReadTest, ReadingStopsAtFourThousandMessages)
@@ -334,9 +334,9 @@ TEST_F(LogReadTest, TheProgressBarMovesByTimeAndTheScreenRepaintsThen)
             EXPECT_FALSE(io.ProgressBar1.Visible());
             EXPECT_EQ(io.ProgressBar1.Value(), io.ProgressBar1.Min());
         });
-        app->main().File_Open.click();
+        app->main().openLogItem.click();
         EXPECT_EQ(app->shared.MessageCount(), 3000);
-        app->main().File_Close.click();
+        app->main().closeLogItem.click();
         return seen;
     };
 
@@ -404,7 +404,7 @@ TEST_F(LogReadTest, TheLogIsReopenedByThePathResolvedWhenChosen)
         io.File_Name.type("a.LOG");
         io.Command1.click();
     });
-    app->main().File_Open.click();
+    app->main().openLogItem.click();
     ASSERT_NE(Viewer(), nullptr);
     EXPECT_EQ(Viewer()->Caption(), "a.LOG");
     EXPECT_EQ(app->shared.logPath, LogDir() + "old/a.LOG");

@@ -1,6 +1,6 @@
 // MASH logs (host 6): board lines with long names, notes and responses,
 // mail; the message table a read builds and the messages the viewer shows.
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "logread/HostLogHarness.h"
 
 using namespace app;
@@ -275,8 +275,8 @@ TEST_F(MashReadTest, ReadAndShow)
     EXPECT_EQ(viewer.boardEntries.Items(), (std::vector<std::string>{"", "PC98", "SOFTWARE-DEV"}));
     EXPECT_EQ(viewer.senders.Items(),
               (std::vector<std::string>{"", "ABC00012", "ABC00012", "ABC00012", "NOHANDLE", "QRS00056", "XYZ00034"}));
-    EXPECT_FALSE(app->main().MODE.Enabled());
-    EXPECT_TRUE(app->main().LOG_CUT.Enabled());
+    EXPECT_FALSE(app->main().displayOrderMenu.Enabled());
+    EXPECT_TRUE(app->main().cutLogItem.Enabled());
 
     // Each message runs from its first line to the line before the next
     // "Note" or "<" line.

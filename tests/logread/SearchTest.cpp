@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <random>
 
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/Sjis.h"
 #include "logread/Grammars.h"
 #include "logread/K_IO.h"
@@ -70,7 +70,7 @@ protected:
             io.Text1.type(text);
             io.Command1.click();
         });
-        app->main().FIND_MN.click();
+        app->main().searchItem.click();
     }
 
     K_FORM* Results() { return app->loaded<K_FORM>(); }
@@ -173,7 +173,7 @@ TEST_F(SearchTest, HitsOfTwoLogsComeInTargetListOrderEachWithItsLog)
     EXPECT_EQ(results->Text1.Text(), InfoLine("00001", "ID00001", "一") + "\r\n\r\n目的の言葉\r\n");
 
     ExpectLogOpenMenus(false, true);
-    EXPECT_EQ(app->main().StatusBar6.PanelText(5), "ｱｸｾｽ順");
+    EXPECT_EQ(app->main().statusBar.PanelText(5), "ｱｸｾｽ順");
     EXPECT_EQ(shared.searchViewerOpen, 1);
 }
 
@@ -189,9 +189,9 @@ TEST_F(SearchTest, DisplayOrdersFollowTheHostAndTheCutterStaysOff)
         WriteLog("m.LOG", logs[host - 6]);
         Search("目的");
         ASSERT_NE(Results(), nullptr) << host;
-        EXPECT_FALSE(app->main().MODE.Enabled()) << host;
-        EXPECT_FALSE(app->main().LOG_CUT.Enabled()) << host;
-        app->main().File_Close.click();
+        EXPECT_FALSE(app->main().displayOrderMenu.Enabled()) << host;
+        EXPECT_FALSE(app->main().cutLogItem.Enabled()) << host;
+        app->main().closeLogItem.click();
     }
 }
 
@@ -217,7 +217,7 @@ TEST_F(SearchTest, NothingFoundClosesTheResultsAndGivesTheCommandsBack)
         EXPECT_EQ(app->shared.logLoaded, 0);
         EXPECT_EQ(app->shared.browsedFolder, "/before");
         ExpectNetworkActiveMenus();
-        EXPECT_TRUE(app->main().Toolbar1.Button(16).enabled);
+        EXPECT_TRUE(app->main().toolbar.Button(16).enabled);
     }
 }
 
@@ -259,7 +259,7 @@ TEST_F(SearchTest, ALogThatCannotBeReadIsSkippedAndNamed)
         io.Text1.type("目的");
         io.Command1.click();
     });
-    app->main().Toolbar1.clickButton(16); // the find button
+    app->main().toolbar.clickButton(16); // the find button
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].prompt.find(LogDir() + "b.LOG"), std::string::npos);
     EXPECT_EQ(app->shared.MessageCount(), 2);
@@ -273,7 +273,7 @@ protected:
     void WithDialog(std::function<void(K_IO&)> player)
     {
         platform.OnModal("K_IO", [player](ui::Form& f) { player(static_cast<K_IO&>(f)); });
-        app->main().FIND_MN.click();
+        app->main().searchItem.click();
     }
     static std::vector<std::string> Items(const ui::ListControl& list)
     {
@@ -303,7 +303,7 @@ TEST_F(SearchDialogTest, ListsTheLogFolderUnderItsMaskLastNameFirst)
     EXPECT_EQ(app->loaded<K_IO>(), nullptr);
     // The close box cancels too; so does the find button open the dialog.
     platform.OnModal("K_IO", [](ui::Form& f) { f.userClose(); });
-    app->main().Toolbar1.clickButton(16);
+    app->main().toolbar.clickButton(16);
     EXPECT_EQ(app->shared.browsedFolder, "/before");
     EXPECT_EQ(app->loaded<K_IO>(), nullptr);
 }

@@ -2,7 +2,7 @@
 // "TITLE.TXT" in the log folder, then the editor.
 #include <filesystem>
 
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "logread/K_IO.h"
 #include "logread/TitleList.h"
 #include "support/LogFixture.h"
@@ -36,7 +36,7 @@ protected:
     void WriteTitles(int answer = 0)
     {
         if (answer != 0) platform.Answer(answer);
-        app->main().TITLE_MN.click();
+        app->main().titleListItem.click();
     }
 
     // The items of a viewer's list, as CP932 lines.
@@ -87,14 +87,14 @@ TEST_F(TitleListTest, SearchResultsWriteTheResultsList)
 {
     ReadLog("a.LOG");
     const std::string logTitles = ListBytes(Viewer()->Combo1);
-    app->main().File_Close.click();
+    app->main().closeLogItem.click();
     platform.OnModal("K_IO", [](ui::Form& f) {
         auto& io = static_cast<K_IO&>(f);
         io.Command4.click();
         io.Text1.type("CONTENTS");
         io.Command1.click();
     });
-    app->main().FIND_MN.click();
+    app->main().searchItem.click();
     K_FORM* results = app->loaded<K_FORM>();
     ASSERT_NE(results, nullptr);
     ASSERT_EQ(results->Combo1.ListCount(), 1);

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "MailFixture.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
 #include "writer/TitleDialogs.h"
@@ -26,7 +26,7 @@ protected:
                                                      "宛先 : TOMAL001", "", "本文です。"});
         ReadLog("HIT.LOG");
         const app::Message mail = app->shared.messages.at(0);
-        app->main().File_Close.click();
+        app->main().closeLogItem.click();
         platform.modalsRun.clear();
         std::vector<Hit> hits;
         for (int kind : kinds) hits.push_back({log, mail.pos, mail.title, kind});

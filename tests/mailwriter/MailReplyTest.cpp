@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "MailFixture.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
 #include "writer/TitleDialogs.h"
@@ -102,7 +102,7 @@ TEST_F(MailReplyTest, KtbbsBoardResponseInEveryOrder)
                     {"//", "S"}}));
     for (int order : {0, 1, 2}) {
         SCOPED_TRACE(order);
-        app->main().MODE_SELECT[order].click();
+        app->main().displayOrderItems[order].click();
         ASSERT_EQ(app->shared.displayOrder, order);
         ui::ComboBox& list = viewer.TitleList(order);
         for (int i = 0; i < list.ListCount(); ++i)
@@ -228,7 +228,7 @@ TEST_F(MailReplyTest, SearchResultsViewerAnswersInItsOrders)
     const std::string log = WriteLog("HIT.LOG", KtbbsBoardLog());
     ReadLog("HIT.LOG");
     const std::vector<app::Message> table = app->shared.messages;
-    app->main().File_Close.click();
+    app->main().closeLogItem.click();
     platform.modalsRun.clear();
     std::vector<Hit> hits;
     for (const app::Message& m : table) hits.push_back({log, m.pos, m.title, m.kind});
@@ -236,7 +236,7 @@ TEST_F(MailReplyTest, SearchResultsViewerAnswersInItsOrders)
     ASSERT_NE(found, nullptr);
     for (int order : {0, 1, 2}) {
         SCOPED_TRACE(order);
-        app->main().MODE_SELECT[order].click();
+        app->main().displayOrderItems[order].click();
         ui::ComboBox& list = found->TitleList(order);
         for (int i = 0; i < list.ListCount(); ++i)
             if (list.List(i).find("TARO01") != std::string::npos) list.select(i);
@@ -292,6 +292,6 @@ TEST_F(MailReplyTest, PresetAuthorCountsTowardsTheRecipientLimit)
         EXPECT_EQ(std::find(box.begin(), box.end(), typed.back()), box.end());
         EXPECT_EQ(platform.Prompts().back(), c.refusal);
         EXPECT_FALSE(app::textfile::FileExists(ComposePath()));
-        app->main().File_Close.click();
+        app->main().closeLogItem.click();
     }
 }

@@ -2,7 +2,7 @@
 // for byte through the hand-over, the recipient limits of the real
 // recipient dialog, and what a cancel leaves.
 #include "MailFixture.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/TextFile.h"
 #include "writer/TitleDialogs.h"
 
@@ -27,7 +27,7 @@ protected:
     void NewMail()
     {
         HandOver(true);
-        app->main().Mail_Id.click();
+        app->main().newMailItem.click();
     }
 };
 
@@ -108,7 +108,7 @@ TEST_F(NewMailTest, ToolbarButtonAndPointer)
 {
     Activate(HostType::Ktbbs);
     EXPECT_TRUE(ToolEnabled("mail"));
-    EXPECT_TRUE(app->main().Mail_Id.Enabled());
+    EXPECT_TRUE(app->main().newMailItem.Enabled());
     platform.OnModal("Form2", [this](ui::Form& f) {
         EXPECT_EQ(app->main().MousePointer(), ui::kPointerHourglass);
         EXPECT_EQ(static_cast<addressing::Form2&>(f).List1.ListCount(), 0); // nothing preset
@@ -138,7 +138,7 @@ TEST_F(NewMailTest, CancelsWriteNothing)
     WriteBytes(ComposePath(), "left\r\n");
     CancelRecipients();
     HandOver(false);
-    app->main().Mail_Id.click();
+    app->main().newMailItem.click();
     EXPECT_EQ(platform.Prompts(), std::vector<std::string>{kHandOver});
     EXPECT_EQ(platform.modalsRun, std::vector<std::string>{"Form2"});
     EXPECT_EQ(app->main().MousePointer(), ui::kPointerDefault);
@@ -154,7 +154,7 @@ TEST_F(NewMailTest, CancelsWriteNothing)
         ChooseRecipients({"TARO01"});
         if (closeBox) platform.OnModal("Form9", [](ui::Form& f) { f.userClose(); });
         else CancelTitle();
-        app->main().Mail_Id.click();
+        app->main().newMailItem.click();
         EXPECT_FALSE(app::textfile::FileExists(ComposePath()));
         EXPECT_FALSE(app::textfile::FileExists(UploadPath()));
     }
@@ -176,7 +176,7 @@ TEST_F(NewMailTest, RecipientLimitsPerHost)
             for (int i = 0; i < dialog.List1.ListCount(); ++i) box->push_back(dialog.List1.List(i));
             dialog.Command2.click();
         });
-        app->main().Mail_Id.click();
+        app->main().newMailItem.click();
     };
 
     Activate(HostType::Ktbbs);
@@ -249,7 +249,7 @@ TEST_F(NewMailTest, SingleRecipientHostsRefuseASecondId)
             dialog.Command2.click();
         });
         platform.Answer(ui::kAnswerOk);
-        app->main().Mail_Id.click();
+        app->main().newMailItem.click();
         EXPECT_EQ(box, std::vector<std::string>{"FIRST01"});
         EXPECT_EQ(platform.Prompts(), std::vector<std::string>{c.refusal});
     }

@@ -36,8 +36,8 @@ protected:
     }
     bool ButtonOn(const std::string& key)
     {
-        for (int i = 1; i <= Main().Toolbar1.Count(); ++i)
-            if (Main().Toolbar1.Button(i).key == key) return Main().Toolbar1.Button(i).enabled;
+        for (int i = 1; i <= Main().toolbar.Count(); ++i)
+            if (Main().toolbar.Button(i).key == key) return Main().toolbar.Button(i).enabled;
         ADD_FAILURE() << "no button " << key;
         return false;
     }
@@ -57,27 +57,28 @@ TEST_F(ActivationTest, MenusAndButtonsFollowTheHost)
                             Expect{0, true, true, true, true, true}, Expect{7, false, true, false, false, false},
                             Expect{2, false, true, true, false, true}}) {
         SCOPED_TRACE("host " + std::to_string(e.host));
-        Main().Set.click();
+        Main().networkListItem.click();
         Activate(e.host);
-        MDIForm1& m = Main();
+        MainWindow& m = Main();
         EXPECT_EQ(app->LoadedForm("File_Cfg"), nullptr);
-        for (ui::MenuItem* on : {&m.File_Open, &m.Exit, &m.ED_CALL, &m.FIND_MN, &m.Board_Sel, &m.Mail_Id, &m.Set,
-                                 &m.COPR_MN, &m.MENTE_MN, &m.CFG, &m.MENTE[1]})
+        for (ui::MenuItem* on : {&m.openLogItem, &m.quitItem, &m.editUploadFileItem, &m.searchItem, &m.newArticleItem,
+                                 &m.newMailItem, &m.networkListItem, &m.quotedNameMenu, &m.maintenanceMenu,
+                                 &m.environmentSettingsItem, &m.maintenanceItems[1]})
             EXPECT_TRUE(on->Enabled()) << on->Name();
         for (const char* key : {"open", "quit", "ed", "board", "mail", "net", "find"})
             EXPECT_TRUE(ButtonOn(key)) << key;
-        for (ui::MenuItem* off :
-             {&m.File_Close, &m.CLIP_COPY, &m.LOG_CUT, &m.TITLE_MN, &m.MODE, &m.TOPEND[0], &m.TOPEND[1]})
+        for (ui::MenuItem* off : {&m.closeLogItem, &m.copyToClipboardItem, &m.cutLogItem, &m.titleListItem,
+                                  &m.displayOrderMenu, &m.moveToEndItems[0], &m.moveToEndItems[1]})
             EXPECT_FALSE(off->Enabled()) << off->Name();
         for (const char* key : {"close", "a1", "a2", "a3", "logcut", "up", "down"}) EXPECT_FALSE(ButtonOn(key)) << key;
 
-        EXPECT_EQ(m.CHK.Enabled(), e.check);
+        EXPECT_EQ(m.checkUploadFileItem.Enabled(), e.check);
         EXPECT_EQ(ButtonOn("check"), e.check);
-        EXPECT_EQ(m.MENTE[0].Enabled(), e.boardList);
-        EXPECT_EQ(m.MENTE[2].Enabled(), e.mailGroups);
-        EXPECT_EQ(m.MENTE[3].Enabled(), e.uCommand);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(m.MODE_SELECT[i].Enabled(), e.orders) << i;
-        EXPECT_EQ(m.StatusBar6.PanelText(6), hosts::StatusName(static_cast<HostType>(e.host)));
+        EXPECT_EQ(m.maintenanceItems[0].Enabled(), e.boardList);
+        EXPECT_EQ(m.maintenanceItems[2].Enabled(), e.mailGroups);
+        EXPECT_EQ(m.maintenanceItems[3].Enabled(), e.uCommand);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(m.displayOrderItems[i].Enabled(), e.orders) << i;
+        EXPECT_EQ(m.statusBar.PanelText(6), hosts::StatusName(static_cast<HostType>(e.host)));
         EXPECT_EQ(m.Caption(), "TOMAL97 : HOST" + std::to_string(e.host));
     }
 }
@@ -89,14 +90,15 @@ TEST_F(ActivationTest, CommandsWhoseWindowsAreMissingStayOff)
     Launch();
     RemoveAllCommands();
     Activate(0);
-    MDIForm1& m = Main();
-    for (ui::MenuItem* off : {&m.File_Open, &m.ED_CALL, &m.FIND_MN, &m.Board_Sel, &m.Mail_Id, &m.CHK, &m.CFG,
-                              &m.MENTE[0], &m.MENTE[1], &m.MENTE[2], &m.MENTE[3]})
+    MainWindow& m = Main();
+    for (ui::MenuItem* off : {&m.openLogItem, &m.editUploadFileItem, &m.searchItem, &m.newArticleItem, &m.newMailItem,
+                              &m.checkUploadFileItem, &m.environmentSettingsItem, &m.maintenanceItems[0],
+                              &m.maintenanceItems[1], &m.maintenanceItems[2], &m.maintenanceItems[3]})
         EXPECT_FALSE(off->Enabled()) << off->Name();
     for (const char* key : {"open", "ed", "find", "board", "mail", "check"}) EXPECT_FALSE(ButtonOn(key)) << key;
-    EXPECT_TRUE(m.Set.Enabled());
-    EXPECT_TRUE(m.Exit.Enabled());
-    EXPECT_TRUE(m.COPR_MN.Enabled());
+    EXPECT_TRUE(m.networkListItem.Enabled());
+    EXPECT_TRUE(m.quitItem.Enabled());
+    EXPECT_TRUE(m.quotedNameMenu.Enabled());
 }
 
 TEST_F(ActivationTest, TakesOverTheSettingsAndPathsOfTheChosenNetwork)
@@ -129,10 +131,10 @@ TEST_F(ActivationTest, TakesOverTheSettingsAndPathsOfTheChosenNetwork)
     EXPECT_EQ(shared.netSettings.readModeSysop, 1);
     EXPECT_EQ(shared.netSettings.groupMail, 1);
     EXPECT_EQ(shared.netSettings.coprSel, 1);
-    EXPECT_FALSE(Main().COPR[0].Checked());
-    EXPECT_TRUE(Main().COPR[1].Checked());
+    EXPECT_FALSE(Main().quotedNameItems[0].Checked());
+    EXPECT_TRUE(Main().quotedNameItems[1].Checked());
     EXPECT_EQ(Main().Caption(), "TOMAL97 : ＢＩＧネット");
-    EXPECT_EQ(Main().StatusBar6.PanelText(6), "BIG-Model");
+    EXPECT_EQ(Main().statusBar.PanelText(6), "BIG-Model");
 }
 
 TEST_F(ActivationTest, ABrokenEntryLeavesTheActiveNetworkAsItWas)
@@ -154,7 +156,7 @@ TEST_F(ActivationTest, ABrokenEntryLeavesTheActiveNetworkAsItWas)
     Launch();
     InstallAllCommands();
     Activate(0);
-    Main().Set.click();
+    Main().networkListItem.click();
     Shared before = app->shared;
     for (int row = 1; row <= 7; ++row) {
         SCOPED_TRACE(row);
@@ -174,8 +176,8 @@ TEST_F(ActivationTest, ABrokenEntryLeavesTheActiveNetworkAsItWas)
         EXPECT_EQ(shared.netSettings.hostType, HostType::Ktbbs);
         EXPECT_EQ(shared.netSettings.handle, "good");
         EXPECT_EQ(Main().Caption(), "TOMAL97");
-        EXPECT_EQ(Main().StatusBar6.PanelText(6), "KTBBS");
-        EXPECT_FALSE(Main().File_Open.Enabled());
+        EXPECT_EQ(Main().statusBar.PanelText(6), "KTBBS");
+        EXPECT_FALSE(Main().openLogItem.Enabled());
     }
 }
 
@@ -232,7 +234,7 @@ TEST_F(ActivationTest, ALeftoverUploadFileIsOfferedToTheTrash)
     EXPECT_EQ(app->shared.netActive, 1);
 
     // Yes: to the trash.
-    Main().Set.click();
+    Main().networkListItem.click();
     platform.Answer(ui::kAnswerYes);
     Activate(0);
     EXPECT_EQ(platform.trashed, std::vector<std::string>{upload});
@@ -242,7 +244,7 @@ TEST_F(ActivationTest, ALeftoverUploadFileIsOfferedToTheTrash)
     WriteBytes(upload, "old upload");
     platform.trashFails = true;
     platform.messages.clear();
-    Main().Set.click();
+    Main().networkListItem.click();
     platform.Answer(ui::kAnswerYes);
     platform.Answer(ui::kAnswerOk);
     Activate(0);
@@ -253,7 +255,7 @@ TEST_F(ActivationTest, ALeftoverUploadFileIsOfferedToTheTrash)
 
     // No upload file: no question.
     platform.messages.clear();
-    Main().Set.click();
+    Main().networkListItem.click();
     Activate(1);
     EXPECT_TRUE(platform.messages.empty());
 }
@@ -265,7 +267,7 @@ TEST_F(ActivationTest, KeysMissingFromTheFileKeepTheValuesOfTheNetworkBefore)
     WriteNetFile("B.NET", {"HOSTTY:3"});
     Launch();
     Activate(0);
-    Main().Set.click();
+    Main().networkListItem.click();
     WriteBytes(Prog() + "A-UP.TXT", "x");
     platform.Answer(ui::kAnswerNo);
     Activate(1);

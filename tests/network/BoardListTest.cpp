@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "BoardFixture.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
 #include "network/BoardList.h"
@@ -24,7 +24,7 @@ protected:
     void Maintain(std::function<void(Form11&)> play)
     {
         platform.OnModal("Form11", [play](ui::Form& f) { play(static_cast<Form11&>(f)); });
-        app->main().MENTE[0].click();
+        app->main().maintenanceItems[0].click();
     }
     std::vector<std::string> Rows(Form11& f)
     {
@@ -290,7 +290,7 @@ TEST_F(BoardListTest, MenuWithoutAFileSaysSoAndOpensNothing)
 {
     Activate(HostType::BigModel);
     platform.Answer(ui::kAnswerOk);
-    app->main().MENTE[0].click();
+    app->main().maintenanceItems[0].click();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].prompt, "「ボードリスト」管理用ファイルがありません。");
     EXPECT_EQ(platform.messages[0].style, ui::kMbStop);

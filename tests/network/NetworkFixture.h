@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "network/File_Cfg.h"
 #include "network/NetFiles.h"
 #include "support/AppFixture.h"
@@ -43,7 +43,7 @@ protected:
         }
         return *list;
     }
-    app::MDIForm1& Main() { return app->main(); }
+    app::MainWindow& Main() { return app->main(); }
 
     std::vector<std::string> Prompts() const { return platform.Prompts(); }
 

@@ -159,7 +159,7 @@ TEST_F(NetworkListTest, RewritesKeepTheBytesOfLinesNobodyChanged)
     List().List1.select(2);
     List().Command1.click();
     ASSERT_EQ(app->shared.netFile, "B.NET");
-    Main().COPR[1].click();
+    Main().quotedNameItems[1].click();
     const std::string again = ReadBytes(NetSet() + "B.NET");
     for (const std::string& line : kept) EXPECT_NE(again.find(line), std::string::npos) << line;
     EXPECT_NE(again.find("CoprSe:1\r\n"), std::string::npos);
@@ -192,7 +192,7 @@ TEST_F(NetworkListTest, DeletingTheActiveNetworkStopsItsSettingsBeingWritten)
     Launch();
     List().List1.select(0);
     List().Command1.click();
-    Main().Set.click();
+    Main().networkListItem.click();
     List().List1.select(0);
     List().Command7.click();
     List().Command2.click();
@@ -252,7 +252,7 @@ TEST_F(NetworkListTest, AControlByteInASettingsFileNameBuildsNoPath)
         platform.Answer(ui::kAnswerOk); // view
         List().List1.select(row);
         List().Command3.click();
-        if (!app->loaded<File_Cfg>()) Main().Set.click();
+        if (!app->loaded<File_Cfg>()) Main().networkListItem.click();
     }
     EXPECT_EQ(Prompts(), std::vector<std::string>(2, kInconsistency));
     platform.Answer(ui::kAnswerOk);
@@ -311,15 +311,15 @@ TEST_F(NetworkListTest, CancelAndTheCloseBoxLeaveTheListTheSameWay)
         EXPECT_EQ(app->LoadedForm("File_Cfg"), nullptr);
         EXPECT_EQ(app->shared.netName, "");
         EXPECT_EQ(Main().Caption(), "TOMAL97");
-        EXPECT_FALSE(Main().File_Open.Enabled());
-        EXPECT_TRUE(Main().Exit.Enabled());
-        EXPECT_FALSE(Main().Board_Sel.Enabled());
-        EXPECT_FALSE(Main().Mail_Id.Enabled());
-        EXPECT_TRUE(Main().Set.Enabled());
-        EXPECT_TRUE(Main().Toolbar1.Button(9).enabled); // net
-        EXPECT_FALSE(Main().Toolbar1.Button(1).enabled);
+        EXPECT_FALSE(Main().openLogItem.Enabled());
+        EXPECT_TRUE(Main().quitItem.Enabled());
+        EXPECT_FALSE(Main().newArticleItem.Enabled());
+        EXPECT_FALSE(Main().newMailItem.Enabled());
+        EXPECT_TRUE(Main().networkListItem.Enabled());
+        EXPECT_TRUE(Main().toolbar.Button(9).enabled); // net
+        EXPECT_FALSE(Main().toolbar.Button(1).enabled);
         // The network list comes back through the main window.
-        Main().Set.click();
+        Main().networkListItem.click();
         EXPECT_NE(app->loaded<File_Cfg>(), nullptr);
     }
 }

@@ -117,8 +117,8 @@ TEST_F(RegistrationTest, RegistersABigModelNetworkWithItsCompanionFiles)
     // The list is back, showing the new network; the exit item is usable.
     ASSERT_EQ(List().List1.ListCount(), 2);
     EXPECT_EQ(List().List1.List(1), "ＢＩＧネット");
-    EXPECT_TRUE(Main().Exit.Enabled());
-    EXPECT_TRUE(Main().Toolbar1.Button(3).enabled);
+    EXPECT_TRUE(Main().quitItem.Enabled());
+    EXPECT_TRUE(Main().toolbar.Button(3).enabled);
 }
 
 TEST_F(RegistrationTest, ALogFolderTextNamingAFolderIsThatFolderWithEveryFile)
@@ -473,7 +473,7 @@ protected:
         // The KTBBS network is the active one.
         List().List1.select(0);
         List().Command1.click();
-        Main().Set.click();
+        Main().networkListItem.click();
     }
     void ExpectActiveNetworkUntouched()
     {
@@ -517,7 +517,7 @@ TEST_F(ViewChangeTest, ShowsTheViewedNetworkWithoutTouchingTheActiveOne)
     // Back in the main window, the quoting style rewrites the active
     // network's file, still as a KTBBS network.
     List().Command2.click();
-    Main().COPR[1].click();
+    Main().quotedNameItems[1].click();
     std::string kt = Net("KT.NET");
     EXPECT_EQ(kt.substr(0, kt.find("Logfdr:")), Cp932Lines({"Net_nm:", "HOSTTY:2"}));
     EXPECT_NE(kt.find("CoprSe:1\r\n"), std::string::npos);
@@ -592,11 +592,11 @@ TEST_F(ViewChangeTest, CancelReturnsToTheListWithTheNetworkCommandsOff)
 {
     View(1, [](Cfg_Sel& d) { d.userClose(); });
     EXPECT_NE(app->loaded<File_Cfg>(), nullptr);
-    EXPECT_FALSE(Main().File_Open.Enabled());
-    EXPECT_FALSE(Main().Board_Sel.Enabled());
-    EXPECT_FALSE(Main().Mail_Id.Enabled());
-    EXPECT_FALSE(Main().Toolbar1.Button(1).enabled);
-    EXPECT_TRUE(Main().Toolbar1.Button(3).enabled);
+    EXPECT_FALSE(Main().openLogItem.Enabled());
+    EXPECT_FALSE(Main().newArticleItem.Enabled());
+    EXPECT_FALSE(Main().newMailItem.Enabled());
+    EXPECT_FALSE(Main().toolbar.Button(1).enabled);
+    EXPECT_TRUE(Main().toolbar.Button(3).enabled);
 }
 
 } // namespace

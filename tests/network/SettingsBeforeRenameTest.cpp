@@ -37,7 +37,7 @@ protected:
     // Activates a network of the list as the user does, from the menu.
     void Activate(int row)
     {
-        if (!app->loaded<File_Cfg>()) Main().Set.click();
+        if (!app->loaded<File_Cfg>()) Main().networkListItem.click();
         List().List1.dblClick(row);
         ASSERT_EQ(Main().Caption(), "TOMAL97 : " + kNetworkNames[static_cast<std::size_t>(row)]);
     }

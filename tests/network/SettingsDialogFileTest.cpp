@@ -36,7 +36,7 @@ protected:
     void Settings(std::function<void(CFG_SET&)> player)
     {
         platform.OnModal("CFG_SET", [player](ui::Form& f) { player(static_cast<CFG_SET&>(f)); });
-        Main().CFG.click();
+        Main().environmentSettingsItem.click();
     }
 };
 

@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "BoardFixture.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "network/UCOMMD.h"
 
 using namespace app;
@@ -25,7 +25,7 @@ protected:
     void Run(std::function<void(UCOMMD&)> play)
     {
         platform.OnModal("UCOMMD", [play](ui::Form& f) { play(static_cast<UCOMMD&>(f)); });
-        app->main().MENTE[3].click();
+        app->main().maintenanceItems[3].click();
     }
     std::string script;
 };

@@ -48,7 +48,7 @@
 #include "addressing/GroupFiles.h"
 #include "app/Application.h"
 #include "app/CFG_SET.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "network/File_Cfg.h"
 #include "qt/FileFilter.h"
 #include "qt/Fonts.h"
@@ -148,7 +148,7 @@ void PlayTheSession(qtui::Program& program, const QString& picture)
     EXPECT_EQ(menus.back()->text(), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
 
     // While the network list is up, the exit button alone is enabled.
-    auto* toolbar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    auto* toolbar = main->findChild<QToolBar*>(QStringLiteral("toolbar"));
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(EnabledToolButtons(toolbar), QStringList{QStringLiteral("quit")});
 
@@ -192,17 +192,17 @@ void PlayTheSession(qtui::Program& program, const QString& picture)
     // The version window runs modally; Escape presses its cancel button.
     QString resolution;
     ModalPlayer about([&](QWidget* modal) {
-        if (modal->objectName() != QStringLiteral("About")) return false;
-        if (auto* label = modal->findChild<QLabel*>(QStringLiteral("Label6"))) resolution = label->text();
+        if (modal->objectName() != QStringLiteral("AboutDialog")) return false;
+        if (auto* label = modal->findChild<QLabel*>(QStringLiteral("resolutionLabel"))) resolution = label->text();
         QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Escape);
         return true;
     });
-    auto* aboutItem = main->findChild<QAction*>(QStringLiteral("Help_About"));
+    auto* aboutItem = main->findChild<QAction*>(QStringLiteral("aboutItem"));
     ASSERT_NE(aboutItem, nullptr);
     aboutItem->trigger();
     EXPECT_TRUE(about.Played());
     EXPECT_TRUE(resolution.startsWith(QStringLiteral("ビデオ解像度 : ")));
-    EXPECT_EQ(program.App().LoadedForm("About"), nullptr);
+    EXPECT_EQ(program.App().LoadedForm("AboutDialog"), nullptr);
 
     // The close box asks first; No keeps the program running.
     QString question;
@@ -213,7 +213,7 @@ void PlayTheSession(qtui::Program& program, const QString& picture)
     }
     EXPECT_EQ(question, QStringLiteral("『TOMAL97』を終了しますか？"));
     EXPECT_TRUE(main->isVisible());
-    EXPECT_NE(program.App().LoadedForm("MDIForm1"), nullptr);
+    EXPECT_NE(program.App().LoadedForm("MainWindow"), nullptr);
 
     // Yes ends it.
     BoxAnswer yes(QMessageBox::Yes, &question);
@@ -336,7 +336,7 @@ void PlayTheRoad(qtui::Program& program, const QString& picture)
         DoubleClickRow(files, 0);
         return true;
     });
-    auto* toolbar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    auto* toolbar = main->findChild<QToolBar*>(QStringLiteral("toolbar"));
     ASSERT_NE(toolbar, nullptr);
     QAction* open = toolbar->findChild<QAction*>(QStringLiteral("open"));
     ASSERT_NE(open, nullptr);
@@ -480,8 +480,8 @@ void PlayTheAddressing(qtui::Program& program)
 
     // The maintenance menu opens the ID-list and the group maintenance;
     // Escape cancels them.
-    for (const auto& [item, name, first] :
-         {std::tuple{"MENTE_1", "IDLIST_MENT", "A9       エーさん"}, std::tuple{"MENTE_2", "MGPMENT", "営業部"}}) {
+    for (const auto& [item, name, first] : {std::tuple{"maintenanceItems_1", "IDLIST_MENT", "A9       エーさん"},
+                                            std::tuple{"maintenanceItems_2", "MGPMENT", "営業部"}}) {
         auto* action = main->findChild<QAction*>(QString::fromLatin1(item));
         ASSERT_NE(action, nullptr) << item;
         ASSERT_TRUE(action->isEnabled()) << item;
@@ -678,7 +678,7 @@ void PlayTheWriter(qtui::Program& program, const std::string& upload)
         DoubleClickRow(files, 0);
         return true;
     });
-    auto* toolbar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    auto* toolbar = main->findChild<QToolBar*>(QStringLiteral("toolbar"));
     ASSERT_NE(toolbar, nullptr);
     QTest::mouseClick(toolbar->widgetForAction(toolbar->findChild<QAction*>(QStringLiteral("open"))), Qt::LeftButton);
     ASSERT_TRUE(chooser.Played());
@@ -699,7 +699,7 @@ void PlayTheWriter(qtui::Program& program, const std::string& upload)
     EXPECT_EQ(first, ";FREE\r");
 
     // The checker, opened from its menu over the viewer, comes in front.
-    QAction* check = main->findChild<QAction*>(QStringLiteral("CHK"));
+    QAction* check = main->findChild<QAction*>(QStringLiteral("checkUploadFileItem"));
     ASSERT_TRUE(check && check->isEnabled());
     check->trigger();
     QMdiSubWindow* checker = nullptr;
@@ -823,7 +823,7 @@ TEST(QtProgram, TheExitButtonEndsAtOnceWithoutAsking)
     QMainWindow* main = program.View().MainWindow();
     ASSERT_NE(main, nullptr);
     QTimer::singleShot(0, [&] {
-        auto* toolbar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+        auto* toolbar = main->findChild<QToolBar*>(QStringLiteral("toolbar"));
         auto* quit = toolbar ? toolbar->findChild<QAction*>(QStringLiteral("quit")) : nullptr;
         if (!quit || !WaitUntil([&] { return main->isVisible(); })) {
             ADD_FAILURE() << "no exit button";
@@ -843,7 +843,7 @@ TEST(QtProgram, TheExitButtonEndsAtOnceWithoutAsking)
     EXPECT_FALSE(asked);
     // Closing the main window now asks nothing either.
     EXPECT_TRUE(main->close());
-    EXPECT_NE(program.App().LoadedForm("MDIForm1"), nullptr);
+    EXPECT_NE(program.App().LoadedForm("MainWindow"), nullptr);
 }
 
 TEST(QtProgram, AMaximisedMainWindowKeepsItsNormalPlacement)
@@ -859,7 +859,7 @@ TEST(QtProgram, AMaximisedMainWindowKeepsItsNormalPlacement)
     program.Start();
     QTimer::singleShot(0, [&] {
         QMainWindow* main = program.View().MainWindow();
-        MDIForm1& mdi = program.App().main();
+        MainWindow& mdi = program.App().main();
         const auto placement = [&] { return std::vector<double>{mdi.Left(), mdi.Top(), mdi.Width(), mdi.Height()}; };
         const std::vector<double> normal{600, 450, 10500, 7500};
         if (main && WaitUntil([&] { return main->isVisible(); })) {

@@ -19,7 +19,7 @@
 #include <QTemporaryDir>
 
 #include "app/Application.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "qt/Program.h"
 #include "qt/QtText.h"
 
@@ -84,7 +84,7 @@ TEST(SettingsBeforeRename, TheRegistryFileIsReadAndWrittenBackUnchanged)
         EXPECT_EQ(shared.replyHeadBoard, 2);
         EXPECT_EQ(shared.bodyMarkOff3, 1);
         EXPECT_EQ(shared.netSettings.autoBoardList, 0);
-        app::MDIForm1& main = program.App().main();
+        app::MainWindow& main = program.App().main();
         EXPECT_EQ((std::vector<double>{main.Left(), main.Top(), main.Width(), main.Height()}),
                   (std::vector<double>{600, 450, 10500, 7500}));
     });

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/Sjis.h"
 #include "logread/File_IO.h"
 #include "logread/LogParser.h"
@@ -49,14 +49,14 @@ void LogFixture::ActivateNetwork(app::HostType hostType, int readModeSysop)
     if (!std::filesystem::exists(PotPath())) WriteBytes(PotPath(), ""); // registration leaves it empty
     std::filesystem::create_directories(LogDir());
 
-    app::MDIForm1& mdi = app->main();
+    app::MainWindow& mdi = app->main();
     app->unloadIfLoaded<File_Cfg>();
     Commands& c = app->commands;
     for (Command* on : {&c.openLog, &c.quit, &c.editUploadFile, &c.search, &c.newArticle, &c.newMail, &c.networkList,
                         &c.environmentSettings})
         on->SetEnabled(true);
-    mdi.COPR_MN.SetEnabled(true);
-    mdi.MENTE_MN.SetEnabled(true);
+    mdi.quotedNameMenu.SetEnabled(true);
+    mdi.maintenanceMenu.SetEnabled(true);
     c.checkUploadFile.SetEnabled(hostType == HostType::BigModel);
 }
 
@@ -88,7 +88,7 @@ void LogFixture::ChooseLog(const std::string& name)
 void LogFixture::ReadLog(const std::string& name)
 {
     ChooseLog(name);
-    app->main().File_Open.click();
+    app->main().openLogItem.click();
 }
 
 Form1* LogFixture::Viewer() { return app->loaded<Form1>(); }
@@ -103,35 +103,39 @@ std::vector<std::string> LogFixture::Titles() const
 
 void LogFixture::ExpectLogOpenMenus(bool logCut, bool modes)
 {
-    MDIForm1& mdi = app->main();
-    for (ui::MenuItem* on : {&mdi.File_Close, &mdi.CLIP_COPY, &mdi.TOPEND[0], &mdi.TOPEND[1], &mdi.ED_CALL,
-                             &mdi.COPR_MN, &mdi.CFG, &mdi.MENTE_MN})
+    MainWindow& mdi = app->main();
+    for (ui::MenuItem* on :
+         {&mdi.closeLogItem, &mdi.copyToClipboardItem, &mdi.moveToEndItems[0], &mdi.moveToEndItems[1],
+          &mdi.editUploadFileItem, &mdi.quotedNameMenu, &mdi.environmentSettingsItem, &mdi.maintenanceMenu})
         EXPECT_TRUE(on->Enabled()) << on->Name();
-    for (ui::MenuItem* off : {&mdi.File_Open, &mdi.Exit, &mdi.FIND_MN, &mdi.Board_Sel, &mdi.Mail_Id, &mdi.Set})
+    for (ui::MenuItem* off : {&mdi.openLogItem, &mdi.quitItem, &mdi.searchItem, &mdi.newArticleItem, &mdi.newMailItem,
+                              &mdi.networkListItem})
         EXPECT_FALSE(off->Enabled()) << off->Name();
-    EXPECT_EQ(mdi.LOG_CUT.Enabled(), logCut);
-    EXPECT_EQ(mdi.MODE.Enabled(), modes);
-    EXPECT_EQ(mdi.TITLE_MN.Enabled(), app->commands.titleList.Available());
+    EXPECT_EQ(mdi.cutLogItem.Enabled(), logCut);
+    EXPECT_EQ(mdi.displayOrderMenu.Enabled(), modes);
+    EXPECT_EQ(mdi.titleListItem.Enabled(), app->commands.titleList.Available());
     struct {
         int index;
         bool enabled;
     } buttons[] = {{1, false},  {2, true},   {3, true},    {7, false},  {8, false}, {9, false}, {11, modes},
                    {12, modes}, {13, modes}, {15, logCut}, {16, false}, {18, true}, {19, true}};
     for (auto b : buttons) {
-        EXPECT_EQ(mdi.Toolbar1.Button(b.index).enabled, b.enabled) << mdi.Toolbar1.Button(b.index).key;
-        EXPECT_EQ(mdi.Toolbar1.Button(b.index).mixed, !b.enabled) << mdi.Toolbar1.Button(b.index).key;
+        EXPECT_EQ(mdi.toolbar.Button(b.index).enabled, b.enabled) << mdi.toolbar.Button(b.index).key;
+        EXPECT_EQ(mdi.toolbar.Button(b.index).mixed, !b.enabled) << mdi.toolbar.Button(b.index).key;
     }
 }
 
 void LogFixture::ExpectNetworkActiveMenus()
 {
-    MDIForm1& mdi = app->main();
-    for (ui::MenuItem* on : {&mdi.File_Open, &mdi.Exit, &mdi.FIND_MN, &mdi.Board_Sel, &mdi.Mail_Id, &mdi.Set})
+    MainWindow& mdi = app->main();
+    for (ui::MenuItem* on : {&mdi.openLogItem, &mdi.quitItem, &mdi.searchItem, &mdi.newArticleItem, &mdi.newMailItem,
+                             &mdi.networkListItem})
         EXPECT_TRUE(on->Enabled()) << on->Name();
-    for (ui::MenuItem* off : {&mdi.File_Close, &mdi.CLIP_COPY, &mdi.TITLE_MN, &mdi.TOPEND[0], &mdi.TOPEND[1]})
+    for (ui::MenuItem* off : {&mdi.closeLogItem, &mdi.copyToClipboardItem, &mdi.titleListItem, &mdi.moveToEndItems[0],
+                              &mdi.moveToEndItems[1]})
         EXPECT_FALSE(off->Enabled()) << off->Name();
-    for (int index : {1, 3, 7, 8, 9, 16}) EXPECT_TRUE(mdi.Toolbar1.Button(index).enabled) << index;
-    for (int index : {2, 18, 19}) EXPECT_FALSE(mdi.Toolbar1.Button(index).enabled) << index;
+    for (int index : {1, 3, 7, 8, 9, 16}) EXPECT_TRUE(mdi.toolbar.Button(index).enabled) << index;
+    for (int index : {2, 18, 19}) EXPECT_FALSE(mdi.toolbar.Button(index).enabled) << index;
 }
 
 K_FORM* LogFixture::ShowHits(const std::vector<Hit>& hits)

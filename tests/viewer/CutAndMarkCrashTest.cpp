@@ -14,7 +14,7 @@
 #include <set>
 
 #include "app/AppendJournal.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "support/CrashChild.h"
 #include "support/LogFixture.h"
 #include "viewer/MessageViewer.h"
@@ -179,7 +179,7 @@ TEST_F(CutAndMarkCrashTest, ACutKilledAtAnyStepIsDoneOrUndoneAsAWhole)
         files,
         [&] {
             platform.Answer(ui::kAnswerYes);
-            app->main().LOG_CUT.click();
+            app->main().cutLogItem.click();
         },
         "前回のログの分割は、途中で終わっていました。");
     for (const char* step : {"temp synced: TOMAL97.JNL", "renamed: TOMAL97.JNL", "append half written: AA.LOG",

@@ -3,7 +3,7 @@
 // from a read log, and the same in the viewer of search results.
 #include <cstdio>
 
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/Sjis.h"
 #include "logread/File_IO.h"
 #include "logread/Grammars.h"
@@ -94,8 +94,8 @@ protected:
                           KtbbsMessage(21, "JIRO", "Re:20)パソコン")));
     }
 
-    MDIForm1& Mdi() { return app->main(); }
-    std::string Panel(int i) { return Mdi().StatusBar6.PanelText(i); }
+    MainWindow& Mdi() { return app->main(); }
+    std::string Panel(int i) { return Mdi().statusBar.PanelText(i); }
     static std::vector<std::string> Items(const ui::ListControl& list)
     {
         std::vector<std::string> items;
@@ -107,8 +107,8 @@ protected:
     {
         EXPECT_EQ(app->shared.displayOrder, m);
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(Mdi().MODE_SELECT[i].Checked(), i == m) << i;
-            EXPECT_EQ(Mdi().Toolbar1.Button(11 + i).pressed, i == m) << i;
+            EXPECT_EQ(Mdi().displayOrderItems[i].Checked(), i == m) << i;
+            EXPECT_EQ(Mdi().toolbar.Button(11 + i).pressed, i == m) << i;
             EXPECT_EQ(viewer.TitleList(i).Visible(), i == m) << i;
             EXPECT_EQ(viewer.Pane(i).Visible(), i == m) << i;
         }
@@ -120,7 +120,7 @@ TEST_F(DisplayOrdersTest, TheKtbbsTreeOfThreeBoards)
 {
     Form1& viewer = ReadKtbbsThreads();
     ASSERT_EQ(app->shared.MessageCount(), 12);
-    Mdi().MODE_SELECT[2].click();
+    Mdi().displayOrderItems[2].click();
     EXPECT_EQ(Items(viewer.Combo3), (std::vector<std::string>{
                                         TreeText("CHAT     00001", "TARO01", 0, "スレッド"),
                                         TreeText("CHAT     00002", "HANAKO", 1, "スレッド"),
@@ -153,7 +153,7 @@ TEST_F(DisplayOrdersTest, SwitchingKeepsEachListsSelectionAndText)
     EXPECT_NE(accessText.find("本文4"), std::string::npos);
 
     // The tree, from the toolbar: built, its first line shown.
-    Mdi().Toolbar1.clickButton(13);
+    Mdi().toolbar.clickButton(13);
     ExpectOrder(viewer, 2, "ﾚｽﾎﾟﾝｽ･ﾂﾘｰ");
     EXPECT_EQ(app->shared.treeBuilt, 1);
     EXPECT_EQ(viewer.Combo3.ListIndex(), 0);
@@ -169,8 +169,8 @@ TEST_F(DisplayOrdersTest, SwitchingKeepsEachListsSelectionAndText)
     // Board order from the menu: its own selection and text, untouched.
     viewer.Combo2.select(11);
     const std::string boardText = viewer.Text2.Text();
-    Mdi().MODE_SELECT[0].click();
-    Mdi().MODE_SELECT[1].click();
+    Mdi().displayOrderItems[0].click();
+    Mdi().displayOrderItems[1].click();
     ExpectOrder(viewer, 1, "ﾎﾞｰﾄﾞ順");
     EXPECT_EQ(viewer.Combo2.ListIndex(), 11);
     EXPECT_EQ(viewer.Text2.Text(), boardText);
@@ -179,32 +179,32 @@ TEST_F(DisplayOrdersTest, SwitchingKeepsEachListsSelectionAndText)
     EXPECT_FALSE(viewer.Command4.Enabled());
 
     // Access order as it was left.
-    Mdi().Toolbar1.clickButton(11);
+    Mdi().toolbar.clickButton(11);
     ExpectOrder(viewer, 0, "ｱｸｾｽ順");
     EXPECT_EQ(viewer.Combo1.ListIndex(), 5);
     EXPECT_EQ(viewer.Text1.Text(), accessText);
     EXPECT_EQ(Panel(2), "6/12");
 
     // The tree again: not built anew, its selection kept.
-    Mdi().Toolbar1.clickButton(13);
+    Mdi().toolbar.clickButton(13);
     ExpectOrder(viewer, 2, "ﾚｽﾎﾟﾝｽ･ﾂﾘｰ");
     EXPECT_EQ(viewer.Combo3.ListCount(), 12);
     EXPECT_EQ(viewer.Combo3.ListIndex(), 2);
     EXPECT_NE(viewer.Text3.Text().find("本文3"), std::string::npos);
     EXPECT_EQ(Panel(2), "3/12");
-    Mdi().TOPEND[1].click();
+    Mdi().moveToEndItems[1].click();
     EXPECT_EQ(viewer.Combo3.ListIndex(), 11);
     EXPECT_FALSE(viewer.Command4.Enabled());
 
     // Closing forgets the tree: the next log builds its own; the status bar
     // names the order the next log opens in.
-    Mdi().File_Close.click();
+    Mdi().closeLogItem.click();
     EXPECT_EQ(app->shared.treeBuilt, 0);
     EXPECT_EQ(app->shared.displayOrder, 0);
     EXPECT_EQ(Panel(5), "ｱｸｾｽ順");
     Form1& again = Read({"0001: FREE     フリー", "Message No   1 97/05/18 TARO01 たろう", "日付: 97/05/18 21:30",
                          "題名: ひとつ", std::string(40, '-'), "本文"});
-    Mdi().MODE_SELECT[2].click();
+    Mdi().displayOrderItems[2].click();
     EXPECT_EQ(Items(again.Combo3), std::vector<std::string>{TreeText("FREE     00001", "TARO01", 0, "ひとつ")});
 }
 
@@ -217,7 +217,7 @@ TEST_F(DisplayOrdersTest, BigModelUndatedItemsStandAboveTheirDatedReplies)
                                  "本文"},
         std::vector<std::string>{BigModelHeader(1), DatedInfo("00003", "BBB00002", "00002", "返事の返事"), "", "本文"},
         std::vector<std::string>{BigModelHeader(0), DatedInfo("00004", "CCC00003", "", "別の話"), "", "本文"}));
-    Mdi().MODE_SELECT[2].click();
+    Mdi().displayOrderItems[2].click();
     EXPECT_EQ(Items(viewer.Combo3), (std::vector<std::string>{
                                         TreeText("FREE     00001", "SYSOP001", 0, "お知らせ"),
                                         TreeText("FREE     00002", "AAA00001", 1, "お知らせへの返事"),
@@ -233,7 +233,7 @@ TEST_F(DisplayOrdersTest, BigModelWithoutDatedItemsGetsBoardOrderEveryTime)
         std::vector<std::string>{BigModelHeader(0), UndatedInfo("00001", "SYSOP001", "一"), "", "本文"}));
     for (int attempt = 0; attempt < 2; ++attempt) {
         platform.Answer(ui::kAnswerOk);
-        Mdi().Toolbar1.clickButton(13);
+        Mdi().toolbar.clickButton(13);
         ASSERT_EQ(platform.messages.size(), static_cast<std::size_t>(attempt + 1));
         EXPECT_EQ(platform.messages.back().prompt,
                   "レスポンスマネージャー対応ボードがありません。\n「ボード順」でソートします。");
@@ -243,7 +243,7 @@ TEST_F(DisplayOrdersTest, BigModelWithoutDatedItemsGetsBoardOrderEveryTime)
         EXPECT_EQ(app->shared.treeBuilt, 0);
         EXPECT_EQ(viewer.Combo3.ListCount(), 0);
         EXPECT_EQ(Mdi().MousePointer(), ui::kPointerDefault);
-        Mdi().MODE_SELECT[0].click();
+        Mdi().displayOrderItems[0].click();
     }
 }
 
@@ -269,7 +269,7 @@ TEST_F(DisplayOrdersTest, SearchResultsSwitchInTheirOwnViewer)
     K_FORM* results = ShowHits(hits);
     ASSERT_NE(results, nullptr);
 
-    Mdi().MODE_SELECT[2].click();
+    Mdi().displayOrderItems[2].click();
     ExpectOrder(*results, 2, "ﾚｽﾎﾟﾝｽ･ﾂﾘｰ");
     EXPECT_EQ(Items(results->Combo3), (std::vector<std::string>{
                                           TreeText("CHAT     00001", "TARO01", 0, "スレッド"),
@@ -279,9 +279,9 @@ TEST_F(DisplayOrdersTest, SearchResultsSwitchInTheirOwnViewer)
     EXPECT_NE(results->Text3.Text().find("本文2"), std::string::npos); // read from y.LOG
     EXPECT_EQ(Panel(2), "2/2");
     EXPECT_EQ(app->loaded<Form1>(), nullptr);
-    Mdi().MODE_SELECT[0].click();
+    Mdi().displayOrderItems[0].click();
     ExpectOrder(*results, 0, "ｱｸｾｽ順");
-    Mdi().File_Close.click();
+    Mdi().closeLogItem.click();
     EXPECT_EQ(app->shared.treeBuilt, 0);
 }
 

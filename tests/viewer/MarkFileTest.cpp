@@ -7,7 +7,7 @@
 
 #include "app/AppendJournal.h"
 #include "app/InterruptedAppends.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/Sjis.h"
 #include "logread/LogParser.h"
 #include "logread/LogViewerPort.h"
@@ -87,7 +87,7 @@ protected:
     // The mark file read back as a log of the host: its titles.
     std::vector<std::string> ReadBack()
     {
-        app->main().File_Close.click();
+        app->main().closeLogItem.click();
         ReadLog("TOMAL97.MRK");
         return Titles();
     }
@@ -133,7 +133,7 @@ TEST_F(MarkFileTest, EveryMessageOfEachHostsSeedLogReadsBack)
                     titles[i] = SjisLeft(titles[i], 9) + "     " + SjisMid(titles[i], 15);
         }
         EXPECT_EQ(ReadBack(), titles);
-        app->main().File_Close.click();
+        app->main().closeLogItem.click();
     }
 }
 
@@ -249,7 +249,7 @@ TEST_F(MarkFileTest, TwiceAppendsTwiceAndEachOrderMarksTheMessageItShows)
     EXPECT_EQ(ReadBytes(MarkPath()), Cp932Lines(second) + Cp932Lines(second));
 
     std::filesystem::remove(MarkPath());
-    app->main().MODE_SELECT[1].click();
+    app->main().displayOrderItems[1].click();
     viewer.Combo2.select(1);
     platform.Answer(ui::kAnswerOk);
     viewer.Command6.click();

@@ -2,7 +2,7 @@
 // the two instances and their layout.
 #include <filesystem>
 
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/Sjis.h"
 #include "support/LogFixture.h"
 #include "ui/Cp932.h"
@@ -25,7 +25,7 @@ protected:
         EXPECT_NE(viewer, nullptr);
         return *viewer;
     }
-    std::string Panel(int i) { return app->main().StatusBar6.PanelText(i); }
+    std::string Panel(int i) { return app->main().statusBar.PanelText(i); }
     static std::string Crlf(const std::vector<std::string>& lines)
     {
         std::string out;
@@ -61,7 +61,7 @@ TEST_F(MessageViewerTest, ShowsAMessageUpToItsEndLine)
         EXPECT_EQ(Panel(2), "2/2");
         EXPECT_TRUE(viewer.Command3.Enabled());
         EXPECT_FALSE(viewer.Command4.Enabled());
-        app->main().File_Close.click();
+        app->main().closeLogItem.click();
     }
 }
 
@@ -87,7 +87,7 @@ TEST_F(MessageViewerTest, BigModelEndLines)
         std::string expected = Crlf({kInfo1, "", "本文"});
         if (!c.ends) expected += Crlf({c.end, "続き"});
         EXPECT_EQ(viewer.Text1.Text(), expected) << c.end;
-        app->main().File_Close.click();
+        app->main().closeLogItem.click();
     }
 }
 
@@ -191,37 +191,37 @@ TEST_F(MessageViewerTest, AMessageThatCannotBeReadBackIsReported)
 TEST_F(MessageViewerTest, TheViewerSwitchesTheMainWindowWhenItOpensAndCloses)
 {
     Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, ""});
-    MDIForm1& mdi = app->main();
+    MainWindow& mdi = app->main();
     EXPECT_FALSE(viewer.ControlBox());
     EXPECT_EQ(app->shared.searchViewerOpen, 0);
     // A button is on once its writer has given it a handler.
     EXPECT_TRUE(viewer.Command1.Enabled());
     EXPECT_TRUE(viewer.Command2.Enabled());
     viewer.Unload();
-    EXPECT_FALSE(mdi.TITLE_MN.Enabled());
-    EXPECT_FALSE(mdi.TOPEND[0].Enabled());
-    EXPECT_FALSE(mdi.Toolbar1.Button(18).enabled);
-    EXPECT_FALSE(mdi.Toolbar1.Button(19).enabled);
+    EXPECT_FALSE(mdi.titleListItem.Enabled());
+    EXPECT_FALSE(mdi.moveToEndItems[0].Enabled());
+    EXPECT_FALSE(mdi.toolbar.Button(18).enabled);
+    EXPECT_FALSE(mdi.toolbar.Button(19).enabled);
     // Closing alone gives nothing else back: the close command does that.
-    EXPECT_FALSE(mdi.File_Open.Enabled());
-    EXPECT_TRUE(mdi.File_Close.Enabled());
+    EXPECT_FALSE(mdi.openLogItem.Enabled());
+    EXPECT_TRUE(mdi.closeLogItem.Enabled());
 }
 
 TEST_F(MessageViewerTest, TheViewerHasNoCloseBoxOfItsOwn)
 {
     Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, ""});
-    MDIForm1& mdi = app->main();
+    MainWindow& mdi = app->main();
     // A close request from the window frame changes nothing: the viewer
     // closes through the main window only, which gives the menus back.
     viewer.userClose();
     EXPECT_TRUE(viewer.Loaded());
     EXPECT_TRUE(viewer.Visible());
-    EXPECT_TRUE(mdi.TOPEND[0].Enabled());
-    EXPECT_FALSE(mdi.File_Open.Enabled());
-    mdi.File_Close.click();
+    EXPECT_TRUE(mdi.moveToEndItems[0].Enabled());
+    EXPECT_FALSE(mdi.openLogItem.Enabled());
+    mdi.closeLogItem.click();
     EXPECT_FALSE(viewer.Loaded());
-    EXPECT_TRUE(mdi.File_Open.Enabled());
-    EXPECT_FALSE(mdi.File_Close.Enabled());
+    EXPECT_TRUE(mdi.openLogItem.Enabled());
+    EXPECT_FALSE(mdi.closeLogItem.Enabled());
 }
 
 TEST_F(MessageViewerTest, AFrameOfAnotherSizeLaysTheControlsOutAgain)
@@ -242,7 +242,7 @@ TEST_F(MessageViewerTest, AFrameOfAnotherSizeLaysTheControlsOutAgain)
 // again the next time.
 TEST_F(MessageViewerTest, AViewerOpensFillingTheMainWindowsDocumentArea)
 {
-    MDIForm1& mdi = app->main();
+    MainWindow& mdi = app->main();
     auto fills = [&mdi](MessageViewer& viewer) {
         EXPECT_EQ(viewer.Left(), 0);
         EXPECT_EQ(viewer.Top(), 0);
@@ -258,10 +258,10 @@ TEST_F(MessageViewerTest, AViewerOpensFillingTheMainWindowsDocumentArea)
     EXPECT_GT(viewer.Width(), 9360); // more than its design size
 
     viewer.userResize(6000, 4000);
-    mdi.File_Close.click();
+    mdi.closeLogItem.click();
     mdi.userChromeChanged(mdi.ChromeWidth(), mdi.ChromeHeight() + 300); // a taller toolbar
     fills(ReadLines({BigModelHeader(0), kInfo1, ""}));
-    mdi.File_Close.click();
+    mdi.closeLogItem.click();
 
     K_FORM& search = app->form<K_FORM>();
     fills(search);
@@ -278,12 +278,12 @@ TEST_F(MessageViewerTest, TheSearchViewerReadsEachHitFromItsOwnLog)
         Message{SjisLength("前置き") + 2 + SjisLength(BigModelHeader(0)) + 2 + 1, "", 0, "", LogDir() + "y.LOG"}};
     shared.logPath = LogDir() + "elsewhere.LOG";
 
-    MDIForm1& mdi = app->main();
+    MainWindow& mdi = app->main();
     K_FORM& search = app->form<K_FORM>();
     EXPECT_EQ(shared.searchViewerOpen, 1);
-    EXPECT_FALSE(mdi.FIND_MN.Enabled());
-    EXPECT_FALSE(mdi.Toolbar1.Button(16).enabled);
-    EXPECT_TRUE(mdi.File_Close.Enabled());
+    EXPECT_FALSE(mdi.searchItem.Enabled());
+    EXPECT_FALSE(mdi.toolbar.Button(16).enabled);
+    EXPECT_TRUE(mdi.closeLogItem.Enabled());
     search.AddTitles({"FREE     " + kInfo1, "FREE     " + kInfo2});
     search.SelectAccessOrderEntry(1);
     EXPECT_EQ(search.Text1.Text(), Crlf({kInfo2, "", "ワイ"}));
@@ -292,8 +292,8 @@ TEST_F(MessageViewerTest, TheSearchViewerReadsEachHitFromItsOwnLog)
 
     search.Unload();
     EXPECT_EQ(shared.searchViewerOpen, 0);
-    EXPECT_TRUE(mdi.FIND_MN.Enabled());
-    EXPECT_TRUE(mdi.Toolbar1.Button(16).enabled);
+    EXPECT_TRUE(mdi.searchItem.Enabled());
+    EXPECT_TRUE(mdi.toolbar.Button(16).enabled);
 }
 
 TEST_F(MessageViewerTest, LayoutInMillimetres)
@@ -322,7 +322,7 @@ TEST_F(MessageViewerTest, LayoutInMillimetres)
     };
     Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, ""});
     layout(viewer);
-    app->main().File_Close.click();
+    app->main().closeLogItem.click();
     K_FORM& search = app->form<K_FORM>();
     layout(search);
     search.userResize(200 * ui::kTwipsPerMillimetre + (search.Width() - search.InnerWidthTwips()), search.Height());

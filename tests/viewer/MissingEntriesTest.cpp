@@ -2,7 +2,7 @@
 // log that the network's board list (and ID list) lack.
 #include <filesystem>
 
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
 #include "logread/TitleLayout.h"
@@ -217,14 +217,14 @@ TEST_F(MissingEntriesTest, TheIdQuestionFollowsTheBoardQuestionAndNoAddsNothing)
     EXPECT_EQ(platform.messages[0].prompt.rfind(kBoardQuestionHead, 0), 0u);
     EXPECT_EQ(platform.messages[1].prompt, kIdQuestionHead + "1】名\n登録しますか？");
     EXPECT_TRUE(calls.empty());
-    app->main().File_Close.click();
+    app->main().closeLogItem.click();
 
     // Yes to both: the board dialog first, then the ID dialog, once each.
     ChooseLog("a.LOG");
     platform.Answer(ui::kAnswerYes);
     platform.OnModal("Form10", [](ui::Form& f) { static_cast<Form10&>(f).Command1.click(); });
     platform.Answer(ui::kAnswerYes);
-    app->main().File_Open.click();
+    app->main().openLogItem.click();
     EXPECT_EQ(platform.messages.size(), 4u);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0][0].id, "SYSOP001");
@@ -259,13 +259,13 @@ TEST_F(MissingEntriesTest, YesAddsTheBoardsAndTheNextReadFindsThem)
         EXPECT_EQ(add.List1.List(1), "ＬＯＮＧＮＡＭＥ [ＬＯＮＧＮＡＭＥ] " + kUnset); // whole, no padding
         add.Command2.click();
     });
-    app->main().File_Open.click();
+    app->main().openLogItem.click();
     // One question for the read, though the dialog's closing activated the viewer again.
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(ReadBytes(BodPath()), Cp932Lines({";FREE", "[FREE] " + kUnset, kBoardRuler, ";ＬＯＮＧＮＡＭＥ",
                                                 "[ＬＯＮＧＮＡＭＥ] " + kUnset, kBoardRuler}));
     Viewer()->userActivate();
-    app->main().File_Close.click();
+    app->main().closeLogItem.click();
 
     ReadLog("a.LOG");
     EXPECT_EQ(platform.messages.size(), 1u);
@@ -290,7 +290,7 @@ TEST_F(MissingEntriesTest, NothingIsOfferedWithTheSwitchOffOrAfterAnIncompleteRe
     ReadLog("a.LOG");
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(app->shared.offerMissingEntries, 0);
-    app->main().File_Close.click();
+    app->main().closeLogItem.click();
 
     // A read stopped at the message limit is not complete.
     app->shared.netSettings.autoBoardList = 1;

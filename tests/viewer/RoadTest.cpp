@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "addressing/ADD_ID.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "logread/File_IO.h"
 #include "network/File_Cfg.h"
 #include "network/Form10.h"
@@ -49,10 +49,10 @@ TEST_F(RoadTest, ActivateReadBrowseCloseReadAgainExit)
     WriteBytes(Prog() + "TOMAL97.NDB", Cp932Lines({NetworkListLine("BIGNET", "BIGNET.NET")}));
     WriteBytes(Logs() + "0518.LOG", Cp932Lines(Log(1, 4)));
     Launch();
-    MDIForm1& mdi = app->main();
+    MainWindow& mdi = app->main();
 
     app->form<File_Cfg>().List1.dblClick(0);
-    ASSERT_TRUE(mdi.File_Open.Enabled());
+    ASSERT_TRUE(mdi.openLogItem.Enabled());
 
     auto chooseLog = [&] {
         platform.OnModal("File_IO", [](ui::Form& f) {
@@ -63,7 +63,7 @@ TEST_F(RoadTest, ActivateReadBrowseCloseReadAgainExit)
     };
     auto open = [&] {
         chooseLog();
-        mdi.Toolbar1.clickButton(1);
+        mdi.toolbar.clickButton(1);
     };
     chooseLog();
     // The first read offers its boards, then its sender, and both lists take them.
@@ -81,7 +81,7 @@ TEST_F(RoadTest, ActivateReadBrowseCloseReadAgainExit)
         EXPECT_EQ(add.List1.List(0), "SYSOP001 [SYSOP001] <ハンドル名未設定>");
         add.Command3.click();
     });
-    mdi.Toolbar1.clickButton(1);
+    mdi.toolbar.clickButton(1);
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(platform.messages[0].prompt,
               "ﾎﾞｰﾄﾞﾘｽﾄに登録されていないﾎﾞｰﾄﾞが発見されました。\nﾎﾞｰﾄﾞ数【2】ﾎﾞｰﾄﾞ\n登録しますか？");
@@ -107,9 +107,9 @@ TEST_F(RoadTest, ActivateReadBrowseCloseReadAgainExit)
     EXPECT_NE(viewer->Text1.Text().find("本文3"), std::string::npos);
     viewer->Command3.click();
     EXPECT_NE(viewer->Text1.Text().find("本文2"), std::string::npos);
-    EXPECT_EQ(mdi.StatusBar6.PanelText(2), "2/4");
+    EXPECT_EQ(mdi.statusBar.PanelText(2), "2/4");
 
-    mdi.File_Close.click();
+    mdi.closeLogItem.click();
     EXPECT_EQ(app->loaded<Form1>(), nullptr);
 
     // The terminal appends the next call; the new read opens at message 5.
@@ -121,7 +121,7 @@ TEST_F(RoadTest, ActivateReadBrowseCloseReadAgainExit)
     EXPECT_EQ(viewer->Combo1.ListIndex(), 4);
     EXPECT_NE(viewer->Text1.Text().find("本文5"), std::string::npos);
 
-    mdi.Toolbar1.clickButton(3);
+    mdi.toolbar.clickButton(3);
     EXPECT_TRUE(platform.ended);
     EXPECT_TRUE(platform.messages.empty());
 }

@@ -4,7 +4,7 @@
 
 #include "WriterFixture.h"
 #include "addressing/Form4.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "viewer/MessageViewer.h"
 #include "writer/Form3.h"
 
@@ -31,10 +31,10 @@ protected:
 
 TEST_F(CheckerTest, NoUploadFileOrNoEntry)
 {
-    app::MDIForm1& mdi = app->main();
-    ASSERT_TRUE(mdi.CHK.Enabled());
+    app::MainWindow& mdi = app->main();
+    ASSERT_TRUE(mdi.checkUploadFileItem.Enabled());
     platform.Answer(ui::kAnswerOk);
-    mdi.CHK.click();
+    mdi.checkUploadFileItem.click();
     EXPECT_EQ(platform.Prompts().back(), "『一括アップロードファイル』が見つかりません。");
 
     WriteUpload({";", "^", "Y"});
@@ -45,7 +45,7 @@ TEST_F(CheckerTest, NoUploadFileOrNoEntry)
     EXPECT_EQ(Checker(), nullptr);
 
     app->shared.netSettings.hostType = HostType::Ktbbs; // only BIG-Model and ピディウス files are checked
-    mdi.CHK.click();
+    mdi.checkUploadFileItem.click();
     EXPECT_EQ(platform.messages.size(), 2u);
 }
 
@@ -63,13 +63,13 @@ TEST_F(CheckerTest, ChecksWhatTheWritersWrote)
     KeepTitle();
     HandOver(true);
     viewer.Command2.click();
-    app->main().File_Close.click();
+    app->main().closeLogItem.click();
     ChooseBoardRow(0);
     EnterTitle("新しい記事");
     HandOver(true);
-    app->main().Board_Sel.click();
+    app->main().newArticleItem.click();
 
-    app->main().CHK.click();
+    app->main().checkUploadFileItem.click();
     Form3* checker = Checker();
     ASSERT_NE(checker, nullptr);
     EXPECT_EQ(checker->Label3.Caption(), "3");
@@ -96,8 +96,8 @@ TEST_F(CheckerTest, WindowStepsAndRecipients)
 {
     WriteUpload({"M",  "W", "BBB00002", "Y", "Y", "AAA00001", "Y", "N",        "件名", "本文", "^",      "Y", ";B", "W",
                  "題", "M", "^",        "Y", ";", "M",        "W", "CCC00003", "Y",    "N",    "二通目", "^", "Y"});
-    app::MDIForm1& mdi = app->main();
-    mdi.CHK.click();
+    app::MainWindow& mdi = app->main();
+    mdi.checkUploadFileItem.click();
     Form3* checker = Checker();
     ASSERT_NE(checker, nullptr);
     EXPECT_FALSE(checker->ControlBox());
@@ -157,7 +157,7 @@ TEST_F(CheckerTest, TheRecipientViewerListsEachIdOnce)
         upload.insert(upload.end(), mail.begin(), mail.end());
     }
     WriteUpload(upload);
-    app->main().CHK.click();
+    app->main().checkUploadFileItem.click();
     Form3* checker = Checker();
     ASSERT_NE(checker, nullptr);
     ASSERT_EQ(checker->Label3.Caption(), "60");
@@ -180,15 +180,16 @@ TEST_F(CheckerTest, TheRecipientViewerListsEachIdOnce)
 TEST_F(CheckerTest, OpeningAndClosingSwitchTheMainWindow)
 {
     InstallLaterCommands();
-    app::MDIForm1& mdi = app->main();
+    app::MainWindow& mdi = app->main();
     mdi.NoLogState(true);
     WriteUpload({";B", "W", "題", "^", "Y", ";"});
-    mdi.CHK.click();
+    mdi.checkUploadFileItem.click();
     ASSERT_NE(Checker(), nullptr);
-    EXPECT_EQ(mdi.StatusBar6.PanelText(1), "TOMAL97 テスト版");
-    EXPECT_EQ(mdi.StatusBar6.PanelText(4), "97/05/12(月)");
-    for (ui::MenuItem* item : {&mdi.File_Open, &mdi.File_Close, &mdi.COPR_MN, &mdi.Exit, &mdi.CHK, &mdi.Board_Sel,
-                               &mdi.Mail_Id, &mdi.Set, &mdi.MODE, &mdi.LOG_CUT, &mdi.FIND_MN})
+    EXPECT_EQ(mdi.statusBar.PanelText(1), "TOMAL97 テスト版");
+    EXPECT_EQ(mdi.statusBar.PanelText(4), "97/05/12(月)");
+    for (ui::MenuItem* item : {&mdi.openLogItem, &mdi.closeLogItem, &mdi.quotedNameMenu, &mdi.quitItem,
+                               &mdi.checkUploadFileItem, &mdi.newArticleItem, &mdi.newMailItem, &mdi.networkListItem,
+                               &mdi.displayOrderMenu, &mdi.cutLogItem, &mdi.searchItem})
         EXPECT_FALSE(item->Enabled()) << item->Name();
     for (const char* key : {"open", "close", "check", "board", "mail", "net", "a1", "logcut", "find"})
         EXPECT_FALSE(ToolEnabled(key)) << key;
@@ -196,15 +197,15 @@ TEST_F(CheckerTest, OpeningAndClosingSwitchTheMainWindow)
 
     Checker()->Command1.click();
     EXPECT_EQ(Checker(), nullptr);
-    for (ui::MenuItem* item :
-         {&mdi.File_Open, &mdi.COPR_MN, &mdi.Exit, &mdi.CHK, &mdi.Board_Sel, &mdi.Mail_Id, &mdi.Set, &mdi.FIND_MN})
+    for (ui::MenuItem* item : {&mdi.openLogItem, &mdi.quotedNameMenu, &mdi.quitItem, &mdi.checkUploadFileItem,
+                               &mdi.newArticleItem, &mdi.newMailItem, &mdi.networkListItem, &mdi.searchItem})
         EXPECT_TRUE(item->Enabled()) << item->Name();
-    EXPECT_FALSE(mdi.File_Close.Enabled());
+    EXPECT_FALSE(mdi.closeLogItem.Enabled());
     for (const char* key : {"open", "check", "board", "mail", "net", "quit", "find"})
         EXPECT_TRUE(ToolEnabled(key)) << key;
 
     // The window has no close box: ｷｬﾝｾﾙ is the only way out.
-    mdi.CHK.click();
+    mdi.checkUploadFileItem.click();
     ASSERT_NE(Checker(), nullptr);
     Checker()->userClose();
     EXPECT_NE(Checker(), nullptr);
@@ -217,23 +218,23 @@ TEST_F(CheckerTest, ClosingOverALogOrSearchResults)
 {
     InstallLaterCommands();
     Read(HostType::BigModel, BigModelMessage(0, "00001", "TARO0001", "題"));
-    app::MDIForm1& mdi = app->main();
+    app::MainWindow& mdi = app->main();
     app->shared.logLoaded = 1;
     WriteUpload({";B", "W", "題", "^", "Y", ";"});
-    mdi.CHK.click();
+    mdi.checkUploadFileItem.click();
     Checker()->Command1.click();
-    EXPECT_TRUE(mdi.File_Close.Enabled());
-    EXPECT_TRUE(mdi.MODE.Enabled());
-    EXPECT_TRUE(mdi.LOG_CUT.Enabled());
+    EXPECT_TRUE(mdi.closeLogItem.Enabled());
+    EXPECT_TRUE(mdi.displayOrderMenu.Enabled());
+    EXPECT_TRUE(mdi.cutLogItem.Enabled());
     EXPECT_TRUE(ToolEnabled("logcut"));
-    EXPECT_FALSE(mdi.File_Open.Enabled());
-    EXPECT_FALSE(mdi.FIND_MN.Enabled());
+    EXPECT_FALSE(mdi.openLogItem.Enabled());
+    EXPECT_FALSE(mdi.searchItem.Enabled());
 
     app->shared.searchViewerOpen = 1;
-    mdi.CHK.click();
+    mdi.checkUploadFileItem.click();
     Checker()->Command1.click();
-    EXPECT_TRUE(mdi.MODE.Enabled());
-    EXPECT_FALSE(mdi.LOG_CUT.Enabled());
+    EXPECT_TRUE(mdi.displayOrderMenu.Enabled());
+    EXPECT_FALSE(mdi.cutLogItem.Enabled());
     EXPECT_FALSE(ToolEnabled("logcut"));
     app->shared.searchViewerOpen = 0;
 }
@@ -246,7 +247,7 @@ TEST_F(CheckerTest, UploadFileSavedAsUtf8IsCheckedInShiftJis)
 {
     WriteBytes(UploadPath(), ";TEST\nW\nはじめまして\n本文\n^\nY\n;\n");
     platform.Answer(ui::kAnswerOk);
-    app->main().CHK.click();
+    app->main().checkUploadFileItem.click();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].prompt.find("Shift-JIS に戻しました"), std::string::npos);
     EXPECT_EQ(ReadBytes(UploadPath()), Cp932Lines({";TEST", "W", "はじめまして", "本文", "^", "Y", ";"}));
@@ -259,7 +260,7 @@ TEST_F(CheckerTest, UploadFileSavedAsUtf8IsCheckedInShiftJis)
     const std::string utf8 = ";TEST\nW\n한국\n^\nY\n";
     WriteBytes(UploadPath(), utf8);
     platform.Answer(ui::kAnswerOk);
-    app->main().CHK.click();
+    app->main().checkUploadFileItem.click();
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_NE(platform.messages[1].prompt.find("一括アップロード用ファイルの 3 行目"), std::string::npos)
         << platform.messages[1].prompt;

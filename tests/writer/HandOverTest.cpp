@@ -4,7 +4,7 @@
 
 #include "WriterFixture.h"
 #include "app/AppendJournal.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "writer/EditorHandOver.h"
 
 namespace {
@@ -332,10 +332,10 @@ TEST_F(HandOverTest, RefusedTrashAfterNoKeepsTheComposition)
 
 TEST_F(HandOverTest, EditUploadFileStartsTheEditorWithThePathAsOneArgument)
 {
-    app::MDIForm1& mdi = app->main();
-    ASSERT_TRUE(mdi.ED_CALL.Enabled());
+    app::MainWindow& mdi = app->main();
+    ASSERT_TRUE(mdi.editUploadFileItem.Enabled());
     platform.Answer(ui::kAnswerOk);
-    mdi.ED_CALL.click();
+    mdi.editUploadFileItem.click();
     EXPECT_EQ(platform.Prompts(), std::vector<std::string>{"『アップロードファイル』が見つかりません。"});
     EXPECT_TRUE(platform.launches.empty());
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "WriterFixture.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/Sjis.h"
 #include "network/Bord_Sel.h"
 #include "writer/NewArticle.h"
@@ -97,7 +97,7 @@ TEST_F(NewArticleTest, NiftyServeWritesSubjectAndPost)
     SetHost(HostType::Nifty);
     EnterTitle("題名");
     HandOver(true);
-    app->main().Board_Sel.click();
+    app->main().newArticleItem.click();
     EXPECT_EQ(ReadBytes(UploadPath()), Bytes(Join({{"SUB:題名"}, DefaultMarkers(), DefaultSignature(), {"/POST"}})));
 }
 
@@ -107,7 +107,7 @@ TEST_F(NewArticleTest, EmptyOrMissingBoardListIsToldAndNothingIsWritten)
         std::filesystem::remove(BoardListPath());
         if (bytes) WriteBytes(BoardListPath(), bytes);
         platform.Answer(ui::kAnswerOk);
-        app->main().Board_Sel.click();
+        app->main().newArticleItem.click();
         EXPECT_EQ(platform.messages.back().prompt,
                   "ﾎﾞｰﾄﾞﾘｽﾄを初期化して下さい。\n該当ﾈｯﾄﾜｰｸのﾛｸﾞﾌｧｲﾙを一度読んでください。");
         EXPECT_EQ(platform.messages.back().title, "TOMAL97");
@@ -123,13 +123,13 @@ TEST_F(NewArticleTest, CancelsWriteNothing)
 {
     WriteBoardList({";TEST", "テストボード"});
     CancelBoard();
-    app->main().Board_Sel.click();
+    app->main().newArticleItem.click();
     ChooseBoardRow(0);
     CancelTitle();
-    app->main().Board_Sel.click();
+    app->main().newArticleItem.click();
     SetHost(HostType::Nifty);
     CancelTitle();
-    app->main().Board_Sel.click();
+    app->main().newArticleItem.click();
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_TRUE(platform.launches.empty());
     EXPECT_FALSE(std::filesystem::exists(ComposePath()));
@@ -164,7 +164,7 @@ TEST_F(NewArticleTest, ABoardWithoutASymbolIsRefusedByName)
                     dialog.Command1.click();
                 });
                 platform.Answer(ui::kAnswerOk);
-                app->main().Board_Sel.click();
+                app->main().newArticleItem.click();
                 ASSERT_FALSE(platform.messages.empty());
                 EXPECT_EQ(platform.messages.back().prompt,
                           "選択されたボードは、【ボードリスト】にシンボルがありませんので、中止しました。");
@@ -190,7 +190,7 @@ TEST_F(NewArticleTest, LeftoverCompositionIsExtended)
     ChooseBoardRow(0);
     TitleLater();
     HandOver(true);
-    app->main().Board_Sel.click();
+    app->main().newArticleItem.click();
     EXPECT_EQ(
         ReadBytes(UploadPath()),
         Bytes(Join({{"OLD", ";TEST", "W", "※タイトル行・入力して下さい※"}, DefaultSignature(), {"^", "Y", ";"}})));
@@ -198,10 +198,10 @@ TEST_F(NewArticleTest, LeftoverCompositionIsExtended)
 
 TEST_F(NewArticleTest, CommandsAreOnOnceANetworkIsActive)
 {
-    app::MDIForm1& mdi = app->main();
-    EXPECT_TRUE(mdi.Board_Sel.Enabled());
+    app::MainWindow& mdi = app->main();
+    EXPECT_TRUE(mdi.newArticleItem.Enabled());
     EXPECT_TRUE(ToolEnabled("board"));
-    EXPECT_TRUE(mdi.ED_CALL.Enabled());
+    EXPECT_TRUE(mdi.editUploadFileItem.Enabled());
     EXPECT_TRUE(ToolEnabled("ed"));
 }
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "WriterFixture.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/Sjis.h"
 #include "viewer/MessageViewer.h"
 
@@ -43,7 +43,7 @@ TEST_F(OtherBoardTest, BigModelFromBoardOrder)
                                                            BigModelMessage(0, "00001", "HANA0002", "別の話"),
                                                            {BigModelHeader(1), info, "", "本文"}}));
     app->shared.replyHeadBoard = 1;
-    app->main().MODE_SELECT[1].click();
+    app->main().displayOrderItems[1].click();
     viewer.Combo2.select(viewer.Combo2.List(0).find("00013") != std::string::npos ? 0 : 1);
     ChooseBoardRow(1);
     KeepTitle();
@@ -172,7 +172,7 @@ TEST_F(OtherBoardTest, TreeEntryTitleHasNoIndentation)
                                                         {""},
                                                         KtbbsMessage(3, "JIRO", "じろう", "Re:2)はじめまして"),
                                                         {""}}));
-    app->main().MODE_SELECT[2].click();
+    app->main().displayOrderItems[2].click();
     ASSERT_EQ(viewer.Combo3.ListCount(), 3);
     ASSERT_NE(viewer.Combo3.List(2).find("    はじめまして"), std::string::npos) << viewer.Combo3.List(2);
     viewer.Combo3.select(2);

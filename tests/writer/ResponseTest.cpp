@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "WriterFixture.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/Sjis.h"
 #include "viewer/MessageViewer.h"
 #include "writer/TitleDialogs.h"
@@ -149,7 +149,7 @@ TEST_F(ResponseTest, ErikaAppendQuestion)
             << append;
         EXPECT_EQ(platform.messages[platform.messages.size() - 2].prompt,
                   "[は　い] アペンドで書き込みますか？\n[いいえ] アペンドしない書き込み(推奨)");
-        app->main().File_Close.click();
+        app->main().closeLogItem.click();
     }
 }
 
@@ -191,7 +191,7 @@ TEST_F(ResponseTest, AnswersTheSelectedEntrysOwnMessage)
                                        {"\";LONGBOARD2\"", BigModelHeader(1), second, "", "返事"}}));
     ASSERT_EQ(viewer.Combo2.ListCount(), 2);
     ASSERT_EQ(viewer.Combo1.List(0).substr(0, 14), viewer.Combo1.List(1).substr(0, 14));
-    app->main().MODE_SELECT[1].click();
+    app->main().displayOrderItems[1].click();
     viewer.Combo2.select(viewer.Combo2.List(0) == viewer.Combo1.List(1) ? 0 : 1);
     KeepTitle();
     Respond(viewer);
@@ -200,7 +200,7 @@ TEST_F(ResponseTest, AnswersTheSelectedEntrysOwnMessage)
     EXPECT_EQ(Lines(upload.begin(), upload.begin() + 4), (Lines{";LONGBOAR", "R", "00001", "\x17二つ目"}));
 
     viewer.Combo1.SetListIndex(-1);
-    app->main().MODE_SELECT[0].click();
+    app->main().displayOrderItems[0].click();
     viewer.Command1.click();
     EXPECT_EQ(platform.messages.size(), 2u);
 }
@@ -317,7 +317,7 @@ TEST_F(ResponseTest, TreeEntryTakesTheTitleFromTheMessage)
                                                         message(12, "TARO01", "はじめまして"),
                                                         message(13, "HANAKO", "Res [#12] はじめまして"),
                                                         message(14, "JIRO", "Res [#13] はじめまして")}));
-    app->main().MODE_SELECT[2].click();
+    app->main().displayOrderItems[2].click();
     ASSERT_EQ(app->shared.displayOrder, 2);
     ASSERT_EQ(viewer.Combo3.ListCount(), 3);
     ASSERT_NE(viewer.Combo3.List(2).find("    はじめまして"), std::string::npos) << viewer.Combo3.List(2);

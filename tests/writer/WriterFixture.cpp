@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/TextFile.h"
 #include "network/Bord_Sel.h"
 #include "ui/Cp932.h"
@@ -90,13 +90,13 @@ int ToolIndex(ui::Toolbar& bar, const std::string& key)
 
 void WriterFixture::ClickTool(const std::string& key)
 {
-    ui::Toolbar& bar = app->main().Toolbar1;
+    ui::Toolbar& bar = app->main().toolbar;
     bar.clickButton(ToolIndex(bar, key));
 }
 
 bool WriterFixture::ToolEnabled(const std::string& key)
 {
-    ui::Toolbar& bar = app->main().Toolbar1;
+    ui::Toolbar& bar = app->main().toolbar;
     const int i = ToolIndex(bar, key);
     return i > 0 && bar.Button(i).enabled;
 }
