@@ -1,7 +1,7 @@
 #include "app/InstallApp.h"
 
 #include "app/Application.h"
-#include "app/CFG_SET.h"
+#include "app/EnvironmentSettings.h"
 #include "app/Registry.h"
 
 namespace app {
@@ -9,7 +9,7 @@ namespace app {
 void InstallApp(Application& app)
 {
     ApplyRegistryDefaults(app.shared);
-    app.commands.environmentSettings.SetAction([&app] { app.form<CFG_SET>().ShowModal(); });
+    app.commands.environmentSettings.SetAction([&app] { app.form<EnvironmentSettings>().ShowModal(); });
 }
 
 } // namespace app

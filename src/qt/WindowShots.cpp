@@ -26,8 +26,8 @@
 #include "addressing/IDLIST_MENT.h"
 #include "addressing/MGPMENT.h"
 #include "app/Application.h"
-#include "app/CFG_SET.h"
-#include "app/IMAGESHOW.h"
+#include "app/EnvironmentSettings.h"
+#include "app/FullFooterDialog.h"
 #include "app/MainWindow.h"
 #include "app/TextFile.h"
 #include "logread/File_IO.h"
@@ -59,7 +59,7 @@ namespace qtui {
 
 using app::AboutDialog;
 using app::Application;
-using app::CFG_SET;
+using app::EnvironmentSettings;
 using app::MainWindow;
 using logread::File_IO;
 using network::Bord_Sel;
@@ -717,21 +717,23 @@ int ShootAllWindows(Program& program, const QString& folder)
                   },
                   windowOf("MGPMENT"), [&app] { app.unloadIfLoaded<addressing::MGPMENT>(); }});
     // Each page of the environment settings, and the footer shown whole.
-    shooter->Add({"36-CFG_SET-1.png", [&mdi] { mdi.environmentSettingsItem.click(); }, windowOf("CFG_SET"), nullptr});
+    shooter->Add({"36-CFG_SET-1.png", [&mdi] { mdi.environmentSettingsItem.click(); }, windowOf("EnvironmentSettings"),
+                  nullptr});
     for (int tab = 2; tab <= 6; ++tab) {
         shooter->Add({"36-CFG_SET-" + std::to_string(tab) + ".png",
-                      [&app, tab] { app.form<CFG_SET>().SSTab1.select(tab - 1); }, windowOf("CFG_SET"), nullptr});
+                      [&app, tab] { app.form<EnvironmentSettings>().tabs.select(tab - 1); },
+                      windowOf("EnvironmentSettings"), nullptr});
     }
     shooter->Add({"37-IMAGESHOW.png",
                   [&app] {
-                      CFG_SET& settings = app.form<CFG_SET>();
-                      settings.SSTab1.select(3);
-                      settings.Command4.click();
+                      EnvironmentSettings& settings = app.form<EnvironmentSettings>();
+                      settings.tabs.select(3);
+                      settings.showFullFooterButton.click();
                   },
-                  windowOf("IMAGESHOW"),
+                  windowOf("FullFooterDialog"),
                   [&app] {
-                      app.unloadIfLoaded<app::IMAGESHOW>();
-                      app.unloadIfLoaded<CFG_SET>();
+                      app.unloadIfLoaded<app::FullFooterDialog>();
+                      app.unloadIfLoaded<EnvironmentSettings>();
                   }});
     AddMailShots(*shooter, program, 38);
     AddHandOverShots(*shooter, program, 56);

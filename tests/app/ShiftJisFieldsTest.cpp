@@ -13,8 +13,8 @@
 #include "addressing/GroupFiles.h"
 #include "addressing/IDLIST_MENT.h"
 #include "addressing/MGPMENT.h"
-#include "app/CFG_SET.h"
-#include "app/IMAGESHOW.h"
+#include "app/EnvironmentSettings.h"
+#include "app/FullFooterDialog.h"
 #include "app/Sjis.h"
 #include "network/Cfg_Edit.h"
 #include "network/Cfg_Sel.h"
@@ -63,13 +63,13 @@ const std::vector<Dialog>& Dialogs()
         {"MGPMENT", [](app::Application& a) -> ui::Form& { return a.form<addressing::MGPMENT>(); }, {"Text1", "Text3"}},
         {"MGPNAME", [](app::Application& a) -> ui::Form& { return a.form<addressing::MGPNAME>(); }, {"Text1"}},
         {"Form2", [](app::Application& a) -> ui::Form& { return a.form<addressing::Form2>(); }, {"Text1"}},
-        {"CFG_SET",
-         [](app::Application& a) -> ui::Form& { return a.form<app::CFG_SET>(); },
-         {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11",
-          "Text12"}},
-        {"IMAGESHOW",
-         [](app::Application& a) -> ui::Form& { return a.form<app::IMAGESHOW>(); },
-         {"Text1", "Text2", "Text3"}},
+        {"EnvironmentSettings",
+         [](app::Application& a) -> ui::Form& { return a.form<app::EnvironmentSettings>(); },
+         {"quoteMarkBox", "footerDateSuffixBox", "replyHead1Box", "replyHead2Box", "replyHead3Box", "replyHead4Box",
+          "footerLine1Box", "footerDatePrefixBox", "footerLine4Box", "bodyMark1Box", "bodyMark2Box", "bodyMark3Box"}},
+        {"FullFooterDialog",
+         [](app::Application& a) -> ui::Form& { return a.form<app::FullFooterDialog>(); },
+         {"handleBox", "firstLineBox", "lastLineBox"}},
     };
     return dialogs;
 }
@@ -162,11 +162,11 @@ TEST_F(ShiftJisFieldsTest, EveryBoxWrittenToAShiftJisFileRefusesWhatItCannotHold
     }
 
     // The honorific, typed into its drop-down list, the same way.
-    app::CFG_SET& settings = app->form<app::CFG_SET>();
-    EXPECT_TRUE(settings.Combo1.ShiftJisOnly());
+    app::EnvironmentSettings& settings = app->form<app::EnvironmentSettings>();
+    EXPECT_TRUE(settings.honorificCombo.ShiftJisOnly());
     platform.Answer(ui::kAnswerOk);
-    settings.Combo1.type("様€");
-    EXPECT_NE(settings.Combo1.Text(), "様€");
+    settings.honorificCombo.type("様€");
+    EXPECT_NE(settings.honorificCombo.Text(), "様€");
     EXPECT_EQ(Told(), std::vector<std::string>{"「€」は Shift-JIS にない文字のため使えません。"});
     settings.Unload();
 }

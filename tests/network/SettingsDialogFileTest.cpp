@@ -2,8 +2,8 @@
 // settings file of an activated network: OK and "保存" rewrite it with the
 // new footer, cancel leaves it byte for byte.
 #include "NetworkFixture.h"
-#include "app/CFG_SET.h"
-#include "app/IMAGESHOW.h"
+#include "app/EnvironmentSettings.h"
+#include "app/FullFooterDialog.h"
 
 using namespace app;
 using namespace network;
@@ -33,20 +33,21 @@ protected:
     }
 
     // Opens the settings from the menu and plays the user on them.
-    void Settings(std::function<void(CFG_SET&)> player)
+    void Settings(std::function<void(EnvironmentSettings&)> player)
     {
-        platform.OnModal("CFG_SET", [player](ui::Form& f) { player(static_cast<CFG_SET&>(f)); });
+        platform.OnModal("EnvironmentSettings",
+                         [player](ui::Form& f) { player(static_cast<EnvironmentSettings&>(f)); });
         Main().environmentSettingsItem.click();
     }
 };
 
 TEST_F(SettingsDialogFileTest, OkRewritesTheFooterOfTheNetworkFile)
 {
-    Settings([](CFG_SET& dlg) {
-        dlg.Option5.click();
-        dlg.Text7.type("新しい一行目");
-        dlg.Check4.click();
-        dlg.Command1.click();
+    Settings([](EnvironmentSettings& dlg) {
+        dlg.alignRightOption.click();
+        dlg.footerLine1Box.type("新しい一行目");
+        dlg.footerLine2Check.click();
+        dlg.okButton.click();
     });
     EXPECT_EQ(ReadBytes(NetSet() + "KT.NET"), Cp932Lines(Lines("2", "新しい一行目", "0", "やまだ")));
     EXPECT_EQ(*platform.Setting("Mark"), ">");
@@ -56,11 +57,11 @@ TEST_F(SettingsDialogFileTest, CancelLeavesTheNetworkFileAndTheStoreAsTheyWere)
 {
     const std::string before = ReadBytes(NetSet() + "KT.NET");
     const auto store = platform.settings;
-    Settings([](CFG_SET& dlg) {
-        dlg.Option3.click();
-        dlg.Text1.type("＞");
-        dlg.Text9.type("x");
-        dlg.Command2.click();
+    Settings([](EnvironmentSettings& dlg) {
+        dlg.alignLeftOption.click();
+        dlg.quoteMarkBox.type("＞");
+        dlg.footerLine4Box.type("x");
+        dlg.cancelButton.click();
     });
     EXPECT_EQ(ReadBytes(NetSet() + "KT.NET"), before);
     EXPECT_EQ(platform.settings, store);
@@ -68,17 +69,17 @@ TEST_F(SettingsDialogFileTest, CancelLeavesTheNetworkFileAndTheStoreAsTheyWere)
 
 TEST_F(SettingsDialogFileTest, TheFullDisplaySavesTheHandleAtOnceWithTheStoredAlignment)
 {
-    Settings([this](CFG_SET& dlg) {
-        dlg.Option3.click(); // pending until OK
-        platform.OnModal("IMAGESHOW", [](ui::Form& f) {
-            auto& full = static_cast<IMAGESHOW&>(f);
-            full.Command2.click();
-            full.Text1.type("くれん");
-            full.Command3.click();
+    Settings([this](EnvironmentSettings& dlg) {
+        dlg.alignLeftOption.click(); // pending until OK
+        platform.OnModal("FullFooterDialog", [](ui::Form& f) {
+            auto& full = static_cast<FullFooterDialog&>(f);
+            full.editHandleButton.click();
+            full.handleBox.type("くれん");
+            full.saveButton.click();
         });
-        dlg.Command4.click();
+        dlg.showFullFooterButton.click();
         EXPECT_EQ(ReadBytes(NetSet() + "KT.NET"), Cp932Lines(Lines("1", "一", "1", "くれん")));
-        dlg.Command2.click();
+        dlg.cancelButton.click();
     });
     // Cancelling the settings does not undo the save.
     EXPECT_EQ(ReadBytes(NetSet() + "KT.NET"), Cp932Lines(Lines("1", "一", "1", "くれん")));

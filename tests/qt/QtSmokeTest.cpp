@@ -47,7 +47,7 @@
 #include "addressing/Form4.h"
 #include "addressing/GroupFiles.h"
 #include "app/Application.h"
-#include "app/CFG_SET.h"
+#include "app/EnvironmentSettings.h"
 #include "app/MainWindow.h"
 #include "network/File_Cfg.h"
 #include "qt/FileFilter.h"

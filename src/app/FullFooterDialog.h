@@ -15,10 +15,10 @@ class Application;
 
 // The footer tab of the environment settings as the full display shows it.
 struct FooterDraft {
-    bool line1On = false; // Check3
-    bool line4On = false; // Check5
-    std::string line1;    // Text7
-    std::string line4;    // Text9
+    bool line1On = false; // footerLine1Check
+    bool line4On = false; // footerLine4Check
+    std::string line1;    // footerLine1Box
+    std::string line4;    // footerLine4Box
 };
 
 // A footer line corrected and saved in the full display: line 1 or 4.
@@ -32,41 +32,41 @@ struct FooterCorrection {
 // footer line 4 can be corrected here; "保存" stores the correction and
 // rewrites the network's settings file at once, and a corrected footer line
 // goes back to the settings dialog (Correction).
-class IMAGESHOW : public ui::Form {
+class FullFooterDialog : public ui::Form {
 public:
     static constexpr const char* kTensRuler =
         "         1         2         3         4         5         6         7         8";
     static constexpr const char* kUnitsRuler =
         "12345678901234567890123456789012345678901234567890123456789012345678901234567890";
 
-    explicit IMAGESHOW(Application& app);
+    explicit FullFooterDialog(Application& app);
 
     // The settings dialog's footer, told before the showing.
     void SetFooter(const FooterDraft& footer);
     // The footer line saved, if one was.
     const std::optional<FooterCorrection>& Correction() const { return correction_; }
 
-    ui::Label Label1{*this, "Label1", "２行目までは、ゲージ表示です。"};
-    ui::ListBox List1{*this, "List1"};
-    ui::TextBox Text1{*this, "Text1"};
-    ui::TextBox Text2{*this, "Text2"};
-    ui::TextBox Text3{*this, "Text3"};
-    ui::CommandButton Command2{*this, "Command2", "ハンドルの修正"};
-    ui::CommandButton Command4{*this, "Command4", "先頭行の修正"};
-    ui::CommandButton Command5{*this, "Command5", "最終行の修正"};
-    ui::CommandButton Command3{*this, "Command3", "保存"};
-    ui::CommandButton Command1{*this, "Command1", "ｷｬﾝｾﾙ"};
+    ui::Label rulerNote{*this, "rulerNote", "２行目までは、ゲージ表示です。"};
+    ui::ListBox footerRows{*this, "footerRows"};
+    ui::TextBox handleBox{*this, "handleBox"};
+    ui::TextBox firstLineBox{*this, "firstLineBox"};
+    ui::TextBox lastLineBox{*this, "lastLineBox"};
+    ui::CommandButton editHandleButton{*this, "editHandleButton", "ハンドルの修正"};
+    ui::CommandButton editFirstLineButton{*this, "editFirstLineButton", "先頭行の修正"};
+    ui::CommandButton editLastLineButton{*this, "editLastLineButton", "最終行の修正"};
+    ui::CommandButton saveButton{*this, "saveButton", "保存"};
+    ui::CommandButton cancelButton{*this, "cancelButton", "ｷｬﾝｾﾙ"};
 
     void Form_Load() override;
     void Form_Resize() override;
-    void Command2_Click();
-    void Command4_Click();
-    void Command5_Click();
-    void Command3_Click();
-    void Command1_Click();
-    void Text1_KeyUp();
-    void Text2_KeyUp();
-    void Text3_Change();
+    void EditHandle();
+    void EditFirstLine();
+    void EditLastLine();
+    void SaveCorrection();
+    void Cancel();
+    void ShowTypedHandle();
+    void ShowTypedFirstLine();
+    void ShowTypedLastLine();
 
     // 0 nothing chosen, 1 the handle, 2 footer line 1, 3 footer line 4.
     int EditMode() const { return editMode_; }
