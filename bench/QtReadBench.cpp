@@ -28,7 +28,7 @@
 #include "UserReads.h"
 #include "app/Application.h"
 #include "logread/File_IO.h"
-#include "network/File_Cfg.h"
+#include "network/NetworkList.h"
 #include "qt/Program.h"
 #include "qt/QtPlatform.h"
 #include "qt/Renderer.h"
@@ -130,14 +130,14 @@ void BM_UserReadQt(benchmark::State& state, const LogGenerator* generator)
     program.Start();
     app::Application& app = program.App();
     QMainWindow* main = program.View().MainWindow();
-    if (!main || !WaitUntil([&] { return main->isVisible() && SubWindow(main, QStringLiteral("File_Cfg")); })) {
+    if (!main || !WaitUntil([&] { return main->isVisible() && SubWindow(main, QStringLiteral("NetworkList")); })) {
         state.SkipWithError("the main window did not come up");
         return;
     }
     program.View().Dispatch([&] {
-        network::File_Cfg& networks = app.form<network::File_Cfg>();
-        networks.List1.select(NetworkRow(*generator));
-        networks.Command1.click();
+        network::NetworkList& networks = app.form<network::NetworkList>();
+        networks.nameList.select(NetworkRow(*generator));
+        networks.okButton.click();
     });
     DrainEvents();
     auto* toolbar = main->findChild<QToolBar*>(QStringLiteral("toolbar"));

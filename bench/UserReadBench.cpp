@@ -15,7 +15,7 @@
 #include "app/Application.h"
 #include "app/MainWindow.h"
 #include "logread/File_IO.h"
-#include "network/File_Cfg.h"
+#include "network/NetworkList.h"
 #include "support/QuietPlatform.h"
 #include "viewer/MessageViewer.h"
 
@@ -38,9 +38,9 @@ void BM_UserReadHeadless(benchmark::State& state, const LogGenerator* generator)
     app::Application app(platform, folder);
     InstallSubsystems(app);
     app.Start();
-    network::File_Cfg& networks = app.form<network::File_Cfg>();
-    networks.List1.select(NetworkRow(*generator));
-    networks.Command1.click();
+    network::NetworkList& networks = app.form<network::NetworkList>();
+    networks.nameList.select(NetworkRow(*generator));
+    networks.okButton.click();
     if (app.shared.netActive != 1) {
         state.SkipWithError("the network did not activate");
         return;

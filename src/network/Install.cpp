@@ -1,9 +1,9 @@
 #include "network/Install.h"
 
 #include "app/Application.h"
-#include "network/File_Cfg.h"
 #include "network/Form11.h"
 #include "network/NetSettings.h"
+#include "network/NetworkList.h"
 #include "network/UCOMMD.h"
 
 namespace network {
@@ -12,7 +12,7 @@ void InstallNetwork(app::Application& app)
 {
     // The active network's settings start from their keys' defaults.
     app.shared.netSettings = DefaultNetSettings();
-    app.hooks.showNetworkList = [&app] { app.form<File_Cfg>().Show(); };
+    app.hooks.showNetworkList = [&app] { app.form<NetworkList>().Show(); };
     app.hooks.rewriteNetFile = [&app] { NET_FILE_WRITE(app); };
     app.commands.maintenance[0].SetAction([&app] { app.form<Form11>().ShowModal(); });
     app.commands.maintenance[3].SetAction([&app] { app.form<UCOMMD>().ShowModal(); });

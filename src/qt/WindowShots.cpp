@@ -36,7 +36,6 @@
 #include "network/Cfg_Edit.h"
 #include "network/Cfg_Sel.h"
 #include "network/FILTER.h"
-#include "network/File_Cfg.h"
 #include "network/Form10.h"
 #include "network/Form11.h"
 #include "network/Form12.h"
@@ -44,6 +43,7 @@
 #include "network/HostTable.h"
 #include "network/NetFiles.h"
 #include "network/NetSettings.h"
+#include "network/NetworkList.h"
 #include "network/UCOMMD.h"
 #include "qt/Program.h"
 #include "qt/QtPlatform.h"
@@ -65,12 +65,12 @@ using logread::File_IO;
 using network::Bord_Sel;
 using network::Cfg_Edit;
 using network::Cfg_Sel;
-using network::File_Cfg;
 using network::FILTER;
 using network::Form10;
 using network::Form11;
 using network::Form12;
 using network::HEDER;
+using network::NetworkList;
 using network::UCOMMD;
 using viewer::Form1;
 
@@ -549,13 +549,13 @@ int ShootAllWindows(Program& program, const QString& folder)
     MainWindow& mdi = app.main();
 
     shooter->Add({"01-main-network-list.png", nullptr, main, nullptr});
-    shooter->Add({"02-Cfg_Edit.png", [&app] { app.form<File_Cfg>().Command5.click(); }, windowOf("Cfg_Edit"),
+    shooter->Add({"02-Cfg_Edit.png", [&app] { app.form<NetworkList>().addButton.click(); }, windowOf("Cfg_Edit"),
                   [&app] { app.form<Cfg_Edit>().Command2.click(); }});
     shooter->Add({"03-Cfg_Sel.png",
                   [&app] {
-                      File_Cfg& list = app.form<File_Cfg>();
-                      list.List1.select(0);
-                      list.Command3.click();
+                      NetworkList& list = app.form<NetworkList>();
+                      list.nameList.select(0);
+                      list.viewButton.click();
                   },
                   windowOf("Cfg_Sel"), [&app] { app.form<Cfg_Sel>().Command2.click(); }});
     // The filter as the registration dialogs open it, on a chosen log.
@@ -576,9 +576,9 @@ int ShootAllWindows(Program& program, const QString& folder)
     // Activate the network: the rest needs one.
     shooter->Add({"05-main-network-active.png",
                   [&app] {
-                      File_Cfg& list = app.form<File_Cfg>();
-                      list.List1.select(0);
-                      list.Command1.click();
+                      NetworkList& list = app.form<NetworkList>();
+                      list.nameList.select(0);
+                      list.okButton.click();
                   },
                   main, nullptr});
     // The header test as the registration dialogs open it.

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/MainWindow.h"
-#include "network/File_Cfg.h"
+#include "network/NetworkList.h"
 #include "support/AppFixture.h"
 
 using namespace app;
@@ -80,15 +80,15 @@ TEST_F(StartupTest, NetworkListShowsTheRegisteredNetworksTrimmed)
                Cp932Lines({"ＢＩＧネット                             BIGNET.NET",
                            "  KT-NET                                    KTNET.NET  "}));
     Launch();
-    File_Cfg* list = app->loaded<File_Cfg>();
+    NetworkList* list = app->loaded<NetworkList>();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->Visible());
-    ASSERT_EQ(list->List1.ListCount(), 2);
-    EXPECT_EQ(list->List1.List(0), "ＢＩＧネット");
-    EXPECT_EQ(list->List1.List(1), "KT-NET");
-    EXPECT_EQ(list->List2.List(0), "BIGNET.NET");
-    EXPECT_EQ(list->List2.List(1), "KTNET.NET");
-    list->List1.select(1);
+    ASSERT_EQ(list->nameList.ListCount(), 2);
+    EXPECT_EQ(list->nameList.List(0), "ＢＩＧネット");
+    EXPECT_EQ(list->nameList.List(1), "KT-NET");
+    EXPECT_EQ(list->netFileList.List(0), "BIGNET.NET");
+    EXPECT_EQ(list->netFileList.List(1), "KTNET.NET");
+    list->nameList.select(1);
     EXPECT_EQ(list->SelectedBase(), "KTNET");
 }
 
@@ -142,7 +142,7 @@ TEST_F(StartupTest, ClosingTheMainWindowAsksAndNoKeepsItOpen)
     platform.Answer(ui::kAnswerYes);
     mdi.userClose();
     EXPECT_FALSE(mdi.Loaded());
-    EXPECT_EQ(app->LoadedForm("File_Cfg"), nullptr);
+    EXPECT_EQ(app->LoadedForm("NetworkList"), nullptr);
     EXPECT_TRUE(platform.Setting("Top").has_value());
 }
 

@@ -31,8 +31,8 @@
 #include "logread/Grammars.h"
 #include "logread/LastReadPointer.h"
 #include "logread/LogParser.h"
-#include "network/File_Cfg.h"
 #include "network/HostTable.h"
+#include "network/NetworkList.h"
 #include "support/QuietPlatform.h"
 #include "viewer/MessageViewer.h"
 
@@ -71,7 +71,7 @@ public:
         app_ = std::make_unique<app::Application>(platform_, folder_ + "prog");
         InstallSubsystems(*app_);
         app_->Start();
-        app_->unloadIfLoaded<File_Cfg>();
+        app_->unloadIfLoaded<NetworkList>();
         app_->desktop().CollectRetired();
     }
     ~Session()

@@ -50,12 +50,12 @@
 #include "app/TextFile.h"
 #include "logread/LastReadPointer.h"
 #include "network/BoardList.h"
-#include "network/File_Cfg.h"
 #include "network/Form11.h"
 #include "network/HostTable.h"
 #include "network/NetActivate.h"
 #include "network/NetFiles.h"
 #include "network/NetSettings.h"
+#include "network/NetworkList.h"
 #include "support/QuietPlatform.h"
 #include "ui/Cp932.h"
 #include "ui/Utf8.h"
@@ -230,7 +230,7 @@ public:
         }
         platform_.play = nullptr;
         platform_.yesLeft = 0;
-        app_->unloadIfLoaded<network::File_Cfg>();
+        app_->unloadIfLoaded<network::NetworkList>();
         app_->desktop().CollectRetired();
     }
 
@@ -242,9 +242,9 @@ private:
         WriteBytes(ndb, bytes);
         const std::vector<std::string> lines = app::textfile::ReadTextLines(ndb);
 
-        network::File_Cfg& list = app_->form<network::File_Cfg>();
-        std::vector<std::string> names = Items(list.List1);
-        std::vector<std::string> files = Items(list.List2);
+        network::NetworkList& list = app_->form<network::NetworkList>();
+        std::vector<std::string> names = Items(list.nameList);
+        std::vector<std::string> files = Items(list.netFileList);
         Require(names.size() == lines.size() && files.size() == lines.size(), "a row for every line");
         if (names.empty()) return;
 
@@ -254,19 +254,19 @@ private:
         // (A name too long for the system takes no file.)
         const bool named =
             base && app::textfile::RewriteTextFile(network::NetSetFolder(shared) + files[0], {"HOSTTY:0"});
-        list.List1.select(0);
-        list.Command1.click();
+        list.nameList.select(0);
+        list.okButton.click();
         Require(!named || (shared.netActive == 1 && shared.netBaseName == *base),
                 "a row with a settings file activates");
-        network::File_Cfg& again = app_->form<network::File_Cfg>();
-        again.List1.select(0);
-        again.Command3.click();
+        network::NetworkList& again = app_->form<network::NetworkList>();
+        again.nameList.select(0);
+        again.viewButton.click();
 
         const app::textfile::TextLines before = app::textfile::ReadTextFile(ndb);
-        network::File_Cfg& mover = app_->form<network::File_Cfg>();
+        network::NetworkList& mover = app_->form<network::NetworkList>();
         const std::size_t last = names.size() - 1;
-        mover.List1.select(static_cast<int>(last));
-        mover.Command4.click();
+        mover.nameList.select(static_cast<int>(last));
+        mover.moveToTopButton.click();
         std::vector<std::size_t> was(names.size()); // the row each row was
         for (std::size_t i = 0; i < was.size(); ++i) was[i] = i == 0 ? last : i - 1;
         if (last > 0) {
@@ -290,8 +290,8 @@ private:
             Require(network::NetFileOfLine(moved[i]) == files[i], "a moved row keeps its settings file");
         }
 
-        mover.List1.select(0);
-        mover.Command7.click();
+        mover.nameList.select(0);
+        mover.deleteButton.click();
         Require(app::textfile::ReadTextLines(ndb).size() == names.size() - 1, "a deleted row leaves the file");
     }
 

@@ -31,8 +31,8 @@ protected:
     }
     void Activate(int row)
     {
-        app->form<File_Cfg>().List1.select(row);
-        List().Command1.click();
+        app->form<NetworkList>().nameList.select(row);
+        List().okButton.click();
     }
     bool ButtonOn(const std::string& key)
     {
@@ -60,7 +60,7 @@ TEST_F(ActivationTest, MenusAndButtonsFollowTheHost)
         Main().networkListItem.click();
         Activate(e.host);
         MainWindow& m = Main();
-        EXPECT_EQ(app->LoadedForm("File_Cfg"), nullptr);
+        EXPECT_EQ(app->LoadedForm("NetworkList"), nullptr);
         for (ui::MenuItem* on : {&m.openLogItem, &m.quitItem, &m.editUploadFileItem, &m.searchItem, &m.newArticleItem,
                                  &m.newMailItem, &m.networkListItem, &m.quotedNameMenu, &m.maintenanceMenu,
                                  &m.environmentSettingsItem, &m.maintenanceItems[1]})
@@ -108,9 +108,9 @@ TEST_F(ActivationTest, TakesOverTheSettingsAndPathsOfTheChosenNetwork)
                                 "Upfile:", "Handle:やまだ", "Readmd:OFF", "Dhmail:ON", "CoprSe:1"});
     Launch();
     InstallAllCommands();
-    File_Cfg& list = List();
-    list.List1.dblClick(0);
-    EXPECT_EQ(app->LoadedForm("File_Cfg"), nullptr);
+    NetworkList& list = List();
+    list.nameList.dblClick(0);
+    EXPECT_EQ(app->LoadedForm("NetworkList"), nullptr);
     EXPECT_EQ(list.MousePointer(), ui::kPointerDefault);
     const Shared& shared = app->shared;
     EXPECT_EQ(shared.netFile, "BIGNET.NET");
@@ -209,8 +209,8 @@ TEST_F(ActivationTest, RemovesWhatACrashLeftInTheNetworksFolders)
     // Start-up cleans the program's own folders only.
     for (const std::string& path : stale) EXPECT_TRUE(fs::exists(path)) << path;
 
-    app->form<File_Cfg>().List1.select(0);
-    List().Command1.click();
+    app->form<NetworkList>().nameList.select(0);
+    List().okButton.click();
     ASSERT_EQ(app->shared.netFile, "NET.NET");
     for (const std::string& path : stale) EXPECT_FALSE(fs::exists(path)) << path;
     for (const std::string& path : own) EXPECT_EQ(ReadBytes(path), "kept") << path;
@@ -251,7 +251,7 @@ TEST_F(ActivationTest, ALeftoverUploadFileIsOfferedToTheTrash)
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_NE(platform.messages[1].prompt.find("ごみ箱へ移動できませんでした"), std::string::npos);
     EXPECT_TRUE(fs::exists(upload));
-    EXPECT_EQ(app->LoadedForm("File_Cfg"), nullptr);
+    EXPECT_EQ(app->LoadedForm("NetworkList"), nullptr);
 
     // No upload file: no question.
     platform.messages.clear();

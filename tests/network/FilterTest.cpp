@@ -32,7 +32,7 @@ protected:
             result = d.Text8.Text();
             d.Command2.click();
         });
-        List().Command5.click();
+        List().addButton.click();
         return result;
     }
     static std::vector<std::string> Preview(const FILTER& f)

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/MainWindow.h"
-#include "network/File_Cfg.h"
 #include "network/NetFiles.h"
+#include "network/NetworkList.h"
 #include "support/AppFixture.h"
 
 // An application over a temporary program folder, with helpers to lay out
@@ -34,12 +34,12 @@ protected:
     // Every command of the main window as if none of their windows were.
     void RemoveAllCommands() { SetAllCommands(false); }
 
-    network::File_Cfg& List()
+    network::NetworkList& List()
     {
-        network::File_Cfg* list = app->loaded<network::File_Cfg>();
+        network::NetworkList* list = app->loaded<network::NetworkList>();
         if (!list) {
             ADD_FAILURE() << "the network list is not open";
-            return app->form<network::File_Cfg>();
+            return app->form<network::NetworkList>();
         }
         return *list;
     }

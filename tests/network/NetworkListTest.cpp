@@ -41,11 +41,15 @@ protected:
 
 TEST_F(NetworkListTest, CommandsNeedingARowExplainAnEmptyListOrAMissingChoice)
 {
-    using Command = ui::CommandButton File_Cfg::*;
+    using Command = ui::CommandButton NetworkList::*;
     const std::vector<std::pair<const char*, Command>> commands = {
-        {"OK", &File_Cfg::Command1},     {"view", &File_Cfg::Command3},  {"delete", &File_Cfg::Command7},
-        {"up", &File_Cfg::Command9},     {"down", &File_Cfg::Command10}, {"top", &File_Cfg::Command4},
-        {"bottom", &File_Cfg::Command6},
+        {"OK", &NetworkList::okButton},
+        {"view", &NetworkList::viewButton},
+        {"delete", &NetworkList::deleteButton},
+        {"up", &NetworkList::moveUpButton},
+        {"down", &NetworkList::moveDownButton},
+        {"top", &NetworkList::moveToTopButton},
+        {"bottom", &NetworkList::moveToBottomButton},
     };
     for (bool empty : {true, false}) {
         app.reset();
@@ -68,18 +72,19 @@ TEST_F(NetworkListTest, ImpossibleMovesAreRefusedAndTheFileUntouched)
     std::string before = ListBytes();
     struct Case {
         int row;
-        ui::CommandButton File_Cfg::*button;
+        ui::CommandButton NetworkList::*button;
         std::string message;
     };
-    for (const Case& c : {Case{0, &File_Cfg::Command9, kAtTop}, Case{0, &File_Cfg::Command4, kAtTop},
-                          Case{2, &File_Cfg::Command10, kAtBottom}, Case{2, &File_Cfg::Command6, kAtBottom}}) {
+    for (const Case& c :
+         {Case{0, &NetworkList::moveUpButton, kAtTop}, Case{0, &NetworkList::moveToTopButton, kAtTop},
+          Case{2, &NetworkList::moveDownButton, kAtBottom}, Case{2, &NetworkList::moveToBottomButton, kAtBottom}}) {
         platform.messages.clear();
-        List().List1.select(c.row);
+        List().nameList.select(c.row);
         platform.Answer(ui::kAnswerOk);
         (List().*c.button).click();
         ExpectOneMessage(c.message);
         EXPECT_EQ(ListBytes(), before);
-        EXPECT_EQ(List().List1.ListIndex(), c.row);
+        EXPECT_EQ(List().nameList.ListIndex(), c.row);
     }
 }
 
@@ -87,29 +92,31 @@ TEST_F(NetworkListTest, MovesReorderBothListsAndTheFileAndKeepTheRowSelected)
 {
     struct Case {
         int row;
-        ui::CommandButton File_Cfg::*button;
+        ui::CommandButton NetworkList::*button;
         std::vector<std::string> order; // base names after the move
         int selected;
     };
     const std::vector<Case> cases = {
-        {1, &File_Cfg::Command4, {"B", "A", "C"}, 0},  {1, &File_Cfg::Command9, {"B", "A", "C"}, 0},
-        {1, &File_Cfg::Command10, {"A", "C", "B"}, 2}, {0, &File_Cfg::Command6, {"B", "C", "A"}, 2},
-        {2, &File_Cfg::Command4, {"C", "A", "B"}, 0},
+        {1, &NetworkList::moveToTopButton, {"B", "A", "C"}, 0},
+        {1, &NetworkList::moveUpButton, {"B", "A", "C"}, 0},
+        {1, &NetworkList::moveDownButton, {"A", "C", "B"}, 2},
+        {0, &NetworkList::moveToBottomButton, {"B", "C", "A"}, 2},
+        {2, &NetworkList::moveToTopButton, {"C", "A", "B"}, 0},
     };
     const std::map<std::string, std::string> names = {{"A", "ＡネットA"}, {"B", "B-NET"}, {"C", "C-NET"}};
     for (const Case& c : cases) {
         app.reset();
         ThreeNetworks();
-        List().List1.select(c.row);
+        List().nameList.select(c.row);
         (List().*c.button).click();
         std::vector<std::string> lines;
         for (int i = 0; i < 3; ++i) {
             const std::string& base = c.order[static_cast<std::size_t>(i)];
-            EXPECT_EQ(List().List1.List(i), names.at(base));
-            EXPECT_EQ(List().List2.List(i), base + ".NET");
+            EXPECT_EQ(List().nameList.List(i), names.at(base));
+            EXPECT_EQ(List().netFileList.List(i), base + ".NET");
             lines.push_back(NetworkListLine(names.at(base), base + ".NET"));
         }
-        EXPECT_EQ(List().List1.ListIndex(), c.selected);
+        EXPECT_EQ(List().nameList.ListIndex(), c.selected);
         EXPECT_EQ(List().SelectedBase(), c.order[static_cast<std::size_t>(c.selected)]);
         EXPECT_EQ(ListBytes(), Cp932Lines(lines));
     }
@@ -136,8 +143,8 @@ TEST_F(NetworkListTest, RewritesKeepTheBytesOfLinesNobodyChanged)
     WriteBytes(NetSet() + "B.NET", kept[0] + kept[1] + "Handle:\xED\x40\r\n" + kept[2] + kept[3]);
     Launch();
 
-    List().List1.select(2);
-    List().Command4.click(); // 先頭へ
+    List().nameList.select(2);
+    List().moveToTopButton.click(); // 先頭へ
     EXPECT_EQ(ListBytes(), rows[2] + rows[0] + rows[1]);
 
     // The handle changed: the settings file's other lines and every line of
@@ -147,8 +154,8 @@ TEST_F(NetworkListTest, RewritesKeepTheBytesOfLinesNobodyChanged)
         d.Text6.type("やまだ");
         d.Command1.click();
     });
-    List().List1.select(2);
-    List().Command3.click();
+    List().nameList.select(2);
+    List().viewButton.click();
     EXPECT_EQ(ListBytes(), rows[2] + rows[0] + rows[1]);
     std::string net = ReadBytes(NetSet() + "B.NET");
     for (const std::string& line : kept) EXPECT_NE(net.find(line), std::string::npos) << line;
@@ -156,8 +163,8 @@ TEST_F(NetworkListTest, RewritesKeepTheBytesOfLinesNobodyChanged)
 
     // Activated, then its settings written again with another quoting
     // style: only that line changes.
-    List().List1.select(2);
-    List().Command1.click();
+    List().nameList.select(2);
+    List().okButton.click();
     ASSERT_EQ(app->shared.netFile, "B.NET");
     Main().quotedNameItems[1].click();
     const std::string again = ReadBytes(NetSet() + "B.NET");
@@ -172,13 +179,13 @@ TEST_F(NetworkListTest, DeleteRemovesTheLineAndTheCompanionFilesWithoutAQuestion
     WriteBytes(NetSet() + "MAIL/GROUP1.MGP", "x");
     WriteBytes(NetSet() + "B.NET", "x");
     Launch();
-    List().List1.select(0);
-    List().Command7.click();
+    List().nameList.select(0);
+    List().deleteButton.click();
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(ListBytes(), Cp932Lines({NetworkListLine("B", "B.NET")}));
-    ASSERT_EQ(List().List1.ListCount(), 1);
-    EXPECT_EQ(List().List2.List(0), "B.NET");
-    EXPECT_EQ(List().List1.ListIndex(), -1);
+    ASSERT_EQ(List().nameList.ListCount(), 1);
+    EXPECT_EQ(List().netFileList.List(0), "B.NET");
+    EXPECT_EQ(List().nameList.ListIndex(), -1);
     for (const char* ext : {".NET", ".IDL", ".BOD", ".POT", ".DOH"}) EXPECT_FALSE(fs::exists(NetSet() + "A" + ext));
     EXPECT_TRUE(fs::exists(NetSet() + "MAIL/GROUP1.MGP"));
     EXPECT_TRUE(fs::exists(NetSet() + "B.NET"));
@@ -190,12 +197,12 @@ TEST_F(NetworkListTest, DeletingTheActiveNetworkStopsItsSettingsBeingWritten)
     WriteNetFile("A.NET", {"HOSTTY:2", "Handle:old"});
     WriteNetFile("B.NET", {"HOSTTY:2"});
     Launch();
-    List().List1.select(0);
-    List().Command1.click();
+    List().nameList.select(0);
+    List().okButton.click();
     Main().networkListItem.click();
-    List().List1.select(0);
-    List().Command7.click();
-    List().Command2.click();
+    List().nameList.select(0);
+    List().deleteButton.click();
+    List().cancelButton.click();
     // A quoting-style change afterwards neither brings the deleted file
     // back nor writes into a network registered later under its name.
     app->hooks.rewriteNetFile();
@@ -214,12 +221,12 @@ TEST_F(NetworkListTest, DeleteLeavesFilesThatAreNotOnlyTheDeletedRowsOwn)
     WriteBytes(Prog() + "OUT.IDL", "x");
     WriteBytes(dir.path() + "OUT.IDL", "x");
     Launch();
-    List().List1.select(1);
-    List().Command7.click();
+    List().nameList.select(1);
+    List().deleteButton.click();
     EXPECT_TRUE(fs::exists(NetSet() + "A.NET"));
     platform.Answer(ui::kAnswerOk); // an unusable name is an inconsistency
-    List().List1.select(1);
-    List().Command7.click();
+    List().nameList.select(1);
+    List().deleteButton.click();
     EXPECT_EQ(Prompts(), std::vector<std::string>{kInconsistency});
     EXPECT_TRUE(fs::exists(Prog() + "OUT.IDL"));
     EXPECT_TRUE(fs::exists(dir.path() + "OUT.IDL"));
@@ -234,8 +241,8 @@ TEST_F(NetworkListTest, ASecondProgramIsRefusedAndTheFirstOnesListSurvives)
     Application other(otherPlatform, Prog());
     other.Start();
     EXPECT_TRUE(otherPlatform.ended);
-    List().List1.select(0);
-    List().Command7.click();
+    List().nameList.select(0);
+    List().deleteButton.click();
     EXPECT_EQ(ListBytes(), Cp932Lines({NetworkListLine("B-NET", "B.NET"), NetworkListLine("C-NET", "C.NET")}));
 }
 
@@ -250,17 +257,17 @@ TEST_F(NetworkListTest, AControlByteInASettingsFileNameBuildsNoPath)
     Launch();
     for (int row : {0, 2}) {
         platform.Answer(ui::kAnswerOk); // view
-        List().List1.select(row);
-        List().Command3.click();
-        if (!app->loaded<File_Cfg>()) Main().networkListItem.click();
+        List().nameList.select(row);
+        List().viewButton.click();
+        if (!app->loaded<NetworkList>()) Main().networkListItem.click();
     }
     EXPECT_EQ(Prompts(), std::vector<std::string>(2, kInconsistency));
     platform.Answer(ui::kAnswerOk);
-    List().List1.select(0);
-    List().Command7.click();
+    List().nameList.select(0);
+    List().deleteButton.click();
     EXPECT_EQ(Prompts().back(), kInconsistency);
     EXPECT_EQ(ReadBytes(NetSet() + "OTHER.NET"), Cp932Lines({"HOSTTY:2"}));
-    EXPECT_EQ(List().List2.List(0), "OTHER.NET");
+    EXPECT_EQ(List().netFileList.List(0), "OTHER.NET");
     EXPECT_FALSE(BaseOfNetFile("A\x7F.NET"));
     EXPECT_EQ(BaseOfNetFile("ＡＢ.NET"), std::optional<std::string>("ＡＢ"));
 }
@@ -272,7 +279,7 @@ TEST_F(NetworkListTest, AddStopsAtFiftyNetworks)
     WriteNetworkList(rows);
     Launch();
     platform.Answer(ui::kAnswerOk);
-    List().Command5.click();
+    List().addButton.click();
     ExpectOneMessage("ネットワーク設定数制限オーバーです。\nTOMAL97 は、【50】ネットワークまでです。", ui::kMbStop,
                      kLimitTitle);
     EXPECT_TRUE(platform.modalsRun.empty());
@@ -285,7 +292,7 @@ TEST_F(NetworkListTest, AddStopsAtFiftyNetworks)
     std::string programFolder = Prog();
     platform.OnModal("Cfg_Edit", [&](ui::Form& f) {
         auto& d = static_cast<Cfg_Edit&>(f);
-        EXPECT_EQ(app->LoadedForm("File_Cfg"), nullptr); // the list closed first
+        EXPECT_EQ(app->LoadedForm("NetworkList"), nullptr); // the list closed first
         EXPECT_EQ(d.Text1.Text(), "新規追加・ネット名称");
         EXPECT_EQ(d.Text6.Text(), "ハンドル・ペンネーム");
         EXPECT_EQ(d.Text2.Text(), programFolder);
@@ -294,9 +301,9 @@ TEST_F(NetworkListTest, AddStopsAtFiftyNetworks)
         EXPECT_TRUE(d.Option1.Value());
         d.Command2.click();
     });
-    List().Command5.click();
+    List().addButton.click();
     // Cancel brings the list back, read afresh.
-    EXPECT_EQ(List().List1.ListCount(), 49);
+    EXPECT_EQ(List().nameList.ListCount(), 49);
 }
 
 TEST_F(NetworkListTest, CancelAndTheCloseBoxLeaveTheListTheSameWay)
@@ -307,8 +314,8 @@ TEST_F(NetworkListTest, CancelAndTheCloseBoxLeaveTheListTheSameWay)
         app->shared.netName = "old";
         Main().SetCaption("TOMAL97 : old");
         if (closeBox) List().userClose();
-        else List().Command2.click();
-        EXPECT_EQ(app->LoadedForm("File_Cfg"), nullptr);
+        else List().cancelButton.click();
+        EXPECT_EQ(app->LoadedForm("NetworkList"), nullptr);
         EXPECT_EQ(app->shared.netName, "");
         EXPECT_EQ(Main().Caption(), "TOMAL97");
         EXPECT_FALSE(Main().openLogItem.Enabled());
@@ -320,7 +327,7 @@ TEST_F(NetworkListTest, CancelAndTheCloseBoxLeaveTheListTheSameWay)
         EXPECT_FALSE(Main().toolbar.Button(1).enabled);
         // The network list comes back through the main window.
         Main().networkListItem.click();
-        EXPECT_NE(app->loaded<File_Cfg>(), nullptr);
+        EXPECT_NE(app->loaded<NetworkList>(), nullptr);
     }
 }
 
@@ -328,7 +335,7 @@ TEST_F(NetworkListTest, HelpOpensTheWindowsContext)
 {
     Launch();
     WriteBytes(Prog() + "TOMAL97.HLP", "help");
-    List().Command8.click();
+    List().helpButton.click();
     ASSERT_EQ(platform.helpCalls.size(), 1u);
     EXPECT_EQ(platform.helpCalls[0].file, Prog() + "TOMAL97.HLP");
     EXPECT_EQ(platform.helpCalls[0].command, ui::kHelpContext);

@@ -42,14 +42,14 @@ protected:
     void Add(std::function<void(Cfg_Edit&)> play)
     {
         platform.OnModal("Cfg_Edit", [play](ui::Form& f) { play(static_cast<Cfg_Edit&>(f)); });
-        List().Command5.click();
+        List().addButton.click();
     }
     // Opens the view-and-change dialog for a row and plays it.
     void View(int row, std::function<void(Cfg_Sel&)> play)
     {
         platform.OnModal("Cfg_Sel", [play](ui::Form& f) { play(static_cast<Cfg_Sel&>(f)); });
-        List().List1.select(row);
-        List().Command3.click();
+        List().nameList.select(row);
+        List().viewButton.click();
     }
     // Registers through the add dialog: the fields as the user types them,
     // then Register with the given save name.
@@ -115,8 +115,8 @@ TEST_F(RegistrationTest, RegistersABigModelNetworkWithItsCompanionFiles)
         EXPECT_EQ(Net(empty), "") << empty;
     }
     // The list is back, showing the new network; the exit item is usable.
-    ASSERT_EQ(List().List1.ListCount(), 2);
-    EXPECT_EQ(List().List1.List(1), "ＢＩＧネット");
+    ASSERT_EQ(List().nameList.ListCount(), 2);
+    EXPECT_EQ(List().nameList.List(1), "ＢＩＧネット");
     EXPECT_TRUE(Main().quitItem.Enabled());
     EXPECT_TRUE(Main().toolbar.Button(3).enabled);
 }
@@ -184,7 +184,7 @@ TEST_F(RegistrationTest, OtherHostsWriteOnlyTheLinesTheyUse)
                                               HeaderLines(hosts::PidiusDefaultHeaders()),
                                               {"HOSTTY:1", "TOPMEN:*** 検索終了 ***", "Logfdr:" + Prog(),
                                                "Upfile:/pd/UP.TXT", "Handle:ハンドル・ペンネーム"}})));
-    EXPECT_EQ(List().List2.List(1), "PD.NET");
+    EXPECT_EQ(List().netFileList.List(1), "PD.NET");
 }
 
 TEST_F(RegistrationTest, ChangingTheHostBackRestoresItsDefaults)
@@ -223,7 +223,7 @@ TEST_F(RegistrationTest, FieldsTakeNoMoreBytesThanTheirLimits)
         d.userClose();
     });
     // The close box is Cancel: back to the list.
-    EXPECT_NE(app->loaded<File_Cfg>(), nullptr);
+    EXPECT_NE(app->loaded<NetworkList>(), nullptr);
 }
 
 TEST_F(RegistrationTest, ValidationNamesWhatIsMissing)
@@ -334,7 +334,7 @@ TEST_F(RegistrationTest, AFailedWriteIsReportedAndRegistersNothing)
         EXPECT_NE(platform.messages[0].prompt.find(blocked), std::string::npos) << platform.messages[0].prompt;
         EXPECT_NE(platform.messages[0].prompt.find("フォルダです"), std::string::npos) << platform.messages[0].prompt;
         EXPECT_FALSE(fs::is_regular_file(Prog() + "TOMAL97.NDB"));
-        EXPECT_EQ(List().List1.ListCount(), 0);
+        EXPECT_EQ(List().nameList.ListCount(), 0);
         for (const char* ext : {".NET", ".BOD", ".IDL", ".POT", ".DOH"})
             EXPECT_FALSE(fs::is_regular_file(NetSet() + "NEW" + ext)) << blocked << " " << ext;
         fs::remove_all(Prog() + blocked);
@@ -471,8 +471,8 @@ protected:
         Launch();
         InstallAllCommands();
         // The KTBBS network is the active one.
-        List().List1.select(0);
-        List().Command1.click();
+        List().nameList.select(0);
+        List().okButton.click();
         Main().networkListItem.click();
     }
     void ExpectActiveNetworkUntouched()
@@ -492,7 +492,7 @@ protected:
 TEST_F(ViewChangeTest, ShowsTheViewedNetworkWithoutTouchingTheActiveOne)
 {
     View(1, [&](Cfg_Sel& d) {
-        EXPECT_EQ(app->LoadedForm("File_Cfg"), nullptr);
+        EXPECT_EQ(app->LoadedForm("NetworkList"), nullptr);
         EXPECT_EQ(d.Caption(), "対象ネットワークの設定【内容確認】");
         EXPECT_EQ(d.Text1.Text(), "ＢＩＧネット");
         EXPECT_EQ(d.Text6.Text(), "やまだ");
@@ -516,7 +516,7 @@ TEST_F(ViewChangeTest, ShowsTheViewedNetworkWithoutTouchingTheActiveOne)
     std::string big = Net("BIG.NET");
     // Back in the main window, the quoting style rewrites the active
     // network's file, still as a KTBBS network.
-    List().Command2.click();
+    List().cancelButton.click();
     Main().quotedNameItems[1].click();
     std::string kt = Net("KT.NET");
     EXPECT_EQ(kt.substr(0, kt.find("Logfdr:")), Cp932Lines({"Net_nm:", "HOSTTY:2"}));
@@ -542,7 +542,7 @@ TEST_F(ViewChangeTest, StoringRewritesTheFileAndTheListLineKeepingTheOtherKeys)
     EXPECT_EQ(ReadBytes(Prog() + "TOMAL97.NDB"),
               Cp932Lines({"KT-NET" + std::string(34, ' ') + " KT.NET", "ＢＩＧ改" + std::string(32, ' ') + " BIG.NET",
                           "PD" + std::string(38, ' ') + " PD.NET"}));
-    EXPECT_EQ(List().List1.List(1), "ＢＩＧ改");
+    EXPECT_EQ(List().nameList.List(1), "ＢＩＧ改");
     ExpectActiveNetworkUntouched();
 }
 
@@ -579,8 +579,8 @@ TEST_F(ViewChangeTest, AMissingSettingsFileOpensNoDialog)
 {
     fs::remove(NetSet() + "PD.NET");
     platform.Answer(ui::kAnswerOk);
-    List().List1.select(2);
-    List().Command3.click();
+    List().nameList.select(2);
+    List().viewButton.click();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].prompt,
               "ネットワーク登録データベースに不整合があります。\n【新規追加】ボタンで登録してください。");
@@ -591,7 +591,7 @@ TEST_F(ViewChangeTest, AMissingSettingsFileOpensNoDialog)
 TEST_F(ViewChangeTest, CancelReturnsToTheListWithTheNetworkCommandsOff)
 {
     View(1, [](Cfg_Sel& d) { d.userClose(); });
-    EXPECT_NE(app->loaded<File_Cfg>(), nullptr);
+    EXPECT_NE(app->loaded<NetworkList>(), nullptr);
     EXPECT_FALSE(Main().openLogItem.Enabled());
     EXPECT_FALSE(Main().newArticleItem.Enabled());
     EXPECT_FALSE(Main().newMailItem.Enabled());

@@ -37,8 +37,8 @@ protected:
     // Activates a network of the list as the user does, from the menu.
     void Activate(int row)
     {
-        if (!app->loaded<File_Cfg>()) Main().networkListItem.click();
-        List().List1.dblClick(row);
+        if (!app->loaded<NetworkList>()) Main().networkListItem.click();
+        List().nameList.dblClick(row);
         ASSERT_EQ(Main().Caption(), "TOMAL97 : " + kNetworkNames[static_cast<std::size_t>(row)]);
     }
     const NetSettings& Active() const { return app->shared.netSettings; }
@@ -48,7 +48,7 @@ protected:
 TEST_F(SettingsBeforeRenameTest, TheNetworkListAndEachNetworksSettingsAreRead)
 {
     std::vector<std::string> listed;
-    for (int i = 0; i < List().List1.ListCount(); ++i) listed.push_back(List().List1.List(i));
+    for (int i = 0; i < List().nameList.ListCount(); ++i) listed.push_back(List().nameList.List(i));
     EXPECT_EQ(listed, kNetworkNames);
 
     // Every key the BIG-Model network's file holds, each away from its

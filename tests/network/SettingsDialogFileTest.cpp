@@ -17,8 +17,8 @@ protected:
         WriteNetworkList({{"ケーティー", "KT.NET"}});
         WriteNetFile("KT.NET", Lines("1", "一", "1", "やまだ"));
         Launch();
-        app->form<File_Cfg>().List1.select(0);
-        List().Command1.click();
+        app->form<NetworkList>().nameList.select(0);
+        List().okButton.click();
         ASSERT_EQ(app->shared.netFile, "KT.NET");
     }
 

@@ -49,7 +49,7 @@
 #include "app/Application.h"
 #include "app/EnvironmentSettings.h"
 #include "app/MainWindow.h"
-#include "network/File_Cfg.h"
+#include "network/NetworkList.h"
 #include "qt/FileFilter.h"
 #include "qt/Fonts.h"
 #include "qt/Program.h"
@@ -161,17 +161,17 @@ void PlayTheSession(qtui::Program& program, const QString& picture)
     ASSERT_NE(area, nullptr);
     QMdiSubWindow* networks = nullptr;
     for (QMdiSubWindow* sub : area->subWindowList())
-        if (sub->objectName() == QStringLiteral("File_Cfg")) networks = sub;
+        if (sub->objectName() == QStringLiteral("NetworkList")) networks = sub;
     ASSERT_NE(networks, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return networks->isVisible(); }));
     EXPECT_EQ(area->activeSubWindow(), networks);
     EXPECT_EQ(networks->windowTitle(), QStringLiteral("対象ネットワークの設定"));
-    auto* list = networks->findChild<QListWidget*>(QStringLiteral("List1"));
+    auto* list = networks->findChild<QListWidget*>(QStringLiteral("nameList"));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("ニフティサーブ"));
     EXPECT_EQ(list->item(1)->text(), QStringLiteral("PC-VAN"));
-    auto* bases = networks->findChild<QListWidget*>(QStringLiteral("List2"));
+    auto* bases = networks->findChild<QListWidget*>(QStringLiteral("netFileList"));
     ASSERT_NE(bases, nullptr);
     // A hidden work list is not mirrored: its items stay in the model.
     EXPECT_FALSE(bases->isVisible());
@@ -182,9 +182,9 @@ void PlayTheSession(qtui::Program& program, const QString& picture)
     // A click on the second network picks it in the model.
     ASSERT_TRUE(WaitUntil([&] { return list->visualItemRect(list->item(1)).isValid(); }));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
-    File_Cfg* form = program.App().loaded<File_Cfg>();
+    NetworkList* form = program.App().loaded<NetworkList>();
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->List1.ListIndex(), 1);
+    EXPECT_EQ(form->nameList.ListIndex(), 1);
     EXPECT_EQ(form->SelectedBase(), "PCVAN");
     EXPECT_EQ(list->currentRow(), 1);
     EXPECT_TRUE(list->item(1)->isSelected());
@@ -307,8 +307,8 @@ void PlayTheRoad(qtui::Program& program, const QString& picture)
     auto* area = main->findChild<QMdiArea*>();
     ASSERT_NE(area, nullptr);
     QMdiSubWindow* networks = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (networks = SubWindow(area, QStringLiteral("File_Cfg"))) != nullptr; }));
-    auto* list = networks->findChild<QListWidget*>(QStringLiteral("List1"));
+    ASSERT_TRUE(WaitUntil([&] { return (networks = SubWindow(area, QStringLiteral("NetworkList"))) != nullptr; }));
+    auto* list = networks->findChild<QListWidget*>(QStringLiteral("nameList"));
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return list->count() == 1 && list->visualItemRect(list->item(0)).isValid(); }));
 
@@ -471,8 +471,8 @@ void PlayTheAddressing(qtui::Program& program)
     ASSERT_TRUE(WaitUntil([&] { return main->isVisible(); }));
     auto* area = main->findChild<QMdiArea*>();
     QMdiSubWindow* networks = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (networks = SubWindow(area, QStringLiteral("File_Cfg"))) != nullptr; }));
-    auto* list = networks->findChild<QListWidget*>(QStringLiteral("List1"));
+    ASSERT_TRUE(WaitUntil([&] { return (networks = SubWindow(area, QStringLiteral("NetworkList"))) != nullptr; }));
+    auto* list = networks->findChild<QListWidget*>(QStringLiteral("nameList"));
     ASSERT_TRUE(WaitUntil([&] { return list->count() == 1 && list->visualItemRect(list->item(0)).isValid(); }));
     DoubleClickRow(list, 0);
     ASSERT_TRUE(WaitUntil([&] { return main->windowTitle() == QStringLiteral("TOMAL97 : ビッグネット"); }));
@@ -664,8 +664,8 @@ void PlayTheWriter(qtui::Program& program, const std::string& upload)
     auto* area = main->findChild<QMdiArea*>();
     ASSERT_NE(area, nullptr);
     QMdiSubWindow* networks = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (networks = SubWindow(area, QStringLiteral("File_Cfg"))) != nullptr; }));
-    auto* list = networks->findChild<QListWidget*>(QStringLiteral("List1"));
+    ASSERT_TRUE(WaitUntil([&] { return (networks = SubWindow(area, QStringLiteral("NetworkList"))) != nullptr; }));
+    auto* list = networks->findChild<QListWidget*>(QStringLiteral("nameList"));
     ASSERT_TRUE(list && WaitUntil([&] { return list->count() == 1 && list->visualItemRect(list->item(0)).isValid(); }));
     DoubleClickRow(list, 0);
     ASSERT_TRUE(WaitUntil([&] { return main->windowTitle() == QStringLiteral("TOMAL97 : ビッグネット"); }));
@@ -770,13 +770,14 @@ TEST(QtProgram, AOneRowListIsChosenFromTheKeyboard)
         QMainWindow* main = program.View().MainWindow();
         auto* area = main ? main->findChild<QMdiArea*>() : nullptr;
         QMdiSubWindow* networks = nullptr;
-        if (!area || !WaitUntil([&] { return (networks = SubWindow(area, QStringLiteral("File_Cfg"))) != nullptr; })) {
+        if (!area ||
+            !WaitUntil([&] { return (networks = SubWindow(area, QStringLiteral("NetworkList"))) != nullptr; })) {
             ADD_FAILURE() << "no network list";
             program.Platform().EndProgram();
             return;
         }
-        auto* list = networks->findChild<QListWidget*>(QStringLiteral("List1"));
-        File_Cfg* form = program.App().loaded<File_Cfg>();
+        auto* list = networks->findChild<QListWidget*>(QStringLiteral("nameList"));
+        NetworkList* form = program.App().loaded<NetworkList>();
         ASSERT_TRUE(list && form);
         ASSERT_TRUE(WaitUntil([&] { return list->count() == 1 && list->visualItemRect(list->item(0)).isValid(); }));
         list->setFocus(Qt::TabFocusReason);
@@ -784,21 +785,21 @@ TEST(QtProgram, AOneRowListIsChosenFromTheKeyboard)
         for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End, Qt::Key_Space}) {
             // The focus frame on the row, nothing chosen, as a list shows
             // when it gets the focus.
-            form->List1.SetListIndex(-1);
+            form->nameList.SetListIndex(-1);
             list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
             ASSERT_FALSE(list->item(0)->isSelected());
             QTest::keyClick(list, key);
-            EXPECT_EQ(form->List1.ListIndex(), 0) << key;
+            EXPECT_EQ(form->nameList.ListIndex(), 0) << key;
             EXPECT_TRUE(list->item(0)->isSelected()) << key;
             EXPECT_EQ(form->SelectedBase(), "BIGNET") << key;
         }
         for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End, Qt::Key_Space}) {
             list->clearSelection();
             QTest::keyClick(list, key);
-            EXPECT_EQ(form->List1.ListIndex(), 0) << key;
+            EXPECT_EQ(form->nameList.ListIndex(), 0) << key;
             EXPECT_TRUE(list->item(0)->isSelected()) << key;
         }
-        form->List1.SetListIndex(-1);
+        form->nameList.SetListIndex(-1);
         list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);

@@ -7,8 +7,8 @@
 #include "logread/File_IO.h"
 #include "logread/LogParser.h"
 #include "logread/LogViewerPort.h"
-#include "network/File_Cfg.h"
 #include "network/HostTable.h"
+#include "network/NetworkList.h"
 #include "ui/Cp932.h"
 #include "viewer/MessageViewer.h"
 
@@ -50,7 +50,7 @@ void LogFixture::ActivateNetwork(app::HostType hostType, int readModeSysop)
     std::filesystem::create_directories(LogDir());
 
     app::MainWindow& mdi = app->main();
-    app->unloadIfLoaded<File_Cfg>();
+    app->unloadIfLoaded<NetworkList>();
     Commands& c = app->commands;
     for (Command* on : {&c.openLog, &c.quit, &c.editUploadFile, &c.search, &c.newArticle, &c.newMail, &c.networkList,
                         &c.environmentSettings})

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "Subsystems.h"
-#include "network/File_Cfg.h"
+#include "network/NetworkList.h"
 
 int QuietPlatform::MsgBox(const std::string&, int style, const std::string&)
 {
@@ -63,7 +63,7 @@ std::unique_ptr<app::Application> StartQuietProgram(QuietPlatform& platform, con
     auto program = std::make_unique<app::Application>(platform, folder + "prog");
     InstallSubsystems(*program);
     program->Start();
-    program->unloadIfLoaded<network::File_Cfg>();
+    program->unloadIfLoaded<network::NetworkList>();
     app::Shared& shared = program->shared;
     shared.netSettings.hostType = app::HostType::BigModel;
     shared.netSettings.groupMail = 1;

@@ -7,9 +7,9 @@
 #include "addressing/ADD_ID.h"
 #include "app/MainWindow.h"
 #include "logread/File_IO.h"
-#include "network/File_Cfg.h"
 #include "network/Form10.h"
 #include "network/NetFiles.h"
+#include "network/NetworkList.h"
 #include "support/LogFixture.h"
 #include "viewer/MessageViewer.h"
 
@@ -51,7 +51,7 @@ TEST_F(RoadTest, ActivateReadBrowseCloseReadAgainExit)
     Launch();
     MainWindow& mdi = app->main();
 
-    app->form<File_Cfg>().List1.dblClick(0);
+    app->form<NetworkList>().nameList.dblClick(0);
     ASSERT_TRUE(mdi.openLogItem.Enabled());
 
     auto chooseLog = [&] {

@@ -1,4 +1,4 @@
-#include "network/File_Cfg.h"
+#include "network/NetworkList.h"
 
 #include "app/Application.h"
 #include "app/MainWindow.h"
@@ -20,51 +20,52 @@ constexpr int kHelpContextNetworkList = 20;
 // closes.
 std::function<void()> ReturnHere(app::Application& app)
 {
-    return [&app] { app.form<File_Cfg>(); };
+    return [&app] { app.form<NetworkList>(); };
 }
 
 } // namespace
 
-File_Cfg::File_Cfg(app::Application& app) : ui::Form(app.desktop(), "File_Cfg", ui::FormKind::Child), app_(app)
+NetworkList::NetworkList(app::Application& app) : ui::Form(app.desktop(), "NetworkList", ui::FormKind::Child), app_(app)
 {
     SetCaption("対象ネットワークの設定");
     SetHelpContextID(kHelpContextNetworkList);
     Move(0, 0, 7080, 5700);
-    Label1.Move(120, 120, 4000, 255);
-    List1.Move(120, 420, 5100, 3660);
-    List2.Move(120, 420, 5100, 3660);
-    List2.SetVisible(false);
-    Command1.Move(5400, 420, 1440, 420);
-    Command1.SetDefault(true);
-    Command2.Move(5400, 900, 1440, 420);
-    Command2.SetCancel(true);
-    Command3.Move(5400, 1560, 1440, 420);
-    Command5.Move(5400, 2040, 1440, 420);
-    Command7.Move(5400, 2520, 1440, 420);
-    Command8.Move(5400, 3660, 1440, 420);
-    Frame1.Move(120, 4200, 6720, 840);
-    for (ui::CommandButton* b : {&Command9, &Command10, &Command4, &Command6}) b->SetContainer(&Frame1);
-    Command9.Move(120, 300, 1500, 420);
-    Command10.Move(1740, 300, 1500, 420);
-    Command4.Move(3360, 300, 1500, 420);
-    Command6.Move(4980, 300, 1500, 420);
+    networkListLabel.Move(120, 120, 4000, 255);
+    nameList.Move(120, 420, 5100, 3660);
+    netFileList.Move(120, 420, 5100, 3660);
+    netFileList.SetVisible(false);
+    okButton.Move(5400, 420, 1440, 420);
+    okButton.SetDefault(true);
+    cancelButton.Move(5400, 900, 1440, 420);
+    cancelButton.SetCancel(true);
+    viewButton.Move(5400, 1560, 1440, 420);
+    addButton.Move(5400, 2040, 1440, 420);
+    deleteButton.Move(5400, 2520, 1440, 420);
+    helpButton.Move(5400, 3660, 1440, 420);
+    orderFrame.Move(120, 4200, 6720, 840);
+    for (ui::CommandButton* b : {&moveUpButton, &moveDownButton, &moveToTopButton, &moveToBottomButton})
+        b->SetContainer(&orderFrame);
+    moveUpButton.Move(120, 300, 1500, 420);
+    moveDownButton.Move(1740, 300, 1500, 420);
+    moveToTopButton.Move(3360, 300, 1500, 420);
+    moveToBottomButton.Move(4980, 300, 1500, 420);
     for (ui::Control* c : Controls()) c->SetFontName(ui::kFixedFont);
 
-    List1.onClick = [this] { List1_Click(); };
-    List1.onDblClick = [this] { List1_DblClick(); };
-    Command1.onClick = [this] { Command1_Click(); };
-    Command2.onClick = [this] { Command2_Click(); };
-    Command3.onClick = [this] { Command3_Click(); };
-    Command5.onClick = [this] { Command5_Click(); };
-    Command7.onClick = [this] { Command7_Click(); };
-    Command8.onClick = [this] { Command8_Click(); };
-    Command9.onClick = [this] { Command9_Click(); };
-    Command10.onClick = [this] { Command10_Click(); };
-    Command4.onClick = [this] { Command4_Click(); };
-    Command6.onClick = [this] { Command6_Click(); };
+    nameList.onClick = [this] { RememberChosenNetwork(); };
+    nameList.onDblClick = [this] { ActivateDoubleClickedNetwork(); };
+    okButton.onClick = [this] { ActivateChosenNetwork(); };
+    cancelButton.onClick = [this] { Cancel(); };
+    viewButton.onClick = [this] { ViewNetwork(); };
+    addButton.onClick = [this] { AddNetwork(); };
+    deleteButton.onClick = [this] { DeleteNetwork(); };
+    helpButton.onClick = [this] { ShowHelpTopic(); };
+    moveUpButton.onClick = [this] { MoveUp(); };
+    moveDownButton.onClick = [this] { MoveDown(); };
+    moveToTopButton.onClick = [this] { MoveToTop(); };
+    moveToBottomButton.onClick = [this] { MoveToBottom(); };
 }
 
-void File_Cfg::Form_Load()
+void NetworkList::Form_Load()
 {
     app::Shared& shared = app_.shared;
     shared.programFolder = app_.ProgramFolder();
@@ -75,8 +76,8 @@ void File_Cfg::Form_Load()
     if (app::textfile::FileExists(ndb)) {
         app::textfile::TextLines list = app::textfile::ReadTextFile(ndb);
         for (const std::string& line : list.lines) {
-            List1.AddItem(NetworkNameOfLine(line));
-            List2.AddItem(NetFileOfLine(line));
+            nameList.AddItem(NetworkNameOfLine(line));
+            netFileList.AddItem(NetFileOfLine(line));
         }
         listBytes_ = std::move(list.bytes);
     }
@@ -104,38 +105,38 @@ void File_Cfg::Form_Load()
     c.quit.SetButtonsEnabled(true);
 }
 
-void File_Cfg::Form_Resize()
+void NetworkList::Form_Resize()
 {
     ui::Platform& p = app_.platform();
     SetLeft((p.ScreenWidthTwips() - Width()) * 0.05);
     SetTop((p.ScreenHeightTwips() - Height()) * 0.05);
 }
 
-void File_Cfg::Form_QueryUnload(int& cancel, int unloadMode)
+void NetworkList::Form_QueryUnload(int& cancel, int unloadMode)
 {
     if (unloadMode != ui::kCloseByUser) return;
     cancel = 1;
-    Command2_Click();
+    Cancel();
 }
 
-void File_Cfg::List1_Click()
+void NetworkList::RememberChosenNetwork()
 {
-    std::string file = List2.List(List1.ListIndex());
+    std::string file = netFileList.List(nameList.ListIndex());
     selectedBase_ = app::SjisLeft(file, app::SjisLength(file) - 4);
 }
 
-void File_Cfg::Activate()
+void NetworkList::Activate()
 {
     int i = SelectedRow();
     if (i < 0) return;
-    if (NET_ACTIVATE(app_, {List1.List(i), List2.List(i)})) Unload();
+    if (NET_ACTIVATE(app_, {nameList.List(i), netFileList.List(i)})) Unload();
 }
 
-int File_Cfg::SelectedRow()
+int NetworkList::SelectedRow()
 {
-    for (int i = 0; i < List1.ListCount(); ++i)
-        if (List1.Selected(i)) return i;
-    if (List1.ListCount() == 0)
+    for (int i = 0; i < nameList.ListCount(); ++i)
+        if (nameList.Selected(i)) return i;
+    if (nameList.ListCount() == 0)
         app_.MsgBox("対象ネットワークが登録されていません。\n【新規追加】ボタンで登録してください。",
                     ui::kMbInformation, app::kGuidanceTitle);
     else
@@ -144,15 +145,15 @@ int File_Cfg::SelectedRow()
     return -1;
 }
 
-std::vector<std::string> File_Cfg::NetworkListLines(int skip) const
+std::vector<std::string> NetworkList::NetworkListLines(int skip) const
 {
     std::vector<std::string> lines;
-    for (int i = 0; i < List1.ListCount(); ++i)
-        if (i != skip) lines.push_back(NetworkListLine(List1.List(i), List2.List(i)));
+    for (int i = 0; i < nameList.ListCount(); ++i)
+        if (i != skip) lines.push_back(NetworkListLine(nameList.List(i), netFileList.List(i)));
     return lines;
 }
 
-void File_Cfg::Command2_Click()
+void NetworkList::Cancel()
 {
     app_.shared.netName.clear();
     app_.main().SetCaption("TOMAL97");
@@ -165,7 +166,7 @@ void File_Cfg::Command2_Click()
     c.networkList.SetEnabled(true);
 }
 
-void File_Cfg::Command3_Click()
+void NetworkList::ViewNetwork()
 {
     int i = SelectedRow();
     if (i < 0) return;
@@ -175,7 +176,7 @@ void File_Cfg::Command3_Click()
 
     // The viewed network's file name and paths stay with the dialog: the
     // active network keeps its own until another one is activated.
-    std::string netFile = app::TrimBlanks(List2.List(i));
+    std::string netFile = app::TrimBlanks(netFileList.List(i));
     std::string path = NetSetFolder(shared) + netFile;
     if (!BaseOfNetFile(netFile) || !app::textfile::FileExists(path)) {
         ShowInconsistency(app_);
@@ -197,7 +198,7 @@ void File_Cfg::Command3_Click()
     dialog.SetNetFile(netFile);
     viewed.values.hostType = *viewed.hostType;
     dialog.SetValues(viewed.values);
-    dialog.Text1.SetText(List1.List(i));
+    dialog.Text1.SetText(nameList.List(i));
     dialog.List1.Clear();
     if (app::textfile::FileExists(NetworkListPath(shared))) {
         app::textfile::TextLines list = app::textfile::ReadTextFile(NetworkListPath(shared));
@@ -212,9 +213,9 @@ void File_Cfg::Command3_Click()
     dialog.ShowModal();
 }
 
-void File_Cfg::Command5_Click()
+void NetworkList::AddNetwork()
 {
-    if (List1.ListCount() >= kMaxNetworks) {
+    if (nameList.ListCount() >= kMaxNetworks) {
         app_.MsgBox("ネットワーク設定数制限オーバーです。\nTOMAL97 は、【50】ネットワークまでです。", ui::kMbStop,
                     app::kLimitTitle);
         return;
@@ -232,7 +233,7 @@ void File_Cfg::Command5_Click()
     dialog.ShowModal();
 }
 
-void File_Cfg::Command7_Click()
+void NetworkList::DeleteNetwork()
 {
     int i = SelectedRow();
     if (i < 0) return;
@@ -241,15 +242,15 @@ void File_Cfg::Command7_Click()
         SetMousePointer(ui::kPointerDefault);
         return;
     }
-    std::string netFile = List2.List(i);
-    List1.RemoveItem(i);
-    List2.RemoveItem(i);
+    std::string netFile = netFileList.List(i);
+    nameList.RemoveItem(i);
+    netFileList.RemoveItem(i);
 
     // The companion files go too, unless the name is unusable or another
     // row still names the same settings file.
     std::optional<std::string> base = BaseOfNetFile(netFile);
     bool shared = false;
-    for (int r = 0; r < List2.ListCount(); ++r) shared = shared || SameFileName(List2.List(r), netFile);
+    for (int r = 0; r < netFileList.ListCount(); ++r) shared = shared || SameFileName(netFileList.List(r), netFile);
     if (base && !shared) {
         for (const std::string& ext : kCompanionExtensions) {
             std::string path = NetSetFolder(app_.shared) + *base + ext;
@@ -265,7 +266,7 @@ void File_Cfg::Command7_Click()
     if (!base) ShowInconsistency(app_);
 }
 
-void File_Cfg::MoveRow(int from, int to)
+void NetworkList::MoveRow(int from, int to)
 {
     SetMousePointer(ui::kPointerHourglass);
     std::vector<std::string> lines = NetworkListLines();
@@ -273,13 +274,13 @@ void File_Cfg::MoveRow(int from, int to)
     lines.erase(lines.begin() + from);
     lines.insert(lines.begin() + to, moved);
     if (RewriteReporting(app_, NetworkListPath(app_.shared), lines, listBytes_)) {
-        std::string name = List1.List(from);
-        std::string file = List2.List(from);
-        List1.RemoveItem(from);
-        List2.RemoveItem(from);
-        List1.AddItem(name, to);
-        List2.AddItem(file, to);
-        List1.SetListIndex(to);
+        std::string name = nameList.List(from);
+        std::string file = netFileList.List(from);
+        nameList.RemoveItem(from);
+        netFileList.RemoveItem(from);
+        nameList.AddItem(name, to);
+        netFileList.AddItem(file, to);
+        nameList.SetListIndex(to);
     }
     SetMousePointer(ui::kPointerDefault);
 }
@@ -298,7 +299,7 @@ void ShowBottomReached(app::Application& app)
 
 } // namespace
 
-void File_Cfg::Command9_Click()
+void NetworkList::MoveUp()
 {
     int i = SelectedRow();
     if (i < 0) return;
@@ -306,15 +307,15 @@ void File_Cfg::Command9_Click()
     MoveRow(i, i - 1);
 }
 
-void File_Cfg::Command10_Click()
+void NetworkList::MoveDown()
 {
     int i = SelectedRow();
     if (i < 0) return;
-    if (i == List1.ListCount() - 1) return ShowBottomReached(app_);
+    if (i == nameList.ListCount() - 1) return ShowBottomReached(app_);
     MoveRow(i, i + 1);
 }
 
-void File_Cfg::Command4_Click()
+void NetworkList::MoveToTop()
 {
     int i = SelectedRow();
     if (i < 0) return;
@@ -322,14 +323,14 @@ void File_Cfg::Command4_Click()
     MoveRow(i, 0);
 }
 
-void File_Cfg::Command6_Click()
+void NetworkList::MoveToBottom()
 {
     int i = SelectedRow();
     if (i < 0) return;
-    if (i == List1.ListCount() - 1) return ShowBottomReached(app_);
-    MoveRow(i, List1.ListCount() - 1);
+    if (i == nameList.ListCount() - 1) return ShowBottomReached(app_);
+    MoveRow(i, nameList.ListCount() - 1);
 }
 
-void File_Cfg::Command8_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
+void NetworkList::ShowHelpTopic() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
 
 } // namespace network

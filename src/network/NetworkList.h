@@ -17,41 +17,41 @@ namespace network {
 // user's order. A document window of the main window, and the first
 // window of every run. From here a network is activated, registered,
 // viewed and changed, deleted or moved within the list.
-class File_Cfg : public ui::Form {
+class NetworkList : public ui::Form {
 public:
-    explicit File_Cfg(app::Application& app);
+    explicit NetworkList(app::Application& app);
 
-    ui::Label Label1{*this, "Label1", "対象ﾈｯﾄﾜｰｸﾘｽﾄ(&L):"};
-    ui::ListBox List1{*this, "List1"};
-    ui::ListBox List2{*this, "List2"};
-    ui::CommandButton Command1{*this, "Command1", "OK"};
-    ui::CommandButton Command2{*this, "Command2", "ｷｬﾝｾﾙ"};
-    ui::CommandButton Command3{*this, "Command3", "内容確認"};
-    ui::CommandButton Command5{*this, "Command5", "新規追加"};
-    ui::CommandButton Command7{*this, "Command7", "削除"};
-    ui::CommandButton Command8{*this, "Command8", "ﾍﾙﾌﾟ(&H)"};
-    ui::Frame Frame1{*this, "Frame1", "ﾘｽﾄ順序変更"};
-    ui::CommandButton Command9{*this, "Command9", "１つ上へ"};
-    ui::CommandButton Command10{*this, "Command10", "１つ下へ"};
-    ui::CommandButton Command4{*this, "Command4", "先頭へ"};
-    ui::CommandButton Command6{*this, "Command6", "最後へ"};
+    ui::Label networkListLabel{*this, "networkListLabel", "対象ﾈｯﾄﾜｰｸﾘｽﾄ(&L):"};
+    ui::ListBox nameList{*this, "nameList"};
+    ui::ListBox netFileList{*this, "netFileList"};
+    ui::CommandButton okButton{*this, "okButton", "OK"};
+    ui::CommandButton cancelButton{*this, "cancelButton", "ｷｬﾝｾﾙ"};
+    ui::CommandButton viewButton{*this, "viewButton", "内容確認"};
+    ui::CommandButton addButton{*this, "addButton", "新規追加"};
+    ui::CommandButton deleteButton{*this, "deleteButton", "削除"};
+    ui::CommandButton helpButton{*this, "helpButton", "ﾍﾙﾌﾟ(&H)"};
+    ui::Frame orderFrame{*this, "orderFrame", "ﾘｽﾄ順序変更"};
+    ui::CommandButton moveUpButton{*this, "moveUpButton", "１つ上へ"};
+    ui::CommandButton moveDownButton{*this, "moveDownButton", "１つ下へ"};
+    ui::CommandButton moveToTopButton{*this, "moveToTopButton", "先頭へ"};
+    ui::CommandButton moveToBottomButton{*this, "moveToBottomButton", "最後へ"};
 
     void Form_Load() override;
     void Form_Resize() override;
     // The close box counts as Cancel.
     void Form_QueryUnload(int& cancel, int unloadMode) override;
-    void List1_Click();
-    void List1_DblClick() { Activate(); }
-    void Command1_Click() { Activate(); }
-    void Command2_Click();
-    void Command3_Click();
-    void Command5_Click();
-    void Command7_Click();
-    void Command8_Click();
-    void Command9_Click();
-    void Command10_Click();
-    void Command4_Click();
-    void Command6_Click();
+    void RememberChosenNetwork();
+    void ActivateDoubleClickedNetwork() { Activate(); }
+    void ActivateChosenNetwork() { Activate(); }
+    void Cancel();
+    void ViewNetwork();
+    void AddNetwork();
+    void DeleteNetwork();
+    void ShowHelpTopic();
+    void MoveUp();
+    void MoveDown();
+    void MoveToTop();
+    void MoveToBottom();
 
     // The base name of the row last clicked.
     const std::string& SelectedBase() const { return selectedBase_; }
