@@ -26,7 +26,7 @@ class HeaderTestCaller {
 public:
     virtual ui::Form& Window() = 0;
     virtual HeaderDraft& Draft() = 0;
-    // Shows the header state after the editor's OK (its Label3).
+    // Shows the header state after the editor's OK (its headerStateLabel).
     virtual void SetHeaderStateText(const std::string& text) = 0;
 
 protected:

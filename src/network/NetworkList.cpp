@@ -4,8 +4,8 @@
 #include "app/MainWindow.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
-#include "network/Cfg_Edit.h"
-#include "network/Cfg_Sel.h"
+#include "network/AddNetworkDialog.h"
+#include "network/ChangeNetworkDialog.h"
 #include "network/NetActivate.h"
 #include "network/NetFiles.h"
 #include "network/NetSettings.h"
@@ -193,19 +193,19 @@ void NetworkList::ViewNetwork()
         return;
     }
 
-    Cfg_Sel& dialog = app_.form<Cfg_Sel>();
+    ChangeNetworkDialog& dialog = app_.form<ChangeNetworkDialog>();
     dialog.returnToList = ReturnHere(app_);
     dialog.SetNetFile(netFile);
     viewed.values.hostType = *viewed.hostType;
     dialog.SetValues(viewed.values);
-    dialog.Text1.SetText(nameList.List(i));
-    dialog.List1.Clear();
+    dialog.nameBox.SetText(nameList.List(i));
+    dialog.networkListLines.Clear();
     if (app::textfile::FileExists(NetworkListPath(shared))) {
         app::textfile::TextLines list = app::textfile::ReadTextFile(NetworkListPath(shared));
-        for (const std::string& line : list.lines) dialog.List1.AddItem(line);
+        for (const std::string& line : list.lines) dialog.networkListLines.AddItem(line);
         dialog.SetNetworkListBytes(std::move(list.bytes));
     }
-    dialog.Label5.SetCaption(std::to_string(i));
+    dialog.rowLabel.SetCaption(std::to_string(i));
     dialog.ShowHeaderState();
 
     SetMousePointer(ui::kPointerDefault);
@@ -221,14 +221,14 @@ void NetworkList::AddNetwork()
         return;
     }
     const app::Shared& shared = app_.shared;
-    Cfg_Edit& dialog = app_.form<Cfg_Edit>();
+    AddNetworkDialog& dialog = app_.form<AddNetworkDialog>();
     dialog.returnToList = ReturnHere(app_);
-    dialog.Text1.SetText("新規追加・ネット名称");
-    dialog.Text6.SetText("ハンドル・ペンネーム");
-    dialog.Text2.SetText(shared.programFolder);
-    dialog.Text8.SetText(shared.programFolder);
-    dialog.Option3.SetValue(true);
-    dialog.Option1.SetValue(true);
+    dialog.nameBox.SetText("新規追加・ネット名称");
+    dialog.handleBox.SetText("ハンドル・ペンネーム");
+    dialog.uploadFileBox.SetText(shared.programFolder);
+    dialog.logFolderBox.SetText(shared.programFolder);
+    dialog.memberModeOption.SetValue(true);
+    dialog.groupMailOnOption.SetValue(true);
     Unload();
     dialog.ShowModal();
 }

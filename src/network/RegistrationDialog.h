@@ -22,56 +22,56 @@ class Application;
 
 namespace network {
 
-// What the two registration dialogs, add (Cfg_Edit) and view-and-change
-// (Cfg_Sel), have in common: the fields of a network's settings, their
+// What the two registration dialogs, add (AddNetworkDialog) and view-and-change
+// (ChangeNetworkDialog), have in common: the fields of a network's settings, their
 // byte limits, the validation, the browse commands and the board-header
 // test. The host type and list headers being edited are the dialog's own
 // draft, never the active network's values.
 class RegistrationDialog : public ui::Form, public HeaderTestCaller {
 public:
-    ui::Label Label1{*this, "Label1", "ﾈｯﾄ名(&N):"};
-    ui::TextBox Text1{*this, "Text1"};
-    ui::Label Label2{*this, "Label2", "ﾊﾝﾄﾞﾙ(&H):"};
-    ui::TextBox Text6{*this, "Text6"};
-    ui::Label Label4{*this, "Label4", "ｱｯﾌﾟﾌｧｲﾙ名(&U):"};
-    ui::TextBox Text2{*this, "Text2"};
-    ui::CommandButton Command4{*this, "Command4", "参照(&C)"};
-    ui::Label Label6{*this, "Label6", "ﾛｸﾞﾃﾞｨﾚｸﾄﾘｰ(&L):"};
-    ui::TextBox Text8{*this, "Text8"};
-    ui::CommandButton Command3{*this, "Command3", "参照(&B)"};
-    ui::Label Label7{*this, "Label7", "ホストプログラムの種類"};
-    ui::ComboBox Combo1{*this, "Combo1"};
-    ui::Label Label8{*this, "Label8", "最終文字列指定"};
-    ui::TextBox Text3{*this, "Text3"};
-    ui::Frame Frame1{*this, "Frame1", "同報ﾒｰﾙ機能(&M):"};
-    ui::OptionButton Option1{*this, "Option1", "有り"};
-    ui::OptionButton Option2{*this, "Option2", "無し"};
-    ui::Frame Frame2{*this, "Frame2", "読み出しﾓｰﾄﾞ(&Y):"};
-    ui::OptionButton Option3{*this, "Option3", "標準(ﾒﾝﾊﾞｰ)"};
-    ui::OptionButton Option4{*this, "Option4", "特殊(SYSOP)"};
-    ui::Frame Frame3{*this, "Frame3", "ﾎﾞｰﾄﾞﾍｯﾀﾞｰの設定"};
-    ui::Label Label3{*this, "Label3"};
-    ui::CommandButton Command5{*this, "Command5", "ﾃｽﾄ(&T)/変更"};
-    ui::CommandButton Command1{*this, "Command1"};
-    ui::CommandButton Command2{*this, "Command2", "ｷｬﾝｾﾙ"};
-    ui::CommandButton Command8{*this, "Command8", "ﾍﾙﾌﾟ(&H)"};
+    ui::Label nameLabel{*this, "nameLabel", "ﾈｯﾄ名(&N):"};
+    ui::TextBox nameBox{*this, "nameBox"};
+    ui::Label handleLabel{*this, "handleLabel", "ﾊﾝﾄﾞﾙ(&H):"};
+    ui::TextBox handleBox{*this, "handleBox"};
+    ui::Label uploadFileLabel{*this, "uploadFileLabel", "ｱｯﾌﾟﾌｧｲﾙ名(&U):"};
+    ui::TextBox uploadFileBox{*this, "uploadFileBox"};
+    ui::CommandButton browseUploadFileButton{*this, "browseUploadFileButton", "参照(&C)"};
+    ui::Label logFolderLabel{*this, "logFolderLabel", "ﾛｸﾞﾃﾞｨﾚｸﾄﾘｰ(&L):"};
+    ui::TextBox logFolderBox{*this, "logFolderBox"};
+    ui::CommandButton browseLogFolderButton{*this, "browseLogFolderButton", "参照(&B)"};
+    ui::Label hostLabel{*this, "hostLabel", "ホストプログラムの種類"};
+    ui::ComboBox hostCombo{*this, "hostCombo"};
+    ui::Label endMarkerLabel{*this, "endMarkerLabel", "最終文字列指定"};
+    ui::TextBox endMarkerBox{*this, "endMarkerBox"};
+    ui::Frame groupMailFrame{*this, "groupMailFrame", "同報ﾒｰﾙ機能(&M):"};
+    ui::OptionButton groupMailOnOption{*this, "groupMailOnOption", "有り"};
+    ui::OptionButton groupMailOffOption{*this, "groupMailOffOption", "無し"};
+    ui::Frame readModeFrame{*this, "readModeFrame", "読み出しﾓｰﾄﾞ(&Y):"};
+    ui::OptionButton memberModeOption{*this, "memberModeOption", "標準(ﾒﾝﾊﾞｰ)"};
+    ui::OptionButton sysopModeOption{*this, "sysopModeOption", "特殊(SYSOP)"};
+    ui::Frame headerFrame{*this, "headerFrame", "ﾎﾞｰﾄﾞﾍｯﾀﾞｰの設定"};
+    ui::Label headerStateLabel{*this, "headerStateLabel"};
+    ui::CommandButton testHeadersButton{*this, "testHeadersButton", "ﾃｽﾄ(&T)/変更"};
+    ui::CommandButton okButton{*this, "okButton"};
+    ui::CommandButton cancelButton{*this, "cancelButton", "ｷｬﾝｾﾙ"};
+    ui::CommandButton helpButton{*this, "helpButton", "ﾍﾙﾌﾟ(&H)"};
 
     // Centres the dialog and fills the host choice.
     void Form_Load() override;
     // The close box counts as Cancel.
     void Form_QueryUnload(int& cancel, int unloadMode) override;
 
-    virtual void Command1_Click() = 0;
-    virtual void Command2_Click() = 0;
-    virtual void Combo1_Click() = 0;
-    void Command3_Click();
-    void Command4_Click();
-    void Command5_Click();
-    void Command8_Click();
+    virtual void StoreNetwork() = 0;
+    virtual void Cancel() = 0;
+    virtual void ApplyChosenHost() = 0;
+    void BrowseLogFolder();
+    void BrowseUploadFile();
+    void TestHeaders();
+    void ShowHelpTopic();
 
     // The host program of the host choice; nothing while none is chosen.
-    std::optional<app::HostType> ChosenHost() const { return app::HostFromNumber(Combo1.ListIndex()); }
-    void ChooseHost(app::HostType host) { Combo1.SetListIndex(app::HostNumber(host)); }
+    std::optional<app::HostType> ChosenHost() const { return app::HostFromNumber(hostCombo.ListIndex()); }
+    void ChooseHost(app::HostType host) { hostCombo.SetListIndex(app::HostNumber(host)); }
     // Fills the fields, the draft and the host choice from a network's
     // settings.
     void SetValues(const NetSettings& values);
@@ -83,7 +83,7 @@ public:
     // What the board-header test works on.
     ui::Form& Window() override { return *this; }
     HeaderDraft& Draft() override { return draft_; }
-    void SetHeaderStateText(const std::string& text) override { Label3.SetCaption(text); }
+    void SetHeaderStateText(const std::string& text) override { headerStateLabel.SetCaption(text); }
 
 protected:
     RegistrationDialog(app::Application& app, const std::string& name, bool addDialog);
@@ -93,7 +93,7 @@ protected:
     // the focus.
     bool Validate();
     // The fields and the draft, as the writers take them (the name is
-    // Text1).
+    // nameBox).
     NetSettings Values() const;
     // Shows the frames the chosen host offers.
     void ShowFramesFor(app::HostType host);

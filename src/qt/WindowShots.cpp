@@ -32,9 +32,9 @@
 #include "app/TextFile.h"
 #include "logread/File_IO.h"
 #include "logread/K_IO.h"
+#include "network/AddNetworkDialog.h"
 #include "network/Bord_Sel.h"
-#include "network/Cfg_Edit.h"
-#include "network/Cfg_Sel.h"
+#include "network/ChangeNetworkDialog.h"
 #include "network/FILTER.h"
 #include "network/Form10.h"
 #include "network/Form11.h"
@@ -62,9 +62,9 @@ using app::Application;
 using app::EnvironmentSettings;
 using app::MainWindow;
 using logread::File_IO;
+using network::AddNetworkDialog;
 using network::Bord_Sel;
-using network::Cfg_Edit;
-using network::Cfg_Sel;
+using network::ChangeNetworkDialog;
 using network::FILTER;
 using network::Form10;
 using network::Form11;
@@ -549,29 +549,29 @@ int ShootAllWindows(Program& program, const QString& folder)
     MainWindow& mdi = app.main();
 
     shooter->Add({"01-main-network-list.png", nullptr, main, nullptr});
-    shooter->Add({"02-Cfg_Edit.png", [&app] { app.form<NetworkList>().addButton.click(); }, windowOf("Cfg_Edit"),
-                  [&app] { app.form<Cfg_Edit>().Command2.click(); }});
+    shooter->Add({"02-Cfg_Edit.png", [&app] { app.form<NetworkList>().addButton.click(); },
+                  windowOf("AddNetworkDialog"), [&app] { app.form<AddNetworkDialog>().cancelButton.click(); }});
     shooter->Add({"03-Cfg_Sel.png",
                   [&app] {
                       NetworkList& list = app.form<NetworkList>();
                       list.nameList.select(0);
                       list.viewButton.click();
                   },
-                  windowOf("Cfg_Sel"), [&app] { app.form<Cfg_Sel>().Command2.click(); }});
+                  windowOf("ChangeNetworkDialog"), [&app] { app.form<ChangeNetworkDialog>().cancelButton.click(); }});
     // The filter as the registration dialogs open it, on a chosen log.
     shooter->Add({"04-FILTER.png",
                   [&app] {
-                      Cfg_Sel& opener = app.form<Cfg_Sel>();
+                      ChangeNetworkDialog& opener = app.form<ChangeNetworkDialog>();
                       FILTER& filter = app.form<FILTER>();
                       std::string log = app.ProgramFolder();
                       if (log.back() != '/') log += '/';
-                      filter.Prefill(log + "logs/970518.LOG", opener.Text8);
+                      filter.Prefill(log + "logs/970518.LOG", opener.logFolderBox);
                       filter.ShowModal();
                   },
                   windowOf("FILTER"),
                   [&app] {
                       app.unloadIfLoaded<FILTER>();
-                      app.unloadIfLoaded<Cfg_Sel>();
+                      app.unloadIfLoaded<ChangeNetworkDialog>();
                   }});
     // Activate the network: the rest needs one.
     shooter->Add({"05-main-network-active.png",
@@ -585,13 +585,13 @@ int ShootAllWindows(Program& program, const QString& folder)
     shooter->Add({"06-HEDER.png",
                   [&app] {
                       HEDER& test = app.form<HEDER>();
-                      test.SetCaller(app.form<Cfg_Sel>());
+                      test.SetCaller(app.form<ChangeNetworkDialog>());
                       test.ShowModal();
                   },
                   windowOf("HEDER"),
                   [&app] {
                       app.unloadIfLoaded<HEDER>();
-                      app.unloadIfLoaded<Cfg_Sel>();
+                      app.unloadIfLoaded<ChangeNetworkDialog>();
                   }});
     shooter->Add({"07-Form11.png", [&mdi] { mdi.maintenanceItems[0].click(); }, windowOf("Form11"),
                   [&app] { app.unloadIfLoaded<Form11>(); }});

@@ -16,8 +16,8 @@
 #include "app/EnvironmentSettings.h"
 #include "app/FullFooterDialog.h"
 #include "app/Sjis.h"
-#include "network/Cfg_Edit.h"
-#include "network/Cfg_Sel.h"
+#include "network/AddNetworkDialog.h"
+#include "network/ChangeNetworkDialog.h"
 #include "network/Form10.h"
 #include "network/Form11.h"
 #include "network/Form12.h"
@@ -44,12 +44,12 @@ const std::vector<Dialog>& Dialogs()
          [](app::Application& a) -> ui::Form& { return a.form<network::Form11>(); },
          {"Text1", "Text2", "Text3"}},
         {"Form10", [](app::Application& a) -> ui::Form& { return a.form<network::Form10>(); }, {"Text1", "Text2"}},
-        {"Cfg_Edit",
-         [](app::Application& a) -> ui::Form& { return a.form<network::Cfg_Edit>(); },
-         {"Text1", "Text6", "Text2", "Text8", "Text3"}},
-        {"Cfg_Sel",
-         [](app::Application& a) -> ui::Form& { return a.form<network::Cfg_Sel>(); },
-         {"Text1", "Text6", "Text2", "Text8", "Text3"}},
+        {"AddNetworkDialog",
+         [](app::Application& a) -> ui::Form& { return a.form<network::AddNetworkDialog>(); },
+         {"nameBox", "handleBox", "uploadFileBox", "logFolderBox", "endMarkerBox"}},
+        {"ChangeNetworkDialog",
+         [](app::Application& a) -> ui::Form& { return a.form<network::ChangeNetworkDialog>(); },
+         {"nameBox", "handleBox", "uploadFileBox", "logFolderBox", "endMarkerBox"}},
         {"Form12",
          [](app::Application& a) -> ui::Form& { return a.form<network::Form12>(); },
          {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"}},

@@ -47,20 +47,20 @@ std::string Cols(std::initializer_list<std::pair<int, char>> marks, const std::s
 class FakeRegistration : public ui::Form, public HeaderTestCaller {
 public:
     FakeRegistration(Application& app, const char* name) : ui::Form(app.desktop(), name, ui::FormKind::Dialog) {}
-    ui::Label Label3{*this, "Label3", "BIG-Model 標準設定"};
+    ui::Label headerStateLabel{*this, "headerStateLabel", "BIG-Model 標準設定"};
     HeaderDraft* draft = nullptr;
 
     ui::Form& Window() override { return *this; }
     HeaderDraft& Draft() override { return *draft; }
-    void SetHeaderStateText(const std::string& text) override { Label3.SetCaption(text); }
+    void SetHeaderStateText(const std::string& text) override { headerStateLabel.SetCaption(text); }
 };
-class FakeCfgEdit : public FakeRegistration {
+class FakeAddNetworkDialog : public FakeRegistration {
 public:
-    explicit FakeCfgEdit(Application& app) : FakeRegistration(app, "Cfg_Edit") {}
+    explicit FakeAddNetworkDialog(Application& app) : FakeRegistration(app, "AddNetworkDialog") {}
 };
-class FakeCfgSel : public FakeRegistration {
+class FakeChangeNetworkDialog : public FakeRegistration {
 public:
-    explicit FakeCfgSel(Application& app) : FakeRegistration(app, "Cfg_Sel") {}
+    explicit FakeChangeNetworkDialog(Application& app) : FakeRegistration(app, "ChangeNetworkDialog") {}
 };
 
 class BoardHeaderTest : public AppFixture {
@@ -80,9 +80,10 @@ protected:
     // working on the draft; shown when it was not open yet.
     FakeRegistration& Caller(int caller)
     {
-        const bool open = caller == 1 ? app->loaded<FakeCfgEdit>() != nullptr : app->loaded<FakeCfgSel>() != nullptr;
-        FakeRegistration& dialog = caller == 1 ? static_cast<FakeRegistration&>(app->form<FakeCfgEdit>())
-                                               : static_cast<FakeRegistration&>(app->form<FakeCfgSel>());
+        const bool open = caller == 1 ? app->loaded<FakeAddNetworkDialog>() != nullptr
+                                      : app->loaded<FakeChangeNetworkDialog>() != nullptr;
+        FakeRegistration& dialog = caller == 1 ? static_cast<FakeRegistration&>(app->form<FakeAddNetworkDialog>())
+                                               : static_cast<FakeRegistration&>(app->form<FakeChangeNetworkDialog>());
         dialog.draft = &draft;
         if (!open) dialog.Show();
         return dialog;
@@ -332,7 +333,7 @@ TEST_F(BoardHeaderTest, ASampleThatIsGoneIsReported)
 TEST_F(BoardHeaderTest, EditorOkReportsTheStateToTheAddDialog)
 {
     Prepare(HostType::BigModel, kBigSample);
-    FakeCfgEdit& add = app->form<FakeCfgEdit>();
+    FakeAddNetworkDialog& add = app->form<FakeAddNetworkDialog>();
     add.Show();
     RunEditor(1, [&](Form12& e) {
         EXPECT_TRUE(e.Option1.Value());
@@ -341,7 +342,7 @@ TEST_F(BoardHeaderTest, EditorOkReportsTheStateToTheAddDialog)
         e.HeaderBox(1).type(kBigModel[1] + "X");
         e.Command3.click();
     });
-    EXPECT_EQ(add.Label3.Caption(), "非標準");
+    EXPECT_EQ(add.headerStateLabel.Caption(), "非標準");
     EXPECT_EQ(draft.listHeader[1], kBigModel[1] + "X");
 
     // Restoring the default brings the standard state back.
@@ -351,7 +352,7 @@ TEST_F(BoardHeaderTest, EditorOkReportsTheStateToTheAddDialog)
         e.Command4.click();
         e.Command3.click();
     });
-    EXPECT_EQ(add.Label3.Caption(), "BIG-Model 標準設定");
+    EXPECT_EQ(add.headerStateLabel.Caption(), "BIG-Model 標準設定");
     EXPECT_EQ(draft.listHeader, kBigModel);
     // The dialog never stepped aside, so it is not shown again.
     EXPECT_EQ(platform.modalsRun, (std::vector<std::string>{"HEDER", "Form12", "HEDER", "Form12"}));
@@ -360,7 +361,7 @@ TEST_F(BoardHeaderTest, EditorOkReportsTheStateToTheAddDialog)
 TEST_F(BoardHeaderTest, EditorOkWithEmptyBoxesShowsThemRedAndStaysOpen)
 {
     Prepare(HostType::BigModel, kBigSample);
-    FakeCfgSel& change = app->form<FakeCfgSel>();
+    FakeChangeNetworkDialog& change = app->form<FakeChangeNetworkDialog>();
     change.Show();
     RunEditor(0, [&](Form12& e) {
         e.HeaderBox(3).type("");
@@ -370,7 +371,7 @@ TEST_F(BoardHeaderTest, EditorOkWithEmptyBoxesShowsThemRedAndStaysOpen)
         EXPECT_EQ(e.HeaderBox(3).BackColor(), 0xFF0000);
         EXPECT_EQ(e.HeaderBox(6).BackColor(), 0xFF0000);
         EXPECT_EQ(e.HeaderBox(0).BackColor(), 0xFFFFFF);
-        EXPECT_EQ(change.Label3.Caption(), "BIG-Model 標準設定");
+        EXPECT_EQ(change.headerStateLabel.Caption(), "BIG-Model 標準設定");
         EXPECT_EQ(draft.listHeader[3], kBigModel[3]);
 
         // The next choice of a target clears the red.
@@ -384,7 +385,7 @@ TEST_F(BoardHeaderTest, EditorOkWithEmptyBoxesShowsThemRedAndStaysOpen)
         e.Command3.click();
         EXPECT_FALSE(e.Loaded());
     });
-    EXPECT_EQ(change.Label3.Caption(), "非標準");
+    EXPECT_EQ(change.headerStateLabel.Caption(), "非標準");
     EXPECT_EQ(draft.listHeader[3], kBigModel[3]);
     EXPECT_EQ(draft.listHeader[6], "-NUM- my question");
 }
@@ -393,20 +394,20 @@ TEST_F(BoardHeaderTest, PidiusEditorComparesOnlyKindsZeroToFour)
 {
     Prepare(HostType::Pidius, kPidiusSample);
     draft.listHeader[5] = "";
-    FakeCfgSel& change = app->form<FakeCfgSel>();
+    FakeChangeNetworkDialog& change = app->form<FakeChangeNetworkDialog>();
     change.Show();
     RunEditor(0, [&](Form12& e) {
         e.Command3.click(); // the hidden empty box of kind 5 does not count
         EXPECT_FALSE(e.Loaded());
     });
-    EXPECT_EQ(change.Label3.Caption(), "ピディウス 標準設定");
+    EXPECT_EQ(change.headerStateLabel.Caption(), "ピディウス 標準設定");
     EXPECT_EQ(draft.listHeader[5], "");
 
     RunEditor(0, [&](Form12& e) {
         e.HeaderBox(0).type("No. Sender");
         e.Command3.click();
     });
-    EXPECT_EQ(change.Label3.Caption(), "ピディウス 非標準");
+    EXPECT_EQ(change.headerStateLabel.Caption(), "ピディウス 非標準");
 }
 
 TEST_F(BoardHeaderTest, RestoreDefaultGivesEachHostsHeaders)
@@ -434,7 +435,7 @@ TEST_F(BoardHeaderTest, RestoreDefaultGivesEachHostsHeaders)
 TEST_F(BoardHeaderTest, CancelAfterCopyingLeavesTheHeadersAsBefore)
 {
     Prepare(HostType::BigModel, kBigSample);
-    FakeCfgEdit& add = app->form<FakeCfgEdit>();
+    FakeAddNetworkDialog& add = app->form<FakeAddNetworkDialog>();
     add.Show();
     RunEditor(1, [&](Form12& e) {
         e.Option2.click();
@@ -443,13 +444,13 @@ TEST_F(BoardHeaderTest, CancelAfterCopyingLeavesTheHeadersAsBefore)
         e.userClose();
     });
     EXPECT_EQ(draft.listHeader, kBigModel);
-    EXPECT_EQ(add.Label3.Caption(), "BIG-Model 標準設定");
+    EXPECT_EQ(add.headerStateLabel.Caption(), "BIG-Model 標準設定");
 }
 
 TEST_F(BoardHeaderTest, ADialogThatSteppedAsideIsShownAgainAfterTheTest)
 {
     Prepare(HostType::BigModel, kBigSample);
-    FakeCfgEdit& add = app->form<FakeCfgEdit>();
+    FakeAddNetworkDialog& add = app->form<FakeAddNetworkDialog>();
     add.Hide();
     platform.OnModal("HEDER", [](ui::Form& f) {
         auto& t = static_cast<HEDER&>(f);
@@ -461,12 +462,12 @@ TEST_F(BoardHeaderTest, ADialogThatSteppedAsideIsShownAgainAfterTheTest)
         e.HeaderBox(0).type("-NUM-");
         e.Command3.click();
     });
-    platform.OnModal("Cfg_Edit", [](ui::Form& f) {
-        EXPECT_EQ(static_cast<FakeCfgEdit&>(f).Label3.Caption(), "非標準");
+    platform.OnModal("AddNetworkDialog", [](ui::Form& f) {
+        EXPECT_EQ(static_cast<FakeAddNetworkDialog&>(f).headerStateLabel.Caption(), "非標準");
         f.Hide();
     });
     app->hooks.openHeaderTest(Caller(1));
-    EXPECT_EQ(platform.modalsRun, (std::vector<std::string>{"HEDER", "Form12", "Cfg_Edit"}));
+    EXPECT_EQ(platform.modalsRun, (std::vector<std::string>{"HEDER", "Form12", "AddNetworkDialog"}));
 
     // Closing the test without the editor returns as well; the editor
     // loaded only to mark the kinds found does not stay behind.
@@ -475,10 +476,10 @@ TEST_F(BoardHeaderTest, ADialogThatSteppedAsideIsShownAgainAfterTheTest)
         t.Command2.click();
         t.Command1.click();
     });
-    platform.OnModal("Cfg_Edit", [](ui::Form& f) { f.Hide(); });
+    platform.OnModal("AddNetworkDialog", [](ui::Form& f) { f.Hide(); });
     app->hooks.openHeaderTest(Caller(1));
     EXPECT_EQ(app->loaded<Form12>(), nullptr);
-    EXPECT_EQ(platform.modalsRun.back(), "Cfg_Edit");
+    EXPECT_EQ(platform.modalsRun.back(), "AddNetworkDialog");
 }
 
 } // namespace

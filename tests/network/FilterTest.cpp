@@ -2,7 +2,7 @@
 // extension choice, the preview and the value handed back.
 #include "network/FILTER.h"
 #include "NetworkFixture.h"
-#include "network/Cfg_Edit.h"
+#include "network/AddNetworkDialog.h"
 
 using namespace app;
 using namespace network;
@@ -24,13 +24,13 @@ protected:
     std::string Filter(const std::string& sample, std::function<void(FILTER&)> play)
     {
         std::string result;
-        platform.OnModal("Cfg_Edit", [&](ui::Form& f) {
-            auto& d = static_cast<Cfg_Edit&>(f);
+        platform.OnModal("AddNetworkDialog", [&](ui::Form& f) {
+            auto& d = static_cast<AddNetworkDialog&>(f);
             platform.AnswerOpen(sample);
             platform.OnModal("FILTER", [&](ui::Form& ff) { play(static_cast<FILTER&>(ff)); });
-            d.Command3.click();
-            result = d.Text8.Text();
-            d.Command2.click();
+            d.browseLogFolderButton.click();
+            result = d.logFolderBox.Text();
+            d.cancelButton.click();
         });
         List().addButton.click();
         return result;

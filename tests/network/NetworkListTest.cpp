@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "NetworkFixture.h"
-#include "network/Cfg_Edit.h"
-#include "network/Cfg_Sel.h"
+#include "network/AddNetworkDialog.h"
+#include "network/ChangeNetworkDialog.h"
 #include "ui/Cp932.h"
 
 using namespace app;
@@ -149,10 +149,10 @@ TEST_F(NetworkListTest, RewritesKeepTheBytesOfLinesNobodyChanged)
 
     // The handle changed: the settings file's other lines and every line of
     // the network list stay as they were.
-    platform.OnModal("Cfg_Sel", [](ui::Form& f) {
-        auto& d = static_cast<Cfg_Sel&>(f);
-        d.Text6.type("やまだ");
-        d.Command1.click();
+    platform.OnModal("ChangeNetworkDialog", [](ui::Form& f) {
+        auto& d = static_cast<ChangeNetworkDialog&>(f);
+        d.handleBox.type("やまだ");
+        d.okButton.click();
     });
     List().nameList.select(2);
     List().viewButton.click();
@@ -290,16 +290,16 @@ TEST_F(NetworkListTest, AddStopsAtFiftyNetworks)
     WriteNetworkList(rows);
     Launch();
     std::string programFolder = Prog();
-    platform.OnModal("Cfg_Edit", [&](ui::Form& f) {
-        auto& d = static_cast<Cfg_Edit&>(f);
+    platform.OnModal("AddNetworkDialog", [&](ui::Form& f) {
+        auto& d = static_cast<AddNetworkDialog&>(f);
         EXPECT_EQ(app->LoadedForm("NetworkList"), nullptr); // the list closed first
-        EXPECT_EQ(d.Text1.Text(), "新規追加・ネット名称");
-        EXPECT_EQ(d.Text6.Text(), "ハンドル・ペンネーム");
-        EXPECT_EQ(d.Text2.Text(), programFolder);
-        EXPECT_EQ(d.Text8.Text(), programFolder);
-        EXPECT_TRUE(d.Option3.Value());
-        EXPECT_TRUE(d.Option1.Value());
-        d.Command2.click();
+        EXPECT_EQ(d.nameBox.Text(), "新規追加・ネット名称");
+        EXPECT_EQ(d.handleBox.Text(), "ハンドル・ペンネーム");
+        EXPECT_EQ(d.uploadFileBox.Text(), programFolder);
+        EXPECT_EQ(d.logFolderBox.Text(), programFolder);
+        EXPECT_TRUE(d.memberModeOption.Value());
+        EXPECT_TRUE(d.groupMailOnOption.Value());
+        d.cancelButton.click();
     });
     List().addButton.click();
     // Cancel brings the list back, read afresh.

@@ -4,8 +4,8 @@
 
 #include "NetworkFixture.h"
 #include "app/Sjis.h"
-#include "network/Cfg_Edit.h"
-#include "network/Cfg_Sel.h"
+#include "network/AddNetworkDialog.h"
+#include "network/ChangeNetworkDialog.h"
 #include "network/FILTER.h"
 #include "network/Form12.h"
 #include "network/HEDER.h"
@@ -39,26 +39,26 @@ Lines Join(std::initializer_list<Lines> parts)
 class RegistrationTest : public NetworkFixture {
 protected:
     // Opens the add dialog from the network list and plays it.
-    void Add(std::function<void(Cfg_Edit&)> play)
+    void Add(std::function<void(AddNetworkDialog&)> play)
     {
-        platform.OnModal("Cfg_Edit", [play](ui::Form& f) { play(static_cast<Cfg_Edit&>(f)); });
+        platform.OnModal("AddNetworkDialog", [play](ui::Form& f) { play(static_cast<AddNetworkDialog&>(f)); });
         List().addButton.click();
     }
     // Opens the view-and-change dialog for a row and plays it.
-    void View(int row, std::function<void(Cfg_Sel&)> play)
+    void View(int row, std::function<void(ChangeNetworkDialog&)> play)
     {
-        platform.OnModal("Cfg_Sel", [play](ui::Form& f) { play(static_cast<Cfg_Sel&>(f)); });
+        platform.OnModal("ChangeNetworkDialog", [play](ui::Form& f) { play(static_cast<ChangeNetworkDialog&>(f)); });
         List().nameList.select(row);
         List().viewButton.click();
     }
     // Registers through the add dialog: the fields as the user types them,
     // then Register with the given save name.
-    void Register(std::function<void(Cfg_Edit&)> fill, const std::string& savePath)
+    void Register(std::function<void(AddNetworkDialog&)> fill, const std::string& savePath)
     {
-        Add([&](Cfg_Edit& d) {
+        Add([&](AddNetworkDialog& d) {
             fill(d);
             platform.AnswerSave(savePath);
-            d.Command1.click();
+            d.okButton.click();
             EXPECT_FALSE(d.Loaded());
         });
     }
@@ -72,19 +72,19 @@ TEST_F(RegistrationTest, RegistersABigModelNetworkWithItsCompanionFiles)
     WriteBytes(Prog() + "logs/BIG0518.LOG", "");
     Launch();
     Register(
-        [&](Cfg_Edit& d) {
+        [&](AddNetworkDialog& d) {
             EXPECT_EQ(d.Caption(), "ﾈｯﾄﾜｰｸ登録の新規追加   ");
-            EXPECT_EQ(d.Combo1.ListIndex(), 0);
-            EXPECT_EQ(d.Label3.Caption(), "BIG-Model 標準設定");
-            EXPECT_TRUE(d.Frame1.Visible() && d.Frame2.Visible() && d.Frame3.Visible());
-            d.Text1.type("ＢＩＧネット");
-            d.Text6.type("やまだ");
+            EXPECT_EQ(d.hostCombo.ListIndex(), 0);
+            EXPECT_EQ(d.headerStateLabel.Caption(), "BIG-Model 標準設定");
+            EXPECT_TRUE(d.groupMailFrame.Visible() && d.readModeFrame.Visible() && d.headerFrame.Visible());
+            d.nameBox.type("ＢＩＧネット");
+            d.handleBox.type("やまだ");
             platform.AnswerOpen(Prog() + "up/ROREDUZ.TXT");
-            d.Command4.click();
+            d.browseUploadFileButton.click();
             platform.AnswerOpen(Prog() + "logs/BIGMODEL.LOG");
             platform.OnModal("FILTER", [](ui::Form& f) { static_cast<FILTER&>(f).Command1.click(); });
-            d.Command3.click();
-            d.Option2.click();
+            d.browseLogFolderButton.click();
+            d.groupMailOffOption.click();
         },
         NetSet() + "BIGNET.NET");
 
@@ -138,10 +138,10 @@ TEST_F(RegistrationTest, ALogFolderTextNamingAFolderIsThatFolderWithEveryFile)
     for (const auto& c : cases) {
         const std::string file = "N" + std::to_string(++n) + ".NET";
         Register(
-            [&](Cfg_Edit& d) {
-                d.Text1.type("ネット" + std::to_string(n));
-                d.Text2.type("/up/X.TXT");
-                d.Text8.type(c.typed);
+            [&](AddNetworkDialog& d) {
+                d.nameBox.type("ネット" + std::to_string(n));
+                d.uploadFileBox.type("/up/X.TXT");
+                d.logFolderBox.type(c.typed);
             },
             NetSet() + file);
         const std::string net = Net(file);
@@ -155,13 +155,13 @@ TEST_F(RegistrationTest, OtherHostsWriteOnlyTheLinesTheyUse)
     // KTBBS: no header or switch lines; the save name has two dots and lies
     // in another folder, and an empty upload path is accepted.
     Register(
-        [](Cfg_Edit& d) {
-            d.Combo1.select(HostNumber(HostType::Ktbbs));
-            EXPECT_EQ(d.Text3.Text(), hosts::DefaultEndOfReadMarker(app::HostType::Ktbbs));
-            EXPECT_FALSE(d.Frame1.Visible() || d.Frame2.Visible() || d.Frame3.Visible());
-            d.Text1.type("KT");
-            d.Text2.type("");
-            d.Text8.type("/kt/KT*.LOG");
+        [](AddNetworkDialog& d) {
+            d.hostCombo.select(HostNumber(HostType::Ktbbs));
+            EXPECT_EQ(d.endMarkerBox.Text(), hosts::DefaultEndOfReadMarker(app::HostType::Ktbbs));
+            EXPECT_FALSE(d.groupMailFrame.Visible() || d.readModeFrame.Visible() || d.headerFrame.Visible());
+            d.nameBox.type("KT");
+            d.uploadFileBox.type("");
+            d.logFolderBox.type("/kt/KT*.LOG");
         },
         dir.path() + "elsewhere/kt.net.NET");
     EXPECT_EQ(Net("kt.net.NET"),
@@ -171,13 +171,13 @@ TEST_F(RegistrationTest, OtherHostsWriteOnlyTheLinesTheyUse)
 
     // ピディウス: all eight headers, the placeholders too, but no switches.
     Register(
-        [](Cfg_Edit& d) {
-            d.Combo1.select(HostNumber(HostType::Pidius));
-            EXPECT_EQ(d.Label3.Caption(), "ピディウス 標準設定");
-            EXPECT_TRUE(d.Frame3.Visible());
-            EXPECT_FALSE(d.Frame1.Visible() || d.Frame2.Visible());
-            d.Text1.type("PD");
-            d.Text2.type("/pd/UP.TXT");
+        [](AddNetworkDialog& d) {
+            d.hostCombo.select(HostNumber(HostType::Pidius));
+            EXPECT_EQ(d.headerStateLabel.Caption(), "ピディウス 標準設定");
+            EXPECT_TRUE(d.headerFrame.Visible());
+            EXPECT_FALSE(d.groupMailFrame.Visible() || d.readModeFrame.Visible());
+            d.nameBox.type("PD");
+            d.uploadFileBox.type("/pd/UP.TXT");
         },
         NetSet() + "PD");
     EXPECT_EQ(Net("PD.NET"), Cp932Lines(Join({{"Net_nm:PD"},
@@ -190,36 +190,37 @@ TEST_F(RegistrationTest, OtherHostsWriteOnlyTheLinesTheyUse)
 TEST_F(RegistrationTest, ChangingTheHostBackRestoresItsDefaults)
 {
     Launch();
-    Add([&](Cfg_Edit& d) {
+    Add([&](AddNetworkDialog& d) {
         d.Draft().listHeader[0] = "edited";
-        d.Text3.type("edited marker");
-        d.Combo1.select(HostNumber(HostType::Ktbbs));
+        d.endMarkerBox.type("edited marker");
+        d.hostCombo.select(HostNumber(HostType::Ktbbs));
         EXPECT_EQ(d.Draft().hostType, app::HostType::Ktbbs);
-        d.Combo1.select(HostNumber(HostType::BigModel));
-        EXPECT_EQ(d.Text3.Text(), hosts::DefaultEndOfReadMarker(HostType::BigModel));
+        d.hostCombo.select(HostNumber(HostType::BigModel));
+        EXPECT_EQ(d.endMarkerBox.Text(), hosts::DefaultEndOfReadMarker(HostType::BigModel));
         EXPECT_EQ(d.Draft().listHeader, hosts::BigModelDefaultHeaders());
-        EXPECT_EQ(d.Label3.Caption(), "BIG-Model 標準設定");
-        d.Command2.click();
+        EXPECT_EQ(d.headerStateLabel.Caption(), "BIG-Model 標準設定");
+        d.cancelButton.click();
     });
 }
 
 TEST_F(RegistrationTest, FieldsTakeNoMoreBytesThanTheirLimits)
 {
     Launch();
-    Add([](Cfg_Edit& d) {
+    Add([](AddNetworkDialog& d) {
         struct Case {
             ui::TextBox* box;
             int limit;
         };
-        for (const Case& c : {Case{&d.Text1, 40}, Case{&d.Text6, 80}, Case{&d.Text2, 255}, Case{&d.Text8, 255}}) {
+        for (const Case& c :
+             {Case{&d.nameBox, 40}, Case{&d.handleBox, 80}, Case{&d.uploadFileBox, 255}, Case{&d.logFolderBox, 255}}) {
             c.box->type(std::string(300, 'n'));
             EXPECT_EQ(SjisLength(c.box->Text()), c.limit) << c.box->Name();
         }
         // A double-byte character that does not fit is left out whole.
-        d.Text1.type("xああああああああああああああああああああ"); // 41 bytes
-        EXPECT_EQ(SjisLength(d.Text1.Text()), 39);
-        d.Text3.type(std::string(400, 'm'));
-        EXPECT_EQ(d.Text3.Text().size(), 400u);
+        d.nameBox.type("xああああああああああああああああああああ"); // 41 bytes
+        EXPECT_EQ(SjisLength(d.nameBox.Text()), 39);
+        d.endMarkerBox.type(std::string(400, 'm'));
+        EXPECT_EQ(d.endMarkerBox.Text().size(), 400u);
         d.userClose();
     });
     // The close box is Cancel: back to the list.
@@ -239,13 +240,13 @@ TEST_F(RegistrationTest, ValidationNamesWhatIsMissing)
     Launch();
     for (const Case& c : cases) {
         platform.messages.clear();
-        Add([&](Cfg_Edit& d) {
-            d.Text1.type(c.name);
-            d.Text2.type(c.upload);
+        Add([&](AddNetworkDialog& d) {
+            d.nameBox.type(c.name);
+            d.uploadFileBox.type(c.upload);
             platform.Answer(ui::kAnswerOk);
-            d.Command1.click();
+            d.okButton.click();
             EXPECT_TRUE(d.Visible());
-            d.Command2.click();
+            d.cancelButton.click();
         });
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].prompt, c.message);
@@ -262,18 +263,18 @@ TEST_F(RegistrationTest, ValidationNamesWhatIsMissing)
 TEST_F(RegistrationTest, ACharacterShiftJisLacksIsRefusedTypedOrBrowsed)
 {
     Launch();
-    Add([&](Cfg_Edit& d) {
-        d.Text1.type("NET");
+    Add([&](AddNetworkDialog& d) {
+        d.nameBox.type("NET");
         platform.Answer(ui::kAnswerOk);
-        d.Text6.type("Caf€");
-        EXPECT_EQ(d.Text6.Text(), "ハンドル・ペンネーム");
+        d.handleBox.type("Caf€");
+        EXPECT_EQ(d.handleBox.Text(), "ハンドル・ペンネーム");
         platform.AnswerOpen("/home/Café/UP.TXT");
-        d.Command4.click();
-        EXPECT_EQ(d.Text2.Text(), "/home/Café/UP.TXT");
+        d.browseUploadFileButton.click();
+        EXPECT_EQ(d.uploadFileBox.Text(), "/home/Café/UP.TXT");
         platform.Answer(ui::kAnswerOk);
-        d.Command1.click();
+        d.okButton.click();
         EXPECT_TRUE(d.Visible());
-        d.Command2.click();
+        d.cancelButton.click();
     });
     EXPECT_EQ(platform.Prompts(), (std::vector<std::string>{"「€」は Shift-JIS にない文字のため使えません。",
                                                             "「é」は Shift-JIS にない文字のため使えません。"}));
@@ -293,14 +294,14 @@ TEST_F(RegistrationTest, ANameInUseOrWithoutABaseIsRefused)
     for (const std::string& save : {NetSet() + "bignet.NET", NetSet() + ".NET", NetSet() + "  .NET",
                                     NetSet() + "café.NET", NetSet() + "A\x01B.NET"}) {
         std::size_t shown = platform.messages.size();
-        Add([&](Cfg_Edit& d) {
-            d.Text2.type("/up/X.TXT");
+        Add([&](AddNetworkDialog& d) {
+            d.uploadFileBox.type("/up/X.TXT");
             platform.AnswerSave(save);
             platform.Answer(ui::kAnswerOk);
-            d.Command1.click();
+            d.okButton.click();
             EXPECT_TRUE(d.Visible());
-            EXPECT_EQ(d.Text2.Text(), "/up/X.TXT");
-            d.Command2.click();
+            EXPECT_EQ(d.uploadFileBox.Text(), "/up/X.TXT");
+            d.cancelButton.click();
         });
         ASSERT_EQ(platform.messages.size(), shown + 1) << save;
     }
@@ -321,14 +322,14 @@ TEST_F(RegistrationTest, AFailedWriteIsReportedAndRegistersNothing)
         Launch();
         fs::create_directories(Prog() + blocked);
         platform.messages.clear();
-        Add([&](Cfg_Edit& d) {
-            d.Text2.type("/up/X.TXT");
+        Add([&](AddNetworkDialog& d) {
+            d.uploadFileBox.type("/up/X.TXT");
             platform.AnswerSave(NetSet() + "NEW.NET");
             platform.Answer(ui::kAnswerOk);
-            d.Command1.click();
+            d.okButton.click();
             EXPECT_TRUE(d.Visible());
             EXPECT_EQ(d.MousePointer(), ui::kPointerDefault);
-            d.Command2.click();
+            d.cancelButton.click();
         });
         ASSERT_EQ(platform.messages.size(), 1u) << blocked;
         EXPECT_NE(platform.messages[0].prompt.find(blocked), std::string::npos) << platform.messages[0].prompt;
@@ -344,27 +345,27 @@ TEST_F(RegistrationTest, AFailedWriteIsReportedAndRegistersNothing)
 TEST_F(RegistrationTest, CancelledBrowsesChangeNothing)
 {
     Launch();
-    Add([&](Cfg_Edit& d) {
+    Add([&](AddNetworkDialog& d) {
         platform.AnswerOpen(std::nullopt);
-        d.Command4.click();
+        d.browseUploadFileButton.click();
         platform.AnswerOpen(std::nullopt);
-        d.Command3.click();
+        d.browseLogFolderButton.click();
         platform.AnswerSave(std::nullopt);
-        d.Text2.type("/up/X.TXT");
-        d.Command1.click();
-        EXPECT_EQ(d.Text8.Text(), Prog());
-        EXPECT_EQ(d.Text2.Text(), "/up/X.TXT");
-        d.Command2.click();
+        d.uploadFileBox.type("/up/X.TXT");
+        d.okButton.click();
+        EXPECT_EQ(d.logFolderBox.Text(), Prog());
+        EXPECT_EQ(d.uploadFileBox.Text(), "/up/X.TXT");
+        d.cancelButton.click();
     });
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_FALSE(fs::exists(Prog() + "TOMAL97.NDB"));
     // The add dialog's failure message for an unusable upload-file choice.
     platform.Answer(ui::kAnswerOk);
-    Add([&](Cfg_Edit& d) {
+    Add([&](AddNetworkDialog& d) {
         platform.AnswerOpen(Prog());
-        d.Command4.click();
-        EXPECT_EQ(d.Text2.Text(), Prog());
-        d.Command2.click();
+        d.browseUploadFileButton.click();
+        EXPECT_EQ(d.uploadFileBox.Text(), Prog());
+        d.cancelButton.click();
     });
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].prompt,
@@ -380,9 +381,9 @@ TEST_F(RegistrationTest, TheHeaderTestButtonNeedsTheTestWindow)
     WriteBytes(Prog() + "logs/SAMPLE.LOG", "x");
     Launch();
     app->hooks.openHeaderTest = nullptr;
-    Add([](Cfg_Edit& d) {
-        EXPECT_FALSE(d.Command5.Enabled());
-        d.Command2.click();
+    Add([](AddNetworkDialog& d) {
+        EXPECT_FALSE(d.testHeadersButton.Enabled());
+        d.cancelButton.click();
     });
 
     // The test is told its caller, whose draft holds the sample.
@@ -392,26 +393,26 @@ TEST_F(RegistrationTest, TheHeaderTestButtonNeedsTheTestWindow)
         callers.push_back(caller.Name());
         sample = dynamic_cast<HeaderTestCaller&>(caller).Draft().testLogFile;
     };
-    Add([&](Cfg_Edit& d) {
-        EXPECT_TRUE(d.Command5.Enabled());
-        d.Text8.type(Prog() + "logs/*.LOG");
+    Add([&](AddNetworkDialog& d) {
+        EXPECT_TRUE(d.testHeadersButton.Enabled());
+        d.logFolderBox.type(Prog() + "logs/*.LOG");
         platform.AnswerOpen(Prog() + "logs/SAMPLE.LOG");
-        d.Command5.click();
-        d.Command2.click();
+        d.testHeadersButton.click();
+        d.cancelButton.click();
     });
     EXPECT_EQ(platform.openDialogs.back().title, "ﾃｽﾄするﾛｸﾞﾌｧｲﾙの指定");
     EXPECT_EQ(platform.openDialogs.back().initDir, Prog() + "logs/");
     EXPECT_EQ(sample, Prog() + "logs/SAMPLE.LOG");
-    View(0, [&](Cfg_Sel& d) {
+    View(0, [&](ChangeNetworkDialog& d) {
         platform.AnswerOpen(Prog() + "logs/SAMPLE.LOG");
-        d.Command5.click();
+        d.testHeadersButton.click();
         // A file that is not there.
         platform.AnswerOpen(Prog() + "logs/GONE.LOG");
         platform.Answer(ui::kAnswerOk);
-        d.Command5.click();
-        d.Command2.click();
+        d.testHeadersButton.click();
+        d.cancelButton.click();
     });
-    EXPECT_EQ(callers, (std::vector<std::string>{"Cfg_Edit", "Cfg_Sel"}));
+    EXPECT_EQ(callers, (std::vector<std::string>{"AddNetworkDialog", "ChangeNetworkDialog"}));
     EXPECT_EQ(platform.messages.back().prompt,
               "テスト用ログファイルの設定ができませんでした。再度、登録して下さい。  ");
 }
@@ -422,7 +423,7 @@ TEST_F(RegistrationTest, HeadersEditedThroughTheHeaderTestAreRegistered)
     WriteBytes(Prog() + "logs/SAMPLE.LOG", Cp932Lines({header, "00001  97/05/18 21:30:00 ABC12345  title"}));
     Launch();
     Register(
-        [&](Cfg_Edit& d) {
+        [&](AddNetworkDialog& d) {
             platform.AnswerOpen(Prog() + "logs/SAMPLE.LOG");
             platform.OnModal("HEDER", [](ui::Form& f) {
                 auto& t = static_cast<HEDER&>(f);
@@ -434,11 +435,11 @@ TEST_F(RegistrationTest, HeadersEditedThroughTheHeaderTestAreRegistered)
                 e.HeaderBox(0).type(header);
                 e.Command3.click();
             });
-            d.Command5.click();
+            d.testHeadersButton.click();
             EXPECT_TRUE(d.Visible());
-            EXPECT_EQ(d.Label3.Caption(), "非標準");
-            d.Text1.type("EDITED");
-            d.Text2.type("/up/UP.TXT");
+            EXPECT_EQ(d.headerStateLabel.Caption(), "非標準");
+            d.nameBox.type("EDITED");
+            d.uploadFileBox.type("/up/UP.TXT");
         },
         NetSet() + "EDITED.NET");
     hosts::ListHeaders headers = hosts::BigModelDefaultHeaders();
@@ -491,26 +492,26 @@ protected:
 
 TEST_F(ViewChangeTest, ShowsTheViewedNetworkWithoutTouchingTheActiveOne)
 {
-    View(1, [&](Cfg_Sel& d) {
+    View(1, [&](ChangeNetworkDialog& d) {
         EXPECT_EQ(app->LoadedForm("NetworkList"), nullptr);
         EXPECT_EQ(d.Caption(), "対象ネットワークの設定【内容確認】");
-        EXPECT_EQ(d.Text1.Text(), "ＢＩＧネット");
-        EXPECT_EQ(d.Text6.Text(), "やまだ");
-        EXPECT_EQ(d.Text2.Text(), "/big/UP.TXT");
-        EXPECT_EQ(d.Text8.Text(), "/big/BG*.LOG");
-        EXPECT_EQ(d.Text3.Text(), "big marker");
-        EXPECT_EQ(d.Combo1.ListCount(), 8);
-        EXPECT_EQ(d.Combo1.ListIndex(), 0);
-        EXPECT_TRUE(d.Option4.Value());
-        EXPECT_TRUE(d.Option2.Value());
-        EXPECT_EQ(d.Label3.Caption(), "BIG-Model 非標準");
-        EXPECT_EQ(d.Label5.Caption(), "1");
-        EXPECT_EQ(d.List1.ListCount(), 3);
+        EXPECT_EQ(d.nameBox.Text(), "ＢＩＧネット");
+        EXPECT_EQ(d.handleBox.Text(), "やまだ");
+        EXPECT_EQ(d.uploadFileBox.Text(), "/big/UP.TXT");
+        EXPECT_EQ(d.logFolderBox.Text(), "/big/BG*.LOG");
+        EXPECT_EQ(d.endMarkerBox.Text(), "big marker");
+        EXPECT_EQ(d.hostCombo.ListCount(), 8);
+        EXPECT_EQ(d.hostCombo.ListIndex(), 0);
+        EXPECT_TRUE(d.sysopModeOption.Value());
+        EXPECT_TRUE(d.groupMailOffOption.Value());
+        EXPECT_EQ(d.headerStateLabel.Caption(), "BIG-Model 非標準");
+        EXPECT_EQ(d.rowLabel.Caption(), "1");
+        EXPECT_EQ(d.networkListLines.ListCount(), 3);
         EXPECT_EQ(d.NetFile(), "BIG.NET");
         EXPECT_EQ(d.Draft().listHeader, bigHeaders);
         EXPECT_EQ(d.Draft().hostType, HostType::BigModel);
         ExpectActiveNetworkUntouched();
-        d.Command2.click();
+        d.cancelButton.click();
     });
     ExpectActiveNetworkUntouched();
     std::string big = Net("BIG.NET");
@@ -526,11 +527,11 @@ TEST_F(ViewChangeTest, ShowsTheViewedNetworkWithoutTouchingTheActiveOne)
 
 TEST_F(ViewChangeTest, StoringRewritesTheFileAndTheListLineKeepingTheOtherKeys)
 {
-    View(1, [&](Cfg_Sel& d) {
-        d.Text1.type("ＢＩＧ改");
-        d.Text6.type("やまだ２");
-        d.Option1.click();
-        d.Command1.click();
+    View(1, [&](ChangeNetworkDialog& d) {
+        d.nameBox.type("ＢＩＧ改");
+        d.handleBox.type("やまだ２");
+        d.groupMailOnOption.click();
+        d.okButton.click();
         EXPECT_FALSE(d.Loaded());
     });
     EXPECT_EQ(Net("BIG.NET"),
@@ -548,12 +549,12 @@ TEST_F(ViewChangeTest, StoringRewritesTheFileAndTheListLineKeepingTheOtherKeys)
 
 TEST_F(ViewChangeTest, ANetworkMovedToBigModelGetsTheDefaultHeaders)
 {
-    View(0, [&](Cfg_Sel& d) {
-        EXPECT_FALSE(d.Frame3.Visible());
-        d.Combo1.select(HostNumber(HostType::BigModel));
-        EXPECT_TRUE(d.Frame3.Visible());
-        EXPECT_EQ(d.Text3.Text(), "kt marker"); // the marker stays
-        d.Command1.click();
+    View(0, [&](ChangeNetworkDialog& d) {
+        EXPECT_FALSE(d.headerFrame.Visible());
+        d.hostCombo.select(HostNumber(HostType::BigModel));
+        EXPECT_TRUE(d.headerFrame.Visible());
+        EXPECT_EQ(d.endMarkerBox.Text(), "kt marker"); // the marker stays
+        d.okButton.click();
     });
     EXPECT_EQ(Net("KT.NET"),
               Cp932Lines(Join({{"Net_nm:KT-NET"},
@@ -564,10 +565,10 @@ TEST_F(ViewChangeTest, ANetworkMovedToBigModelGetsTheDefaultHeaders)
 
 TEST_F(ViewChangeTest, APidiusNetworkGetsBigModelDefaultsForEmptyHeadersAndBothSwitches)
 {
-    View(2, [&](Cfg_Sel& d) {
-        EXPECT_EQ(d.Label3.Caption(), "ピディウス 非標準");
+    View(2, [&](ChangeNetworkDialog& d) {
+        EXPECT_EQ(d.headerStateLabel.Caption(), "ピディウス 非標準");
         EXPECT_EQ(d.Draft().listHeader[0], "");
-        d.Command1.click();
+        d.okButton.click();
     });
     EXPECT_EQ(Net("PD.NET"),
               Cp932Lines(Join({{"Net_nm:PD"},
@@ -590,7 +591,7 @@ TEST_F(ViewChangeTest, AMissingSettingsFileOpensNoDialog)
 
 TEST_F(ViewChangeTest, CancelReturnsToTheListWithTheNetworkCommandsOff)
 {
-    View(1, [](Cfg_Sel& d) { d.userClose(); });
+    View(1, [](ChangeNetworkDialog& d) { d.userClose(); });
     EXPECT_NE(app->loaded<NetworkList>(), nullptr);
     EXPECT_FALSE(Main().openLogItem.Enabled());
     EXPECT_FALSE(Main().newArticleItem.Enabled());

@@ -6,14 +6,14 @@ namespace network {
 
 // The add dialog: registers a new network, writing its settings file and
 // companion files and adding it to the network list.
-class Cfg_Edit : public RegistrationDialog {
+class AddNetworkDialog : public RegistrationDialog {
 public:
-    explicit Cfg_Edit(app::Application& app);
+    explicit AddNetworkDialog(app::Application& app);
 
     void Form_Load() override;
-    void Command1_Click() override;
-    void Command2_Click() override;
-    void Combo1_Click() override;
+    void StoreNetwork() override;
+    void Cancel() override;
+    void ApplyChosenHost() override;
 
 private:
     // The base name for the chosen save path, or nothing when it cannot be

@@ -1,4 +1,4 @@
-#include "network/Cfg_Sel.h"
+#include "network/ChangeNetworkDialog.h"
 
 #include <charconv>
 
@@ -13,18 +13,18 @@ namespace {
 constexpr int kHelpContextView = 22;
 }
 
-Cfg_Sel::Cfg_Sel(app::Application& app) : RegistrationDialog(app, "Cfg_Sel", false)
+ChangeNetworkDialog::ChangeNetworkDialog(app::Application& app) : RegistrationDialog(app, "ChangeNetworkDialog", false)
 {
     SetCaption("対象ネットワークの設定【内容確認】");
     SetHelpContextID(kHelpContextView);
-    Command1.SetCaption("OK");
-    List1.Move(120, 3900, 1200, 300);
-    List1.SetVisible(false);
-    Label5.Move(1440, 3900, 600, 255);
-    Label5.SetVisible(false);
+    okButton.SetCaption("OK");
+    networkListLines.Move(120, 3900, 1200, 300);
+    networkListLines.SetVisible(false);
+    rowLabel.Move(1440, 3900, 600, 255);
+    rowLabel.SetVisible(false);
 }
 
-void Cfg_Sel::Combo1_Click()
+void ChangeNetworkDialog::ApplyChosenHost()
 {
     std::optional<app::HostType> host = ChosenHost();
     if (!host) return;
@@ -32,35 +32,35 @@ void Cfg_Sel::Combo1_Click()
     ShowFramesFor(*host);
 }
 
-void Cfg_Sel::ShowHeaderState() { SetHeaderState(Draft().hostType); }
+void ChangeNetworkDialog::ShowHeaderState() { SetHeaderState(Draft().hostType); }
 
-void Cfg_Sel::Command1_Click()
+void ChangeNetworkDialog::StoreNetwork()
 {
     if (!Validate()) return;
-    const std::string& text = Label5.Caption();
+    const std::string& text = rowLabel.Caption();
     int row = -1;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), row);
-    if (ec != std::errc() || end != text.data() + text.size() || row < 0 || row >= List1.ListCount() ||
+    if (ec != std::errc() || end != text.data() + text.size() || row < 0 || row >= networkListLines.ListCount() ||
         !BaseOfNetFile(netFile_)) {
         ShowInconsistency(app_);
         return;
     }
 
     app::Shared& shared = app_.shared;
-    if (!RewriteNetFile(app_, NetSetFolder(shared) + netFile_, ChangeDialogNetLines(Text1.Text(), Values()),
+    if (!RewriteNetFile(app_, NetSetFolder(shared) + netFile_, ChangeDialogNetLines(nameBox.Text(), Values()),
                         NetWriter::Dialog))
         return;
 
     std::vector<std::string> lines;
-    for (int r = 0; r < List1.ListCount(); ++r)
-        lines.push_back(r == row ? NetworkListLine(Text1.Text(), netFile_) : List1.List(r));
+    for (int r = 0; r < networkListLines.ListCount(); ++r)
+        lines.push_back(r == row ? NetworkListLine(nameBox.Text(), netFile_) : networkListLines.List(r));
     SetMousePointer(ui::kPointerHourglass);
     bool written = RewriteReporting(app_, NetworkListPath(shared), lines, listBytes_);
     SetMousePointer(ui::kPointerDefault);
     if (written) ReturnToList();
 }
 
-void Cfg_Sel::Command2_Click()
+void ChangeNetworkDialog::Cancel()
 {
     app::Commands& c = app_.commands;
     bool active = app_.shared.netActive == 1;

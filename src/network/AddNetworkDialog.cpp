@@ -1,4 +1,4 @@
-#include "network/Cfg_Edit.h"
+#include "network/AddNetworkDialog.h"
 
 #include "app/Application.h"
 #include "app/MainWindow.h"
@@ -14,35 +14,35 @@ namespace {
 constexpr int kHelpContextAdd = 21;
 }
 
-Cfg_Edit::Cfg_Edit(app::Application& app) : RegistrationDialog(app, "Cfg_Edit", true)
+AddNetworkDialog::AddNetworkDialog(app::Application& app) : RegistrationDialog(app, "AddNetworkDialog", true)
 {
     SetCaption("ﾈｯﾄﾜｰｸ登録の新規追加   ");
     SetHelpContextID(kHelpContextAdd);
-    Command1.SetCaption("登録(&R)");
+    okButton.SetCaption("登録(&R)");
 }
 
-void Cfg_Edit::Form_Load()
+void AddNetworkDialog::Form_Load()
 {
     RegistrationDialog::Form_Load();
     ChooseHost(app::HostType::BigModel);
     Draft().hostType = app::HostType::BigModel;
-    Label3.SetCaption("BIG-Model 標準設定");
+    headerStateLabel.SetCaption("BIG-Model 標準設定");
     Draft().listHeader = hosts::BigModelDefaultHeaders();
 }
 
-void Cfg_Edit::Combo1_Click()
+void AddNetworkDialog::ApplyChosenHost()
 {
     std::optional<app::HostType> host = ChosenHost();
     if (!host) return;
     Draft().hostType = *host;
-    Text3.SetText(hosts::DefaultEndOfReadMarker(*host));
+    endMarkerBox.SetText(hosts::DefaultEndOfReadMarker(*host));
     if (*host == app::HostType::BigModel) Draft().listHeader = hosts::BigModelDefaultHeaders();
     if (*host == app::HostType::Pidius) Draft().listHeader = hosts::PidiusDefaultHeaders();
     SetHeaderState(*host);
     ShowFramesFor(*host);
 }
 
-std::optional<std::string> Cfg_Edit::BaseNameFor(const std::string& path)
+std::optional<std::string> AddNetworkDialog::BaseNameFor(const std::string& path)
 {
     // The base is the file name before its last "."; a name without one is
     // taken whole, as the dialog's default extension would complete it.
@@ -77,11 +77,11 @@ std::optional<std::string> Cfg_Edit::BaseNameFor(const std::string& path)
     return base;
 }
 
-std::vector<std::string> Cfg_Edit::WriteNetworkFiles(const std::string& base)
+std::vector<std::string> AddNetworkDialog::WriteNetworkFiles(const std::string& base)
 {
     const std::string stem = NetSetFolder(app_.shared) + base;
     const std::vector<std::pair<std::string, std::vector<std::string>>> files = {
-        {".NET", AddDialogNetLines(Text1.Text(), Values())},
+        {".NET", AddDialogNetLines(nameBox.Text(), Values())},
         {".BOD", {}},
         {".IDL", {"DUMY1 ダミー"}},
         {".POT", {}},
@@ -97,12 +97,12 @@ std::vector<std::string> Cfg_Edit::WriteNetworkFiles(const std::string& base)
     return written;
 }
 
-void Cfg_Edit::RemoveFiles(const std::vector<std::string>& paths)
+void AddNetworkDialog::RemoveFiles(const std::vector<std::string>& paths)
 {
     for (const std::string& path : paths) app::textfile::RemoveFile(path);
 }
 
-void Cfg_Edit::Command1_Click()
+void AddNetworkDialog::StoreNetwork()
 {
     if (!Validate()) return;
     app::Shared& shared = app_.shared;
@@ -122,7 +122,7 @@ void Cfg_Edit::Command1_Click()
     SetMousePointer(ui::kPointerHourglass);
     const std::vector<std::string> files = WriteNetworkFiles(*base);
     bool written = !files.empty();
-    if (written && !AppendReporting(app_, NetworkListPath(shared), {NetworkListLine(Text1.Text(), *base + ".NET")})) {
+    if (written && !AppendReporting(app_, NetworkListPath(shared), {NetworkListLine(nameBox.Text(), *base + ".NET")})) {
         // The list does not name the network: its files go again.
         RemoveFiles(files);
         written = false;
@@ -134,7 +134,7 @@ void Cfg_Edit::Command1_Click()
     app_.commands.quit.SetEnabled(true);
 }
 
-void Cfg_Edit::Command2_Click()
+void AddNetworkDialog::Cancel()
 {
     app_.commands.quit.SetEnabled(true);
     ReturnToList();

@@ -8,17 +8,17 @@ namespace network {
 // The view-and-change dialog: shows a registered network's settings, filled
 // by the network list, and stores changes into its settings file and its
 // line of the network list.
-class Cfg_Sel : public RegistrationDialog {
+class ChangeNetworkDialog : public RegistrationDialog {
 public:
-    explicit Cfg_Sel(app::Application& app);
+    explicit ChangeNetworkDialog(app::Application& app);
 
     // Every line of "TOMAL97.NDB" and the row of the viewed network.
-    ui::ListBox List1{*this, "List1"};
-    ui::Label Label5{*this, "Label5"};
+    ui::ListBox networkListLines{*this, "networkListLines"};
+    ui::Label rowLabel{*this, "rowLabel"};
 
-    void Command1_Click() override;
-    void Command2_Click() override;
-    void Combo1_Click() override;
+    void StoreNetwork() override;
+    void Cancel() override;
+    void ApplyChosenHost() override;
 
     // The settings-file name of the viewed network.
     const std::string& NetFile() const { return netFile_; }
