@@ -3,8 +3,8 @@
 #include "app/Application.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
-#include "network/FILTER.h"
 #include "network/HostTable.h"
+#include "network/LogFileFilter.h"
 #include "ui/Cp932.h"
 
 namespace network {
@@ -208,7 +208,7 @@ void RegistrationDialog::BrowseLogFolder()
                         "再度、登録して下さい。 ");
         return;
     }
-    FILTER& filter = app_.form<FILTER>();
+    LogFileFilter& filter = app_.form<LogFileFilter>();
     filter.Prefill(*path, logFolderBox);
     filter.ShowModal();
 }

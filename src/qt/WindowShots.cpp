@@ -35,12 +35,12 @@
 #include "network/AddNetworkDialog.h"
 #include "network/Bord_Sel.h"
 #include "network/ChangeNetworkDialog.h"
-#include "network/FILTER.h"
 #include "network/Form10.h"
 #include "network/Form11.h"
 #include "network/Form12.h"
 #include "network/HEDER.h"
 #include "network/HostTable.h"
+#include "network/LogFileFilter.h"
 #include "network/NetFiles.h"
 #include "network/NetSettings.h"
 #include "network/NetworkList.h"
@@ -65,11 +65,11 @@ using logread::File_IO;
 using network::AddNetworkDialog;
 using network::Bord_Sel;
 using network::ChangeNetworkDialog;
-using network::FILTER;
 using network::Form10;
 using network::Form11;
 using network::Form12;
 using network::HEDER;
+using network::LogFileFilter;
 using network::NetworkList;
 using network::UCOMMD;
 using viewer::Form1;
@@ -562,15 +562,15 @@ int ShootAllWindows(Program& program, const QString& folder)
     shooter->Add({"04-FILTER.png",
                   [&app] {
                       ChangeNetworkDialog& opener = app.form<ChangeNetworkDialog>();
-                      FILTER& filter = app.form<FILTER>();
+                      LogFileFilter& filter = app.form<LogFileFilter>();
                       std::string log = app.ProgramFolder();
                       if (log.back() != '/') log += '/';
                       filter.Prefill(log + "logs/970518.LOG", opener.logFolderBox);
                       filter.ShowModal();
                   },
-                  windowOf("FILTER"),
+                  windowOf("LogFileFilter"),
                   [&app] {
-                      app.unloadIfLoaded<FILTER>();
+                      app.unloadIfLoaded<LogFileFilter>();
                       app.unloadIfLoaded<ChangeNetworkDialog>();
                   }});
     // Activate the network: the rest needs one.

@@ -6,10 +6,10 @@
 #include "app/Sjis.h"
 #include "network/AddNetworkDialog.h"
 #include "network/ChangeNetworkDialog.h"
-#include "network/FILTER.h"
 #include "network/Form12.h"
 #include "network/HEDER.h"
 #include "network/HostTable.h"
+#include "network/LogFileFilter.h"
 #include "ui/Cp932.h"
 
 using namespace app;
@@ -82,7 +82,7 @@ TEST_F(RegistrationTest, RegistersABigModelNetworkWithItsCompanionFiles)
             platform.AnswerOpen(Prog() + "up/ROREDUZ.TXT");
             d.browseUploadFileButton.click();
             platform.AnswerOpen(Prog() + "logs/BIGMODEL.LOG");
-            platform.OnModal("FILTER", [](ui::Form& f) { static_cast<FILTER&>(f).Command1.click(); });
+            platform.OnModal("LogFileFilter", [](ui::Form& f) { static_cast<LogFileFilter&>(f).okButton.click(); });
             d.browseLogFolderButton.click();
             d.groupMailOffOption.click();
         },
