@@ -1,9 +1,9 @@
 #include "network/InstallHeaderTest.h"
 
 #include "app/Application.h"
-#include "network/Form12.h"
-#include "network/HEDER.h"
+#include "network/BoardHeaderEditor.h"
 #include "network/HeaderTestCaller.h"
+#include "network/HeaderTestDialog.h"
 
 namespace network {
 
@@ -16,11 +16,11 @@ void InstallHeaderTest(app::Application& app)
     app.hooks.openHeaderTest = [&app](ui::Form& window) {
         auto* caller = dynamic_cast<HeaderTestCaller*>(&window);
         if (!caller) return;
-        HEDER& test = app.form<HEDER>();
+        HeaderTestDialog& test = app.form<HeaderTestDialog>();
         test.SetCaller(*caller);
         test.ShowModal();
         // The editor may have been loaded only to mark the kinds found.
-        app.unloadIfLoaded<Form12>();
+        app.unloadIfLoaded<BoardHeaderEditor>();
         if (window.Loaded() && !window.Visible()) window.ShowModal();
     };
 }

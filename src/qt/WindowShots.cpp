@@ -33,12 +33,12 @@
 #include "logread/File_IO.h"
 #include "logread/K_IO.h"
 #include "network/AddNetworkDialog.h"
+#include "network/BoardHeaderEditor.h"
 #include "network/Bord_Sel.h"
 #include "network/ChangeNetworkDialog.h"
 #include "network/Form10.h"
 #include "network/Form11.h"
-#include "network/Form12.h"
-#include "network/HEDER.h"
+#include "network/HeaderTestDialog.h"
 #include "network/HostTable.h"
 #include "network/LogFileFilter.h"
 #include "network/NetFiles.h"
@@ -63,12 +63,12 @@ using app::EnvironmentSettings;
 using app::MainWindow;
 using logread::File_IO;
 using network::AddNetworkDialog;
+using network::BoardHeaderEditor;
 using network::Bord_Sel;
 using network::ChangeNetworkDialog;
 using network::Form10;
 using network::Form11;
-using network::Form12;
-using network::HEDER;
+using network::HeaderTestDialog;
 using network::LogFileFilter;
 using network::NetworkList;
 using network::UCOMMD;
@@ -584,19 +584,19 @@ int ShootAllWindows(Program& program, const QString& folder)
     // The header test as the registration dialogs open it.
     shooter->Add({"06-HEDER.png",
                   [&app] {
-                      HEDER& test = app.form<HEDER>();
+                      HeaderTestDialog& test = app.form<HeaderTestDialog>();
                       test.SetCaller(app.form<ChangeNetworkDialog>());
                       test.ShowModal();
                   },
-                  windowOf("HEDER"),
+                  windowOf("HeaderTestDialog"),
                   [&app] {
-                      app.unloadIfLoaded<HEDER>();
+                      app.unloadIfLoaded<HeaderTestDialog>();
                       app.unloadIfLoaded<ChangeNetworkDialog>();
                   }});
     shooter->Add({"07-Form11.png", [&mdi] { mdi.maintenanceItems[0].click(); }, windowOf("Form11"),
                   [&app] { app.unloadIfLoaded<Form11>(); }});
     modal("08-Form10.png", static_cast<Form10*>(nullptr), "Form10");
-    modal("09-Form12.png", static_cast<Form12*>(nullptr), "Form12");
+    modal("09-Form12.png", static_cast<BoardHeaderEditor*>(nullptr), "BoardHeaderEditor");
     modal("10-Bord_Sel.png", static_cast<Bord_Sel*>(nullptr), "Bord_Sel");
     shooter->Add({"11-UCOMMD.png", [&mdi] { mdi.maintenanceItems[3].click(); }, windowOf("UCOMMD"),
                   [&app] { app.unloadIfLoaded<UCOMMD>(); }});

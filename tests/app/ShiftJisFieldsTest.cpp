@@ -17,10 +17,10 @@
 #include "app/FullFooterDialog.h"
 #include "app/Sjis.h"
 #include "network/AddNetworkDialog.h"
+#include "network/BoardHeaderEditor.h"
 #include "network/ChangeNetworkDialog.h"
 #include "network/Form10.h"
 #include "network/Form11.h"
-#include "network/Form12.h"
 #include "network/UCOMMD.h"
 #include "support/AppFixture.h"
 #include "ui/Cp932.h"
@@ -50,9 +50,10 @@ const std::vector<Dialog>& Dialogs()
         {"ChangeNetworkDialog",
          [](app::Application& a) -> ui::Form& { return a.form<network::ChangeNetworkDialog>(); },
          {"nameBox", "handleBox", "uploadFileBox", "logFolderBox", "endMarkerBox"}},
-        {"Form12",
-         [](app::Application& a) -> ui::Form& { return a.form<network::Form12>(); },
-         {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"}},
+        {"BoardHeaderEditor",
+         [](app::Application& a) -> ui::Form& { return a.form<network::BoardHeaderEditor>(); },
+         {"articleHeaderBox", "responseHeaderBox", "mailHeaderBox", "telegramHeaderBox", "softwareHeaderBox",
+          "softwareResponseHeaderBox", "questionHeaderBox", "answerHeaderBox"}},
         {"UCOMMD",
          [](app::Application& a) -> ui::Form& { return a.form<network::UCOMMD>(); },
          {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"}},

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/Sjis.h"
-#include "network/Form12.h"
-#include "network/HEDER.h"
+#include "network/BoardHeaderEditor.h"
+#include "network/HeaderTestDialog.h"
 #include "support/AppFixture.h"
 #include "ui/Cp932.h"
 
@@ -91,29 +91,32 @@ protected:
 
     // Runs the test from the add dialog (caller 1) or the view-and-change
     // dialog (caller 0); the player plays the test window.
-    void RunTest(int caller, std::function<void(HEDER&)> player, std::function<void(Form12&)> editor = {})
+    void RunTest(int caller, std::function<void(HeaderTestDialog&)> player,
+                 std::function<void(BoardHeaderEditor&)> editor = {})
     {
-        platform.OnModal("HEDER", [player](ui::Form& f) { player(static_cast<HEDER&>(f)); });
-        if (editor) platform.OnModal("Form12", [editor](ui::Form& f) { editor(static_cast<Form12&>(f)); });
+        platform.OnModal("HeaderTestDialog", [player](ui::Form& f) { player(static_cast<HeaderTestDialog&>(f)); });
+        if (editor)
+            platform.OnModal("BoardHeaderEditor",
+                             [editor](ui::Form& f) { editor(static_cast<BoardHeaderEditor&>(f)); });
         app->hooks.openHeaderTest(Caller(caller));
     }
 
     // Runs the test, then the change command, and plays the editor.
-    void RunEditor(int caller, std::function<void(Form12&)> player)
+    void RunEditor(int caller, std::function<void(BoardHeaderEditor&)> player)
     {
         RunTest(
             caller,
-            [](HEDER& t) {
-                t.Command2.click();
-                t.Command3.click();
+            [](HeaderTestDialog& t) {
+                t.startButton.click();
+                t.changeHeadersButton.click();
             },
             player);
     }
 
-    static std::vector<std::string> Candidates(Form12& e)
+    static std::vector<std::string> Candidates(BoardHeaderEditor& e)
     {
         std::vector<std::string> out;
-        for (int i = 0; i < e.Combo1.ListCount(); ++i) out.push_back(e.Combo1.List(i));
+        for (int i = 0; i < e.candidateCombo.ListCount(); ++i) out.push_back(e.candidateCombo.List(i));
         return out;
     }
 
@@ -140,45 +143,45 @@ const std::vector<std::string> kBigSample = {
 TEST_F(BoardHeaderTest, BigModelVerdictsAndCandidates)
 {
     Prepare(HostType::BigModel, kBigSample);
-    RunTest(1, [&](HEDER& t) {
+    RunTest(1, [&](HeaderTestDialog& t) {
         EXPECT_EQ(t.Caption(), "ﾎﾞｰﾄﾞﾍｯﾀﾞｰ設定のﾃｽﾄ");
-        EXPECT_EQ(t.Label9.Caption(), draft.testLogFile);
-        EXPECT_TRUE(t.Command2.Visible());
-        EXPECT_FALSE(t.Command1.Visible() || t.Command3.Visible() || t.ProgressBar1.Visible());
+        EXPECT_EQ(t.sampleLogLabel.Caption(), draft.testLogFile);
+        EXPECT_TRUE(t.startButton.Visible());
+        EXPECT_FALSE(t.closeButton.Visible() || t.changeHeadersButton.Visible() || t.progressBar.Visible());
         for (int k = 0; k < 8; ++k) EXPECT_TRUE(t.KindLabel(k).Visible());
 
-        t.Command2.click();
+        t.startButton.click();
         for (int k = 0; k < 8; ++k) {
             bool found = k == 0 || k == 2;
             EXPECT_EQ(t.ResultLabel(k).Caption(), found ? "「設定」検出" : "- 未検出 -") << k;
             EXPECT_EQ(t.ResultLabel(k).BackColor(), found ? 0x00FF00 : 0xFFFF00) << k;
             EXPECT_EQ(t.KindLabel(k).BackColor(), found ? 0x00FF00 : ui::kDefaultColor) << k;
         }
-        EXPECT_EQ(t.Label21.Caption(), "現在の設定でいいと思います。");
-        EXPECT_FALSE(t.Command2.Visible());
-        EXPECT_TRUE(t.Command1.Visible() && t.Command3.Visible());
-        EXPECT_FALSE(t.ProgressBar1.Visible());
-        EXPECT_EQ(t.ProgressBar1.Value(), t.ProgressBar1.Min());
-        EXPECT_EQ(t.ProgressBar1.Max(), static_cast<int>(ReadBytes(draft.testLogFile).size()) + 20);
+        EXPECT_EQ(t.verdictLabel.Caption(), "現在の設定でいいと思います。");
+        EXPECT_FALSE(t.startButton.Visible());
+        EXPECT_TRUE(t.closeButton.Visible() && t.changeHeadersButton.Visible());
+        EXPECT_FALSE(t.progressBar.Visible());
+        EXPECT_EQ(t.progressBar.Value(), t.progressBar.Min());
+        EXPECT_EQ(t.progressBar.Max(), static_cast<int>(ReadBytes(draft.testLogFile).size()) + 20);
         EXPECT_EQ(t.MousePointer(), ui::kPointerDefault);
 
-        platform.OnModal("Form12", [&](ui::Form& f) {
-            auto& e = static_cast<Form12&>(f);
+        platform.OnModal("BoardHeaderEditor", [&](ui::Form& f) {
+            auto& e = static_cast<BoardHeaderEditor&>(f);
             // Equal neighbours collapse; the entry under an entry, the
             // short line and the entry at the very top give nothing.
             EXPECT_EQ(Candidates(e), (std::vector<std::string>{kBigModel[0], kBigModel[2] + " ", kBigModel[0]}));
-            EXPECT_EQ(e.Label1.Caption(), "ボードヘッダーの候補数： 3");
-            EXPECT_EQ(e.Combo1.ListIndex(), 0);
+            EXPECT_EQ(e.candidateCountLabel.Caption(), "ボードヘッダーの候補数： 3");
+            EXPECT_EQ(e.candidateCombo.ListIndex(), 0);
             for (int k = 0; k < 8; ++k) {
                 EXPECT_EQ(e.HeaderBox(k).Text(), kBigModel[static_cast<std::size_t>(k)]);
                 EXPECT_EQ(e.KindLabel(k).BackColor(), k == 0 || k == 2 ? 0x00FF00 : ui::kDefaultColor);
             }
-            e.Command1.click();
+            e.cancelButton.click();
         });
-        t.Command3.click();
+        t.changeHeadersButton.click();
         EXPECT_FALSE(t.Loaded());
     });
-    EXPECT_EQ(platform.modalsRun, (std::vector<std::string>{"HEDER", "Form12"}));
+    EXPECT_EQ(platform.modalsRun, (std::vector<std::string>{"HeaderTestDialog", "BoardHeaderEditor"}));
 }
 
 // A ピディウス sample with each of the four entry shapes; line 10 has two.
@@ -201,7 +204,7 @@ const std::vector<std::string> kPidiusSample = {
 TEST_F(BoardHeaderTest, PidiusVerdictsAndCandidatesOfEveryShape)
 {
     Prepare(HostType::Pidius, kPidiusSample);
-    RunEditor(0, [&](Form12& e) {
+    RunEditor(0, [&](BoardHeaderEditor& e) {
         EXPECT_EQ(Candidates(e), (std::vector<std::string>{kPidius[0], kPidius[2], kPidiusSample[7], kPidiusSample[8],
                                                            kPidiusSample[10]}));
         for (int k = 5; k < 8; ++k) {
@@ -209,24 +212,24 @@ TEST_F(BoardHeaderTest, PidiusVerdictsAndCandidatesOfEveryShape)
             EXPECT_FALSE(e.KindLabel(k).Visible());
             EXPECT_FALSE(e.TargetOption(k).Visible());
         }
-        e.Command1.click();
+        e.cancelButton.click();
     });
 }
 
 TEST_F(BoardHeaderTest, PidiusHidesKindsFiveToSevenButTestsThemAll)
 {
     Prepare(HostType::Pidius, {kPidius[0], kPidius[6] + " 余分"});
-    RunTest(1, [&](HEDER& t) {
+    RunTest(1, [&](HeaderTestDialog& t) {
         for (int k = 5; k < 8; ++k) {
             EXPECT_FALSE(t.KindLabel(k).Visible());
             EXPECT_FALSE(t.ResultLabel(k).Visible());
         }
-        t.Command2.click();
+        t.startButton.click();
         // "No.    Sender   Handle Name      Title" begins line 2 as well.
         EXPECT_EQ(t.ResultLabel(0).Caption(), "「設定」検出");
         EXPECT_EQ(t.ResultLabel(6).Caption(), "「設定」検出");
         EXPECT_EQ(t.ResultLabel(1).Caption(), "- 未検出 -");
-        t.Command1.click();
+        t.closeButton.click();
     });
 }
 
@@ -235,23 +238,23 @@ TEST_F(BoardHeaderTest, AnEmptySampleFindsNothingAndOffersNoCandidate)
     Prepare(HostType::BigModel, {});
     draft.listHeader[3] = ""; // an empty header needs at least one line
     platform.Answer(ui::kAnswerOk);
-    RunEditor(1, [&](Form12& e) {
-        EXPECT_EQ(e.Combo1.ListCount(), 0);
-        EXPECT_EQ(e.Label1.Caption(), "ボードヘッダーの候補数： 0");
-        e.Command2.click();
+    RunEditor(1, [&](BoardHeaderEditor& e) {
+        EXPECT_EQ(e.candidateCombo.ListCount(), 0);
+        EXPECT_EQ(e.candidateCountLabel.Caption(), "ボードヘッダーの候補数： 0");
+        e.copyCandidateButton.click();
         EXPECT_EQ(platform.messages.back().prompt,
                   "【ボードヘッダー候補】がありません。ログファイル中から自動抽出できませんでした。");
         EXPECT_EQ(platform.messages.back().style, ui::kMbInformation);
         EXPECT_EQ(platform.messages.back().title, "ｵﾍﾟﾚｰﾀｰ･ｶﾞｲﾀﾞﾝｽ");
         EXPECT_EQ(e.HeaderBox(0).Text(), kBigModel[0]);
-        e.Command1.click();
+        e.cancelButton.click();
     });
     // The test window is gone; look at it through a second run.
-    RunTest(1, [&](HEDER& t) {
-        t.Command2.click();
+    RunTest(1, [&](HeaderTestDialog& t) {
+        t.startButton.click();
         for (int k = 0; k < 8; ++k) EXPECT_EQ(t.ResultLabel(k).Caption(), "- 未検出 -");
-        EXPECT_EQ(t.Label21.Caption(), "変更が必要です。");
-        t.Command1.click();
+        EXPECT_EQ(t.verdictLabel.Caption(), "変更が必要です。");
+        t.closeButton.click();
     });
 }
 
@@ -259,8 +262,8 @@ TEST_F(BoardHeaderTest, AnEmptyHeaderIsFoundInAnySampleWithALine)
 {
     Prepare(HostType::BigModel, {"x"});
     draft.listHeader[3] = "";
-    RunTest(1, [&](HEDER& t) {
-        t.Command2.click();
+    RunTest(1, [&](HeaderTestDialog& t) {
+        t.startButton.click();
         EXPECT_EQ(t.ResultLabel(3).Caption(), "「設定」検出");
         EXPECT_EQ(t.ResultLabel(0).Caption(), "- 未検出 -");
         t.userClose();
@@ -275,16 +278,16 @@ TEST_F(BoardHeaderTest, WorksOnTheRegistrationDraftNeverOnTheActiveNetwork)
     shared.netSettings.listHeader = kPidius;
     shared.netSettings.listHeader[1] = kBigModel[0]; // would be found in the sample
     draft.listHeader[0] = "-NUM- changed";
-    RunEditor(1, [&](Form12& e) {
+    RunEditor(1, [&](BoardHeaderEditor& e) {
         EXPECT_EQ(e.KindLabel(0).BackColor(), ui::kDefaultColor);
         EXPECT_EQ(e.KindLabel(1).BackColor(), ui::kDefaultColor);
         EXPECT_EQ(e.KindLabel(2).BackColor(), 0x00FF00);
         EXPECT_EQ(e.HeaderBox(0).Text(), "-NUM- changed");
-        e.Combo1.select(1);
-        e.Option3.click();
-        e.Command2.click();
+        e.candidateCombo.select(1);
+        e.mailTargetOption.click();
+        e.copyCandidateButton.click();
         EXPECT_EQ(e.HeaderBox(2).Text(), kBigModel[2] + " ");
-        e.Command3.click();
+        e.okButton.click();
     });
     EXPECT_EQ(draft.listHeader[2], kBigModel[2] + " ");
     EXPECT_EQ(shared.netSettings.hostType, HostType::Pidius);
@@ -304,11 +307,11 @@ TEST_F(BoardHeaderTest, ALongSampleKeepsEveryCandidate)
         sample.push_back("00001  97/05/03 09:00:00 ZUK03961  本文");
     }
     Prepare(HostType::BigModel, sample);
-    RunEditor(1, [&](Form12& e) {
-        EXPECT_EQ(e.Combo1.ListCount(), entries);
-        EXPECT_EQ(e.Label1.Caption(), "ボードヘッダーの候補数： 5000");
-        EXPECT_EQ(e.Combo1.List(entries - 1), "TITLE LINE 04999 ........................");
-        e.Command1.click();
+    RunEditor(1, [&](BoardHeaderEditor& e) {
+        EXPECT_EQ(e.candidateCombo.ListCount(), entries);
+        EXPECT_EQ(e.candidateCountLabel.Caption(), "ボードヘッダーの候補数： 5000");
+        EXPECT_EQ(e.candidateCombo.List(entries - 1), "TITLE LINE 04999 ........................");
+        e.cancelButton.click();
     });
 }
 
@@ -317,10 +320,10 @@ TEST_F(BoardHeaderTest, ASampleThatIsGoneIsReported)
     Prepare(HostType::BigModel, kBigSample);
     std::remove(draft.testLogFile.c_str());
     platform.Answer(ui::kAnswerOk);
-    RunTest(1, [&](HEDER& t) {
-        t.Command2.click();
-        EXPECT_TRUE(t.Command2.Visible());
-        EXPECT_FALSE(t.ProgressBar1.Visible());
+    RunTest(1, [&](HeaderTestDialog& t) {
+        t.startButton.click();
+        EXPECT_TRUE(t.startButton.Visible());
+        EXPECT_FALSE(t.progressBar.Visible());
         EXPECT_EQ(t.MousePointer(), ui::kPointerDefault);
         t.userClose();
     });
@@ -335,27 +338,28 @@ TEST_F(BoardHeaderTest, EditorOkReportsTheStateToTheAddDialog)
     Prepare(HostType::BigModel, kBigSample);
     FakeAddNetworkDialog& add = app->form<FakeAddNetworkDialog>();
     add.Show();
-    RunEditor(1, [&](Form12& e) {
-        EXPECT_TRUE(e.Option1.Value());
+    RunEditor(1, [&](BoardHeaderEditor& e) {
+        EXPECT_TRUE(e.articleTargetOption.Value());
         EXPECT_EQ(e.HeaderBox(0).BackColor(), 0xFFFFFF);
         EXPECT_EQ(e.HeaderBox(1).BackColor(), 0xC0C0C0);
         e.HeaderBox(1).type(kBigModel[1] + "X");
-        e.Command3.click();
+        e.okButton.click();
     });
     EXPECT_EQ(add.headerStateLabel.Caption(), "非標準");
     EXPECT_EQ(draft.listHeader[1], kBigModel[1] + "X");
 
     // Restoring the default brings the standard state back.
-    RunEditor(1, [&](Form12& e) {
+    RunEditor(1, [&](BoardHeaderEditor& e) {
         EXPECT_EQ(e.HeaderBox(1).Text(), kBigModel[1] + "X");
-        e.Option2.click();
-        e.Command4.click();
-        e.Command3.click();
+        e.responseTargetOption.click();
+        e.restoreDefaultButton.click();
+        e.okButton.click();
     });
     EXPECT_EQ(add.headerStateLabel.Caption(), "BIG-Model 標準設定");
     EXPECT_EQ(draft.listHeader, kBigModel);
     // The dialog never stepped aside, so it is not shown again.
-    EXPECT_EQ(platform.modalsRun, (std::vector<std::string>{"HEDER", "Form12", "HEDER", "Form12"}));
+    EXPECT_EQ(platform.modalsRun, (std::vector<std::string>{"HeaderTestDialog", "BoardHeaderEditor", "HeaderTestDialog",
+                                                            "BoardHeaderEditor"}));
 }
 
 TEST_F(BoardHeaderTest, EditorOkWithEmptyBoxesShowsThemRedAndStaysOpen)
@@ -363,10 +367,10 @@ TEST_F(BoardHeaderTest, EditorOkWithEmptyBoxesShowsThemRedAndStaysOpen)
     Prepare(HostType::BigModel, kBigSample);
     FakeChangeNetworkDialog& change = app->form<FakeChangeNetworkDialog>();
     change.Show();
-    RunEditor(0, [&](Form12& e) {
+    RunEditor(0, [&](BoardHeaderEditor& e) {
         e.HeaderBox(3).type("");
         e.HeaderBox(6).type("");
-        e.Command3.click();
+        e.okButton.click();
         EXPECT_TRUE(e.Loaded() && e.Visible());
         EXPECT_EQ(e.HeaderBox(3).BackColor(), 0xFF0000);
         EXPECT_EQ(e.HeaderBox(6).BackColor(), 0xFF0000);
@@ -375,14 +379,14 @@ TEST_F(BoardHeaderTest, EditorOkWithEmptyBoxesShowsThemRedAndStaysOpen)
         EXPECT_EQ(draft.listHeader[3], kBigModel[3]);
 
         // The next choice of a target clears the red.
-        e.Option4.click();
+        e.telegramTargetOption.click();
         EXPECT_EQ(e.HeaderBox(3).BackColor(), 0xFFFFFF);
         EXPECT_EQ(e.HeaderBox(6).BackColor(), 0xC0C0C0);
-        EXPECT_FALSE(e.Option1.Value());
-        e.Command4.click();
-        e.Option7.click();
+        EXPECT_FALSE(e.articleTargetOption.Value());
+        e.restoreDefaultButton.click();
+        e.questionTargetOption.click();
         e.HeaderBox(6).type("-NUM- my question");
-        e.Command3.click();
+        e.okButton.click();
         EXPECT_FALSE(e.Loaded());
     });
     EXPECT_EQ(change.headerStateLabel.Caption(), "非標準");
@@ -396,16 +400,16 @@ TEST_F(BoardHeaderTest, PidiusEditorComparesOnlyKindsZeroToFour)
     draft.listHeader[5] = "";
     FakeChangeNetworkDialog& change = app->form<FakeChangeNetworkDialog>();
     change.Show();
-    RunEditor(0, [&](Form12& e) {
-        e.Command3.click(); // the hidden empty box of kind 5 does not count
+    RunEditor(0, [&](BoardHeaderEditor& e) {
+        e.okButton.click(); // the hidden empty box of kind 5 does not count
         EXPECT_FALSE(e.Loaded());
     });
     EXPECT_EQ(change.headerStateLabel.Caption(), "ピディウス 標準設定");
     EXPECT_EQ(draft.listHeader[5], "");
 
-    RunEditor(0, [&](Form12& e) {
+    RunEditor(0, [&](BoardHeaderEditor& e) {
         e.HeaderBox(0).type("No. Sender");
-        e.Command3.click();
+        e.okButton.click();
     });
     EXPECT_EQ(change.headerStateLabel.Caption(), "ピディウス 非標準");
 }
@@ -418,16 +422,16 @@ TEST_F(BoardHeaderTest, RestoreDefaultGivesEachHostsHeaders)
         const int rows = pidius ? 5 : 8;
         const std::vector<int> bytes =
             pidius ? std::vector<int>{38, 46, 73, 45, 77} : std::vector<int>{45, 53, 41, 45, 41, 49, 45, 43};
-        RunEditor(1, [&](Form12& e) {
+        RunEditor(1, [&](BoardHeaderEditor& e) {
             for (int k = 0; k < rows; ++k) {
                 e.TargetOption(k).click();
                 e.HeaderBox(k).type("");
-                e.Command4.click();
+                e.restoreDefaultButton.click();
                 const auto& expected = pidius ? kPidius : kBigModel;
                 EXPECT_EQ(e.HeaderBox(k).Text(), expected[static_cast<std::size_t>(k)]) << pidius << " " << k;
                 EXPECT_EQ(SjisLength(e.HeaderBox(k).Text()), bytes[static_cast<std::size_t>(k)]) << pidius << " " << k;
             }
-            e.Command1.click();
+            e.cancelButton.click();
         });
     }
 }
@@ -437,9 +441,9 @@ TEST_F(BoardHeaderTest, CancelAfterCopyingLeavesTheHeadersAsBefore)
     Prepare(HostType::BigModel, kBigSample);
     FakeAddNetworkDialog& add = app->form<FakeAddNetworkDialog>();
     add.Show();
-    RunEditor(1, [&](Form12& e) {
-        e.Option2.click();
-        e.Command2.click();
+    RunEditor(1, [&](BoardHeaderEditor& e) {
+        e.responseTargetOption.click();
+        e.copyCandidateButton.click();
         EXPECT_EQ(e.HeaderBox(1).Text(), kBigModel[0]);
         e.userClose();
     });
@@ -452,33 +456,34 @@ TEST_F(BoardHeaderTest, ADialogThatSteppedAsideIsShownAgainAfterTheTest)
     Prepare(HostType::BigModel, kBigSample);
     FakeAddNetworkDialog& add = app->form<FakeAddNetworkDialog>();
     add.Hide();
-    platform.OnModal("HEDER", [](ui::Form& f) {
-        auto& t = static_cast<HEDER&>(f);
-        t.Command2.click();
-        t.Command3.click();
+    platform.OnModal("HeaderTestDialog", [](ui::Form& f) {
+        auto& t = static_cast<HeaderTestDialog&>(f);
+        t.startButton.click();
+        t.changeHeadersButton.click();
     });
-    platform.OnModal("Form12", [](ui::Form& f) {
-        auto& e = static_cast<Form12&>(f);
+    platform.OnModal("BoardHeaderEditor", [](ui::Form& f) {
+        auto& e = static_cast<BoardHeaderEditor&>(f);
         e.HeaderBox(0).type("-NUM-");
-        e.Command3.click();
+        e.okButton.click();
     });
     platform.OnModal("AddNetworkDialog", [](ui::Form& f) {
         EXPECT_EQ(static_cast<FakeAddNetworkDialog&>(f).headerStateLabel.Caption(), "非標準");
         f.Hide();
     });
     app->hooks.openHeaderTest(Caller(1));
-    EXPECT_EQ(platform.modalsRun, (std::vector<std::string>{"HEDER", "Form12", "AddNetworkDialog"}));
+    EXPECT_EQ(platform.modalsRun,
+              (std::vector<std::string>{"HeaderTestDialog", "BoardHeaderEditor", "AddNetworkDialog"}));
 
     // Closing the test without the editor returns as well; the editor
     // loaded only to mark the kinds found does not stay behind.
-    platform.OnModal("HEDER", [](ui::Form& f) {
-        auto& t = static_cast<HEDER&>(f);
-        t.Command2.click();
-        t.Command1.click();
+    platform.OnModal("HeaderTestDialog", [](ui::Form& f) {
+        auto& t = static_cast<HeaderTestDialog&>(f);
+        t.startButton.click();
+        t.closeButton.click();
     });
     platform.OnModal("AddNetworkDialog", [](ui::Form& f) { f.Hide(); });
     app->hooks.openHeaderTest(Caller(1));
-    EXPECT_EQ(app->loaded<Form12>(), nullptr);
+    EXPECT_EQ(app->loaded<BoardHeaderEditor>(), nullptr);
     EXPECT_EQ(platform.modalsRun.back(), "AddNetworkDialog");
 }
 

@@ -5,9 +5,9 @@
 #include "NetworkFixture.h"
 #include "app/Sjis.h"
 #include "network/AddNetworkDialog.h"
+#include "network/BoardHeaderEditor.h"
 #include "network/ChangeNetworkDialog.h"
-#include "network/Form12.h"
-#include "network/HEDER.h"
+#include "network/HeaderTestDialog.h"
 #include "network/HostTable.h"
 #include "network/LogFileFilter.h"
 #include "ui/Cp932.h"
@@ -425,15 +425,15 @@ TEST_F(RegistrationTest, HeadersEditedThroughTheHeaderTestAreRegistered)
     Register(
         [&](AddNetworkDialog& d) {
             platform.AnswerOpen(Prog() + "logs/SAMPLE.LOG");
-            platform.OnModal("HEDER", [](ui::Form& f) {
-                auto& t = static_cast<HEDER&>(f);
-                t.Command2.click();
-                t.Command3.click();
+            platform.OnModal("HeaderTestDialog", [](ui::Form& f) {
+                auto& t = static_cast<HeaderTestDialog&>(f);
+                t.startButton.click();
+                t.changeHeadersButton.click();
             });
-            platform.OnModal("Form12", [&](ui::Form& f) {
-                auto& e = static_cast<Form12&>(f);
+            platform.OnModal("BoardHeaderEditor", [&](ui::Form& f) {
+                auto& e = static_cast<BoardHeaderEditor&>(f);
                 e.HeaderBox(0).type(header);
-                e.Command3.click();
+                e.okButton.click();
             });
             d.testHeadersButton.click();
             EXPECT_TRUE(d.Visible());

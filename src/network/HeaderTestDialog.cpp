@@ -1,4 +1,4 @@
-#include "network/HEDER.h"
+#include "network/HeaderTestDialog.h"
 
 #include <algorithm>
 #include <limits>
@@ -6,7 +6,7 @@
 #include "app/Application.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
-#include "network/Form12.h"
+#include "network/BoardHeaderEditor.h"
 #include "ui/Cp932.h"
 
 namespace network {
@@ -64,55 +64,57 @@ bool IsCandidate(std::string_view raw, app::HostType host)
 
 } // namespace
 
-HEDER::HEDER(app::Application& app)
-    : ui::Form(app.desktop(), "HEDER", ui::FormKind::Dialog),
+HeaderTestDialog::HeaderTestDialog(app::Application& app)
+    : ui::Form(app.desktop(), "HeaderTestDialog", ui::FormKind::Dialog),
       app_(app),
-      kindLabels_{&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8},
-      resultLabels_{&Label13, &Label14, &Label15, &Label16, &Label17, &Label18, &Label19, &Label20}
+      kindLabels_{&articleKindLabel,  &responseKindLabel,         &mailKindLabel,     &telegramKindLabel,
+                  &softwareKindLabel, &softwareResponseKindLabel, &questionKindLabel, &answerKindLabel},
+      resultLabels_{&articleResultLabel,  &responseResultLabel,         &mailResultLabel,     &telegramResultLabel,
+                    &softwareResultLabel, &softwareResponseResultLabel, &questionResultLabel, &answerResultLabel}
 {
     SetCaption("ﾎﾞｰﾄﾞﾍｯﾀﾞｰ設定のﾃｽﾄ");
     SetHelpContextID(kHelpContextHeaderTest);
     Move(0, 0, 8040, 5160);
-    Label11.Move(240, 240, 3480, 255);
-    Label12.Move(3840, 240, 2160, 255);
+    kindHeading.Move(240, 240, 3480, 255);
+    resultHeading.Move(3840, 240, 2160, 255);
     for (int k = 0; k < 8; ++k) {
         double y = 600 + 345 * k;
         KindLabel(k).Move(240, y, 3480, 285);
         ResultLabel(k).Move(3840, y, 2160, 285);
         ResultLabel(k).SetAlignment(2);
     }
-    Label21.Move(240, 3480, 5760, 285);
-    Label10.Move(240, 3900, 1320, 255);
-    Label9.Move(1560, 3870, 6240, 285);
-    Label9.SetBorderStyle(1);
-    ProgressBar1.Move(240, 4260, 7560, 255);
-    List1.Move(240, 4260, 7560, 255);
-    List1.SetVisible(false);
-    Command2.Move(6360, 600, 1440, 420);
-    Command1.Move(6360, 600, 1440, 420);
-    Command1.SetCancel(true);
-    Command3.Move(6360, 1140, 1440, 420);
-    Command9.Move(6360, 2880, 1440, 420);
+    verdictLabel.Move(240, 3480, 5760, 285);
+    sampleLogHeading.Move(240, 3900, 1320, 255);
+    sampleLogLabel.Move(1560, 3870, 6240, 285);
+    sampleLogLabel.SetBorderStyle(1);
+    progressBar.Move(240, 4260, 7560, 255);
+    candidateList.Move(240, 4260, 7560, 255);
+    candidateList.SetVisible(false);
+    startButton.Move(6360, 600, 1440, 420);
+    closeButton.Move(6360, 600, 1440, 420);
+    closeButton.SetCancel(true);
+    changeHeadersButton.Move(6360, 1140, 1440, 420);
+    helpButton.Move(6360, 2880, 1440, 420);
 
-    Command1.onClick = [this] { Command1_Click(); };
-    Command2.onClick = [this] { Command2_Click(); };
-    Command3.onClick = [this] { Command3_Click(); };
-    Command9.onClick = [this] { Command9_Click(); };
+    closeButton.onClick = [this] { Close(); };
+    startButton.onClick = [this] { RunTest(); };
+    changeHeadersButton.onClick = [this] { OpenHeaderEditor(); };
+    helpButton.onClick = [this] { ShowHelpTopic(); };
 }
 
-void HEDER::Form_Load()
+void HeaderTestDialog::Form_Load()
 {
-    Command2.SetVisible(true);
-    Command1.SetVisible(false);
-    Command3.SetVisible(false);
-    ProgressBar1.SetVisible(false);
+    startButton.SetVisible(true);
+    closeButton.SetVisible(false);
+    changeHeadersButton.SetVisible(false);
+    progressBar.SetVisible(false);
     CentreOnScreen();
 }
 
-void HEDER::SetCaller(HeaderTestCaller& caller)
+void HeaderTestDialog::SetCaller(HeaderTestCaller& caller)
 {
     caller_ = &caller;
-    Label9.SetCaption(caller.Draft().testLogFile);
+    sampleLogLabel.SetCaption(caller.Draft().testLogFile);
     // ピディウス uses the first five kinds only.
     const bool all = caller.Draft().hostType != app::HostType::Pidius;
     for (int k = 5; k < 8; ++k) {
@@ -121,36 +123,36 @@ void HEDER::SetCaller(HeaderTestCaller& caller)
     }
 }
 
-Form12& HEDER::Editor()
+BoardHeaderEditor& HeaderTestDialog::Editor()
 {
-    Form12& editor = app_.form<Form12>();
+    BoardHeaderEditor& editor = app_.form<BoardHeaderEditor>();
     editor.SetCaller(*caller_);
     return editor;
 }
 
-void HEDER::ProgressBegin(std::int64_t fileSize)
+void HeaderTestDialog::ProgressBegin(std::int64_t fileSize)
 {
     std::int64_t max = std::max<std::int64_t>(fileSize, 0) + 20;
     progressScale_ = max / std::numeric_limits<int>::max() + 1;
-    ProgressBar1.SetMin(1);
-    ProgressBar1.SetMax(static_cast<int>(max / progressScale_));
-    ProgressBar1.SetValue(1);
-    ProgressBar1.SetVisible(true);
+    progressBar.SetMin(1);
+    progressBar.SetMax(static_cast<int>(max / progressScale_));
+    progressBar.SetValue(1);
+    progressBar.SetVisible(true);
 }
 
-void HEDER::ProgressAt(std::int64_t position)
+void HeaderTestDialog::ProgressAt(std::int64_t position)
 {
-    ProgressBar1.SetValue(std::max(1, static_cast<int>(position / progressScale_)));
+    progressBar.SetValue(std::max(1, static_cast<int>(position / progressScale_)));
 }
 
-void HEDER::ProgressEnd()
+void HeaderTestDialog::ProgressEnd()
 {
-    ProgressBar1.SetVisible(false);
-    ProgressBar1.SetValue(ProgressBar1.Min());
+    progressBar.SetVisible(false);
+    progressBar.SetValue(progressBar.Min());
 }
 
 template <class OnLine>
-bool HEDER::ReadSample(OnLine onLine)
+bool HeaderTestDialog::ReadSample(OnLine onLine)
 {
     const std::string& path = caller_->Draft().testLogFile;
     app::textfile::LineReader reader(app::textfile::LineReader::kDefaultBlockSize, app::textfile::kLogLineBytes);
@@ -172,7 +174,7 @@ bool HEDER::ReadSample(OnLine onLine)
     return true;
 }
 
-void HEDER::Command2_Click()
+void HeaderTestDialog::RunTest()
 {
     SetMousePointer(ui::kPointerHourglass);
     const app::ListHeaders& draft = caller_->Draft().listHeader;
@@ -192,7 +194,7 @@ void HEDER::Command2_Click()
     ProgressEnd();
     if (!read) return;
 
-    Form12& editor = Editor();
+    BoardHeaderEditor& editor = Editor();
     bool any = false;
     for (int k = 0; k < 8; ++k) {
         if (found[static_cast<std::size_t>(k)]) {
@@ -206,14 +208,14 @@ void HEDER::Command2_Click()
             ResultLabel(k).SetBackColor(kMissingColor);
         }
     }
-    Label21.SetCaption(any ? "現在の設定でいいと思います。" : "変更が必要です。");
+    verdictLabel.SetCaption(any ? "現在の設定でいいと思います。" : "変更が必要です。");
     SetMousePointer(ui::kPointerDefault);
-    Command1.SetVisible(true);
-    Command3.SetVisible(true);
-    Command2.SetVisible(false);
+    closeButton.SetVisible(true);
+    changeHeadersButton.SetVisible(true);
+    startButton.SetVisible(false);
 }
 
-std::vector<std::string> HEDER::CollectCandidates(bool* ok)
+std::vector<std::string> HeaderTestDialog::CollectCandidates(bool* ok)
 {
     const app::HostType host = caller_->Draft().hostType;
 
@@ -250,31 +252,31 @@ std::vector<std::string> HEDER::CollectCandidates(bool* ok)
     return candidates;
 }
 
-void HEDER::Command3_Click()
+void HeaderTestDialog::OpenHeaderEditor()
 {
     SetMousePointer(ui::kPointerHourglass);
     bool ok = false;
     std::vector<std::string> candidates = CollectCandidates(&ok);
     ProgressEnd();
     if (!ok) return;
-    List1.Clear();
-    for (const std::string& line : candidates) List1.AddItem(line);
+    candidateList.Clear();
+    for (const std::string& line : candidates) candidateList.AddItem(line);
 
-    Form12& editor = Editor();
-    editor.Combo1.Clear();
-    for (int i = 0; i < List1.ListCount(); ++i) editor.Combo1.AddItem(List1.List(i));
-    editor.Label1.SetCaption("ボードヘッダーの候補数： " + std::to_string(List1.ListCount()));
+    BoardHeaderEditor& editor = Editor();
+    editor.candidateCombo.Clear();
+    for (int i = 0; i < candidateList.ListCount(); ++i) editor.candidateCombo.AddItem(candidateList.List(i));
+    editor.candidateCountLabel.SetCaption("ボードヘッダーの候補数： " + std::to_string(candidateList.ListCount()));
     for (int k = 0; k < 8; ++k) editor.HeaderBox(k).SetText(caller_->Draft().listHeader[static_cast<std::size_t>(k)]);
-    if (editor.Combo1.ListCount() > 0) editor.Combo1.SetListIndex(0);
+    if (editor.candidateCombo.ListCount() > 0) editor.candidateCombo.SetListIndex(0);
 
-    List1.Clear();
+    candidateList.Clear();
     SetMousePointer(ui::kPointerDefault);
     Unload();
     editor.ShowModal();
 }
 
-void HEDER::Command1_Click() { Unload(); }
+void HeaderTestDialog::Close() { Unload(); }
 
-void HEDER::Command9_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
+void HeaderTestDialog::ShowHelpTopic() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
 
 } // namespace network
