@@ -242,8 +242,8 @@ void MainWindow::AskToQuit(int& cancel)
 
 void MainWindow::ShutDown()
 {
-    for (const char* name : {"Bord_Sel", "Form2", "NetworkList", "ChangeNetworkDialog", "File_IO", "AddNetworkDialog",
-                             "Form1", "K_FORM"}) {
+    for (const char* name : {"BoardSelectionDialog", "Form2", "NetworkList", "ChangeNetworkDialog", "File_IO",
+                             "AddNetworkDialog", "Form1", "K_FORM"}) {
         if (ui::Form* form = app_.LoadedForm(name)) form->Unload();
     }
     WritePlacement(app_);

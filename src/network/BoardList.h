@@ -61,8 +61,8 @@ struct BoardFile {
 // Reads the records of the board list at path for the host program.
 BoardFile ReadBoardFile(const std::string& path, app::HostType hostType, BoardLineRule rule);
 
-// The two display forms of a record: the maintenance list (Form11) and the
-// addition list (Form10). Columns are CP932 bytes:
+// The two display forms of a record: the maintenance list (BoardListMaintenance) and the
+// addition list (MissingBoardsDialog). Columns are CP932 bytes:
 //   hosts 0-5  symbol padded to 8, blank, text
 //   host 6     long name padded to 32, blank, comment
 //   host 7     code padded to 2, blank (Addition: six blanks), text, where

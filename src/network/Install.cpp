@@ -1,7 +1,7 @@
 #include "network/Install.h"
 
 #include "app/Application.h"
-#include "network/Form11.h"
+#include "network/BoardListMaintenance.h"
 #include "network/NetSettings.h"
 #include "network/NetworkList.h"
 #include "network/UCOMMD.h"
@@ -14,7 +14,7 @@ void InstallNetwork(app::Application& app)
     app.shared.netSettings = DefaultNetSettings();
     app.hooks.showNetworkList = [&app] { app.form<NetworkList>().Show(); };
     app.hooks.rewriteNetFile = [&app] { NET_FILE_WRITE(app); };
-    app.commands.maintenance[0].SetAction([&app] { app.form<Form11>().ShowModal(); });
+    app.commands.maintenance[0].SetAction([&app] { app.form<BoardListMaintenance>().ShowModal(); });
     app.commands.maintenance[3].SetAction([&app] { app.form<UCOMMD>().ShowModal(); });
 }
 

@@ -34,13 +34,13 @@
 #include "logread/K_IO.h"
 #include "network/AddNetworkDialog.h"
 #include "network/BoardHeaderEditor.h"
-#include "network/Bord_Sel.h"
+#include "network/BoardListMaintenance.h"
+#include "network/BoardSelectionDialog.h"
 #include "network/ChangeNetworkDialog.h"
-#include "network/Form10.h"
-#include "network/Form11.h"
 #include "network/HeaderTestDialog.h"
 #include "network/HostTable.h"
 #include "network/LogFileFilter.h"
+#include "network/MissingBoardsDialog.h"
 #include "network/NetFiles.h"
 #include "network/NetSettings.h"
 #include "network/NetworkList.h"
@@ -64,12 +64,12 @@ using app::MainWindow;
 using logread::File_IO;
 using network::AddNetworkDialog;
 using network::BoardHeaderEditor;
-using network::Bord_Sel;
+using network::BoardListMaintenance;
+using network::BoardSelectionDialog;
 using network::ChangeNetworkDialog;
-using network::Form10;
-using network::Form11;
 using network::HeaderTestDialog;
 using network::LogFileFilter;
+using network::MissingBoardsDialog;
 using network::NetworkList;
 using network::UCOMMD;
 using viewer::Form1;
@@ -408,9 +408,9 @@ void AddNewArticleStart(Shooter& shooter, Program& program, int row, std::functi
                  },
                  nullptr,
                  [&app, row] {
-                     network::Bord_Sel& boards = app.form<network::Bord_Sel>();
-                     boards.List1.select(row);
-                     boards.Command1.click();
+                     network::BoardSelectionDialog& boards = app.form<network::BoardSelectionDialog>();
+                     boards.boardList.select(row);
+                     boards.okButton.click();
                  }});
 }
 
@@ -593,11 +593,11 @@ int ShootAllWindows(Program& program, const QString& folder)
                       app.unloadIfLoaded<HeaderTestDialog>();
                       app.unloadIfLoaded<ChangeNetworkDialog>();
                   }});
-    shooter->Add({"07-Form11.png", [&mdi] { mdi.maintenanceItems[0].click(); }, windowOf("Form11"),
-                  [&app] { app.unloadIfLoaded<Form11>(); }});
-    modal("08-Form10.png", static_cast<Form10*>(nullptr), "Form10");
+    shooter->Add({"07-Form11.png", [&mdi] { mdi.maintenanceItems[0].click(); }, windowOf("BoardListMaintenance"),
+                  [&app] { app.unloadIfLoaded<BoardListMaintenance>(); }});
+    modal("08-Form10.png", static_cast<MissingBoardsDialog*>(nullptr), "MissingBoardsDialog");
     modal("09-Form12.png", static_cast<BoardHeaderEditor*>(nullptr), "BoardHeaderEditor");
-    modal("10-Bord_Sel.png", static_cast<Bord_Sel*>(nullptr), "Bord_Sel");
+    modal("10-Bord_Sel.png", static_cast<BoardSelectionDialog*>(nullptr), "BoardSelectionDialog");
     shooter->Add({"11-UCOMMD.png", [&mdi] { mdi.maintenanceItems[3].click(); }, windowOf("UCOMMD"),
                   [&app] { app.unloadIfLoaded<UCOMMD>(); }});
     shooter->Add({"13-About.png", [&mdi] { mdi.aboutItem.click(); }, windowOf("AboutDialog"),

@@ -1,8 +1,8 @@
 // The viewer of a read log offers, once per complete read, the boards and
 // sender IDs of the log that the network's board list and ID list lack.
 #include "app/Application.h"
-#include "network/Form10.h"
 #include "network/IdList.h"
+#include "network/MissingBoardsDialog.h"
 #include "viewer/MessageViewer.h"
 #include "viewer/MissingEntries.h"
 
@@ -74,7 +74,7 @@ void Form1::OfferBoards(const std::vector<std::string>& keys)
                                        std::to_string(keys.size()) + "】ﾎﾞｰﾄﾞ\n登録しますか？",
                                    ui::kMbYesNo | ui::kMbQuestion);
     if (answer != ui::kAnswerYes) return;
-    network::Form10& dialog = app_.form<network::Form10>();
+    network::MissingBoardsDialog& dialog = app_.form<network::MissingBoardsDialog>();
     for (const std::string& key : keys) dialog.AddRow(UnlistedBoard(HostOf(app_.shared), key));
     dialog.ShowModal();
 }

@@ -2,7 +2,7 @@
 
 #include "app/Application.h"
 #include "app/Sjis.h"
-#include "network/Bord_Sel.h"
+#include "network/BoardSelectionDialog.h"
 
 namespace writer {
 
@@ -16,7 +16,7 @@ std::string BoardSymbolOf(app::HostType host, const std::string& symbolLine)
 
 BoardPick ChooseBoard(app::Application& app)
 {
-    std::optional<network::BoardChoice> choice = network::Bord_Sel::Choose(app);
+    std::optional<network::BoardChoice> choice = network::BoardSelectionDialog::Choose(app);
     if (!choice) return {std::nullopt, true};
     if (BoardSymbolOf(app.shared.netSettings.hostType, choice->board).empty()) {
         app.MsgBox(kBoardWithoutSymbol, ui::kMbInformation, app::kGuidanceTitle);

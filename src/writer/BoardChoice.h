@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/HostType.h"
-#include "network/Bord_Sel.h"
+#include "network/BoardSelectionDialog.h"
 
 namespace app {
 class Application;

@@ -18,9 +18,9 @@
 #include "app/Sjis.h"
 #include "network/AddNetworkDialog.h"
 #include "network/BoardHeaderEditor.h"
+#include "network/BoardListMaintenance.h"
 #include "network/ChangeNetworkDialog.h"
-#include "network/Form10.h"
-#include "network/Form11.h"
+#include "network/MissingBoardsDialog.h"
 #include "network/UCOMMD.h"
 #include "support/AppFixture.h"
 #include "ui/Cp932.h"
@@ -40,10 +40,12 @@ const std::vector<Dialog>& Dialogs()
     static const std::vector<Dialog> dialogs = {
         {"Form8", [](app::Application& a) -> ui::Form& { return a.form<writer::Form8>(); }, {"Text1"}},
         {"Form9", [](app::Application& a) -> ui::Form& { return a.form<writer::Form9>(); }, {"Text1"}},
-        {"Form11",
-         [](app::Application& a) -> ui::Form& { return a.form<network::Form11>(); },
-         {"Text1", "Text2", "Text3"}},
-        {"Form10", [](app::Application& a) -> ui::Form& { return a.form<network::Form10>(); }, {"Text1", "Text2"}},
+        {"BoardListMaintenance",
+         [](app::Application& a) -> ui::Form& { return a.form<network::BoardListMaintenance>(); },
+         {"boardNameBox", "symbolBox", "levelBox"}},
+        {"MissingBoardsDialog",
+         [](app::Application& a) -> ui::Form& { return a.form<network::MissingBoardsDialog>(); },
+         {"boardNameBox", "levelBox"}},
         {"AddNetworkDialog",
          [](app::Application& a) -> ui::Form& { return a.form<network::AddNetworkDialog>(); },
          {"nameBox", "handleBox", "uploadFileBox", "logFolderBox", "endMarkerBox"}},

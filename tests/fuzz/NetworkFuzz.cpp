@@ -50,7 +50,7 @@
 #include "app/TextFile.h"
 #include "logread/LastReadPointer.h"
 #include "network/BoardList.h"
-#include "network/Form11.h"
+#include "network/BoardListMaintenance.h"
 #include "network/HostTable.h"
 #include "network/NetActivate.h"
 #include "network/NetFiles.h"
@@ -378,9 +378,9 @@ private:
             items.push_back(network::BoardListItem::FromRecord(host, record));
 
         platform_.play = [](ui::Form& form) {
-            if (auto* f = dynamic_cast<network::Form11*>(&form)) f->Command2.click();
+            if (auto* f = dynamic_cast<network::BoardListMaintenance*>(&form)) f->saveButton.click();
         };
-        app_->form<network::Form11>().ShowModal();
+        app_->form<network::BoardListMaintenance>().ShowModal();
         const network::BoardFile stored =
             network::ReadBoardFile(shared.boardListPath, host, network::BoardLineRule::Host);
         Require(stored.records.size() == items.size(), "a stored board list has every board");
@@ -406,7 +406,7 @@ private:
         // The lines of a stored list are all in the form the list writes:
         // stored again, each goes back byte for byte.
         const std::string once = ReadAll(shared.boardListPath);
-        app_->form<network::Form11>().ShowModal();
+        app_->form<network::BoardListMaintenance>().ShowModal();
         Require(ReadAll(shared.boardListPath) == once, "a stored board list stores again unchanged");
 
         const std::vector<std::string> lines = app::textfile::ReadTextLines(shared.boardListPath);

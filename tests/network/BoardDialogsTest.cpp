@@ -4,8 +4,8 @@
 
 #include "BoardFixture.h"
 #include "app/Sjis.h"
-#include "network/Bord_Sel.h"
-#include "network/Form10.h"
+#include "network/BoardSelectionDialog.h"
+#include "network/MissingBoardsDialog.h"
 
 using namespace app;
 using namespace network;
@@ -15,18 +15,20 @@ namespace {
 class BoardDialogsTest : public BoardFixture {
 protected:
     // Fills the addition dialog as the detection does, then plays it.
-    void Add(const std::vector<BoardListItem>& items, std::function<void(Form10&)> play)
+    void Add(const std::vector<BoardListItem>& items, std::function<void(MissingBoardsDialog&)> play)
     {
-        Form10& f = app->form<Form10>();
+        MissingBoardsDialog& f = app->form<MissingBoardsDialog>();
         for (const BoardListItem& item : items) f.AddRow(item);
-        platform.OnModal("Form10", [play](ui::Form& form) { play(static_cast<Form10&>(form)); });
+        platform.OnModal("MissingBoardsDialog",
+                         [play](ui::Form& form) { play(static_cast<MissingBoardsDialog&>(form)); });
         f.ShowModal();
     }
     // Shows the selection dialog, plays it and returns its choice.
-    std::optional<BoardChoice> Select(std::function<void(Bord_Sel&)> play)
+    std::optional<BoardChoice> Select(std::function<void(BoardSelectionDialog&)> play)
     {
-        platform.OnModal("Bord_Sel", [play](ui::Form& form) { play(static_cast<Bord_Sel&>(form)); });
-        return Bord_Sel::Choose(*app);
+        platform.OnModal("BoardSelectionDialog",
+                         [play](ui::Form& form) { play(static_cast<BoardSelectionDialog&>(form)); });
+        return BoardSelectionDialog::Choose(*app);
     }
 };
 
@@ -38,12 +40,12 @@ TEST_F(BoardDialogsTest, AdditionAppendsItsRowsAfterTheOldEnd)
     WriteBod({kRuler, ";OLD", "古いボード", kRuler});
     Add({BoardListItem::Unlisted(HostType::BigModel, "NEWS    "),
          BoardListItem::Unlisted(HostType::BigModel, "ＡＢＣＤＥ")},
-        [&](Form10& f) {
-            EXPECT_EQ(f.List1.List(0), "NEWS     [NEWS] <ボードコメント未設定>");
+        [&](MissingBoardsDialog& f) {
+            EXPECT_EQ(f.boardList.List(0), "NEWS     [NEWS] <ボードコメント未設定>");
             // A full-width symbol longer than its column shifts the text.
-            EXPECT_EQ(f.List1.List(1), "ＡＢＣＤＥ [ＡＢＣＤＥ] <ボードコメント未設定>");
-            EXPECT_FALSE(f.Text1.Visible());
-            f.Command2.click();
+            EXPECT_EQ(f.boardList.List(1), "ＡＢＣＤＥ [ＡＢＣＤＥ] <ボードコメント未設定>");
+            EXPECT_FALSE(f.boardNameBox.Visible());
+            f.addBoardsButton.click();
         });
     EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, ";OLD", "古いボード", kRuler, ";NEWS", "[NEWS] <ボードコメント未設定>",
                                       kRuler, ";ＡＢＣＤＥ", "[ＡＢＣＤＥ] <ボードコメント未設定>", kRuler}));
@@ -58,15 +60,15 @@ TEST_F(BoardDialogsTest, AdditionAppendsItsRowsAfterTheOldEnd)
 TEST_F(BoardDialogsTest, AdditionCreatesAMissingFileAndEditsMASHAndEriRows)
 {
     Activate(HostType::Mash);
-    Add({BoardListItem::Unlisted(HostType::Mash, "mash.board.general")}, [&](Form10& f) {
-        EXPECT_EQ(f.List1.List(0), PadRight("mash.board.general", 32) + " <ボードコメント未設定>");
-        f.List1.select(0);
-        f.Command4.click();
-        EXPECT_FALSE(f.Text2.Visible()); // the level is for 絵理香K版 only
-        EXPECT_EQ(f.Label1.Caption(), "mash.board.general");
-        f.Text1.type("一般");
-        f.Command5.click();
-        f.Command2.click();
+    Add({BoardListItem::Unlisted(HostType::Mash, "mash.board.general")}, [&](MissingBoardsDialog& f) {
+        EXPECT_EQ(f.boardList.List(0), PadRight("mash.board.general", 32) + " <ボードコメント未設定>");
+        f.boardList.select(0);
+        f.editNameButton.click();
+        EXPECT_FALSE(f.levelBox.Visible()); // the level is for 絵理香K版 only
+        EXPECT_EQ(f.symbolLabel.Caption(), "mash.board.general");
+        f.boardNameBox.type("一般");
+        f.editOkButton.click();
+        f.addBoardsButton.click();
     });
     EXPECT_EQ(BodBytes(), Cp932Lines({"mash.board.general", "一般", kRuler}));
 
@@ -74,25 +76,25 @@ TEST_F(BoardDialogsTest, AdditionCreatesAMissingFileAndEditsMASHAndEriRows)
     WriteBod({kRuler});
     Add({BoardListItem::Unlisted(HostType::ErikaK, "01", "BJ\\"),
          BoardListItem::Unlisted(HostType::ErikaK, "02", "BJ\\ＰＣ\\")},
-        [&](Form10& f) {
-            EXPECT_EQ(f.List1.List(0), "01      BJ\\          <ボードコメント未設定>");
-            f.List1.select(1);
-            f.Command4.click();
-            EXPECT_TRUE(f.Text2.Visible());
-            EXPECT_EQ(f.Label1.Caption(), "02");
-            EXPECT_EQ(f.Text2.Text(), "BJ\\ＰＣ\\");
-            EXPECT_EQ(f.Text1.Text(), "<ボードコメント未設定>");
-            EXPECT_FALSE(f.Command2.Visible());
-            f.Text2.type("");
+        [&](MissingBoardsDialog& f) {
+            EXPECT_EQ(f.boardList.List(0), "01      BJ\\          <ボードコメント未設定>");
+            f.boardList.select(1);
+            f.editNameButton.click();
+            EXPECT_TRUE(f.levelBox.Visible());
+            EXPECT_EQ(f.symbolLabel.Caption(), "02");
+            EXPECT_EQ(f.levelBox.Text(), "BJ\\ＰＣ\\");
+            EXPECT_EQ(f.boardNameBox.Text(), "<ボードコメント未設定>");
+            EXPECT_FALSE(f.addBoardsButton.Visible());
+            f.levelBox.type("");
             platform.Answer(ui::kAnswerOk);
-            f.Command5.click(); // refused: the panel stays
-            EXPECT_TRUE(f.Command5.Visible());
-            f.Text2.type("BJ\\");
-            f.Text1.type("パソコン");
-            f.Command5.click();
-            EXPECT_EQ(f.List1.List(1), "02      BJ\\          パソコン");
-            EXPECT_TRUE(f.Command2.Visible());
-            f.Command2.click();
+            f.editOkButton.click(); // refused: the panel stays
+            EXPECT_TRUE(f.editOkButton.Visible());
+            f.levelBox.type("BJ\\");
+            f.boardNameBox.type("パソコン");
+            f.editOkButton.click();
+            EXPECT_EQ(f.boardList.List(1), "02      BJ\\          パソコン");
+            EXPECT_TRUE(f.addBoardsButton.Visible());
+            f.addBoardsButton.click();
         });
     EXPECT_EQ(platform.Prompts(), (std::vector<std::string>{"ﾎﾞｰﾄﾞ名 または 階層 が入力されていません。"}));
     EXPECT_EQ(platform.messages[0].title, "TOMAL97");
@@ -104,30 +106,30 @@ TEST_F(BoardDialogsTest, AdditionRemovesSelectedRowsAndCancelWritesNothing)
 {
     Activate(HostType::Ktbbs);
     WriteBod({kRuler});
-    Add({{"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}}, [&](Form10& f) {
+    Add({{"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}}, [&](MissingBoardsDialog& f) {
         platform.Answer(ui::kAnswerOk);
-        f.Command3.click(); // nothing selected
-        f.List1.select(0);
-        f.List1.toggle(2);
-        f.Command3.click();
+        f.removeButton.click(); // nothing selected
+        f.boardList.select(0);
+        f.boardList.toggle(2);
+        f.removeButton.click();
         EXPECT_EQ(f.Rows().Items().size(), 2u);
         EXPECT_EQ(f.Rows().Item(0).symbol, "B");
         EXPECT_EQ(f.Rows().Item(1).symbol, "D");
-        f.Command2.click();
+        f.addBoardsButton.click();
     });
     EXPECT_EQ(platform.Prompts(), (std::vector<std::string>{
                                       "削除するボードが選択されていません。\n【ボードリスト】から選択してください。"}));
     EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, "B", "b", kRuler, "D", "d", kRuler}));
 
-    Add({{"X", "x"}}, [&](Form10& f) { f.Command1.click(); });
-    Add({{"Y", "y"}}, [&](Form10& f) { f.userClose(); });
+    Add({{"X", "x"}}, [&](MissingBoardsDialog& f) { f.cancelButton.click(); });
+    Add({{"Y", "y"}}, [&](MissingBoardsDialog& f) { f.userClose(); });
     // All rows removed: the list is empty and nothing is appended.
-    Add({{"Z", "z"}}, [&](Form10& f) {
-        f.List1.select(0);
-        f.Command3.click();
+    Add({{"Z", "z"}}, [&](MissingBoardsDialog& f) {
+        f.boardList.select(0);
+        f.removeButton.click();
         platform.Answer(ui::kAnswerOk);
-        f.Command4.click();
-        f.Command2.click();
+        f.editNameButton.click();
+        f.addBoardsButton.click();
     });
     EXPECT_EQ(platform.Prompts().back(), "【ボードリスト】にボードがありません。");
     EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, "B", "b", kRuler, "D", "d", kRuler}));
@@ -137,9 +139,10 @@ TEST_F(BoardDialogsTest, ARowPutStraightIntoTheListIsReadByItsColumns)
 {
     Activate(HostType::ErikaK);
     WriteBod({kRuler});
-    Form10& f = app->form<Form10>();
-    f.List1.AddItem("01      BJ\\          総合");
-    platform.OnModal("Form10", [](ui::Form& form) { static_cast<Form10&>(form).Command2.click(); });
+    MissingBoardsDialog& f = app->form<MissingBoardsDialog>();
+    f.boardList.AddItem("01      BJ\\          総合");
+    platform.OnModal("MissingBoardsDialog",
+                     [](ui::Form& form) { static_cast<MissingBoardsDialog&>(form).addBoardsButton.click(); });
     f.ShowModal();
     EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, "01", "BJ\\          総合", kRuler}));
 }
@@ -184,14 +187,14 @@ TEST_F(BoardDialogsTest, SelectionReturnsTheStoredSymbolLine)
         SCOPED_TRACE("host " + std::to_string(HostNumber(c.host)));
         Activate(c.host);
         WriteBod(c.lines);
-        const std::optional<BoardChoice> choice = Select([&](Bord_Sel& f) {
+        const std::optional<BoardChoice> choice = Select([&](BoardSelectionDialog& f) {
             std::vector<std::string> rows;
-            for (int i = 0; i < f.List1.ListCount(); ++i) rows.push_back(f.List1.List(i));
+            for (int i = 0; i < f.boardList.ListCount(); ++i) rows.push_back(f.boardList.List(i));
             EXPECT_EQ(rows, c.rows);
-            EXPECT_EQ(f.Label7.Visible(), c.host == HostType::ErikaK);
-            EXPECT_EQ(f.List1.ListIndex(), 0); // the first row is shown at once
-            if (c.pick < 0) f.Command1.click();
-            else f.List1.dblClick(c.pick);
+            EXPECT_EQ(f.levelLabel.Visible(), c.host == HostType::ErikaK);
+            EXPECT_EQ(f.boardList.ListIndex(), 0); // the first row is shown at once
+            if (c.pick < 0) f.okButton.click();
+            else f.boardList.dblClick(c.pick);
         });
         ASSERT_TRUE(choice.has_value());
         EXPECT_EQ(choice->board, c.board);
@@ -203,11 +206,11 @@ TEST_F(BoardDialogsTest, SelectionLabelsForEriHost)
 {
     Activate(HostType::ErikaK);
     WriteBod({kRuler, "01", "BJ\\          総合", kRuler});
-    Select([&](Bord_Sel& f) {
-        EXPECT_EQ(f.Label1.Caption(), "総合");
-        EXPECT_EQ(f.Label2.Caption(), "01");
-        EXPECT_EQ(f.Label7.Caption(), "BJ\\");
-        f.Command2.click();
+    Select([&](BoardSelectionDialog& f) {
+        EXPECT_EQ(f.boardNameLabel.Caption(), "総合");
+        EXPECT_EQ(f.symbolLabel.Caption(), "01");
+        EXPECT_EQ(f.levelLabel.Caption(), "BJ\\");
+        f.cancelButton.click();
     });
 }
 
@@ -215,20 +218,20 @@ TEST_F(BoardDialogsTest, CancelCloseBoxAndEmptyListsAllCountAsCancel)
 {
     Activate(HostType::BigModel);
     WriteBod({kRuler, ";GENERAL", "雑談", kRuler});
-    ASSERT_TRUE(Select([&](Bord_Sel& f) { f.Command1.click(); }).has_value());
+    ASSERT_TRUE(Select([&](BoardSelectionDialog& f) { f.okButton.click(); }).has_value());
 
     // ｷｬﾝｾﾙ and the close box after an earlier OK: no choice.
-    EXPECT_FALSE(Select([&](Bord_Sel& f) { f.Command2.click(); }).has_value());
-    EXPECT_FALSE(Select([&](Bord_Sel& f) { f.userClose(); }).has_value());
+    EXPECT_FALSE(Select([&](BoardSelectionDialog& f) { f.cancelButton.click(); }).has_value());
+    EXPECT_FALSE(Select([&](BoardSelectionDialog& f) { f.userClose(); }).has_value());
 
     // A list of comment lines only, and a missing file: nothing to choose,
     // and OK is no choice.
     for (bool missing : {false, true}) {
         if (missing) std::remove(BodPath().c_str());
         else WriteBod({kRuler, kRuler});
-        const std::optional<BoardChoice> choice = Select([&](Bord_Sel& f) {
-            EXPECT_EQ(f.List1.ListCount(), 0);
-            f.Command1.click();
+        const std::optional<BoardChoice> choice = Select([&](BoardSelectionDialog& f) {
+            EXPECT_EQ(f.boardList.ListCount(), 0);
+            f.okButton.click();
         });
         EXPECT_FALSE(choice.has_value());
     }
@@ -241,10 +244,10 @@ TEST_F(BoardDialogsTest, ABoardWithAnEmptySymbolLineIsStillAChoice)
 {
     Activate(HostType::Ktbbs);
     WriteBod({kRuler, "", "空行のボード", kRuler});
-    const std::optional<BoardChoice> choice = Select([&](Bord_Sel& f) {
-        EXPECT_EQ(f.List1.List(0), "空行のボード");
-        EXPECT_EQ(f.Label2.Caption(), "");
-        f.Command1.click();
+    const std::optional<BoardChoice> choice = Select([&](BoardSelectionDialog& f) {
+        EXPECT_EQ(f.boardList.List(0), "空行のボード");
+        EXPECT_EQ(f.symbolLabel.Caption(), "");
+        f.okButton.click();
     });
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(choice->board, "");
@@ -261,9 +264,9 @@ TEST_F(BoardDialogsTest, SelectionHoldsMoreThanAThousandBoards)
         lines.emplace_back(kRuler);
     }
     WriteBod(lines);
-    const std::optional<BoardChoice> choice = Select([&](Bord_Sel& f) {
-        EXPECT_EQ(f.List1.ListCount(), 1500);
-        f.List1.dblClick(1499);
+    const std::optional<BoardChoice> choice = Select([&](BoardSelectionDialog& f) {
+        EXPECT_EQ(f.boardList.ListCount(), 1500);
+        f.boardList.dblClick(1499);
     });
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(choice->board, "B1499");
@@ -273,10 +276,10 @@ TEST_F(BoardDialogsTest, MaintenanceButtonPointsElsewhereAndStays)
 {
     Activate(HostType::BigModel);
     platform.Answer(ui::kAnswerOk);
-    Select([&](Bord_Sel& f) {
-        f.Command3.click();
+    Select([&](BoardSelectionDialog& f) {
+        f.maintenanceButton.click();
         EXPECT_TRUE(f.Visible());
-        f.Command2.click();
+        f.cancelButton.click();
     });
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].prompt,

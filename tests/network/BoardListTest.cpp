@@ -7,7 +7,7 @@
 #include "app/Sjis.h"
 #include "app/TextFile.h"
 #include "network/BoardList.h"
-#include "network/Form11.h"
+#include "network/BoardListMaintenance.h"
 #include "ui/Cp932.h"
 
 using namespace app;
@@ -21,15 +21,15 @@ std::string Eri(const std::string& level, const std::string& name) { return PadR
 class BoardListTest : public BoardFixture {
 protected:
     // Opens the maintenance window from the menu and plays it.
-    void Maintain(std::function<void(Form11&)> play)
+    void Maintain(std::function<void(BoardListMaintenance&)> play)
     {
-        platform.OnModal("Form11", [play](ui::Form& f) { play(static_cast<Form11&>(f)); });
+        platform.OnModal("BoardListMaintenance", [play](ui::Form& f) { play(static_cast<BoardListMaintenance&>(f)); });
         app->main().maintenanceItems[0].click();
     }
-    std::vector<std::string> Rows(Form11& f)
+    std::vector<std::string> Rows(BoardListMaintenance& f)
     {
         std::vector<std::string> rows;
-        for (int i = 0; i < f.List1.ListCount(); ++i) rows.push_back(f.List1.List(i));
+        for (int i = 0; i < f.boardList.ListCount(); ++i) rows.push_back(f.boardList.List(i));
         return rows;
     }
 };
@@ -65,9 +65,9 @@ TEST_F(BoardListTest, SavingAWellFormedListReproducesItByteForByte)
         Activate(c.host);
         WriteBod(c.lines);
         const std::string before = BodBytes();
-        Maintain([&](Form11& f) {
+        Maintain([&](BoardListMaintenance& f) {
             EXPECT_EQ(Rows(f), c.rows);
-            f.Command2.click();
+            f.saveButton.click();
         });
         EXPECT_EQ(BodBytes(), before);
     }
@@ -99,18 +99,18 @@ TEST_F(BoardListTest, StoringKeepsTheBytesOfLinesNobodyEdited)
     WriteBytes(BodPath(), file);
 
     // Stored as it stands: byte for byte.
-    Maintain([&](Form11& f) { f.Command2.click(); });
+    Maintain([&](BoardListMaintenance& f) { f.saveButton.click(); });
     EXPECT_EQ(BodBytes(), file);
 
     // The stray board's text edited, the last board moved to the top.
-    Maintain([&](Form11& f) {
-        f.List1.select(0);
-        f.Command4.click();
-        f.Text1.type("新しい名前");
-        f.Command5.click();
-        f.List1.select(3);
-        f.Command6.click();
-        f.Command2.click();
+    Maintain([&](BoardListMaintenance& f) {
+        f.boardList.select(0);
+        f.editNameButton.click();
+        f.boardNameBox.type("新しい名前");
+        f.editOkButton.click();
+        f.boardList.select(3);
+        f.moveToTopButton.click();
+        f.saveButton.click();
     });
     std::string expected = ruler;
     expected += boards[3].symbol + "\r\n" + boards[3].text + "\r\n" + ruler;
@@ -181,7 +181,7 @@ TEST_F(BoardListTest, ASymbolStartingWithASlashStaysARecordWhenStored)
         SCOPED_TRACE("host " + std::to_string(HostNumber(host)));
         Activate(host);
         WriteBod({kRuler, "  /X ", "スラッシュで始まる記号", kRuler, "B", "次のボード", kRuler});
-        Maintain([](Form11& f) { f.Command2.click(); });
+        Maintain([](BoardListMaintenance& f) { f.saveButton.click(); });
         EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, " /X", "スラッシュで始まる記号", kRuler, "B", "次のボード", kRuler}));
         BoardFile stored = ReadBoardFile(BodPath(), host, BoardLineRule::Host);
         ASSERT_EQ(stored.records.size(), 2u);
@@ -301,20 +301,20 @@ TEST_F(BoardListTest, StrayLinesAreDroppedAndAnEmptyListLeavesOneRuler)
 {
     Activate(HostType::BigModel);
     WriteBod({kRuler, "stray", ";A", "Ａの名前", "another stray", kRuler, ";B", "Ｂの名前", kRuler});
-    Maintain([&](Form11& f) {
+    Maintain([&](BoardListMaintenance& f) {
         EXPECT_EQ(Rows(f), (std::vector<std::string>{"A        Ａの名前", "B        Ｂの名前"}));
-        EXPECT_TRUE(f.Command13.Visible());
-        EXPECT_TRUE(f.Command15.Visible());
-        f.Command2.click();
+        EXPECT_TRUE(f.unreadClearScriptButton.Visible());
+        EXPECT_TRUE(f.searchListScriptButton.Visible());
+        f.saveButton.click();
     });
     EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, ";A", "Ａの名前", kRuler, ";B", "Ｂの名前", kRuler}));
 
-    Maintain([&](Form11& f) {
-        f.List1.select(0);
-        f.List1.toggle(1);
-        f.Command3.click();
-        EXPECT_EQ(f.List1.ListCount(), 0);
-        f.Command2.click();
+    Maintain([&](BoardListMaintenance& f) {
+        f.boardList.select(0);
+        f.boardList.toggle(1);
+        f.removeButton.click();
+        EXPECT_EQ(f.boardList.ListCount(), 0);
+        f.saveButton.click();
     });
     EXPECT_EQ(BodBytes(), Cp932Lines({kRuler}));
 }
@@ -323,31 +323,31 @@ TEST_F(BoardListTest, NewBoardsPerHostAndRefusedEmptyInput)
 {
     Activate(HostType::ErikaK);
     WriteBod({kRuler});
-    Maintain([&](Form11& f) {
-        EXPECT_FALSE(f.Command13.Visible());
-        EXPECT_FALSE(f.Text1.Visible());
-        f.Command10.click();
-        EXPECT_TRUE(f.Text3.Visible());
-        EXPECT_FALSE(f.Command2.Visible());
-        EXPECT_FALSE(f.Frame1.Visible());
-        EXPECT_EQ(f.Text2.Text(), "01");
-        EXPECT_EQ(f.Text3.Text(), "BJ\\");
-        EXPECT_EQ(f.Text1.Text(), "<ボードコメント未設定>");
-        f.Text2.type("0123"); // two bytes at most
-        EXPECT_EQ(f.Text2.Text(), "01");
-        f.Text1.type("総合");
-        f.Command11.click();
-        EXPECT_FALSE(f.Text3.Visible());
-        EXPECT_TRUE(f.Command2.Visible());
+    Maintain([&](BoardListMaintenance& f) {
+        EXPECT_FALSE(f.unreadClearScriptButton.Visible());
+        EXPECT_FALSE(f.boardNameBox.Visible());
+        f.addButton.click();
+        EXPECT_TRUE(f.levelBox.Visible());
+        EXPECT_FALSE(f.saveButton.Visible());
+        EXPECT_FALSE(f.orderFrame.Visible());
+        EXPECT_EQ(f.symbolBox.Text(), "01");
+        EXPECT_EQ(f.levelBox.Text(), "BJ\\");
+        EXPECT_EQ(f.boardNameBox.Text(), "<ボードコメント未設定>");
+        f.symbolBox.type("0123"); // two bytes at most
+        EXPECT_EQ(f.symbolBox.Text(), "01");
+        f.boardNameBox.type("総合");
+        f.addOkButton.click();
+        EXPECT_FALSE(f.levelBox.Visible());
+        EXPECT_TRUE(f.saveButton.Visible());
 
-        f.Command10.click();
-        f.Text3.type("");
+        f.addButton.click();
+        f.levelBox.type("");
         platform.Answer(ui::kAnswerOk);
-        f.Command11.click();
-        EXPECT_TRUE(f.Command11.Visible()); // the panel stays open
-        f.Command12.click();
+        f.addOkButton.click();
+        EXPECT_TRUE(f.addOkButton.Visible()); // the panel stays open
+        f.panelCancelButton.click();
         EXPECT_EQ(Rows(f), (std::vector<std::string>{"01 " + Eri("BJ\\", "総合")}));
-        f.Command2.click();
+        f.saveButton.click();
     });
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].prompt, "ﾎﾞｰﾄﾞｼﾝﾎﾞﾙ、ﾎﾞｰﾄﾞ名、階層が入力されていません。");
@@ -356,15 +356,15 @@ TEST_F(BoardListTest, NewBoardsPerHostAndRefusedEmptyInput)
 
     Activate(HostType::Mash);
     WriteBod({kRuler});
-    Maintain([&](Form11& f) {
-        f.Command10.click();
-        EXPECT_EQ(f.Text2.Text(), "koppela.sysad");
-        EXPECT_EQ(f.Text2.MaxLength(), 32);
-        f.Command11.click();
+    Maintain([&](BoardListMaintenance& f) {
+        f.addButton.click();
+        EXPECT_EQ(f.symbolBox.Text(), "koppela.sysad");
+        EXPECT_EQ(f.symbolBox.MaxLength(), 32);
+        f.addOkButton.click();
         // Two boards of one symbol are two records.
-        f.Command10.click();
-        f.Command11.click();
-        f.Command2.click();
+        f.addButton.click();
+        f.addOkButton.click();
+        f.saveButton.click();
     });
     EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, "koppela.sysad", "<ボードコメント未設定>", kRuler, "koppela.sysad",
                                       "<ボードコメント未設定>", kRuler}));
@@ -374,21 +374,21 @@ TEST_F(BoardListTest, EditingKeepsAWholeFullWidthSymbol)
 {
     Activate(HostType::Ktbbs);
     WriteBod({kRuler, "AＢＣＤＥ", "旧名", kRuler});
-    Maintain([&](Form11& f) {
+    Maintain([&](BoardListMaintenance& f) {
         platform.Answer(ui::kAnswerOk);
-        f.Command4.click(); // nothing selected
-        f.List1.select(0);
-        f.Command4.click();
-        EXPECT_EQ(f.Label1.Caption(), "AＢＣＤＥ");
-        EXPECT_EQ(f.Text1.Text(), "旧名");
+        f.editNameButton.click(); // nothing selected
+        f.boardList.select(0);
+        f.editNameButton.click();
+        EXPECT_EQ(f.symbolLabel.Caption(), "AＢＣＤＥ");
+        EXPECT_EQ(f.boardNameBox.Text(), "旧名");
         EXPECT_EQ(f.EditIndex(), 0);
-        f.Text1.type("");
+        f.boardNameBox.type("");
         platform.Answer(ui::kAnswerOk);
-        f.Command5.click();
-        f.Text1.type("新しい名前");
-        f.Command5.click();
+        f.editOkButton.click();
+        f.boardNameBox.type("新しい名前");
+        f.editOkButton.click();
         EXPECT_EQ(Rows(f), (std::vector<std::string>{"AＢＣＤＥ 新しい名前"}));
-        f.Command2.click();
+        f.saveButton.click();
     });
     EXPECT_EQ(platform.Prompts(),
               (std::vector<std::string>{
@@ -399,20 +399,20 @@ TEST_F(BoardListTest, EditingKeepsAWholeFullWidthSymbol)
     // 絵理香K版: a level of three bytes is written padded to twelve.
     Activate(HostType::ErikaK);
     WriteBod({kRuler, "01", Eri("BJ\\ＰＣ\\", "パソコン"), kRuler});
-    Maintain([&](Form11& f) {
-        f.List1.select(0);
-        f.Command4.click();
-        EXPECT_EQ(f.Text3.Text(), "BJ\\ＰＣ\\");
-        EXPECT_EQ(f.Text1.Text(), "パソコン");
-        f.Text3.type("BJ\\");
-        f.Command5.click();
-        f.Command2.click();
+    Maintain([&](BoardListMaintenance& f) {
+        f.boardList.select(0);
+        f.editNameButton.click();
+        EXPECT_EQ(f.levelBox.Text(), "BJ\\ＰＣ\\");
+        EXPECT_EQ(f.boardNameBox.Text(), "パソコン");
+        f.levelBox.type("BJ\\");
+        f.editOkButton.click();
+        f.saveButton.click();
     });
     EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, "01", Eri("BJ\\", "パソコン"), kRuler}));
 }
 
 struct MoveCase {
-    int button; // 6 先頭へ, 7 １つ上へ, 8 １つ下へ, 9 最後へ
+    ui::CommandButton BoardListMaintenance::*button; // 先頭へ, １つ上へ, １つ下へ, 最後へ
     int row;
     std::vector<std::string> order;
     const char* refusal;
@@ -423,26 +423,30 @@ TEST_F(BoardListTest, MovesAndTheirRefusals)
     const char* top = "先頭です。これ以上、上(↑)にすることはできません。";
     const char* bottom = "最後です。これ以上、下(↓)にすることはできません。";
     const std::vector<MoveCase> cases = {
-        {6, 2, {"C", "A", "B", "D"}, nullptr}, {7, 2, {"A", "C", "B", "D"}, nullptr},
-        {8, 1, {"A", "C", "B", "D"}, nullptr}, {9, 1, {"A", "C", "D", "B"}, nullptr},
-        {6, 0, {"A", "B", "C", "D"}, top},     {7, 0, {"A", "B", "C", "D"}, top},
-        {8, 3, {"A", "B", "C", "D"}, bottom},  {9, 3, {"A", "B", "C", "D"}, bottom},
+        {&BoardListMaintenance::moveToTopButton, 2, {"C", "A", "B", "D"}, nullptr},
+        {&BoardListMaintenance::moveUpButton, 2, {"A", "C", "B", "D"}, nullptr},
+        {&BoardListMaintenance::moveDownButton, 1, {"A", "C", "B", "D"}, nullptr},
+        {&BoardListMaintenance::moveToBottomButton, 1, {"A", "C", "D", "B"}, nullptr},
+        {&BoardListMaintenance::moveToTopButton, 0, {"A", "B", "C", "D"}, top},
+        {&BoardListMaintenance::moveUpButton, 0, {"A", "B", "C", "D"}, top},
+        {&BoardListMaintenance::moveDownButton, 3, {"A", "B", "C", "D"}, bottom},
+        {&BoardListMaintenance::moveToBottomButton, 3, {"A", "B", "C", "D"}, bottom},
     };
     Activate(HostType::Rtbbs);
     WriteBod({kRuler, "A", "a", kRuler, "B", "b", kRuler, "C", "c", kRuler, "D", "d", kRuler});
-    Maintain([&](Form11& f) {
+    Maintain([&](BoardListMaintenance& f) {
         for (const MoveCase& c : cases) {
-            SCOPED_TRACE("button " + std::to_string(c.button) + " row " + std::to_string(c.row));
+            SCOPED_TRACE("case " + std::to_string(&c - cases.data()) + " row " + std::to_string(c.row));
             // Start each case from A B C D.
-            while (f.List1.ListCount() > 0) {
-                f.List1.select(0);
-                f.Command3.click();
+            while (f.boardList.ListCount() > 0) {
+                f.boardList.select(0);
+                f.removeButton.click();
             }
             for (const char* s : {"A", "B", "C", "D"}) f.Rows().Add({s, s});
             platform.messages.clear();
-            f.List1.select(c.row);
+            f.boardList.select(c.row);
             if (c.refusal) platform.Answer(ui::kAnswerOk);
-            static_cast<ui::CommandButton*>(f.FindControl("Command" + std::to_string(c.button)))->click();
+            (f.*c.button).click();
             std::vector<std::string> order;
             for (const BoardListItem& item : f.Rows().Items()) order.push_back(item.symbol);
             EXPECT_EQ(order, c.order);
@@ -451,20 +455,20 @@ TEST_F(BoardListTest, MovesAndTheirRefusals)
                 EXPECT_EQ(platform.messages[0].prompt, c.refusal);
             } else {
                 // The moved row is the current row at its new place.
-                int moved = f.List1.ListIndex();
+                int moved = f.boardList.ListIndex();
                 ASSERT_GE(moved, 0);
                 EXPECT_EQ(f.Rows().Item(moved).symbol, c.order[static_cast<std::size_t>(moved)]);
                 EXPECT_EQ(f.Rows().Item(moved).symbol, std::string(1, static_cast<char>('A' + c.row)));
-                EXPECT_TRUE(f.List1.Selected(moved));
+                EXPECT_TRUE(f.boardList.Selected(moved));
             }
         }
         // Nothing selected.
-        f.List1.SetListIndex(-1);
+        f.boardList.SetListIndex(-1);
         platform.Answer(ui::kAnswerOk);
-        f.Command8.click();
+        f.moveDownButton.click();
         EXPECT_EQ(platform.messages.back().prompt,
                   "ボードが選択されていません。\n【ボードリスト】から選択してください。");
-        f.Command1.click(); // ｷｬﾝｾﾙ: the file stays
+        f.cancelButton.click(); // ｷｬﾝｾﾙ: the file stays
     });
     EXPECT_EQ(BodBytes(), Cp932Lines({kRuler, "A", "a", kRuler, "B", "b", kRuler, "C", "c", kRuler, "D", "d", kRuler}));
 }
@@ -484,10 +488,10 @@ TEST_F(BoardListTest, UnreadClearAndSearchListScriptsAreByteExact)
     platform.AnswerSave(acommand);
     platform.Answer(ui::kAnswerOk);
     platform.Answer(ui::kAnswerOk);
-    Maintain([&](Form11& f) {
-        f.Command13.click();
-        f.Command15.click();
-        f.Command1.click();
+    Maintain([&](BoardListMaintenance& f) {
+        f.unreadClearScriptButton.click();
+        f.searchListScriptButton.click();
+        f.cancelButton.click();
     });
     EXPECT_EQ(ReadBytes(del), Cp932Lines({";GENERAL", "R", "/", ";ＰＣ談話", "R", "/", ";"}));
     EXPECT_EQ(ReadBytes(acommand), Cp932Lines({";U", "6", ";GENERAL", ";ＰＣ談話", "^", "Y", ";"}));
@@ -520,11 +524,11 @@ TEST_F(BoardListTest, ScriptsOfAnEmptyListACancelAndAFailedWrite)
     platform.AnswerSave(std::nullopt);
     platform.AnswerSave(folder); // a folder can't be written as a file
     platform.Answer(ui::kAnswerOk);
-    Maintain([&](Form11& f) {
-        f.Command13.click(); // empty list
+    Maintain([&](BoardListMaintenance& f) {
+        f.unreadClearScriptButton.click(); // empty list
         f.Rows().Add({"A", "a"});
-        f.Command15.click(); // cancelled: nothing written, nothing said
-        f.Command15.click(); // fails: said, and the window stays
+        f.searchListScriptButton.click(); // cancelled: nothing written, nothing said
+        f.searchListScriptButton.click(); // fails: said, and the window stays
         EXPECT_TRUE(f.Visible());
         f.userClose();
     });
@@ -545,15 +549,15 @@ TEST_F(BoardListTest, AFailedSaveKeepsTheWindowAndTheFile)
     const std::string before = BodBytes();
     const std::string folder = app->shared.programFolder + "TMNETSET";
     platform.Answer(ui::kAnswerOk);
-    Maintain([&](Form11& f) {
+    Maintain([&](BoardListMaintenance& f) {
         // The folder is gone and a file stands in its place: nothing can be
         // written there.
         fs::rename(folder, folder + ".keep");
         WriteBytes(folder, "");
         f.Rows().Add({"B", "b"});
-        f.Command2.click();
+        f.saveButton.click();
         EXPECT_TRUE(f.Visible());
-        f.Command1.click();
+        f.cancelButton.click();
         fs::remove(folder);
         fs::rename(folder + ".keep", folder);
     });

@@ -7,7 +7,7 @@
 #include "app/TextFile.h"
 #include "logread/TitleLayout.h"
 #include "network/BoardList.h"
-#include "network/Form10.h"
+#include "network/MissingBoardsDialog.h"
 #include "support/LogFixture.h"
 #include "viewer/MessageViewer.h"
 
@@ -37,10 +37,10 @@ protected:
     // The rows the board addition dialog opens with; it is then cancelled.
     void ExpectBoardRows(std::vector<std::string>* rows)
     {
-        platform.OnModal("Form10", [rows](ui::Form& f) {
-            auto& add = static_cast<Form10&>(f);
-            for (int i = 0; i < add.List1.ListCount(); ++i) rows->push_back(add.List1.List(i));
-            add.Command1.click();
+        platform.OnModal("MissingBoardsDialog", [rows](ui::Form& f) {
+            auto& add = static_cast<MissingBoardsDialog&>(f);
+            for (int i = 0; i < add.boardList.ListCount(); ++i) rows->push_back(add.boardList.List(i));
+            add.cancelButton.click();
         });
     }
 
@@ -222,7 +222,8 @@ TEST_F(MissingEntriesTest, TheIdQuestionFollowsTheBoardQuestionAndNoAddsNothing)
     // Yes to both: the board dialog first, then the ID dialog, once each.
     ChooseLog("a.LOG");
     platform.Answer(ui::kAnswerYes);
-    platform.OnModal("Form10", [](ui::Form& f) { static_cast<Form10&>(f).Command1.click(); });
+    platform.OnModal("MissingBoardsDialog",
+                     [](ui::Form& f) { static_cast<MissingBoardsDialog&>(f).cancelButton.click(); });
     platform.Answer(ui::kAnswerYes);
     app->main().openLogItem.click();
     EXPECT_EQ(platform.messages.size(), 4u);
@@ -253,11 +254,11 @@ TEST_F(MissingEntriesTest, YesAddsTheBoardsAndTheNextReadFindsThem)
     WriteLog("a.LOG", BoardsLog({"ＬＯＮＧＮＡＭＥ", "FREE", "FREE"}));
     ChooseLog("a.LOG");
     platform.Answer(ui::kAnswerYes);
-    platform.OnModal("Form10", [](ui::Form& f) {
-        auto& add = static_cast<Form10&>(f);
-        EXPECT_EQ(add.List1.ListCount(), 2);
-        EXPECT_EQ(add.List1.List(1), "ＬＯＮＧＮＡＭＥ [ＬＯＮＧＮＡＭＥ] " + kUnset); // whole, no padding
-        add.Command2.click();
+    platform.OnModal("MissingBoardsDialog", [](ui::Form& f) {
+        auto& add = static_cast<MissingBoardsDialog&>(f);
+        EXPECT_EQ(add.boardList.ListCount(), 2);
+        EXPECT_EQ(add.boardList.List(1), "ＬＯＮＧＮＡＭＥ [ＬＯＮＧＮＡＭＥ] " + kUnset); // whole, no padding
+        add.addBoardsButton.click();
     });
     app->main().openLogItem.click();
     // One question for the read, though the dialog's closing activated the viewer again.
@@ -278,7 +279,7 @@ TEST_F(MissingEntriesTest, NoAddsNothing)
     ReadLog("a.LOG");
     EXPECT_EQ(platform.messages.size(), 1u);
     EXPECT_FALSE(textfile::FileExists(BodPath()));
-    EXPECT_TRUE(platform.modalsRun.empty() || platform.modalsRun.back() != "Form10");
+    EXPECT_TRUE(platform.modalsRun.empty() || platform.modalsRun.back() != "MissingBoardsDialog");
     EXPECT_EQ(app->shared.offerMissingEntries, 0);
 }
 

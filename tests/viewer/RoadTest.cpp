@@ -7,7 +7,7 @@
 #include "addressing/ADD_ID.h"
 #include "app/MainWindow.h"
 #include "logread/File_IO.h"
-#include "network/Form10.h"
+#include "network/MissingBoardsDialog.h"
 #include "network/NetFiles.h"
 #include "network/NetworkList.h"
 #include "support/LogFixture.h"
@@ -69,11 +69,11 @@ TEST_F(RoadTest, ActivateReadBrowseCloseReadAgainExit)
     // The first read offers its boards, then its sender, and both lists take them.
     platform.Answer(ui::kAnswerYes);
     platform.Answer(ui::kAnswerYes);
-    platform.OnModal("Form10", [](ui::Form& f) {
-        auto& add = static_cast<Form10&>(f);
-        ASSERT_EQ(add.List1.ListCount(), 2);
-        EXPECT_EQ(add.List1.List(0), "AAA      [AAA] <ボードコメント未設定>");
-        add.Command2.click();
+    platform.OnModal("MissingBoardsDialog", [](ui::Form& f) {
+        auto& add = static_cast<MissingBoardsDialog&>(f);
+        ASSERT_EQ(add.boardList.ListCount(), 2);
+        EXPECT_EQ(add.boardList.List(0), "AAA      [AAA] <ボードコメント未設定>");
+        add.addBoardsButton.click();
     });
     platform.OnModal("ADD_ID", [](ui::Form& f) {
         auto& add = static_cast<addressing::ADD_ID&>(f);

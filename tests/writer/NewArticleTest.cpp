@@ -6,7 +6,7 @@
 #include "WriterFixture.h"
 #include "app/MainWindow.h"
 #include "app/Sjis.h"
-#include "network/Bord_Sel.h"
+#include "network/BoardSelectionDialog.h"
 #include "writer/NewArticle.h"
 #include "writer/TitleDialogs.h"
 
@@ -154,14 +154,14 @@ TEST_F(NewArticleTest, ABoardWithoutASymbolIsRefusedByName)
         for (int row = 0; row < rows; ++row) {
             for (bool doubleClick : {false, true}) {
                 SCOPED_TRACE("host " + std::to_string(app::HostNumber(c.host)) + " row " + std::to_string(row));
-                platform.OnModal("Bord_Sel", [row, doubleClick](ui::Form& f) {
-                    auto& dialog = static_cast<network::Bord_Sel&>(f);
+                platform.OnModal("BoardSelectionDialog", [row, doubleClick](ui::Form& f) {
+                    auto& dialog = static_cast<network::BoardSelectionDialog&>(f);
                     if (doubleClick) {
-                        dialog.List1.dblClick(row);
+                        dialog.boardList.dblClick(row);
                         return;
                     }
-                    dialog.List1.select(row);
-                    dialog.Command1.click();
+                    dialog.boardList.select(row);
+                    dialog.okButton.click();
                 });
                 platform.Answer(ui::kAnswerOk);
                 app->main().newArticleItem.click();

@@ -55,7 +55,7 @@ TEST_F(OtherBoardTest, BigModelFromBoardOrder)
                    Quote({info, "", "本文"}),
                    DefaultSignature(),
                    {"^", "Y", ";"}})));
-    EXPECT_EQ(platform.modalsRun, Lines{"Bord_Sel"});
+    EXPECT_EQ(platform.modalsRun, Lines{"BoardSelectionDialog"});
 }
 
 // KTBBS: the title from the list line, the 60-byte limit, "EW;" lines.
@@ -118,7 +118,7 @@ TEST_F(OtherBoardTest, RefusalAndCancels)
 
     viewer.Combo1.select(1);
     CancelBoard();
-    platform.OnModal("Bord_Sel", [](ui::Form& f) { f.userClose(); });
+    platform.OnModal("BoardSelectionDialog", [](ui::Form& f) { f.userClose(); });
     for (int i = 0; i < 2; ++i) {
         platform.Answer(ui::kAnswerOk);
         viewer.Command2.click();

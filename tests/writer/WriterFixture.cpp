@@ -4,7 +4,7 @@
 
 #include "app/MainWindow.h"
 #include "app/TextFile.h"
-#include "network/Bord_Sel.h"
+#include "network/BoardSelectionDialog.h"
 #include "ui/Cp932.h"
 #include "viewer/MessageViewer.h"
 #include "writer/TitleDialogs.h"
@@ -45,16 +45,17 @@ void WriterFixture::WriteIdList(const std::vector<std::string>& lines) { WriteBy
 
 void WriterFixture::ChooseBoardRow(int row)
 {
-    platform.OnModal("Bord_Sel", [row](ui::Form& f) {
-        auto& dialog = static_cast<network::Bord_Sel&>(f);
-        dialog.List1.select(row);
-        dialog.Command1.click();
+    platform.OnModal("BoardSelectionDialog", [row](ui::Form& f) {
+        auto& dialog = static_cast<network::BoardSelectionDialog&>(f);
+        dialog.boardList.select(row);
+        dialog.okButton.click();
     });
 }
 
 void WriterFixture::CancelBoard()
 {
-    platform.OnModal("Bord_Sel", [](ui::Form& f) { static_cast<network::Bord_Sel&>(f).Command2.click(); });
+    platform.OnModal("BoardSelectionDialog",
+                     [](ui::Form& f) { static_cast<network::BoardSelectionDialog&>(f).cancelButton.click(); });
 }
 
 void WriterFixture::EnterTitle(const std::string& title)

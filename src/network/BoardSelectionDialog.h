@@ -30,39 +30,39 @@ struct BoardChoice {
 // modally and returns the choice: a board after OK or a double-click on a
 // row (its symbol line as stored, empty as well); nothing after ｷｬﾝｾﾙ, the
 // close box or OK with no board to choose.
-class Bord_Sel : public ui::Form {
+class BoardSelectionDialog : public ui::Form {
 public:
-    explicit Bord_Sel(app::Application& app);
+    explicit BoardSelectionDialog(app::Application& app);
 
     // Shows the selection modally; the board chosen (OK pressed), or
     // nothing.
     static std::optional<BoardChoice> Choose(app::Application& app);
 
-    ui::Label Label3{*this, "Label3", "ﾎﾞｰﾄﾞﾘｽﾄ(&L)："};
-    ui::ListBox List1{*this, "List1"};
-    ui::Label Label4{*this, "Label4", "選択ﾎﾞｰﾄﾞ名："};
-    ui::Label Label1{*this, "Label1"};
-    ui::Label Label5{*this, "Label5", "選択ﾎﾞｰﾄﾞｼﾝﾎﾞﾙ："};
-    ui::Label Label2{*this, "Label2"};
-    ui::Label Label6{*this, "Label6", "階層"};
-    ui::Label Label7{*this, "Label7"};
-    ui::CommandButton Command1{*this, "Command1", "OK"};
-    ui::CommandButton Command2{*this, "Command2", "ｷｬﾝｾﾙ"};
-    ui::CommandButton Command3{*this, "Command3", "ﾒﾝﾃﾅﾝｽ"};
-    ui::CommandButton Command9{*this, "Command9", "ﾍﾙﾌﾟ(&H)"};
+    ui::Label boardListLabel{*this, "boardListLabel", "ﾎﾞｰﾄﾞﾘｽﾄ(&L)："};
+    ui::ListBox boardList{*this, "boardList"};
+    ui::Label boardNameHeading{*this, "boardNameHeading", "選択ﾎﾞｰﾄﾞ名："};
+    ui::Label boardNameLabel{*this, "boardNameLabel"};
+    ui::Label symbolHeading{*this, "symbolHeading", "選択ﾎﾞｰﾄﾞｼﾝﾎﾞﾙ："};
+    ui::Label symbolLabel{*this, "symbolLabel"};
+    ui::Label levelHeading{*this, "levelHeading", "階層"};
+    ui::Label levelLabel{*this, "levelLabel"};
+    ui::CommandButton okButton{*this, "okButton", "OK"};
+    ui::CommandButton cancelButton{*this, "cancelButton", "ｷｬﾝｾﾙ"};
+    ui::CommandButton maintenanceButton{*this, "maintenanceButton", "ﾒﾝﾃﾅﾝｽ"};
+    ui::CommandButton helpButton{*this, "helpButton", "ﾍﾙﾌﾟ(&H)"};
 
     void Form_Load() override;
     void Form_Resize() override;
-    void List1_Click();
-    void List1_DblClick();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command9_Click();
+    void ShowChosenBoard();
+    void AcceptDoubleClickedBoard();
+    void AcceptBoard();
+    void Cancel();
+    void ExplainMaintenance();
+    void ShowHelpTopic();
 
 private:
     app::Application& app_;
-    // The record of each row of List1.
+    // The record of each row of boardList.
     std::vector<BoardRecord> records_;
     // The choice of this showing; a window is loaded afresh for each.
     std::optional<BoardChoice> choice_;
