@@ -141,7 +141,7 @@ void BM_PlainReadIdList(benchmark::State& state)
 void BM_HandleLookupOfTheLastId(benchmark::State& state)
 {
     Measure(state, [&state](Bench& bench) {
-        std::string handle = network::HANDLE_LOOKUP(bench.App(), bench.LastId());
+        std::string handle = network::LookUpHandle(bench.App(), bench.LastId());
         if (handle.empty()) state.SkipWithError("the last ID was not found");
         benchmark::DoNotOptimize(handle);
     });

@@ -421,7 +421,7 @@ bool ActivateCutNetwork(app::Application& program, const std::string& folder)
     net.push_back("Handle:分割");
     const std::string path = ProgramFolder(folder) + "TMNETSET/" + kCutNetwork + ".NET";
     if (!app::textfile::FileExists(path) && !app::textfile::RewriteTextFile(path, net)) return false;
-    return network::NET_ACTIVATE(program, {kCutNetwork, std::string(kCutNetwork) + ".NET"});
+    return network::ActivateNetwork(program, {kCutNetwork, std::string(kCutNetwork) + ".NET"});
 }
 
 // Writes log n, reads it into the viewer and cuts it through the menu.

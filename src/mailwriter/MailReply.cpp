@@ -26,7 +26,7 @@ std::optional<std::string> Greeting(app::Application& app, const std::string& au
 {
     const app::Shared& shared = app.shared;
     const int style = shared.netSettings.coprSel;
-    const std::string handle = (style == 1 || style == 2) ? network::HANDLE_LOOKUP(app, author) : std::string();
+    const std::string handle = (style == 1 || style == 2) ? network::LookUpHandle(app, author) : std::string();
     return writer::GreetingLine(style, author, handle, shared.honorific, shared.quoteMark);
 }
 

@@ -175,7 +175,7 @@ std::optional<std::string> FindBoardName(const std::vector<std::string>& lines, 
     return std::nullopt;
 }
 
-void BOARD_NAME_LOOKUP(app::Application& app, const std::string& symbol, std::string& name)
+void LookUpBoardName(app::Application& app, const std::string& symbol, std::string& name)
 {
     const std::string& path = app.shared.boardListPath;
     std::optional<std::string> found;

@@ -129,7 +129,7 @@ std::optional<std::string> FindBoardName(const std::vector<std::string>& lines, 
 // The board name of symbol in the active network's board list (".BOD"),
 // for a response header. On a miss (a missing file included) the name is
 // empty and the user is told.
-void BOARD_NAME_LOOKUP(app::Application& app, const std::string& symbol, std::string& name);
+void LookUpBoardName(app::Application& app, const std::string& symbol, std::string& name);
 
 // BIG-Model command scripts of a list of board symbols (without ";").
 // Unread clear ("DEL.TXT"): ";" symbol, "R", "/" per board, then ";".

@@ -25,7 +25,7 @@ public:
     void SetNetFile(const std::string& netFile) { netFile_ = netFile; }
     // The header-state text of the viewed network's headers.
     void ShowHeaderState();
-    // The bytes of "TOMAL97.NDB" as List1 was filled from it: the other
+    // The bytes of "TOMAL97.NDB" as networkListLines was filled from it: the other
     // networks' lines go back in them.
     void SetNetworkListBytes(app::textfile::LineBytes bytes) { listBytes_ = std::move(bytes); }
 

@@ -194,7 +194,7 @@ HandleSearch FindHandle(const std::string& path, std::string_view id)
     return search;
 }
 
-std::string HANDLE_LOOKUP(app::Application& app, const std::string& id)
+std::string LookUpHandle(app::Application& app, const std::string& id)
 {
     static constexpr const char* kNoHandleTaken = "【ハンドル】が取得できませんでした。";
     HandleSearch search = FindHandle(app.shared.idListPath, app::TrimBlanks(id));

@@ -63,7 +63,7 @@ HandleSearch FindHandle(const std::string& path, std::string_view id);
 // list: id trimmed, its first line's handle as it stands. An ID that is not
 // listed (a missing file included), a blank handle or an unreadable file is
 // told to the user and gives "".
-std::string HANDLE_LOOKUP(app::Application& app, const std::string& id);
+std::string LookUpHandle(app::Application& app, const std::string& id);
 
 // One row of the ID-list dialogs: the ID and the handle kept apart, shown as
 // the ID padded with blanks to 8 bytes, one blank, the handle (from byte 10).

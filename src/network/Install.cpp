@@ -4,7 +4,7 @@
 #include "network/BoardListMaintenance.h"
 #include "network/NetSettings.h"
 #include "network/NetworkList.h"
-#include "network/UCOMMD.h"
+#include "network/UCommandScriptDialog.h"
 
 namespace network {
 
@@ -13,9 +13,9 @@ void InstallNetwork(app::Application& app)
     // The active network's settings start from their keys' defaults.
     app.shared.netSettings = DefaultNetSettings();
     app.hooks.showNetworkList = [&app] { app.form<NetworkList>().Show(); };
-    app.hooks.rewriteNetFile = [&app] { NET_FILE_WRITE(app); };
+    app.hooks.rewriteNetFile = [&app] { RewriteActiveNetFile(app); };
     app.commands.maintenance[0].SetAction([&app] { app.form<BoardListMaintenance>().ShowModal(); });
-    app.commands.maintenance[3].SetAction([&app] { app.form<UCOMMD>().ShowModal(); });
+    app.commands.maintenance[3].SetAction([&app] { app.form<UCommandScriptDialog>().ShowModal(); });
 }
 
 } // namespace network

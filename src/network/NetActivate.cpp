@@ -41,7 +41,7 @@ void SwitchMenusForHost(app::Application& app, app::HostType host)
 
 } // namespace
 
-bool NET_ACTIVATE(app::Application& app, const NetworkRow& row)
+bool ActivateNetwork(app::Application& app, const NetworkRow& row)
 {
     app::Shared& shared = app.shared;
     app::MainWindow& mdi = app.main();

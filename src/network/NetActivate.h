@@ -20,6 +20,6 @@ struct NetworkRow {
 // offers to clear an existing upload file, and the commands follow the host.
 // A broken entry is reported and leaves the active network as it was; false
 // then.
-bool NET_ACTIVATE(app::Application& app, const NetworkRow& row);
+bool ActivateNetwork(app::Application& app, const NetworkRow& row);
 
 } // namespace network

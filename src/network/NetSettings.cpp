@@ -404,7 +404,7 @@ bool RewriteNetFile(app::Application& app, const std::string& path, std::vector<
     return RewriteReporting(app, path, WithCarriedLines(std::move(own), old.lines, writer), old.bytes);
 }
 
-void NET_FILE_WRITE(app::Application& app)
+void RewriteActiveNetFile(app::Application& app)
 {
     app::Shared& shared = app.shared;
     if (shared.netFile.empty() || !BaseOfNetFile(shared.netFile)) return;

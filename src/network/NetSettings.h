@@ -102,7 +102,7 @@ std::vector<std::string> AddDialogNetLines(const std::string& name, const NetSet
 // header is written as the BIG-Model default and "Readmd:" / "Dhmail:"
 // follow for hosts 0 and 1.
 std::vector<std::string> ChangeDialogNetLines(const std::string& name, const NetSettings& values);
-// The lines of NET_FILE_WRITE, from the active network's values.
+// The lines of RewriteActiveNetFile, from the active network's values.
 std::vector<std::string> NetFileWriteLines(const app::Shared& shared);
 
 // Which writer rewrites an existing file: each carries over, unchanged and
@@ -121,6 +121,6 @@ bool RewriteNetFile(app::Application& app, const std::string& path, std::vector<
 // Rewrites the active network's settings file from the values in force
 // (after the quoting style, the environment settings or the footer
 // changed). Nothing happens while no network has been activated.
-void NET_FILE_WRITE(app::Application& app);
+void RewriteActiveNetFile(app::Application& app);
 
 } // namespace network

@@ -129,7 +129,7 @@ void NetworkList::Activate()
 {
     int i = SelectedRow();
     if (i < 0) return;
-    if (NET_ACTIVATE(app_, {nameList.List(i), netFileList.List(i)})) Unload();
+    if (ActivateNetwork(app_, {nameList.List(i), netFileList.List(i)})) Unload();
 }
 
 int NetworkList::SelectedRow()

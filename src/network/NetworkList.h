@@ -60,7 +60,7 @@ public:
     static constexpr int kMaxNetworks = 50;
 
 private:
-    // Makes the chosen network the active one (NET_ACTIVATE) and closes.
+    // Makes the chosen network the active one (ActivateNetwork) and closes.
     void Activate();
     // The selected row; with none the user is told why, and -1 returned.
     int SelectedRow();

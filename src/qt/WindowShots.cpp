@@ -44,7 +44,7 @@
 #include "network/NetFiles.h"
 #include "network/NetSettings.h"
 #include "network/NetworkList.h"
-#include "network/UCOMMD.h"
+#include "network/UCommandScriptDialog.h"
 #include "qt/Program.h"
 #include "qt/QtPlatform.h"
 #include "qt/QtText.h"
@@ -71,7 +71,7 @@ using network::HeaderTestDialog;
 using network::LogFileFilter;
 using network::MissingBoardsDialog;
 using network::NetworkList;
-using network::UCOMMD;
+using network::UCommandScriptDialog;
 using viewer::Form1;
 
 namespace {
@@ -598,8 +598,8 @@ int ShootAllWindows(Program& program, const QString& folder)
     modal("08-Form10.png", static_cast<MissingBoardsDialog*>(nullptr), "MissingBoardsDialog");
     modal("09-Form12.png", static_cast<BoardHeaderEditor*>(nullptr), "BoardHeaderEditor");
     modal("10-Bord_Sel.png", static_cast<BoardSelectionDialog*>(nullptr), "BoardSelectionDialog");
-    shooter->Add({"11-UCOMMD.png", [&mdi] { mdi.maintenanceItems[3].click(); }, windowOf("UCOMMD"),
-                  [&app] { app.unloadIfLoaded<UCOMMD>(); }});
+    shooter->Add({"11-UCOMMD.png", [&mdi] { mdi.maintenanceItems[3].click(); }, windowOf("UCommandScriptDialog"),
+                  [&app] { app.unloadIfLoaded<UCommandScriptDialog>(); }});
     shooter->Add({"13-About.png", [&mdi] { mdi.aboutItem.click(); }, windowOf("AboutDialog"),
                   [&app] { app.unloadIfLoaded<AboutDialog>(); }});
     shooter->Add({"14-File_IO.png", [&mdi] { mdi.openLogItem.click(); }, windowOf("File_IO"),

@@ -63,19 +63,19 @@ void AddAnswerTail(app::Application& app, std::vector<std::string>& composition,
                    const ReplyFields& fields, const std::string& boardKey, GreetingHandle greeting)
 {
     const app::Shared& shared = app.shared;
-    const std::string senderHandle = network::HANDLE_LOOKUP(app, fields.sender);
+    const std::string senderHandle = network::LookUpHandle(app, fields.sender);
 
     const ReplyHeadSettings head = ReplyHeadSettingsOf(shared);
     std::string boardName;
     if (shared.netSettings.hostType != app::HostType::Nifty || head.board == 1)
-        network::BOARD_NAME_LOOKUP(app, boardKey, boardName);
+        network::LookUpBoardName(app, boardKey, boardName);
     composition.push_back(ResponseHeaderLine(head, shared.netSettings.hostType, boardKey, boardName, fields.number,
                                              fields.sender, senderHandle));
 
     std::string handle;
     if (greeting == GreetingHandle::TitleLine) handle = fields.loggedHandle;
     else if (shared.netSettings.coprSel == 1 || shared.netSettings.coprSel == 2)
-        handle = network::HANDLE_LOOKUP(app, fields.sender);
+        handle = network::LookUpHandle(app, fields.sender);
     if (auto line = GreetingLine(shared.netSettings.coprSel, fields.sender, handle, shared.honorific, shared.quoteMark))
         composition.push_back(*line);
 

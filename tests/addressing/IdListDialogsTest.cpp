@@ -180,7 +180,7 @@ TEST_F(IdListDialogsTest, NewEntriesAreTakenAsTypedButMustBeIds)
     });
     EXPECT_EQ(ReadBytes(IdlPath()), Cp932Lines({"B1 ビー", "B1 二人目", "c1 小文字"}));
     // Every reader takes the first line of the ID.
-    EXPECT_EQ(network::HANDLE_LOOKUP(*app, "B1"), "ビー");
+    EXPECT_EQ(network::LookUpHandle(*app, "B1"), "ビー");
 }
 
 TEST_F(IdListDialogsTest, EmptyListsAndMissingSelectionsAreTold)
@@ -251,10 +251,10 @@ TEST_F(IdListDialogsTest, TheAdditionAppendsItsRowsAfterTheLinesAlreadyThere)
     EXPECT_EQ(ReadBytes(IdlPath()),
               Cp932Lines({"OLD1 古い", "AB12 [AB12] <ハンドル名未設定>", "GUEST002 ", "OLD1 また"}));
     EXPECT_EQ(app->LoadedForm("ADD_ID"), nullptr);
-    EXPECT_EQ(network::HANDLE_LOOKUP(*app, "AB12"), "[AB12] <ハンドル名未設定>");
+    EXPECT_EQ(network::LookUpHandle(*app, "AB12"), "[AB12] <ハンドル名未設定>");
     AnswerOk();
-    EXPECT_EQ(network::HANDLE_LOOKUP(*app, "GUEST002"), "");
-    EXPECT_EQ(network::HANDLE_LOOKUP(*app, "OLD1"), "古い");
+    EXPECT_EQ(network::LookUpHandle(*app, "GUEST002"), "");
+    EXPECT_EQ(network::LookUpHandle(*app, "OLD1"), "古い");
 }
 
 TEST_F(IdListDialogsTest, TheAdditionWritesNothingOnCancelAndNothingForNoRows)

@@ -21,7 +21,7 @@
 #include "network/BoardListMaintenance.h"
 #include "network/ChangeNetworkDialog.h"
 #include "network/MissingBoardsDialog.h"
-#include "network/UCOMMD.h"
+#include "network/UCommandScriptDialog.h"
 #include "support/AppFixture.h"
 #include "ui/Cp932.h"
 #include "ui/TextBox.h"
@@ -56,9 +56,9 @@ const std::vector<Dialog>& Dialogs()
          [](app::Application& a) -> ui::Form& { return a.form<network::BoardHeaderEditor>(); },
          {"articleHeaderBox", "responseHeaderBox", "mailHeaderBox", "telegramHeaderBox", "softwareHeaderBox",
           "softwareResponseHeaderBox", "questionHeaderBox", "answerHeaderBox"}},
-        {"UCOMMD",
-         [](app::Application& a) -> ui::Form& { return a.form<network::UCOMMD>(); },
-         {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"}},
+        {"UCommandScriptDialog",
+         [](app::Application& a) -> ui::Form& { return a.form<network::UCommandScriptDialog>(); },
+         {"profileBox", "yearBox", "monthBox", "dayBox", "hourBox", "minuteBox", "secondBox"}},
         {"IDLIST_MENT",
          [](app::Application& a) -> ui::Form& { return a.form<addressing::IDLIST_MENT>(); },
          {"Text1", "Text2"}},

@@ -109,7 +109,7 @@ private:
     {
         const app::Shared& shared = app_->shared;
         std::vector<std::string> ids = network::ReadIdListIds(shared.idListPath);
-        for (std::size_t i = 0; i < ids.size() && i < 3; ++i) network::HANDLE_LOOKUP(*app_, ids[i]);
+        for (std::size_t i = 0; i < ids.size() && i < 3; ++i) network::LookUpHandle(*app_, ids[i]);
         for (const std::string& line : network::ReadIdListFile(shared.idListPath).lines) {
             const std::string once = network::IdListRow::FromLine(line).Line();
             Require(network::IdListRow::FromLine(once).Line() == once, "a stored line reads back as itself");

@@ -306,7 +306,7 @@ private:
         const network::NetReadReport report = network::ReadNetSettings(lines, shared.programFolder, read);
 
         shared.netActive = 0;
-        const bool active = network::NET_ACTIVATE(*app_, {"FUZZ", "FUZZ.NET"});
+        const bool active = network::ActivateNetwork(*app_, {"FUZZ", "FUZZ.NET"});
         Require(active == report.hostTypeValid, "a settings file naming a host activates");
         if (!active) {
             network::ReadNetSettingsForView(lines, app::HostType::BigModel);
@@ -316,7 +316,7 @@ private:
         const bool whole = !AnyLoneByte(read);
 
         // The settings file writer writes what is in force.
-        network::NET_FILE_WRITE(*app_);
+        network::RewriteActiveNetFile(*app_);
         Require(ReadBack(read), "the settings file writer keeps the settings");
         Require(ReadBack(read), "a rewritten file reads back the same");
 
@@ -422,8 +422,8 @@ private:
                                     ui::utf8::Length(stored.records[i].symbolLine) <= width;
             Require(!comparable || name.has_value(), "a stored board's name is found");
             std::string looked;
-            network::BOARD_NAME_LOOKUP(*app_, host == app::HostType::ErikaK ? symbol + " " + items[i].Level() : symbol,
-                                       looked);
+            network::LookUpBoardName(*app_, host == app::HostType::ErikaK ? symbol + " " + items[i].Level() : symbol,
+                                     looked);
         }
     }
 

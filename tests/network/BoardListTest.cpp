@@ -265,15 +265,15 @@ TEST_F(BoardListTest, LookupTellsOfAMissAndOfAMissingFile)
     Activate(HostType::BigModel);
     std::string name = "old";
     platform.Answer(ui::kAnswerOk);
-    BOARD_NAME_LOOKUP(*app, "GENERAL", name); // no board list at all
+    LookUpBoardName(*app, "GENERAL", name); // no board list at all
     EXPECT_EQ(name, "");
 
     WriteBod({kRuler, ";GENERAL", "雑談", kRuler});
-    BOARD_NAME_LOOKUP(*app, "GENERAL", name);
+    LookUpBoardName(*app, "GENERAL", name);
     EXPECT_EQ(name, "雑談");
     name = "old";
     platform.Answer(ui::kAnswerOk);
-    BOARD_NAME_LOOKUP(*app, "OTHER", name);
+    LookUpBoardName(*app, "OTHER", name);
     EXPECT_EQ(name, "");
 
     ASSERT_EQ(platform.messages.size(), 2u);

@@ -63,7 +63,7 @@ TEST_F(IdListTest, LookupTakesTheFirstLineOfTheTrimmedIdAndTellsEveryMiss)
         if (!c.lines.empty()) WriteIdl(c.lines);
         platform.messages.clear();
         if (c.message) platform.Answer(ui::kAnswerOk);
-        EXPECT_EQ(network::HANDLE_LOOKUP(*app, c.id), c.handle);
+        EXPECT_EQ(network::LookUpHandle(*app, c.id), c.handle);
         if (c.message) {
             ASSERT_EQ(platform.messages.size(), 1u);
             EXPECT_EQ(platform.messages[0].prompt, c.message);
@@ -78,10 +78,10 @@ TEST_F(IdListTest, LookupTakesTheFirstLineOfTheTrimmedIdAndTellsEveryMiss)
 TEST_F(IdListTest, LookupSeesAnEditAtOnceAndAcceptsAnyLineEnd)
 {
     WriteBytes(Path(), "A 1\nB 2\rC \x83\x6E\x83\x93\x83\x68\x83\x8B"); // LF, CR, no final line end
-    EXPECT_EQ(network::HANDLE_LOOKUP(*app, "B"), "2");
-    EXPECT_EQ(network::HANDLE_LOOKUP(*app, "C"), "ハンドル");
+    EXPECT_EQ(network::LookUpHandle(*app, "B"), "2");
+    EXPECT_EQ(network::LookUpHandle(*app, "C"), "ハンドル");
     WriteIdl({"B 変更後"});
-    EXPECT_EQ(network::HANDLE_LOOKUP(*app, "B"), "変更後");
+    EXPECT_EQ(network::LookUpHandle(*app, "B"), "変更後");
 }
 
 TEST_F(IdListTest, ExactSearchKeepsBlanksAndSeparatesAFoundBlankHandleFromAMiss)
@@ -190,7 +190,7 @@ TEST_F(IdListTest, IdsFoundInALogAreOfferedWithTheirHandleOrAPlaceholder)
     EXPECT_EQ(IdListRow::Offered("AB12    ", "").Row(), "AB12     [AB12] <ハンドル名未設定>");
     // The placeholder is stored as the handle, and the lookup yields it.
     ASSERT_TRUE(network::WriteIdListFile(Path(), {IdListRow::Offered("AB12", "")}));
-    EXPECT_EQ(network::HANDLE_LOOKUP(*app, "AB12"), "[AB12] <ハンドル名未設定>");
+    EXPECT_EQ(network::LookUpHandle(*app, "AB12"), "[AB12] <ハンドル名未設定>");
 }
 
 TEST_F(IdListTest, WritersRewriteWholeAndAppendAfterALineWithoutItsEnd)

@@ -1,4 +1,4 @@
-// The network settings file: reading rules, NET_FILE_WRITE and the lines
+// The network settings file: reading rules, RewriteActiveNetFile and the lines
 // a rewrite carries over.
 #include <filesystem>
 

@@ -103,9 +103,9 @@ TEST_F(SettingsBeforeRenameTest, TheActiveNetworksBoardsIdsAndGroupsAreFound)
     Activate(0);
     // The program's own lookups, through the paths activation set.
     std::string board;
-    BOARD_NAME_LOOKUP(*app, "ＰＣ談話", board);
+    LookUpBoardName(*app, "ＰＣ談話", board);
     EXPECT_EQ(board, "パソコンの話題");
-    EXPECT_EQ(HANDLE_LOOKUP(*app, "XYZ00001"), "すずき花子");
+    EXPECT_EQ(LookUpHandle(*app, "XYZ00001"), "すずき花子");
     EXPECT_TRUE(Prompts().empty());
 
     std::vector<std::pair<std::string, std::string>> boards;
@@ -128,7 +128,7 @@ TEST_F(SettingsBeforeRenameTest, WrittenBackFromWhatWasReadEveryFileKeepsItsByte
 {
     Activate(0);
     // The settings file, from the values activation took over.
-    NET_FILE_WRITE(*app);
+    RewriteActiveNetFile(*app);
     EXPECT_EQ(ReadBytes(NetSet() + "BIGNET.NET"), Fixture("TMNETSET/BIGNET.NET"));
 
     // The board list, the ID list and the group index, each from its rows.

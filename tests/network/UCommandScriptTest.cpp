@@ -3,14 +3,14 @@
 
 #include "BoardFixture.h"
 #include "app/MainWindow.h"
-#include "network/UCOMMD.h"
+#include "network/UCommandScriptDialog.h"
 
 using namespace app;
 using namespace network;
 
 namespace {
 
-class UcommandTest : public BoardFixture {
+class UCommandScriptTest : public BoardFixture {
 protected:
     void SetUp() override
     {
@@ -22,9 +22,9 @@ protected:
         script = dir.path() + "term/UCOMMAND.TXT";
     }
     // Opens the dialog from the menu and plays it.
-    void Run(std::function<void(UCOMMD&)> play)
+    void Run(std::function<void(UCommandScriptDialog&)> play)
     {
-        platform.OnModal("UCOMMD", [play](ui::Form& f) { play(static_cast<UCOMMD&>(f)); });
+        platform.OnModal("UCommandScriptDialog", [play](ui::Form& f) { play(static_cast<UCommandScriptDialog&>(f)); });
         app->main().maintenanceItems[3].click();
     }
     std::string script;
@@ -32,60 +32,64 @@ protected:
 
 struct ScriptCase {
     const char* what;
-    std::function<void(UCOMMD&)> choose;
+    std::function<void(UCommandScriptDialog&)> choose;
     std::vector<std::string> lines;
 };
 
-TEST_F(UcommandTest, ScriptsAreByteExact)
+TEST_F(UCommandScriptTest, ScriptsAreByteExact)
 {
     const std::vector<ScriptCase> cases = {
         {"menu mode and protocol",
-         [](UCOMMD& f) {
-             f.Check1.click();
-             f.Check5.click();
+         [](UCommandScriptDialog& f) {
+             f.menuModeCheck.click();
+             f.protocolCheck.click();
          },
          {";U", "1", "2", "10", "5", ";"}},
         {"profile",
-         [](UCOMMD& f) {
-             f.Check2.click();
-             f.Text1.type("よろしく");
+         [](UCommandScriptDialog& f) {
+             f.profileCheck.click();
+             f.profileBox.type("よろしく");
          },
          {";U", "3", "よろしく", "Y", ";"}},
-        {"empty profile", [](UCOMMD& f) { f.Check2.click(); }, {";U", "3", "", "Y", ";"}},
-        {"last login at its defaults", [](UCOMMD& f) { f.Check3.click(); }, {";U", "5", "97-05-03", "09:05:07", ";"}},
+        {"empty profile", [](UCommandScriptDialog& f) { f.profileCheck.click(); }, {";U", "3", "", "Y", ";"}},
+        {"last login at its defaults",
+         [](UCommandScriptDialog& f) { f.lastLoginCheck.click(); },
+         {";U", "5", "97-05-03", "09:05:07", ";"}},
         {"a month typed as 5",
-         [](UCOMMD& f) {
-             f.Check3.click();
-             f.Text3.type("5");
+         [](UCommandScriptDialog& f) {
+             f.lastLoginCheck.click();
+             f.monthBox.type("5");
          },
          {";U", "5", "97-5-03", "09:05:07", ";"}},
         {"all five at their defaults",
-         [](UCOMMD& f) {
-             for (ui::CheckBox* c : {&f.Check1, &f.Check2, &f.Check3, &f.Check4, &f.Check5}) c->click();
-             f.Text1.type("プロフィール");
+         [](UCommandScriptDialog& f) {
+             for (ui::CheckBox* c :
+                  {&f.menuModeCheck, &f.profileCheck, &f.lastLoginCheck, &f.telegramCheck, &f.protocolCheck})
+                 c->click();
+             f.profileBox.type("プロフィール");
          },
          {";U", "1", "2", "3", "プロフィール", "Y", "5", "97-05-03", "09:05:07", "9", "1", "10", "5", ";"}},
         {"other choices",
-         [](UCOMMD& f) {
-             f.Check1.click();
-             f.Option3.click();
-             f.Check4.click();
-             f.Option5.click();
-             f.Check5.click();
-             f.Option10.click();
+         [](UCommandScriptDialog& f) {
+             f.menuModeCheck.click();
+             f.ansiOption.click();
+             f.telegramCheck.click();
+             f.membersOnlyTelegramsOption.click();
+             f.protocolCheck.click();
+             f.xmodemOption.click();
          },
          {";U", "1", "3", "9", "2", "10", "1", ";"}},
         {"a group ticked again starts from its default",
-         [](UCOMMD& f) {
-             f.Check4.click();
-             f.Option6.click();
-             f.Check4.click();
-             EXPECT_FALSE(f.Frame4.Visible());
-             f.Check4.click();
-             EXPECT_TRUE(f.Option4.Value());
-             f.Check5.click();
-             f.Option8.click();
-             f.Check5.click(); // unticked: never written
+         [](UCommandScriptDialog& f) {
+             f.telegramCheck.click();
+             f.refuseAllTelegramsOption.click();
+             f.telegramCheck.click();
+             EXPECT_FALSE(f.telegramFrame.Visible());
+             f.telegramCheck.click();
+             EXPECT_TRUE(f.acceptAllTelegramsOption.Value());
+             f.protocolCheck.click();
+             f.ymodemOption.click();
+             f.protocolCheck.click(); // unticked: never written
          },
          {";U", "9", "1", ";"}},
     };
@@ -94,9 +98,9 @@ TEST_F(UcommandTest, ScriptsAreByteExact)
         platform.messages.clear();
         platform.AnswerSave(script);
         platform.Answer(ui::kAnswerOk);
-        Run([&](UCOMMD& f) {
+        Run([&](UCommandScriptDialog& f) {
             c.choose(f);
-            f.Command1.click();
+            f.okButton.click();
             EXPECT_FALSE(f.Loaded());
         });
         EXPECT_EQ(ReadBytes(script), Cp932Lines(c.lines));
@@ -112,28 +116,29 @@ TEST_F(UcommandTest, ScriptsAreByteExact)
     EXPECT_EQ(d.initDir, dir.path() + "term/");
 }
 
-TEST_F(UcommandTest, OpensWithDefaultsAndEveryItemHidden)
+TEST_F(UCommandScriptTest, OpensWithDefaultsAndEveryItemHidden)
 {
-    Run([&](UCOMMD& f) {
-        EXPECT_TRUE(f.Option2.Value());
-        EXPECT_TRUE(f.Option4.Value());
-        EXPECT_TRUE(f.Option7.Value());
-        for (ui::Control* c : {static_cast<ui::Control*>(&f.Frame1), static_cast<ui::Control*>(&f.Text1),
-                               static_cast<ui::Control*>(&f.Frame2), static_cast<ui::Control*>(&f.Frame3),
-                               static_cast<ui::Control*>(&f.Frame4), static_cast<ui::Control*>(&f.Frame5)})
+    Run([&](UCommandScriptDialog& f) {
+        EXPECT_TRUE(f.shiftJisOption.Value());
+        EXPECT_TRUE(f.acceptAllTelegramsOption.Value());
+        EXPECT_TRUE(f.ymodemGOption.Value());
+        for (ui::Control* c :
+             {static_cast<ui::Control*>(&f.menuModeFrame), static_cast<ui::Control*>(&f.profileBox),
+              static_cast<ui::Control*>(&f.loginDateFrame), static_cast<ui::Control*>(&f.loginTimeFrame),
+              static_cast<ui::Control*>(&f.telegramFrame), static_cast<ui::Control*>(&f.protocolFrame)})
             EXPECT_FALSE(c->Visible()) << c->Name();
-        EXPECT_EQ(f.Text2.Text() + f.Text3.Text() + f.Text4.Text(), "970503");
-        EXPECT_EQ(f.Text5.Text() + f.Text6.Text() + f.Text7.Text(), "090507");
-        f.Check2.click();
-        EXPECT_TRUE(f.Text1.Visible());
-        f.Text1.type(std::string(50, 'x'));
-        EXPECT_EQ(f.Text1.Text().size(), 42u);
-        f.Command2.click();
+        EXPECT_EQ(f.yearBox.Text() + f.monthBox.Text() + f.dayBox.Text(), "970503");
+        EXPECT_EQ(f.hourBox.Text() + f.minuteBox.Text() + f.secondBox.Text(), "090507");
+        f.profileCheck.click();
+        EXPECT_TRUE(f.profileBox.Visible());
+        f.profileBox.type(std::string(50, 'x'));
+        EXPECT_EQ(f.profileBox.Text().size(), 42u);
+        f.cancelButton.click();
     });
     EXPECT_FALSE(std::filesystem::exists(script));
 }
 
-TEST_F(UcommandTest, NothingTickedACancelledDialogAndAFailedWriteKeepTheDialog)
+TEST_F(UCommandScriptTest, NothingTickedACancelledDialogAndAFailedWriteKeepTheDialog)
 {
     const std::string folder = dir.path() + "term/afolder";
     std::filesystem::create_directories(folder);
@@ -141,14 +146,14 @@ TEST_F(UcommandTest, NothingTickedACancelledDialogAndAFailedWriteKeepTheDialog)
     platform.AnswerSave(std::nullopt);
     platform.AnswerSave(folder);
     platform.Answer(ui::kAnswerOk);
-    Run([&](UCOMMD& f) {
-        f.Command1.click(); // nothing ticked
-        f.Check1.click();
-        f.Option1.click();
-        f.Command1.click(); // cancelled
-        f.Command1.click(); // can't be written
+    Run([&](UCommandScriptDialog& f) {
+        f.okButton.click(); // nothing ticked
+        f.menuModeCheck.click();
+        f.ankOption.click();
+        f.okButton.click(); // cancelled
+        f.okButton.click(); // can't be written
         EXPECT_TRUE(f.Visible());
-        EXPECT_TRUE(f.Option1.Value());
+        EXPECT_TRUE(f.ankOption.Value());
         EXPECT_EQ(f.MousePointer(), ui::kPointerDefault);
         f.userClose();
     });
@@ -160,16 +165,16 @@ TEST_F(UcommandTest, NothingTickedACancelledDialogAndAFailedWriteKeepTheDialog)
     EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
-TEST_F(UcommandTest, StartFolderFollowsTheUploadFile)
+TEST_F(UCommandScriptTest, StartFolderFollowsTheUploadFile)
 {
     for (const auto& [upload, folder] : std::vector<std::pair<std::string, std::string>>{
              {"/home/user/term/", "/home/user/term/"}, {"UP.TXT", ""}, {"/UP.TXT", "/"}}) {
         app->shared.netSettings.uploadFile = upload;
         platform.AnswerSave(std::nullopt);
-        Run([&](UCOMMD& f) {
-            f.Check1.click();
-            f.Command1.click();
-            f.Command2.click();
+        Run([&](UCommandScriptDialog& f) {
+            f.menuModeCheck.click();
+            f.okButton.click();
+            f.cancelButton.click();
         });
         EXPECT_EQ(platform.saveDialogs.back().initDir, folder) << upload;
     }
