@@ -27,7 +27,7 @@
 #include "BenchLogs.h"
 #include "UserReads.h"
 #include "app/Application.h"
-#include "logread/File_IO.h"
+#include "logread/LogChooser.h"
 #include "network/NetworkList.h"
 #include "qt/Program.h"
 #include "qt/QtPlatform.h"
@@ -158,11 +158,12 @@ void BM_UserReadQt(benchmark::State& state, const LogGenerator* generator)
         player.setInterval(1);
         QObject::connect(&player, &QTimer::timeout, [&] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal->objectName() != QStringLiteral("File_IO") || !modal->isVisible()) return;
+            if (!modal || modal->objectName() != QStringLiteral("LogChooser") || !modal->isVisible()) return;
             player.stop();
-            auto* ok = modal->findChild<QPushButton*>(QStringLiteral("Command1"));
+            auto* ok = modal->findChild<QPushButton*>(QStringLiteral("okButton"));
             program.View().Dispatch([&] {
-                if (logread::File_IO* chooser = app.loaded<logread::File_IO>()) chooser->File_Name.SetText(name);
+                if (logread::LogChooser* chooser = app.loaded<logread::LogChooser>())
+                    chooser->fileNameBox.SetText(name);
             });
             DrainEvents();
             if (!ok) return;

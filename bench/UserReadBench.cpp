@@ -14,7 +14,7 @@
 #include "UserReads.h"
 #include "app/Application.h"
 #include "app/MainWindow.h"
-#include "logread/File_IO.h"
+#include "logread/LogChooser.h"
 #include "network/NetworkList.h"
 #include "support/QuietPlatform.h"
 #include "viewer/MessageViewer.h"
@@ -52,10 +52,10 @@ void BM_UserReadHeadless(benchmark::State& state, const LogGenerator* generator)
     for (auto _ : state) {
         std::chrono::duration<double> spent{};
         platform.play = [&](ui::Form& form) {
-            auto& chooser = static_cast<logread::File_IO&>(form);
-            chooser.File_Name.SetText(name);
+            auto& chooser = static_cast<logread::LogChooser&>(form);
+            chooser.fileNameBox.SetText(name);
             const Clock::time_point start = Clock::now();
-            chooser.Command1.click();
+            chooser.okButton.click();
             spent = Clock::now() - start;
         };
         mdi.openLogItem.click();

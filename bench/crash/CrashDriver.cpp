@@ -62,7 +62,7 @@
 #include "app/Application.h"
 #include "app/MainWindow.h"
 #include "app/TextFile.h"
-#include "logread/File_IO.h"
+#include "logread/LogChooser.h"
 #include "logread/LogCutter.h"
 #include "network/HostTable.h"
 #include "network/NetActivate.h"
@@ -440,9 +440,9 @@ bool CutOnce(app::Application& program, DriverPlatform& platform, const std::str
     phase.Set("read: begun");
     app::MainWindow& mdi = program.main();
     platform.play = [](ui::Form& form) {
-        auto& chooser = static_cast<logread::File_IO&>(form);
-        chooser.File_Name.SetText("cut.LOG");
-        chooser.Command1.click();
+        auto& chooser = static_cast<logread::LogChooser&>(form);
+        chooser.fileNameBox.SetText("cut.LOG");
+        chooser.okButton.click();
     };
     mdi.openLogItem.click();
     platform.play = nullptr;

@@ -242,7 +242,7 @@ void MainWindow::AskToQuit(int& cancel)
 
 void MainWindow::ShutDown()
 {
-    for (const char* name : {"BoardSelectionDialog", "Form2", "NetworkList", "ChangeNetworkDialog", "File_IO",
+    for (const char* name : {"BoardSelectionDialog", "Form2", "NetworkList", "ChangeNetworkDialog", "LogChooser",
                              "AddNetworkDialog", "Form1", "K_FORM"}) {
         if (ui::Form* form = app_.LoadedForm(name)) form->Unload();
     }

@@ -2,9 +2,9 @@
 
 #include "app/Application.h"
 #include "app/TextFile.h"
-#include "logread/File_IO.h"
-#include "logread/K_IO.h"
+#include "logread/LogChooser.h"
 #include "logread/LogCutter.h"
+#include "logread/SearchDialog.h"
 #include "logread/TitleList.h"
 #include "network/CommandScript.h"
 
@@ -12,10 +12,10 @@ namespace logread {
 
 void InstallLogread(app::Application& app)
 {
-    app.commands.openLog.SetAction([&app] { app.form<File_IO>().ShowModal(); });
-    app.commands.search.SetAction([&app] { app.form<K_IO>().ShowModal(); });
-    app.commands.cutLog.SetAction([&app] { logread::LOG_CUT_Click(app); });
-    app.commands.titleList.SetAction([&app] { logread::TITLE_MN_Click(app); });
+    app.commands.openLog.SetAction([&app] { app.form<LogChooser>().ShowModal(); });
+    app.commands.search.SetAction([&app] { app.form<SearchDialog>().ShowModal(); });
+    app.commands.cutLog.SetAction([&app] { logread::CutReadLog(app); });
+    app.commands.titleList.SetAction([&app] { logread::WriteTitleList(app); });
     // The title list in the network's log folder (a folder of the user's,
     // where only its temporaries go) and the network's cut logs.
     app.hooks.networkActivated.push_back([&app] {

@@ -114,7 +114,7 @@ std::optional<CutFailure> CutLog(const app::Shared& shared, int count, const std
     return failure;
 }
 
-void LOG_CUT_Click(app::Application& app)
+void CutReadLog(app::Application& app)
 {
     app::Shared& shared = app.shared;
     LogViewerPort* viewer = LoadedViewer(app);

@@ -62,6 +62,6 @@ std::optional<CutFailure> CutLog(const app::Shared& shared, int count,
 // The main window's log cutter: asks first, settles what an interrupted
 // operation left, cuts through the program's journal with the hourglass
 // and the progress bar, tells of a failure.
-void LOG_CUT_Click(app::Application& app);
+void CutReadLog(app::Application& app);
 
 } // namespace logread

@@ -6,7 +6,7 @@
 #include "app/Editor.h"
 #include "app/MainWindow.h"
 #include "app/TextFile.h"
-#include "logread/File_IO.h"
+#include "logread/LogChooser.h"
 #include "logread/LogViewerPort.h"
 #include "ui/ListControl.h"
 
@@ -17,7 +17,7 @@ std::string TitleListPath(const app::Application& app)
     return ResolveLogPath(app.shared.netSettings.logDir, kTitleListFile);
 }
 
-void TITLE_MN_Click(app::Application& app)
+void WriteTitleList(app::Application& app)
 {
     const app::Shared& shared = app.shared;
     LogViewerPort* viewer = LoadedViewer(app);

@@ -20,6 +20,6 @@ std::string TitleListPath(const app::Application& app);
 // old one goes to the trash first) or continued, as the user answers; a
 // list that cannot go to the trash or be written stays as it was and the
 // editor is not started.
-void TITLE_MN_Click(app::Application& app);
+void WriteTitleList(app::Application& app);
 
 } // namespace logread

@@ -30,8 +30,8 @@
 #include "app/FullFooterDialog.h"
 #include "app/MainWindow.h"
 #include "app/TextFile.h"
-#include "logread/File_IO.h"
-#include "logread/K_IO.h"
+#include "logread/LogChooser.h"
+#include "logread/SearchDialog.h"
 #include "network/AddNetworkDialog.h"
 #include "network/BoardHeaderEditor.h"
 #include "network/BoardListMaintenance.h"
@@ -61,7 +61,7 @@ using app::AboutDialog;
 using app::Application;
 using app::EnvironmentSettings;
 using app::MainWindow;
-using logread::File_IO;
+using logread::LogChooser;
 using network::AddNetworkDialog;
 using network::BoardHeaderEditor;
 using network::BoardListMaintenance;
@@ -286,9 +286,9 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
 
     shooter.Add({"", [&mdi] { mdi.openLogItem.click(); }, nullptr,
                  [&app] {
-                     File_IO& io = app.form<File_IO>();
-                     io.File_Name.type("970518.LOG");
-                     io.Command1.click();
+                     LogChooser& io = app.form<LogChooser>();
+                     io.fileNameBox.type("970518.LOG");
+                     io.okButton.click();
                  }});
     AddMailReply(shooter, program, 0, name("mail-access"), false);
     AddMailReply(shooter, program, 1, name("mail-board"), false);
@@ -344,11 +344,11 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
                      app.shared.netSettings.autoIdList = 1;
                      mdi.openLogItem.click();
                  },
-                 WindowOfForm(program, "File_IO"),
+                 WindowOfForm(program, "LogChooser"),
                  [&app] {
-                     File_IO& io = app.form<File_IO>();
-                     io.File_Name.type("970520.LOG");
-                     io.Command1.click();
+                     LogChooser& io = app.form<LogChooser>();
+                     io.fileNameBox.type("970520.LOG");
+                     io.okButton.click();
                  }});
     shooter.Add({name("read-missing-id-offer.png"), nullptr, TopModal, [] { AnswerBox(QMessageBox::Yes); }});
     shooter.Add({name("read-ADD_ID.png"), nullptr, WindowOfForm(program, "ADD_ID"), [&app, &mdi] {
@@ -360,10 +360,10 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
     // The search results' viewer, and "ﾒｰﾙ" in its three orders.
     shooter.Add({"", [&mdi] { mdi.searchItem.click(); }, nullptr,
                  [&app] {
-                     logread::K_IO& search = app.form<logread::K_IO>();
-                     search.Command4.click();
-                     search.Text1.type("本文の3行目");
-                     search.Command1.click();
+                     logread::SearchDialog& search = app.form<logread::SearchDialog>();
+                     search.addAllButton.click();
+                     search.searchTextBox.type("本文の3行目");
+                     search.okButton.click();
                  }});
     AddMailReply(shooter, program, 0, name("search-mail-access"), false);
     AddMailReply(shooter, program, 1, name("search-mail-board"), false);
@@ -460,9 +460,9 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
     const std::string response = number() + "response-euro-";
     shooter.Add({"", [&mdi] { mdi.openLogItem.click(); }, nullptr,
                  [&app] {
-                     File_IO& io = app.form<File_IO>();
-                     io.File_Name.type("970518.LOG");
-                     io.Command1.click();
+                     LogChooser& io = app.form<LogChooser>();
+                     io.fileNameBox.type("970518.LOG");
+                     io.okButton.click();
                  }});
     shooter.Add({"",
                  [&app] {
@@ -602,11 +602,11 @@ int ShootAllWindows(Program& program, const QString& folder)
                   [&app] { app.unloadIfLoaded<UCommandScriptDialog>(); }});
     shooter->Add({"13-About.png", [&mdi] { mdi.aboutItem.click(); }, windowOf("AboutDialog"),
                   [&app] { app.unloadIfLoaded<AboutDialog>(); }});
-    shooter->Add({"14-File_IO.png", [&mdi] { mdi.openLogItem.click(); }, windowOf("File_IO"),
+    shooter->Add({"14-File_IO.png", [&mdi] { mdi.openLogItem.click(); }, windowOf("LogChooser"),
                   [&app] {
-                      File_IO& io = app.form<File_IO>();
-                      io.File_Name.type("970518.LOG");
-                      io.Command1.click();
+                      LogChooser& io = app.form<LogChooser>();
+                      io.fileNameBox.type("970518.LOG");
+                      io.okButton.click();
                   }});
     shooter->Add({"15-viewer.png", nullptr, main, nullptr});
     // Sizes changed as the user changes them: the window's frame dragged,
@@ -656,17 +656,17 @@ int ShootAllWindows(Program& program, const QString& folder)
     shooter->Add({"25-main-log-closed.png", [&mdi] { mdi.closeLogItem.click(); }, main, nullptr});
     shooter->Add({"26-K_IO.png",
                   [&app] {
-                      logread::K_IO& search = app.form<logread::K_IO>();
-                      search.List1.select(0);
-                      search.Command3.click();
+                      logread::SearchDialog& search = app.form<logread::SearchDialog>();
+                      search.allLogs.select(0);
+                      search.addButton.click();
                       search.ShowModal();
                   },
-                  windowOf("K_IO"),
+                  windowOf("SearchDialog"),
                   [&app] {
-                      logread::K_IO& search = app.form<logread::K_IO>();
-                      search.Command4.click();
-                      search.Text1.type("本文の3行目");
-                      search.Command1.click();
+                      logread::SearchDialog& search = app.form<logread::SearchDialog>();
+                      search.addAllButton.click();
+                      search.searchTextBox.type("本文の3行目");
+                      search.okButton.click();
                   }});
     shooter->Add({"27-K_FORM.png", nullptr, main, nullptr});
     shooter->Add({"28-K_FORM-board-order.png", [&mdi] { mdi.displayOrderItems[1].click(); }, main,

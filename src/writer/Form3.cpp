@@ -10,7 +10,7 @@
 #include "app/Registry.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
-#include "logread/File_IO.h"
+#include "logread/LogChooser.h"
 #include "writer/EditorHandOver.h"
 
 namespace writer {

@@ -27,9 +27,9 @@
 #include "app/Application.h"
 #include "app/MainWindow.h"
 #include "app/Sjis.h"
-#include "logread/File_IO.h"
 #include "logread/Grammars.h"
 #include "logread/LastReadPointer.h"
+#include "logread/LogChooser.h"
 #include "logread/LogParser.h"
 #include "network/HostTable.h"
 #include "network/NetworkList.h"
@@ -63,10 +63,10 @@ public:
         std::filesystem::create_directories(LogDir());
         // The user reads the log named kLogName from the chooser.
         platform_.play = [](ui::Form& form) {
-            if (form.Name() != "File_IO") return;
-            auto& chooser = static_cast<File_IO&>(form);
-            chooser.File_Name.type(kLogName);
-            chooser.Command1.click();
+            if (form.Name() != "LogChooser") return;
+            auto& chooser = static_cast<LogChooser&>(form);
+            chooser.fileNameBox.type(kLogName);
+            chooser.okButton.click();
         };
         app_ = std::make_unique<app::Application>(platform_, folder_ + "prog");
         InstallSubsystems(*app_);

@@ -5,7 +5,7 @@
 
 #include "app/MainWindow.h"
 #include "app/TextFile.h"
-#include "logread/File_IO.h"
+#include "logread/LogChooser.h"
 #include "support/LogFixture.h"
 #include "ui/ProgressPacer.h"
 #include "viewer/MessageViewer.h"
@@ -37,37 +37,37 @@ TEST_F(LogReadTest, ChooserListsTheLogFolderLastNameFirst)
     for (const char* name : {"a.LOG", "c.log", "b.LOG", "d.TXT", "x.MRK"}) WriteLog(name, {"x"});
     std::filesystem::create_directories(LogDir() + "sub");
     WriteLog("sub/e.LOG", {"x"});
-    platform.OnModal("File_IO", [&](ui::Form& f) {
-        auto& io = static_cast<File_IO&>(f);
+    platform.OnModal("LogChooser", [&](ui::Form& f) {
+        auto& io = static_cast<LogChooser&>(f);
         EXPECT_EQ(io.Caption(), "ﾛｸﾞﾌｧｲﾙ選択");
         // The network's mask first, even when it equals a fixed pattern.
         std::vector<std::string> patterns;
-        for (int i = 0; i < io.Combo1.ListCount(); ++i) patterns.push_back(io.Combo1.List(i));
+        for (int i = 0; i < io.patternCombo.ListCount(); ++i) patterns.push_back(io.patternCombo.List(i));
         EXPECT_EQ(patterns, (std::vector<std::string>{"*.LOG", "*.MRK", "*.LOG", "*.TXT", "*.*", "*.BK*"}));
-        ASSERT_EQ(io.List1.ListCount(), 3);
-        EXPECT_EQ(io.List1.List(0), "c.log");
-        EXPECT_EQ(io.List1.List(2), "a.LOG");
-        EXPECT_EQ(io.Label3.Caption() + "/", LogDir());
-        EXPECT_FALSE(io.ProgressBar1.Visible());
+        ASSERT_EQ(io.logList.ListCount(), 3);
+        EXPECT_EQ(io.logList.List(0), "c.log");
+        EXPECT_EQ(io.logList.List(2), "a.LOG");
+        EXPECT_EQ(io.browsedFolderLabel.Caption() + "/", LogDir());
+        EXPECT_FALSE(io.progressBar.Visible());
         EXPECT_DOUBLE_EQ(io.Left(), (platform.screenWidth - io.Width()) / 2);
 
-        io.List1.select(1);
-        EXPECT_EQ(io.File_Name.Text(), "b.LOG");
-        io.Combo1.select(1); // the pattern clears the name
-        EXPECT_EQ(io.File_Name.Text(), "");
-        ASSERT_EQ(io.List1.ListCount(), 1);
-        EXPECT_EQ(io.List1.List(0), "x.MRK");
-        io.File_Name.type("typed");
-        io.Dir_Name.open("sub"); // so does the folder
-        EXPECT_EQ(io.File_Name.Text(), "");
+        io.logList.select(1);
+        EXPECT_EQ(io.fileNameBox.Text(), "b.LOG");
+        io.patternCombo.select(1); // the pattern clears the name
+        EXPECT_EQ(io.fileNameBox.Text(), "");
+        ASSERT_EQ(io.logList.ListCount(), 1);
+        EXPECT_EQ(io.logList.List(0), "x.MRK");
+        io.fileNameBox.type("typed");
+        io.folderList.open("sub"); // so does the folder
+        EXPECT_EQ(io.fileNameBox.Text(), "");
         EXPECT_EQ(app->shared.browsedFolder + "/", LogDir() + "sub/");
-        io.Command2.click();
+        io.cancelButton.click();
     });
     app->shared.browsedFolder = "/somewhere";
     app->main().openLogItem.click();
     // Cancel puts the browsed folder back.
     EXPECT_EQ(app->shared.browsedFolder, "/somewhere");
-    EXPECT_EQ(app->loaded<File_IO>(), nullptr);
+    EXPECT_EQ(app->loaded<LogChooser>(), nullptr);
 }
 
 TEST_F(LogReadTest, AnEmptyMaskListsEveryFile)
@@ -75,11 +75,11 @@ TEST_F(LogReadTest, AnEmptyMaskListsEveryFile)
     // "Logfdr:" of a folder entered ending in "/": no mask.
     app->shared.netSettings.logMask = "";
     for (const char* name : {"a.LOG", "b.TXT"}) WriteLog(name, {"x"});
-    platform.OnModal("File_IO", [&](ui::Form& f) {
-        auto& io = static_cast<File_IO&>(f);
-        ASSERT_EQ(io.List1.ListCount(), 2);
-        EXPECT_EQ(io.List1.List(0), "b.TXT");
-        io.Command2.click();
+    platform.OnModal("LogChooser", [&](ui::Form& f) {
+        auto& io = static_cast<LogChooser&>(f);
+        ASSERT_EQ(io.logList.ListCount(), 2);
+        EXPECT_EQ(io.logList.List(0), "b.TXT");
+        io.cancelButton.click();
     });
     app->main().openLogItem.click();
 }
@@ -111,12 +111,12 @@ TEST_F(LogReadTest, TheProgressBarTakesTheStatusBarsHeightAsFarAsTheChooserHolds
     WriteLog("a.LOG", {"x"});
     for (const double status : {240.0, 600.0}) {
         app->main().statusBar.SetHeight(status);
-        platform.OnModal("File_IO", [&](ui::Form& f) {
-            auto& io = static_cast<File_IO&>(f);
-            const double room = io.InnerHeightTwips() - io.ProgressBar1.Top();
-            EXPECT_EQ(io.ProgressBar1.Height(), std::min(status, room)) << status;
-            EXPECT_GT(io.ProgressBar1.Height(), 0) << status;
-            io.Command2.click();
+        platform.OnModal("LogChooser", [&](ui::Form& f) {
+            auto& io = static_cast<LogChooser&>(f);
+            const double room = io.InnerHeightTwips() - io.progressBar.Top();
+            EXPECT_EQ(io.progressBar.Height(), std::min(status, room)) << status;
+            EXPECT_GT(io.progressBar.Height(), 0) << status;
+            io.cancelButton.click();
         });
         app->main().openLogItem.click();
     }
@@ -126,10 +126,10 @@ TEST_F(LogReadTest, AMissingLogFolderIsReported)
 {
     app->shared.netSettings.logDir = dir.path() + "gone/";
     platform.Answer(ui::kAnswerOk);
-    platform.OnModal("File_IO", [&](ui::Form& f) {
-        auto& io = static_cast<File_IO&>(f);
-        EXPECT_EQ(io.Dir_Name.Path() + "/", app->shared.programFolder);
-        io.Command2.click();
+    platform.OnModal("LogChooser", [&](ui::Form& f) {
+        auto& io = static_cast<LogChooser&>(f);
+        EXPECT_EQ(io.folderList.Path() + "/", app->shared.programFolder);
+        io.cancelButton.click();
     });
     app->main().openLogItem.click();
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -139,10 +139,10 @@ TEST_F(LogReadTest, AMissingLogFolderIsReported)
 TEST_F(LogReadTest, TheCloseBoxOfTheChooserCancels)
 {
     app->shared.browsedFolder = "/somewhere";
-    platform.OnModal("File_IO", [](ui::Form& f) { f.userClose(); });
+    platform.OnModal("LogChooser", [](ui::Form& f) { f.userClose(); });
     app->main().toolbar.clickButton(1);
     EXPECT_EQ(app->shared.browsedFolder, "/somewhere");
-    EXPECT_EQ(app->loaded<File_IO>(), nullptr);
+    EXPECT_EQ(app->loaded<LogChooser>(), nullptr);
     EXPECT_EQ(Viewer(), nullptr);
 }
 
@@ -150,16 +150,16 @@ TEST_F(LogReadTest, NamesThatCannotBeReadKeepTheChooserOpen)
 {
     WriteLog("a.LOG", Articles(2));
     std::filesystem::create_directories(LogDir() + "folder.LOG");
-    platform.OnModal("File_IO", [&](ui::Form& f) {
-        auto& io = static_cast<File_IO&>(f);
+    platform.OnModal("LogChooser", [&](ui::Form& f) {
+        auto& io = static_cast<LogChooser&>(f);
         for (const char* name : {"", "missing.LOG", "folder.LOG"}) {
             platform.Answer(ui::kAnswerOk);
-            io.File_Name.SetText(name);
-            io.Command1.click();
+            io.fileNameBox.SetText(name);
+            io.okButton.click();
             EXPECT_TRUE(io.Loaded()) << name;
             EXPECT_EQ(Viewer(), nullptr) << name;
         }
-        io.Command2.click();
+        io.cancelButton.click();
     });
     app->main().openLogItem.click();
     ASSERT_EQ(platform.messages.size(), 3u);
@@ -185,15 +185,15 @@ TEST_F(LogReadTest, ReadFillsTheViewerAndSwitchesToTheLogOpenState)
     WriteLog("a.LOG", lines);
     InstallLaterCommands();
 
-    platform.OnModal("File_IO", [](ui::Form& f) {
-        auto& io = static_cast<File_IO&>(f);
-        io.List1.dblClick(0);
+    platform.OnModal("LogChooser", [](ui::Form& f) {
+        auto& io = static_cast<LogChooser&>(f);
+        io.logList.dblClick(0);
     });
     app->main().openLogItem.click();
 
     Form1* viewer = Viewer();
     ASSERT_NE(viewer, nullptr);
-    EXPECT_EQ(app->loaded<File_IO>(), nullptr);
+    EXPECT_EQ(app->loaded<LogChooser>(), nullptr);
     EXPECT_EQ(viewer->Caption(), "a.LOG");
     const Shared& shared = app->shared;
     EXPECT_EQ(shared.MessageCount(), 3);
@@ -263,7 +263,7 @@ TEST_F(LogReadTest, ALogWithoutMessagesClosesTheViewerAgain)
     EXPECT_EQ(platform.messages[0].prompt, "読み込みメッセージ数【0件】です。");
     EXPECT_EQ(platform.messages[0].style, 64);
     EXPECT_EQ(Viewer(), nullptr);
-    EXPECT_EQ(app->loaded<File_IO>(), nullptr);
+    EXPECT_EQ(app->loaded<LogChooser>(), nullptr);
     EXPECT_EQ(app->shared.MessageCount(), 0);
     EXPECT_EQ(ReadBytes(PotPath()), pot);
     ExpectNetworkActiveMenus();
@@ -319,20 +319,20 @@ TEST_F(LogReadTest, TheProgressBarMovesByTimeAndTheScreenRepaintsThen)
         ProgressSeen seen;
         platform.clockStepMs = stepMs;
         platform.doEvents = 0;
-        platform.OnModal("File_IO", [&](ui::Form& f) {
-            auto& io = static_cast<File_IO&>(f);
-            io.File_Name.type("big.LOG");
-            io.ProgressBar1.Observe([&](const ui::Change& change) {
+        platform.OnModal("LogChooser", [&](ui::Form& f) {
+            auto& io = static_cast<LogChooser&>(f);
+            io.fileNameBox.type("big.LOG");
+            io.progressBar.Observe([&](const ui::Change& change) {
                 // Past the start of the read, while the bar shows.
-                if (change.what != ui::What::Value || !io.ProgressBar1.Visible() ||
-                    io.ProgressBar1.Value() == io.ProgressBar1.Min())
+                if (change.what != ui::What::Value || !io.progressBar.Visible() ||
+                    io.progressBar.Value() == io.progressBar.Min())
                     return;
-                seen.values.push_back(io.ProgressBar1.Value());
+                seen.values.push_back(io.progressBar.Value());
                 seen.repaints.push_back(platform.doEvents);
             });
-            io.Command1.click();
-            EXPECT_FALSE(io.ProgressBar1.Visible());
-            EXPECT_EQ(io.ProgressBar1.Value(), io.ProgressBar1.Min());
+            io.okButton.click();
+            EXPECT_FALSE(io.progressBar.Visible());
+            EXPECT_EQ(io.progressBar.Value(), io.progressBar.Min());
         });
         app->main().openLogItem.click();
         EXPECT_EQ(app->shared.MessageCount(), 3000);
@@ -398,11 +398,11 @@ TEST_F(LogReadTest, TheLogIsReopenedByThePathResolvedWhenChosen)
 {
     std::filesystem::create_directories(LogDir() + "old");
     WriteLog("old/a.LOG", Articles(2));
-    platform.OnModal("File_IO", [](ui::Form& f) {
-        auto& io = static_cast<File_IO&>(f);
-        io.Dir_Name.open("old");
-        io.File_Name.type("a.LOG");
-        io.Command1.click();
+    platform.OnModal("LogChooser", [](ui::Form& f) {
+        auto& io = static_cast<LogChooser&>(f);
+        io.folderList.open("old");
+        io.fileNameBox.type("a.LOG");
+        io.okButton.click();
     });
     app->main().openLogItem.click();
     ASSERT_NE(Viewer(), nullptr);

@@ -6,8 +6,8 @@
 #include "app/MainWindow.h"
 #include "app/Sjis.h"
 #include "logread/Grammars.h"
-#include "logread/K_IO.h"
 #include "logread/LogFind.h"
+#include "logread/SearchDialog.h"
 #include "network/HostTable.h"
 #include "support/LogFixture.h"
 #include "ui/Cp932.h"
@@ -64,11 +64,11 @@ protected:
     // OK.
     void Search(const std::string& text)
     {
-        platform.OnModal("K_IO", [text](ui::Form& f) {
-            auto& io = static_cast<K_IO&>(f);
-            io.Command4.click();
-            io.Text1.type(text);
-            io.Command1.click();
+        platform.OnModal("SearchDialog", [text](ui::Form& f) {
+            auto& io = static_cast<SearchDialog&>(f);
+            io.addAllButton.click();
+            io.searchTextBox.type(text);
+            io.okButton.click();
         });
         app->main().searchItem.click();
     }
@@ -155,7 +155,7 @@ TEST_F(SearchTest, HitsOfTwoLogsComeInTargetListOrderEachWithItsLog)
     EXPECT_EQ(shared.logLoaded, 1);
     EXPECT_EQ(shared.offerMissingEntries, 0);
     EXPECT_EQ(ReadBytes(PotPath()), pot);
-    EXPECT_EQ(app->loaded<K_IO>(), nullptr);
+    EXPECT_EQ(app->loaded<SearchDialog>(), nullptr);
 
     K_FORM* results = Results();
     ASSERT_NE(results, nullptr);
@@ -209,7 +209,7 @@ TEST_F(SearchTest, NothingFoundClosesTheResultsAndGivesTheCommandsBack)
         EXPECT_EQ(platform.messages[0].title, "ｵﾍﾟﾚｰﾀｰ･ｶﾞｲﾀﾞﾝｽ");
         platform.messages.clear();
         EXPECT_EQ(Results(), nullptr) << host;
-        EXPECT_EQ(app->loaded<K_IO>(), nullptr) << host;
+        EXPECT_EQ(app->loaded<SearchDialog>(), nullptr) << host;
         EXPECT_EQ(app->shared.MessageCount(), 0);
         EXPECT_EQ(app->shared.searchViewerOpen, 0);
         // No log is open: a later close of the upload-file checker must not
@@ -251,13 +251,13 @@ TEST_F(SearchTest, ALogThatCannotBeReadIsSkippedAndNamed)
     WriteLog("b.LOG", {"x"});
     WriteLog("c.LOG", Join({{"\";FREE\""}, Article("00002", "二", {"目的"}), {"\";END\""}}));
     platform.Answer(ui::kAnswerOk);
-    platform.OnModal("K_IO", [this](ui::Form& f) {
-        auto& io = static_cast<K_IO&>(f);
-        io.Command4.click();
+    platform.OnModal("SearchDialog", [this](ui::Form& f) {
+        auto& io = static_cast<SearchDialog&>(f);
+        io.addAllButton.click();
         // The log goes after the dialog listed it.
         std::filesystem::remove(LogDir() + "b.LOG");
-        io.Text1.type("目的");
-        io.Command1.click();
+        io.searchTextBox.type("目的");
+        io.okButton.click();
     });
     app->main().toolbar.clickButton(16); // the find button
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -270,9 +270,9 @@ TEST_F(SearchTest, ALogThatCannotBeReadIsSkippedAndNamed)
 class SearchDialogTest : public SearchTest {
 protected:
     // Opens the dialog and plays it.
-    void WithDialog(std::function<void(K_IO&)> player)
+    void WithDialog(std::function<void(SearchDialog&)> player)
     {
-        platform.OnModal("K_IO", [player](ui::Form& f) { player(static_cast<K_IO&>(f)); });
+        platform.OnModal("SearchDialog", [player](ui::Form& f) { player(static_cast<SearchDialog&>(f)); });
         app->main().searchItem.click();
     }
     static std::vector<std::string> Items(const ui::ListControl& list)
@@ -288,46 +288,47 @@ TEST_F(SearchDialogTest, ListsTheLogFolderUnderItsMaskLastNameFirst)
     for (const char* name : {"a.LOG", "c.log", "b.LOG", "d.TXT", "e.LOG"}) WriteLog(name, {"x"});
     std::filesystem::create_directories(LogDir() + "sub.LOG");
     app->shared.browsedFolder = "/before";
-    WithDialog([&](K_IO& io) {
+    WithDialog([&](SearchDialog& io) {
         EXPECT_EQ(io.Caption(), "検索");
-        EXPECT_EQ(Items(io.List1), (std::vector<std::string>{"e.LOG", "c.log", "b.LOG", "a.LOG"}));
-        EXPECT_EQ(io.List2.ListCount(), 0);
-        EXPECT_EQ(io.Text1.Text(), "");
-        EXPECT_FALSE(io.ProgressBar1.Visible());
-        EXPECT_FALSE(io.File_List.Visible());
+        EXPECT_EQ(Items(io.allLogs), (std::vector<std::string>{"e.LOG", "c.log", "b.LOG", "a.LOG"}));
+        EXPECT_EQ(io.targetLogs.ListCount(), 0);
+        EXPECT_EQ(io.searchTextBox.Text(), "");
+        EXPECT_FALSE(io.progressBar.Visible());
+        EXPECT_FALSE(io.fileListing.Visible());
         EXPECT_DOUBLE_EQ(io.Left(), (platform.screenWidth - io.Width()) / 2);
         EXPECT_EQ(app->shared.browsedFolder + "/", LogDir());
-        io.Command2.click();
+        io.cancelButton.click();
     });
     EXPECT_EQ(app->shared.browsedFolder, "/before");
-    EXPECT_EQ(app->loaded<K_IO>(), nullptr);
+    EXPECT_EQ(app->loaded<SearchDialog>(), nullptr);
     // The close box cancels too; so does the find button open the dialog.
-    platform.OnModal("K_IO", [](ui::Form& f) { f.userClose(); });
+    platform.OnModal("SearchDialog", [](ui::Form& f) { f.userClose(); });
     app->main().toolbar.clickButton(16);
     EXPECT_EQ(app->shared.browsedFolder, "/before");
-    EXPECT_EQ(app->loaded<K_IO>(), nullptr);
+    EXPECT_EQ(app->loaded<SearchDialog>(), nullptr);
 }
 
 TEST_F(SearchDialogTest, MovesTheSelectedLogsAndKeepsTheTargetsInOrder)
 {
     for (const char* name : {"a.LOG", "b.LOG", "c.LOG", "d.LOG", "e.LOG", "f.LOG"}) WriteLog(name, {"x"});
-    WithDialog([&](K_IO& io) {
+    WithDialog([&](SearchDialog& io) {
         // f e d c b a: pick f, d and b, which are not adjacent.
-        io.List1.select(0);
-        io.List1.toggle(2);
-        io.List1.toggle(4);
-        io.Command3.click();
-        EXPECT_EQ(Items(io.List1), (std::vector<std::string>{"e.LOG", "c.LOG", "a.LOG"}));
-        EXPECT_EQ(Items(io.List2), (std::vector<std::string>{"b.LOG", "d.LOG", "f.LOG"}));
-        io.List1.dblClick(1);
-        EXPECT_EQ(Items(io.List2), (std::vector<std::string>{"b.LOG", "c.LOG", "d.LOG", "f.LOG"}));
-        io.Command4.click();
-        EXPECT_EQ(io.List1.ListCount(), 0);
-        EXPECT_EQ(Items(io.List2), (std::vector<std::string>{"a.LOG", "b.LOG", "c.LOG", "d.LOG", "e.LOG", "f.LOG"}));
+        io.allLogs.select(0);
+        io.allLogs.toggle(2);
+        io.allLogs.toggle(4);
+        io.addButton.click();
+        EXPECT_EQ(Items(io.allLogs), (std::vector<std::string>{"e.LOG", "c.LOG", "a.LOG"}));
+        EXPECT_EQ(Items(io.targetLogs), (std::vector<std::string>{"b.LOG", "d.LOG", "f.LOG"}));
+        io.allLogs.dblClick(1);
+        EXPECT_EQ(Items(io.targetLogs), (std::vector<std::string>{"b.LOG", "c.LOG", "d.LOG", "f.LOG"}));
+        io.addAllButton.click();
+        EXPECT_EQ(io.allLogs.ListCount(), 0);
+        EXPECT_EQ(Items(io.targetLogs),
+                  (std::vector<std::string>{"a.LOG", "b.LOG", "c.LOG", "d.LOG", "e.LOG", "f.LOG"}));
         // A double-click on the empty list does nothing.
-        io.List1.dblClick(0);
-        EXPECT_EQ(io.List2.ListCount(), 6);
-        io.Command2.click();
+        io.allLogs.dblClick(0);
+        EXPECT_EQ(io.targetLogs.ListCount(), 6);
+        io.cancelButton.click();
     });
     EXPECT_TRUE(platform.messages.empty());
 }
@@ -336,29 +337,29 @@ TEST_F(SearchDialogTest, TellsWhatIsMissing)
 {
     WriteLog("a.LOG", {"x"});
     bool focused = false;
-    WithDialog([&](K_IO& io) {
-        io.Text1.Observe([&](const ui::Change& c) { focused |= c.what == ui::What::Focus; });
+    WithDialog([&](SearchDialog& io) {
+        io.searchTextBox.Observe([&](const ui::Change& c) { focused |= c.what == ui::What::Focus; });
         platform.Answer(ui::kAnswerOk);
-        io.Command3.click(); // nothing selected
+        io.addButton.click(); // nothing selected
         platform.Answer(ui::kAnswerOk);
-        io.Command1.click(); // neither text nor targets
-        io.Command4.click();
+        io.okButton.click(); // neither text nor targets
+        io.addAllButton.click();
         platform.Answer(ui::kAnswerOk);
-        io.Command1.click(); // no text
+        io.okButton.click(); // no text
         EXPECT_TRUE(focused);
         platform.Answer(ui::kAnswerOk);
-        io.Command3.click(); // an empty list
+        io.addButton.click(); // an empty list
         platform.Answer(ui::kAnswerOk);
-        io.Command4.click();
+        io.addAllButton.click();
         EXPECT_TRUE(io.Loaded());
-        io.Command2.click();
+        io.cancelButton.click();
     });
-    WithDialog([&](K_IO& io) {
-        io.Text1.type("x");
+    WithDialog([&](SearchDialog& io) {
+        io.searchTextBox.type("x");
         platform.Answer(ui::kAnswerOk);
-        io.Command1.click(); // no targets
+        io.okButton.click(); // no targets
         EXPECT_TRUE(io.Loaded());
-        io.Command2.click();
+        io.cancelButton.click();
     });
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"検索対象ログファイルに追加するログファイルが選択されていません。\n【全ログファイル】から選択してください。",
@@ -382,9 +383,9 @@ TEST_F(SearchDialogTest, HelpOpensOnItsOwnContext)
 {
     app->shared.helpFile = dir.path() + "TOMAL97.HLP";
     WriteBytes(app->shared.helpFile, "help");
-    WithDialog([](K_IO& io) {
-        io.Command8.click();
-        io.Command2.click();
+    WithDialog([](SearchDialog& io) {
+        io.helpButton.click();
+        io.cancelButton.click();
     });
     ASSERT_EQ(platform.helpCalls.size(), 1u);
     EXPECT_EQ(platform.helpCalls[0].command, ui::kHelpContext);

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/MainWindow.h"
-#include "logread/K_IO.h"
+#include "logread/SearchDialog.h"
 #include "logread/TitleList.h"
 #include "support/LogFixture.h"
 #include "viewer/MessageViewer.h"
@@ -88,11 +88,11 @@ TEST_F(TitleListTest, SearchResultsWriteTheResultsList)
     ReadLog("a.LOG");
     const std::string logTitles = ListBytes(Viewer()->Combo1);
     app->main().closeLogItem.click();
-    platform.OnModal("K_IO", [](ui::Form& f) {
-        auto& io = static_cast<K_IO&>(f);
-        io.Command4.click();
-        io.Text1.type("CONTENTS");
-        io.Command1.click();
+    platform.OnModal("SearchDialog", [](ui::Form& f) {
+        auto& io = static_cast<SearchDialog&>(f);
+        io.addAllButton.click();
+        io.searchTextBox.type("CONTENTS");
+        io.okButton.click();
     });
     app->main().searchItem.click();
     K_FORM* results = app->loaded<K_FORM>();

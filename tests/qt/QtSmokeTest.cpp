@@ -318,18 +318,19 @@ void PlayTheRoad(qtui::Program& program, const QString& picture)
 
     // The open button shows the log chooser; a double-click reads the log.
     ModalPlayer chooser([](QWidget* modal) {
-        if (modal->objectName() != QStringLiteral("File_IO")) return false;
-        auto* files = modal->findChild<QListWidget*>(QStringLiteral("List1"));
+        if (modal->objectName() != QStringLiteral("LogChooser")) return false;
+        auto* files = modal->findChild<QListWidget*>(QStringLiteral("logList"));
         if (!files || files->count() != 1 || !files->visualItemRect(files->item(0)).isValid()) return false;
         // The key of each caption moves to its box.
-        for (const auto& [caption, box] : {std::pair{"Label5", "Combo1"}, std::pair{"Label4", "File_Name"},
-                                           std::pair{"Label2", "Dir_Name"}, std::pair{"Label1", "Sel_Drive"}}) {
+        for (const auto& [caption, box] :
+             {std::pair{"patternLabel", "patternCombo"}, std::pair{"fileNameLabel", "fileNameBox"},
+              std::pair{"folderLabel", "folderList"}, std::pair{"driveLabel", "driveList"}}) {
             auto* label = modal->findChild<QLabel*>(QString::fromLatin1(caption));
             EXPECT_TRUE(label && label->buddy() && label->buddy()->objectName() == QString::fromLatin1(box)) << caption;
         }
         // The folder, longer than its one-line label, shows shortened and
         // whole in the label's tip, instead of wrapping out of sight.
-        auto* folder = modal->findChild<QLabel*>(QStringLiteral("Label3"));
+        auto* folder = modal->findChild<QLabel*>(QStringLiteral("browsedFolderLabel"));
         EXPECT_TRUE(folder && folder->toolTip().endsWith(QStringLiteral("/logs")) && !folder->wordWrap() &&
                     folder->fontMetrics().horizontalAdvance(folder->text()) <= folder->contentsRect().width())
             << (folder ? folder->text().toStdString() : std::string());
@@ -671,8 +672,8 @@ void PlayTheWriter(qtui::Program& program, const std::string& upload)
     ASSERT_TRUE(WaitUntil([&] { return main->windowTitle() == QStringLiteral("TOMAL97 : ビッグネット"); }));
 
     ModalPlayer chooser([](QWidget* modal) {
-        auto* files = modal->findChild<QListWidget*>(QStringLiteral("List1"));
-        if (modal->objectName() != QStringLiteral("File_IO") || !files || files->count() != 1 ||
+        auto* files = modal->findChild<QListWidget*>(QStringLiteral("logList"));
+        if (modal->objectName() != QStringLiteral("LogChooser") || !files || files->count() != 1 ||
             !files->visualItemRect(files->item(0)).isValid())
             return false;
         DoubleClickRow(files, 0);

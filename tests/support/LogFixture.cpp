@@ -4,7 +4,7 @@
 
 #include "app/MainWindow.h"
 #include "app/Sjis.h"
-#include "logread/File_IO.h"
+#include "logread/LogChooser.h"
 #include "logread/LogParser.h"
 #include "logread/LogViewerPort.h"
 #include "network/HostTable.h"
@@ -78,10 +78,10 @@ std::string LogFixture::WriteLog(const std::string& name, const std::vector<std:
 
 void LogFixture::ChooseLog(const std::string& name)
 {
-    platform.OnModal("File_IO", [name](ui::Form& f) {
-        auto& io = static_cast<File_IO&>(f);
-        io.File_Name.type(name);
-        io.Command1.click();
+    platform.OnModal("LogChooser", [name](ui::Form& f) {
+        auto& io = static_cast<LogChooser&>(f);
+        io.fileNameBox.type(name);
+        io.okButton.click();
     });
 }
 

@@ -7,7 +7,7 @@
 #include "support/AppFixture.h"
 
 namespace logread {
-class File_IO;
+class LogChooser;
 }
 namespace viewer {
 class Form1;

@@ -647,7 +647,7 @@ TEST(FileListBox, ListsMatchingFilesInAscendingOrder)
     ScriptedPlatform platform;
     ui::Desktop desktop(platform);
     Window w(desktop);
-    ui::FileListBox files(w, "File_List");
+    ui::FileListBox files(w, "fileListing");
     files.SetPattern("*.LOG");
     files.SetPath(dir.path());
     ASSERT_EQ(files.ListCount(), 3);

@@ -5,8 +5,8 @@
 
 #include "app/MainWindow.h"
 #include "app/Sjis.h"
-#include "logread/File_IO.h"
 #include "logread/Grammars.h"
+#include "logread/LogChooser.h"
 #include "logread/LogParser.h"
 #include "logread/LogViewerPort.h"
 #include "support/LogFixture.h"

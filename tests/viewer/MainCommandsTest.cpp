@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/MainWindow.h"
-#include "logread/File_IO.h"
+#include "logread/LogChooser.h"
 #include "support/LogFixture.h"
 #include "viewer/MessageViewer.h"
 

@@ -6,7 +6,7 @@
 
 #include "addressing/ADD_ID.h"
 #include "app/MainWindow.h"
-#include "logread/File_IO.h"
+#include "logread/LogChooser.h"
 #include "network/MissingBoardsDialog.h"
 #include "network/NetFiles.h"
 #include "network/NetworkList.h"
@@ -55,10 +55,10 @@ TEST_F(RoadTest, ActivateReadBrowseCloseReadAgainExit)
     ASSERT_TRUE(mdi.openLogItem.Enabled());
 
     auto chooseLog = [&] {
-        platform.OnModal("File_IO", [](ui::Form& f) {
-            auto& io = static_cast<File_IO&>(f);
-            ASSERT_EQ(io.List1.ListCount(), 1);
-            io.List1.dblClick(0);
+        platform.OnModal("LogChooser", [](ui::Form& f) {
+            auto& io = static_cast<LogChooser&>(f);
+            ASSERT_EQ(io.logList.ListCount(), 1);
+            io.logList.dblClick(0);
         });
     };
     auto open = [&] {

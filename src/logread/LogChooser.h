@@ -23,40 +23,40 @@ class LogViewerPort;
 // The log chooser: the logs of the browsed folder under a file pattern, the
 // last name first; OK or a double-click reads the chosen log into the
 // message viewer.
-class File_IO : public ui::Form {
+class LogChooser : public ui::Form {
 public:
-    explicit File_IO(app::Application& app);
+    explicit LogChooser(app::Application& app);
 
     // Each caption stands before its box, so that its key moves there.
-    ui::CommandButton Command8{*this, "Command8", "ﾍﾙﾌﾟ(&H)"};
-    ui::ListBox List1{*this, "List1"};
-    ui::FileListBox File_List{*this, "File_List"};
-    ui::Label Label5{*this, "Label5", "ﾌｧｲﾙの種類(&T)："};
-    ui::ComboBox Combo1{*this, "Combo1", 2};
-    ui::Label Label4{*this, "Label4", "ﾌｧｲﾙ名(&N)："};
-    ui::TextBox File_Name{*this, "File_Name"};
-    ui::Label Label2{*this, "Label2", "ﾃﾞｨﾚｸﾄﾘ(&D)："};
-    ui::DirListBox Dir_Name{*this, "Dir_Name"};
-    ui::Label Label1{*this, "Label1", "ﾄﾞﾗｲﾌﾞ(&V)："};
-    ui::DriveListBox Sel_Drive{*this, "Sel_Drive"};
-    ui::CommandButton Command2{*this, "Command2", "ｷｬﾝｾﾙ"};
-    ui::CommandButton Command1{*this, "Command1", "OK"};
-    ui::ProgressBar ProgressBar1{*this, "ProgressBar1"};
-    ui::Label Label3{*this, "Label3"};
+    ui::CommandButton helpButton{*this, "helpButton", "ﾍﾙﾌﾟ(&H)"};
+    ui::ListBox logList{*this, "logList"};
+    ui::FileListBox fileListing{*this, "fileListing"};
+    ui::Label patternLabel{*this, "patternLabel", "ﾌｧｲﾙの種類(&T)："};
+    ui::ComboBox patternCombo{*this, "patternCombo", 2};
+    ui::Label fileNameLabel{*this, "fileNameLabel", "ﾌｧｲﾙ名(&N)："};
+    ui::TextBox fileNameBox{*this, "fileNameBox"};
+    ui::Label folderLabel{*this, "folderLabel", "ﾃﾞｨﾚｸﾄﾘ(&D)："};
+    ui::DirListBox folderList{*this, "folderList"};
+    ui::Label driveLabel{*this, "driveLabel", "ﾄﾞﾗｲﾌﾞ(&V)："};
+    ui::DriveListBox driveList{*this, "driveList"};
+    ui::CommandButton cancelButton{*this, "cancelButton", "ｷｬﾝｾﾙ"};
+    ui::CommandButton okButton{*this, "okButton", "OK"};
+    ui::ProgressBar progressBar{*this, "progressBar"};
+    ui::Label browsedFolderLabel{*this, "browsedFolderLabel"};
 
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
-    void Combo1_Click();
-    void Dir_Name_Change();
-    void Sel_Drive_Change();
-    void List1_Click();
-    void List1_DblClick();
-    void Command1_Click() { LOG_READ(); }
-    void Command2_Click();
-    void Command8_Click();
+    void ApplyPattern();
+    void ListChosenFolder();
+    void BrowseChosenDrive();
+    void TakeClickedName();
+    void ReadDoubleClickedLog();
+    void ReadChosenLog() { ReadLog(); }
+    void Cancel();
+    void ShowHelpTopic();
 
 private:
-    void LOG_READ();
+    void ReadLog();
     void RefillList();
 
     app::Application& app_;
@@ -86,7 +86,7 @@ std::string ResolveLogPath(const std::string& folder, const std::string& name);
 // The folder box moved: the file box lists its folder under the chosen
 // pattern, which becomes the browsed folder that the label shows.
 void ListBrowsedFolder(app::Shared& shared, const ui::DirListBox& folders, const ui::ComboBox& patterns,
-                       ui::FileListBox& files, ui::Label& folderLabel);
+                       ui::FileListBox& files, ui::Label& browsedFolderLabel);
 
 // The viewer lists the titles of the first count messages of the table,
 // its board order at the first entry and its access order at message first.

@@ -1,4 +1,4 @@
-#include "logread/File_IO.h"
+#include "logread/LogChooser.h"
 
 #include <algorithm>
 #include <array>
@@ -93,12 +93,12 @@ std::string ResolveLogPath(const std::string& folder, const std::string& name)
 }
 
 void ListBrowsedFolder(app::Shared& shared, const ui::DirListBox& folders, const ui::ComboBox& patterns,
-                       ui::FileListBox& files, ui::Label& folderLabel)
+                       ui::FileListBox& files, ui::Label& browsedFolderLabel)
 {
     files.SetPattern(patterns.Text());
     shared.browsedFolder = folders.Path();
     files.SetPath(shared.browsedFolder);
-    folderLabel.SetCaption(shared.browsedFolder);
+    browsedFolderLabel.SetCaption(shared.browsedFolder);
 }
 
 void FitProgressBar(const ui::Form& dialog, ui::ProgressBar& bar, double statusBarHeight)
@@ -135,47 +135,47 @@ void MenusAfterRead(app::Application& app, bool search)
     c.search.SetEnabled(false);
 }
 
-File_IO::File_IO(app::Application& app) : ui::Form(app.desktop(), "File_IO", ui::FormKind::Dialog), app_(app)
+LogChooser::LogChooser(app::Application& app) : ui::Form(app.desktop(), "LogChooser", ui::FormKind::Dialog), app_(app)
 {
     SetCaption("ﾛｸﾞﾌｧｲﾙ選択");
     SetHelpContextID(kHelpContextChooser);
     Move(0, 0, 6720, 4740);
-    Label4.Move(120, 120, 2760, 240);
-    File_Name.Move(120, 390, 2760, 300);
-    List1.Move(120, 750, 2760, 2340);
-    List1.SetFontName(ui::kFixedFont);
-    Label2.Move(3000, 120, 2280, 240);
-    Label3.Move(3000, 390, 2280, 240);
-    Dir_Name.Move(3000, 750, 2280, 2340);
-    Label5.Move(120, 3210, 2760, 240);
-    Combo1.Move(120, 3480, 2760, 300);
-    Label1.Move(3000, 3210, 2280, 240);
-    Sel_Drive.Move(3000, 3480, 2280, 300);
-    Command1.Move(5460, 390, 1080, 360);
-    Command1.SetDefault(true);
-    Command2.Move(5460, 870, 1080, 360);
-    Command2.SetCancel(true);
-    Command8.Move(5460, 1350, 1080, 360);
-    ProgressBar1.Move(120, 3960, 6420, 240);
-    File_List.Move(5460, 1830, 1080, 1260);
-    File_List.SetVisible(false);
+    fileNameLabel.Move(120, 120, 2760, 240);
+    fileNameBox.Move(120, 390, 2760, 300);
+    logList.Move(120, 750, 2760, 2340);
+    logList.SetFontName(ui::kFixedFont);
+    folderLabel.Move(3000, 120, 2280, 240);
+    browsedFolderLabel.Move(3000, 390, 2280, 240);
+    folderList.Move(3000, 750, 2280, 2340);
+    patternLabel.Move(120, 3210, 2760, 240);
+    patternCombo.Move(120, 3480, 2760, 300);
+    driveLabel.Move(3000, 3210, 2280, 240);
+    driveList.Move(3000, 3480, 2280, 300);
+    okButton.Move(5460, 390, 1080, 360);
+    okButton.SetDefault(true);
+    cancelButton.Move(5460, 870, 1080, 360);
+    cancelButton.SetCancel(true);
+    helpButton.Move(5460, 1350, 1080, 360);
+    progressBar.Move(120, 3960, 6420, 240);
+    fileListing.Move(5460, 1830, 1080, 1260);
+    fileListing.SetVisible(false);
 
-    Combo1.onClick = [this] { Combo1_Click(); };
-    Dir_Name.onChange = [this] { Dir_Name_Change(); };
-    Sel_Drive.onChange = [this] { Sel_Drive_Change(); };
-    List1.onClick = [this] { List1_Click(); };
-    List1.onDblClick = [this] { List1_DblClick(); };
-    Command1.onClick = [this] { Command1_Click(); };
-    Command2.onClick = [this] { Command2_Click(); };
-    Command8.onClick = [this] { Command8_Click(); };
+    patternCombo.onClick = [this] { ApplyPattern(); };
+    folderList.onChange = [this] { ListChosenFolder(); };
+    driveList.onChange = [this] { BrowseChosenDrive(); };
+    logList.onClick = [this] { TakeClickedName(); };
+    logList.onDblClick = [this] { ReadDoubleClickedLog(); };
+    okButton.onClick = [this] { ReadChosenLog(); };
+    cancelButton.onClick = [this] { Cancel(); };
+    helpButton.onClick = [this] { ShowHelpTopic(); };
 }
 
-void File_IO::Form_Load()
+void LogChooser::Form_Load()
 {
     app::Shared& shared = app_.shared;
     CentreOnScreen();
 
-    AddLogPatterns(Combo1, shared.netSettings.logMask);
+    AddLogPatterns(patternCombo, shared.netSettings.logMask);
 
     shared.savedDrive = std::string(1, '/'); // no drives: the one root
     shared.savedFolder = shared.browsedFolder;
@@ -186,67 +186,67 @@ void File_IO::Form_Load()
                     ui::kMbExclamation, app::kGuidanceTitle);
         folder = shared.programFolder;
     }
-    BrowseTo(Dir_Name, folder, [this] { Dir_Name_Change(); });
-    Sel_Drive.SetDrive("/");
-    Label3.SetCaption(shared.browsedFolder);
+    BrowseTo(folderList, folder, [this] { ListChosenFolder(); });
+    driveList.SetDrive("/");
+    browsedFolderLabel.SetCaption(shared.browsedFolder);
     RefillList();
 
-    ProgressBar1.SetVisible(false);
-    FitProgressBar(*this, ProgressBar1, app_.main().statusBar.Height());
+    progressBar.SetVisible(false);
+    FitProgressBar(*this, progressBar, app_.main().statusBar.Height());
 }
 
-void File_IO::Form_QueryUnload(int& cancel, int unloadMode)
+void LogChooser::Form_QueryUnload(int& cancel, int unloadMode)
 {
     // The close box counts as Cancel.
     if (unloadMode != ui::kCloseByUser) return;
     cancel = 1;
-    Command2_Click();
+    Cancel();
 }
 
-void File_IO::RefillList() { ListLastFirst(File_List, List1); }
+void LogChooser::RefillList() { ListLastFirst(fileListing, logList); }
 
-void File_IO::Combo1_Click()
+void LogChooser::ApplyPattern()
 {
-    File_List.SetPattern(Combo1.Text());
-    File_Name.SetText("");
+    fileListing.SetPattern(patternCombo.Text());
+    fileNameBox.SetText("");
     RefillList();
 }
 
-void File_IO::Dir_Name_Change()
+void LogChooser::ListChosenFolder()
 {
-    ListBrowsedFolder(app_.shared, Dir_Name, Combo1, File_List, Label3);
-    File_Name.SetText("");
+    ListBrowsedFolder(app_.shared, folderList, patternCombo, fileListing, browsedFolderLabel);
+    fileNameBox.SetText("");
     RefillList();
 }
 
-void File_IO::Sel_Drive_Change()
+void LogChooser::BrowseChosenDrive()
 {
-    Dir_Name.SetPath(Sel_Drive.Drive());
-    File_Name.SetText("");
+    folderList.SetPath(driveList.Drive());
+    fileNameBox.SetText("");
     RefillList();
 }
 
-void File_IO::List1_Click() { File_Name.SetText(List1.Text()); }
+void LogChooser::TakeClickedName() { fileNameBox.SetText(logList.Text()); }
 
-void File_IO::List1_DblClick()
+void LogChooser::ReadDoubleClickedLog()
 {
-    File_Name.SetText(List1.Text());
-    LOG_READ();
+    fileNameBox.SetText(logList.Text());
+    ReadLog();
 }
 
-void File_IO::Command2_Click()
+void LogChooser::Cancel()
 {
     Unload();
     app_.shared.browsedFolder = app_.shared.savedFolder;
 }
 
-void File_IO::Command8_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
+void LogChooser::ShowHelpTopic() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
 
-void File_IO::LOG_READ()
+void LogChooser::ReadLog()
 {
     app::Shared& shared = app_.shared;
     shared.messages.clear();
-    const std::string name = File_Name.Text();
+    const std::string name = fileNameBox.Text();
     if (name.empty()) {
         app_.MsgBox("ファイルが選択されていません。\n【ファイルリストボックス】から選択してください。",
                     ui::kMbInformation, app::kGuidanceTitle);
@@ -268,7 +268,7 @@ void File_IO::LOG_READ()
     if (viewer) viewer->Window().SetCaption(name);
     shared.logPath = path;
 
-    ReadRecorder recorder(app_, ProgressBar1, reader.size());
+    ReadRecorder recorder(app_, progressBar, reader.size());
     ParseEnd end = ParseEnd::EndOfFile;
     if (std::unique_ptr<HostGrammar> grammar = MakeGrammar(shared.netSettings.hostType))
         end = ParseLog(reader, *grammar, shared, recorder);
@@ -301,8 +301,8 @@ void File_IO::LOG_READ()
         app_.main().statusBar.SetPanelText(5, "ｱｸｾｽ順");
     }
 
-    ProgressBar1.SetVisible(false);
-    ProgressBar1.SetValue(ProgressBar1.Min());
+    progressBar.SetVisible(false);
+    progressBar.SetValue(progressBar.Min());
     Unload();
 }
 
