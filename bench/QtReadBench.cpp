@@ -106,10 +106,10 @@ QMdiSubWindow* SubWindow(QMainWindow* main, const QString& name)
 // Whether both title lists of the viewer hold count titles.
 bool ViewerFilled(QMainWindow* main, int count)
 {
-    QMdiSubWindow* viewer = SubWindow(main, QStringLiteral("Form1"));
+    QMdiSubWindow* viewer = SubWindow(main, QStringLiteral("LogViewer"));
     if (!viewer) return false;
-    auto* access = viewer->findChild<QComboBox*>(QStringLiteral("Combo1"));
-    auto* board = viewer->findChild<QComboBox*>(QStringLiteral("Combo2"));
+    auto* access = viewer->findChild<QComboBox*>(QStringLiteral("accessOrderCombo"));
+    auto* board = viewer->findChild<QComboBox*>(QStringLiteral("boardOrderCombo"));
     return access && board && access->count() == count && board->count() == count;
 }
 

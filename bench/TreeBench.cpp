@@ -114,7 +114,7 @@ void BM_SwitchOrders(benchmark::State& state)
         app.shared = log.shared;
         app.shared.netSettings.autoBoardList = 0;
         app.shared.netSettings.autoIdList = 0;
-        viewer::Form1& viewer = app.form<viewer::Form1>();
+        viewer::LogViewer& viewer = app.form<viewer::LogViewer>();
         viewer.AddTitles(log.titles);
         viewer.SelectBoardOrderEntry(0);
         viewer.SelectAccessOrderEntry(0);
@@ -122,9 +122,9 @@ void BM_SwitchOrders(benchmark::State& state)
         const LoopTimer timer;
         for (auto _ : state) {
             app.shared.treeBuilt = 0;
-            viewer.Combo3.Clear();
-            for (int order : {2, 1, 0}) viewer::MODE_SELECT_Click(app, order);
-            if (viewer.Combo3.ListCount() != log.shared.MessageCount()) state.SkipWithError("wrong tree size");
+            viewer.treeOrderCombo.Clear();
+            for (int order : {2, 1, 0}) viewer::SwitchDisplayOrder(app, order);
+            if (viewer.treeOrderCombo.ListCount() != log.shared.MessageCount()) state.SkipWithError("wrong tree size");
         }
         ReportSortRatio(state, timer, log.titles);
         state.SetComplexityN(state.range(0));

@@ -61,8 +61,9 @@ void BM_UserReadHeadless(benchmark::State& state, const LogGenerator* generator)
         mdi.openLogItem.click();
         state.SetIterationTime(spent.count());
         total += spent.count();
-        viewer::Form1* viewer = app.loaded<viewer::Form1>();
-        if (!viewer || viewer->Combo1.ListCount() != kMessages || viewer->Combo2.ListCount() != kMessages) {
+        viewer::LogViewer* viewer = app.loaded<viewer::LogViewer>();
+        if (!viewer || viewer->accessOrderCombo.ListCount() != kMessages ||
+            viewer->boardOrderCombo.ListCount() != kMessages) {
             state.SkipWithError("the viewer was not filled");
             break;
         }

@@ -12,6 +12,11 @@ namespace app {
 
 namespace {
 
+// The viewer's title list and message pane of each display order, found by
+// name: the main window does not know the viewer's class.
+constexpr const char* kTitleLists[] = {"accessOrderCombo", "boardOrderCombo", "treeOrderCombo"};
+constexpr const char* kMessagePanes[] = {"accessOrderPane", "boardOrderPane", "treeOrderPane"};
+
 // The toolbar: key, tooltip and image of each button; an empty key is a
 // separator.
 struct ToolDef {
@@ -243,7 +248,7 @@ void MainWindow::AskToQuit(int& cancel)
 void MainWindow::ShutDown()
 {
     for (const char* name : {"BoardSelectionDialog", "Form2", "NetworkList", "ChangeNetworkDialog", "LogChooser",
-                             "AddNetworkDialog", "Form1", "K_FORM"}) {
+                             "AddNetworkDialog", "LogViewer", "SearchResultsViewer"}) {
         if (ui::Form* form = app_.LoadedForm(name)) form->Unload();
     }
     WritePlacement(app_);
@@ -286,7 +291,8 @@ void MainWindow::CloseLog()
     c.cutLog.SetEnabled(false);
     c.search.SetEnabledIfAvailable(true);
 
-    if (ui::Form* viewer = app_.LoadedForm(shared.searchViewerOpen == 1 ? "K_FORM" : "Form1")) viewer->Unload();
+    if (ui::Form* viewer = app_.LoadedForm(shared.searchViewerOpen == 1 ? "SearchResultsViewer" : "LogViewer"))
+        viewer->Unload();
 
     if (shared.logLoaded == 1) shared.browsedFolder = shared.savedFolder;
 
@@ -311,7 +317,10 @@ namespace {
 
 // The title list and message pane of the current display order in the
 // open viewer.
-ui::Form* OpenViewer(Application& app) { return app.LoadedForm(app.shared.searchViewerOpen == 1 ? "K_FORM" : "Form1"); }
+ui::Form* OpenViewer(Application& app)
+{
+    return app.LoadedForm(app.shared.searchViewerOpen == 1 ? "SearchResultsViewer" : "LogViewer");
+}
 
 } // namespace
 
@@ -321,7 +330,7 @@ void MainWindow::CopySelectionToClipboard()
     if (!viewer) return;
     int mode = app_.shared.displayOrder;
     if (mode < 0 || mode > 2) return;
-    auto* pane = dynamic_cast<ui::TextBox*>(viewer->FindControl("Text" + std::to_string(mode + 1)));
+    auto* pane = dynamic_cast<ui::TextBox*>(viewer->FindControl(kMessagePanes[mode]));
     app_.platform().SetClipboardText("");
     app_.platform().SetClipboardText(pane ? pane->SelText() : std::string());
 }
@@ -332,7 +341,7 @@ void MainWindow::ShowFirstOrLastMessage(int index)
     if (!viewer || (index != 0 && index != 1)) return;
     int mode = app_.shared.displayOrder;
     if (mode < 0 || mode > 2) return;
-    auto* list = dynamic_cast<ui::ListControl*>(viewer->FindControl("Combo" + std::to_string(mode + 1)));
+    auto* list = dynamic_cast<ui::ListControl*>(viewer->FindControl(kTitleLists[mode]));
     if (!list || list->ListCount() == 0) return;
     list->SetListIndex(index == 0 ? 0 : list->ListCount() - 1);
 }

@@ -13,7 +13,8 @@ LogViewerPort* OpenViewer(app::Application& app, bool search)
 
 LogViewerPort* LoadedViewer(app::Application& app)
 {
-    return dynamic_cast<LogViewerPort*>(app.LoadedForm(app.shared.searchViewerOpen == 1 ? "K_FORM" : "Form1"));
+    return dynamic_cast<LogViewerPort*>(
+        app.LoadedForm(app.shared.searchViewerOpen == 1 ? "SearchResultsViewer" : "LogViewer"));
 }
 
 } // namespace logread

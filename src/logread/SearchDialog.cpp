@@ -222,7 +222,7 @@ void SearchDialog::SearchTargets()
     } else {
         if (viewer) {
             ListReadTitles(*viewer, shared, shared.MessageCount(), 0);
-            if (auto* label = dynamic_cast<ui::Label*>(viewer->Window().FindControl("Label1")))
+            if (auto* label = dynamic_cast<ui::Label*>(viewer->Window().FindControl("searchTextLabel")))
                 label->SetCaption("【 " + text + " 】");
         }
         MenusAfterRead(app_, true);

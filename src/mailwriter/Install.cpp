@@ -11,7 +11,7 @@ void InstallMailwriter(app::Application& app)
 {
     app.commands.newMail.SetAction([&app] { Mail_Id_Click(app); });
     viewer::AddViewerCommands(app, [&app](viewer::MessageViewer& viewer) {
-        viewer.Command5.onClick = [&app, &viewer] { Command5_Click(app, viewer); };
+        viewer.mailButton.onClick = [&app, &viewer] { Command5_Click(app, viewer); };
     });
 }
 

@@ -72,7 +72,7 @@ using network::LogFileFilter;
 using network::MissingBoardsDialog;
 using network::NetworkList;
 using network::UCommandScriptDialog;
-using viewer::Form1;
+using viewer::LogViewer;
 
 namespace {
 
@@ -257,7 +257,7 @@ void AddMailReply(Shooter& shooter, Program& program, int order, const std::stri
                  [&program]() -> QWidget* { return program.View().MainWindow(); }, nullptr});
     shooter.Add({prefix + "-kind-question.png",
                  [&app] {
-                     if (viewer::MessageViewer* viewer = viewer::OpenMessageViewer(app)) viewer->Command5.click();
+                     if (viewer::MessageViewer* viewer = viewer::OpenMessageViewer(app)) viewer->mailButton.click();
                  },
                  TopModal, [] { AnswerBox(QMessageBox::Yes); }});
     shooter.Add({prefix + "-title-question.png", nullptr, TopModal, [] { AnswerBox(QMessageBox::No); }});
@@ -469,7 +469,7 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
                      app.main().displayOrderItems[0].click();
                      if (viewer::MessageViewer* viewer = viewer::OpenMessageViewer(app)) {
                          viewer->TitleList(0).select(0);
-                         viewer->Command1.click();
+                         viewer->respondButton.click();
                      }
                  },
                  nullptr, [] { AnswerBox(QMessageBox::Yes); }});
@@ -612,7 +612,7 @@ int ShootAllWindows(Program& program, const QString& folder)
     // Sizes changed as the user changes them: the window's frame dragged,
     // the main window made larger.
     auto viewerWindow = [&app, &view]() -> QWidget* {
-        Form1* viewer = app.loaded<Form1>();
+        LogViewer* viewer = app.loaded<LogViewer>();
         return viewer ? view.WindowOf(*viewer) : nullptr;
     };
     shooter->Add({"16-viewer-smaller.png",

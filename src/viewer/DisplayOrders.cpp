@@ -27,8 +27,8 @@ void MakeCurrent(Application& app, MessageViewer& viewer, int m)
     for (int i = 0; i < 3; ++i) viewer.Pane(i).SetVisible(i == m);
 
     const int s = viewer.TitleList(m).ListIndex();
-    viewer.Command3.SetEnabled(s != 0);
-    viewer.Command4.SetEnabled(s + 1 != shared.MessageCount());
+    viewer.previousButton.SetEnabled(s != 0);
+    viewer.nextButton.SetEnabled(s + 1 != shared.MessageCount());
     mdi.statusBar.SetPanelText(2, std::to_string(s + 1) + "/" + std::to_string(shared.MessageCount()));
     mdi.statusBar.SetPanelText(5, kOrderNames[static_cast<std::size_t>(m)]);
 }
@@ -37,20 +37,20 @@ void MakeCurrent(Application& app, MessageViewer& viewer, int m)
 
 MessageViewer* OpenMessageViewer(Application& app)
 {
-    if (app.shared.searchViewerOpen == 1) return app.loaded<K_FORM>();
-    return app.loaded<Form1>();
+    if (app.shared.searchViewerOpen == 1) return app.loaded<SearchResultsViewer>();
+    return app.loaded<LogViewer>();
 }
 
-bool TREE_BUILD(Application& app, MessageViewer& viewer)
+bool FillTreeList(Application& app, MessageViewer& viewer)
 {
     const app::HostType host = app.shared.netSettings.hostType;
     std::vector<TreeSource> boardOrder;
-    boardOrder.reserve(static_cast<std::size_t>(viewer.Combo2.ListCount()));
+    boardOrder.reserve(static_cast<std::size_t>(viewer.boardOrderCombo.ListCount()));
     bool found = false;
-    for (int i = 0; i < viewer.Combo2.ListCount(); ++i) {
-        const std::string& title = viewer.Combo2.List(i);
+    for (int i = 0; i < viewer.boardOrderCombo.ListCount(); ++i) {
+        const std::string& title = viewer.boardOrderCombo.List(i);
         found = found || HasReplyField(host, title);
-        boardOrder.push_back({title, static_cast<int>(viewer.Combo2.ItemData(i))});
+        boardOrder.push_back({title, static_cast<int>(viewer.boardOrderCombo.ItemData(i))});
     }
     if (!found) return false;
     std::vector<std::string> texts;
@@ -59,12 +59,12 @@ bool TREE_BUILD(Application& app, MessageViewer& viewer)
         texts.push_back(std::move(line.text));
         messages.push_back(line.message);
     }
-    viewer.Combo3.AddItems(std::move(texts), std::move(messages));
-    viewer.Combo3.SetListIndex(0);
+    viewer.treeOrderCombo.AddItems(std::move(texts), std::move(messages));
+    viewer.treeOrderCombo.SetListIndex(0);
     return true;
 }
 
-void MODE_SELECT_Click(Application& app, int index)
+void SwitchDisplayOrder(Application& app, int index)
 {
     if (index < 0 || index > 2) return;
     MessageViewer* viewer = OpenMessageViewer(app);
@@ -73,7 +73,7 @@ void MODE_SELECT_Click(Application& app, int index)
     if (index == 2 && shared.treeBuilt == 0) {
         app::MainWindow& mdi = app.main();
         mdi.SetMousePointer(ui::kPointerHourglass);
-        const bool built = TREE_BUILD(app, *viewer);
+        const bool built = FillTreeList(app, *viewer);
         mdi.SetMousePointer(ui::kPointerDefault);
         if (built) {
             shared.treeBuilt = 1;

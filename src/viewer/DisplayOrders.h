@@ -11,20 +11,20 @@ namespace viewer {
 
 class MessageViewer;
 
-// The viewer that is open: K_FORM while search results are shown, else
-// Form1; nullptr when neither is loaded.
+// The viewer that is open: SearchResultsViewer while search results are shown, else
+// LogViewer; nullptr when neither is loaded.
 MessageViewer* OpenMessageViewer(app::Application& app);
 
 // Makes order index current in the open viewer: the menu's check mark, the
 // pressed button, the visible list and pane, 前 and 後, status panels 2 and
-// 5. The first request for the tree builds it (TREE_BUILD); without any
+// 5. The first request for the tree builds it (FillTreeList); without any
 // item that has a replied-to number the user is told, and gets board order.
 // Any other index does nothing. No selection changes.
-void MODE_SELECT_Click(app::Application& app, int index);
+void SwitchDisplayOrder(app::Application& app, int index);
 
 // Fills the viewer's tree list from its board-order list, one line per
 // message, and selects the first line. False when no item has a replied-to
 // number (nothing is filled).
-bool TREE_BUILD(app::Application& app, MessageViewer& viewer);
+bool FillTreeList(app::Application& app, MessageViewer& viewer);
 
 } // namespace viewer

@@ -9,10 +9,10 @@ namespace viewer {
 
 void InstallViewer(app::Application& app)
 {
-    app.hooks.logViewer = [&app]() -> ui::Form& { return app.form<Form1>(); };
-    app.hooks.searchResultsViewer = [&app]() -> ui::Form& { return app.form<K_FORM>(); };
+    app.hooks.logViewer = [&app]() -> ui::Form& { return app.form<LogViewer>(); };
+    app.hooks.searchResultsViewer = [&app]() -> ui::Form& { return app.form<SearchResultsViewer>(); };
     app.hooks.markFilePath = [&app] { return MarkFilePath(app.shared); };
-    app.commands.displayOrder.SetAction([&app](int index) { viewer::MODE_SELECT_Click(app, index); });
+    app.commands.displayOrder.SetAction([&app](int index) { viewer::SwitchDisplayOrder(app, index); });
 }
 
 } // namespace viewer

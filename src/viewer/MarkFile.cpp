@@ -61,7 +61,7 @@ std::optional<MarkFailure> MarkMessage(const app::Shared& shared, int k, const s
     return failure;
 }
 
-void MessageViewer::Command6_Click()
+void MessageViewer::MarkSelectedMessage()
 {
     const app::Shared& shared = app_.shared;
     const auto host = shared.netSettings.hostType;

@@ -32,27 +32,28 @@ MessageViewer::MessageViewer(app::Application& app, std::string name, bool searc
     SetControlBox(false);
     SetScaleMode(ui::ScaleMode::Millimetres);
     Move(0, 0, 9360, 5760);
-    for (ui::ComboBox* list : {&Combo1, &Combo2, &Combo3}) list->Move(0, 0, 150, kListHeight);
-    Combo2.SetSorted(true);
-    for (ui::TextBox* pane : {&Text1, &Text2, &Text3}) {
+    for (ui::ComboBox* list : {&accessOrderCombo, &boardOrderCombo, &treeOrderCombo})
+        list->Move(0, 0, 150, kListHeight);
+    boardOrderCombo.SetSorted(true);
+    for (ui::TextBox* pane : {&accessOrderPane, &boardOrderPane, &treeOrderPane}) {
         pane->Move(0, kListHeight + 10, 150, 60);
         pane->SetMultiLine(true);
         pane->SetLocked(true);
         pane->SetScrollBars(2);
     }
-    Command4.SetDefault(true);
+    nextButton.SetDefault(true);
     int tab = 0;
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&Command4, &Command3, &Command1, &Command2, &Command5, &Command6, &Text1,
-                                             &Combo1, &Combo2, &Text2, &Combo3, &Text3})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &nextButton, &previousButton, &respondButton, &otherBoardButton, &mailButton, &markButton,
+             &accessOrderPane, &accessOrderCombo, &boardOrderCombo, &boardOrderPane, &treeOrderCombo, &treeOrderPane})
         c->SetTabIndex(tab++);
 
-    Combo1.onClick = [this] { Combo1_Click(); };
-    Combo2.onClick = [this] { Combo2_Click(); };
-    Combo3.onClick = [this] { Combo3_Click(); };
-    Command3.onClick = [this] { Command3_Click(); };
-    Command4.onClick = [this] { Command4_Click(); };
-    Command6.onClick = [this] { Command6_Click(); };
+    accessOrderCombo.onClick = [this] { ShowAccessOrderMessage(); };
+    boardOrderCombo.onClick = [this] { ShowBoardOrderMessage(); };
+    treeOrderCombo.onClick = [this] { ShowTreeOrderMessage(); };
+    previousButton.onClick = [this] { ShowPreviousMessage(); };
+    nextButton.onClick = [this] { ShowNextMessage(); };
+    markButton.onClick = [this] { MarkSelectedMessage(); };
     for (const auto& install : app.hooks.viewerCommands) install(*this);
 }
 
@@ -71,20 +72,25 @@ void MessageViewer::Form_Load()
     const ui::Form& main = app_.MainForm();
     if (main.InnerWidthTwips() > 0 && main.InnerHeightTwips() > 0)
         Move(0, 0, main.InnerWidthTwips(), main.InnerHeightTwips());
-    Combo1.SetVisible(true);
-    Text1.SetVisible(true);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Combo2, &Combo3, &Text2, &Text3}) c->SetVisible(false);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Combo1, &Combo2, &Combo3, &Text1, &Text2, &Text3})
+    accessOrderCombo.SetVisible(true);
+    accessOrderPane.SetVisible(true);
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&boardOrderCombo, &treeOrderCombo, &boardOrderPane, &treeOrderPane})
+        c->SetVisible(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&accessOrderCombo, &boardOrderCombo, &treeOrderCombo,
+                                                              &accessOrderPane, &boardOrderPane, &treeOrderPane})
         c->SetFontName(ui::kFixedFont);
 
-    Command1.SetHeight(shared.viewerButtonHeight);
-    for (ui::CommandButton* b : {&Command2, &Command3, &Command4, &Command5, &Command6})
-        b->SetHeight(Command1.Height());
-    Command1.SetTop(Combo1.Top() + Combo1.Height());
-    for (ui::CommandButton* b : {&Command2, &Command3, &Command4, &Command5, &Command6}) b->SetTop(Command1.Top());
+    respondButton.SetHeight(shared.viewerButtonHeight);
+    for (ui::CommandButton* b : {&otherBoardButton, &previousButton, &nextButton, &mailButton, &markButton})
+        b->SetHeight(respondButton.Height());
+    respondButton.SetTop(accessOrderCombo.Top() + accessOrderCombo.Height());
+    for (ui::CommandButton* b : {&otherBoardButton, &previousButton, &nextButton, &mailButton, &markButton})
+        b->SetTop(respondButton.Top());
     // The commands on the shown message come with their writers; until one
     // is installed its button stays off.
-    for (ui::CommandButton* b : {&Command1, &Command2, &Command5, &Command6}) b->SetEnabled(b->onClick != nullptr);
+    for (ui::CommandButton* b : {&respondButton, &otherBoardButton, &mailButton, &markButton})
+        b->SetEnabled(b->onClick != nullptr);
 
     app::Commands& c = app_.commands;
     c.closeLog.SetEnabled(true);
@@ -105,23 +111,24 @@ void MessageViewer::Form_Resize()
     const double w = ScaleWidth();
     const double h = ScaleHeight();
     const double u = w / 10;
-    for (ui::ComboBox* list : {&Combo1, &Combo2, &Combo3}) list->SetWidth(w);
+    for (ui::ComboBox* list : {&accessOrderCombo, &boardOrderCombo, &treeOrderCombo}) list->SetWidth(w);
     for (int m = 0; m < 3; ++m) {
         ui::ComboBox& list = TitleList(m);
         ui::TextBox& pane = Pane(m);
-        pane.SetTop(list.Top() + list.Height() + Command1.Height());
+        pane.SetTop(list.Top() + list.Height() + respondButton.Height());
         // A window too short for the pane keeps the pane's height.
         if (h - pane.Top() > 0) pane.SetHeight(h - pane.Top());
         pane.SetWidth(w);
     }
-    Command1.SetLeft(0);
-    Command2.SetLeft(Command1.Left() + u);
-    Command5.SetLeft(Command2.Left() + u);
-    Command6.SetLeft(Command5.Left() + u);
-    Command3.SetLeft(w - 3 * u);
-    Command4.SetLeft(w - 2 * u);
-    Command1.SetWidth(u);
-    for (ui::CommandButton* b : {&Command2, &Command5, &Command6, &Command3, &Command4}) b->SetWidth(Command1.Width());
+    respondButton.SetLeft(0);
+    otherBoardButton.SetLeft(respondButton.Left() + u);
+    mailButton.SetLeft(otherBoardButton.Left() + u);
+    markButton.SetLeft(mailButton.Left() + u);
+    previousButton.SetLeft(w - 3 * u);
+    nextButton.SetLeft(w - 2 * u);
+    respondButton.SetWidth(u);
+    for (ui::CommandButton* b : {&otherBoardButton, &mailButton, &markButton, &previousButton, &nextButton})
+        b->SetWidth(respondButton.Width());
 }
 
 void MessageViewer::Form_Unload(int&)
@@ -136,16 +143,16 @@ void MessageViewer::Form_Unload(int&)
 
 ui::ComboBox& MessageViewer::TitleList(int m)
 {
-    if (m == 1) return Combo2;
-    if (m == 2) return Combo3;
-    return Combo1;
+    if (m == 1) return boardOrderCombo;
+    if (m == 2) return treeOrderCombo;
+    return accessOrderCombo;
 }
 
 ui::TextBox& MessageViewer::Pane(int m)
 {
-    if (m == 1) return Text2;
-    if (m == 2) return Text3;
-    return Text1;
+    if (m == 1) return boardOrderPane;
+    if (m == 2) return treeOrderPane;
+    return accessOrderPane;
 }
 
 int MessageViewer::SelectedMessage(int m)
@@ -159,8 +166,8 @@ void MessageViewer::AddTitles(std::vector<std::string> titleLines)
 {
     std::vector<std::int64_t> messages(titleLines.size());
     for (std::size_t i = 0; i < messages.size(); ++i) messages[i] = static_cast<std::int64_t>(i);
-    Combo2.AddItems(titleLines, messages);
-    Combo1.AddItems(std::move(titleLines), std::move(messages));
+    boardOrderCombo.AddItems(titleLines, messages);
+    accessOrderCombo.AddItems(std::move(titleLines), std::move(messages));
 }
 
 const std::string& MessageViewer::LogOf(int k) const
@@ -168,7 +175,7 @@ const std::string& MessageViewer::LogOf(int k) const
     return search_ ? app_.shared.messages[static_cast<std::size_t>(k)].srcFile : app_.shared.logPath;
 }
 
-void MessageViewer::MESSAGE_SHOW(int m)
+void MessageViewer::ShowMessage(int m)
 {
     app::Shared& shared = app_.shared;
     app::MainWindow& mdi = app_.main();
@@ -178,8 +185,8 @@ void MessageViewer::MESSAGE_SHOW(int m)
     if (p < 0) return;
     SetMousePointer(ui::kPointerHourglass);
     mdi.statusBar.SetPanelText(2, std::to_string(p + 1) + "/" + std::to_string(shared.MessageCount()));
-    Command3.SetEnabled(p + 1 != 1);
-    Command4.SetEnabled(p + 1 != shared.MessageCount());
+    previousButton.SetEnabled(p + 1 != 1);
+    nextButton.SetEnabled(p + 1 != shared.MessageCount());
 
     const int k = SelectedMessage(m);
     std::string text;
@@ -203,7 +210,7 @@ void MessageViewer::MESSAGE_SHOW(int m)
     SetMousePointer(ui::kPointerDefault);
 }
 
-void MessageViewer::Command3_Click()
+void MessageViewer::ShowPreviousMessage()
 {
     ui::ComboBox& list = TitleList(app_.shared.displayOrder);
     if (list.ListIndex() > 0) {
@@ -214,7 +221,7 @@ void MessageViewer::Command3_Click()
                 app::kGuidanceTitle);
 }
 
-void MessageViewer::Command4_Click()
+void MessageViewer::ShowNextMessage()
 {
     ui::ComboBox& list = TitleList(app_.shared.displayOrder);
     if (list.ListIndex() < app_.shared.MessageCount() - 1) {
@@ -225,24 +232,24 @@ void MessageViewer::Command4_Click()
                 app::kGuidanceTitle);
 }
 
-K_FORM::K_FORM(app::Application& app) : MessageViewer(app, "K_FORM", true)
+SearchResultsViewer::SearchResultsViewer(app::Application& app) : MessageViewer(app, "SearchResultsViewer", true)
 {
-    Label1.SetFontName("ＭＳ Ｐゴシック");
-    Label1.SetFontSize(12);
-    Label1.SetAutoSize(true);
-    Label1.Move(0, 0, 80, kListHeight);
+    searchTextLabel.SetFontName("ＭＳ Ｐゴシック");
+    searchTextLabel.SetFontSize(12);
+    searchTextLabel.SetAutoSize(true);
+    searchTextLabel.Move(0, 0, 80, kListHeight);
 }
 
-void K_FORM::Form_Load()
+void SearchResultsViewer::Form_Load()
 {
     MessageViewer::Form_Load();
-    Label1.SetTop(Command6.Top() + Command6.Height() / 3);
+    searchTextLabel.SetTop(markButton.Top() + markButton.Height() / 3);
 }
 
-void K_FORM::Form_Resize()
+void SearchResultsViewer::Form_Resize()
 {
     MessageViewer::Form_Resize();
-    Label1.SetLeft(Command6.Left() + Command6.Width() + 2);
+    searchTextLabel.SetLeft(markButton.Left() + markButton.Width() + 2);
 }
 
 } // namespace viewer

@@ -24,42 +24,41 @@ namespace viewer {
 // list and one text pane per display order (access order, board order,
 // response tree), of which one pair is shown at a time. Each list entry
 // keeps the index of its message in the message table (ItemData), so an
-// entry always shows its own message. Two instances: Form1 for a read log,
-// K_FORM for search results.
+// entry always shows its own message. Two instances: LogViewer for a read log,
+// SearchResultsViewer for search results.
 class MessageViewer : public ui::Form, public logread::LogViewerPort {
 public:
-    ui::ComboBox Combo1{*this, "Combo1", 2};
-    ui::TextBox Text1{*this, "Text1"};
-    ui::ComboBox Combo2{*this, "Combo2", 2};
-    ui::TextBox Text2{*this, "Text2"};
-    ui::ComboBox Combo3{*this, "Combo3", 2};
-    ui::TextBox Text3{*this, "Text3"};
-    ui::CommandButton Command1{*this, "Command1", "ﾚｽﾎﾟﾝｽ"};
-    ui::CommandButton Command2{*this, "Command2", "別ﾎﾞｰﾄﾞ"};
-    ui::CommandButton Command5{*this, "Command5", "ﾒｰﾙ"};
-    ui::CommandButton Command6{*this, "Command6", "ﾏｰｸ"};
-    ui::CommandButton Command3{*this, "Command3", "前"};
-    ui::CommandButton Command4{*this, "Command4", "後"};
+    ui::ComboBox accessOrderCombo{*this, "accessOrderCombo", 2};
+    ui::TextBox accessOrderPane{*this, "accessOrderPane"};
+    ui::ComboBox boardOrderCombo{*this, "boardOrderCombo", 2};
+    ui::TextBox boardOrderPane{*this, "boardOrderPane"};
+    ui::ComboBox treeOrderCombo{*this, "treeOrderCombo", 2};
+    ui::TextBox treeOrderPane{*this, "treeOrderPane"};
+    ui::CommandButton respondButton{*this, "respondButton", "ﾚｽﾎﾟﾝｽ"};
+    ui::CommandButton otherBoardButton{*this, "otherBoardButton", "別ﾎﾞｰﾄﾞ"};
+    ui::CommandButton mailButton{*this, "mailButton", "ﾒｰﾙ"};
+    ui::CommandButton markButton{*this, "markButton", "ﾏｰｸ"};
+    ui::CommandButton previousButton{*this, "previousButton", "前"};
+    ui::CommandButton nextButton{*this, "nextButton", "後"};
 
-    // What the read gathers for the offer of missing boards and IDs (once
-    // the hidden list boxes List3 and List7).
-    SortedTexts boardEntries; // List3: the board entries of the log
-    SortedTexts senders;      // List7: the sender of each message of the log
+    // What the read gathers for the offer of missing boards and IDs.
+    SortedTexts boardEntries; // the board entries of the log
+    SortedTexts senders;      // the sender of each message of the log
 
     void Form_Load() override;
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;
-    void Combo1_Click() { MESSAGE_SHOW(0); }
-    void Combo2_Click() { MESSAGE_SHOW(1); }
-    void Combo3_Click() { MESSAGE_SHOW(2); }
-    void Command3_Click();
-    void Command4_Click();
+    void ShowAccessOrderMessage() { ShowMessage(0); }
+    void ShowBoardOrderMessage() { ShowMessage(1); }
+    void ShowTreeOrderMessage() { ShowMessage(2); }
+    void ShowPreviousMessage();
+    void ShowNextMessage();
     // ﾏｰｸ: the message of the selected entry, copied from its log to the
     // mark file.
-    void Command6_Click();
+    void MarkSelectedMessage();
 
     // Shows the selected entry of the list of order m in that order's pane.
-    void MESSAGE_SHOW(int m);
+    void ShowMessage(int m);
 
     // The title list and the text pane of display order m (0 to 2).
     ui::ComboBox& TitleList(int m) override;
@@ -73,8 +72,8 @@ public:
     void AddBoardEntries(std::vector<std::string> items) override { boardEntries.AddAll(std::move(items)); }
     void AddSenders(std::vector<std::string> ids) override { senders.AddAll(std::move(ids)); }
     void AddTitles(std::vector<std::string> titleLines) override;
-    void SelectBoardOrderEntry(int position) override { Combo2.SetListIndex(position); }
-    void SelectAccessOrderEntry(int message) override { Combo1.SetListIndex(message); }
+    void SelectBoardOrderEntry(int position) override { boardOrderCombo.SetListIndex(position); }
+    void SelectAccessOrderEntry(int message) override { accessOrderCombo.SetListIndex(message); }
 
 protected:
     MessageViewer(app::Application& app, std::string name, bool search);
@@ -90,33 +89,33 @@ private:
 
 // The viewer of a read log. After a complete read it offers the boards and
 // sender IDs that the network's lists lack (Form_Activate).
-class Form1 : public MessageViewer {
+class LogViewer : public MessageViewer {
 public:
-    explicit Form1(app::Application& app) : MessageViewer(app, "Form1", false) {}
+    explicit LogViewer(app::Application& app) : MessageViewer(app, "LogViewer", false) {}
 
     void Form_Load() override;
     void Form_Activate() override;
 
     // The board keys of the board list and the IDs of the ID list, loaded
     // when the window opens (each only while its offer is switched on).
-    void KNOWN_BOARDS_LOAD();
-    void KNOWN_IDS_LOAD();
+    void LoadKnownBoards();
+    void LoadKnownIds();
 
 private:
     void OfferBoards(const std::vector<std::string>& keys);
     void OfferIds(const std::vector<app::MissingId>& ids);
 
-    std::unordered_set<std::string> knownBoards_; // List5
-    std::unordered_set<std::string> knownIds_;    // List8
-    std::string boardFileError_;                  // why an existing board list could not be read
+    std::unordered_set<std::string> knownBoards_;
+    std::unordered_set<std::string> knownIds_;
+    std::string boardFileError_; // why an existing board list could not be read
 };
 
 // The viewer of search results, with the search text above its pane.
-class K_FORM : public MessageViewer {
+class SearchResultsViewer : public MessageViewer {
 public:
-    explicit K_FORM(app::Application& app);
+    explicit SearchResultsViewer(app::Application& app);
 
-    ui::Label Label1{*this, "Label1"};
+    ui::Label searchTextLabel{*this, "searchTextLabel"};
 
     void Form_Load() override;
     void Form_Resize() override;

@@ -11,7 +11,7 @@
 
 // After a complete read the viewer offers the boards and the sender IDs of
 // the log that the network's board list (".BOD") and ID list (".IDL") lack.
-// These are the rules it compares by; the viewer (Form1) runs them.
+// These are the rules it compares by; the viewer (LogViewer) runs them.
 namespace viewer {
 
 // Boards are told apart by a key: the board entry of the log as the reader
@@ -22,7 +22,7 @@ namespace viewer {
 // name is never cut into a prefix that another board could share.
 std::string BoardKeyOfEntry(const std::string& entry);
 
-// The board keys a board list knows (KNOWN_BOARDS_LOAD), from its lines:
+// The board keys a board list knows (LoadKnownBoards), from its lines:
 //   hosts 0, 1  every line that starts with ";": its first 9 bytes
 //   hosts 2-4   every line that does not start with "/": its first 8 bytes
 //   MASH        every line that does not start with "/", whole

@@ -16,8 +16,8 @@ void InstallWriter(app::Application& app)
     app.commands.editUploadFile.SetAction([&app] { ED_CALL_Click(app); });
     app.commands.checkUploadFile.SetAction([&app] { CHK_Click(app); });
     viewer::AddViewerCommands(app, [&app](viewer::MessageViewer& viewer) {
-        viewer.Command1.onClick = [&app, &viewer] { Command1_Click(app, viewer); };
-        viewer.Command2.onClick = [&app, &viewer] { Command2_Click(app, viewer); };
+        viewer.respondButton.onClick = [&app, &viewer] { Command1_Click(app, viewer); };
+        viewer.otherBoardButton.onClick = [&app, &viewer] { Command2_Click(app, viewer); };
     });
 }
 

@@ -93,7 +93,7 @@ public:
 
         app::MainWindow& mdi = app_->main();
         mdi.openLogItem.click();
-        if (Form1* viewer = app_->loaded<Form1>()) ShowEveryMessage(*viewer);
+        if (LogViewer* viewer = app_->loaded<LogViewer>()) ShowEveryMessage(*viewer);
         mdi.closeLogItem.click();
         std::filesystem::remove(LogDir() + "TOMAL97.MRK");
         app_->desktop().CollectRetired();
@@ -129,14 +129,14 @@ private:
 
     // Every entry of the three title lists, shown in turn, the tree built
     // where the host has one; the message shown last is marked.
-    void ShowEveryMessage(Form1& viewer)
+    void ShowEveryMessage(LogViewer& viewer)
     {
         app::MainWindow& mdi = app_->main();
-        for (ui::ComboBox* list : {&viewer.Combo1, &viewer.Combo2})
+        for (ui::ComboBox* list : {&viewer.accessOrderCombo, &viewer.boardOrderCombo})
             for (int i = 0; i < list->ListCount(); ++i) list->select(i);
         mdi.displayOrderItems[2].click();
-        for (int i = 0; i < viewer.Combo3.ListCount(); ++i) viewer.Combo3.select(i);
-        viewer.Command6.click();
+        for (int i = 0; i < viewer.treeOrderCombo.ListCount(); ++i) viewer.treeOrderCombo.select(i);
+        viewer.markButton.click();
         mdi.displayOrderItems[0].click();
     }
 

@@ -218,12 +218,12 @@ TEST_F(ErikaKReadTest, ReadAndShow)
     Activate(kErika);
     InstallLaterCommands();
     const std::vector<std::string>& lines = ErikaLines();
-    Form1& viewer = Read("erika.LOG", lines);
+    LogViewer& viewer = Read("erika.LOG", lines);
 
     const std::vector<Found> expected = ErikaMessages(Log(lines));
     ExpectTable(expected);
     for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(viewer.Combo1.List(static_cast<int>(i)), expected[i].title) << i;
+        EXPECT_EQ(viewer.accessOrderCombo.List(static_cast<int>(i)), expected[i].title) << i;
     EXPECT_EQ(viewer.boardEntries.Items(), kErikaBoards);
     EXPECT_EQ(viewer.senders.Items(),
               (std::vector<std::string>{"ABC00012", "ABC00012", "PQR00005", "STU00006", "XYZ00034"}));

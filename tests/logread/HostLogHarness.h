@@ -224,11 +224,11 @@ protected:
     }
 
     // Reads the log through the chooser; the viewer is then open.
-    viewer::Form1& Read(const std::string& name, const std::vector<std::string>& lines)
+    viewer::LogViewer& Read(const std::string& name, const std::vector<std::string>& lines)
     {
         WriteLog(name, lines);
         ReadLog(name);
-        viewer::Form1* viewer = Viewer();
+        viewer::LogViewer* viewer = Viewer();
         EXPECT_NE(viewer, nullptr);
         return *viewer;
     }
@@ -264,12 +264,12 @@ protected:
     }
 
     // The text the viewer shows for each message, in access order.
-    static std::vector<std::string> ShownTexts(viewer::Form1& viewer)
+    static std::vector<std::string> ShownTexts(viewer::LogViewer& viewer)
     {
         std::vector<std::string> texts;
-        for (int i = 0; i < viewer.Combo1.ListCount(); ++i) {
-            viewer.Combo1.select(i);
-            texts.push_back(viewer.Text1.Text());
+        for (int i = 0; i < viewer.accessOrderCombo.ListCount(); ++i) {
+            viewer.accessOrderCombo.select(i);
+            texts.push_back(viewer.accessOrderPane.Text());
         }
         return texts;
     }

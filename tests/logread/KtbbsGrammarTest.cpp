@@ -87,7 +87,7 @@ TEST_F(KtbbsLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
         /*37*/ kConfirm,
         /*38*/ hosts::DefaultEndOfReadMarker(kHost),
     };
-    Form1& viewer = Read("kt.LOG", lines);
+    LogViewer& viewer = Read("kt.LOG", lines);
     const Log log(lines);
     // The message being written (33) is not recorded.
     EXPECT_EQ(Table(),

@@ -31,9 +31,9 @@ protected:
     int ReadAndClose(const std::string& name)
     {
         ReadLog(name);
-        Form1* viewer = Viewer();
+        LogViewer* viewer = Viewer();
         if (!viewer) return -2;
-        int selected = viewer->Combo1.ListIndex();
+        int selected = viewer->accessOrderCombo.ListIndex();
         app->main().closeLogItem.click();
         return selected;
     }

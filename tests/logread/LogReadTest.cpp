@@ -97,13 +97,14 @@ TEST_F(LogReadTest, HugeLinesAndANulTailAreReadAndShownCut)
     ReadLog("huge.LOG");
     ASSERT_NE(Viewer(), nullptr);
     ASSERT_EQ(app->shared.MessageCount(), 2);
-    EXPECT_EQ(Viewer()->Combo1.List(1), Titles()[1]);
-    Viewer()->Combo1.select(0);
+    EXPECT_EQ(Viewer()->accessOrderCombo.List(1), Titles()[1]);
+    Viewer()->accessOrderCombo.select(0);
     // The cut line takes the text past the cap: it ends there.
-    EXPECT_TRUE(Viewer()->Text1.Text().ends_with("\r\n前\r\n" + std::string(textfile::kLogLineBytes, 'A') + "\r\n"));
-    Viewer()->Combo1.select(1);
-    EXPECT_NE(Viewer()->Text1.Text().find("\r\n本文\r\n"), std::string::npos);
-    EXPECT_LE(Viewer()->Text1.Text().size(), 64000 + textfile::kLogLineBytes + 2);
+    EXPECT_TRUE(
+        Viewer()->accessOrderPane.Text().ends_with("\r\n前\r\n" + std::string(textfile::kLogLineBytes, 'A') + "\r\n"));
+    Viewer()->accessOrderCombo.select(1);
+    EXPECT_NE(Viewer()->accessOrderPane.Text().find("\r\n本文\r\n"), std::string::npos);
+    EXPECT_LE(Viewer()->accessOrderPane.Text().size(), 64000 + textfile::kLogLineBytes + 2);
 }
 
 TEST_F(LogReadTest, TheProgressBarTakesTheStatusBarsHeightAsFarAsTheChooserHoldsIt)
@@ -191,7 +192,7 @@ TEST_F(LogReadTest, ReadFillsTheViewerAndSwitchesToTheLogOpenState)
     });
     app->main().openLogItem.click();
 
-    Form1* viewer = Viewer();
+    LogViewer* viewer = Viewer();
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(app->loaded<LogChooser>(), nullptr);
     EXPECT_EQ(viewer->Caption(), "a.LOG");
@@ -201,16 +202,16 @@ TEST_F(LogReadTest, ReadFillsTheViewerAndSwitchesToTheLogOpenState)
     EXPECT_EQ(shared.logLoaded, 1);
     EXPECT_EQ(shared.offerMissingEntries,
               0); // the complete read's mark, taken by the viewer's offer of missing entries
-    ASSERT_EQ(viewer->Combo1.ListCount(), 3);
-    EXPECT_EQ(viewer->Combo1.List(0), shared.messages[0].title);
-    EXPECT_EQ(viewer->Combo1.List(2), "AA       " + InfoLine("00009", "AAA00001", "別ボード"));
+    ASSERT_EQ(viewer->accessOrderCombo.ListCount(), 3);
+    EXPECT_EQ(viewer->accessOrderCombo.List(0), shared.messages[0].title);
+    EXPECT_EQ(viewer->accessOrderCombo.List(2), "AA       " + InfoLine("00009", "AAA00001", "別ボード"));
     // Board order: sorted as text; each entry keeps its own message.
-    ASSERT_EQ(viewer->Combo2.ListCount(), 3);
-    EXPECT_EQ(viewer->Combo2.List(0), shared.messages[2].title);
-    EXPECT_EQ(viewer->Combo2.List(1), shared.messages[1].title);
-    EXPECT_EQ(viewer->Combo2.ItemData(1), 1);
-    EXPECT_EQ(viewer->Combo2.ListIndex(), 0);
-    EXPECT_EQ(viewer->Combo1.ListIndex(), 0);
+    ASSERT_EQ(viewer->boardOrderCombo.ListCount(), 3);
+    EXPECT_EQ(viewer->boardOrderCombo.List(0), shared.messages[2].title);
+    EXPECT_EQ(viewer->boardOrderCombo.List(1), shared.messages[1].title);
+    EXPECT_EQ(viewer->boardOrderCombo.ItemData(1), 1);
+    EXPECT_EQ(viewer->boardOrderCombo.ListIndex(), 0);
+    EXPECT_EQ(viewer->accessOrderCombo.ListIndex(), 0);
     EXPECT_EQ(viewer->boardEntries.Items(), (std::vector<std::string>{";AA      ", ";ZZ      "}));
     EXPECT_EQ(viewer->senders.Items(), (std::vector<std::string>{"AAA00001", "AAA00001", "BBB00002"}));
 
@@ -299,8 +300,8 @@ TEST_F(LogReadTest, ReadingStopsAtFourThousandMessages)
     EXPECT_EQ(shared.MessageCount(), 4000);
     EXPECT_EQ(shared.offerMissingEntries, 0);
     ASSERT_NE(Viewer(), nullptr);
-    EXPECT_EQ(Viewer()->Combo1.ListCount(), 4000);
-    EXPECT_EQ(Viewer()->Combo1.List(3999).substr(9, 5), "04000");
+    EXPECT_EQ(Viewer()->accessOrderCombo.ListCount(), 4000);
+    EXPECT_EQ(Viewer()->accessOrderCombo.List(3999).substr(9, 5), "04000");
     EXPECT_EQ(ReadBytes(PotPath()).substr(257), "4000\r\n");
 }
 
@@ -410,8 +411,8 @@ TEST_F(LogReadTest, TheLogIsReopenedByThePathResolvedWhenChosen)
     EXPECT_EQ(app->shared.logPath, LogDir() + "old/a.LOG");
     // The browsed folder moves on; the viewer still reads the same log.
     app->shared.browsedFolder = "/";
-    Viewer()->Combo1.select(1);
-    EXPECT_NE(Viewer()->Text1.Text().find("題2"), std::string::npos);
+    Viewer()->accessOrderCombo.select(1);
+    EXPECT_NE(Viewer()->accessOrderPane.Text().find("題2"), std::string::npos);
 }
 
 } // namespace

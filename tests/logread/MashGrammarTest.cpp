@@ -265,13 +265,13 @@ TEST_F(MashReadTest, ReadAndShow)
     Shared& shared = app->shared;
     // What an earlier read left in the table.
     shared.messages.assign(10, Message{1, "", 0, "earlier read", ""});
-    Form1& viewer = Read("mash.LOG", lines);
+    LogViewer& viewer = Read("mash.LOG", lines);
 
     const std::vector<Found> expected = MashMessages(Log(lines));
     ExpectTable(expected);
     EXPECT_EQ(shared.messages[3].boardName, ""); // mail has no long board name, whatever a read left before
     for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(viewer.Combo1.List(static_cast<int>(i)), expected[i].title) << i;
+        EXPECT_EQ(viewer.accessOrderCombo.List(static_cast<int>(i)), expected[i].title) << i;
     EXPECT_EQ(viewer.boardEntries.Items(), (std::vector<std::string>{"", "PC98", "SOFTWARE-DEV"}));
     EXPECT_EQ(viewer.senders.Items(),
               (std::vector<std::string>{"", "ABC00012", "ABC00012", "ABC00012", "NOHANDLE", "QRS00056", "XYZ00034"}));

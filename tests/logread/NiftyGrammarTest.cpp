@@ -93,7 +93,7 @@ protected:
 TEST_F(NiftyLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
 {
     const std::vector<std::string>& lines = Lines();
-    Form1& viewer = Read("n.LOG", lines);
+    LogViewer& viewer = Read("n.LOG", lines);
     const Log log(lines);
 
     const std::vector<std::string> titles = {

@@ -170,7 +170,7 @@ protected:
 TEST_F(PidiusLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
 {
     const std::vector<std::string>& lines = Lines();
-    Form1& viewer = Read("p.LOG", lines);
+    LogViewer& viewer = Read("p.LOG", lines);
     const Log log(lines);
 
     // Where each message is shown from: telegrams at the title line, mail

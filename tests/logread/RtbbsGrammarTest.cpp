@@ -70,7 +70,7 @@ TEST_F(RtbbsLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
         /*40*/ Body("JIRO", "じろう", "ALL", "メールの後", "本文"),
         /*47*/ {hosts::DefaultEndOfReadMarker(kHost)},
     });
-    Form1& viewer = Read("rt.LOG", lines);
+    LogViewer& viewer = Read("rt.LOG", lines);
     const Log log(lines);
     EXPECT_EQ(Table(),
               (std::vector<Row>{

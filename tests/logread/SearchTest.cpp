@@ -73,7 +73,7 @@ protected:
         app->main().searchItem.click();
     }
 
-    K_FORM* Results() { return app->loaded<K_FORM>(); }
+    SearchResultsViewer* Results() { return app->loaded<SearchResultsViewer>(); }
 };
 
 TEST_F(SearchTest, AMessageIsTakenByAHitInTheLinesReadAfterIt)
@@ -157,20 +157,20 @@ TEST_F(SearchTest, HitsOfTwoLogsComeInTargetListOrderEachWithItsLog)
     EXPECT_EQ(ReadBytes(PotPath()), pot);
     EXPECT_EQ(app->loaded<SearchDialog>(), nullptr);
 
-    K_FORM* results = Results();
+    SearchResultsViewer* results = Results();
     ASSERT_NE(results, nullptr);
-    EXPECT_EQ(app->loaded<Form1>(), nullptr);
+    EXPECT_EQ(app->loaded<LogViewer>(), nullptr);
     EXPECT_EQ(results->Caption(), "検索処理");
-    EXPECT_EQ(results->Label1.Caption(), "【 目的 】");
-    ASSERT_EQ(results->Combo1.ListCount(), 2);
-    EXPECT_EQ(results->Combo1.List(0), shared.messages[0].title);
-    EXPECT_EQ(results->Combo2.List(0), shared.messages[1].title); // board order
-    EXPECT_EQ(results->Combo2.ListIndex(), 0);
-    EXPECT_EQ(results->Combo1.ListIndex(), 0);
+    EXPECT_EQ(results->searchTextLabel.Caption(), "【 目的 】");
+    ASSERT_EQ(results->accessOrderCombo.ListCount(), 2);
+    EXPECT_EQ(results->accessOrderCombo.List(0), shared.messages[0].title);
+    EXPECT_EQ(results->boardOrderCombo.List(0), shared.messages[1].title); // board order
+    EXPECT_EQ(results->boardOrderCombo.ListIndex(), 0);
+    EXPECT_EQ(results->accessOrderCombo.ListIndex(), 0);
     // Each hit is shown from its own log.
-    EXPECT_EQ(results->Text1.Text(), InfoLine("00009", "ID00009", "九") + "\r\n\r\n前\r\n目的の言葉\r\n");
-    results->Combo1.select(1);
-    EXPECT_EQ(results->Text1.Text(), InfoLine("00001", "ID00001", "一") + "\r\n\r\n目的の言葉\r\n");
+    EXPECT_EQ(results->accessOrderPane.Text(), InfoLine("00009", "ID00009", "九") + "\r\n\r\n前\r\n目的の言葉\r\n");
+    results->accessOrderCombo.select(1);
+    EXPECT_EQ(results->accessOrderPane.Text(), InfoLine("00001", "ID00001", "一") + "\r\n\r\n目的の言葉\r\n");
 
     ExpectLogOpenMenus(false, true);
     EXPECT_EQ(app->main().statusBar.PanelText(5), "ｱｸｾｽ順");
@@ -241,7 +241,7 @@ TEST_F(SearchTest, TheFourThousandthHitStopsTheSearch)
     EXPECT_EQ(platform.messages[0].title, "仕様制限");
     EXPECT_EQ(app->shared.MessageCount(), 4000);
     ASSERT_NE(Results(), nullptr);
-    EXPECT_EQ(Results()->Combo1.ListCount(), 4000);
+    EXPECT_EQ(Results()->accessOrderCombo.ListCount(), 4000);
     EXPECT_EQ(app->shared.logPath, LogDir() + "a.LOG"); // b.LOG is not read
 }
 

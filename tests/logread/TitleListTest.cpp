@@ -51,15 +51,15 @@ protected:
 TEST_F(TitleListTest, WritesTheListOfTheCurrentOrderAndOpensIt)
 {
     ReadLog("a.LOG");
-    Form1* viewer = Viewer();
+    LogViewer* viewer = Viewer();
     ASSERT_NE(viewer, nullptr);
     // The response tree as its builder leaves it: lines with their indent.
     for (const char* line :
          {"AA       00009  別ボード", "ZZ       00001  一番", "ZZ       00002  二番", "   ZZ 00002 返信"})
-        viewer->Combo3.AddItem(line);
+        viewer->treeOrderCombo.AddItem(line);
 
     WriteTitles();
-    EXPECT_EQ(ReadBytes(TitlePath()), ListBytes(viewer->Combo1));
+    EXPECT_EQ(ReadBytes(TitlePath()), ListBytes(viewer->accessOrderCombo));
     ASSERT_EQ(platform.launches.size(), 1u);
     EXPECT_EQ(platform.launches[0].program, app->shared.editorPath);
     EXPECT_EQ(platform.launches[0].argument, TitlePath());
@@ -72,21 +72,21 @@ TEST_F(TitleListTest, WritesTheListOfTheCurrentOrderAndOpensIt)
                                            "[はい]\n追加（アペンド）しますか？ → [いいえ]");
     EXPECT_EQ(platform.messages[0].style, 292);
     EXPECT_EQ(platform.messages[0].title, "ｵﾍﾟﾚｰﾀｶﾞｲﾀﾞﾝｽ");
-    EXPECT_EQ(ReadBytes(TitlePath()), ListBytes(viewer->Combo1) + ListBytes(viewer->Combo2));
+    EXPECT_EQ(ReadBytes(TitlePath()), ListBytes(viewer->accessOrderCombo) + ListBytes(viewer->boardOrderCombo));
     EXPECT_TRUE(platform.trashed.empty());
 
     // ... or goes to the trash and is written anew (Yes).
     app->shared.displayOrder = 2;
     WriteTitles(ui::kAnswerYes);
     EXPECT_EQ(platform.trashed, std::vector<std::string>{TitlePath()});
-    EXPECT_EQ(ReadBytes(TitlePath()), ListBytes(viewer->Combo3));
+    EXPECT_EQ(ReadBytes(TitlePath()), ListBytes(viewer->treeOrderCombo));
     EXPECT_EQ(platform.launches.size(), 3u);
 }
 
 TEST_F(TitleListTest, SearchResultsWriteTheResultsList)
 {
     ReadLog("a.LOG");
-    const std::string logTitles = ListBytes(Viewer()->Combo1);
+    const std::string logTitles = ListBytes(Viewer()->accessOrderCombo);
     app->main().closeLogItem.click();
     platform.OnModal("SearchDialog", [](ui::Form& f) {
         auto& io = static_cast<SearchDialog&>(f);
@@ -95,11 +95,11 @@ TEST_F(TitleListTest, SearchResultsWriteTheResultsList)
         io.okButton.click();
     });
     app->main().searchItem.click();
-    K_FORM* results = app->loaded<K_FORM>();
+    SearchResultsViewer* results = app->loaded<SearchResultsViewer>();
     ASSERT_NE(results, nullptr);
-    ASSERT_EQ(results->Combo1.ListCount(), 1);
+    ASSERT_EQ(results->accessOrderCombo.ListCount(), 1);
     WriteTitles();
-    EXPECT_EQ(ReadBytes(TitlePath()), ListBytes(results->Combo1));
+    EXPECT_EQ(ReadBytes(TitlePath()), ListBytes(results->accessOrderCombo));
     EXPECT_NE(ReadBytes(TitlePath()), logTitles);
 }
 
@@ -126,7 +126,7 @@ TEST_F(TitleListTest, FailuresToWriteOrToStartTheEditorAreTold)
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].prompt.find("「Editor」"), std::string::npos);
     EXPECT_NE(platform.messages[0].prompt.find(app->shared.editorPath), std::string::npos);
-    EXPECT_EQ(ReadBytes(TitlePath()), ListBytes(Viewer()->Combo1)); // the list is written all the same
+    EXPECT_EQ(ReadBytes(TitlePath()), ListBytes(Viewer()->accessOrderCombo)); // the list is written all the same
 
     // The log folder is gone: nothing to open.
     std::filesystem::remove_all(LogDir());

@@ -86,7 +86,7 @@ TEST_F(VsLogTest, ReadsTheMessageTableAndShowsEachMessageToItsEndMark)
         /*28*/ "本文",
         /*29*/ hosts::DefaultEndOfReadMarker(kHost),
     };
-    Form1& viewer = Read("vs.LOG", lines);
+    LogViewer& viewer = Read("vs.LOG", lines);
     const Log log(lines);
     EXPECT_EQ(Table(),
               (std::vector<Row>{

@@ -36,7 +36,7 @@ protected:
     void MailReply(viewer::MessageViewer& viewer)
     {
         HandOver(true);
-        viewer.Command5.click();
+        viewer.mailButton.click();
     }
 
     // ﾒｰﾙ on a message whose kind asks first (answered Yes), the title kept,

@@ -20,7 +20,7 @@ class MailPipelineTest : public MailFixture {
 protected:
     // The search results' viewer over one BIG-Model mail, shown once for
     // each of the given kinds.
-    viewer::K_FORM& HitsOfKinds(const std::vector<int>& kinds)
+    viewer::SearchResultsViewer& HitsOfKinds(const std::vector<int>& kinds)
     {
         const std::string log = WriteLog("HIT.LOG", {BigModelHeader(2), InfoLine("00003", "SYS00001", "ようこそ"),
                                                      "宛先 : TOMAL001", "", "本文です。"});
@@ -30,12 +30,12 @@ protected:
         platform.modalsRun.clear();
         std::vector<Hit> hits;
         for (int kind : kinds) hits.push_back({log, mail.pos, mail.title, kind});
-        viewer::K_FORM* found = ShowHits(hits);
+        viewer::SearchResultsViewer* found = ShowHits(hits);
         EXPECT_NE(found, nullptr);
         return *found;
     }
 
-    viewer::Form1& ReadKtbbsMail()
+    viewer::LogViewer& ReadKtbbsMail()
     {
         return Read(HostType::Ktbbs, {"Private   #   3 97/05/18 TARO01 たろう", "日付: 97/05/18 22:00", "題名: 私信",
                                       std::string(40, '-'), "メールの本文", "削除しますか？ (Y/N)"});
@@ -59,14 +59,14 @@ protected:
 // runs: a composition left from before is offered.
 TEST_F(MailPipelineTest, KindQuestionsAndTheRefusal)
 {
-    viewer::K_FORM& found = HitsOfKinds({0, 1, 3, 4, 5, 6, 7, 8});
-    for (int i = 0; i < found.Combo1.ListCount(); ++i) {
+    viewer::SearchResultsViewer& found = HitsOfKinds({0, 1, 3, 4, 5, 6, 7, 8});
+    for (int i = 0; i < found.accessOrderCombo.ListCount(); ++i) {
         const int kind = app->shared.messages.at(static_cast<std::size_t>(i)).kind;
         SCOPED_TRACE(kind);
-        found.Combo1.select(i);
+        found.accessOrderCombo.select(i);
         platform.messages.clear();
         platform.Answer(kind == 8 ? ui::kAnswerOk : ui::kAnswerNo);
-        found.Command5.click();
+        found.mailButton.click();
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].style, kind == 8 ? ui::kMbInformation : ui::kMbYesNo | ui::kMbQuestion);
         EXPECT_EQ(platform.messages[0].title, "ｵﾍﾟﾚｰﾀｰ･ｶﾞｲﾀﾞﾝｽ");
@@ -78,10 +78,10 @@ TEST_F(MailPipelineTest, KindQuestionsAndTheRefusal)
     EXPECT_TRUE(platform.modalsRun.empty());
 
     WriteBytes(ComposePath(), "left from before\r\n");
-    found.Combo1.select(7);
+    found.accessOrderCombo.select(7);
     platform.Answer(ui::kAnswerOk);
     HandOver(false);
-    found.Command5.click();
+    found.mailButton.click();
     EXPECT_EQ(platform.Prompts().back(), kHandOver);
 }
 
@@ -90,12 +90,12 @@ TEST_F(MailPipelineTest, KindQuestionsAndTheRefusal)
 // the title be changed, and the entry carries the new one.
 TEST_F(MailPipelineTest, TitleQuestionAndTheResponseManagerLimit)
 {
-    viewer::K_FORM& found = HitsOfKinds({1, 2});
+    viewer::SearchResultsViewer& found = HitsOfKinds({1, 2});
     app->shared.netSettings.groupMail = 0;
     const std::vector<std::pair<int, std::string>> cases = {{0, "17文字"}, {1, "21文字"}};
     for (const auto& [entry, limit] : cases) {
         SCOPED_TRACE(entry);
-        found.Combo1.select(entry);
+        found.accessOrderCombo.select(entry);
         app::textfile::RemoveFile(UploadPath());
         platform.messages.clear();
         if (entry == 0) platform.Answer(ui::kAnswerYes);
@@ -121,7 +121,7 @@ TEST_F(MailPipelineTest, TitleQuestionAndTheResponseManagerLimit)
 // the work file is gone; the hand-over's Yes appends the entry.
 TEST_F(MailPipelineTest, EditorOnTheCompositionThenTheHandOver)
 {
-    viewer::Form1& viewer = ReadKtbbsMail();
+    viewer::LogViewer& viewer = ReadKtbbsMail();
     app->shared.editorPath = "/usr/bin/my editor";
     KeepTitle();
     ChooseRecipients({});
@@ -132,7 +132,7 @@ TEST_F(MailPipelineTest, EditorOnTheCompositionThenTheHandOver)
         EXPECT_EQ(ComposeLines().front(), "EM;TARO01;0");
         EXPECT_FALSE(app::textfile::FileExists(app->shared.workFile));
     });
-    viewer.Command5.click();
+    viewer.mailButton.click();
     EXPECT_EQ(UploadLines().front(), "EM;TARO01;0");
     EXPECT_EQ(platform.trashed, std::vector<std::string>{ComposePath()});
 }
@@ -141,7 +141,7 @@ TEST_F(MailPipelineTest, EditorOnTheCompositionThenTheHandOver)
 // changed; the hand-over still runs.
 TEST_F(MailPipelineTest, CancelledRecipientsWriteNothing)
 {
-    viewer::Form1& viewer = ReadKtbbsMail();
+    viewer::LogViewer& viewer = ReadKtbbsMail();
     platform.Answer(ui::kAnswerYes);
     platform.OnModal("Form8", [](ui::Form& f) {
         auto& d = static_cast<writer::Form8&>(f);
@@ -149,7 +149,7 @@ TEST_F(MailPipelineTest, CancelledRecipientsWriteNothing)
         d.Command1.click();
     });
     CancelRecipients();
-    viewer.Command5.click();
+    viewer.mailButton.click();
     ExpectNothingWritten();
     EXPECT_EQ(viewer.MousePointer(), ui::kPointerDefault);
 
@@ -157,27 +157,27 @@ TEST_F(MailPipelineTest, CancelledRecipientsWriteNothing)
     KeepTitle();
     CancelRecipients();
     HandOver(true);
-    viewer.Command5.click();
+    viewer.mailButton.click();
     EXPECT_EQ(ReadBytes(UploadPath()), "left from before\r\n");
 }
 
 // Nothing selected: only the hand-over.
 TEST_F(MailPipelineTest, NothingSelectedOnlyHandsOver)
 {
-    viewer::Form1& viewer = ReadKtbbsMail();
-    viewer.Combo1.SetListIndex(-1);
-    viewer.Command5.click();
+    viewer::LogViewer& viewer = ReadKtbbsMail();
+    viewer.accessOrderCombo.SetListIndex(-1);
+    viewer.mailButton.click();
     EXPECT_TRUE(platform.messages.empty());
     WriteBytes(ComposePath(), "left\r\n");
     HandOver(false);
-    viewer.Command5.click();
+    viewer.mailButton.click();
     EXPECT_EQ(platform.Prompts(), std::vector<std::string>{kHandOver});
 }
 
 // A leftover work file is not quoted: the work file starts empty.
 TEST_F(MailPipelineTest, LeftoverWorkFileIsNotQuoted)
 {
-    viewer::Form1& viewer = ReadKtbbsMail();
+    viewer::LogViewer& viewer = ReadKtbbsMail();
     WriteBytes(app->shared.workFile, "OLD WORK\r\n");
     KeepTitle();
     ChooseRecipients({});
@@ -191,11 +191,11 @@ TEST_F(MailPipelineTest, LeftoverWorkFileIsNotQuoted)
 // is left as it was.
 TEST_F(MailPipelineTest, FileAndEditorFailuresAreTold)
 {
-    viewer::Form1& viewer = ReadKtbbsMail();
+    viewer::LogViewer& viewer = ReadKtbbsMail();
     const std::string workFile = app->shared.workFile;
     app->shared.workFile = dir.path() + "missing/TOMAL97.WRK";
     platform.Answer(ui::kAnswerOk);
-    viewer.Command5.click();
+    viewer.mailButton.click();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_TRUE(platform.messages[0].prompt.starts_with("作業用ファイル【" + app->shared.workFile + "】"));
     EXPECT_EQ(viewer.MousePointer(), ui::kPointerDefault);
@@ -209,7 +209,7 @@ TEST_F(MailPipelineTest, FileAndEditorFailuresAreTold)
     KeepTitle();
     ChooseRecipients({});
     platform.Answer(ui::kAnswerOk);
-    viewer.Command5.click();
+    viewer.mailButton.click();
     EXPECT_TRUE(platform.Prompts().back().starts_with("作成文章ファイル【"));
     EXPECT_TRUE(platform.launches.empty());
     app->shared.compositionFile = composeFile;
@@ -220,7 +220,7 @@ TEST_F(MailPipelineTest, FileAndEditorFailuresAreTold)
     ChooseRecipients({});
     platform.Answer(ui::kAnswerOk);
     HandOver(true);
-    viewer.Command5.click();
+    viewer.mailButton.click();
     const std::vector<std::string> prompts = platform.Prompts();
     ASSERT_EQ(prompts.size(), 3u);
     EXPECT_TRUE(prompts[1].starts_with("エディター【xdg-open】を起動できませんでした。"));
@@ -232,7 +232,7 @@ TEST_F(MailPipelineTest, FileAndEditorFailuresAreTold)
 // one: the recipient box starts empty rather than holding an empty ID.
 TEST_F(MailPipelineTest, NoAuthorPresetsNothing)
 {
-    viewer::Form1& viewer =
+    viewer::LogViewer& viewer =
         Read(HostType::BigModel, {BigModelHeader(2), InfoLine("00003", "", "ようこそ"), "宛先 : TOMAL001", "", "本文"});
     ASSERT_EQ(app->shared.messages.size(), 1u);
     std::vector<std::string> preset;
@@ -252,11 +252,11 @@ TEST_F(MailPipelineTest, SoftwareCornerWithoutSecondLine)
     ActivateNetwork(HostType::Pidius);
     const std::string log = WriteLog("SOFT.LOG", {"本文"});
     const std::string title = "SOFT     00001  PID001   ぴでぃ                   ソフト";
-    viewer::K_FORM* found = ShowHits({{log, 1, title, 4}});
+    viewer::SearchResultsViewer* found = ShowHits({{log, 1, title, 4}});
     ASSERT_NE(found, nullptr);
     for (const auto& [text, expected] : std::vector<std::pair<std::string, std::string>>{
              {"データ: 1\r\n題名:ツール集", "ツール集"}, {"一行だけ", ""}}) {
-        found->Text1.SetText(text);
+        found->accessOrderPane.SetText(text);
         const Lines upload = ReplyAfterYes(*found);
         ASSERT_GE(upload.size(), 7u);
         EXPECT_EQ(upload[2], "PID001");

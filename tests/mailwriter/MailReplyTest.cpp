@@ -48,7 +48,7 @@ class MailReplyTest : public MailFixture {};
 // lines, the title, the broadcast list, the greeting by ID and the quote.
 TEST_F(MailReplyTest, BigModelMailToThreeRecipients)
 {
-    viewer::Form1& viewer = Read(HostType::BigModel, BigModelMail("00003", "SYS00001", "ようこそ", "本文です。"));
+    viewer::LogViewer& viewer = Read(HostType::BigModel, BigModelMail("00003", "SYS00001", "ようこそ", "本文です。"));
     app->shared.netSettings.groupMail = 1;
     std::vector<std::string> preset;
     KeepTitle();
@@ -91,7 +91,7 @@ TEST_F(MailReplyTest, BigModelMailToThreeRecipients)
 TEST_F(MailReplyTest, KtbbsBoardResponseInEveryOrder)
 {
     WriteIdList({"HANAKO はなこさん"});
-    viewer::Form1& viewer = Read(HostType::Ktbbs, KtbbsBoardLog(), 1);
+    viewer::LogViewer& viewer = Read(HostType::Ktbbs, KtbbsBoardLog(), 1);
     app->shared.netSettings.coprSel = 2;
     app->shared.trimQuoted = 1;
     const std::string expected =
@@ -125,7 +125,7 @@ TEST_F(MailReplyTest, NiftyServeInternetMailAndBoardMessage)
                              "00012/00034 INTRO001  " + app::PadRight("いんとろ", 16) + " はじめまして",
                              "     97/05/18 21:30", "本文", "表示終了"},
                             NiftyMail("INTERNET", "Re: ご案内")});
-    viewer::Form1& viewer = Read(HostType::Nifty, log, 1);
+    viewer::LogViewer& viewer = Read(HostType::Nifty, log, 1);
     ASSERT_EQ(app->shared.messages.at(1).kind, 2);
     KeepTitle();
     ChooseRecipients({});
@@ -137,7 +137,7 @@ TEST_F(MailReplyTest, NiftyServeInternetMailAndBoardMessage)
                           DefaultSignature(),
                           {"/POST"}})));
 
-    viewer.Combo1.select(0);
+    viewer.accessOrderCombo.select(0);
     const Lines upload = ReplyAfterYes(viewer);
     ASSERT_GE(upload.size(), 3u);
     EXPECT_EQ(Lines(upload.begin(), upload.begin() + 3), (Lines{"TO:INTRO001", "SUB:はじめまして", "INTRO001さん>"}));
@@ -148,9 +148,9 @@ TEST_F(MailReplyTest, NiftyServeInternetMailAndBoardMessage)
 TEST_F(MailReplyTest, MashBoardResponseWritesItsTitleLine)
 {
     const std::string idLine = app::PadRight("Date : 97/05/18 21:30:00", 48) + "XYZ00034 (はなこ)";
-    viewer::Form1& viewer = Read(HostType::Mash, {"<<MASH>> ﾒｲﾝｺﾏﾝﾄﾞ (? でﾍﾙﾌﾟ) : R", "<PC98>", "Note    12",
-                                                  "[ RESPONSE:    12 ]", "Title: Re: はじめまして", idLine, "",
-                                                  "お返事です。", "<<MASH>> ﾒｲﾝｺﾏﾝﾄﾞ (? でﾍﾙﾌﾟ) : G"});
+    viewer::LogViewer& viewer = Read(HostType::Mash, {"<<MASH>> ﾒｲﾝｺﾏﾝﾄﾞ (? でﾍﾙﾌﾟ) : R", "<PC98>", "Note    12",
+                                                      "[ RESPONSE:    12 ]", "Title: Re: はじめまして", idLine, "",
+                                                      "お返事です。", "<<MASH>> ﾒｲﾝｺﾏﾝﾄﾞ (? でﾍﾙﾌﾟ) : G"});
     ASSERT_EQ(app->shared.messages.size(), 1u);
     platform.Answer(ui::kAnswerYes);
     KeepTitle();
@@ -168,7 +168,7 @@ TEST_F(MailReplyTest, MashBoardResponseWritesItsTitleLine)
 TEST_F(MailReplyTest, GreetingStylesWithTheAuthorMissingFromTheIdList)
 {
     WriteIdList({"OTHER01 ほか"});
-    viewer::Form1& viewer = Read(HostType::Ktbbs, KtbbsBoardLog(), 1);
+    viewer::LogViewer& viewer = Read(HostType::Ktbbs, KtbbsBoardLog(), 1);
     const std::string miss = "IDLISTファイルに、『ＩＤ』が登録されていません。\n【ハンドル】が取得できませんでした。";
     const std::vector<std::pair<int, std::string>> styles = {{0, "HANAKOさん>"}, {1, "さん>"}, {2, "[HANAKO]さん>"}};
     for (const auto& [style, greeting] : styles) {
@@ -192,8 +192,8 @@ TEST_F(MailReplyTest, GreetingStylesWithTheAuthorMissingFromTheIdList)
 // An empty shown text is quoted as the mark alone and the empty line.
 TEST_F(MailReplyTest, EmptyShownText)
 {
-    viewer::Form1& viewer = Read(HostType::Ktbbs, KtbbsBoardLog(), 1);
-    viewer.Text1.SetText("");
+    viewer::LogViewer& viewer = Read(HostType::Ktbbs, KtbbsBoardLog(), 1);
+    viewer.accessOrderPane.SetText("");
     ReplyAfterYes(viewer);
     EXPECT_EQ(
         ReadBytes(UploadPath()),
@@ -204,7 +204,7 @@ TEST_F(MailReplyTest, EmptyShownText)
 // title are cut from.
 TEST_F(MailReplyTest, LongBoardFieldKeepsAuthorAndTitleWhole)
 {
-    viewer::Form1& viewer =
+    viewer::LogViewer& viewer =
         Read(HostType::Nifty, {"＜会議室 ４ 趣味 ＞ 趣味の広場６",
                                "00001/00034 PFA01234  " + app::PadRight("しろう", 16) + " 長い名前の会議室",
                                "     97/05/18 21:30", "本文", "表示終了"});
@@ -232,7 +232,7 @@ TEST_F(MailReplyTest, SearchResultsViewerAnswersInItsOrders)
     platform.modalsRun.clear();
     std::vector<Hit> hits;
     for (const app::Message& m : table) hits.push_back({log, m.pos, m.title, m.kind});
-    viewer::K_FORM* found = ShowHits(hits);
+    viewer::SearchResultsViewer* found = ShowHits(hits);
     ASSERT_NE(found, nullptr);
     for (int order : {0, 1, 2}) {
         SCOPED_TRACE(order);
@@ -265,7 +265,7 @@ TEST_F(MailReplyTest, PresetAuthorCountsTowardsTheRecipientLimit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.host));
-        viewer::Form1& viewer = Read(c.host, c.log, c.message);
+        viewer::LogViewer& viewer = Read(c.host, c.log, c.message);
         platform.messages.clear();
         std::vector<std::string> typed;
         for (std::size_t i = 1; i <= c.limit; ++i) typed.push_back("GBB000" + std::to_string(10 + i));
@@ -284,7 +284,7 @@ TEST_F(MailReplyTest, PresetAuthorCountsTowardsTheRecipientLimit)
         if (c.host == HostType::Ktbbs) platform.Answer(ui::kAnswerYes); // the board message's kind question
         KeepTitle();
         platform.Answer(ui::kAnswerOk);
-        viewer.Command5.click();
+        viewer.mailButton.click();
         ASSERT_EQ(preset.size(), 1u);
         ASSERT_EQ(box.size(), c.limit);
         // The box is sorted: the preset stands in it, the last typed ID does not.

@@ -202,7 +202,7 @@ TEST_F(NewMailTest, RecipientLimitsPerHost)
                                                             "同報メールは、最大１０人までです。(NIFTY-Serveの仕様)"}));
 
     // A reply on RTBBS: the author is preset, and a second ID is refused.
-    viewer::Form1& viewer =
+    viewer::LogViewer& viewer =
         Read(HostType::Rtbbs, {"#001 FREE     フリーボード", "Read summary #12/30", "", "Date    : 97/05/18 21:30",
                                "From    : " + std::string("TARO01    ") + "なまえ", "To      : ALL",
                                "Subject : はじめまして", "", "本文", "[RET]:"});

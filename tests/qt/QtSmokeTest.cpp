@@ -346,11 +346,11 @@ void PlayTheRoad(qtui::Program& program, const QString& picture)
     ASSERT_TRUE(chooser.Played());
 
     QMdiSubWindow* viewer = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (viewer = SubWindow(area, QStringLiteral("Form1"))) != nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return (viewer = SubWindow(area, QStringLiteral("LogViewer"))) != nullptr; }));
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("0518.LOG"));
-    auto* titles = viewer->findChild<QComboBox*>(QStringLiteral("Combo1"));
-    auto* text = viewer->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
-    auto* next = viewer->findChild<QPushButton*>(QStringLiteral("Command4"));
+    auto* titles = viewer->findChild<QComboBox*>(QStringLiteral("accessOrderCombo"));
+    auto* text = viewer->findChild<QPlainTextEdit*>(QStringLiteral("accessOrderPane"));
+    auto* next = viewer->findChild<QPushButton*>(QStringLiteral("nextButton"));
     ASSERT_TRUE(titles && text && next);
     ASSERT_EQ(titles->count(), 3);
     EXPECT_TRUE(titles->itemText(0).contains(QStringLiteral("初めての書き込み")));
@@ -364,7 +364,7 @@ void PlayTheRoad(qtui::Program& program, const QString& picture)
         EXPECT_FALSE(flags & hint) << hint;
     EXPECT_EQ(viewer->systemMenu(), nullptr);
     EXPECT_FALSE(viewer->close());
-    EXPECT_NE(SubWindow(area, QStringLiteral("Form1")), nullptr);
+    EXPECT_NE(SubWindow(area, QStringLiteral("LogViewer")), nullptr);
 
     // Dragged to another size, the viewer lays its controls out again: the
     // title list and the text pane span the inner width, the pane reaches
@@ -391,7 +391,7 @@ void PlayTheRoad(qtui::Program& program, const QString& picture)
     QAction* close = toolbar->findChild<QAction*>(QStringLiteral("close"));
     ASSERT_NE(close, nullptr);
     QTest::mouseClick(toolbar->widgetForAction(close), Qt::LeftButton);
-    ASSERT_TRUE(WaitUntil([&] { return SubWindow(area, QStringLiteral("Form1")) == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return SubWindow(area, QStringLiteral("LogViewer")) == nullptr; }));
     EXPECT_TRUE(open->isEnabled());
 }
 
@@ -684,10 +684,10 @@ void PlayTheWriter(qtui::Program& program, const std::string& upload)
     QTest::mouseClick(toolbar->widgetForAction(toolbar->findChild<QAction*>(QStringLiteral("open"))), Qt::LeftButton);
     ASSERT_TRUE(chooser.Played());
     QMdiSubWindow* viewer = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (viewer = SubWindow(area, QStringLiteral("Form1"))) != nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return (viewer = SubWindow(area, QStringLiteral("LogViewer"))) != nullptr; }));
 
     // ﾚｽﾎﾟﾝｽ: the title kept, the editor started, the composition handed over.
-    auto* respond = viewer->findChild<QPushButton*>(QStringLiteral("Command1"));
+    auto* respond = viewer->findChild<QPushButton*>(QStringLiteral("respondButton"));
     ASSERT_TRUE(respond && respond->isEnabled());
     BoxAnswerTo keepTitle(QStringLiteral("メッセージのタイトルを変更しますか？"), QMessageBox::No);
     BoxAnswerTo handOver(QStringLiteral("起動したエディターを終了してから"), QMessageBox::Yes);

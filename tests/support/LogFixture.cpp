@@ -91,7 +91,7 @@ void LogFixture::ReadLog(const std::string& name)
     app->main().openLogItem.click();
 }
 
-Form1* LogFixture::Viewer() { return app->loaded<Form1>(); }
+LogViewer* LogFixture::Viewer() { return app->loaded<LogViewer>(); }
 
 std::vector<std::string> LogFixture::Titles() const
 {
@@ -138,7 +138,7 @@ void LogFixture::ExpectNetworkActiveMenus()
     for (int index : {2, 18, 19}) EXPECT_FALSE(mdi.toolbar.Button(index).enabled) << index;
 }
 
-K_FORM* LogFixture::ShowHits(const std::vector<Hit>& hits)
+SearchResultsViewer* LogFixture::ShowHits(const std::vector<Hit>& hits)
 {
     Shared& shared = app->shared;
     shared.messages.clear();
@@ -151,7 +151,7 @@ K_FORM* LogFixture::ShowHits(const std::vector<Hit>& hits)
     viewer->SelectBoardOrderEntry(0);
     viewer->SelectAccessOrderEntry(0);
     logread::MenusAfterRead(*app, true);
-    return app->loaded<K_FORM>();
+    return app->loaded<SearchResultsViewer>();
 }
 
 std::string InfoLine(const std::string& number, const std::string& sender, const std::string& title)

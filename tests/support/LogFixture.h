@@ -10,8 +10,8 @@ namespace logread {
 class LogChooser;
 }
 namespace viewer {
-class Form1;
-class K_FORM;
+class LogViewer;
+class SearchResultsViewer;
 } // namespace viewer
 
 // List header k of a BIG-Model network registered with the defaults.
@@ -45,7 +45,7 @@ protected:
     // Queues the chooser's part of that (for windows the read opens after it).
     void ChooseLog(const std::string& name);
     // The viewer of the read log, nullptr when it is not open.
-    viewer::Form1* Viewer();
+    viewer::LogViewer* Viewer();
     // The titles of the message table.
     std::vector<std::string> Titles() const;
 
@@ -65,7 +65,7 @@ protected:
     // The viewer of search results with the hits as the search leaves them
     // (the message table, each hit's log, both lists, the first entries
     // selected, the main window's menus); nullptr when it is not installed.
-    viewer::K_FORM* ShowHits(const std::vector<Hit>& hits);
+    viewer::SearchResultsViewer* ShowHits(const std::vector<Hit>& hits);
 };
 
 // The lines of a BIG-Model message: list header k, info line, empty line, text.

@@ -200,10 +200,10 @@ TEST_F(CutAndMarkCrashTest, AMarkKilledAtAnyStepIsDoneOrUndone)
         KillAtEveryStep(
             {mark},
             [&] {
-                viewer::Form1& viewer = *Viewer();
-                viewer.Combo1.select(kLargest);
+                viewer::LogViewer& viewer = *Viewer();
+                viewer.accessOrderCombo.select(kLargest);
                 platform.Answer(ui::kAnswerOk);
-                viewer.Command6.click();
+                viewer.markButton.click();
             },
             "前回の【マーク】は、途中で終わっていました。\n「" + mark + "」");
     }

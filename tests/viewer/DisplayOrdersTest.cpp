@@ -69,11 +69,11 @@ protected:
         return lines;
     }
 
-    Form1& Read(const std::vector<std::string>& lines)
+    LogViewer& Read(const std::vector<std::string>& lines)
     {
         WriteLog("a.LOG", lines);
         ReadLog("a.LOG");
-        Form1* viewer = Viewer();
+        LogViewer* viewer = Viewer();
         EXPECT_NE(viewer, nullptr);
         return *viewer;
     }
@@ -81,7 +81,7 @@ protected:
     // A KTBBS log: two mails; a board CHAT with a chain 1-2-3-4, a second
     // reply to 2, a reply to an absent 6 with its own reply, a reply to 20,
     // a number only the board PC has; PC with 20 and its reply 21.
-    Form1& ReadKtbbsThreads()
+    LogViewer& ReadKtbbsThreads()
     {
         ActivateNetwork(HostType::Ktbbs);
         return Read(Lines(std::vector<std::string>{"ＫＴＢＢＳへようこそ"}, KtbbsMail("TARO01", "私信一"),
@@ -118,83 +118,84 @@ protected:
 
 TEST_F(DisplayOrdersTest, TheKtbbsTreeOfThreeBoards)
 {
-    Form1& viewer = ReadKtbbsThreads();
+    LogViewer& viewer = ReadKtbbsThreads();
     ASSERT_EQ(app->shared.MessageCount(), 12);
     Mdi().displayOrderItems[2].click();
-    EXPECT_EQ(Items(viewer.Combo3), (std::vector<std::string>{
-                                        TreeText("CHAT     00001", "TARO01", 0, "スレッド"),
-                                        TreeText("CHAT     00002", "HANAKO", 1, "スレッド"),
-                                        TreeText("CHAT     00003", "JIRO", 2, "深い"),
-                                        TreeText("CHAT     00004", "TARO01", 3, "もっと深い"),
-                                        TreeText("CHAT     00005", "SABURO", 1, "二つ目の返事"),
-                                        TreeText("CHAT     00007", "JIRO", 0, "消えた話題"),
-                                        TreeText("CHAT     00008", "HANAKO", 1, "その返事"),
-                                        TreeText("CHAT     00009", "SABURO", 0, "ＰＣの話"),
-                                        TreeText("MAIL          ", "HANAKO", 0, "私信二"),
-                                        TreeText("MAIL          ", "TARO01", 0, "私信一"),
-                                        TreeText("PC       00020", "TARO01", 0, "パソコン"),
-                                        TreeText("PC       00021", "JIRO", 1, "パソコン"),
-                                    }));
+    EXPECT_EQ(Items(viewer.treeOrderCombo), (std::vector<std::string>{
+                                                TreeText("CHAT     00001", "TARO01", 0, "スレッド"),
+                                                TreeText("CHAT     00002", "HANAKO", 1, "スレッド"),
+                                                TreeText("CHAT     00003", "JIRO", 2, "深い"),
+                                                TreeText("CHAT     00004", "TARO01", 3, "もっと深い"),
+                                                TreeText("CHAT     00005", "SABURO", 1, "二つ目の返事"),
+                                                TreeText("CHAT     00007", "JIRO", 0, "消えた話題"),
+                                                TreeText("CHAT     00008", "HANAKO", 1, "その返事"),
+                                                TreeText("CHAT     00009", "SABURO", 0, "ＰＣの話"),
+                                                TreeText("MAIL          ", "HANAKO", 0, "私信二"),
+                                                TreeText("MAIL          ", "TARO01", 0, "私信一"),
+                                                TreeText("PC       00020", "TARO01", 0, "パソコン"),
+                                                TreeText("PC       00021", "JIRO", 1, "パソコン"),
+                                            }));
     // Each line shows its own message, the two mails too.
     const int expected[] = {2, 3, 4, 5, 6, 7, 8, 9, 1, 0, 10, 11};
-    for (int i = 0; i < viewer.Combo3.ListCount(); ++i) EXPECT_EQ(viewer.Combo3.ItemData(i), expected[i]) << i;
-    viewer.Combo3.select(9);
-    EXPECT_NE(viewer.Text3.Text().find("TARO01"), std::string::npos);
-    EXPECT_EQ(viewer.Text3.Text().find("HANAKO"), std::string::npos);
-    viewer.Combo3.select(4);
-    EXPECT_NE(viewer.Text3.Text().find("本文5"), std::string::npos);
+    for (int i = 0; i < viewer.treeOrderCombo.ListCount(); ++i)
+        EXPECT_EQ(viewer.treeOrderCombo.ItemData(i), expected[i]) << i;
+    viewer.treeOrderCombo.select(9);
+    EXPECT_NE(viewer.treeOrderPane.Text().find("TARO01"), std::string::npos);
+    EXPECT_EQ(viewer.treeOrderPane.Text().find("HANAKO"), std::string::npos);
+    viewer.treeOrderCombo.select(4);
+    EXPECT_NE(viewer.treeOrderPane.Text().find("本文5"), std::string::npos);
 }
 
 TEST_F(DisplayOrdersTest, SwitchingKeepsEachListsSelectionAndText)
 {
-    Form1& viewer = ReadKtbbsThreads();
-    viewer.Combo1.select(5);
-    const std::string accessText = viewer.Text1.Text();
+    LogViewer& viewer = ReadKtbbsThreads();
+    viewer.accessOrderCombo.select(5);
+    const std::string accessText = viewer.accessOrderPane.Text();
     EXPECT_NE(accessText.find("本文4"), std::string::npos);
 
     // The tree, from the toolbar: built, its first line shown.
     Mdi().toolbar.clickButton(13);
     ExpectOrder(viewer, 2, "ﾚｽﾎﾟﾝｽ･ﾂﾘｰ");
     EXPECT_EQ(app->shared.treeBuilt, 1);
-    EXPECT_EQ(viewer.Combo3.ListIndex(), 0);
-    EXPECT_NE(viewer.Text3.Text().find("本文1"), std::string::npos);
+    EXPECT_EQ(viewer.treeOrderCombo.ListIndex(), 0);
+    EXPECT_NE(viewer.treeOrderPane.Text().find("本文1"), std::string::npos);
     EXPECT_EQ(Panel(2), "1/12");
-    EXPECT_FALSE(viewer.Command3.Enabled());
-    EXPECT_TRUE(viewer.Command4.Enabled());
-    viewer.Command4.click();
-    viewer.Command4.click();
-    EXPECT_EQ(viewer.Combo3.ListIndex(), 2);
-    EXPECT_NE(viewer.Text3.Text().find("本文3"), std::string::npos);
+    EXPECT_FALSE(viewer.previousButton.Enabled());
+    EXPECT_TRUE(viewer.nextButton.Enabled());
+    viewer.nextButton.click();
+    viewer.nextButton.click();
+    EXPECT_EQ(viewer.treeOrderCombo.ListIndex(), 2);
+    EXPECT_NE(viewer.treeOrderPane.Text().find("本文3"), std::string::npos);
 
     // Board order from the menu: its own selection and text, untouched.
-    viewer.Combo2.select(11);
-    const std::string boardText = viewer.Text2.Text();
+    viewer.boardOrderCombo.select(11);
+    const std::string boardText = viewer.boardOrderPane.Text();
     Mdi().displayOrderItems[0].click();
     Mdi().displayOrderItems[1].click();
     ExpectOrder(viewer, 1, "ﾎﾞｰﾄﾞ順");
-    EXPECT_EQ(viewer.Combo2.ListIndex(), 11);
-    EXPECT_EQ(viewer.Text2.Text(), boardText);
+    EXPECT_EQ(viewer.boardOrderCombo.ListIndex(), 11);
+    EXPECT_EQ(viewer.boardOrderPane.Text(), boardText);
     EXPECT_EQ(Panel(2), "12/12");
-    EXPECT_TRUE(viewer.Command3.Enabled());
-    EXPECT_FALSE(viewer.Command4.Enabled());
+    EXPECT_TRUE(viewer.previousButton.Enabled());
+    EXPECT_FALSE(viewer.nextButton.Enabled());
 
     // Access order as it was left.
     Mdi().toolbar.clickButton(11);
     ExpectOrder(viewer, 0, "ｱｸｾｽ順");
-    EXPECT_EQ(viewer.Combo1.ListIndex(), 5);
-    EXPECT_EQ(viewer.Text1.Text(), accessText);
+    EXPECT_EQ(viewer.accessOrderCombo.ListIndex(), 5);
+    EXPECT_EQ(viewer.accessOrderPane.Text(), accessText);
     EXPECT_EQ(Panel(2), "6/12");
 
     // The tree again: not built anew, its selection kept.
     Mdi().toolbar.clickButton(13);
     ExpectOrder(viewer, 2, "ﾚｽﾎﾟﾝｽ･ﾂﾘｰ");
-    EXPECT_EQ(viewer.Combo3.ListCount(), 12);
-    EXPECT_EQ(viewer.Combo3.ListIndex(), 2);
-    EXPECT_NE(viewer.Text3.Text().find("本文3"), std::string::npos);
+    EXPECT_EQ(viewer.treeOrderCombo.ListCount(), 12);
+    EXPECT_EQ(viewer.treeOrderCombo.ListIndex(), 2);
+    EXPECT_NE(viewer.treeOrderPane.Text().find("本文3"), std::string::npos);
     EXPECT_EQ(Panel(2), "3/12");
     Mdi().moveToEndItems[1].click();
-    EXPECT_EQ(viewer.Combo3.ListIndex(), 11);
-    EXPECT_FALSE(viewer.Command4.Enabled());
+    EXPECT_EQ(viewer.treeOrderCombo.ListIndex(), 11);
+    EXPECT_FALSE(viewer.nextButton.Enabled());
 
     // Closing forgets the tree: the next log builds its own; the status bar
     // names the order the next log opens in.
@@ -202,15 +203,15 @@ TEST_F(DisplayOrdersTest, SwitchingKeepsEachListsSelectionAndText)
     EXPECT_EQ(app->shared.treeBuilt, 0);
     EXPECT_EQ(app->shared.displayOrder, 0);
     EXPECT_EQ(Panel(5), "ｱｸｾｽ順");
-    Form1& again = Read({"0001: FREE     フリー", "Message No   1 97/05/18 TARO01 たろう", "日付: 97/05/18 21:30",
-                         "題名: ひとつ", std::string(40, '-'), "本文"});
+    LogViewer& again = Read({"0001: FREE     フリー", "Message No   1 97/05/18 TARO01 たろう", "日付: 97/05/18 21:30",
+                             "題名: ひとつ", std::string(40, '-'), "本文"});
     Mdi().displayOrderItems[2].click();
-    EXPECT_EQ(Items(again.Combo3), std::vector<std::string>{TreeText("FREE     00001", "TARO01", 0, "ひとつ")});
+    EXPECT_EQ(Items(again.treeOrderCombo), std::vector<std::string>{TreeText("FREE     00001", "TARO01", 0, "ひとつ")});
 }
 
 TEST_F(DisplayOrdersTest, BigModelUndatedItemsStandAboveTheirDatedReplies)
 {
-    Form1& viewer = Read(Lines(
+    LogViewer& viewer = Read(Lines(
         std::vector<std::string>{"\";FREE\"", BigModelHeader(0), UndatedInfo("00001", "SYSOP001", "お知らせ"), "",
                                  "本文"},
         std::vector<std::string>{BigModelHeader(1), DatedInfo("00002", "AAA00001", "00001", "お知らせへの返事"), "",
@@ -218,17 +219,17 @@ TEST_F(DisplayOrdersTest, BigModelUndatedItemsStandAboveTheirDatedReplies)
         std::vector<std::string>{BigModelHeader(1), DatedInfo("00003", "BBB00002", "00002", "返事の返事"), "", "本文"},
         std::vector<std::string>{BigModelHeader(0), DatedInfo("00004", "CCC00003", "", "別の話"), "", "本文"}));
     Mdi().displayOrderItems[2].click();
-    EXPECT_EQ(Items(viewer.Combo3), (std::vector<std::string>{
-                                        TreeText("FREE     00001", "SYSOP001", 0, "お知らせ"),
-                                        TreeText("FREE     00002", "AAA00001", 1, "お知らせへの返事"),
-                                        TreeText("FREE     00003", "BBB00002", 2, "返事の返事"),
-                                        TreeText("FREE     00004", "CCC00003", 0, "別の話"),
-                                    }));
+    EXPECT_EQ(Items(viewer.treeOrderCombo), (std::vector<std::string>{
+                                                TreeText("FREE     00001", "SYSOP001", 0, "お知らせ"),
+                                                TreeText("FREE     00002", "AAA00001", 1, "お知らせへの返事"),
+                                                TreeText("FREE     00003", "BBB00002", 2, "返事の返事"),
+                                                TreeText("FREE     00004", "CCC00003", 0, "別の話"),
+                                            }));
 }
 
 TEST_F(DisplayOrdersTest, BigModelWithoutDatedItemsGetsBoardOrderEveryTime)
 {
-    Form1& viewer = Read(Lines(
+    LogViewer& viewer = Read(Lines(
         std::vector<std::string>{"\";FREE\"", BigModelHeader(0), UndatedInfo("00002", "SYSOP001", "二"), "", "本文"},
         std::vector<std::string>{BigModelHeader(0), UndatedInfo("00001", "SYSOP001", "一"), "", "本文"}));
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -241,7 +242,7 @@ TEST_F(DisplayOrdersTest, BigModelWithoutDatedItemsGetsBoardOrderEveryTime)
         EXPECT_EQ(platform.messages.back().title, "TOMAL97");
         ExpectOrder(viewer, 1, "ﾎﾞｰﾄﾞ順");
         EXPECT_EQ(app->shared.treeBuilt, 0);
-        EXPECT_EQ(viewer.Combo3.ListCount(), 0);
+        EXPECT_EQ(viewer.treeOrderCombo.ListCount(), 0);
         EXPECT_EQ(Mdi().MousePointer(), ui::kPointerDefault);
         Mdi().displayOrderItems[0].click();
     }
@@ -266,19 +267,19 @@ TEST_F(DisplayOrdersTest, SearchResultsSwitchInTheirOwnViewer)
         ASSERT_EQ(recorder.Count(), 1);
         hits.push_back({path, one.messages[0].pos, one.messages[0].title, one.messages[0].kind});
     }
-    K_FORM* results = ShowHits(hits);
+    SearchResultsViewer* results = ShowHits(hits);
     ASSERT_NE(results, nullptr);
 
     Mdi().displayOrderItems[2].click();
     ExpectOrder(*results, 2, "ﾚｽﾎﾟﾝｽ･ﾂﾘｰ");
-    EXPECT_EQ(Items(results->Combo3), (std::vector<std::string>{
-                                          TreeText("CHAT     00001", "TARO01", 0, "スレッド"),
-                                          TreeText("CHAT     00002", "HANAKO", 1, "スレッド"),
-                                      }));
-    results->Command4.click();
-    EXPECT_NE(results->Text3.Text().find("本文2"), std::string::npos); // read from y.LOG
+    EXPECT_EQ(Items(results->treeOrderCombo), (std::vector<std::string>{
+                                                  TreeText("CHAT     00001", "TARO01", 0, "スレッド"),
+                                                  TreeText("CHAT     00002", "HANAKO", 1, "スレッド"),
+                                              }));
+    results->nextButton.click();
+    EXPECT_NE(results->treeOrderPane.Text().find("本文2"), std::string::npos); // read from y.LOG
     EXPECT_EQ(Panel(2), "2/2");
-    EXPECT_EQ(app->loaded<Form1>(), nullptr);
+    EXPECT_EQ(app->loaded<LogViewer>(), nullptr);
     Mdi().displayOrderItems[0].click();
     ExpectOrder(*results, 0, "ｱｸｾｽ順");
     Mdi().closeLogItem.click();

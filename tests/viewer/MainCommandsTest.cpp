@@ -58,7 +58,7 @@ private:
 
 class MainCommandsTest : public LogFixture {
 protected:
-    Form1& Open()
+    LogViewer& Open()
     {
         std::vector<std::string> lines{"\";FREE\""};
         for (auto m : {BigModelMessage(0, "00001", "AAA00001", "一", {"最初の本文"}),
@@ -180,11 +180,11 @@ TEST_F(MainCommandsTest, ExitOffersToClearTheMarkFile)
 // marks go to the program folder, and that is the file exit offers to clear.
 TEST_F(MainCommandsTest, ExitOffersTheMarkFileWhereTheMarksWent)
 {
-    Form1& viewer = Open();
+    LogViewer& viewer = Open();
     app->shared.netSettings.logDir.clear();
-    viewer.Combo1.select(1);
+    viewer.accessOrderCombo.select(1);
     platform.Answer(ui::kAnswerOk);
-    viewer.Command6.click();
+    viewer.markButton.click();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].prompt, "【マーク】しました。");
     const std::string mark = app->shared.programFolder + "TOMAL97.MRK";
@@ -212,23 +212,23 @@ TEST_F(MainCommandsTest, ClosingTheMainWindowUnloadsTheViewer)
 
 TEST_F(MainCommandsTest, ClipboardCopiesTheSelectionOfTheCurrentPane)
 {
-    Form1& viewer = Open();
+    LogViewer& viewer = Open();
     MainWindow& mdi = app->main();
-    viewer.Text1.selectText(0, 5);
+    viewer.accessOrderPane.selectText(0, 5);
     mdi.copyToClipboardItem.click();
     EXPECT_EQ(platform.clipboard, "00001");
     EXPECT_EQ(platform.clipboardHistory.size(), 2u); // cleared first
 
     app->shared.displayOrder = 1; // board order: its own pane
-    viewer.Text2.selectText(0, 0);
+    viewer.boardOrderPane.selectText(0, 0);
     mdi.copyToClipboardItem.click();
     EXPECT_EQ(platform.clipboard, "");
 
     // With the search viewer open, its pane.
     mdi.closeLogItem.click();
-    K_FORM& search = app->form<K_FORM>();
-    search.Text2.SetText("検索結果の本文");
-    search.Text2.selectText(2, 3);
+    SearchResultsViewer& search = app->form<SearchResultsViewer>();
+    search.boardOrderPane.SetText("検索結果の本文");
+    search.boardOrderPane.selectText(2, 3);
     app->shared.displayOrder = 1;
     mdi.copyToClipboardItem.click();
     EXPECT_EQ(platform.clipboard, "結果の");
@@ -236,22 +236,22 @@ TEST_F(MainCommandsTest, ClipboardCopiesTheSelectionOfTheCurrentPane)
 
 TEST_F(MainCommandsTest, FirstAndLastSelectAndShow)
 {
-    Form1& viewer = Open();
+    LogViewer& viewer = Open();
     MainWindow& mdi = app->main();
     mdi.moveToEndItems[0].click();
-    EXPECT_EQ(viewer.Combo1.ListIndex(), 0);
-    EXPECT_NE(viewer.Text1.Text().find("最初の本文"), std::string::npos);
+    EXPECT_EQ(viewer.accessOrderCombo.ListIndex(), 0);
+    EXPECT_NE(viewer.accessOrderPane.Text().find("最初の本文"), std::string::npos);
     mdi.toolbar.clickButton(19);
-    EXPECT_EQ(viewer.Combo1.ListIndex(), 2);
-    EXPECT_NE(viewer.Text1.Text().find("最後の本文"), std::string::npos);
+    EXPECT_EQ(viewer.accessOrderCombo.ListIndex(), 2);
+    EXPECT_NE(viewer.accessOrderPane.Text().find("最後の本文"), std::string::npos);
     EXPECT_EQ(mdi.statusBar.PanelText(2), "3/3");
 
     app->shared.displayOrder = 1;
     mdi.toolbar.clickButton(18);
-    EXPECT_EQ(viewer.Combo2.ListIndex(), 0);
+    EXPECT_EQ(viewer.boardOrderCombo.ListIndex(), 0);
     mdi.moveToEndItems[1].click();
-    EXPECT_EQ(viewer.Combo2.ListIndex(), 2);
-    EXPECT_NE(viewer.Text2.Text().find("最後の本文"), std::string::npos);
+    EXPECT_EQ(viewer.boardOrderCombo.ListIndex(), 2);
+    EXPECT_NE(viewer.boardOrderPane.Text().find("最後の本文"), std::string::npos);
 }
 
 TEST_F(MainCommandsTest, QuotingStyleIsSavedAtOnce)

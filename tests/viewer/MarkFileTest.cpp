@@ -63,13 +63,13 @@ class MarkFileTest : public LogFixture {
 protected:
     std::string MarkPath() const { return LogDir() + "TOMAL97.MRK"; }
 
-    Form1& Read(HostType host, const std::vector<std::string>& lines)
+    LogViewer& Read(HostType host, const std::vector<std::string>& lines)
     {
         ActivateNetwork(host);
         app->shared.netSettings.listHeader = hosts::DefaultHeaders(host);
         WriteLog("a.LOG", lines);
         ReadLog("a.LOG");
-        Form1* viewer = Viewer();
+        LogViewer* viewer = Viewer();
         EXPECT_NE(viewer, nullptr);
         return *viewer;
     }
@@ -77,9 +77,9 @@ protected:
     // ﾏｰｸ on the access-order entry i, answered.
     void Mark(MessageViewer& viewer, int i)
     {
-        viewer.Combo1.select(i);
+        viewer.accessOrderCombo.select(i);
         platform.Answer(ui::kAnswerOk);
-        viewer.Command6.click();
+        viewer.markButton.click();
         ASSERT_FALSE(platform.messages.empty());
         EXPECT_EQ(platform.messages.back().prompt, kMarked);
     }
@@ -111,7 +111,7 @@ TEST_F(MarkFileTest, EveryMessageOfEachHostsSeedLogReadsBack)
         std::filesystem::remove(MarkPath());
         WriteBytes(LogDir() + "seed.LOG", ReadBytes(std::string(TOMAL97_SEED_LOGS) + "/" + seedLogs[host]));
         ReadLog("seed.LOG");
-        Form1* viewer = Viewer();
+        LogViewer* viewer = Viewer();
         ASSERT_NE(viewer, nullptr);
         std::vector<std::string> titles = Titles();
         std::set<int> kinds;
@@ -142,10 +142,10 @@ TEST_F(MarkFileTest, BigModelBoardMessageMailAndTelegram)
     const std::string info1 = InfoLine("00001", "AAA00001", "一通目");
     const std::string info2 = InfoLine("00002", "BBB00002", "私信");
     const std::string info3 = InfoLine("00003", "CCC00003", "電報");
-    Form1& viewer =
+    LogViewer& viewer =
         Read(HostType::BigModel, {"\";FREE\"", BigModelHeader(0), info1, "", "本文一", "\"END\"", BigModelHeader(2),
                                   info2, "宛先: XXX", "", "メール本文", BigModelHeader(3), info3, "電報の本文"});
-    EXPECT_TRUE(viewer.Command6.Enabled());
+    EXPECT_TRUE(viewer.markButton.Enabled());
     const std::vector<std::string> titles = Titles();
     for (int i = 0; i < 3; ++i) Mark(viewer, i);
     // The viewer's "END" does not end a copy: the reader passes over it.
@@ -153,7 +153,7 @@ TEST_F(MarkFileTest, BigModelBoardMessageMailAndTelegram)
               Cp932Lines({"\";FREE\"", BigModelHeader(0), info1, "", "本文一", "\"END\"", "",       //
                           "\";MAIL\"", BigModelHeader(2), info2, "宛先: XXX", "", "メール本文", "", //
                           "\";TELEGRAM\"", BigModelHeader(3), info3, "電報の本文", ""}));
-    EXPECT_EQ(viewer.Combo1.ListIndex(), 2); // the viewer is as it was
+    EXPECT_EQ(viewer.accessOrderCombo.ListIndex(), 2); // the viewer is as it was
     EXPECT_EQ(ReadBack(), titles);
 }
 
@@ -163,27 +163,27 @@ TEST_F(MarkFileTest, PidiusArticleResponseAndMail)
     const std::string response =
         PidiusArticle("00002", "PID00002", "はなこ", PadRight("Re00001", 7) + " " + "Re:はじめまして");
     const std::string mail = PidiusMail("    1", "PID00003");
-    Form1& viewer = Read(HostType::Pidius, {";FREE     フリートーク",
-                                            PidiusHeader(0),
-                                            kPidiusLogRuler,
-                                            article,
-                                            kDateLine,
-                                            kBodyMark,
-                                            "よろしくお願いします。",
-                                            "** 以上 **",
-                                            PidiusHeader(1),
-                                            kPidiusLogRuler,
-                                            response,
-                                            kDateLine,
-                                            kBodyMark,
-                                            "こちらこそ。",
-                                            "^",
-                                            PidiusHeader(2),
-                                            kPidiusLogRuler,
-                                            mail,
-                                            "Subject : 私信です",
-                                            kBodyMark,
-                                            "メールの本文"});
+    LogViewer& viewer = Read(HostType::Pidius, {";FREE     フリートーク",
+                                                PidiusHeader(0),
+                                                kPidiusLogRuler,
+                                                article,
+                                                kDateLine,
+                                                kBodyMark,
+                                                "よろしくお願いします。",
+                                                "** 以上 **",
+                                                PidiusHeader(1),
+                                                kPidiusLogRuler,
+                                                response,
+                                                kDateLine,
+                                                kBodyMark,
+                                                "こちらこそ。",
+                                                "^",
+                                                PidiusHeader(2),
+                                                kPidiusLogRuler,
+                                                mail,
+                                                "Subject : 私信です",
+                                                kBodyMark,
+                                                "メールの本文"});
     ASSERT_EQ(app->shared.MessageCount(), 3);
     const std::vector<std::string> titles = Titles();
     for (int i = 0; i < 3; ++i) Mark(viewer, i);
@@ -220,10 +220,10 @@ TEST_F(MarkFileTest, PidiusArticleResponseAndMail)
 
 TEST_F(MarkFileTest, VsBoardCodesOfThreeAndEightBytes)
 {
-    Form1& viewer = Read(HostType::Vs, {"ＶＳへようこそ", VsBoard("ABC", "三文字"), VsMessage(12, "TARO01"),
-                                        std::string(48, '-'), "Subject     : はじめまして", "", "本文です。",
-                                        VsBoard("管理人室", "八バイト"), VsMessage(3, "SYSOP"), std::string(48, '-'),
-                                        "Subject     : お知らせ", "", "明日は保守です。"});
+    LogViewer& viewer = Read(HostType::Vs, {"ＶＳへようこそ", VsBoard("ABC", "三文字"), VsMessage(12, "TARO01"),
+                                            std::string(48, '-'), "Subject     : はじめまして", "", "本文です。",
+                                            VsBoard("管理人室", "八バイト"), VsMessage(3, "SYSOP"),
+                                            std::string(48, '-'), "Subject     : お知らせ", "", "明日は保守です。"});
     ASSERT_EQ(app->shared.MessageCount(), 2);
     const std::vector<std::string> titles = Titles();
     Mark(viewer, 0);
@@ -241,8 +241,8 @@ TEST_F(MarkFileTest, TwiceAppendsTwiceAndEachOrderMarksTheMessageItShows)
     // bytes: the entry's own message is marked all the same.
     const std::string info1 = InfoLine("00001", "AAA00001", "一");
     const std::string info2 = InfoLine("00002", "BBB00002", "二");
-    Form1& viewer = Read(HostType::BigModel, {"\";ＬＯＮＧＮＡＭＥ\"", BigModelHeader(0), info1, "", "いち",
-                                              BigModelHeader(0), info2, "", "に"});
+    LogViewer& viewer = Read(HostType::BigModel, {"\";ＬＯＮＧＮＡＭＥ\"", BigModelHeader(0), info1, "", "いち",
+                                                  BigModelHeader(0), info2, "", "に"});
     const std::vector<std::string> second = {"\";ＬＯＮＧＮＡＭＥ\"", BigModelHeader(0), info2, "", "に", ""};
     Mark(viewer, 1);
     Mark(viewer, 1);
@@ -250,11 +250,11 @@ TEST_F(MarkFileTest, TwiceAppendsTwiceAndEachOrderMarksTheMessageItShows)
 
     std::filesystem::remove(MarkPath());
     app->main().displayOrderItems[1].click();
-    viewer.Combo2.select(1);
+    viewer.boardOrderCombo.select(1);
     platform.Answer(ui::kAnswerOk);
-    viewer.Command6.click();
+    viewer.markButton.click();
     EXPECT_EQ(ReadBytes(MarkPath()), Cp932Lines(second));
-    EXPECT_EQ(viewer.Combo2.ListIndex(), 1);
+    EXPECT_EQ(viewer.boardOrderCombo.ListIndex(), 1);
     EXPECT_EQ(app->shared.displayOrder, 1);
 }
 
@@ -272,10 +272,10 @@ TEST_F(MarkFileTest, AMessageOfAnySizeGoesOverWholeAndAFailedMarkLeavesTheFileAs
     lines.push_back("終わり");
     const std::vector<std::string> text(lines.begin() + 2, lines.end());
     lines.push_back("^");
-    Form1& viewer = Read(HostType::BigModel, lines);
+    LogViewer& viewer = Read(HostType::BigModel, lines);
     ASSERT_EQ(app->shared.MessageCount(), 1);
     // The viewer shows as much as it shows.
-    EXPECT_EQ(viewer.Text1.Text().find("終わり"), std::string::npos);
+    EXPECT_EQ(viewer.accessOrderPane.Text().find("終わり"), std::string::npos);
     Mark(viewer, 0);
     std::vector<std::string> blockLines{"\";FREE\"", BigModelHeader(0)};
     blockLines.insert(blockLines.end(), text.begin(), text.end());
@@ -292,7 +292,7 @@ TEST_F(MarkFileTest, AMessageOfAnySizeGoesOverWholeAndAFailedMarkLeavesTheFileAs
         {
             const FileSizeLimit fileSizeLimit(block.size() + extra);
             platform.Answer(ui::kAnswerOk);
-            viewer.Command6.click();
+            viewer.markButton.click();
         }
         EXPECT_NE(platform.messages.back().prompt.find("マークファイル【" + MarkPath() + "】に書き込めませんでした。"),
                   std::string::npos);
@@ -310,7 +310,7 @@ TEST_F(MarkFileTest, AMessageOfAnySizeGoesOverWholeAndAFailedMarkLeavesTheFileAs
 // the next one, and the user told so.
 TEST_F(MarkFileTest, AMarkLeftHalfwayIsUndoneBeforeTheNext)
 {
-    Form1& viewer =
+    LogViewer& viewer =
         Read(HostType::BigModel, {"\";FREE\"", BigModelHeader(0), InfoLine("00001", "AAA00001", "一"), "", "本文"});
     WriteBytes(MarkPath(), "OLD\r\n");
     logread::MessageFiles files;
@@ -319,10 +319,10 @@ TEST_F(MarkFileTest, AMarkLeftHalfwayIsUndoneBeforeTheNext)
     ASSERT_TRUE(files.WriteJournal(journal, "【マーク】"));
     WriteBytes(MarkPath(), "OLD\r\n\";FREE\"\r\nHALF A MESS");
 
-    viewer.Combo1.select(0);
+    viewer.accessOrderCombo.select(0);
     platform.Answer(ui::kAnswerOk);
     platform.Answer(ui::kAnswerOk);
-    viewer.Command6.click();
+    viewer.markButton.click();
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(platform.messages[0].prompt,
               "前回の【マーク】は、途中で終わっていました。\n「" + MarkPath() + "」を追加前の状態に戻しました。");
@@ -334,11 +334,11 @@ TEST_F(MarkFileTest, AMarkLeftHalfwayIsUndoneBeforeTheNext)
 
 TEST_F(MarkFileTest, ErikaKLogsAreNotMarked)
 {
-    Form1& viewer =
+    LogViewer& viewer =
         Read(HostType::BigModel, {"\";FREE\"", BigModelHeader(0), InfoLine("00001", "AAA00001", "一"), "", "本文"});
     app->shared.netSettings.hostType = HostType::ErikaK;
     platform.Answer(ui::kAnswerOk);
-    viewer.Command6.click();
+    viewer.markButton.click();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].prompt, "現在のﾊﾞｰｼﾞｮﾝでは、絵理香Ｋ版のログファイルは、【マーク】出来ません。");
     EXPECT_EQ(platform.messages[0].style, ui::kMbInformation);
@@ -347,14 +347,14 @@ TEST_F(MarkFileTest, ErikaKLogsAreNotMarked)
 
 TEST_F(MarkFileTest, AFailureIsToldAndTheViewerStaysUsable)
 {
-    Form1& viewer =
+    LogViewer& viewer =
         Read(HostType::BigModel, {"\";FREE\"", BigModelHeader(0), InfoLine("00001", "AAA00001", "一"), "", "本文"});
     const std::string log = LogDir() + "a.LOG";
     const std::string bytes = ReadBytes(log);
 
     std::filesystem::remove(log);
     platform.Answer(ui::kAnswerOk);
-    viewer.Command6.click();
+    viewer.markButton.click();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].prompt.find("【マーク】できませんでした。\nログファイル【" + log + "】"),
               std::string::npos);
@@ -365,7 +365,7 @@ TEST_F(MarkFileTest, AFailureIsToldAndTheViewerStaysUsable)
     WriteBytes(log, bytes);
     std::filesystem::create_directories(MarkPath()); // in the way of the mark file
     platform.Answer(ui::kAnswerOk);
-    viewer.Command6.click();
+    viewer.markButton.click();
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_NE(platform.messages[1].prompt.find("マークファイル【" + MarkPath() + "】に書き込めませんでした。"),
               std::string::npos);
@@ -382,7 +382,7 @@ TEST_F(MarkFileTest, AFailureIsToldAndTheViewerStaysUsable)
     std::filesystem::create_directories(journal);
     platform.Answer(ui::kAnswerOk);
     platform.Answer(ui::kAnswerOk);
-    viewer.Command6.click();
+    viewer.markButton.click();
     ASSERT_EQ(platform.messages.size(), 5u);
     EXPECT_TRUE(platform.messages[3].prompt.starts_with("「" + journal + "」を片付けられませんでした。"))
         << platform.messages[3].prompt;
@@ -402,10 +402,10 @@ TEST_F(MarkFileTest, ASearchHitIsMarkedFromItsOwnLog)
     auto at = [](const std::string& path, const std::string& line) {
         return static_cast<std::int64_t>(ReadBytes(path).find(ui::cp932::Encode(line)) + 1);
     };
-    K_FORM* results = ShowHits(
+    SearchResultsViewer* results = ShowHits(
         {{paths[0], at(paths[0], info1), "FREE     " + info1}, {paths[1], at(paths[1], info2), "CHAT     " + info2}});
     ASSERT_NE(results, nullptr);
-    EXPECT_TRUE(results->Command6.Enabled());
+    EXPECT_TRUE(results->markButton.Enabled());
     Mark(*results, 1);
     EXPECT_EQ(ReadBytes(MarkPath()), Cp932Lines({"\";CHAT\"", BigModelHeader(0), info2, "", "に", ""}));
 }

@@ -16,12 +16,12 @@ namespace {
 
 class MessageViewerTest : public LogFixture {
 protected:
-    Form1& ReadLines(const std::vector<std::string>& lines, const std::string& lineEnd = "\r\n")
+    LogViewer& ReadLines(const std::vector<std::string>& lines, const std::string& lineEnd = "\r\n")
     {
         WriteLog("a.LOG", lines, lineEnd);
         WriteBytes(PotPath(), ""); // each read a first one
         ReadLog("a.LOG");
-        Form1* viewer = Viewer();
+        LogViewer* viewer = Viewer();
         EXPECT_NE(viewer, nullptr);
         return *viewer;
     }
@@ -40,27 +40,27 @@ const std::string kInfo2 = InfoLine("00002", "BBB00002", "二通目");
 TEST_F(MessageViewerTest, ShowsAMessageUpToItsEndLine)
 {
     for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
-        Form1& viewer = ReadLines({"\";FREE\"", BigModelHeader(0), kInfo1, "", "本文一", "", "本文二", "\"END\"",
-                                   "後ろ", BigModelHeader(0), kInfo2, "", "最後の行"},
-                                  lineEnd);
+        LogViewer& viewer = ReadLines({"\";FREE\"", BigModelHeader(0), kInfo1, "", "本文一", "", "本文二", "\"END\"",
+                                       "後ろ", BigModelHeader(0), kInfo2, "", "最後の行"},
+                                      lineEnd);
         // The end line is not shown; a message running to the end of the log
         // ends with its last line.
-        EXPECT_EQ(viewer.Text1.Text(), Crlf({kInfo1, "", "本文一", "", "本文二"}));
-        EXPECT_EQ(viewer.Text2.Text(), viewer.Text1.Text()); // board order shows its first entry
+        EXPECT_EQ(viewer.accessOrderPane.Text(), Crlf({kInfo1, "", "本文一", "", "本文二"}));
+        EXPECT_EQ(viewer.boardOrderPane.Text(), viewer.accessOrderPane.Text()); // board order shows its first entry
         EXPECT_EQ(Panel(2), "1/2");
-        EXPECT_EQ(Panel(3), std::to_string(SjisLength(viewer.Text1.Text())));
-        EXPECT_FALSE(viewer.Command3.Enabled());
-        EXPECT_TRUE(viewer.Command4.Enabled());
-        EXPECT_TRUE(viewer.Text1.Visible());
-        EXPECT_FALSE(viewer.Text2.Visible());
-        EXPECT_EQ(viewer.Text1.FontName(), "FixedSys");
+        EXPECT_EQ(Panel(3), std::to_string(SjisLength(viewer.accessOrderPane.Text())));
+        EXPECT_FALSE(viewer.previousButton.Enabled());
+        EXPECT_TRUE(viewer.nextButton.Enabled());
+        EXPECT_TRUE(viewer.accessOrderPane.Visible());
+        EXPECT_FALSE(viewer.boardOrderPane.Visible());
+        EXPECT_EQ(viewer.accessOrderPane.FontName(), "FixedSys");
 
-        viewer.Command4.click();
-        EXPECT_EQ(viewer.Combo1.ListIndex(), 1);
-        EXPECT_EQ(viewer.Text1.Text(), Crlf({kInfo2, "", "最後の行"}));
+        viewer.nextButton.click();
+        EXPECT_EQ(viewer.accessOrderCombo.ListIndex(), 1);
+        EXPECT_EQ(viewer.accessOrderPane.Text(), Crlf({kInfo2, "", "最後の行"}));
         EXPECT_EQ(Panel(2), "2/2");
-        EXPECT_TRUE(viewer.Command3.Enabled());
-        EXPECT_FALSE(viewer.Command4.Enabled());
+        EXPECT_TRUE(viewer.previousButton.Enabled());
+        EXPECT_FALSE(viewer.nextButton.Enabled());
         app->main().closeLogItem.click();
     }
 }
@@ -83,10 +83,10 @@ TEST_F(MessageViewerTest, BigModelEndLines)
         {topMenu + " more", true},
     };
     for (const auto& c : cases) {
-        Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, "", "本文", c.end, "続き"});
+        LogViewer& viewer = ReadLines({BigModelHeader(0), kInfo1, "", "本文", c.end, "続き"});
         std::string expected = Crlf({kInfo1, "", "本文"});
         if (!c.ends) expected += Crlf({c.end, "続き"});
-        EXPECT_EQ(viewer.Text1.Text(), expected) << c.end;
+        EXPECT_EQ(viewer.accessOrderPane.Text(), expected) << c.end;
         app->main().closeLogItem.click();
     }
 }
@@ -94,8 +94,8 @@ TEST_F(MessageViewerTest, BigModelEndLines)
 TEST_F(MessageViewerTest, ShortTopMenuMarksEndNothing)
 {
     app->shared.netSettings.topMenuMark = "MENU";
-    Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, "", "MENU", "本文"});
-    EXPECT_EQ(viewer.Text1.Text(), Crlf({kInfo1, "", "MENU", "本文"}));
+    LogViewer& viewer = ReadLines({BigModelHeader(0), kInfo1, "", "MENU", "本文"});
+    EXPECT_EQ(viewer.accessOrderPane.Text(), Crlf({kInfo1, "", "MENU", "本文"}));
 }
 
 TEST_F(MessageViewerTest, TheTextStopsJustPastTheSizeCap)
@@ -105,8 +105,8 @@ TEST_F(MessageViewerTest, TheTextStopsJustPastTheSizeCap)
     const std::string line(998, 'x');                                             // 1,000 bytes with its line end
     std::vector<std::string> lines{BigModelHeader(0), std::string(996, 'i'), ""}; // 1,000 bytes together
     for (int i = 0; i < 70; ++i) lines.push_back(line);
-    Form1& viewer = ReadLines(lines);
-    EXPECT_EQ(viewer.Text1.Text().size(), 65000u);
+    LogViewer& viewer = ReadLines(lines);
+    EXPECT_EQ(viewer.accessOrderPane.Text().size(), 65000u);
     EXPECT_EQ(Panel(3), "65,000");
 }
 
@@ -114,9 +114,9 @@ TEST_F(MessageViewerTest, AMessageWhoseFirstLineEndsItIsEmpty)
 {
     // A header directly followed by a board line records nothing; a header
     // whose info line is itself an end line records a message with no text.
-    Form1& viewer = ReadLines({BigModelHeader(3), "\"END\"", BigModelHeader(0), kInfo2, ""});
-    EXPECT_EQ(viewer.Combo1.ListCount(), 2);
-    EXPECT_EQ(viewer.Text1.Text(), "");
+    LogViewer& viewer = ReadLines({BigModelHeader(3), "\"END\"", BigModelHeader(0), kInfo2, ""});
+    EXPECT_EQ(viewer.accessOrderCombo.ListCount(), 2);
+    EXPECT_EQ(viewer.accessOrderPane.Text(), "");
     EXPECT_EQ(Panel(3), "");
 }
 
@@ -124,79 +124,79 @@ TEST_F(MessageViewerTest, EachBoardOrderEntryShowsItsOwnMessage)
 {
     // A board symbol longer than 8 bytes moves the number out of the first
     // 14 bytes: both titles begin alike, yet each entry shows its message.
-    Form1& viewer =
+    LogViewer& viewer =
         ReadLines({"\";ＬＯＮＧＮＡＭＥ\"", BigModelHeader(0), kInfo1, "", "一", BigModelHeader(0), kInfo2, "", "二"});
-    ASSERT_EQ(viewer.Combo2.ListCount(), 2);
-    EXPECT_EQ(SjisLeft(viewer.Combo2.List(0), 14), SjisLeft(viewer.Combo2.List(1), 14));
-    EXPECT_EQ(viewer.Combo2.List(0), "ＬＯＮＧＮＡＭＥ " + kInfo1); // the text as built
-    viewer.Combo2.select(1);
-    EXPECT_EQ(viewer.Text2.Text(), Crlf({kInfo2, "", "二"}));
+    ASSERT_EQ(viewer.boardOrderCombo.ListCount(), 2);
+    EXPECT_EQ(SjisLeft(viewer.boardOrderCombo.List(0), 14), SjisLeft(viewer.boardOrderCombo.List(1), 14));
+    EXPECT_EQ(viewer.boardOrderCombo.List(0), "ＬＯＮＧＮＡＭＥ " + kInfo1); // the text as built
+    viewer.boardOrderCombo.select(1);
+    EXPECT_EQ(viewer.boardOrderPane.Text(), Crlf({kInfo2, "", "二"}));
     EXPECT_EQ(viewer.SelectedMessage(1), 1);
     EXPECT_EQ(Panel(2), "2/2");
-    viewer.Combo2.select(0);
-    EXPECT_EQ(viewer.Text2.Text(), Crlf({kInfo1, "", "一"}));
+    viewer.boardOrderCombo.select(0);
+    EXPECT_EQ(viewer.boardOrderPane.Text(), Crlf({kInfo1, "", "一"}));
 }
 
 TEST_F(MessageViewerTest, PreviousAndNextStopAtTheEnds)
 {
-    Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, "", "一", BigModelHeader(0), kInfo2, "", "二"});
+    LogViewer& viewer = ReadLines({BigModelHeader(0), kInfo1, "", "一", BigModelHeader(0), kInfo2, "", "二"});
     platform.Answer(ui::kAnswerOk);
-    viewer.Command3_Click();
+    viewer.ShowPreviousMessage();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].prompt, "ログファイルの【先頭】です。\nこれ以上、【前】にすることはできません。");
     EXPECT_EQ(platform.messages[0].style, 64);
     EXPECT_EQ(platform.messages[0].title, "ｵﾍﾟﾚｰﾀｰ･ｶﾞｲﾀﾞﾝｽ");
-    EXPECT_EQ(viewer.Combo1.ListIndex(), 0);
+    EXPECT_EQ(viewer.accessOrderCombo.ListIndex(), 0);
 
-    viewer.Command4_Click();
+    viewer.ShowNextMessage();
     platform.Answer(ui::kAnswerOk);
-    viewer.Command4_Click();
+    viewer.ShowNextMessage();
     EXPECT_EQ(platform.messages.back().prompt,
               "ログファイルの【最後】です。\nこれ以上、【後】にすることはできません。");
-    EXPECT_EQ(viewer.Combo1.ListIndex(), 1);
-    viewer.Command3.click();
-    EXPECT_EQ(viewer.Combo1.ListIndex(), 0);
+    EXPECT_EQ(viewer.accessOrderCombo.ListIndex(), 1);
+    viewer.previousButton.click();
+    EXPECT_EQ(viewer.accessOrderCombo.ListIndex(), 0);
 
     // The buttons follow the current display order.
     app->shared.displayOrder = 1;
-    viewer.Command4.click();
-    EXPECT_EQ(viewer.Combo2.ListIndex(), 1);
-    EXPECT_EQ(viewer.Combo1.ListIndex(), 0);
+    viewer.nextButton.click();
+    EXPECT_EQ(viewer.boardOrderCombo.ListIndex(), 1);
+    EXPECT_EQ(viewer.accessOrderCombo.ListIndex(), 0);
 }
 
 TEST_F(MessageViewerTest, AMessageThatCannotBeReadBackIsReported)
 {
-    Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, "", "一", BigModelHeader(0), kInfo2, "", "二"});
+    LogViewer& viewer = ReadLines({BigModelHeader(0), kInfo1, "", "一", BigModelHeader(0), kInfo2, "", "二"});
     const std::string log = LogDir() + "a.LOG";
     const std::string bytes = ReadBytes(log);
 
     WriteBytes(log, bytes.substr(0, 10)); // cut short
     platform.Answer(ui::kAnswerOk);
-    viewer.Combo1.select(1);
+    viewer.accessOrderCombo.select(1);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].prompt.find("メッセージを表示できません。"), std::string::npos);
-    EXPECT_EQ(viewer.Text1.Text(), "");
+    EXPECT_EQ(viewer.accessOrderPane.Text(), "");
 
     std::filesystem::remove(log); // gone
     platform.Answer(ui::kAnswerOk);
-    viewer.Combo1.select(0);
+    viewer.accessOrderCombo.select(0);
     EXPECT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(viewer.MousePointer(), ui::kPointerDefault);
 
     WriteBytes(log, bytes); // back: the viewer works on
-    viewer.Combo1.select(1);
-    EXPECT_EQ(viewer.Text1.Text(), Crlf({kInfo2, "", "二"}));
+    viewer.accessOrderCombo.select(1);
+    EXPECT_EQ(viewer.accessOrderPane.Text(), Crlf({kInfo2, "", "二"}));
 }
 
 TEST_F(MessageViewerTest, TheViewerSwitchesTheMainWindowWhenItOpensAndCloses)
 {
-    Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, ""});
+    LogViewer& viewer = ReadLines({BigModelHeader(0), kInfo1, ""});
     MainWindow& mdi = app->main();
     EXPECT_FALSE(viewer.ControlBox());
     EXPECT_EQ(app->shared.searchViewerOpen, 0);
     // A button is on once its writer has given it a handler.
-    EXPECT_TRUE(viewer.Command1.Enabled());
-    EXPECT_TRUE(viewer.Command2.Enabled());
+    EXPECT_TRUE(viewer.respondButton.Enabled());
+    EXPECT_TRUE(viewer.otherBoardButton.Enabled());
     viewer.Unload();
     EXPECT_FALSE(mdi.titleListItem.Enabled());
     EXPECT_FALSE(mdi.moveToEndItems[0].Enabled());
@@ -209,7 +209,7 @@ TEST_F(MessageViewerTest, TheViewerSwitchesTheMainWindowWhenItOpensAndCloses)
 
 TEST_F(MessageViewerTest, TheViewerHasNoCloseBoxOfItsOwn)
 {
-    Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, ""});
+    LogViewer& viewer = ReadLines({BigModelHeader(0), kInfo1, ""});
     MainWindow& mdi = app->main();
     // A close request from the window frame changes nothing: the viewer
     // closes through the main window only, which gives the menus back.
@@ -226,15 +226,15 @@ TEST_F(MessageViewerTest, TheViewerHasNoCloseBoxOfItsOwn)
 
 TEST_F(MessageViewerTest, AFrameOfAnotherSizeLaysTheControlsOutAgain)
 {
-    Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, ""});
+    LogViewer& viewer = ReadLines({BigModelHeader(0), kInfo1, ""});
     viewer.userResize(viewer.Width(), 3000);
     const double chromeH = viewer.ChromeHeight();
     const double inner = viewer.ScaleHeight();
-    EXPECT_NEAR(viewer.Text1.Top() + viewer.Text1.Height(), inner, 1e-9);
+    EXPECT_NEAR(viewer.accessOrderPane.Top() + viewer.accessOrderPane.Height(), inner, 1e-9);
     // The front end finds the caption 20 pixels taller than assumed.
     viewer.userChromeChanged(viewer.ChromeWidth(), chromeH + 300);
     EXPECT_NEAR(viewer.ScaleHeight(), inner - 300 / ui::kTwipsPerMillimetre, 1e-9);
-    EXPECT_NEAR(viewer.Text1.Top() + viewer.Text1.Height(), viewer.ScaleHeight(), 1e-9);
+    EXPECT_NEAR(viewer.accessOrderPane.Top() + viewer.accessOrderPane.Height(), viewer.ScaleHeight(), 1e-9);
 }
 
 // Each viewer opens filling the main window's document area as it is then,
@@ -248,12 +248,12 @@ TEST_F(MessageViewerTest, AViewerOpensFillingTheMainWindowsDocumentArea)
         EXPECT_EQ(viewer.Top(), 0);
         EXPECT_DOUBLE_EQ(viewer.Width(), mdi.InnerWidthTwips());
         EXPECT_DOUBLE_EQ(viewer.Height(), mdi.InnerHeightTwips());
-        EXPECT_NEAR(viewer.Text1.Width(), viewer.ScaleWidth(), 1e-9);
-        EXPECT_NEAR(viewer.Text1.Top() + viewer.Text1.Height(), viewer.ScaleHeight(), 1e-9);
-        EXPECT_NEAR(viewer.Command4.Left(), viewer.ScaleWidth() * 0.8, 1e-9);
+        EXPECT_NEAR(viewer.accessOrderPane.Width(), viewer.ScaleWidth(), 1e-9);
+        EXPECT_NEAR(viewer.accessOrderPane.Top() + viewer.accessOrderPane.Height(), viewer.ScaleHeight(), 1e-9);
+        EXPECT_NEAR(viewer.nextButton.Left(), viewer.ScaleWidth() * 0.8, 1e-9);
     };
     mdi.userResize(15000, 11000); // 1000 x 733 pixels
-    Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, ""});
+    LogViewer& viewer = ReadLines({BigModelHeader(0), kInfo1, ""});
     fills(viewer);
     EXPECT_GT(viewer.Width(), 9360); // more than its design size
 
@@ -263,7 +263,7 @@ TEST_F(MessageViewerTest, AViewerOpensFillingTheMainWindowsDocumentArea)
     fills(ReadLines({BigModelHeader(0), kInfo1, ""}));
     mdi.closeLogItem.click();
 
-    K_FORM& search = app->form<K_FORM>();
+    SearchResultsViewer& search = app->form<SearchResultsViewer>();
     fills(search);
     search.Unload();
 }
@@ -279,16 +279,16 @@ TEST_F(MessageViewerTest, TheSearchViewerReadsEachHitFromItsOwnLog)
     shared.logPath = LogDir() + "elsewhere.LOG";
 
     MainWindow& mdi = app->main();
-    K_FORM& search = app->form<K_FORM>();
+    SearchResultsViewer& search = app->form<SearchResultsViewer>();
     EXPECT_EQ(shared.searchViewerOpen, 1);
     EXPECT_FALSE(mdi.searchItem.Enabled());
     EXPECT_FALSE(mdi.toolbar.Button(16).enabled);
     EXPECT_TRUE(mdi.closeLogItem.Enabled());
     search.AddTitles({"FREE     " + kInfo1, "FREE     " + kInfo2});
     search.SelectAccessOrderEntry(1);
-    EXPECT_EQ(search.Text1.Text(), Crlf({kInfo2, "", "ワイ"}));
+    EXPECT_EQ(search.accessOrderPane.Text(), Crlf({kInfo2, "", "ワイ"}));
     search.SelectAccessOrderEntry(0);
-    EXPECT_EQ(search.Text1.Text(), Crlf({kInfo1, "", "エックス"}));
+    EXPECT_EQ(search.accessOrderPane.Text(), Crlf({kInfo1, "", "エックス"}));
 
     search.Unload();
     EXPECT_EQ(shared.searchViewerOpen, 0);
@@ -303,31 +303,31 @@ TEST_F(MessageViewerTest, LayoutInMillimetres)
                           120 * ui::kTwipsPerMillimetre + (viewer.Height() - viewer.InnerHeightTwips()));
         EXPECT_NEAR(viewer.ScaleWidth(), 200, 1e-9);
         std::vector<double> lefts;
-        for (ui::CommandButton* b : {&viewer.Command1, &viewer.Command2, &viewer.Command5, &viewer.Command6,
-                                     &viewer.Command3, &viewer.Command4}) {
+        for (ui::CommandButton* b : {&viewer.respondButton, &viewer.otherBoardButton, &viewer.mailButton,
+                                     &viewer.markButton, &viewer.previousButton, &viewer.nextButton}) {
             lefts.push_back(b->Left());
             EXPECT_NEAR(b->Width(), 20, 1e-9);
             EXPECT_NEAR(b->Height(), 10, 1e-9);
-            EXPECT_NEAR(b->Top(), viewer.Combo1.Top() + viewer.Combo1.Height(), 1e-9);
+            EXPECT_NEAR(b->Top(), viewer.accessOrderCombo.Top() + viewer.accessOrderCombo.Height(), 1e-9);
         }
         std::vector<double> expected{0, 20, 40, 60, 140, 160};
         for (std::size_t i = 0; i < lefts.size(); ++i) EXPECT_NEAR(lefts[i], expected[i], 1e-9);
-        EXPECT_NEAR(viewer.Text1.Top(), viewer.Combo1.Height() + 10, 1e-9);
-        EXPECT_NEAR(viewer.Text1.Height(), 120 - viewer.Text1.Top(), 1e-9);
-        EXPECT_NEAR(viewer.Combo2.Width(), 200, 1e-9);
+        EXPECT_NEAR(viewer.accessOrderPane.Top(), viewer.accessOrderCombo.Height() + 10, 1e-9);
+        EXPECT_NEAR(viewer.accessOrderPane.Height(), 120 - viewer.accessOrderPane.Top(), 1e-9);
+        EXPECT_NEAR(viewer.boardOrderCombo.Width(), 200, 1e-9);
 
-        const double height = viewer.Text1.Height();
+        const double height = viewer.accessOrderPane.Height();
         viewer.userResize(viewer.Width(), 5); // too short: the panes keep their height
-        EXPECT_NEAR(viewer.Text1.Height(), height, 1e-9);
+        EXPECT_NEAR(viewer.accessOrderPane.Height(), height, 1e-9);
     };
-    Form1& viewer = ReadLines({BigModelHeader(0), kInfo1, ""});
+    LogViewer& viewer = ReadLines({BigModelHeader(0), kInfo1, ""});
     layout(viewer);
     app->main().closeLogItem.click();
-    K_FORM& search = app->form<K_FORM>();
+    SearchResultsViewer& search = app->form<SearchResultsViewer>();
     layout(search);
     search.userResize(200 * ui::kTwipsPerMillimetre + (search.Width() - search.InnerWidthTwips()), search.Height());
-    EXPECT_NEAR(search.Label1.Left(), 82, 1e-9);
-    EXPECT_NEAR(search.Label1.Top(), search.Command6.Top() + 10.0 / 3, 1e-9);
+    EXPECT_NEAR(search.searchTextLabel.Left(), 82, 1e-9);
+    EXPECT_NEAR(search.searchTextLabel.Top(), search.markButton.Top() + 10.0 / 3, 1e-9);
     search.Unload();
 }
 

@@ -46,10 +46,10 @@ protected:
 
     // What a read leaves in the viewer, put in directly: the board entries and
     // senders of the log; then the viewer becomes active after the read.
-    Form1& PseudoRead(const std::vector<std::string>& entries, const std::vector<std::string>& senders = {},
-                      const std::vector<std::string>& titles = {})
+    LogViewer& PseudoRead(const std::vector<std::string>& entries, const std::vector<std::string>& senders = {},
+                          const std::vector<std::string>& titles = {})
     {
-        Form1& viewer = app->form<Form1>();
+        LogViewer& viewer = app->form<LogViewer>();
         viewer.AddBoardEntries(entries);
         viewer.AddSenders(senders);
         viewer.AddTitles(titles);
@@ -142,7 +142,7 @@ TEST_F(MissingEntriesTest, BoardRowsPerHost)
         EXPECT_EQ(rows, c.rows) << c.host;
         EXPECT_EQ(app->shared.offerMissingEntries, 0);
         platform.messages.clear();
-        app->unloadIfLoaded<Form1>();
+        app->unloadIfLoaded<LogViewer>();
     }
 }
 
@@ -188,7 +188,7 @@ TEST_F(MissingEntriesTest, IdsAreOfferedWithTheHandleTheirFirstTitleShows)
         for (const MissingId& id : calls[0]) rows.emplace_back(id.id, id.handle);
         EXPECT_EQ(rows, c.rows) << c.host;
         platform.messages.clear();
-        app->unloadIfLoaded<Form1>();
+        app->unloadIfLoaded<LogViewer>();
     }
 }
 
@@ -312,7 +312,7 @@ TEST_F(MissingEntriesTest, NothingIsOfferedWithTheSwitchOffOrAfterAnIncompleteRe
 TEST_F(MissingEntriesTest, TheViewerOfSearchResultsOffersNothing)
 {
     app->shared.offerMissingEntries = 1; // a complete read's mark, which no search leaves
-    K_FORM& results = app->form<K_FORM>();
+    SearchResultsViewer& results = app->form<SearchResultsViewer>();
     results.boardEntries.Add(";FREE    ");
     results.userActivate();
     EXPECT_TRUE(platform.messages.empty());

@@ -91,35 +91,35 @@ TEST_F(RoadTest, ActivateReadBrowseCloseReadAgainExit)
     EXPECT_EQ(ReadBytes(Prog() + "TMNETSET/BIGNET.BOD"),
               Cp932Lines({";AAA", "[AAA] <ボードコメント未設定>", kBoardRuler, ";ZZZ", "[ZZZ] <ボードコメント未設定>",
                           kBoardRuler}));
-    Form1* viewer = app->loaded<Form1>();
+    LogViewer* viewer = app->loaded<LogViewer>();
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->Caption(), "0518.LOG");
-    ASSERT_EQ(viewer->Combo1.ListCount(), 4);
-    EXPECT_EQ(viewer->Combo1.List(0).substr(0, 14), "ZZZ      00001");
+    ASSERT_EQ(viewer->accessOrderCombo.ListCount(), 4);
+    EXPECT_EQ(viewer->accessOrderCombo.List(0).substr(0, 14), "ZZZ      00001");
     // Board order: by board field, then number.
-    EXPECT_EQ(viewer->Combo2.List(0).substr(0, 14), "AAA      00003");
-    EXPECT_EQ(viewer->Combo2.List(3).substr(0, 14), "ZZZ      00002");
-    EXPECT_NE(viewer->Text1.Text().find("本文1"), std::string::npos);
-    EXPECT_NE(viewer->Text2.Text().find("本文3"), std::string::npos);
+    EXPECT_EQ(viewer->boardOrderCombo.List(0).substr(0, 14), "AAA      00003");
+    EXPECT_EQ(viewer->boardOrderCombo.List(3).substr(0, 14), "ZZZ      00002");
+    EXPECT_NE(viewer->accessOrderPane.Text().find("本文1"), std::string::npos);
+    EXPECT_NE(viewer->boardOrderPane.Text().find("本文3"), std::string::npos);
 
-    viewer->Command4.click();
-    viewer->Command4.click();
-    EXPECT_NE(viewer->Text1.Text().find("本文3"), std::string::npos);
-    viewer->Command3.click();
-    EXPECT_NE(viewer->Text1.Text().find("本文2"), std::string::npos);
+    viewer->nextButton.click();
+    viewer->nextButton.click();
+    EXPECT_NE(viewer->accessOrderPane.Text().find("本文3"), std::string::npos);
+    viewer->previousButton.click();
+    EXPECT_NE(viewer->accessOrderPane.Text().find("本文2"), std::string::npos);
     EXPECT_EQ(mdi.statusBar.PanelText(2), "2/4");
 
     mdi.closeLogItem.click();
-    EXPECT_EQ(app->loaded<Form1>(), nullptr);
+    EXPECT_EQ(app->loaded<LogViewer>(), nullptr);
 
     // The terminal appends the next call; the new read opens at message 5.
     std::string bytes = ReadBytes(Logs() + "0518.LOG") + Cp932Lines(Log(5, 7));
     WriteBytes(Logs() + "0518.LOG", bytes);
     open();
-    viewer = app->loaded<Form1>();
+    viewer = app->loaded<LogViewer>();
     ASSERT_NE(viewer, nullptr);
-    EXPECT_EQ(viewer->Combo1.ListIndex(), 4);
-    EXPECT_NE(viewer->Text1.Text().find("本文5"), std::string::npos);
+    EXPECT_EQ(viewer->accessOrderCombo.ListIndex(), 4);
+    EXPECT_NE(viewer->accessOrderPane.Text().find("本文5"), std::string::npos);
 
     mdi.toolbar.clickButton(3);
     EXPECT_TRUE(platform.ended);

@@ -55,14 +55,14 @@ TEST_F(CheckerTest, ChecksWhatTheWritersWrote)
     WriteIdList({"TARO0001 たろう"});
     WriteBoardList({";TEST", "テストボード", ";OTHER", "別のボード"});
     const std::string info = InfoLine("00013", "TARO0001", "[00012] はじめまして");
-    viewer::Form1& viewer = Read(HostType::BigModel, {"\";TEST\"", BigModelHeader(1), info, "", "本文"});
+    viewer::LogViewer& viewer = Read(HostType::BigModel, {"\";TEST\"", BigModelHeader(1), info, "", "本文"});
     KeepTitle();
     HandOver(true);
-    viewer.Command1.click();
+    viewer.respondButton.click();
     ChooseBoardRow(1);
     KeepTitle();
     HandOver(true);
-    viewer.Command2.click();
+    viewer.otherBoardButton.click();
     app->main().closeLogItem.click();
     ChooseBoardRow(0);
     EnterTitle("新しい記事");

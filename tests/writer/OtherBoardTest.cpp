@@ -25,10 +25,10 @@ constexpr const char* kCancelled =
 
 class OtherBoardTest : public WriterFixture {
 protected:
-    void Reply(viewer::Form1& viewer)
+    void Reply(viewer::LogViewer& viewer)
     {
         HandOver(true);
-        viewer.Command2.click();
+        viewer.otherBoardButton.click();
     }
 };
 
@@ -39,12 +39,12 @@ TEST_F(OtherBoardTest, BigModelFromBoardOrder)
     WriteIdList({"TARO0001 たろう"});
     WriteBoardList({";TEST", "テストボード", ";OTHER", "別のボード"});
     const std::string info = InfoLine("00013", "TARO0001", "[00012] はじめまして");
-    viewer::Form1& viewer = Read(HostType::BigModel, Join({{"\";TEST\""},
-                                                           BigModelMessage(0, "00001", "HANA0002", "別の話"),
-                                                           {BigModelHeader(1), info, "", "本文"}}));
+    viewer::LogViewer& viewer = Read(HostType::BigModel, Join({{"\";TEST\""},
+                                                               BigModelMessage(0, "00001", "HANA0002", "別の話"),
+                                                               {BigModelHeader(1), info, "", "本文"}}));
     app->shared.replyHeadBoard = 1;
     app->main().displayOrderItems[1].click();
-    viewer.Combo2.select(viewer.Combo2.List(0).find("00013") != std::string::npos ? 0 : 1);
+    viewer.boardOrderCombo.select(viewer.boardOrderCombo.List(0).find("00013") != std::string::npos ? 0 : 1);
     ChooseBoardRow(1);
     KeepTitle();
     Reply(viewer);
@@ -63,7 +63,7 @@ TEST_F(OtherBoardTest, KtbbsOnAnotherBoard)
 {
     WriteIdList({"TARO01 太郎"});
     WriteBoardList({"FREE", "フリーボード", "CHAT", "雑談"});
-    viewer::Form1& viewer = Read(
+    viewer::LogViewer& viewer = Read(
         HostType::Ktbbs, Join({{"0001: FREE     フリーボード"}, KtbbsMessage(12, "TARO01", "たろう", "はじめまして")}));
     app->shared.netSettings.coprSel = 2;
     ChooseBoardRow(1);
@@ -89,10 +89,10 @@ TEST_F(OtherBoardTest, NiftyServeIsRefusedWithoutHandOver)
     const Lines log = {"＜会議室 ３ パソコン通信全般 ＞ FCOMM03",
                        "00012/00034 GAA01234  " + app::PadRight("たろう", 16) + " はじめまして", "     97/05/18 21:30",
                        "本文", "表示終了"};
-    viewer::Form1& viewer = Read(HostType::Nifty, log);
+    viewer::LogViewer& viewer = Read(HostType::Nifty, log);
     WriteBytes(ComposePath(), "LEFT\r\n"); // not handed over here
     platform.Answer(ui::kAnswerOk);
-    viewer.Command2.click();
+    viewer.otherBoardButton.click();
     EXPECT_EQ(platform.Prompts(),
               Lines{"現在のﾊﾞｰｼﾞｮﾝでは、NIFTY-Serveのログファイルは、「別ボード」に移動できません。"});
     EXPECT_TRUE(platform.modalsRun.empty());
@@ -104,30 +104,30 @@ TEST_F(OtherBoardTest, NiftyServeIsRefusedWithoutHandOver)
 TEST_F(OtherBoardTest, RefusalAndCancels)
 {
     WriteBoardList({";", "記号のないボード", ";   ", "空白のボード", "", "空行のボード", ";TEST", "テストボード"});
-    viewer::Form1& viewer = Read(
+    viewer::LogViewer& viewer = Read(
         HostType::BigModel, Join({{BigModelHeader(2), InfoLine("00001", "TARO0001", "私信"), "宛先: XXX", "", "本文"},
                                   {"\";TEST\""},
                                   BigModelMessage(0, "00002", "TARO0001", "記事")}));
-    viewer.Combo1.select(0);
+    viewer.accessOrderCombo.select(0);
     platform.Answer(ui::kAnswerOk);
-    viewer.Command2.click();
+    viewer.otherBoardButton.click();
     EXPECT_EQ(platform.Prompts().back(),
               "選択メッセージは、【メール】です。\nこの【別ボードへRES】ボタンは使えません。\n"
               "メールの返事は、\n【メール】ボタンを使って下さい。");
     EXPECT_TRUE(platform.modalsRun.empty());
 
-    viewer.Combo1.select(1);
+    viewer.accessOrderCombo.select(1);
     CancelBoard();
     platform.OnModal("BoardSelectionDialog", [](ui::Form& f) { f.userClose(); });
     for (int i = 0; i < 2; ++i) {
         platform.Answer(ui::kAnswerOk);
-        viewer.Command2.click();
+        viewer.otherBoardButton.click();
         EXPECT_EQ(platform.Prompts().back(), kCancelled);
     }
     for (int row = 0; row < 3; ++row) {
         ChooseBoardRow(row);
         platform.Answer(ui::kAnswerOk);
-        viewer.Command2.click();
+        viewer.otherBoardButton.click();
         EXPECT_EQ(platform.Prompts().back(),
                   "選択されたボードは、【ボードリスト】にシンボルがありませんので、中止しました。")
             << row;
@@ -143,7 +143,7 @@ TEST_F(OtherBoardTest, LeftoverWorkFileGoes)
 {
     WriteIdList({"TARO0001 たろう"});
     WriteBoardList({";TEST", "テストボード"});
-    viewer::Form1& viewer =
+    viewer::LogViewer& viewer =
         Read(HostType::BigModel, Join({{"\";TEST\""}, BigModelMessage(0, "00001", "TARO0001", "題")}));
     WriteBytes(app->shared.workFile, "OLD WORK\r\n");
     ChooseBoardRow(0);
@@ -155,7 +155,7 @@ TEST_F(OtherBoardTest, LeftoverWorkFileGoes)
     WriteBytes(app->shared.workFile, "OLD WORK\r\n");
     CancelBoard();
     platform.Answer(ui::kAnswerOk);
-    viewer.Command2.click();
+    viewer.otherBoardButton.click();
     EXPECT_FALSE(std::filesystem::exists(app->shared.workFile));
 }
 
@@ -165,17 +165,18 @@ TEST_F(OtherBoardTest, TreeEntryTitleHasNoIndentation)
 {
     WriteIdList({"TARO01 たろう", "HANAKO はなこ", "JIRO じろう"});
     WriteBoardList({"FREE", "フリーボード", "CHAT", "雑談"});
-    viewer::Form1& viewer = Read(HostType::Ktbbs, Join({{"0001: FREE     フリーボード"},
-                                                        KtbbsMessage(1, "TARO01", "たろう", "はじめまして"),
-                                                        {""},
-                                                        KtbbsMessage(2, "HANAKO", "はなこ", "Re:1)はじめまして"),
-                                                        {""},
-                                                        KtbbsMessage(3, "JIRO", "じろう", "Re:2)はじめまして"),
-                                                        {""}}));
+    viewer::LogViewer& viewer = Read(HostType::Ktbbs, Join({{"0001: FREE     フリーボード"},
+                                                            KtbbsMessage(1, "TARO01", "たろう", "はじめまして"),
+                                                            {""},
+                                                            KtbbsMessage(2, "HANAKO", "はなこ", "Re:1)はじめまして"),
+                                                            {""},
+                                                            KtbbsMessage(3, "JIRO", "じろう", "Re:2)はじめまして"),
+                                                            {""}}));
     app->main().displayOrderItems[2].click();
-    ASSERT_EQ(viewer.Combo3.ListCount(), 3);
-    ASSERT_NE(viewer.Combo3.List(2).find("    はじめまして"), std::string::npos) << viewer.Combo3.List(2);
-    viewer.Combo3.select(2);
+    ASSERT_EQ(viewer.treeOrderCombo.ListCount(), 3);
+    ASSERT_NE(viewer.treeOrderCombo.List(2).find("    はじめまして"), std::string::npos)
+        << viewer.treeOrderCombo.List(2);
+    viewer.treeOrderCombo.select(2);
     ChooseBoardRow(1);
     KeepTitle();
     Reply(viewer);
@@ -192,7 +193,7 @@ TEST_F(OtherBoardTest, FullWidthOriginalBoardIsNamedWhole)
 {
     WriteIdList({"SYSOP 管理人"});
     WriteBoardList({"ＳＹＳＯＰ", "管理者連絡", "CHAT", "雑談"});
-    viewer::Form1& viewer =
+    viewer::LogViewer& viewer =
         Read(HostType::Ktbbs,
              Join({{"0002: ＳＹＳＯＰ 管理者連絡"}, KtbbsMessage(1234, "SYSOP", "管理人", "お知らせ", "本文")}));
     ChooseBoardRow(1);

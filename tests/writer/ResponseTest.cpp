@@ -23,10 +23,10 @@ std::string ResponseInfo(const std::string& number, const std::string& sender, c
 class ResponseTest : public WriterFixture {
 protected:
     // ﾚｽﾎﾟﾝｽ on the viewer, the hand-over answered Yes.
-    void Respond(viewer::Form1& viewer)
+    void Respond(viewer::LogViewer& viewer)
     {
         HandOver(true);
-        viewer.Command1.click();
+        viewer.respondButton.click();
     }
 };
 
@@ -37,7 +37,7 @@ TEST_F(ResponseTest, BigModelBoardResponse)
     WriteIdList({"TARO0001 たろう"});
     WriteBoardList({";TEST", "テストボード"});
     const std::string info = ResponseInfo("00013", "TARO0001", "00012", "はじめまして");
-    viewer::Form1& viewer =
+    viewer::LogViewer& viewer =
         Read(HostType::BigModel, Join({{"\";TEST\"", BigModelHeader(1), info, "", "本文一行目", "本文二行目"}}));
     app->shared.netSettings.coprSel = 2;
     KeepTitle();
@@ -61,7 +61,7 @@ TEST_F(ResponseTest, BigModelArticleWithChangedTitle)
     WriteIdList({"TARO0001 たろう"});
     WriteBoardList({";TEST", "テストボード"});
     const std::string info = InfoLine("00007", "TARO0001", "元の題");
-    viewer::Form1& viewer = Read(HostType::BigModel, {"\";TEST\"", BigModelHeader(0), info, "", "本文"});
+    viewer::LogViewer& viewer = Read(HostType::BigModel, {"\";TEST\"", BigModelHeader(0), info, "", "本文"});
     platform.Answer(ui::kAnswerYes);
     platform.OnModal("Form8", [](ui::Form& f) {
         auto& d = static_cast<writer::Form8&>(f);
@@ -85,7 +85,7 @@ TEST_F(ResponseTest, KtbbsResponseTakesTheGreetingHandleFromTheLog)
     WriteIdList({"TARO01 太郎"});
     WriteBoardList({"FREE", "フリーボード"});
     const Lines message = KtbbsMessage(12, "TARO01", "たろう", "はじめまして");
-    viewer::Form1& viewer = Read(HostType::Ktbbs, Join({{"0001: FREE     フリーボード"}, message}));
+    viewer::LogViewer& viewer = Read(HostType::Ktbbs, Join({{"0001: FREE     フリーボード"}, message}));
     app->shared.netSettings.coprSel = 1;
     Respond(viewer);
     Lines quoted;
@@ -113,7 +113,7 @@ TEST_F(ResponseTest, RtbbsResponseWritesTheFourDigitNumber)
                            "Subject : はじめまして",
                            "",
                            "本文です。"};
-    viewer::Form1& viewer = Read(HostType::Rtbbs, Join({{"#001 FREE     フリーボード"}, message, {"[RET]:"}}));
+    viewer::LogViewer& viewer = Read(HostType::Rtbbs, Join({{"#001 FREE     フリーボード"}, message, {"[RET]:"}}));
     KeepTitle();
     Respond(viewer);
     Lines quoted;
@@ -140,7 +140,7 @@ TEST_F(ResponseTest, ErikaAppendQuestion)
                         "ABC00012さん>", ">本文です。", ">", ""};
     for (bool append : {true, false}) {
         std::filesystem::remove(UploadPath());
-        viewer::Form1& viewer = Read(HostType::ErikaK, log);
+        viewer::LogViewer& viewer = Read(HostType::ErikaK, log);
         platform.Answer(append ? ui::kAnswerYes : ui::kAnswerNo);
         Respond(viewer);
         const Lines command = append ? Lines{"   BJ\\PC98", "   BW 01 00012", "Y", ""}
@@ -157,7 +157,7 @@ TEST_F(ResponseTest, ErikaAppendQuestion)
 // is written; the hand-over asks nothing.
 TEST_F(ResponseTest, RefusedKinds)
 {
-    viewer::Form1& viewer = Read(
+    viewer::LogViewer& viewer = Read(
         HostType::BigModel, Join({{BigModelHeader(2), InfoLine("00001", "TARO0001", "私信"), "宛先: XXX", "", "本文"},
                                   BigModelMessage(3, "00002", "TARO0001", "電報"),
                                   BigModelMessage(4, "00003", "TARO0001", "ソフト"),
@@ -166,11 +166,11 @@ TEST_F(ResponseTest, RefusedKinds)
     const char* first[] = {"選択メッセージは、【メール】です。", "選択メッセージは、【電報】です。",
                            "選択メッセージは、【ソフトコーナー】です。",
                            "選択メッセージは、【質問コーナーの回答】です。"};
-    ASSERT_EQ(viewer.Combo1.ListCount(), 4);
+    ASSERT_EQ(viewer.accessOrderCombo.ListCount(), 4);
     for (int i = 0; i < 4; ++i) {
-        viewer.Combo1.select(i);
+        viewer.accessOrderCombo.select(i);
         platform.Answer(ui::kAnswerOk);
-        viewer.Command1.click();
+        viewer.respondButton.click();
         EXPECT_EQ(platform.messages.back().prompt.substr(0, std::string(first[i]).size()), first[i]);
         EXPECT_NE(platform.messages.back().prompt.find("この【レスポンス】ボタンは使えません。"), std::string::npos);
     }
@@ -185,33 +185,33 @@ TEST_F(ResponseTest, AnswersTheSelectedEntrysOwnMessage)
     WriteIdList({"TARO0001 たろう", "JIRO0002 じろう"});
     WriteBoardList({";LONGBOAR", "長い名前のボード"});
     const std::string second = ResponseInfo("00001", "JIRO0002", "00009", "二つ目");
-    viewer::Form1& viewer =
+    viewer::LogViewer& viewer =
         Read(HostType::BigModel, Join({{"\";LONGBOARD1\""},
                                        BigModelMessage(0, "00001", "TARO0001", "一つ目"),
                                        {"\";LONGBOARD2\"", BigModelHeader(1), second, "", "返事"}}));
-    ASSERT_EQ(viewer.Combo2.ListCount(), 2);
-    ASSERT_EQ(viewer.Combo1.List(0).substr(0, 14), viewer.Combo1.List(1).substr(0, 14));
+    ASSERT_EQ(viewer.boardOrderCombo.ListCount(), 2);
+    ASSERT_EQ(viewer.accessOrderCombo.List(0).substr(0, 14), viewer.accessOrderCombo.List(1).substr(0, 14));
     app->main().displayOrderItems[1].click();
-    viewer.Combo2.select(viewer.Combo2.List(0) == viewer.Combo1.List(1) ? 0 : 1);
+    viewer.boardOrderCombo.select(viewer.boardOrderCombo.List(0) == viewer.accessOrderCombo.List(1) ? 0 : 1);
     KeepTitle();
     Respond(viewer);
     const Lines upload = UploadLines();
     ASSERT_GE(upload.size(), 4u);
     EXPECT_EQ(Lines(upload.begin(), upload.begin() + 4), (Lines{";LONGBOAR", "R", "00001", "\x17二つ目"}));
 
-    viewer.Combo1.SetListIndex(-1);
+    viewer.accessOrderCombo.SetListIndex(-1);
     app->main().displayOrderItems[0].click();
-    viewer.Command1.click();
+    viewer.respondButton.click();
     EXPECT_EQ(platform.messages.size(), 2u);
 }
 
 // An empty pane gives no number to answer: refused, nothing written.
 TEST_F(ResponseTest, BlankNumberIsRefused)
 {
-    viewer::Form1& viewer = Read(HostType::BigModel, BigModelMessage(0, "00001", "TARO0001", "題"));
-    viewer.Text1.SetText("");
+    viewer::LogViewer& viewer = Read(HostType::BigModel, BigModelMessage(0, "00001", "TARO0001", "題"));
+    viewer.accessOrderPane.SetText("");
     platform.Answer(ui::kAnswerOk);
-    viewer.Command1.click();
+    viewer.respondButton.click();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].prompt.find("【メッセージ番号】が読み取れません"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(ComposePath()));
@@ -221,7 +221,7 @@ TEST_F(ResponseTest, BlankNumberIsRefused)
 // is written with the handle and the board name empty.
 TEST_F(ResponseTest, MissingListsAreToldAndWritingGoesOn)
 {
-    viewer::Form1& viewer =
+    viewer::LogViewer& viewer =
         Read(HostType::BigModel, Join({{"\";TEST\""}, BigModelMessage(0, "00001", "TARO0001", "題")}));
     app->shared.replyHeadBoard = 1;
     app->shared.netSettings.coprSel = 1;
@@ -248,8 +248,8 @@ TEST_F(ResponseTest, NiftyServeLooksTheBoardUpOnlyForItsName)
     const Lines log = {"＜会議室 ３ パソコン通信全般 ＞ FCOMM03",
                        "00012/00034 GAA01234  " + app::PadRight("たろう", 16) + " はじめまして", "     97/05/18 21:30",
                        "本文", "表示終了"};
-    viewer::Form1& viewer = Read(HostType::Nifty, log);
-    ASSERT_GT(viewer.Combo1.ListCount(), 0);
+    viewer::LogViewer& viewer = Read(HostType::Nifty, log);
+    ASSERT_GT(viewer.accessOrderCombo.ListCount(), 0);
     Respond(viewer);
     const Lines upload = UploadLines();
     ASSERT_GE(upload.size(), 1u);
@@ -270,7 +270,7 @@ TEST_F(ResponseTest, LeftoverWorkFileIsNotQuoted)
     WriteIdList({"TARO0001 たろう"});
     WriteBoardList({";TEST", "テストボード"});
     WriteBytes(app->shared.workFile, Bytes({"OLD WORK"}));
-    viewer::Form1& viewer =
+    viewer::LogViewer& viewer =
         Read(HostType::BigModel, Join({{"\";TEST\""}, BigModelMessage(0, "00001", "TARO0001", "題")}));
     KeepTitle();
     Respond(viewer);
@@ -284,7 +284,7 @@ TEST_F(ResponseTest, FullWidthBoardCodeIsTakenWhole)
 {
     WriteIdList({"SYSOP 管理人"});
     WriteBoardList({"ＳＹＳＯＰ", "管理者連絡"});
-    viewer::Form1& viewer =
+    viewer::LogViewer& viewer =
         Read(HostType::Ktbbs,
              Join({{"0002: ＳＹＳＯＰ 管理者連絡"}, KtbbsMessage(1234, "SYSOP", "管理人", "お知らせ", "本文")}));
     Respond(viewer);
@@ -313,15 +313,16 @@ TEST_F(ResponseTest, TreeEntryTakesTheTitleFromTheMessage)
                      "本文" + std::to_string(number),
                      "[RET]:"};
     };
-    viewer::Form1& viewer = Read(HostType::Rtbbs, Join({{"#001 FREE     フリーボード"},
-                                                        message(12, "TARO01", "はじめまして"),
-                                                        message(13, "HANAKO", "Res [#12] はじめまして"),
-                                                        message(14, "JIRO", "Res [#13] はじめまして")}));
+    viewer::LogViewer& viewer = Read(HostType::Rtbbs, Join({{"#001 FREE     フリーボード"},
+                                                            message(12, "TARO01", "はじめまして"),
+                                                            message(13, "HANAKO", "Res [#12] はじめまして"),
+                                                            message(14, "JIRO", "Res [#13] はじめまして")}));
     app->main().displayOrderItems[2].click();
     ASSERT_EQ(app->shared.displayOrder, 2);
-    ASSERT_EQ(viewer.Combo3.ListCount(), 3);
-    ASSERT_NE(viewer.Combo3.List(2).find("    はじめまして"), std::string::npos) << viewer.Combo3.List(2);
-    viewer.Combo3.select(2);
+    ASSERT_EQ(viewer.treeOrderCombo.ListCount(), 3);
+    ASSERT_NE(viewer.treeOrderCombo.List(2).find("    はじめまして"), std::string::npos)
+        << viewer.treeOrderCombo.List(2);
+    viewer.treeOrderCombo.select(2);
     app->shared.netSettings.coprSel = 1; // a tree line has no handle column: the greeting looks it up
     KeepTitle();
     Respond(viewer);
@@ -345,12 +346,12 @@ TEST_F(ResponseTest, SearchResultsViewerAnswersToo)
     app->shared.logPath = dir.path() + "gone.LOG";
     // The hit is shown from its info line, the log's third line.
     const std::int64_t pos = app::SjisLength("\";TEST\"") + 2 + app::SjisLength(BigModelHeader(0)) + 2 + 1;
-    viewer::K_FORM* hits = ShowHits({{log, pos, "TEST     " + info, 0}});
+    viewer::SearchResultsViewer* hits = ShowHits({{log, pos, "TEST     " + info, 0}});
     ASSERT_NE(hits, nullptr);
-    ASSERT_TRUE(hits->Command1.Enabled());
+    ASSERT_TRUE(hits->respondButton.Enabled());
     KeepTitle();
     HandOver(true);
-    hits->Command1.click();
+    hits->respondButton.click();
     const Lines upload = UploadLines();
     ASSERT_GE(upload.size(), 4u);
     EXPECT_EQ(

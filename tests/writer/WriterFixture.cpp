@@ -20,16 +20,16 @@ void WriterFixture::SetUp()
     app->shared.netSettings.autoIdList = 0;
 }
 
-viewer::Form1& WriterFixture::Read(app::HostType host, const std::vector<std::string>& lines, int message)
+viewer::LogViewer& WriterFixture::Read(app::HostType host, const std::vector<std::string>& lines, int message)
 {
     ActivateNetwork(host);
     app->shared.netSettings.autoBoardList = 0;
     app->shared.netSettings.autoIdList = 0;
     WriteLog("TEST.LOG", lines);
     ReadLog("TEST.LOG");
-    viewer::Form1* viewer = Viewer();
+    viewer::LogViewer* viewer = Viewer();
     EXPECT_NE(viewer, nullptr);
-    viewer->Combo1.select(message);
+    viewer->accessOrderCombo.select(message);
     platform.modalsRun.clear(); // the log chooser
     return *viewer;
 }

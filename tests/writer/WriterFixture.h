@@ -24,7 +24,7 @@ protected:
     // Activates a network of the host and reads a log of these lines into
     // the viewer; the entry of message `message` is then selected in access
     // order. The chooser is forgotten from the modal windows run.
-    viewer::Form1& Read(app::HostType host, const std::vector<std::string>& lines, int message = 0);
+    viewer::LogViewer& Read(app::HostType host, const std::vector<std::string>& lines, int message = 0);
 
     // Queues the board selection: row i chosen with OK; or ｷｬﾝｾﾙ.
     void ChooseBoardRow(int row);

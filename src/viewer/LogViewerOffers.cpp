@@ -22,14 +22,14 @@ std::vector<std::string> Items(const ui::ListControl& list)
 
 } // namespace
 
-void Form1::Form_Load()
+void LogViewer::Form_Load()
 {
     MessageViewer::Form_Load();
-    if (app_.shared.netSettings.autoBoardList == 1) KNOWN_BOARDS_LOAD();
-    if (app_.shared.netSettings.autoIdList == 1) KNOWN_IDS_LOAD();
+    if (app_.shared.netSettings.autoBoardList == 1) LoadKnownBoards();
+    if (app_.shared.netSettings.autoIdList == 1) LoadKnownIds();
 }
 
-void Form1::KNOWN_BOARDS_LOAD()
+void LogViewer::LoadKnownBoards()
 {
     const app::Shared& shared = app_.shared;
     // A missing board list knows no board: every board of the log is offered.
@@ -39,13 +39,13 @@ void Form1::KNOWN_BOARDS_LOAD()
     for (std::string& key : KnownBoardKeys(HostOf(shared), BoardFileLines(file))) knownBoards_.insert(std::move(key));
 }
 
-void Form1::KNOWN_IDS_LOAD()
+void LogViewer::LoadKnownIds()
 {
     // A missing ID list knows no ID: every sender of the log is offered.
     for (std::string& id : network::ReadIdListIds(app_.shared.idListPath)) knownIds_.insert(std::move(id));
 }
 
-void Form1::Form_Activate()
+void LogViewer::Form_Activate()
 {
     app::Shared& shared = app_.shared;
     if (shared.offerMissingEntries != 1) return;
@@ -54,7 +54,7 @@ void Form1::Form_Activate()
 
     std::vector<app::MissingId> ids;
     if (shared.netSettings.autoIdList == 1 && app_.hooks.offerMissingIds) {
-        const TitleHandles handles(HostOf(shared), Items(Combo1));
+        const TitleHandles handles(HostOf(shared), Items(accessOrderCombo));
         for (const std::string& id : UnknownIds(senders.Items(), knownIds_)) ids.push_back(handles.Offer(id));
     }
     if (shared.netSettings.autoBoardList == 1) {
@@ -67,7 +67,7 @@ void Form1::Form_Activate()
     OfferIds(ids);
 }
 
-void Form1::OfferBoards(const std::vector<std::string>& keys)
+void LogViewer::OfferBoards(const std::vector<std::string>& keys)
 {
     if (keys.empty()) return;
     const int answer = app_.MsgBox("ﾎﾞｰﾄﾞﾘｽﾄに登録されていないﾎﾞｰﾄﾞが発見されました。\nﾎﾞｰﾄﾞ数【" +
@@ -79,7 +79,7 @@ void Form1::OfferBoards(const std::vector<std::string>& keys)
     dialog.ShowModal();
 }
 
-void Form1::OfferIds(const std::vector<app::MissingId>& ids)
+void LogViewer::OfferIds(const std::vector<app::MissingId>& ids)
 {
     if (ids.empty()) return;
     const int answer = app_.MsgBox("IDﾘｽﾄに登録されていないIDが発見されました。\nID数【" + std::to_string(ids.size()) +
