@@ -313,7 +313,7 @@ int RunHandOver(app::Application& program, const std::string& folder, Phase& pha
         AddToLedger(ledger, 'W', n);
         operation = "hand-over";
         phase.Set("hand-over: begun");
-        writer::EDITOR_END(program);
+        writer::HandOverComposition(program);
         phase.Set("hand-over: done");
     }
     ::close(ledger);
@@ -617,7 +617,7 @@ int CheckAfterRestart(const std::string& mode, const std::string& folder, bool f
             if (RunCuts(*program, platform, folder, phase, operation, 1) != 0) faults.push_back("the last cut failed");
         } else {
             UseUploadFile(*program, folder);
-            writer::EDITOR_END(*program);
+            writer::HandOverComposition(*program);
         }
         if (faults.empty()) faults = Check(mode, folder, platform, true);
     }

@@ -81,8 +81,8 @@ void MAIL_REPLY_WRITE(app::Application& app, viewer::MessageViewer& viewer, int 
     entry.groupMail = shared.netSettings.groupMail;
     entry.greeting = Greeting(app, cut.author);
     entry.body = QuotedLines(*lines, shared.quoteMark, shared.trimQuoted);
-    writer::SIGNATURE_WRITE(app, entry.signature);
-    writer::MAIL_END_WRITE(app, entry.endLines);
+    writer::AddSignature(app, entry.signature);
+    writer::AddMailEndLines(app, entry.endLines);
     writer::HandToEditor(app, entry.Lines());
 }
 
@@ -112,7 +112,7 @@ void Command5_Click(app::Application& app, viewer::MessageViewer& viewer)
         else if (order == kTreeOrder) MAIL_REPLY_WRITE_TREE(app, viewer, message);
         else MAIL_REPLY_WRITE_ACCESS(app, viewer);
     }
-    writer::EDITOR_END(app);
+    writer::HandOverComposition(app);
 }
 
 } // namespace mailwriter

@@ -18,19 +18,19 @@ void Mail_Id_Click(app::Application& app)
     const std::optional<std::vector<std::string>> recipients = app.form<addressing::Form2>().Choose();
     mdi.SetMousePointer(ui::kPointerDefault);
     if (recipients) {
-        if (const std::optional<std::string> title = writer::Form9::Run(app, false)) {
+        if (const std::optional<std::string> title = writer::TitleEntryDialog::Run(app, false)) {
             MailEntry entry;
             entry.host = shared.netSettings.hostType;
             entry.recipients = *recipients;
             entry.title = *title;
             entry.groupMail = shared.netSettings.groupMail;
-            writer::ARTICLE_STEND(app, entry.body);
-            writer::SIGNATURE_WRITE(app, entry.signature);
-            writer::MAIL_END_WRITE(app, entry.endLines);
+            writer::AddBodyMarkers(app, entry.body);
+            writer::AddSignature(app, entry.signature);
+            writer::AddMailEndLines(app, entry.endLines);
             writer::HandToEditor(app, entry.Lines());
         }
     }
-    writer::EDITOR_END(app);
+    writer::HandOverComposition(app);
 }
 
 } // namespace mailwriter

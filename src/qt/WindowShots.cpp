@@ -52,8 +52,8 @@
 #include "ui/Cp932.h"
 #include "viewer/DisplayOrders.h"
 #include "viewer/MessageViewer.h"
-#include "writer/Form3.h"
 #include "writer/TitleDialogs.h"
+#include "writer/UploadFileChecker.h"
 
 namespace qtui {
 
@@ -297,13 +297,14 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
     shooter.Add({name("mail-Form3.png"),
                  [&app, &mdi] {
                      mdi.checkUploadFileItem.click();
-                     writer::Form3& checker = app.form<writer::Form3>();
-                     while (checker.List1.ListIndex() + 1 < checker.List1.ListCount()) checker.Command4.click();
+                     writer::UploadFileChecker& checker = app.form<writer::UploadFileChecker>();
+                     while (checker.entryList.ListIndex() + 1 < checker.entryList.ListCount())
+                         checker.nextButton.click();
                  },
                  main, nullptr});
     shooter.Add({name("mail-Form4.png"), nullptr, WindowOfForm(program, "Form4"), [&app] {
                      app.unloadIfLoaded<addressing::Form4>();
-                     app.form<writer::Form3>().Command1.click();
+                     app.form<writer::UploadFileChecker>().cancelButton.click();
                  }});
 
     // New mail, from the menu and from the toolbar: it is on with no log open.
@@ -316,10 +317,10 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
                  }});
     shooter.Add({name("new-mail-Form2-chosen.png"), nullptr, WindowOfForm(program, "Form2"),
                  [&app] { app.form<addressing::Form2>().Command1.click(); }});
-    shooter.Add({name("new-mail-Form9.png"), nullptr, WindowOfForm(program, "Form9"), [&app] {
-                     writer::Form9& dialog = app.form<writer::Form9>();
-                     dialog.Text1.type("新しいメール");
-                     dialog.Command1.click();
+    shooter.Add({name("new-mail-Form9.png"), nullptr, WindowOfForm(program, "TitleEntryDialog"), [&app] {
+                     writer::TitleEntryDialog& dialog = app.form<writer::TitleEntryDialog>();
+                     dialog.titleBox.type("新しいメール");
+                     dialog.okButton.click();
                  }});
     shooter.Add({name("new-mail-hand-over.png"), nullptr, TopModal, [] { AnswerBox(QMessageBox::No); }});
     shooter.Add({name("new-mail-toolbar-Form2.png"), [&mdi] { mdi.toolbar.clickButton(mdi.toolbar.IndexOf("mail")); },
@@ -376,7 +377,7 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
 void TypeIntoTitleBox(const QString& committed, const QString& keys)
 {
     QWidget* window = QApplication::activeModalWidget();
-    auto* box = window ? window->findChild<QLineEdit*>(QStringLiteral("Text1")) : nullptr;
+    auto* box = window ? window->findChild<QLineEdit*>(QStringLiteral("titleBox")) : nullptr;
     if (!box) return;
     box->setFocus();
     box->end(false);
@@ -451,8 +452,8 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
                  },
                  TopModal, [] { AnswerBox(QMessageBox::Ok); }});
     shooter.Add({utf8 + "Form3.png", nullptr, main, nullptr});
-    shooter.Add({utf8 + "Form3-response.png", [&app] { app.form<writer::Form3>().Command4.click(); }, main,
-                 [&app] { app.form<writer::Form3>().Command1.click(); }});
+    shooter.Add({utf8 + "Form3-response.png", [&app] { app.form<writer::UploadFileChecker>().nextButton.click(); },
+                 main, [&app] { app.form<writer::UploadFileChecker>().cancelButton.click(); }});
 
     // "€" in the title of a response: the title is changed (Yes), "€" is
     // typed after the added words; the title goes as it stands, and the
@@ -475,8 +476,8 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
                  nullptr, [] { AnswerBox(QMessageBox::Yes); }});
     shooter.Add({response + "refused.png", [] { TypeIntoTitleBox(QStringLiteral("（続き）"), QStringLiteral("€")); },
                  TopModal, [] { AnswerBox(QMessageBox::Ok); }});
-    shooter.Add({response + "Form8.png", nullptr, WindowOfForm(program, "Form8"),
-                 [&app] { app.form<writer::Form8>().Command1.click(); }});
+    shooter.Add({response + "Form8.png", nullptr, WindowOfForm(program, "TitleChangeDialog"),
+                 [&app] { app.form<writer::TitleChangeDialog>().okButton.click(); }});
     shooter.Add({"", nullptr, nullptr, [] { AnswerBox(QMessageBox::No); }});
 
     // "€" in the title of a new article, with the upload file read-only:
@@ -489,8 +490,8 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
     shooter.Add({article + "refused.png",
                  [] { TypeIntoTitleBox(QStringLiteral("ユーロ圏の旅行記"), QStringLiteral("€")); }, TopModal,
                  [] { AnswerBox(QMessageBox::Ok); }});
-    shooter.Add({article + "Form9.png", nullptr, WindowOfForm(program, "Form9"),
-                 [&app] { app.form<writer::Form9>().Command1.click(); }});
+    shooter.Add({article + "Form9.png", nullptr, WindowOfForm(program, "TitleEntryDialog"),
+                 [&app] { app.form<writer::TitleEntryDialog>().okButton.click(); }});
     const std::string failed = number() + "append-failed-";
     shooter.Add({failed + "question.png", nullptr, TopModal, [] { AnswerBox(QMessageBox::Yes); }});
     shooter.Add({failed + "message.png", nullptr, TopModal, [] { AnswerBox(QMessageBox::Ok); }});
@@ -506,9 +507,9 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
         SetUploadFileWritable(app, true);
     });
     shooter.Add({"", nullptr, nullptr, [&app] {
-                     writer::Form9& dialog = app.form<writer::Form9>();
-                     dialog.Text1.type("次の記事");
-                     dialog.Command1.click();
+                     writer::TitleEntryDialog& dialog = app.form<writer::TitleEntryDialog>();
+                     dialog.titleBox.type("次の記事");
+                     dialog.okButton.click();
                  }});
     shooter.Add({next + "question.png", nullptr, TopModal, [] { AnswerBox(QMessageBox::Yes); }});
     // The checker on the kept article, then on the new one.
@@ -518,12 +519,13 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
                          shooter.Fail(next + "question.png", "the composition file " + app.shared.compositionFile +
                                                                  " is still there after the hand-over");
                      mdi.checkUploadFileItem.click();
-                     writer::Form3& checker = app.form<writer::Form3>();
-                     while (checker.List1.ListIndex() + 2 < checker.List1.ListCount()) checker.Command4.click();
+                     writer::UploadFileChecker& checker = app.form<writer::UploadFileChecker>();
+                     while (checker.entryList.ListIndex() + 2 < checker.entryList.ListCount())
+                         checker.nextButton.click();
                  },
                  main, nullptr});
-    shooter.Add({next + "Form3-new.png", [&app] { app.form<writer::Form3>().Command4.click(); }, main,
-                 [&app] { app.form<writer::Form3>().Command1.click(); }});
+    shooter.Add({next + "Form3-new.png", [&app] { app.form<writer::UploadFileChecker>().nextButton.click(); }, main,
+                 [&app] { app.form<writer::UploadFileChecker>().cancelButton.click(); }});
 }
 
 } // namespace
@@ -634,10 +636,10 @@ int ShootAllWindows(Program& program, const QString& folder)
     shooter->Add({"20-viewer-response-tree.png", [&mdi] { mdi.displayOrderItems[2].click(); }, main, nullptr});
     // The writer's title dialogs, and the upload-file checker over the viewer
     // with a board entry and a mail entry (its recipient goes to Form4).
-    shooter->Add({"21-Form8.png", [&app] { writer::Form8::Run(app, "通信ログの題名その1", true); }, windowOf("Form8"),
-                  [&app] { app.unloadIfLoaded<writer::Form8>(); }});
-    shooter->Add({"22-Form9.png", [&app] { writer::Form9::Run(app, true); }, windowOf("Form9"),
-                  [&app] { app.unloadIfLoaded<writer::Form9>(); }});
+    shooter->Add({"21-Form8.png", [&app] { writer::TitleChangeDialog::Run(app, "通信ログの題名その1", true); },
+                  windowOf("TitleChangeDialog"), [&app] { app.unloadIfLoaded<writer::TitleChangeDialog>(); }});
+    shooter->Add({"22-Form9.png", [&app] { writer::TitleEntryDialog::Run(app, true); }, windowOf("TitleEntryDialog"),
+                  [&app] { app.unloadIfLoaded<writer::TitleEntryDialog>(); }});
     shooter->Add({"23-Form3.png",
                   [&app, &mdi] {
                       app::textfile::RewriteTextFile(app.shared.netSettings.uploadFile,
@@ -647,10 +649,11 @@ int ShootAllWindows(Program& program, const QString& folder)
                       mdi.checkUploadFileItem.click();
                   },
                   main, nullptr});
-    shooter->Add({"24-Form4.png", [&app] { app.form<writer::Form3>().Command4.click(); }, windowOf("Form4"),
+    shooter->Add({"24-Form4.png", [&app] { app.form<writer::UploadFileChecker>().nextButton.click(); },
+                  windowOf("Form4"),
                   [&app] {
                       app.unloadIfLoaded<addressing::Form4>();
-                      app.form<writer::Form3>().Command1.click();
+                      app.form<writer::UploadFileChecker>().cancelButton.click();
                   }});
     // The search: two logs for one text, and what it found.
     shooter->Add({"25-main-log-closed.png", [&mdi] { mdi.closeLogItem.click(); }, main, nullptr});

@@ -56,7 +56,7 @@ std::string AskTitleChange(app::Application& app, const std::string& title, bool
     const int answer = app.MsgBox("メッセージのタイトルを変更しますか？",
                                   ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2, app::kGuidanceTitle);
     if (answer != ui::kAnswerYes) return title;
-    return Form8::Run(app, title, responseManagerBoard);
+    return TitleChangeDialog::Run(app, title, responseManagerBoard);
 }
 
 void AddAnswerTail(app::Application& app, std::vector<std::string>& composition, const AnsweredMessage& m,
@@ -81,8 +81,8 @@ void AddAnswerTail(app::Application& app, std::vector<std::string>& composition,
 
     for (std::string& line : QuotedBody(m.shownText, shared.quoteMark, shared.trimQuoted))
         composition.push_back(std::move(line));
-    SIGNATURE_WRITE(app, composition);
-    ARTICLE_END_WRITE(app, composition);
+    AddSignature(app, composition);
+    AddArticleEndLines(app, composition);
 }
 
 } // namespace writer

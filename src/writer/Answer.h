@@ -45,7 +45,7 @@ std::string KindRefusal(int kind, const std::string& button);
 std::string HeaderBoardKey(app::HostType host, const std::string& boardCode, const std::string& boardName);
 
 // Asks "メッセージのタイトルを変更しますか？" (No by default); Yes lets the
-// user change the title in Form8.
+// user change the title in TitleChangeDialog.
 std::string AskTitleChange(app::Application& app, const std::string& title, bool responseManagerBoard);
 
 // Where the greeting takes the answered author's handle from.

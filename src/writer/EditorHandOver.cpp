@@ -149,7 +149,7 @@ bool HandToEditor(app::Application& app, const std::vector<std::string>& composi
     return StartEditor(app, path);
 }
 
-void EDITOR_END(app::Application& app)
+void HandOverComposition(app::Application& app)
 {
     app::Shared& shared = app.shared;
     const std::string& composition = shared.compositionFile;
@@ -178,7 +178,7 @@ void EDITOR_END(app::Application& app)
     if (!app::textfile::FileExists(composition)) shared.writtenCompositionLines.clear();
 }
 
-void ED_CALL_Click(app::Application& app)
+void EditUploadFile(app::Application& app)
 {
     if (!app::textfile::FileExists(app.shared.netSettings.uploadFile)) {
         app.MsgBox("『アップロードファイル』が見つかりません。", ui::kMbInformation, app::kGuidanceTitle);

@@ -53,9 +53,9 @@ bool HandToEditor(app::Application& app, const std::vector<std::string>& composi
 // the trash. A read, conversion or append that fails is told, the
 // composition kept and the question asked again; No after such a failure
 // keeps the composition for the next hand-over, and says so.
-void EDITOR_END(app::Application& app);
+void HandOverComposition(app::Application& app);
 
 // "ｱｯﾌﾟﾌｧｲﾙの編集(&E)": the upload file in the editor.
-void ED_CALL_Click(app::Application& app);
+void EditUploadFile(app::Application& app);
 
 } // namespace writer

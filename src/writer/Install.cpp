@@ -3,21 +3,21 @@
 #include "app/Application.h"
 #include "viewer/MessageViewer.h"
 #include "writer/EditorHandOver.h"
-#include "writer/Form3.h"
 #include "writer/NewArticle.h"
 #include "writer/OtherBoardWriter.h"
 #include "writer/ResponseWriter.h"
+#include "writer/UploadFileChecker.h"
 
 namespace writer {
 
 void InstallWriter(app::Application& app)
 {
-    app.commands.newArticle.SetAction([&app] { Board_Sel_Click(app); });
-    app.commands.editUploadFile.SetAction([&app] { ED_CALL_Click(app); });
-    app.commands.checkUploadFile.SetAction([&app] { CHK_Click(app); });
+    app.commands.newArticle.SetAction([&app] { WriteNewArticle(app); });
+    app.commands.editUploadFile.SetAction([&app] { EditUploadFile(app); });
+    app.commands.checkUploadFile.SetAction([&app] { CheckUploadFile(app); });
     viewer::AddViewerCommands(app, [&app](viewer::MessageViewer& viewer) {
-        viewer.respondButton.onClick = [&app, &viewer] { Command1_Click(app, viewer); };
-        viewer.otherBoardButton.onClick = [&app, &viewer] { Command2_Click(app, viewer); };
+        viewer.respondButton.onClick = [&app, &viewer] { WriteResponse(app, viewer); };
+        viewer.otherBoardButton.onClick = [&app, &viewer] { WriteOnOtherBoard(app, viewer); };
     });
 }
 

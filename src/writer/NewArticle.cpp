@@ -18,11 +18,11 @@ constexpr std::int64_t kEmptyBoardListBytes = 3;
 
 void WriteNiftyArticle(app::Application& app)
 {
-    std::optional<std::string> title = Form9::Run(app, false);
+    std::optional<std::string> title = TitleEntryDialog::Run(app, false);
     if (!title) return;
     std::vector<std::string> composition{"SUB:" + *title};
-    ARTICLE_STEND(app, composition);
-    SIGNATURE_WRITE(app, composition);
+    AddBodyMarkers(app, composition);
+    AddSignature(app, composition);
     composition.emplace_back("/POST");
     HandToEditor(app, composition);
 }
@@ -37,23 +37,23 @@ void WriteBoardArticle(app::Application& app)
     const std::optional<network::BoardChoice> board = ChooseBoard(app).board;
     if (!board) return;
     // Hosts 0 and 1 hold every new article to the response-manager limit.
-    std::optional<std::string> title = Form9::Run(app, true);
+    std::optional<std::string> title = TitleEntryDialog::Run(app, true);
     if (!title) return;
     std::vector<std::string> composition =
         NewMessageCommandLines(shared.netSettings.hostType, board->board, board->level, *title);
-    ARTICLE_STEND(app, composition);
-    SIGNATURE_WRITE(app, composition);
-    ARTICLE_END_WRITE(app, composition);
+    AddBodyMarkers(app, composition);
+    AddSignature(app, composition);
+    AddArticleEndLines(app, composition);
     HandToEditor(app, composition);
 }
 
 } // namespace
 
-void Board_Sel_Click(app::Application& app)
+void WriteNewArticle(app::Application& app)
 {
     if (app.shared.netSettings.hostType == app::HostType::Nifty) WriteNiftyArticle(app);
     else WriteBoardArticle(app);
-    EDITOR_END(app);
+    HandOverComposition(app);
 }
 
 } // namespace writer

@@ -10,6 +10,6 @@ namespace writer {
 // chosen from the board list (NIFTY-Serve: a title only), with the body
 // markers, the signature and the end lines, edited in the editor; then the
 // hand-over.
-void Board_Sel_Click(app::Application& app);
+void WriteNewArticle(app::Application& app);
 
 } // namespace writer

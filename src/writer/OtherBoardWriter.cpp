@@ -14,7 +14,7 @@ namespace {
 bool Answerable(int kind) { return kind == 0 || kind == 1 || (kind >= 4 && kind <= 7); }
 
 // OTHER_BOARD_RES_WRITE_ACCESS, _BOARD and _TREE in one.
-void OTHER_BOARD_RES_WRITE(app::Application& app, const AnsweredMessage& m)
+void ComposeOtherBoardReply(app::Application& app, const AnsweredMessage& m)
 {
     const app::Shared& shared = app.shared;
     const app::HostType host = shared.netSettings.hostType;
@@ -43,7 +43,7 @@ void OTHER_BOARD_RES_WRITE(app::Application& app, const AnsweredMessage& m)
 
 } // namespace
 
-void Command2_Click(app::Application& app, viewer::MessageViewer& viewer)
+void WriteOnOtherBoard(app::Application& app, viewer::MessageViewer& viewer)
 {
     if (app.shared.netSettings.hostType == app::HostType::Nifty) {
         app.MsgBox("現在のﾊﾞｰｼﾞｮﾝでは、NIFTY-Serveのログファイルは、「別ボード」に移動できません。", ui::kMbInformation,
@@ -52,9 +52,9 @@ void Command2_Click(app::Application& app, viewer::MessageViewer& viewer)
     }
     {
         const WorkFileScope workFile(app.shared.workFile);
-        if (std::optional<AnsweredMessage> m = SelectedAnsweredMessage(app, viewer)) OTHER_BOARD_RES_WRITE(app, *m);
+        if (std::optional<AnsweredMessage> m = SelectedAnsweredMessage(app, viewer)) ComposeOtherBoardReply(app, *m);
     }
-    EDITOR_END(app);
+    HandOverComposition(app);
 }
 
 } // namespace writer

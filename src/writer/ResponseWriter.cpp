@@ -18,7 +18,7 @@ bool AskErikaAppend(app::Application& app)
 
 // RESPONSE_WRITE_ACCESS, _BOARD and _TREE in one: the order only chose the
 // entry and the pane.
-void RESPONSE_WRITE(app::Application& app, const AnsweredMessage& m)
+void ComposeResponse(app::Application& app, const AnsweredMessage& m)
 {
     const app::Shared& shared = app.shared;
     using app::HostType;
@@ -51,13 +51,13 @@ void RESPONSE_WRITE(app::Application& app, const AnsweredMessage& m)
 
 } // namespace
 
-void Command1_Click(app::Application& app, viewer::MessageViewer& viewer)
+void WriteResponse(app::Application& app, viewer::MessageViewer& viewer)
 {
     {
         const WorkFileScope workFile(app.shared.workFile);
-        if (std::optional<AnsweredMessage> m = SelectedAnsweredMessage(app, viewer)) RESPONSE_WRITE(app, *m);
+        if (std::optional<AnsweredMessage> m = SelectedAnsweredMessage(app, viewer)) ComposeResponse(app, *m);
     }
-    EDITOR_END(app);
+    HandOverComposition(app);
 }
 
 } // namespace writer

@@ -9,10 +9,10 @@ class MessageViewer;
 
 namespace writer {
 
-// "ﾚｽﾎﾟﾝｽ" (Command1 of both viewers): a response on its own board to the
+// "ﾚｽﾎﾟﾝｽ" (respondButton of both viewers): a response on its own board to the
 // message of the selected entry, in the host's response syntax with the
 // header line, greeting, quoted text, signature and end lines, edited in
 // the editor; then the hand-over, also after a refusal.
-void Command1_Click(app::Application& app, viewer::MessageViewer& viewer);
+void WriteResponse(app::Application& app, viewer::MessageViewer& viewer);
 
 } // namespace writer

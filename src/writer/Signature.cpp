@@ -33,7 +33,7 @@ std::string DatedFooterLine(const std::string& text2, const std::string& text3, 
     return text2 + " " + app::DateYYMMDD(now) + app::WeekdayMark(now) + " " + app::TimeHHNN(now) + " " + text3;
 }
 
-std::optional<std::string> SIGN_DATE_LINE_BUILD(const SignatureSettings& s, const std::tm& now)
+std::optional<std::string> AlignedDatedLine(const SignatureSettings& s, const std::tm& now)
 {
     std::string line = DatedFooterLine(s.text2, s.text3, now);
     if (s.align == 0) return line;
@@ -100,24 +100,24 @@ void Add(std::vector<std::string>& composition, const std::vector<std::string>& 
 
 } // namespace
 
-void ARTICLE_STEND(app::Application& app, std::vector<std::string>& composition)
+void AddBodyMarkers(app::Application& app, std::vector<std::string>& composition)
 {
     Add(composition, BodyMarkerLines(BodyMarkersOf(app.shared)));
 }
 
-void SIGNATURE_WRITE(app::Application& app, std::vector<std::string>& composition)
+void AddSignature(app::Application& app, std::vector<std::string>& composition)
 {
     const SignatureSettings s = SignatureSettingsOf(app.shared);
-    if (std::optional<std::string> line = SIGN_DATE_LINE_BUILD(s, app.Now())) app.shared.footerLine2 = *line;
+    if (std::optional<std::string> line = AlignedDatedLine(s, app.Now())) app.shared.footerLine2 = *line;
     Add(composition, SignatureBlock(s, app.shared.footerLine2));
 }
 
-void ARTICLE_END_WRITE(app::Application& app, std::vector<std::string>& composition)
+void AddArticleEndLines(app::Application& app, std::vector<std::string>& composition)
 {
     Add(composition, ArticleEndLines(app.shared.netSettings.hostType));
 }
 
-void MAIL_END_WRITE(app::Application& app, std::vector<std::string>& composition)
+void AddMailEndLines(app::Application& app, std::vector<std::string>& composition)
 {
     Add(composition, MailEndLines(app.shared.netSettings.hostType));
 }

@@ -52,7 +52,7 @@ std::string DatedFooterLine(const std::string& text2, const std::string& text3, 
 // The dated line aligned as the settings say (CP932 bytes; a line of 80
 // bytes or more stays as it is, never cut); nothing for an alignment other
 // than 0, 1 or 2, which keeps the line built before.
-std::optional<std::string> SIGN_DATE_LINE_BUILD(const SignatureSettings& s, const std::tm& now);
+std::optional<std::string> AlignedDatedLine(const SignatureSettings& s, const std::tm& now);
 // Footer line 1, line 2, the handle (always) and line 4, each under its switch.
 std::vector<std::string> SignatureBlock(const SignatureSettings& s, const std::string& footerLine2);
 std::vector<std::string> BodyMarkerLines(const BodyMarkers& m);
@@ -61,11 +61,11 @@ std::vector<std::string> BodyMarkerLines(const BodyMarkers& m);
 std::vector<std::string> ArticleEndLines(app::HostType host);
 std::vector<std::string> MailEndLines(app::HostType host);
 
-// The same on the running program, added to a composition. SIGNATURE_WRITE
-// builds footer line 2 afresh from the clock (gFooterLine2) every time.
-void ARTICLE_STEND(app::Application& app, std::vector<std::string>& composition);
-void SIGNATURE_WRITE(app::Application& app, std::vector<std::string>& composition);
-void ARTICLE_END_WRITE(app::Application& app, std::vector<std::string>& composition);
-void MAIL_END_WRITE(app::Application& app, std::vector<std::string>& composition);
+// The same on the running program, added to a composition. AddSignature
+// builds footer line 2 afresh from the clock (footerLine2) every time.
+void AddBodyMarkers(app::Application& app, std::vector<std::string>& composition);
+void AddSignature(app::Application& app, std::vector<std::string>& composition);
+void AddArticleEndLines(app::Application& app, std::vector<std::string>& composition);
+void AddMailEndLines(app::Application& app, std::vector<std::string>& composition);
 
 } // namespace writer

@@ -6,8 +6,8 @@
 namespace writer {
 namespace {
 
-constexpr int kHelpContextForm8 = 85;
-constexpr int kHelpContextForm9 = 86;
+constexpr int kHelpContextTitleChange = 85;
+constexpr int kHelpContextTitleEntry = 86;
 
 // Design sizes in twips.
 constexpr double kMargin = 120;
@@ -47,23 +47,23 @@ TitleDialog::TitleDialog(app::Application& app, const char* name, const char* ca
 {
     SetCaption(caption);
     SetHelpContextID(helpContext);
-    Text1.Move(kMargin, kMargin, kBoxWidth, kBoxHeight);
+    titleBox.Move(kMargin, kMargin, kBoxWidth, kBoxHeight);
     // The title goes into the composition, in Shift-JIS.
-    Text1.SetShiftJisOnly(true);
-    Label1.Move(kMargin, kMargin + kBoxHeight + kRowGap, 3000, 255);
-    Label1.SetAutoSize(true);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Text1, &Command1, &Command2, &Command9})
+    titleBox.SetShiftJisOnly(true);
+    titleCountLabel.Move(kMargin, kMargin + kBoxHeight + kRowGap, 3000, 255);
+    titleCountLabel.SetAutoSize(true);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&titleBox, &okButton, &cancelButton, &helpButton})
         c->SetFontName(ui::kFixedFont);
-    Command1.SetDefault(true);
-    Command2.SetCancel(true);
-    Text1.SetTabIndex(0);
-    Command1.SetTabIndex(1);
-    Command2.SetTabIndex(2);
-    Command9.SetTabIndex(3);
+    okButton.SetDefault(true);
+    cancelButton.SetCancel(true);
+    titleBox.SetTabIndex(0);
+    okButton.SetTabIndex(1);
+    cancelButton.SetTabIndex(2);
+    helpButton.SetTabIndex(3);
 
-    Text1.onChange = [this] { Text1_Change(); };
-    Command1.onClick = [this] { Command1_Click(); };
-    Command9.onClick = [this] { Command9_Click(); };
+    titleBox.onChange = [this] { ShowTitleCount(); };
+    okButton.onClick = [this] { AcceptTitle(); };
+    helpButton.onClick = [this] { ShowHelpTopic(); };
 }
 
 // Two rows of buttons at the right under the title box: the upper row holds
@@ -74,9 +74,9 @@ void TitleDialog::LayOutButtons(ui::CommandButton* upperLeft)
     const double upper = kMargin + kBoxHeight + kRowGap;
     const double lower = upper + kButtonHeight + kRowGap;
     if (upperLeft) upperLeft->Move(right - 2 * kButtonWidth - kRowGap, upper, kButtonWidth, kButtonHeight);
-    Command9.Move(right - kButtonWidth, upper, kButtonWidth, kButtonHeight);
-    Command1.Move(right - 2 * kButtonWidth - kRowGap, lower, kButtonWidth, kButtonHeight);
-    Command2.Move(right - kButtonWidth, lower, kButtonWidth, kButtonHeight);
+    helpButton.Move(right - kButtonWidth, upper, kButtonWidth, kButtonHeight);
+    okButton.Move(right - 2 * kButtonWidth - kRowGap, lower, kButtonWidth, kButtonHeight);
+    cancelButton.Move(right - kButtonWidth, lower, kButtonWidth, kButtonHeight);
     Move(0, 0, right + kMargin + 120, lower + kButtonHeight + kMargin + 465);
 }
 
@@ -85,17 +85,20 @@ void TitleDialog::Begin(bool responseManagerBoard, const std::string& shown, con
     limit_ = TitleLimitOf(app_.shared.netSettings.hostType, responseManagerBoard);
     responseManager_ = responseManagerBoard;
     restore_ = restore;
-    Text1.SetText(shown);
+    titleBox.SetText(shown);
 }
 
-void TitleDialog::Text1_Change() { Label1.SetCaption(TitleCountCaption(app::SjisLength(Text1.Text()), limit_)); }
-
-void TitleDialog::Command1_Click()
+void TitleDialog::ShowTitleCount()
 {
-    const int bytes = app::SjisLength(Text1.Text());
+    titleCountLabel.SetCaption(TitleCountCaption(app::SjisLength(titleBox.Text()), limit_));
+}
+
+void TitleDialog::AcceptTitle()
+{
+    const int bytes = app::SjisLength(titleBox.Text());
     if (bytes == 0) {
         app_.MsgBox("タイトルが入力されていません。", ui::kMbExclamation, app::kGuidanceTitle);
-        Text1.SetText(restore_);
+        titleBox.SetText(restore_);
         return;
     }
     if (bytes > limit_.maxBytes) {
@@ -105,57 +108,59 @@ void TitleDialog::Command1_Click()
         app_.MsgBox(prompt, ui::kMbExclamation, app::kGuidanceTitle);
         return;
     }
-    Accept(Text1.Text());
+    Accept(titleBox.Text());
 }
 
-void TitleDialog::Command9_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
+void TitleDialog::ShowHelpTopic() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
 
-Form8::Form8(app::Application& app) : TitleDialog(app, "Form8", "タイトル変更", kHelpContextForm8)
+TitleChangeDialog::TitleChangeDialog(app::Application& app)
+    : TitleDialog(app, "TitleChangeDialog", "タイトル変更", kHelpContextTitleChange)
 {
     LayOutButtons(nullptr);
-    Command2.onClick = [this] { Command2_Click(); };
+    cancelButton.onClick = [this] { Cancel(); };
 }
 
-std::string Form8::Run(app::Application& app, const std::string& title, bool responseManagerBoard)
+std::string TitleChangeDialog::Run(app::Application& app, const std::string& title, bool responseManagerBoard)
 {
-    Form8& dialog = app.form<Form8>();
+    TitleChangeDialog& dialog = app.form<TitleChangeDialog>();
     dialog.result_ = title;
     dialog.Begin(responseManagerBoard, app::TrimBlanks(title), title);
     dialog.ShowModal();
     return dialog.result_;
 }
 
-void Form8::Accept(const std::string& title)
+void TitleChangeDialog::Accept(const std::string& title)
 {
     result_ = title;
     Unload();
 }
 
-Form9::Form9(app::Application& app) : TitleDialog(app, "Form9", "タイトル入力", kHelpContextForm9)
+TitleEntryDialog::TitleEntryDialog(app::Application& app)
+    : TitleDialog(app, "TitleEntryDialog", "タイトル入力", kHelpContextTitleEntry)
 {
-    Command3.SetFontName(ui::kFixedFont);
-    Command3.SetTabIndex(4);
-    LayOutButtons(&Command3);
-    Command2.onClick = [this] { Command2_Click(); };
-    Command3.onClick = [this] { Command3_Click(); };
+    laterButton.SetFontName(ui::kFixedFont);
+    laterButton.SetTabIndex(4);
+    LayOutButtons(&laterButton);
+    cancelButton.onClick = [this] { Cancel(); };
+    laterButton.onClick = [this] { EnterTitleLater(); };
 }
 
-std::optional<std::string> Form9::Run(app::Application& app, bool responseManagerBoard)
+std::optional<std::string> TitleEntryDialog::Run(app::Application& app, bool responseManagerBoard)
 {
-    Form9& dialog = app.form<Form9>();
+    TitleEntryDialog& dialog = app.form<TitleEntryDialog>();
     dialog.result_.reset();
     dialog.Begin(responseManagerBoard, {}, {});
     dialog.ShowModal();
     return dialog.result_;
 }
 
-void Form9::Command3_Click()
+void TitleEntryDialog::EnterTitleLater()
 {
     result_ = kTitleLater;
     Unload();
 }
 
-void Form9::Accept(const std::string& title)
+void TitleEntryDialog::Accept(const std::string& title)
 {
     result_ = title;
     Unload();

@@ -14,8 +14,8 @@ namespace app {
 class Application;
 } // namespace app
 
-// The two title dialogs of a composition: Form8 changes the title of an
-// answered message, Form9 asks for the title of a new article or mail. Both
+// The two title dialogs of a composition: TitleChangeDialog changes the title of an
+// answered message, TitleEntryDialog asks for the title of a new article or mail. Both
 // hold the title to the host's limit in CP932 bytes and count it as the
 // user types, in full-width characters.
 namespace writer {
@@ -39,18 +39,18 @@ inline constexpr const char* kTitleLater = "※タイトル行・入力して下
 // What the two dialogs share: the title box, its count, OK, ｷｬﾝｾﾙ and help.
 class TitleDialog : public ui::Form {
 public:
-    ui::TextBox Text1{*this, "Text1"};
-    ui::Label Label1{*this, "Label1"};
-    ui::CommandButton Command1{*this, "Command1", "OK"};
-    ui::CommandButton Command2{*this, "Command2", "ｷｬﾝｾﾙ"};
-    ui::CommandButton Command9{*this, "Command9", "ﾍﾙﾌﾟ(&H)"};
+    ui::TextBox titleBox{*this, "titleBox"};
+    ui::Label titleCountLabel{*this, "titleCountLabel"};
+    ui::CommandButton okButton{*this, "okButton", "OK"};
+    ui::CommandButton cancelButton{*this, "cancelButton", "ｷｬﾝｾﾙ"};
+    ui::CommandButton helpButton{*this, "helpButton", "ﾍﾙﾌﾟ(&H)"};
 
     void Form_Resize() override { CentreOnScreen(); }
-    void Text1_Change();
+    void ShowTitleCount();
     // OK: an empty title puts the starting text back; a title at or over
     // the limit is refused; else the title is accepted as typed.
-    void Command1_Click();
-    void Command9_Click();
+    void AcceptTitle();
+    void ShowHelpTopic();
 
 protected:
     TitleDialog(app::Application& app, const char* name, const char* caption, int helpContext);
@@ -73,15 +73,15 @@ private:
 
 // "タイトル変更": starts from the answered message's title (without its
 // outer blanks).
-class Form8 : public TitleDialog {
+class TitleChangeDialog : public TitleDialog {
 public:
-    explicit Form8(app::Application& app);
+    explicit TitleChangeDialog(app::Application& app);
 
     // Shows the dialog modally; the title OK accepted, or title unchanged
     // after ｷｬﾝｾﾙ or the close box.
     static std::string Run(app::Application& app, const std::string& title, bool responseManagerBoard);
 
-    void Command2_Click() { Unload(); }
+    void Cancel() { Unload(); }
 
 private:
     void Accept(const std::string& title) override;
@@ -91,18 +91,18 @@ private:
 };
 
 // "タイトル入力": starts empty; "後で入力" gives the placeholder title.
-class Form9 : public TitleDialog {
+class TitleEntryDialog : public TitleDialog {
 public:
-    explicit Form9(app::Application& app);
+    explicit TitleEntryDialog(app::Application& app);
 
-    ui::CommandButton Command3{*this, "Command3", "後で入力"};
+    ui::CommandButton laterButton{*this, "laterButton", "後で入力"};
 
     // Shows the dialog modally; the title to write with (OK or "後で
     // 入力"), or nothing after ｷｬﾝｾﾙ or the close box: write nothing.
     static std::optional<std::string> Run(app::Application& app, bool responseManagerBoard);
 
-    void Command2_Click() { Unload(); }
-    void Command3_Click();
+    void Cancel() { Unload(); }
+    void EnterTitleLater();
 
 private:
     void Accept(const std::string& title) override;

@@ -38,8 +38,12 @@ struct Dialog {
 const std::vector<Dialog>& Dialogs()
 {
     static const std::vector<Dialog> dialogs = {
-        {"Form8", [](app::Application& a) -> ui::Form& { return a.form<writer::Form8>(); }, {"Text1"}},
-        {"Form9", [](app::Application& a) -> ui::Form& { return a.form<writer::Form9>(); }, {"Text1"}},
+        {"TitleChangeDialog",
+         [](app::Application& a) -> ui::Form& { return a.form<writer::TitleChangeDialog>(); },
+         {"titleBox"}},
+        {"TitleEntryDialog",
+         [](app::Application& a) -> ui::Form& { return a.form<writer::TitleEntryDialog>(); },
+         {"titleBox"}},
         {"BoardListMaintenance",
          [](app::Application& a) -> ui::Form& { return a.form<network::BoardListMaintenance>(); },
          {"boardNameBox", "symbolBox", "levelBox"}},

@@ -506,7 +506,7 @@ private:
 
         platform_.prompts.clear();
         platform_.yesLeft = 1;
-        writer::EDITOR_END(*app_);
+        writer::HandOverComposition(*app_);
         const std::string now = ReadAll(uploadFile_);
         Require(!app::textfile::FileExists(app::AppendJournal::PathIn(shared.programFolder)), "no journal is left");
         if (form) {

@@ -100,11 +100,11 @@ TEST_F(MailPipelineTest, TitleQuestionAndTheResponseManagerLimit)
         platform.messages.clear();
         if (entry == 0) platform.Answer(ui::kAnswerYes);
         platform.Answer(ui::kAnswerYes);
-        platform.OnModal("Form8", [limit = limit](ui::Form& f) {
-            auto& d = static_cast<writer::Form8&>(f);
-            d.Text1.type("新しい題");
-            EXPECT_NE(d.Label1.Caption().find(limit), std::string::npos) << d.Label1.Caption();
-            d.Command1.click();
+        platform.OnModal("TitleChangeDialog", [limit = limit](ui::Form& f) {
+            auto& d = static_cast<writer::TitleChangeDialog&>(f);
+            d.titleBox.type("新しい題");
+            EXPECT_NE(d.titleCountLabel.Caption().find(limit), std::string::npos) << d.titleCountLabel.Caption();
+            d.okButton.click();
         });
         ChooseRecipients({});
         MailReply(found);
@@ -143,10 +143,10 @@ TEST_F(MailPipelineTest, CancelledRecipientsWriteNothing)
 {
     viewer::LogViewer& viewer = ReadKtbbsMail();
     platform.Answer(ui::kAnswerYes);
-    platform.OnModal("Form8", [](ui::Form& f) {
-        auto& d = static_cast<writer::Form8&>(f);
-        d.Text1.type("変えた題");
-        d.Command1.click();
+    platform.OnModal("TitleChangeDialog", [](ui::Form& f) {
+        auto& d = static_cast<writer::TitleChangeDialog&>(f);
+        d.titleBox.type("変えた題");
+        d.okButton.click();
     });
     CancelRecipients();
     viewer.mailButton.click();

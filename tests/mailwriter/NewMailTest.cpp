@@ -117,9 +117,9 @@ TEST_F(NewMailTest, ToolbarButtonAndPointer)
         dialog.Text1.typeKey(U'\r');
         dialog.Command1.click();
     });
-    platform.OnModal("Form9", [this](ui::Form& f) {
+    platform.OnModal("TitleEntryDialog", [this](ui::Form& f) {
         EXPECT_EQ(app->main().MousePointer(), ui::kPointerDefault);
-        static_cast<writer::Form9&>(f).Command3.click(); // 後で入力
+        static_cast<writer::TitleEntryDialog&>(f).laterButton.click(); // 後で入力
     });
     HandOver(true);
     ClickTool("mail");
@@ -152,7 +152,7 @@ TEST_F(NewMailTest, CancelsWriteNothing)
     for (bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox);
         ChooseRecipients({"TARO01"});
-        if (closeBox) platform.OnModal("Form9", [](ui::Form& f) { f.userClose(); });
+        if (closeBox) platform.OnModal("TitleEntryDialog", [](ui::Form& f) { f.userClose(); });
         else CancelTitle();
         app->main().newMailItem.click();
         EXPECT_FALSE(app::textfile::FileExists(ComposePath()));

@@ -704,13 +704,13 @@ void PlayTheWriter(qtui::Program& program, const std::string& upload)
     ASSERT_TRUE(check && check->isEnabled());
     check->trigger();
     QMdiSubWindow* checker = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (checker = SubWindow(area, QStringLiteral("Form3"))) != nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return (checker = SubWindow(area, QStringLiteral("UploadFileChecker"))) != nullptr; }));
     ASSERT_TRUE(WaitUntil([&] { return area->activeSubWindow() == checker; }));
-    auto* kind = checker->findChild<QLabel*>(QStringLiteral("Label7"));
+    auto* kind = checker->findChild<QLabel*>(QStringLiteral("kindLabel"));
     ASSERT_NE(kind, nullptr);
     EXPECT_EQ(kind->text(), QStringLiteral("オリジナル書き込み"));
-    QTest::mouseClick(checker->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-    ASSERT_TRUE(WaitUntil([&] { return SubWindow(area, QStringLiteral("Form3")) == nullptr; }));
+    QTest::mouseClick(checker->findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return SubWindow(area, QStringLiteral("UploadFileChecker")) == nullptr; }));
     EXPECT_TRUE(check->isEnabled());
 }
 

@@ -6,19 +6,19 @@
 #include "addressing/Form4.h"
 #include "app/MainWindow.h"
 #include "viewer/MessageViewer.h"
-#include "writer/Form3.h"
+#include "writer/UploadFileChecker.h"
 
 namespace {
 
 using app::HostType;
 
 using Lines = std::vector<std::string>;
-using writer::Form3;
+using writer::UploadFileChecker;
 
 class CheckerTest : public WriterFixture {
 protected:
     void WriteUpload(const Lines& lines) { WriteBytes(UploadPath(), Cp932Lines(lines)); }
-    Form3* Checker() { return app->loaded<Form3>(); }
+    UploadFileChecker* Checker() { return app->loaded<UploadFileChecker>(); }
     addressing::Form4* Recipients() { return app->loaded<addressing::Form4>(); }
     Lines RecipientIds()
     {
@@ -70,9 +70,9 @@ TEST_F(CheckerTest, ChecksWhatTheWritersWrote)
     app->main().newArticleItem.click();
 
     app->main().checkUploadFileItem.click();
-    Form3* checker = Checker();
+    UploadFileChecker* checker = Checker();
     ASSERT_NE(checker, nullptr);
-    EXPECT_EQ(checker->Label3.Caption(), "3");
+    EXPECT_EQ(checker->entryCountLabel.Caption(), "3");
     struct Shown {
         std::string name, kind, title;
     } shown[] = {
@@ -81,13 +81,13 @@ TEST_F(CheckerTest, ChecksWhatTheWritersWrote)
         {"TEST", "オリジナル書き込み", "新しい記事"},
     };
     for (int i = 0; i < 3; ++i) {
-        if (i > 0) checker->Command4.click();
-        EXPECT_EQ(checker->Label4.Caption(), std::to_string(i + 1));
-        EXPECT_EQ(checker->Label2.Caption(), shown[i].name);
-        EXPECT_EQ(checker->Label7.Caption(), shown[i].kind);
-        EXPECT_EQ(checker->Label10.Caption(), shown[i].title);
-        EXPECT_FALSE(checker->Label13.Visible());
-        EXPECT_TRUE(checker->Text1.Text().ends_with("^\r\nY\r\n"));
+        if (i > 0) checker->nextButton.click();
+        EXPECT_EQ(checker->entryNumberLabel.Caption(), std::to_string(i + 1));
+        EXPECT_EQ(checker->entryNameLabel.Caption(), shown[i].name);
+        EXPECT_EQ(checker->kindLabel.Caption(), shown[i].kind);
+        EXPECT_EQ(checker->titleLabel.Caption(), shown[i].title);
+        EXPECT_FALSE(checker->endFaultLabel.Visible());
+        EXPECT_TRUE(checker->entryText.Text().ends_with("^\r\nY\r\n"));
     }
     EXPECT_EQ(Recipients(), nullptr);
 }
@@ -98,44 +98,44 @@ TEST_F(CheckerTest, WindowStepsAndRecipients)
                  "題", "M", "^",        "Y", ";", "M",        "W", "CCC00003", "Y",    "N",    "二通目", "^", "Y"});
     app::MainWindow& mdi = app->main();
     mdi.checkUploadFileItem.click();
-    Form3* checker = Checker();
+    UploadFileChecker* checker = Checker();
     ASSERT_NE(checker, nullptr);
     EXPECT_FALSE(checker->ControlBox());
     EXPECT_EQ(checker->Kind(), ui::FormKind::Child);
     EXPECT_EQ(checker->Caption(), "一括アップファイルの書式チェック");
-    EXPECT_EQ(checker->Label12.Caption(), UploadPath());
-    EXPECT_EQ(checker->Label3.Caption(), "4"); // the "M" inside the board entry's text starts one too
-    EXPECT_EQ(checker->Label7.Caption(), "電子メール");
+    EXPECT_EQ(checker->filePathLabel.Caption(), UploadPath());
+    EXPECT_EQ(checker->entryCountLabel.Caption(), "4"); // the "M" inside the board entry's text starts one too
+    EXPECT_EQ(checker->kindLabel.Caption(), "電子メール");
     ASSERT_NE(Recipients(), nullptr);
     EXPECT_TRUE(Recipients()->Visible());
     EXPECT_EQ(RecipientIds(), (Lines{"AAA00001", "BBB00002"}));
 
     platform.Answer(ui::kAnswerOk);
-    checker->Command3.click();
+    checker->previousButton.click();
     EXPECT_EQ(platform.Prompts().back(), "書き込みの【先頭】です。\nこれ以上、【前】にすることはできません。");
-    checker->Command4.click();
-    EXPECT_EQ(checker->Label2.Caption(), "B");
-    EXPECT_TRUE(checker->Label13.Visible());
-    EXPECT_EQ(checker->Label13.Caption(), "【書式エラー】書き込み終了書式異常");
+    checker->nextButton.click();
+    EXPECT_EQ(checker->entryNameLabel.Caption(), "B");
+    EXPECT_TRUE(checker->endFaultLabel.Visible());
+    EXPECT_EQ(checker->endFaultLabel.Caption(), "【書式エラー】書き込み終了書式異常");
     // The "M" of that text: its "^" is taken for the W line, so its text runs
     // on into the next entry.
-    checker->Command4.click();
-    EXPECT_EQ(checker->Label7.Caption(), "【書式エラー】[W]がありません。");
-    EXPECT_TRUE(checker->Label13.Visible());
-    checker->Command4.click();
+    checker->nextButton.click();
+    EXPECT_EQ(checker->kindLabel.Caption(), "【書式エラー】[W]がありません。");
+    EXPECT_TRUE(checker->endFaultLabel.Visible());
+    checker->nextButton.click();
     // Form4 shows the IDs of the mail shown now.
     EXPECT_EQ(RecipientIds(), (Lines{"CCC00003"}));
     platform.Answer(ui::kAnswerOk);
-    checker->Command4.click();
+    checker->nextButton.click();
     EXPECT_EQ(platform.Prompts().back(), "【最後】の書き込みです。\nこれ以上、【後】にすることはできません。");
-    EXPECT_EQ(checker->Label4.Caption(), "4");
+    EXPECT_EQ(checker->entryNumberLabel.Caption(), "4");
 
     // The file gone since the listing: told, the window stays.
     std::filesystem::remove(UploadPath());
     platform.Answer(ui::kAnswerOk);
-    checker->Command3.click();
+    checker->previousButton.click();
     EXPECT_NE(platform.Prompts().back().find("読み込めませんでした"), std::string::npos);
-    EXPECT_EQ(checker->Text1.Text(), "");
+    EXPECT_EQ(checker->entryText.Text(), "");
 }
 
 // Stepping through many mails to one ID (and a broadcast that names an ID
@@ -158,15 +158,15 @@ TEST_F(CheckerTest, TheRecipientViewerListsEachIdOnce)
     }
     WriteUpload(upload);
     app->main().checkUploadFileItem.click();
-    Form3* checker = Checker();
+    UploadFileChecker* checker = Checker();
     ASSERT_NE(checker, nullptr);
-    ASSERT_EQ(checker->Label3.Caption(), "60");
+    ASSERT_EQ(checker->entryCountLabel.Caption(), "60");
     for (int step = 1; step < 60; ++step) {
-        checker->Command4.click();
+        checker->nextButton.click();
         EXPECT_EQ(RecipientIds(), step == 40 ? (Lines{"GUEST002", "SYSOP001"}) : (Lines{"SYSOP001"})) << step;
     }
-    for (int step = 0; step < 25; ++step) checker->Command3.click();
-    EXPECT_EQ(checker->Label4.Caption(), "35");
+    for (int step = 0; step < 25; ++step) checker->previousButton.click();
+    EXPECT_EQ(checker->entryNumberLabel.Caption(), "35");
     EXPECT_EQ(RecipientIds(), (Lines{"SYSOP001"}));
 
     addressing::Form4* recipients = Recipients();
@@ -195,7 +195,7 @@ TEST_F(CheckerTest, OpeningAndClosingSwitchTheMainWindow)
         EXPECT_FALSE(ToolEnabled(key)) << key;
     EXPECT_TRUE(ToolEnabled("quit"));
 
-    Checker()->Command1.click();
+    Checker()->cancelButton.click();
     EXPECT_EQ(Checker(), nullptr);
     for (ui::MenuItem* item : {&mdi.openLogItem, &mdi.quotedNameMenu, &mdi.quitItem, &mdi.checkUploadFileItem,
                                &mdi.newArticleItem, &mdi.newMailItem, &mdi.networkListItem, &mdi.searchItem})
@@ -209,7 +209,7 @@ TEST_F(CheckerTest, OpeningAndClosingSwitchTheMainWindow)
     ASSERT_NE(Checker(), nullptr);
     Checker()->userClose();
     EXPECT_NE(Checker(), nullptr);
-    Checker()->Command1.click();
+    Checker()->cancelButton.click();
 }
 
 // Closed over a read log, the display orders and the log cutter come back;
@@ -222,7 +222,7 @@ TEST_F(CheckerTest, ClosingOverALogOrSearchResults)
     app->shared.logLoaded = 1;
     WriteUpload({";B", "W", "題", "^", "Y", ";"});
     mdi.checkUploadFileItem.click();
-    Checker()->Command1.click();
+    Checker()->cancelButton.click();
     EXPECT_TRUE(mdi.closeLogItem.Enabled());
     EXPECT_TRUE(mdi.displayOrderMenu.Enabled());
     EXPECT_TRUE(mdi.cutLogItem.Enabled());
@@ -232,7 +232,7 @@ TEST_F(CheckerTest, ClosingOverALogOrSearchResults)
 
     app->shared.searchViewerOpen = 1;
     mdi.checkUploadFileItem.click();
-    Checker()->Command1.click();
+    Checker()->cancelButton.click();
     EXPECT_TRUE(mdi.displayOrderMenu.Enabled());
     EXPECT_FALSE(mdi.cutLogItem.Enabled());
     EXPECT_FALSE(ToolEnabled("logcut"));
@@ -251,11 +251,11 @@ TEST_F(CheckerTest, UploadFileSavedAsUtf8IsCheckedInShiftJis)
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].prompt.find("Shift-JIS に戻しました"), std::string::npos);
     EXPECT_EQ(ReadBytes(UploadPath()), Cp932Lines({";TEST", "W", "はじめまして", "本文", "^", "Y", ";"}));
-    Form3* checker = Checker();
+    UploadFileChecker* checker = Checker();
     ASSERT_NE(checker, nullptr);
-    EXPECT_EQ(checker->Label10.Caption(), "はじめまして");
-    EXPECT_EQ(checker->Text1.Text(), "本文\r\n^\r\nY\r\n");
-    checker->Command1.click();
+    EXPECT_EQ(checker->titleLabel.Caption(), "はじめまして");
+    EXPECT_EQ(checker->entryText.Text(), "本文\r\n^\r\nY\r\n");
+    checker->cancelButton.click();
 
     const std::string utf8 = ";TEST\nW\n한국\n^\nY\n";
     WriteBytes(UploadPath(), utf8);

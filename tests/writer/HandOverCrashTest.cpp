@@ -76,7 +76,7 @@ protected:
             EXPECT_EQ(upload, finalBase + form);
         }
         ExpectNoLeftovers();
-        writer::EDITOR_END(*app);
+        writer::HandOverComposition(*app);
         EXPECT_EQ(ReadBytes(Upload()), finalBase + form);
         EXPECT_FALSE(fs::exists(Composition()));
         ExpectNoLeftovers();
@@ -115,7 +115,7 @@ TEST_F(HandOverCrashTest, HandOverKilledAtAnyStepIsDoneOnceOrNotAtAll)
             Reset(c.upload, composition);
             const CrashOutcome crash = RunUntilStep(k, [&](app::textfile::WriteStep step) {
                 app->writeStep = std::move(step);
-                writer::EDITOR_END(*app);
+                writer::HandOverComposition(*app);
             });
             SCOPED_TRACE("killed after " + crash.step);
             steps.insert(crash.step);
@@ -132,7 +132,7 @@ TEST_F(HandOverCrashTest, HandOverKilledAtAnyStepIsDoneOnceOrNotAtAll)
                 Reset(c.upload, composition);
                 RunUntilStep(k, [&](app::textfile::WriteStep step) {
                     app->writeStep = std::move(step);
-                    writer::EDITOR_END(*app);
+                    writer::HandOverComposition(*app);
                 });
                 ASSERT_EQ(fs::exists(Upload()) ? ReadBytes(Upload()) : "(none)", uploadLeft);
                 ASSERT_EQ(fs::exists(Composition()), compositionLeft);

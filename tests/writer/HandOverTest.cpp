@@ -15,7 +15,7 @@ constexpr const char* kQuestion =
 class HandOverTest : public WriterFixture {
 protected:
     void Compose(const std::string& bytes) { WriteBytes(ComposePath(), bytes); }
-    void Run() { writer::EDITOR_END(*app); }
+    void Run() { writer::HandOverComposition(*app); }
 };
 
 TEST_F(HandOverTest, NoCompositionAsksNothing)
@@ -353,7 +353,7 @@ TEST_F(HandOverTest, FailedEditorStartNamesTheSetting)
     WriteBytes(UploadPath(), "A\r\n");
     platform.launchFails = true;
     platform.Answer(ui::kAnswerOk);
-    writer::ED_CALL_Click(*app);
+    writer::EditUploadFile(*app);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_NE(platform.messages[0].prompt.find("エディター【xdg-open】を起動できませんでした"), std::string::npos);
     EXPECT_NE(platform.messages[0].prompt.find("「エディター」"), std::string::npos);

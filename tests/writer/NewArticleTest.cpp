@@ -71,12 +71,12 @@ TEST_F(NewArticleTest, TheTitleTakesShiftJisOnlyAndCountsItsBytesAsWritten)
     WriteBoardList({";TEST", "テストボード"});
     ChooseBoardRow(0);
     std::string count;
-    platform.OnModal("Form9", [&](ui::Form& f) {
-        auto& dialog = static_cast<writer::Form9&>(f);
-        for (char32_t key : std::u32string(U"Price €5円ｱ")) dialog.Text1.typeKey(key);
-        dialog.Text1.type(dialog.Text1.Text() + "€");
-        count = dialog.Label1.Caption();
-        dialog.Command1.click();
+    platform.OnModal("TitleEntryDialog", [&](ui::Form& f) {
+        auto& dialog = static_cast<writer::TitleEntryDialog&>(f);
+        for (char32_t key : std::u32string(U"Price €5円ｱ")) dialog.titleBox.typeKey(key);
+        dialog.titleBox.type(dialog.titleBox.Text() + "€");
+        count = dialog.titleCountLabel.Caption();
+        dialog.okButton.click();
     });
     platform.Answer(ui::kAnswerOk); // the typed €
     platform.Answer(ui::kAnswerOk); // the pasted one
@@ -174,7 +174,7 @@ TEST_F(NewArticleTest, ABoardWithoutASymbolIsRefusedByName)
         }
     }
     EXPECT_EQ(platform.messages.size(), 10u);
-    EXPECT_EQ(std::count(platform.modalsRun.begin(), platform.modalsRun.end(), "Form9"), 0);
+    EXPECT_EQ(std::count(platform.modalsRun.begin(), platform.modalsRun.end(), "TitleEntryDialog"), 0);
     EXPECT_TRUE(platform.launches.empty());
     EXPECT_FALSE(std::filesystem::exists(ComposePath()));
 }

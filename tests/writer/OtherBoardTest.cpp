@@ -68,12 +68,12 @@ TEST_F(OtherBoardTest, KtbbsOnAnotherBoard)
     app->shared.netSettings.coprSel = 2;
     ChooseBoardRow(1);
     platform.Answer(ui::kAnswerYes);
-    platform.OnModal("Form8", [](ui::Form& f) {
+    platform.OnModal("TitleChangeDialog", [](ui::Form& f) {
         auto& d = static_cast<ui::Form&>(f);
-        auto* label = dynamic_cast<ui::Label*>(d.FindControl("Label1"));
+        auto* label = dynamic_cast<ui::Label*>(d.FindControl("titleCountLabel"));
         ASSERT_NE(label, nullptr);
         EXPECT_NE(label->Caption().find("30文字"), std::string::npos);
-        dynamic_cast<ui::CommandButton*>(d.FindControl("Command1"))->click();
+        dynamic_cast<ui::CommandButton*>(d.FindControl("okButton"))->click();
     });
     Reply(viewer);
     EXPECT_EQ(ReadBytes(UploadPath()),

@@ -63,12 +63,12 @@ TEST_F(ResponseTest, BigModelArticleWithChangedTitle)
     const std::string info = InfoLine("00007", "TARO0001", "元の題");
     viewer::LogViewer& viewer = Read(HostType::BigModel, {"\";TEST\"", BigModelHeader(0), info, "", "本文"});
     platform.Answer(ui::kAnswerYes);
-    platform.OnModal("Form8", [](ui::Form& f) {
-        auto& d = static_cast<writer::Form8&>(f);
-        EXPECT_EQ(d.Text1.Text(), "元の題");
-        EXPECT_NE(d.Label1.Caption().find("21文字"), std::string::npos);
-        d.Text1.type("新しい題");
-        d.Command1.click();
+    platform.OnModal("TitleChangeDialog", [](ui::Form& f) {
+        auto& d = static_cast<writer::TitleChangeDialog&>(f);
+        EXPECT_EQ(d.titleBox.Text(), "元の題");
+        EXPECT_NE(d.titleCountLabel.Caption().find("21文字"), std::string::npos);
+        d.titleBox.type("新しい題");
+        d.okButton.click();
     });
     Respond(viewer);
     const Lines upload = UploadLines();

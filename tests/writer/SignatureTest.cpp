@@ -54,15 +54,15 @@ TEST(SignatureTest, AlignmentByWidth)
         s.text3 = std::string(static_cast<std::size_t>(c.width - 20), 'x');
         const std::string line = writer::DatedFooterLine(s.text2, s.text3, kClock);
         ASSERT_EQ(app::SjisLength(line), c.width);
-        EXPECT_EQ(writer::SIGN_DATE_LINE_BUILD(s, kClock), Blanks(c.blanks) + line)
+        EXPECT_EQ(writer::AlignedDatedLine(s, kClock), Blanks(c.blanks) + line)
             << "align " << c.align << ", width " << c.width;
     }
     // Full-width texts count two bytes a character.
     SignatureSettings s = Defaults();
     s.align = 2;
-    EXPECT_EQ(*writer::SIGN_DATE_LINE_BUILD(s, kClock), Blanks(38) + "フッター２行目 97/05/12(月) 21:05 TOMAL97");
+    EXPECT_EQ(*writer::AlignedDatedLine(s, kClock), Blanks(38) + "フッター２行目 97/05/12(月) 21:05 TOMAL97");
     s.align = 3;
-    EXPECT_EQ(writer::SIGN_DATE_LINE_BUILD(s, kClock), std::nullopt);
+    EXPECT_EQ(writer::AlignedDatedLine(s, kClock), std::nullopt);
 }
 
 TEST(SignatureTest, BlockFollowsItsSwitches)
@@ -110,13 +110,13 @@ TEST_F(SignatureWriteTest, FooterLineTwoIsKeptForAnUnknownAlignment)
     app::Shared& shared = app->shared;
     std::vector<std::string> lines;
     shared.netSettings.signAlign = 3;
-    writer::SIGNATURE_WRITE(*app, lines);
+    writer::AddSignature(*app, lines);
     EXPECT_EQ(lines, (std::vector<std::string>{"フッター１行目", "", "ＴＯＭＡＬ", "フッター４行目"}));
 
     shared.netSettings.signAlign = 0;
     shared.netSettings.footerOn[1] = 0;
     lines.clear();
-    writer::SIGNATURE_WRITE(*app, lines);
+    writer::AddSignature(*app, lines);
     EXPECT_EQ(lines.size(), 3u);
     EXPECT_EQ(shared.footerLine2, "フッター２行目 97/05/12(月) 21:05 TOMAL97");
 
@@ -124,14 +124,14 @@ TEST_F(SignatureWriteTest, FooterLineTwoIsKeptForAnUnknownAlignment)
     shared.netSettings.footerOn[1] = 1;
     platform.now = MakeTime(1997, 5, 13, 8, 0);
     lines.clear();
-    writer::SIGNATURE_WRITE(*app, lines);
+    writer::AddSignature(*app, lines);
     EXPECT_EQ(lines[1], "フッター２行目 97/05/12(月) 21:05 TOMAL97");
 
     lines.clear();
     shared.netSettings.hostType = HostType::ErikaK;
-    writer::ARTICLE_STEND(*app, lines);
-    writer::MAIL_END_WRITE(*app, lines);
-    writer::ARTICLE_END_WRITE(*app, lines);
+    writer::AddBodyMarkers(*app, lines);
+    writer::AddMailEndLines(*app, lines);
+    writer::AddArticleEndLines(*app, lines);
     EXPECT_EQ(lines, Join({DefaultMarkers(), {"..", "   Y", "..", "   BJ\\"}}));
 }
 

@@ -7,24 +7,24 @@ namespace {
 
 using app::HostType;
 
-using writer::Form8;
-using writer::Form9;
+using writer::TitleChangeDialog;
+using writer::TitleEntryDialog;
 
 class TitleDialogsTest : public WriterFixture {
 protected:
-    // Form8 over start; the player types each text in turn and presses OK
+    // TitleChangeDialog over start; the player types each text in turn and presses OK
     // after each, expecting one message box per refused text.
     std::string Change(const std::string& start, bool responseManager, const std::vector<std::string>& typed)
     {
-        platform.OnModal("Form8", [typed](ui::Form& f) {
-            auto& d = static_cast<Form8&>(f);
+        platform.OnModal("TitleChangeDialog", [typed](ui::Form& f) {
+            auto& d = static_cast<TitleChangeDialog&>(f);
             for (const std::string& text : typed) {
-                d.Text1.type(text);
-                d.Command1.click();
+                d.titleBox.type(text);
+                d.okButton.click();
             }
-            if (d.Loaded()) d.Command2.click();
+            if (d.Loaded()) d.cancelButton.click();
         });
-        return Form8::Run(*app, start, responseManager);
+        return TitleChangeDialog::Run(*app, start, responseManager);
     }
 };
 
@@ -67,32 +67,32 @@ TEST_F(TitleDialogsTest, CountLabel)
     EXPECT_EQ(writer::TitleCountCaption(0, {60, 30}), " 0文字(ﾀｲﾄﾙは、30文字以内です)");
     EXPECT_EQ(writer::TitleCountCaption(1, {38, 19}), " 0.5文字(ﾀｲﾄﾙは、19文字以内です)");
 
-    platform.OnModal("Form8", [](ui::Form& f) {
-        auto& d = static_cast<Form8&>(f);
-        EXPECT_EQ(d.Label1.Caption(), " 2文字(ﾀｲﾄﾙは、17文字以内です)"); // shown on opening
-        d.Text1.type("abcdefg");
-        EXPECT_EQ(d.Label1.Caption(), " 3.5文字(ﾀｲﾄﾙは、17文字以内です)");
-        d.Text1.type("");
-        EXPECT_EQ(d.Label1.Caption(), " 0文字(ﾀｲﾄﾙは、17文字以内です)");
-        d.Command2.click();
+    platform.OnModal("TitleChangeDialog", [](ui::Form& f) {
+        auto& d = static_cast<TitleChangeDialog&>(f);
+        EXPECT_EQ(d.titleCountLabel.Caption(), " 2文字(ﾀｲﾄﾙは、17文字以内です)"); // shown on opening
+        d.titleBox.type("abcdefg");
+        EXPECT_EQ(d.titleCountLabel.Caption(), " 3.5文字(ﾀｲﾄﾙは、17文字以内です)");
+        d.titleBox.type("");
+        EXPECT_EQ(d.titleCountLabel.Caption(), " 0文字(ﾀｲﾄﾙは、17文字以内です)");
+        d.cancelButton.click();
     });
-    Form8::Run(*app, "題名", true);
+    TitleChangeDialog::Run(*app, "題名", true);
 }
 
-TEST_F(TitleDialogsTest, Form8StartsTrimmedAndGivesBackTheStartOnCancel)
+TEST_F(TitleDialogsTest, TitleChangeStartsTrimmedAndGivesBackTheStartOnCancel)
 {
     const std::string start = "  題名  ";
-    platform.OnModal("Form8", [](ui::Form& f) {
-        auto& d = static_cast<Form8&>(f);
-        EXPECT_EQ(d.Text1.Text(), "題名");
+    platform.OnModal("TitleChangeDialog", [](ui::Form& f) {
+        auto& d = static_cast<TitleChangeDialog&>(f);
+        EXPECT_EQ(d.titleBox.Text(), "題名");
         EXPECT_EQ(d.Caption(), "タイトル変更");
-        d.Text1.type("別の題");
-        d.Command2.click();
+        d.titleBox.type("別の題");
+        d.cancelButton.click();
     });
-    EXPECT_EQ(Form8::Run(*app, start, false), start);
+    EXPECT_EQ(TitleChangeDialog::Run(*app, start, false), start);
     // The close box is a ｷｬﾝｾﾙ too; OK keeps the trimmed text.
-    platform.OnModal("Form8", [](ui::Form& f) { f.userClose(); });
-    EXPECT_EQ(Form8::Run(*app, start, false), start);
+    platform.OnModal("TitleChangeDialog", [](ui::Form& f) { f.userClose(); });
+    EXPECT_EQ(TitleChangeDialog::Run(*app, start, false), start);
     EXPECT_EQ(Change(start, false, {"題名"}), "題名");
 }
 
@@ -100,71 +100,71 @@ TEST_F(TitleDialogsTest, Form8StartsTrimmedAndGivesBackTheStartOnCancel)
 TEST_F(TitleDialogsTest, EmptyTitleRestoresTheStart)
 {
     platform.Answer(ui::kAnswerOk);
-    platform.OnModal("Form8", [](ui::Form& f) {
-        auto& d = static_cast<Form8&>(f);
-        d.Text1.type("");
-        d.Command1.click();
-        EXPECT_EQ(d.Text1.Text(), " 題 ");
-        d.Command1.click();
+    platform.OnModal("TitleChangeDialog", [](ui::Form& f) {
+        auto& d = static_cast<TitleChangeDialog&>(f);
+        d.titleBox.type("");
+        d.okButton.click();
+        EXPECT_EQ(d.titleBox.Text(), " 題 ");
+        d.okButton.click();
     });
-    EXPECT_EQ(Form8::Run(*app, " 題 ", false), " 題 ");
+    EXPECT_EQ(TitleChangeDialog::Run(*app, " 題 ", false), " 題 ");
     EXPECT_EQ(platform.Prompts(), std::vector<std::string>{"タイトルが入力されていません。"});
 }
 
-TEST_F(TitleDialogsTest, Form9Results)
+TEST_F(TitleDialogsTest, TitleEntryResults)
 {
     app->shared.netSettings.hostType = HostType::BigModel;
     EnterTitle("新しい題");
-    EXPECT_EQ(Form9::Run(*app, true), "新しい題");
-    platform.OnModal("Form9", [](ui::Form& f) {
-        auto& d = static_cast<Form9&>(f);
-        EXPECT_EQ(d.Text1.Text(), "");
-        EXPECT_EQ(d.Label1.Caption(), "");
-        d.Text1.type("打った題");
-        d.Command3.click();
+    EXPECT_EQ(TitleEntryDialog::Run(*app, true), "新しい題");
+    platform.OnModal("TitleEntryDialog", [](ui::Form& f) {
+        auto& d = static_cast<TitleEntryDialog&>(f);
+        EXPECT_EQ(d.titleBox.Text(), "");
+        EXPECT_EQ(d.titleCountLabel.Caption(), "");
+        d.titleBox.type("打った題");
+        d.laterButton.click();
     });
-    EXPECT_EQ(Form9::Run(*app, true), writer::kTitleLater);
+    EXPECT_EQ(TitleEntryDialog::Run(*app, true), writer::kTitleLater);
     CancelTitle();
-    EXPECT_EQ(Form9::Run(*app, true), std::nullopt);
-    platform.OnModal("Form9", [](ui::Form& f) {
-        static_cast<Form9&>(f).Text1.type("題");
+    EXPECT_EQ(TitleEntryDialog::Run(*app, true), std::nullopt);
+    platform.OnModal("TitleEntryDialog", [](ui::Form& f) {
+        static_cast<TitleEntryDialog&>(f).titleBox.type("題");
         f.userClose();
     });
-    EXPECT_EQ(Form9::Run(*app, true), std::nullopt);
+    EXPECT_EQ(TitleEntryDialog::Run(*app, true), std::nullopt);
 
-    // Form9's over-limit message has no response-manager line.
+    // TitleEntryDialog's over-limit message has no response-manager line.
     platform.Answer(ui::kAnswerOk);
-    platform.OnModal("Form9", [](ui::Form& f) {
-        auto& d = static_cast<Form9&>(f);
-        d.Text1.type(Repeat("あ", 18));
-        d.Command1.click();
-        d.Command2.click();
+    platform.OnModal("TitleEntryDialog", [](ui::Form& f) {
+        auto& d = static_cast<TitleEntryDialog&>(f);
+        d.titleBox.type(Repeat("あ", 18));
+        d.okButton.click();
+        d.cancelButton.click();
     });
-    EXPECT_EQ(Form9::Run(*app, true), std::nullopt);
+    EXPECT_EQ(TitleEntryDialog::Run(*app, true), std::nullopt);
     EXPECT_EQ(platform.Prompts().back(), "タイトルの文字数が【17文字】を越えています。");
 }
 
 TEST_F(TitleDialogsTest, HelpOpensTheTopicAndKeepsTheDialog)
 {
     WriteBytes(app->shared.helpFile, "help");
-    platform.OnModal("Form9", [](ui::Form& f) {
-        auto& d = static_cast<Form9&>(f);
-        d.Text1.type("題");
-        d.Command9.click();
+    platform.OnModal("TitleEntryDialog", [](ui::Form& f) {
+        auto& d = static_cast<TitleEntryDialog&>(f);
+        d.titleBox.type("題");
+        d.helpButton.click();
         EXPECT_TRUE(d.Loaded());
-        EXPECT_EQ(d.Text1.Text(), "題");
-        d.Command1.click();
+        EXPECT_EQ(d.titleBox.Text(), "題");
+        d.okButton.click();
     });
-    EXPECT_EQ(Form9::Run(*app, false), "題");
+    EXPECT_EQ(TitleEntryDialog::Run(*app, false), "題");
     ASSERT_EQ(platform.helpCalls.size(), 1u);
     EXPECT_EQ(platform.helpCalls[0].context, 86);
     EXPECT_EQ(platform.helpCalls[0].command, ui::kHelpContext);
 
-    platform.OnModal("Form8", [](ui::Form& f) {
-        static_cast<Form8&>(f).Command9.click();
-        static_cast<Form8&>(f).Command2.click();
+    platform.OnModal("TitleChangeDialog", [](ui::Form& f) {
+        static_cast<TitleChangeDialog&>(f).helpButton.click();
+        static_cast<TitleChangeDialog&>(f).cancelButton.click();
     });
-    Form8::Run(*app, "題", false);
+    TitleChangeDialog::Run(*app, "題", false);
     EXPECT_EQ(platform.helpCalls.back().context, 85);
 }
 

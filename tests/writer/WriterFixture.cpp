@@ -60,21 +60,23 @@ void WriterFixture::CancelBoard()
 
 void WriterFixture::EnterTitle(const std::string& title)
 {
-    platform.OnModal("Form9", [title](ui::Form& f) {
-        auto& dialog = static_cast<writer::Form9&>(f);
-        dialog.Text1.type(title);
-        dialog.Command1.click();
+    platform.OnModal("TitleEntryDialog", [title](ui::Form& f) {
+        auto& dialog = static_cast<writer::TitleEntryDialog&>(f);
+        dialog.titleBox.type(title);
+        dialog.okButton.click();
     });
 }
 
 void WriterFixture::TitleLater()
 {
-    platform.OnModal("Form9", [](ui::Form& f) { static_cast<writer::Form9&>(f).Command3.click(); });
+    platform.OnModal("TitleEntryDialog",
+                     [](ui::Form& f) { static_cast<writer::TitleEntryDialog&>(f).laterButton.click(); });
 }
 
 void WriterFixture::CancelTitle()
 {
-    platform.OnModal("Form9", [](ui::Form& f) { static_cast<writer::Form9&>(f).Command2.click(); });
+    platform.OnModal("TitleEntryDialog",
+                     [](ui::Form& f) { static_cast<writer::TitleEntryDialog&>(f).cancelButton.click(); });
 }
 
 namespace {

@@ -1,4 +1,4 @@
-#include "writer/Form3.h"
+#include "writer/UploadFileChecker.h"
 
 #include <fstream>
 #include <iterator>
@@ -36,46 +36,48 @@ void Unreadable(app::Application& app)
 
 } // namespace
 
-Form3::Form3(app::Application& app) : ui::Form(app.desktop(), "Form3", ui::FormKind::Child), app_(app)
+UploadFileChecker::UploadFileChecker(app::Application& app)
+    : ui::Form(app.desktop(), "UploadFileChecker", ui::FormKind::Child), app_(app)
 {
     SetCaption("一括アップファイルの書式チェック");
     SetControlBox(false);
     SetSizable(true);
     Move(0, 0, kInnerWidth + 120, kInnerHeight + 465);
 
-    List1.Move(240, 240, 972, 228);
-    List1.SetVisible(false);
-    Label11.Move(120, 120, 720, 264);
-    Label12.Move(960, 120, 5892, 732);
-    Label13.Move(1680, 0, 5412, 372);
-    Label4.Move(7440, 120, 612, 372);
-    Label5.Move(8040, 120, 372, 372);
-    Label3.Move(8400, 120, 612, 372);
-    Command3.Move(6960, 480, 972, 372);
-    Command4.Move(8040, 480, 972, 372);
-    Command1.Move(8040, 960, 972, 372);
-    Label1.Move(144, 1008, 2400, 264);
-    Label2.Move(2760, 960, 1812, 372);
-    Label6.Move(120, 1440, 1440, 264);
-    Label7.Move(1680, 1440, 7452, 732);
-    Label8.Move(144, 2400, 960, 264);
-    Label10.Move(1200, 2280, 7932, 372);
-    Text1.Move(0, 2880, 9252, 2892);
-    Text1.SetMultiLine(true);
-    Text1.SetScrollBars(2);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label11, &Label12, &Label13, &Label4, &Label5, &Label3,
-                                                              &Command3, &Command4, &Command1, &Label1, &Label2,
-                                                              &Label6, &Label7, &Label8, &Label10, &Text1})
+    entryList.Move(240, 240, 972, 228);
+    entryList.SetVisible(false);
+    fileHeading.Move(120, 120, 720, 264);
+    filePathLabel.Move(960, 120, 5892, 732);
+    endFaultLabel.Move(1680, 0, 5412, 372);
+    entryNumberLabel.Move(7440, 120, 612, 372);
+    entryCountSeparator.Move(8040, 120, 372, 372);
+    entryCountLabel.Move(8400, 120, 612, 372);
+    previousButton.Move(6960, 480, 972, 372);
+    nextButton.Move(8040, 480, 972, 372);
+    cancelButton.Move(8040, 960, 972, 372);
+    entryNameHeading.Move(144, 1008, 2400, 264);
+    entryNameLabel.Move(2760, 960, 1812, 372);
+    kindHeading.Move(120, 1440, 1440, 264);
+    kindLabel.Move(1680, 1440, 7452, 732);
+    titleHeading.Move(144, 2400, 960, 264);
+    titleLabel.Move(1200, 2280, 7932, 372);
+    entryText.Move(0, 2880, 9252, 2892);
+    entryText.SetMultiLine(true);
+    entryText.SetScrollBars(2);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &fileHeading, &filePathLabel, &endFaultLabel, &entryNumberLabel, &entryCountSeparator, &entryCountLabel,
+             &previousButton, &nextButton, &cancelButton, &entryNameHeading, &entryNameLabel, &kindHeading, &kindLabel,
+             &titleHeading, &titleLabel, &entryText})
         c->SetFontName(ui::kFixedFont);
-    Command1.SetCancel(true);
+    cancelButton.SetCancel(true);
 
-    List1.onClick = [this] { List1_Click(); };
-    Command3.onClick = [this] { Command3_Click(); };
-    Command4.onClick = [this] { Command4_Click(); };
-    Command1.onClick = [this] { Command1_Click(); };
+    entryList.onClick = [this] { CheckChosenEntry(); };
+    previousButton.onClick = [this] { ShowPreviousEntry(); };
+    nextButton.onClick = [this] { ShowNextEntry(); };
+    cancelButton.onClick = [this] { CloseChecker(); };
 }
 
-void Form3::Form_Load()
+void UploadFileChecker::Form_Load()
 {
     app::MainWindow& mdi = app_.main();
     mdi.statusBar.SetPanelText(1, "TOMAL97 テスト版");
@@ -84,9 +86,9 @@ void Form3::Form_Load()
     const std::tm now = app_.Now();
     mdi.statusBar.SetPanelText(4, app::DateYYMMDD(now) + app::WeekdayMark(now));
 
-    Text1.SetFontName(ui::kFixedFont);
-    Label4.SetCaption(std::to_string(List1.ListIndex() + 1));
-    Label12.SetCaption(app_.shared.netSettings.uploadFile);
+    entryText.SetFontName(ui::kFixedFont);
+    entryNumberLabel.SetCaption(std::to_string(entryList.ListIndex() + 1));
+    filePathLabel.SetCaption(app_.shared.netSettings.uploadFile);
 
     app::Commands& c = app_.commands;
     c.openLog.SetEnabled(false);
@@ -103,63 +105,63 @@ void Form3::Form_Load()
     // would bring back the commands the checker keeps off.
     c.search.SetEnabled(false);
 
-    Label13.SetVisible(false);
+    endFaultLabel.SetVisible(false);
 }
 
-void Form3::ShowEntries(std::vector<UploadEntry> entries)
+void UploadFileChecker::ShowEntries(std::vector<UploadEntry> entries)
 {
     entries_ = std::move(entries);
-    for (const UploadEntry& entry : entries_) List1.AddItem(entry.name);
-    Label3.SetCaption(std::to_string(entries_.size()));
-    if (!entries_.empty()) List1.SetListIndex(0);
+    for (const UploadEntry& entry : entries_) entryList.AddItem(entry.name);
+    entryCountLabel.SetCaption(std::to_string(entries_.size()));
+    if (!entries_.empty()) entryList.SetListIndex(0);
 }
 
-void Form3::List1_Click()
+void UploadFileChecker::CheckChosenEntry()
 {
-    const int i = List1.ListIndex();
+    const int i = entryList.ListIndex();
     if (i < 0 || i >= static_cast<int>(entries_.size())) return;
     const UploadEntry& entry = entries_[static_cast<std::size_t>(i)];
     SetMousePointer(ui::kPointerHourglass);
-    Label13.SetVisible(false);
-    Label4.SetCaption(std::to_string(i + 1));
-    Label2.SetCaption(entry.name);
+    endFaultLabel.SetVisible(false);
+    entryNumberLabel.SetCaption(std::to_string(i + 1));
+    entryNameLabel.SetCaption(entry.name);
 
     std::string bytes;
     if (!ReadUploadFile(app_.shared.netSettings.uploadFile, bytes)) {
-        Label7.SetCaption("");
-        Label10.SetCaption("");
-        Text1.SetText("");
+        kindLabel.SetCaption("");
+        titleLabel.SetCaption("");
+        entryText.SetText("");
         SetMousePointer(ui::kPointerDefault);
         Unreadable(app_);
         return;
     }
     const EntryCheck check =
         CheckUploadEntry(bytes, entry, app_.shared.netSettings.hostType, app_.shared.netSettings.groupMail);
-    Label7.SetCaption(check.kind);
-    Label10.SetCaption(check.title);
+    kindLabel.SetCaption(check.kind);
+    titleLabel.SetCaption(check.title);
     if (check.endFault) {
-        Label13.SetCaption(kEndFault);
-        Label13.SetVisible(true);
+        endFaultLabel.SetCaption(kEndFault);
+        endFaultLabel.SetVisible(true);
     }
     if (entry.mail) app_.form<addressing::Form4>().ShowRecipients(check.recipients);
-    Text1.SetText(check.text);
+    entryText.SetText(check.text);
     SetMousePointer(ui::kPointerDefault);
 }
 
-void Form3::Command3_Click()
+void UploadFileChecker::ShowPreviousEntry()
 {
-    if (List1.ListIndex() > 0) {
-        List1.SetListIndex(List1.ListIndex() - 1);
+    if (entryList.ListIndex() > 0) {
+        entryList.SetListIndex(entryList.ListIndex() - 1);
         return;
     }
     app_.MsgBox("書き込みの【先頭】です。\nこれ以上、【前】にすることはできません。", ui::kMbInformation,
                 app::kGuidanceTitle);
 }
 
-void Form3::Command4_Click()
+void UploadFileChecker::ShowNextEntry()
 {
-    if (List1.ListIndex() < static_cast<int>(entries_.size()) - 1) {
-        List1.SetListIndex(List1.ListIndex() + 1);
+    if (entryList.ListIndex() < static_cast<int>(entries_.size()) - 1) {
+        entryList.SetListIndex(entryList.ListIndex() + 1);
         return;
     }
     app_.MsgBox("【最後】の書き込みです。\nこれ以上、【後】にすることはできません。", ui::kMbInformation,
@@ -168,7 +170,7 @@ void Form3::Command4_Click()
 
 // ｷｬﾝｾﾙ: the main window's commands back as the viewer (if one is open)
 // or an active network without a log has them.
-void Form3::Command1_Click()
+void UploadFileChecker::CloseChecker()
 {
     const app::Shared& shared = app_.shared;
     app::Commands& c = app_.commands;
@@ -177,7 +179,7 @@ void Form3::Command1_Click()
     else app_.main().NoLogState(true);
     c.quit.SetEnabled(true);
     c.checkUploadFile.SetEnabledIfAvailable(true);
-    Label13.SetVisible(false);
+    endFaultLabel.SetVisible(false);
     app_.main().quotedNameMenu.SetEnabled(true);
     // The display orders as the read left them; the log cutter cuts the
     // read log, never search results.
@@ -185,16 +187,16 @@ void Form3::Command1_Click()
     Unload();
 }
 
-void Form3::Form_Resize()
+void UploadFileChecker::Form_Resize()
 {
     const double w = ScaleWidth();
     const double h = ScaleHeight();
-    Text1.SetWidth(w);
-    if (h - Text1.Top() > 0) Text1.SetHeight(h - Text1.Top());
+    entryText.SetWidth(w);
+    if (h - entryText.Top() > 0) entryText.SetHeight(h - entryText.Top());
     app::SaveRegistrySettings(app_);
 }
 
-void CHK_Click(app::Application& app)
+void CheckUploadFile(app::Application& app)
 {
     const app::Shared& shared = app.shared;
     if (shared.netSettings.hostType != app::HostType::BigModel && shared.netSettings.hostType != app::HostType::Pidius)
@@ -214,7 +216,7 @@ void CHK_Click(app::Application& app)
         app.MsgBox("書き込みメッセージ数【0件】です。", ui::kMbStop, app::kGuidanceTitle);
         return;
     }
-    app.form<Form3>().ShowEntries(std::move(entries));
+    app.form<UploadFileChecker>().ShowEntries(std::move(entries));
 }
 
 } // namespace writer
