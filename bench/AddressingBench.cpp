@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "addressing/Form2.h"
-#include "addressing/IDLIST_MENT.h"
+#include "addressing/IdListMaintenance.h"
+#include "addressing/RecipientDialog.h"
 #include "app/Application.h"
 #include "network/IdList.h"
 #include "support/QuietPlatform.h"
@@ -150,8 +150,8 @@ void BM_HandleLookupOfTheLastId(benchmark::State& state)
 void BM_RecipientDialogLoad(benchmark::State& state)
 {
     Measure(state, [&state](Bench& bench) {
-        addressing::Form2& dialog = bench.App().form<addressing::Form2>();
-        if (dialog.List2.ListCount() != kIds) state.SkipWithError("wrong ID count");
+        addressing::RecipientDialog& dialog = bench.App().form<addressing::RecipientDialog>();
+        if (dialog.idList.ListCount() != kIds) state.SkipWithError("wrong ID count");
         dialog.Unload();
         bench.App().desktop().CollectRetired();
     });
@@ -160,8 +160,8 @@ void BM_RecipientDialogLoad(benchmark::State& state)
 void BM_IdListMaintenanceOpen(benchmark::State& state)
 {
     Measure(state, [&state](Bench& bench) {
-        addressing::IDLIST_MENT& dialog = bench.App().form<addressing::IDLIST_MENT>();
-        if (dialog.List1.ListCount() != kIds) state.SkipWithError("wrong row count");
+        addressing::IdListMaintenance& dialog = bench.App().form<addressing::IdListMaintenance>();
+        if (dialog.idList.ListCount() != kIds) state.SkipWithError("wrong row count");
         dialog.Unload();
         bench.App().desktop().CollectRetired();
     });

@@ -6,22 +6,23 @@
 
 namespace addressing {
 
-MGPNAME::MGPNAME(app::Application& app) : ui::Form(app.desktop(), "MGPNAME", ui::FormKind::Dialog), app_(app)
+GroupNamePrompt::GroupNamePrompt(app::Application& app)
+    : ui::Form(app.desktop(), "GroupNamePrompt", ui::FormKind::Dialog), app_(app)
 {
     SetCaption("同報ﾒｰﾙｸﾞﾙｰﾌﾟのグループ名設定");
     Move(0, 0, 5880, 1500);
-    Text1.Move(120, 240, 4200, 330);
-    Text1.SetMaxChars(kGroupNameBytes);
-    Text1.SetShiftJisOnly(true); // the name goes into the group index
-    Text1.SetFontName(ui::kFixedFont);
-    Command1.Move(4440, 210, 1200, 375);
-    Command1.SetDefault(true);
-    Command1.onClick = [this] { Command1_Click(); };
+    nameBox.Move(120, 240, 4200, 330);
+    nameBox.SetMaxChars(kGroupNameBytes);
+    nameBox.SetShiftJisOnly(true); // the name goes into the group index
+    nameBox.SetFontName(ui::kFixedFont);
+    okButton.Move(4440, 210, 1200, 375);
+    okButton.SetDefault(true);
+    okButton.onClick = [this] { AcceptName(); };
 }
 
-void MGPNAME::Form_Load() { CentreOnScreen(); }
+void GroupNamePrompt::Form_Load() { CentreOnScreen(); }
 
-std::optional<std::string> MGPNAME::Ask()
+std::optional<std::string> GroupNamePrompt::Ask()
 {
     name_.reset();
     ShowModal();
@@ -29,9 +30,9 @@ std::optional<std::string> MGPNAME::Ask()
 }
 
 // OK: any name of 1 to 40 bytes, blanks too, as typed.
-void MGPNAME::Command1_Click()
+void GroupNamePrompt::AcceptName()
 {
-    const std::string& name = Text1.Text();
+    const std::string& name = nameBox.Text();
     const int bytes = app::SjisLength(name);
     if (bytes == 0) {
         app_.MsgBox("同報ﾒｰﾙｸﾞﾙｰﾌﾟのグループ名が入力されていません。", ui::kMbExclamation);
@@ -46,19 +47,20 @@ void MGPNAME::Command1_Click()
     Unload();
 }
 
-IDNAIYOU::IDNAIYOU(app::Application& app) : ui::Form(app.desktop(), "IDNAIYOU", ui::FormKind::Dialog)
+GroupMembersViewer::GroupMembersViewer(app::Application& app)
+    : ui::Form(app.desktop(), "GroupMembersViewer", ui::FormKind::Dialog)
 {
     SetCaption("同報ﾒｰﾙｸﾞﾙｰﾌﾟのＩＤ確認");
     Move(0, 0, 3360, 4560);
-    List1.Move(120, 120, 3000, 3300);
-    List1.SetSorted(true);
-    List1.SetFontName(ui::kFixedFont);
-    Command1.Move(960, 3600, 1320, 375);
-    Command1.SetDefault(true);
-    Command1.SetCancel(true);
-    Command1.onClick = [this] { Command1_Click(); };
+    memberList.Move(120, 120, 3000, 3300);
+    memberList.SetSorted(true);
+    memberList.SetFontName(ui::kFixedFont);
+    okButton.Move(960, 3600, 1320, 375);
+    okButton.SetDefault(true);
+    okButton.SetCancel(true);
+    okButton.onClick = [this] { Close(); };
 }
 
-void IDNAIYOU::Form_Load() { CentreOnScreen(); }
+void GroupMembersViewer::Form_Load() { CentreOnScreen(); }
 
 } // namespace addressing

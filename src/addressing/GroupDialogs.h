@@ -17,19 +17,19 @@ namespace addressing {
 
 // The name of a new broadcast group, asked for when the recipient dialog
 // saves its box: at most 40 characters typed, at most 40 bytes accepted.
-class MGPNAME : public ui::Form {
+class GroupNamePrompt : public ui::Form {
 public:
-    explicit MGPNAME(app::Application& app);
+    explicit GroupNamePrompt(app::Application& app);
 
-    ui::TextBox Text1{*this, "Text1"};
-    ui::CommandButton Command1{*this, "Command1", "OK"};
+    ui::TextBox nameBox{*this, "nameBox"};
+    ui::CommandButton okButton{*this, "okButton", "OK"};
 
     // Shows the prompt modally: the name after OK, nothing after the close
     // box.
     std::optional<std::string> Ask();
 
     void Form_Load() override;
-    void Command1_Click();
+    void AcceptName();
 
 private:
     app::Application& app_;
@@ -37,15 +37,15 @@ private:
 };
 
 // The member IDs of a broadcast group, sorted, shown until OK.
-class IDNAIYOU : public ui::Form {
+class GroupMembersViewer : public ui::Form {
 public:
-    explicit IDNAIYOU(app::Application& app);
+    explicit GroupMembersViewer(app::Application& app);
 
-    ui::ListBox List1{*this, "List1"};
-    ui::CommandButton Command1{*this, "Command1", "OK"};
+    ui::ListBox memberList{*this, "memberList"};
+    ui::CommandButton okButton{*this, "okButton", "OK"};
 
     void Form_Load() override;
-    void Command1_Click() { Unload(); }
+    void Close() { Unload(); }
 };
 
 } // namespace addressing

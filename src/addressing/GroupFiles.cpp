@@ -27,7 +27,7 @@ bool NameFits(const std::string& name, std::string* error)
 
 std::string GroupIndexEntry::Line() const { return app::PadRight(name, kGroupNameBytes) + " " + file; }
 
-GroupIndex GROUP_INDEX_READ(const std::string& path, bool skipShortLines)
+GroupIndex ReadGroupIndex(const std::string& path, bool skipShortLines)
 {
     app::textfile::TextLines text = app::textfile::ReadTextFile(path);
     GroupIndex index{text.exists, text.error, {}, std::move(text.bytes)};
@@ -39,15 +39,14 @@ GroupIndex GROUP_INDEX_READ(const std::string& path, bool skipShortLines)
     return index;
 }
 
-bool GROUP_INDEX_APPEND(const std::string& path, const std::string& name, const std::string& baseName,
-                        std::string* error)
+bool AppendGroupIndex(const std::string& path, const std::string& name, const std::string& baseName, std::string* error)
 {
     if (!NameFits(name, error)) return false;
     return app::textfile::AppendTextBlock(path, {GroupIndexEntry{name, baseName + ".MGP"}.Line()}, error);
 }
 
-bool GROUP_INDEX_WRITE(const std::string& path, const std::vector<GroupIndexEntry>& entries, std::string* error,
-                       const app::textfile::LineBytes* read)
+bool WriteGroupIndex(const std::string& path, const std::vector<GroupIndexEntry>& entries, std::string* error,
+                     const app::textfile::LineBytes* read)
 {
     std::vector<std::string> lines;
     for (const GroupIndexEntry& entry : entries) {
@@ -60,8 +59,8 @@ bool GROUP_INDEX_WRITE(const std::string& path, const std::vector<GroupIndexEntr
 
 std::string MemberFolder(const app::Shared& shared) { return shared.programFolder + "TMNETSET/MAIL/"; }
 
-bool GROUP_MEMBERS_WRITE(const std::string& folder, const std::string& file, const std::vector<std::string>& ids,
-                         std::string* error, const app::textfile::LineBytes* read)
+bool WriteMemberFile(const std::string& folder, const std::string& file, const std::vector<std::string>& ids,
+                     std::string* error, const app::textfile::LineBytes* read)
 {
     if (!NamesAFile(file)) {
         if (error) *error = "not a member file name: " + file;

@@ -38,22 +38,22 @@ struct GroupIndex {
     bool exists = false;
     std::string error; // why an existing index could not be read, else ""
     std::vector<GroupIndexEntry> entries;
-    app::textfile::LineBytes bytes; // every line's bytes, for GROUP_INDEX_WRITE
+    app::textfile::LineBytes bytes; // every line's bytes, for WriteGroupIndex
 };
 
 // Reads the index at path. With skipShortLines a line of 41 bytes or fewer
 // (an empty one too) gives no entry (the recipient dialog); without it every
 // line gives one, with an empty file name or empty fields (the maintenance).
-GroupIndex GROUP_INDEX_READ(const std::string& path, bool skipShortLines);
+GroupIndex ReadGroupIndex(const std::string& path, bool skipShortLines);
 // Adds the entry of a new group at the end of the index (created when
 // missing), in one write.
-bool GROUP_INDEX_APPEND(const std::string& path, const std::string& name, const std::string& baseName,
-                        std::string* error = nullptr);
+bool AppendGroupIndex(const std::string& path, const std::string& name, const std::string& baseName,
+                      std::string* error = nullptr);
 // Replaces the index with one line per entry, in order. Atomic. With the
 // bytes of the index as the entries were read from it, a line left as it
 // was goes back byte for byte.
-bool GROUP_INDEX_WRITE(const std::string& path, const std::vector<GroupIndexEntry>& entries,
-                       std::string* error = nullptr, const app::textfile::LineBytes* read = nullptr);
+bool WriteGroupIndex(const std::string& path, const std::vector<GroupIndexEntry>& entries, std::string* error = nullptr,
+                     const app::textfile::LineBytes* read = nullptr);
 
 // The folder of the member files, with its trailing "/".
 std::string MemberFolder(const app::Shared& shared);
@@ -63,8 +63,8 @@ std::string MemberFolder(const app::Shared& shared);
 // with a folder in it ("/") is refused: the index names files of the
 // member folder only. With the bytes of the file as the IDs were read from
 // it, a line left as it was goes back byte for byte.
-bool GROUP_MEMBERS_WRITE(const std::string& folder, const std::string& file, const std::vector<std::string>& ids,
-                         std::string* error = nullptr, const app::textfile::LineBytes* read = nullptr);
+bool WriteMemberFile(const std::string& folder, const std::string& file, const std::vector<std::string>& ids,
+                     std::string* error = nullptr, const app::textfile::LineBytes* read = nullptr);
 
 // A member file as read: every line unchanged, empty ones included.
 struct MemberFile {

@@ -12,48 +12,48 @@ constexpr int kHandleChars = 42;
 const char* const kPickAnId = "【ＩＤリスト】から選択してください。";
 } // namespace
 
-IdRowEditor::IdRowEditor(app::Application& app, const std::string& name, const std::string& helpButton,
-                         const std::string& storeCaption, int helpContext)
+IdRowEditor::IdRowEditor(app::Application& app, const std::string& name, const std::string& storeCaption,
+                         int helpContext)
     : ui::Form(app.desktop(), name, ui::FormKind::Dialog),
-      Command3(*this, "Command3", storeCaption),
-      HelpButton(*this, helpButton, "ﾍﾙﾌﾟ(&H)"),
+      storeButton(*this, "storeButton", storeCaption),
+      helpButton(*this, "helpButton", "ﾍﾙﾌﾟ(&H)"),
       app_(app)
 {
     SetHelpContextID(helpContext);
     Layout();
-    Command1.onClick = [this] { Command1_Click(); };
-    Command2.onClick = [this] { Command2_Click(); };
-    Command3.onClick = [this] {
+    cancelButton.onClick = [this] { Cancel(); };
+    removeButton.onClick = [this] { RemoveSelected(); };
+    storeButton.onClick = [this] {
         if (StoreRows()) Unload();
     };
-    Command4.onClick = [this] { Command4_Click(); };
-    Command5.onClick = [this] { Command5_Click(); };
-    Command6.onClick = [this] { Command6_Click(); };
-    HelpButton.onClick = [this] { HelpButton_Click(); };
+    editHandleButton.onClick = [this] { EditHandle(); };
+    editOkButton.onClick = [this] { ApplyEdit(); };
+    panelCancelButton.onClick = [this] { CancelPanel(); };
+    helpButton.onClick = [this] { ShowHelpTopic(); };
 }
 
 void IdRowEditor::Layout()
 {
     Move(0, 0, 8520, 5400);
-    List1.Move(120, 120, 6120, 3780);
-    List1.SetSorted(true);
-    List1.SetMultiSelect(2);
-    Command2.Move(6360, 120, 1920, 375);
-    Command4.Move(6360, 600, 1920, 375);
-    Label1.Move(120, 4020, 1200, 330);
-    Label1.SetBorderStyle(1);
-    Text1.Move(1440, 4020, 4800, 330);
-    Text1.SetMaxChars(kHandleChars);
-    Text1.SetShiftJisOnly(true); // the handle goes into the ID list
-    Command5.Move(6360, 4000, 1920, 375);
-    Command3.Move(120, 4500, 2400, 375);
-    Command3.SetDefault(true);
-    HelpButton.Move(2640, 4500, 1560, 375);
+    idList.Move(120, 120, 6120, 3780);
+    idList.SetSorted(true);
+    idList.SetMultiSelect(2);
+    removeButton.Move(6360, 120, 1920, 375);
+    editHandleButton.Move(6360, 600, 1920, 375);
+    idLabel.Move(120, 4020, 1200, 330);
+    idLabel.SetBorderStyle(1);
+    handleBox.Move(1440, 4020, 4800, 330);
+    handleBox.SetMaxChars(kHandleChars);
+    handleBox.SetShiftJisOnly(true); // the handle goes into the ID list
+    editOkButton.Move(6360, 4000, 1920, 375);
+    storeButton.Move(120, 4500, 2400, 375);
+    storeButton.SetDefault(true);
+    helpButton.Move(2640, 4500, 1560, 375);
     // Escape cancels what is on screen: the handle edit, else the dialog.
-    Command1.Move(6360, 4500, 1920, 375);
-    Command1.SetCancel(true);
-    Command6.Move(6360, 4500, 1920, 375);
-    Command6.SetCancel(true);
+    cancelButton.Move(6360, 4500, 1920, 375);
+    cancelButton.SetCancel(true);
+    panelCancelButton.Move(6360, 4500, 1920, 375);
+    panelCancelButton.SetCancel(true);
 }
 
 void IdRowEditor::Form_Load()
@@ -75,7 +75,7 @@ void IdRowEditor::AddRows(std::vector<network::IdListRow> rows)
     }
     if (rows_.empty()) rows_ = std::move(rows);
     else rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
-    List1.AddItems(std::move(texts), std::move(keys));
+    idList.AddItems(std::move(texts), std::move(keys));
 }
 
 void IdRowEditor::AddShownRows(network::IdListShownRows rows)
@@ -85,18 +85,18 @@ void IdRowEditor::AddShownRows(network::IdListShownRows rows)
         rows_.push_back(std::move(row));
         keys[index] = static_cast<std::int64_t>(rows_.size());
     }
-    List1.AddItems(std::move(rows.texts), std::move(keys));
+    idList.AddItems(std::move(rows.texts), std::move(keys));
 }
 
 network::IdListRow IdRowEditor::Row(int index) const
 {
     if (const std::size_t slot = SlotOf(index); slot < rows_.size()) return rows_[slot];
-    return network::IdListRow::FromRow(List1.List(index));
+    return network::IdListRow::FromRow(idList.List(index));
 }
 
 std::size_t IdRowEditor::SlotOf(int index) const
 {
-    const std::int64_t key = List1.ItemData(index);
+    const std::int64_t key = idList.ItemData(index);
     if (key <= 0 || key > static_cast<std::int64_t>(rows_.size())) return rows_.size();
     return static_cast<std::size_t>(key - 1);
 }
@@ -104,19 +104,19 @@ std::size_t IdRowEditor::SlotOf(int index) const
 std::vector<network::IdListRow> IdRowEditor::Rows() const
 {
     std::vector<network::IdListRow> rows;
-    rows.reserve(static_cast<std::size_t>(List1.ListCount()));
-    for (int i = 0; i < List1.ListCount(); ++i) rows.push_back(Row(i));
+    rows.reserve(static_cast<std::size_t>(idList.ListCount()));
+    for (int i = 0; i < idList.ListCount(); ++i) rows.push_back(Row(i));
     return rows;
 }
 
 void IdRowEditor::ShowListButtons(bool on)
 {
-    for (ui::CommandButton* b : {&Command1, &Command2, &Command3, &Command4}) b->SetVisible(on);
+    for (ui::CommandButton* b : {&cancelButton, &removeButton, &storeButton, &editHandleButton}) b->SetVisible(on);
 }
 
 void IdRowEditor::HidePanels()
 {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label1, &Text1, &Command5, &Command6})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&idLabel, &handleBox, &editOkButton, &panelCancelButton})
         c->SetVisible(false);
 }
 
@@ -127,65 +127,65 @@ void IdRowEditor::Tell(const std::string& message, const std::string& title)
 
 bool IdRowEditor::HasRows()
 {
-    if (List1.ListCount() > 0) return true;
+    if (idList.ListCount() > 0) return true;
     Tell("【ＩＤリスト】にＩＤがありません。", app::kGuidanceTitle);
     return false;
 }
 
 // ﾘｽﾄから削除: every selected row goes, without a question.
-void IdRowEditor::Command2_Click()
+void IdRowEditor::RemoveSelected()
 {
     if (!HasRows()) return;
-    if (List1.SelCount() == 0) {
+    if (idList.SelCount() == 0) {
         Tell(std::string("削除するＩＤが選択されていません。\n") + kPickAnId, app::kGuidanceTitle);
         return;
     }
-    for (int i = List1.ListCount() - 1; i >= 0; --i) {
-        if (!List1.Selected(i)) continue;
-        List1.RemoveItem(i);
+    for (int i = idList.ListCount() - 1; i >= 0; --i) {
+        if (!idList.Selected(i)) continue;
+        idList.RemoveItem(i);
     }
 }
 
 // ﾊﾝﾄﾞﾙの編集: the handle of the current row (the one clicked last) in the
 // edit panel.
-void IdRowEditor::Command4_Click()
+void IdRowEditor::EditHandle()
 {
     if (!HasRows()) return;
-    if (List1.SelCount() == 0) {
+    if (idList.SelCount() == 0) {
         Tell(std::string("ハンドルを編集をするＩＤが選択されていません。\n") + kPickAnId, app::kGuidanceTitle);
         return;
     }
-    int current = List1.ListIndex();
-    for (int i = 0; current < 0 && i < List1.ListCount(); ++i)
-        if (List1.Selected(i)) current = i;
+    int current = idList.ListIndex();
+    for (int i = 0; current < 0 && i < idList.ListCount(); ++i)
+        if (idList.Selected(i)) current = i;
     network::IdListRow row = Row(current);
     if (SlotOf(current) == rows_.size()) {
         rows_.push_back(row);
-        List1.SetItemData(current, static_cast<std::int64_t>(rows_.size()));
+        idList.SetItemData(current, static_cast<std::int64_t>(rows_.size()));
     }
-    editKey_ = List1.ItemData(current);
-    Label1.SetCaption(app::PadRight(row.id, network::kIdBytes));
-    Text1.SetText(row.handle);
-    Label1.SetVisible(true);
-    Text1.SetVisible(true);
-    Command5.SetVisible(true);
-    Command6.SetVisible(true);
+    editKey_ = idList.ItemData(current);
+    idLabel.SetCaption(app::PadRight(row.id, network::kIdBytes));
+    handleBox.SetText(row.handle);
+    idLabel.SetVisible(true);
+    handleBox.SetVisible(true);
+    editOkButton.SetVisible(true);
+    panelCancelButton.SetVisible(true);
     ShowListButtons(false);
 }
 
 // OK of the edit: the row keeps its ID and its place and takes the handle
 // as typed.
-void IdRowEditor::Command5_Click()
+void IdRowEditor::ApplyEdit()
 {
-    if (Text1.Text().empty()) {
+    if (handleBox.Text().empty()) {
         Tell("ハンドル名が入力されていません。", "TOMAL97");
         return;
     }
-    for (int i = 0; i < List1.ListCount(); ++i) {
-        if (List1.ItemData(i) != editKey_) continue;
+    for (int i = 0; i < idList.ListCount(); ++i) {
+        if (idList.ItemData(i) != editKey_) continue;
         network::IdListRow& row = rows_[static_cast<std::size_t>(editKey_ - 1)];
-        row.handle = Text1.Text();
-        List1.SetList(i, row.Row());
+        row.handle = handleBox.Text();
+        idList.SetList(i, row.Row());
         break;
     }
     HidePanels();
@@ -193,14 +193,14 @@ void IdRowEditor::Command5_Click()
 }
 
 // ｷｬﾝｾﾙ of a panel: the list stays as it was.
-void IdRowEditor::Command6_Click()
+void IdRowEditor::CancelPanel()
 {
     HidePanels();
     ShowListButtons(true);
-    Text1.SetText("");
+    handleBox.SetText("");
 }
 
-void IdRowEditor::HelpButton_Click() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
+void IdRowEditor::ShowHelpTopic() { app_.ShowHelp(ui::kHelpContext, HelpContextID()); }
 
 bool IdRowEditor::Write(const RowWriter& write)
 {

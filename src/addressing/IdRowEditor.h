@@ -18,26 +18,26 @@ class Application;
 
 namespace addressing {
 
-// The editing surface of the two ID-list dialogs (IDLIST_MENT, ADD_ID): the
-// rows of List1 (sorted, extended selection, one IdListRow each, its ID and
+// The editing surface of the two ID-list dialogs (IdListMaintenance, MissingIdsDialog): the
+// rows of idList (sorted, extended selection, one IdListRow each, its ID and
 // handle kept behind the row so that a longer ID survives), dropping the
 // selected rows, and editing the handle of the current row in a panel under
 // the list. Nothing reaches the file but by StoreRows; ｷｬﾝｾﾙ and the close
 // box drop every change.
 class IdRowEditor : public ui::Form {
 public:
-    ui::ListBox List1{*this, "List1"};
-    ui::CommandButton Command2{*this, "Command2", "ﾘｽﾄから削除"};
-    ui::CommandButton Command4{*this, "Command4", "ﾊﾝﾄﾞﾙの編集"};
-    ui::CommandButton Command3; // store the rows (the default button)
-    ui::CommandButton HelpButton;
-    ui::CommandButton Command1{*this, "Command1", "ｷｬﾝｾﾙ"};
+    ui::ListBox idList{*this, "idList"};
+    ui::CommandButton removeButton{*this, "removeButton", "ﾘｽﾄから削除"};
+    ui::CommandButton editHandleButton{*this, "editHandleButton", "ﾊﾝﾄﾞﾙの編集"};
+    ui::CommandButton storeButton; // store the rows (the default button)
+    ui::CommandButton helpButton;
+    ui::CommandButton cancelButton{*this, "cancelButton", "ｷｬﾝｾﾙ"};
 
-    // Edit panel; the new-entry panel of IDLIST_MENT shares its places.
-    ui::Label Label1{*this, "Label1"};
-    ui::TextBox Text1{*this, "Text1"};
-    ui::CommandButton Command5{*this, "Command5", "OK"};
-    ui::CommandButton Command6{*this, "Command6", "ｷｬﾝｾﾙ"};
+    // Edit panel; the new-entry panel of IdListMaintenance shares its places.
+    ui::Label idLabel{*this, "idLabel"};
+    ui::TextBox handleBox{*this, "handleBox"};
+    ui::CommandButton editOkButton{*this, "editOkButton", "OK"};
+    ui::CommandButton panelCancelButton{*this, "panelCancelButton", "ｷｬﾝｾﾙ"};
 
     // Adds rows; the list puts them in order.
     void AddRows(std::vector<network::IdListRow> rows);
@@ -49,16 +49,15 @@ public:
     std::vector<network::IdListRow> Rows() const;
 
     void Form_Load() override;
-    void Command1_Click() { Unload(); }
-    void Command2_Click();
-    void Command4_Click();
-    void Command5_Click();
-    void Command6_Click();
-    void HelpButton_Click();
+    void Cancel() { Unload(); }
+    void RemoveSelected();
+    void EditHandle();
+    void ApplyEdit();
+    void CancelPanel();
+    void ShowHelpTopic();
 
 protected:
-    IdRowEditor(app::Application& app, const std::string& name, const std::string& helpButton,
-                const std::string& storeCaption, int helpContext);
+    IdRowEditor(app::Application& app, const std::string& name, const std::string& storeCaption, int helpContext);
 
     // Shows the list buttons (the list state) or hides them for a panel.
     virtual void ShowListButtons(bool on);

@@ -247,8 +247,8 @@ void MainWindow::AskToQuit(int& cancel)
 
 void MainWindow::ShutDown()
 {
-    for (const char* name : {"BoardSelectionDialog", "Form2", "NetworkList", "ChangeNetworkDialog", "LogChooser",
-                             "AddNetworkDialog", "LogViewer", "SearchResultsViewer"}) {
+    for (const char* name : {"BoardSelectionDialog", "RecipientDialog", "NetworkList", "ChangeNetworkDialog",
+                             "LogChooser", "AddNetworkDialog", "LogViewer", "SearchResultsViewer"}) {
         if (ui::Form* form = app_.LoadedForm(name)) form->Unload();
     }
     WritePlacement(app_);

@@ -1,6 +1,6 @@
 #include "mailwriter/MailReply.h"
 
-#include "addressing/Form2.h"
+#include "addressing/RecipientDialog.h"
 #include "app/Application.h"
 #include "mailwriter/MailCut.h"
 #include "mailwriter/MailEntry.h"
@@ -66,8 +66,8 @@ void MAIL_REPLY_WRITE(app::Application& app, viewer::MessageViewer& viewer, int 
     const std::string second = lines->size() > 1 ? (*lines)[1] : std::string();
     const MailCut cut = CutTitleAndAuthor(shared.netSettings.hostType, message.kind, message.title, first, second);
 
-    addressing::Form2& recipientDialog = app.form<addressing::Form2>();
-    if (!cut.author.empty()) recipientDialog.List1.AddItem(cut.author);
+    addressing::RecipientDialog& recipientDialog = app.form<addressing::RecipientDialog>();
+    if (!cut.author.empty()) recipientDialog.recipientList.AddItem(cut.author);
     const std::string title = writer::AskTitleChange(app, cut.title, block->responseManagerBoard);
     const std::optional<std::vector<std::string>> recipients = recipientDialog.Choose();
     viewer.SetMousePointer(ui::kPointerDefault);

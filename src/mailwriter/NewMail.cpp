@@ -1,6 +1,6 @@
 #include "mailwriter/NewMail.h"
 
-#include "addressing/Form2.h"
+#include "addressing/RecipientDialog.h"
 #include "app/Application.h"
 #include "app/MainWindow.h"
 #include "mailwriter/MailEntry.h"
@@ -15,7 +15,7 @@ void Mail_Id_Click(app::Application& app)
     const app::Shared& shared = app.shared;
     app::MainWindow& mdi = app.main();
     mdi.SetMousePointer(ui::kPointerHourglass);
-    const std::optional<std::vector<std::string>> recipients = app.form<addressing::Form2>().Choose();
+    const std::optional<std::vector<std::string>> recipients = app.form<addressing::RecipientDialog>().Choose();
     mdi.SetMousePointer(ui::kPointerDefault);
     if (recipients) {
         if (const std::optional<std::string> title = writer::TitleEntryDialog::Run(app, false)) {

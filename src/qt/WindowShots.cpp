@@ -19,12 +19,12 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "addressing/ADD_ID.h"
-#include "addressing/Form2.h"
-#include "addressing/Form4.h"
 #include "addressing/GroupDialogs.h"
-#include "addressing/IDLIST_MENT.h"
-#include "addressing/MGPMENT.h"
+#include "addressing/GroupMaintenance.h"
+#include "addressing/IdListMaintenance.h"
+#include "addressing/MissingIdsDialog.h"
+#include "addressing/RecipientDialog.h"
+#include "addressing/RecipientIdViewer.h"
 #include "app/Application.h"
 #include "app/EnvironmentSettings.h"
 #include "app/FullFooterDialog.h"
@@ -261,8 +261,8 @@ void AddMailReply(Shooter& shooter, Program& program, int order, const std::stri
                  },
                  TopModal, [] { AnswerBox(QMessageBox::Yes); }});
     shooter.Add({prefix + "-title-question.png", nullptr, TopModal, [] { AnswerBox(QMessageBox::No); }});
-    shooter.Add({prefix + "-Form2.png", nullptr, WindowOfForm(program, "Form2"),
-                 [&app] { app.form<addressing::Form2>().Command1.click(); }});
+    shooter.Add({prefix + "-Form2.png", nullptr, WindowOfForm(program, "RecipientDialog"),
+                 [&app] { app.form<addressing::RecipientDialog>().okButton.click(); }});
     shooter.Add({prefix + "-hand-over.png", nullptr, TopModal,
                  [keep] { AnswerBox(keep ? QMessageBox::Yes : QMessageBox::No); }});
 }
@@ -302,21 +302,22 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
                          checker.nextButton.click();
                  },
                  main, nullptr});
-    shooter.Add({name("mail-Form4.png"), nullptr, WindowOfForm(program, "Form4"), [&app] {
-                     app.unloadIfLoaded<addressing::Form4>();
+    shooter.Add({name("mail-Form4.png"), nullptr, WindowOfForm(program, "RecipientIdViewer"), [&app] {
+                     app.unloadIfLoaded<addressing::RecipientIdViewer>();
                      app.form<writer::UploadFileChecker>().cancelButton.click();
                  }});
 
     // New mail, from the menu and from the toolbar: it is on with no log open.
     shooter.Add({name("new-mail-log-closed.png"), [&mdi] { mdi.closeLogItem.click(); }, main, nullptr});
-    shooter.Add({name("new-mail-Form2.png"), [&mdi] { mdi.newMailItem.click(); }, WindowOfForm(program, "Form2"),
+    shooter.Add({name("new-mail-Form2.png"), [&mdi] { mdi.newMailItem.click(); },
+                 WindowOfForm(program, "RecipientDialog"),
                  [&app] {
-                     addressing::Form2& dialog = app.form<addressing::Form2>();
-                     dialog.Text1.type("AAA00002");
-                     dialog.Text1.typeKey(U'\r');
+                     addressing::RecipientDialog& dialog = app.form<addressing::RecipientDialog>();
+                     dialog.typedIdBox.type("AAA00002");
+                     dialog.typedIdBox.typeKey(U'\r');
                  }});
-    shooter.Add({name("new-mail-Form2-chosen.png"), nullptr, WindowOfForm(program, "Form2"),
-                 [&app] { app.form<addressing::Form2>().Command1.click(); }});
+    shooter.Add({name("new-mail-Form2-chosen.png"), nullptr, WindowOfForm(program, "RecipientDialog"),
+                 [&app] { app.form<addressing::RecipientDialog>().okButton.click(); }});
     shooter.Add({name("new-mail-Form9.png"), nullptr, WindowOfForm(program, "TitleEntryDialog"), [&app] {
                      writer::TitleEntryDialog& dialog = app.form<writer::TitleEntryDialog>();
                      dialog.titleBox.type("新しいメール");
@@ -324,7 +325,8 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
                  }});
     shooter.Add({name("new-mail-hand-over.png"), nullptr, TopModal, [] { AnswerBox(QMessageBox::No); }});
     shooter.Add({name("new-mail-toolbar-Form2.png"), [&mdi] { mdi.toolbar.clickButton(mdi.toolbar.IndexOf("mail")); },
-                 WindowOfForm(program, "Form2"), [&app] { app.form<addressing::Form2>().Command2.click(); }});
+                 WindowOfForm(program, "RecipientDialog"),
+                 [&app] { app.form<addressing::RecipientDialog>().cancelButton.click(); }});
 
     // A read that brings IDs the ID list lacks, with the offer to add them.
     shooter.Add({name("read-File_IO.png"),
@@ -352,8 +354,8 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
                      io.okButton.click();
                  }});
     shooter.Add({name("read-missing-id-offer.png"), nullptr, TopModal, [] { AnswerBox(QMessageBox::Yes); }});
-    shooter.Add({name("read-ADD_ID.png"), nullptr, WindowOfForm(program, "ADD_ID"), [&app, &mdi] {
-                     app.unloadIfLoaded<addressing::ADD_ID>();
+    shooter.Add({name("read-ADD_ID.png"), nullptr, WindowOfForm(program, "MissingIdsDialog"), [&app, &mdi] {
+                     app.unloadIfLoaded<addressing::MissingIdsDialog>();
                      app.shared.netSettings.autoIdList = 0;
                      mdi.closeLogItem.click();
                  }});
@@ -635,7 +637,7 @@ int ShootAllWindows(Program& program, const QString& folder)
     shooter->Add({"19-viewer-board-order.png", [&mdi] { mdi.displayOrderItems[1].click(); }, main, nullptr});
     shooter->Add({"20-viewer-response-tree.png", [&mdi] { mdi.displayOrderItems[2].click(); }, main, nullptr});
     // The writer's title dialogs, and the upload-file checker over the viewer
-    // with a board entry and a mail entry (its recipient goes to Form4).
+    // with a board entry and a mail entry (its recipient goes to RecipientIdViewer).
     shooter->Add({"21-Form8.png", [&app] { writer::TitleChangeDialog::Run(app, "通信ログの題名その1", true); },
                   windowOf("TitleChangeDialog"), [&app] { app.unloadIfLoaded<writer::TitleChangeDialog>(); }});
     shooter->Add({"22-Form9.png", [&app] { writer::TitleEntryDialog::Run(app, true); }, windowOf("TitleEntryDialog"),
@@ -650,9 +652,9 @@ int ShootAllWindows(Program& program, const QString& folder)
                   },
                   main, nullptr});
     shooter->Add({"24-Form4.png", [&app] { app.form<writer::UploadFileChecker>().nextButton.click(); },
-                  windowOf("Form4"),
+                  windowOf("RecipientIdViewer"),
                   [&app] {
-                      app.unloadIfLoaded<addressing::Form4>();
+                      app.unloadIfLoaded<addressing::RecipientIdViewer>();
                       app.form<writer::UploadFileChecker>().cancelButton.click();
                   }});
     // The search: two logs for one text, and what it found.
@@ -678,47 +680,51 @@ int ShootAllWindows(Program& program, const QString& folder)
     // over it; the dialog itself is put away with the last of them.
     shooter->Add({"29-Form2.png",
                   [&app] {
-                      addressing::Form2& dialog = app.form<addressing::Form2>();
-                      dialog.List1.AddItem("AAA00002");
+                      addressing::RecipientDialog& dialog = app.form<addressing::RecipientDialog>();
+                      dialog.recipientList.AddItem("AAA00002");
                       dialog.Choose();
                   },
-                  windowOf("Form2"), nullptr});
+                  windowOf("RecipientDialog"), nullptr});
     shooter->Add({"30-IDNAIYOU.png",
                   [&app] {
-                      addressing::Form2& dialog = app.form<addressing::Form2>();
-                      dialog.List3.select(0);
-                      dialog.Command7.click();
+                      addressing::RecipientDialog& dialog = app.form<addressing::RecipientDialog>();
+                      dialog.groupList.select(0);
+                      dialog.groupMembersButton.click();
                   },
-                  windowOf("IDNAIYOU"), [&app] { app.unloadIfLoaded<addressing::IDNAIYOU>(); }});
-    shooter->Add({"31-MGPNAME.png", [&app] { app.form<addressing::MGPNAME>().Ask(); }, windowOf("MGPNAME"),
+                  windowOf("GroupMembersViewer"), [&app] { app.unloadIfLoaded<addressing::GroupMembersViewer>(); }});
+    shooter->Add({"31-MGPNAME.png", [&app] { app.form<addressing::GroupNamePrompt>().Ask(); },
+                  windowOf("GroupNamePrompt"),
                   [&app] {
-                      app.unloadIfLoaded<addressing::MGPNAME>();
-                      app.form<addressing::Form2>().Command2.click();
+                      app.unloadIfLoaded<addressing::GroupNamePrompt>();
+                      app.form<addressing::RecipientDialog>().cancelButton.click();
                   }});
     // The maintenance of the ID list and of the groups, and the offer of
     // the IDs a log brought.
-    shooter->Add({"32-IDLIST_MENT.png", [&mdi] { mdi.maintenanceItems[1].click(); }, windowOf("IDLIST_MENT"), nullptr});
+    shooter->Add(
+        {"32-IDLIST_MENT.png", [&mdi] { mdi.maintenanceItems[1].click(); }, windowOf("IdListMaintenance"), nullptr});
     shooter->Add({"33-IDLIST_MENT-handle.png",
                   [&app] {
-                      addressing::IDLIST_MENT& list = app.form<addressing::IDLIST_MENT>();
-                      list.List1.select(1);
-                      list.Command4.click();
+                      addressing::IdListMaintenance& list = app.form<addressing::IdListMaintenance>();
+                      list.idList.select(1);
+                      list.editHandleButton.click();
                   },
-                  windowOf("IDLIST_MENT"), [&app] { app.unloadIfLoaded<addressing::IDLIST_MENT>(); }});
-    shooter->Add({"34-ADD_ID.png",
-                  [&app] {
-                      app.form<addressing::ADD_ID>().Offer({network::IdListRow::Offered("AAA00004", "さぶろう"),
-                                                            network::IdListRow::Offered("AAA00005", "")});
-                  },
-                  windowOf("ADD_ID"), [&app] { app.unloadIfLoaded<addressing::ADD_ID>(); }});
-    shooter->Add({"35-MGPMENT.png", [&mdi] { mdi.maintenanceItems[2].click(); }, windowOf("MGPMENT"), nullptr});
+                  windowOf("IdListMaintenance"), [&app] { app.unloadIfLoaded<addressing::IdListMaintenance>(); }});
+    shooter->Add(
+        {"34-ADD_ID.png",
+         [&app] {
+             app.form<addressing::MissingIdsDialog>().Offer(
+                 {network::IdListRow::Offered("AAA00004", "さぶろう"), network::IdListRow::Offered("AAA00005", "")});
+         },
+         windowOf("MissingIdsDialog"), [&app] { app.unloadIfLoaded<addressing::MissingIdsDialog>(); }});
+    shooter->Add(
+        {"35-MGPMENT.png", [&mdi] { mdi.maintenanceItems[2].click(); }, windowOf("GroupMaintenance"), nullptr});
     shooter->Add({"35-MGPMENT-members.png",
                   [&app] {
-                      addressing::MGPMENT& groups = app.form<addressing::MGPMENT>();
-                      groups.List1.select(0);
-                      groups.Command13.click();
+                      addressing::GroupMaintenance& groups = app.form<addressing::GroupMaintenance>();
+                      groups.groupList.select(0);
+                      groups.showMembersButton.click();
                   },
-                  windowOf("MGPMENT"), [&app] { app.unloadIfLoaded<addressing::MGPMENT>(); }});
+                  windowOf("GroupMaintenance"), [&app] { app.unloadIfLoaded<addressing::GroupMaintenance>(); }});
     // Each page of the environment settings, and the footer shown whole.
     shooter->Add({"36-CFG_SET-1.png", [&mdi] { mdi.environmentSettingsItem.click(); }, windowOf("EnvironmentSettings"),
                   nullptr});

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "addressing/Form4.h"
+#include "addressing/RecipientIdViewer.h"
 #include "app/Application.h"
 #include "app/DateText.h"
 #include "app/MainWindow.h"
@@ -143,7 +143,7 @@ void UploadFileChecker::CheckChosenEntry()
         endFaultLabel.SetCaption(kEndFault);
         endFaultLabel.SetVisible(true);
     }
-    if (entry.mail) app_.form<addressing::Form4>().ShowRecipients(check.recipients);
+    if (entry.mail) app_.form<addressing::RecipientIdViewer>().ShowRecipients(check.recipients);
     entryText.SetText(check.text);
     SetMousePointer(ui::kPointerDefault);
 }

@@ -19,7 +19,7 @@ namespace writer {
 // without a close box (ｷｬﾝｾﾙ closes it), that shows one entry of the upload
 // file at a time as the host will read it, with the diagnostics of its form;
 // 前 and 後 step between the entries. The recipient IDs of a mail entry go
-// to the recipient viewer Form4 beside it.
+// to the recipient viewer RecipientIdViewer beside it.
 class UploadFileChecker : public ui::Form {
 public:
     explicit UploadFileChecker(app::Application& app);

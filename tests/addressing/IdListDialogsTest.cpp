@@ -1,8 +1,8 @@
 // The ID-list maintenance (maintenance item 1) and the addition of IDs found in a log
-// (ADD_ID, through the application's hook).
+// (MissingIdsDialog, through the application's hook).
 #include "AddressingFixture.h"
-#include "addressing/ADD_ID.h"
-#include "addressing/IDLIST_MENT.h"
+#include "addressing/IdListMaintenance.h"
+#include "addressing/MissingIdsDialog.h"
 #include "app/MainWindow.h"
 #include "app/TextFile.h"
 #include "network/IdList.h"
@@ -10,27 +10,27 @@
 
 namespace {
 
-using addressing::ADD_ID;
-using addressing::IDLIST_MENT;
+using addressing::IdListMaintenance;
+using addressing::MissingIdsDialog;
 using network::IdListRow;
 
 const char* const kPick = "【ＩＤリスト】から選択してください。";
 
 class IdListDialogsTest : public AddressingFixture {
 protected:
-    void Maintain(const std::function<void(IDLIST_MENT&)>& play)
+    void Maintain(const std::function<void(IdListMaintenance&)>& play)
     {
-        platform.OnModal("IDLIST_MENT", [play](ui::Form& f) {
-            play(static_cast<IDLIST_MENT&>(f));
-            if (f.Loaded()) static_cast<IDLIST_MENT&>(f).Command1.click();
+        platform.OnModal("IdListMaintenance", [play](ui::Form& f) {
+            play(static_cast<IdListMaintenance&>(f));
+            if (f.Loaded()) static_cast<IdListMaintenance&>(f).cancelButton.click();
         });
         app->main().maintenanceItems[1].click();
     }
-    void Offer(const std::vector<IdListRow>& rows, const std::function<void(ADD_ID&)>& play)
+    void Offer(const std::vector<IdListRow>& rows, const std::function<void(MissingIdsDialog&)>& play)
     {
-        platform.OnModal("ADD_ID", [play](ui::Form& f) {
-            play(static_cast<ADD_ID&>(f));
-            if (f.Loaded()) static_cast<ADD_ID&>(f).Command1.click();
+        platform.OnModal("MissingIdsDialog", [play](ui::Form& f) {
+            play(static_cast<MissingIdsDialog&>(f));
+            if (f.Loaded()) static_cast<MissingIdsDialog&>(f).cancelButton.click();
         });
         ASSERT_TRUE(app->hooks.offerMissingIds);
         std::vector<app::MissingId> ids;
@@ -56,15 +56,15 @@ TEST_F(IdListDialogsTest, StoringKeepsTheBytesOfLinesNobodyEdited)
     std::string file;
     for (const std::string& line : lines) file += line + "\r\n";
     WriteBytes(IdlPath(), file);
-    Maintain([&](IDLIST_MENT& f) { f.Command3.click(); });
+    Maintain([&](IdListMaintenance& f) { f.storeButton.click(); });
     EXPECT_EQ(ReadBytes(IdlPath()), file);
 
-    Maintain([&](IDLIST_MENT& f) {
-        f.List1.select(2);
-        f.Command4.click();
-        f.Text1.type("新しい");
-        f.Command5.click();
-        f.Command3.click();
+    Maintain([&](IdListMaintenance& f) {
+        f.idList.select(2);
+        f.editHandleButton.click();
+        f.handleBox.type("新しい");
+        f.editOkButton.click();
+        f.storeButton.click();
     });
     EXPECT_EQ(ReadBytes(IdlPath()),
               lines[0] + "\r\n" + lines[1] + "\r\n" + ui::cp932::Encode("C3 新しい") + "\r\n" + lines[3] + "\r\n");
@@ -73,46 +73,46 @@ TEST_F(IdListDialogsTest, StoringKeepsTheBytesOfLinesNobodyEdited)
 TEST_F(IdListDialogsTest, MaintenanceShowsSortedRowsAndStoresThemSorted)
 {
     WriteIdl({"ZED9 ゼット", "DUMY1 ダミー", "TWO  二つ空き", "LONGERID9 手で足した", "abc 小文字", "", "BARE"});
-    Maintain([&](IDLIST_MENT& f) {
+    Maintain([&](IdListMaintenance& f) {
         EXPECT_EQ(f.Caption(), "IDﾘｽﾄ･ﾒﾝﾃﾅﾝｽ");
-        EXPECT_EQ(Items(f.List1),
+        EXPECT_EQ(Items(f.idList),
                   (std::vector<std::string>{"abc      小文字", "BARE     ", "DUMY1    ダミー", "LONGERID9 手で足した",
                                             "TWO       二つ空き", "ZED9     ゼット"}));
-        for (ui::Control* hidden :
-             std::initializer_list<ui::Control*>{&f.Label1, &f.Text1, &f.Text2, &f.Command5, &f.Command6, &f.Command7})
+        for (ui::Control* hidden : std::initializer_list<ui::Control*>{
+                 &f.idLabel, &f.handleBox, &f.newIdBox, &f.editOkButton, &f.panelCancelButton, &f.addOkButton})
             EXPECT_FALSE(hidden->Visible()) << hidden->Name();
-        EXPECT_EQ(f.List1.FontName(), ui::kFixedFont);
-        f.Command3.click();
+        EXPECT_EQ(f.idList.FontName(), ui::kFixedFont);
+        f.storeButton.click();
     });
     EXPECT_EQ(ReadBytes(IdlPath()), Cp932Lines({"abc 小文字", "BARE ", "DUMY1 ダミー", "LONGERID9 手で足した",
                                                 "TWO 二つ空き", "ZED9 ゼット"}));
-    EXPECT_EQ(app->LoadedForm("IDLIST_MENT"), nullptr);
+    EXPECT_EQ(app->LoadedForm("IdListMaintenance"), nullptr);
 }
 
 TEST_F(IdListDialogsTest, ScatteredDeletesAndAnEditOfTheCurrentRowThenCancelLeaveTheFileAlone)
 {
     WriteIdl({"A1 一", "A2 二", "A3 三", "A4 四", "A5 五", "A6 六", "A7 七"});
     const std::string before = ReadBytes(IdlPath());
-    Maintain([&](IDLIST_MENT& f) {
-        SelectItems(f.List1, {"A2       二", "A4       四", "A7       七"});
-        f.Command2.click();
-        EXPECT_EQ(Items(f.List1),
+    Maintain([&](IdListMaintenance& f) {
+        SelectItems(f.idList, {"A2       二", "A4       四", "A7       七"});
+        f.removeButton.click();
+        EXPECT_EQ(Items(f.idList),
                   (std::vector<std::string>{"A1       一", "A3       三", "A5       五", "A6       六"}));
 
         // Two rows selected, the second clicked last: that one is edited.
-        SelectItems(f.List1, {"A1       一", "A5       五"});
-        f.Command4.click();
-        EXPECT_EQ(f.Label1.Caption(), "A5      ");
-        EXPECT_EQ(f.Text1.Text(), "五");
-        EXPECT_TRUE(f.Text1.Visible() && f.Command5.Visible() && f.Command6.Visible());
-        EXPECT_FALSE(f.Command1.Visible() || f.Command2.Visible() || f.Command3.Visible() || f.Command4.Visible() ||
-                     f.Command8.Visible());
-        f.Text1.type("  五番目  ");
-        f.Command5.click();
-        EXPECT_EQ(Items(f.List1),
+        SelectItems(f.idList, {"A1       一", "A5       五"});
+        f.editHandleButton.click();
+        EXPECT_EQ(f.idLabel.Caption(), "A5      ");
+        EXPECT_EQ(f.handleBox.Text(), "五");
+        EXPECT_TRUE(f.handleBox.Visible() && f.editOkButton.Visible() && f.panelCancelButton.Visible());
+        EXPECT_FALSE(f.cancelButton.Visible() || f.removeButton.Visible() || f.storeButton.Visible() ||
+                     f.editHandleButton.Visible() || f.addButton.Visible());
+        f.handleBox.type("  五番目  ");
+        f.editOkButton.click();
+        EXPECT_EQ(Items(f.idList),
                   (std::vector<std::string>{"A1       一", "A3       三", "A5         五番目  ", "A6       六"}));
-        EXPECT_TRUE(f.Command1.Visible() && f.Command8.Visible());
-        f.Command1.click();
+        EXPECT_TRUE(f.cancelButton.Visible() && f.addButton.Visible());
+        f.cancelButton.click();
     });
     EXPECT_EQ(ReadBytes(IdlPath()), before);
 }
@@ -120,20 +120,20 @@ TEST_F(IdListDialogsTest, ScatteredDeletesAndAnEditOfTheCurrentRowThenCancelLeav
 TEST_F(IdListDialogsTest, EditedHandlesAreStoredTrimmedAndBlankHandlesAsTheIdAndABlank)
 {
     WriteIdl({"A1 一", "A2 二"});
-    Maintain([&](IDLIST_MENT& f) {
-        f.List1.select(0);
-        f.Command4.click();
-        f.Text1.type("   ");
-        f.Command5.click();
-        f.List1.select(1);
-        f.Command4.click();
+    Maintain([&](IdListMaintenance& f) {
+        f.idList.select(0);
+        f.editHandleButton.click();
+        f.handleBox.type("   ");
+        f.editOkButton.click();
+        f.idList.select(1);
+        f.editHandleButton.click();
         AnswerOk();
-        f.Text1.type("");
-        f.Command5.click();
+        f.handleBox.type("");
+        f.editOkButton.click();
         EXPECT_EQ(TakePrompts(), std::vector<std::string>{"ハンドル名が入力されていません。"});
-        f.Text1.type(" 前後 ");
-        f.Command5.click();
-        f.Command3.click();
+        f.handleBox.type(" 前後 ");
+        f.editOkButton.click();
+        f.storeButton.click();
     });
     EXPECT_EQ(ReadBytes(IdlPath()), Cp932Lines({"A1 ", "A2 前後"}));
 }
@@ -141,7 +141,7 @@ TEST_F(IdListDialogsTest, EditedHandlesAreStoredTrimmedAndBlankHandlesAsTheIdAnd
 TEST_F(IdListDialogsTest, NewEntriesAreTakenAsTypedButMustBeIds)
 {
     WriteIdl({"B1 ビー"});
-    Maintain([&](IDLIST_MENT& f) {
+    Maintain([&](IdListMaintenance& f) {
         struct Refusal {
             std::string id, handle, message, title;
         };
@@ -154,29 +154,30 @@ TEST_F(IdListDialogsTest, NewEntriesAreTakenAsTypedButMustBeIds)
         };
         for (const Refusal& r : refusals) {
             SCOPED_TRACE(r.message);
-            f.Command8.click();
-            EXPECT_TRUE(f.Text2.Visible() && f.Text1.Visible() && f.Command7.Visible() && f.Command6.Visible());
-            Type(f.Text2, r.id);
-            f.Text1.type(r.handle);
+            f.addButton.click();
+            EXPECT_TRUE(f.newIdBox.Visible() && f.handleBox.Visible() && f.addOkButton.Visible() &&
+                        f.panelCancelButton.Visible());
+            Type(f.newIdBox, r.id);
+            f.handleBox.type(r.handle);
             AnswerOk();
-            f.Command7.click();
+            f.addOkButton.click();
             ASSERT_EQ(platform.messages.size(), 1u);
             EXPECT_EQ(platform.messages[0].prompt, r.message);
             EXPECT_EQ(platform.messages[0].title, r.title);
             platform.messages.clear();
-            EXPECT_TRUE(f.Text2.Visible());
-            f.Command6.click();
-            EXPECT_EQ(f.Text2.Text(), "");
+            EXPECT_TRUE(f.newIdBox.Visible());
+            f.panelCancelButton.click();
+            EXPECT_EQ(f.newIdBox.Text(), "");
         }
         // Lower case stays; a listed ID gets a second row.
         for (const auto& [id, handle] : {std::pair{"c1", "小文字"}, std::pair{"B1", "二人目"}}) {
-            f.Command8.click();
-            Type(f.Text2, id);
-            f.Text1.type(handle);
-            f.Command7.click();
+            f.addButton.click();
+            Type(f.newIdBox, id);
+            f.handleBox.type(handle);
+            f.addOkButton.click();
         }
-        EXPECT_EQ(Items(f.List1), (std::vector<std::string>{"B1       ビー", "B1       二人目", "c1       小文字"}));
-        f.Command3.click();
+        EXPECT_EQ(Items(f.idList), (std::vector<std::string>{"B1       ビー", "B1       二人目", "c1       小文字"}));
+        f.storeButton.click();
     });
     EXPECT_EQ(ReadBytes(IdlPath()), Cp932Lines({"B1 ビー", "B1 二人目", "c1 小文字"}));
     // Every reader takes the first line of the ID.
@@ -185,27 +186,27 @@ TEST_F(IdListDialogsTest, NewEntriesAreTakenAsTypedButMustBeIds)
 
 TEST_F(IdListDialogsTest, EmptyListsAndMissingSelectionsAreTold)
 {
-    Maintain([&](IDLIST_MENT& f) {
+    Maintain([&](IdListMaintenance& f) {
         AnswerOk(2);
-        f.Command2.click();
-        f.Command4.click();
+        f.removeButton.click();
+        f.editHandleButton.click();
         EXPECT_EQ(TakePrompts(), (std::vector<std::string>{"【ＩＤリスト】にＩＤがありません。",
                                                            "【ＩＤリスト】にＩＤがありません。"}));
-        f.Command8.click();
-        Type(f.Text2, "N1");
-        f.Text1.type("新");
-        f.Command7.click();
-        EXPECT_EQ(Items(f.List1), std::vector<std::string>{"N1       新"});
-        EXPECT_EQ(f.List1.SelCount(), 0); // a new row is not selected
+        f.addButton.click();
+        Type(f.newIdBox, "N1");
+        f.handleBox.type("新");
+        f.addOkButton.click();
+        EXPECT_EQ(Items(f.idList), std::vector<std::string>{"N1       新"});
+        EXPECT_EQ(f.idList.SelCount(), 0); // a new row is not selected
         AnswerOk(2);
-        f.Command2.click();
-        f.Command4.click();
+        f.removeButton.click();
+        f.editHandleButton.click();
         EXPECT_EQ(TakePrompts(),
                   (std::vector<std::string>{std::string("削除するＩＤが選択されていません。\n") + kPick,
                                             std::string("ハンドルを編集をするＩＤが選択されていません。\n") + kPick}));
-        SelectItems(f.List1, {"N1       新"});
-        f.Command2.click();
-        f.Command3.click();
+        SelectItems(f.idList, {"N1       新"});
+        f.removeButton.click();
+        f.storeButton.click();
     });
     // A missing file opened silently; an empty list stored is an empty file.
     EXPECT_TRUE(app::textfile::FileExists(IdlPath()));
@@ -215,10 +216,10 @@ TEST_F(IdListDialogsTest, EmptyListsAndMissingSelectionsAreTold)
 TEST_F(IdListDialogsTest, AFailedStoreIsToldAndKeepsTheDialogOpen)
 {
     WriteIdl({"A1 一"});
-    Maintain([&](IDLIST_MENT& f) {
+    Maintain([&](IdListMaintenance& f) {
         app->shared.idListPath = dir.path() + "gone/TESTNET.IDL";
         AnswerOk();
-        f.Command3.click();
+        f.storeButton.click();
         EXPECT_TRUE(f.Visible());
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_TRUE(platform.messages[0].prompt.starts_with("「ＩＤリスト」管理用ファイルに書き込めませんでした。\n"));
@@ -231,26 +232,26 @@ TEST_F(IdListDialogsTest, TheAdditionAppendsItsRowsAfterTheLinesAlreadyThere)
     WriteBytes(IdlPath(), ui::cp932::Encode("OLD1 古い")); // no final line end
     Offer(
         {IdListRow::Offered("GUEST002", "ゲスト"), IdListRow::Offered("AB12", ""), IdListRow::Offered("OLD1", "また")},
-        [&](ADD_ID& f) {
+        [&](MissingIdsDialog& f) {
             EXPECT_EQ(f.Caption(), "ＩＤリストに追加");
-            EXPECT_EQ(Items(f.List1), (std::vector<std::string>{"AB12     [AB12] <ハンドル名未設定>", "GUEST002 ゲスト",
-                                                                "OLD1     また"}));
-            EXPECT_FALSE(f.Text1.Visible());
+            EXPECT_EQ(Items(f.idList), (std::vector<std::string>{"AB12     [AB12] <ハンドル名未設定>",
+                                                                 "GUEST002 ゲスト", "OLD1     また"}));
+            EXPECT_FALSE(f.handleBox.Visible());
             // The placeholder offered for overwriting.
-            f.List1.select(0);
-            f.Command4.click();
-            EXPECT_EQ(f.Text1.Text(), "[AB12] <ハンドル名未設定>");
-            f.Command6.click();
-            EXPECT_EQ(f.Text1.Text(), "");
-            f.List1.select(1);
-            f.Command4.click();
-            f.Text1.type("   ");
-            f.Command5.click();
-            f.Command3.click();
+            f.idList.select(0);
+            f.editHandleButton.click();
+            EXPECT_EQ(f.handleBox.Text(), "[AB12] <ハンドル名未設定>");
+            f.panelCancelButton.click();
+            EXPECT_EQ(f.handleBox.Text(), "");
+            f.idList.select(1);
+            f.editHandleButton.click();
+            f.handleBox.type("   ");
+            f.editOkButton.click();
+            f.storeButton.click();
         });
     EXPECT_EQ(ReadBytes(IdlPath()),
               Cp932Lines({"OLD1 古い", "AB12 [AB12] <ハンドル名未設定>", "GUEST002 ", "OLD1 また"}));
-    EXPECT_EQ(app->LoadedForm("ADD_ID"), nullptr);
+    EXPECT_EQ(app->LoadedForm("MissingIdsDialog"), nullptr);
     EXPECT_EQ(network::LookUpHandle(*app, "AB12"), "[AB12] <ハンドル名未設定>");
     AnswerOk();
     EXPECT_EQ(network::LookUpHandle(*app, "GUEST002"), "");
@@ -261,22 +262,22 @@ TEST_F(IdListDialogsTest, TheAdditionWritesNothingOnCancelAndNothingForNoRows)
 {
     WriteIdl({"OLD1 古い"});
     const std::string before = ReadBytes(IdlPath());
-    Offer({IdListRow::Offered("NEW1", "新")}, [](ADD_ID& f) { f.userClose(); });
-    Offer({IdListRow::Offered("NEW1", "新")}, [](ADD_ID& f) { f.Command1.click(); });
+    Offer({IdListRow::Offered("NEW1", "新")}, [](MissingIdsDialog& f) { f.userClose(); });
+    Offer({IdListRow::Offered("NEW1", "新")}, [](MissingIdsDialog& f) { f.cancelButton.click(); });
     EXPECT_EQ(ReadBytes(IdlPath()), before);
-    Offer({IdListRow::Offered("NEW1", "新"), IdListRow::Offered("NEW2", "")}, [&](ADD_ID& f) {
-        SelectItems(f.List1, {"NEW1     新", "NEW2     [NEW2] <ハンドル名未設定>"});
-        f.Command2.click();
-        f.Command3.click();
+    Offer({IdListRow::Offered("NEW1", "新"), IdListRow::Offered("NEW2", "")}, [&](MissingIdsDialog& f) {
+        SelectItems(f.idList, {"NEW1     新", "NEW2     [NEW2] <ハンドル名未設定>"});
+        f.removeButton.click();
+        f.storeButton.click();
         EXPECT_FALSE(f.Loaded());
     });
     EXPECT_EQ(ReadBytes(IdlPath()), before);
 
     // Each showing starts from its own rows; the help topic is 82.
     WriteBytes(app->shared.helpFile, "help");
-    Offer({IdListRow::Offered("NEW3", "三")}, [&](ADD_ID& f) {
-        EXPECT_EQ(f.List1.ListCount(), 1);
-        f.Command14.click();
+    Offer({IdListRow::Offered("NEW3", "三")}, [&](MissingIdsDialog& f) {
+        EXPECT_EQ(f.idList.ListCount(), 1);
+        f.helpButton.click();
     });
     ASSERT_EQ(platform.helpCalls.size(), 1u);
     EXPECT_EQ(platform.helpCalls[0].context, 82);

@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "AddressingFixture.h"
-#include "addressing/Form2.h"
+#include "addressing/RecipientDialog.h"
 #include "addressing/RecipientLimits.h"
 #include "ui/Cp932.h"
 
 namespace {
 
-using addressing::Form2;
+using addressing::RecipientDialog;
 using app::HostType;
 
 const std::string kKtbbsFull = "同報メールは、最大１６人までです。(KTBBSの仕様)";
@@ -59,26 +59,26 @@ protected:
     std::vector<std::string> Play(const AddCase& c)
     {
         Activate(c.host, c.groupMail);
-        Form2& dialog = app->form<Form2>();
-        for (const std::string& id : c.box) dialog.List1.AddItem(id);
+        RecipientDialog& dialog = app->form<RecipientDialog>();
+        for (const std::string& id : c.box) dialog.recipientList.AddItem(id);
         AnswerOk(static_cast<int>(c.messages.size()));
         std::vector<std::string> after;
-        platform.OnModal("Form2", [&](ui::Form&) {
+        platform.OnModal("RecipientDialog", [&](ui::Form&) {
             if (c.ids) {
-                dialog.List2.toggle(0); // nothing selected
-                SelectItems(dialog.List2, *c.ids);
-                dialog.Command3.click();
+                dialog.idList.toggle(0); // nothing selected
+                SelectItems(dialog.idList, *c.ids);
+                dialog.addListedButton.click();
             }
             if (c.typed) {
                 TypeText(dialog, *c.typed);
                 if (c.typed->empty()) { // a key typed and deleted shows the button
-                    dialog.Text1.typeKey(U'x');
-                    dialog.Text1.type("");
+                    dialog.typedIdBox.typeKey(U'x');
+                    dialog.typedIdBox.type("");
                 }
-                dialog.Command5.click();
+                dialog.addTypedButton.click();
             }
-            after = Items(dialog.List1);
-            dialog.Command2.click();
+            after = Items(dialog.recipientList);
+            dialog.cancelButton.click();
         });
         EXPECT_FALSE(dialog.Choose());
         std::vector<std::string> added;
@@ -87,10 +87,10 @@ protected:
         return added;
     }
 
-    static void TypeText(Form2& dialog, const std::string& text)
+    static void TypeText(RecipientDialog& dialog, const std::string& text)
     {
         std::size_t i = 0;
-        while (i < text.size()) dialog.Text1.typeKey(ui::cp932::NextCodePoint(text, i));
+        while (i < text.size()) dialog.typedIdBox.typeKey(ui::cp932::NextCodePoint(text, i));
     }
 };
 
@@ -228,17 +228,17 @@ TEST_F(RecipientLimitsTest, TheTypedAddEmptiesTheBoxAndShowsItsButtonPerHost)
     for (const TypedState& c : cases) {
         SCOPED_TRACE(c.what);
         Activate(c.host, c.groupMail);
-        Form2& dialog = app->form<Form2>();
-        for (const std::string& id : c.box) dialog.List1.AddItem(id);
+        RecipientDialog& dialog = app->form<RecipientDialog>();
+        for (const std::string& id : c.box) dialog.recipientList.AddItem(id);
         AnswerOk(c.messages);
-        platform.OnModal("Form2", [&](ui::Form&) {
-            EXPECT_FALSE(dialog.Command5.Visible());
+        platform.OnModal("RecipientDialog", [&](ui::Form&) {
+            EXPECT_FALSE(dialog.addTypedButton.Visible());
             TypeText(dialog, c.typed);
-            if (c.enter) dialog.Text1.typeKey(13);
-            else dialog.Command5.click();
-            EXPECT_EQ(dialog.Text1.Text(), c.textAfter);
-            EXPECT_EQ(dialog.Command5.Visible(), c.buttonAfter);
-            dialog.Command2.click();
+            if (c.enter) dialog.typedIdBox.typeKey(13);
+            else dialog.addTypedButton.click();
+            EXPECT_EQ(dialog.typedIdBox.Text(), c.textAfter);
+            EXPECT_EQ(dialog.addTypedButton.Visible(), c.buttonAfter);
+            dialog.cancelButton.click();
         });
         dialog.Choose();
         EXPECT_EQ(TakePrompts().size(), static_cast<std::size_t>(c.messages));

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "addressing/ADD_ID.h"
-#include "addressing/Form2.h"
 #include "addressing/GroupDialogs.h"
 #include "addressing/GroupFiles.h"
-#include "addressing/IDLIST_MENT.h"
-#include "addressing/MGPMENT.h"
+#include "addressing/GroupMaintenance.h"
+#include "addressing/IdListMaintenance.h"
+#include "addressing/MissingIdsDialog.h"
+#include "addressing/RecipientDialog.h"
 #include "app/EnvironmentSettings.h"
 #include "app/FullFooterDialog.h"
 #include "app/Sjis.h"
@@ -63,13 +63,21 @@ const std::vector<Dialog>& Dialogs()
         {"UCommandScriptDialog",
          [](app::Application& a) -> ui::Form& { return a.form<network::UCommandScriptDialog>(); },
          {"profileBox", "yearBox", "monthBox", "dayBox", "hourBox", "minuteBox", "secondBox"}},
-        {"IDLIST_MENT",
-         [](app::Application& a) -> ui::Form& { return a.form<addressing::IDLIST_MENT>(); },
-         {"Text1", "Text2"}},
-        {"ADD_ID", [](app::Application& a) -> ui::Form& { return a.form<addressing::ADD_ID>(); }, {"Text1"}},
-        {"MGPMENT", [](app::Application& a) -> ui::Form& { return a.form<addressing::MGPMENT>(); }, {"Text1", "Text3"}},
-        {"MGPNAME", [](app::Application& a) -> ui::Form& { return a.form<addressing::MGPNAME>(); }, {"Text1"}},
-        {"Form2", [](app::Application& a) -> ui::Form& { return a.form<addressing::Form2>(); }, {"Text1"}},
+        {"IdListMaintenance",
+         [](app::Application& a) -> ui::Form& { return a.form<addressing::IdListMaintenance>(); },
+         {"handleBox", "newIdBox"}},
+        {"MissingIdsDialog",
+         [](app::Application& a) -> ui::Form& { return a.form<addressing::MissingIdsDialog>(); },
+         {"handleBox"}},
+        {"GroupMaintenance",
+         [](app::Application& a) -> ui::Form& { return a.form<addressing::GroupMaintenance>(); },
+         {"renameBox", "idBox"}},
+        {"GroupNamePrompt",
+         [](app::Application& a) -> ui::Form& { return a.form<addressing::GroupNamePrompt>(); },
+         {"nameBox"}},
+        {"RecipientDialog",
+         [](app::Application& a) -> ui::Form& { return a.form<addressing::RecipientDialog>(); },
+         {"typedIdBox"}},
         {"EnvironmentSettings",
          [](app::Application& a) -> ui::Form& { return a.form<app::EnvironmentSettings>(); },
          {"quoteMarkBox", "footerDateSuffixBox", "replyHead1Box", "replyHead2Box", "replyHead3Box", "replyHead4Box",

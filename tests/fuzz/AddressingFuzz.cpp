@@ -32,10 +32,10 @@
 #include <tuple>
 
 #include "FuzzSupport.h"
-#include "addressing/Form2.h"
 #include "addressing/GroupFiles.h"
-#include "addressing/IDLIST_MENT.h"
-#include "addressing/MGPMENT.h"
+#include "addressing/GroupMaintenance.h"
+#include "addressing/IdListMaintenance.h"
+#include "addressing/RecipientDialog.h"
 #include "addressing/RecipientLimits.h"
 #include "app/Application.h"
 #include "app/TextFile.h"
@@ -115,9 +115,9 @@ private:
             Require(network::IdListRow::FromLine(once).Line() == once, "a stored line reads back as itself");
         }
 
-        RecipientsOf([](addressing::Form2& f) {
-            for (int i = 0; i < f.List2.ListCount(); ++i) f.List2.SetSelected(i, true);
-            f.ID_ADD();
+        RecipientsOf([](addressing::RecipientDialog& f) {
+            for (int i = 0; i < f.idList.ListCount(); ++i) f.idList.SetSelected(i, true);
+            f.AddListedIds();
         });
 
         // The first store trims the lines, which may change their order;
@@ -129,20 +129,20 @@ private:
         std::vector<network::IdListRow> read = network::ReadIdListRows(shared.idListPath).rows;
         std::sort(read.begin(), read.end(), byIdAndHandle);
         platform_.play = [&](ui::Form& form) {
-            auto* f = dynamic_cast<addressing::IDLIST_MENT*>(&form);
+            auto* f = dynamic_cast<addressing::IdListMaintenance*>(&form);
             if (!f) return;
             std::vector<network::IdListRow> shown = f->Rows();
             std::sort(shown.begin(), shown.end(), byIdAndHandle);
             Require(shown == read, "the maintenance shows every row of the file whole");
-            f->Command3.click();
+            f->storeButton.click();
         };
-        app_->form<addressing::IDLIST_MENT>().ShowModal();
+        app_->form<addressing::IdListMaintenance>().ShowModal();
         platform_.play = [](ui::Form& form) {
-            if (auto* f = dynamic_cast<addressing::IDLIST_MENT*>(&form)) f->Command3.click();
+            if (auto* f = dynamic_cast<addressing::IdListMaintenance*>(&form)) f->storeButton.click();
         };
-        app_->form<addressing::IDLIST_MENT>().ShowModal();
+        app_->form<addressing::IdListMaintenance>().ShowModal();
         const std::string stored = ReadAll(shared.idListPath);
-        app_->form<addressing::IDLIST_MENT>().ShowModal();
+        app_->form<addressing::IdListMaintenance>().ShowModal();
         // Every line of a stored list is in the form the list writes, and
         // goes back in the bytes it was read in, lone bytes and all.
         Require(ReadAll(shared.idListPath) == stored, "a stored list stores again unchanged");
@@ -151,64 +151,64 @@ private:
     void GroupIndex()
     {
         const app::Shared& shared = app_->shared;
-        addressing::GroupIndex every = addressing::GROUP_INDEX_READ(shared.groupIndexPath, false);
-        addressing::GroupIndex skipping = addressing::GROUP_INDEX_READ(shared.groupIndexPath, true);
+        addressing::GroupIndex every = addressing::ReadGroupIndex(shared.groupIndexPath, false);
+        addressing::GroupIndex skipping = addressing::ReadGroupIndex(shared.groupIndexPath, true);
         Require(skipping.entries.size() <= every.entries.size(), "the recipient dialog reads no more groups");
         // What was read is written and read back the same, unless it holds
         // a byte that begins no character (a character cut by the name's
         // column too): written alone, such a byte may pair with the next.
         const std::string copy = folder_ + "COPY.DOH";
-        Require(addressing::GROUP_INDEX_WRITE(copy, every.entries), "what was read can be written");
-        addressing::GroupIndex written = addressing::GROUP_INDEX_READ(copy, false);
+        Require(addressing::WriteGroupIndex(copy, every.entries), "what was read can be written");
+        addressing::GroupIndex written = addressing::ReadGroupIndex(copy, false);
         Require(written.entries.size() == every.entries.size(), "a written index has every group");
         bool whole = true;
         for (const addressing::GroupIndexEntry& entry : every.entries)
             whole = whole && !HasLoneByte(entry.name) && !HasLoneByte(entry.file);
         Require(!whole || written.entries == every.entries, "a written index reads back");
 
-        RecipientsOf([](addressing::Form2& f) {
-            for (int i = 0; i < f.List3.ListCount(); ++i) {
-                f.List3.dblClick(i);
-                f.Command7_Click();
+        RecipientsOf([](addressing::RecipientDialog& f) {
+            for (int i = 0; i < f.groupList.ListCount(); ++i) {
+                f.groupList.dblClick(i);
+                f.ShowGroupMembers();
             }
         });
 
         platform_.play = [](ui::Form& form) {
-            auto* f = dynamic_cast<addressing::MGPMENT*>(&form);
+            auto* f = dynamic_cast<addressing::GroupMaintenance*>(&form);
             if (!f) return;
-            for (int i = 0; i < f->List1.ListCount(); ++i) {
-                f->List1.select(i);
-                f->Command13.click();
-                f->Command12.click();
+            for (int i = 0; i < f->groupList.ListCount(); ++i) {
+                f->groupList.select(i);
+                f->showMembersButton.click();
+                f->viewCancelButton.click();
             }
-            if (f->List1.ListCount() == 0) return;
-            f->List1.select(0);
-            f->Command9.click();
-            f->Command3.click();
+            if (f->groupList.ListCount() == 0) return;
+            f->groupList.select(0);
+            f->moveToBottomButton.click();
+            f->removeGroupButton.click();
         };
-        app_->form<addressing::MGPMENT>().ShowModal();
+        app_->form<addressing::GroupMaintenance>().ShowModal();
     }
 
     void Members()
     {
-        RecipientsOf([](addressing::Form2& f) {
-            f.List3.dblClick(0);
-            f.Command7_Click();
+        RecipientsOf([](addressing::RecipientDialog& f) {
+            f.groupList.dblClick(0);
+            f.ShowGroupMembers();
         });
         std::vector<std::string> listed;
         platform_.play = [&listed](ui::Form& form) {
-            auto* f = dynamic_cast<addressing::MGPMENT*>(&form);
-            if (!f || f->List1.ListCount() == 0) return;
-            f->List1.select(1);
-            f->Command13.click();
-            if (!f->List2.Visible()) return;
-            f->Command15.click();
-            f->Text3.type("NEWID");
-            f->Command16.click();
-            listed = Items(f->List2);
-            f->Command17.click();
+            auto* f = dynamic_cast<addressing::GroupMaintenance*>(&form);
+            if (!f || f->groupList.ListCount() == 0) return;
+            f->groupList.select(1);
+            f->showMembersButton.click();
+            if (!f->memberList.Visible()) return;
+            f->addIdButton.click();
+            f->idBox.type("NEWID");
+            f->idOkButton.click();
+            listed = Items(f->memberList);
+            f->saveMembersButton.click();
         };
-        app_->form<addressing::MGPMENT>().ShowModal();
+        app_->form<addressing::GroupMaintenance>().ShowModal();
         if (listed.empty()) return;
         addressing::MemberFile members = addressing::ReadMemberFile(addressing::MemberFolder(app_->shared), "F.MGP");
         Require(members.lines.size() == listed.size(), "an updated member file has every member");
@@ -218,16 +218,17 @@ private:
 
     // Shows the recipient dialog, plays it, and checks that its box holds
     // member IDs only.
-    void RecipientsOf(const std::function<void(addressing::Form2&)>& play)
+    void RecipientsOf(const std::function<void(addressing::RecipientDialog&)>& play)
     {
         platform_.play = [&play](ui::Form& form) {
-            auto* f = dynamic_cast<addressing::Form2*>(&form);
+            auto* f = dynamic_cast<addressing::RecipientDialog*>(&form);
             if (!f) return;
             play(*f);
-            for (const std::string& id : Items(f->List1)) Require(addressing::IsMemberId(id), "member IDs only");
-            f->Command1.click();
+            for (const std::string& id : Items(f->recipientList))
+                Require(addressing::IsMemberId(id), "member IDs only");
+            f->okButton.click();
         };
-        app_->form<addressing::Form2>().Choose();
+        app_->form<addressing::RecipientDialog>().Choose();
     }
 
     static std::string ReadAll(const std::string& path)

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "addressing/Form2.h"
+#include "addressing/RecipientDialog.h"
 #include "app/TextFile.h"
 #include "viewer/MessageViewer.h"
 #include "writer/WriterFixture.h"
@@ -16,20 +16,22 @@ protected:
     // kept in *preset.
     void ChooseRecipients(std::vector<std::string> typed, std::vector<std::string>* preset = nullptr)
     {
-        platform.OnModal("Form2", [typed = std::move(typed), preset](ui::Form& f) {
-            auto& dialog = static_cast<addressing::Form2&>(f);
+        platform.OnModal("RecipientDialog", [typed = std::move(typed), preset](ui::Form& f) {
+            auto& dialog = static_cast<addressing::RecipientDialog&>(f);
             if (preset)
-                for (int i = 0; i < dialog.List1.ListCount(); ++i) preset->push_back(dialog.List1.List(i));
+                for (int i = 0; i < dialog.recipientList.ListCount(); ++i)
+                    preset->push_back(dialog.recipientList.List(i));
             for (const std::string& id : typed) {
-                dialog.Text1.type(id);
-                dialog.Text1.typeKey(U'\r');
+                dialog.typedIdBox.type(id);
+                dialog.typedIdBox.typeKey(U'\r');
             }
-            dialog.Command1.click();
+            dialog.okButton.click();
         });
     }
     void CancelRecipients()
     {
-        platform.OnModal("Form2", [](ui::Form& f) { static_cast<addressing::Form2&>(f).Command2.click(); });
+        platform.OnModal("RecipientDialog",
+                         [](ui::Form& f) { static_cast<addressing::RecipientDialog&>(f).cancelButton.click(); });
     }
 
     // ﾒｰﾙ on a viewer, the hand-over answered Yes.

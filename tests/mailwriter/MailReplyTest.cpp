@@ -271,15 +271,15 @@ TEST_F(MailReplyTest, PresetAuthorCountsTowardsTheRecipientLimit)
         for (std::size_t i = 1; i <= c.limit; ++i) typed.push_back("GBB000" + std::to_string(10 + i));
         std::vector<std::string> preset;
         std::vector<std::string> box;
-        platform.OnModal("Form2", [&](ui::Form& f) {
-            auto& dialog = static_cast<addressing::Form2&>(f);
-            for (int i = 0; i < dialog.List1.ListCount(); ++i) preset.push_back(dialog.List1.List(i));
+        platform.OnModal("RecipientDialog", [&](ui::Form& f) {
+            auto& dialog = static_cast<addressing::RecipientDialog&>(f);
+            for (int i = 0; i < dialog.recipientList.ListCount(); ++i) preset.push_back(dialog.recipientList.List(i));
             for (const std::string& id : typed) {
-                dialog.Text1.type(id);
-                dialog.Text1.typeKey(U'\r');
+                dialog.typedIdBox.type(id);
+                dialog.typedIdBox.typeKey(U'\r');
             }
-            for (int i = 0; i < dialog.List1.ListCount(); ++i) box.push_back(dialog.List1.List(i));
-            dialog.Command2.click();
+            for (int i = 0; i < dialog.recipientList.ListCount(); ++i) box.push_back(dialog.recipientList.List(i));
+            dialog.cancelButton.click();
         });
         if (c.host == HostType::Ktbbs) platform.Answer(ui::kAnswerYes); // the board message's kind question
         KeepTitle();

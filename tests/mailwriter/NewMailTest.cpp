@@ -109,13 +109,13 @@ TEST_F(NewMailTest, ToolbarButtonAndPointer)
     Activate(HostType::Ktbbs);
     EXPECT_TRUE(ToolEnabled("mail"));
     EXPECT_TRUE(app->main().newMailItem.Enabled());
-    platform.OnModal("Form2", [this](ui::Form& f) {
+    platform.OnModal("RecipientDialog", [this](ui::Form& f) {
         EXPECT_EQ(app->main().MousePointer(), ui::kPointerHourglass);
-        EXPECT_EQ(static_cast<addressing::Form2&>(f).List1.ListCount(), 0); // nothing preset
-        auto& dialog = static_cast<addressing::Form2&>(f);
-        dialog.Text1.type("TARO01");
-        dialog.Text1.typeKey(U'\r');
-        dialog.Command1.click();
+        EXPECT_EQ(static_cast<addressing::RecipientDialog&>(f).recipientList.ListCount(), 0); // nothing preset
+        auto& dialog = static_cast<addressing::RecipientDialog&>(f);
+        dialog.typedIdBox.type("TARO01");
+        dialog.typedIdBox.typeKey(U'\r');
+        dialog.okButton.click();
     });
     platform.OnModal("TitleEntryDialog", [this](ui::Form& f) {
         EXPECT_EQ(app->main().MousePointer(), ui::kPointerDefault);
@@ -140,7 +140,7 @@ TEST_F(NewMailTest, CancelsWriteNothing)
     HandOver(false);
     app->main().newMailItem.click();
     EXPECT_EQ(platform.Prompts(), std::vector<std::string>{kHandOver});
-    EXPECT_EQ(platform.modalsRun, std::vector<std::string>{"Form2"});
+    EXPECT_EQ(platform.modalsRun, std::vector<std::string>{"RecipientDialog"});
     EXPECT_EQ(app->main().MousePointer(), ui::kPointerDefault);
 
     ChooseRecipients({"TARO01"});
@@ -167,14 +167,14 @@ TEST_F(NewMailTest, CancelsWriteNothing)
 TEST_F(NewMailTest, RecipientLimitsPerHost)
 {
     auto tryIds = [this](const std::vector<std::string>& ids, std::vector<std::string>* box) {
-        platform.OnModal("Form2", [ids, box](ui::Form& f) {
-            auto& dialog = static_cast<addressing::Form2&>(f);
+        platform.OnModal("RecipientDialog", [ids, box](ui::Form& f) {
+            auto& dialog = static_cast<addressing::RecipientDialog&>(f);
             for (const std::string& id : ids) {
-                dialog.Text1.type(id);
-                dialog.Text1.typeKey(U'\r');
+                dialog.typedIdBox.type(id);
+                dialog.typedIdBox.typeKey(U'\r');
             }
-            for (int i = 0; i < dialog.List1.ListCount(); ++i) box->push_back(dialog.List1.List(i));
-            dialog.Command2.click();
+            for (int i = 0; i < dialog.recipientList.ListCount(); ++i) box->push_back(dialog.recipientList.List(i));
+            dialog.cancelButton.click();
         });
         app->main().newMailItem.click();
     };
@@ -239,14 +239,14 @@ TEST_F(NewMailTest, SingleRecipientHostsRefuseASecondId)
         Activate(c.host, c.groupMail);
         platform.messages.clear();
         std::vector<std::string> box;
-        platform.OnModal("Form2", [&box](ui::Form& f) {
-            auto& dialog = static_cast<addressing::Form2&>(f);
+        platform.OnModal("RecipientDialog", [&box](ui::Form& f) {
+            auto& dialog = static_cast<addressing::RecipientDialog&>(f);
             for (const char* id : {"FIRST01", "SECOND02"}) {
-                dialog.Text1.type(id);
-                dialog.Text1.typeKey(U'\r');
+                dialog.typedIdBox.type(id);
+                dialog.typedIdBox.typeKey(U'\r');
             }
-            for (int i = 0; i < dialog.List1.ListCount(); ++i) box.push_back(dialog.List1.List(i));
-            dialog.Command2.click();
+            for (int i = 0; i < dialog.recipientList.ListCount(); ++i) box.push_back(dialog.recipientList.List(i));
+            dialog.cancelButton.click();
         });
         platform.Answer(ui::kAnswerOk);
         app->main().newMailItem.click();

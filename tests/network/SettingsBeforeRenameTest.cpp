@@ -118,7 +118,7 @@ TEST_F(SettingsBeforeRenameTest, TheActiveNetworksBoardsIdsAndGroupsAreFound)
                           {"GENERAL", "雑談ボード"}, {"ＰＣ談話", "パソコンの話題"}, {"SYSOP", "シスオペ連絡"}}));
     EXPECT_EQ(ReadIdListIds(NetSet() + "BIGNET.IDL"), (std::vector<std::string>{"ABC12345", "XYZ00001", "SYSOP"}));
 
-    const addressing::GroupIndex groups = addressing::GROUP_INDEX_READ(NetSet() + "BIGNET.DOH", true);
+    const addressing::GroupIndex groups = addressing::ReadGroupIndex(NetSet() + "BIGNET.DOH", true);
     EXPECT_EQ(groups.entries, (std::vector<addressing::GroupIndexEntry>{{"友人グループ", "FRIENDS.MGP"}}));
     EXPECT_EQ(addressing::ReadMemberFile(addressing::MemberFolder(app->shared), "FRIENDS.MGP").lines,
               (std::vector<std::string>{"ABC12345", "XYZ00001"}));
@@ -140,8 +140,8 @@ TEST_F(SettingsBeforeRenameTest, WrittenBackFromWhatWasReadEveryFileKeepsItsByte
     for (const std::string& line : ReadIdListFile(NetSet() + "BIGNET.IDL").lines)
         ids.push_back(IdListRow::FromLine(line));
     ASSERT_TRUE(WriteIdListFile(NetSet() + "BIGNET.IDL", ids));
-    ASSERT_TRUE(addressing::GROUP_INDEX_WRITE(NetSet() + "BIGNET.DOH",
-                                              addressing::GROUP_INDEX_READ(NetSet() + "BIGNET.DOH", false).entries));
+    ASSERT_TRUE(addressing::WriteGroupIndex(NetSet() + "BIGNET.DOH",
+                                            addressing::ReadGroupIndex(NetSet() + "BIGNET.DOH", false).entries));
     for (const char* file : {"TMNETSET/BIGNET.BOD", "TMNETSET/BIGNET.IDL", "TMNETSET/BIGNET.DOH"})
         EXPECT_EQ(ReadBytes(Prog() + file), Fixture(file)) << file;
 }

@@ -43,9 +43,9 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "addressing/Form2.h"
-#include "addressing/Form4.h"
 #include "addressing/GroupFiles.h"
+#include "addressing/RecipientDialog.h"
+#include "addressing/RecipientIdViewer.h"
 #include "app/Application.h"
 #include "app/EnvironmentSettings.h"
 #include "app/MainWindow.h"
@@ -455,8 +455,8 @@ ModalPlayer* PlayModal(const QString& name, const QString& close, std::function<
 {
     return new ModalPlayer([name, close, check](QWidget* modal) {
         if (modal->objectName() != name) return false;
-        auto* list = modal->findChild<QListWidget*>(QStringLiteral("List1"));
-        if (list && list->count() > 0 && !list->visualItemRect(list->item(0)).isValid()) return false;
+        for (auto* list : modal->findChildren<QListWidget*>())
+            if (list->isVisible() && list->count() > 0 && !list->visualItemRect(list->item(0)).isValid()) return false;
         check(modal);
         KeepPicture(modal, name);
         if (close == QStringLiteral("Escape")) QTest::keyClick(modal, Qt::Key_Escape);
@@ -481,14 +481,15 @@ void PlayTheAddressing(qtui::Program& program)
 
     // The maintenance menu opens the ID-list and the group maintenance;
     // Escape cancels them.
-    for (const auto& [item, name, first] : {std::tuple{"maintenanceItems_1", "IDLIST_MENT", "A9       エーさん"},
-                                            std::tuple{"maintenanceItems_2", "MGPMENT", "営業部"}}) {
+    for (const auto& [item, name, listName, first] :
+         {std::tuple{"maintenanceItems_1", "IdListMaintenance", "idList", "A9       エーさん"},
+          std::tuple{"maintenanceItems_2", "GroupMaintenance", "groupList", "営業部"}}) {
         auto* action = main->findChild<QAction*>(QString::fromLatin1(item));
         ASSERT_NE(action, nullptr) << item;
         ASSERT_TRUE(action->isEnabled()) << item;
         std::unique_ptr<ModalPlayer> player(
             PlayModal(QString::fromLatin1(name), QStringLiteral("Escape"), [&](QWidget* modal) {
-                auto* rows = modal->findChild<QListWidget*>(QStringLiteral("List1"));
+                auto* rows = modal->findChild<QListWidget*>(QString::fromLatin1(listName));
                 ASSERT_NE(rows, nullptr);
                 EXPECT_EQ(rows->item(0)->text(), QString::fromUtf8(first));
                 EXPECT_EQ(rows->font().family(), fixed);
@@ -501,9 +502,9 @@ void PlayTheAddressing(qtui::Program& program)
     // The IDs a log brought, offered for the ID list.
     {
         std::unique_ptr<ModalPlayer> player(
-            PlayModal(QStringLiteral("ADD_ID"), QStringLiteral("Command1"), [&](QWidget* modal) {
+            PlayModal(QStringLiteral("MissingIdsDialog"), QStringLiteral("cancelButton"), [&](QWidget* modal) {
                 EXPECT_EQ(modal->windowTitle(), QStringLiteral("ＩＤリストに追加"));
-                EXPECT_EQ(ListTexts(modal->findChild<QListWidget*>(QStringLiteral("List1"))),
+                EXPECT_EQ(ListTexts(modal->findChild<QListWidget*>(QStringLiteral("idList"))),
                           (QStringList{QStringLiteral("AB12     [AB12] <ハンドル名未設定>"),
                                        QStringLiteral("GUEST002 ゲスト")}));
             }));
@@ -514,20 +515,20 @@ void PlayTheAddressing(qtui::Program& program)
     // The recipient dialog: typed keys arrive upper-cased, Enter adds them.
     {
         std::unique_ptr<ModalPlayer> player(
-            PlayModal(QStringLiteral("Form2"), QStringLiteral("Command1"), [&](QWidget* modal) {
+            PlayModal(QStringLiteral("RecipientDialog"), QStringLiteral("okButton"), [&](QWidget* modal) {
                 EXPECT_EQ(modal->windowTitle(), QStringLiteral("メール宛先選択"));
-                auto* ids = modal->findChild<QListWidget*>(QStringLiteral("List2"));
+                auto* ids = modal->findChild<QListWidget*>(QStringLiteral("idList"));
                 EXPECT_EQ(ListTexts(ids), (QStringList{QStringLiteral("A9"), QStringLiteral("B1")}));
-                auto* handle = modal->findChild<QLabel*>(QStringLiteral("Label6"));
+                auto* handle = modal->findChild<QLabel*>(QStringLiteral("handleLabel"));
                 ASSERT_NE(handle, nullptr);
                 EXPECT_EQ(handle->text(), QStringLiteral("エーさん"));
-                auto* typed = modal->findChild<QLineEdit*>(QStringLiteral("Text1"));
+                auto* typed = modal->findChild<QLineEdit*>(QStringLiteral("typedIdBox"));
                 ASSERT_NE(typed, nullptr);
                 typed->setFocus();
                 QTest::keyClicks(typed, QStringLiteral("guest1"));
                 EXPECT_EQ(typed->text(), QStringLiteral("GUEST1"));
                 QTest::keyClick(typed, Qt::Key_Return);
-                auto* box = modal->findChild<QListWidget*>(QStringLiteral("List1"));
+                auto* box = modal->findChild<QListWidget*>(QStringLiteral("recipientList"));
                 EXPECT_EQ(ListTexts(box), (QStringList{QStringLiteral("GUEST1"), QStringLiteral("SENDER01")}));
                 EXPECT_EQ(typed->text(), QString());
                 // What an input method commits is typed too.
@@ -552,17 +553,17 @@ void PlayTheAddressing(qtui::Program& program)
                     EXPECT_EQ(typed->text(), QStringLiteral("ＡＢ"));
                     EXPECT_EQ(typed->cursorPosition(), 2);
                 }
-                auto* groups = modal->findChild<QListWidget*>(QStringLiteral("List3"));
+                auto* groups = modal->findChild<QListWidget*>(QStringLiteral("groupList"));
                 EXPECT_EQ(ListTexts(groups), QStringList{QStringLiteral("営業部")});
                 EXPECT_EQ(box->font().family(), fixed);
 
                 // The members of the current group, in a window of their own.
                 std::unique_ptr<ModalPlayer> members(
-                    PlayModal(QStringLiteral("IDNAIYOU"), QStringLiteral("Command1"), [](QWidget* viewer) {
-                        EXPECT_EQ(ListTexts(viewer->findChild<QListWidget*>(QStringLiteral("List1"))),
+                    PlayModal(QStringLiteral("GroupMembersViewer"), QStringLiteral("okButton"), [](QWidget* viewer) {
+                        EXPECT_EQ(ListTexts(viewer->findChild<QListWidget*>(QStringLiteral("memberList"))),
                                   (QStringList{QStringLiteral("S1"), QStringLiteral("S2")}));
                     }));
-                QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("Command7")), Qt::LeftButton);
+                QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("groupMembersButton")), Qt::LeftButton);
                 EXPECT_TRUE(members->Played());
 
                 // F1 anywhere in the window opens its help topic: here, with
@@ -578,18 +579,18 @@ void PlayTheAddressing(qtui::Program& program)
                 QString question;
                 BoxAnswer yes(QMessageBox::Yes, &question);
                 ModalPlayer name([](QWidget* prompt) {
-                    if (prompt->objectName() != QStringLiteral("MGPNAME")) return false;
-                    KeepPicture(prompt, QStringLiteral("MGPNAME"));
+                    if (prompt->objectName() != QStringLiteral("GroupNamePrompt")) return false;
+                    KeepPicture(prompt, QStringLiteral("GroupNamePrompt"));
                     prompt->close();
                     return true;
                 });
-                QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("Command10")), Qt::LeftButton);
+                QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("saveAsGroupButton")), Qt::LeftButton);
                 EXPECT_TRUE(yes.Played());
                 EXPECT_TRUE(name.Played());
                 EXPECT_EQ(question, QStringLiteral("宛先ID一覧の内容を同報ﾒｰﾙｸﾞﾙｰﾌﾟ【新規作成】として保存します。"));
             }));
-        addressing::Form2& dialog = program.App().form<addressing::Form2>();
-        dialog.List1.AddItem("SENDER01");
+        addressing::RecipientDialog& dialog = program.App().form<addressing::RecipientDialog>();
+        dialog.recipientList.AddItem("SENDER01");
         const std::optional<std::vector<std::string>> chosen = dialog.Choose();
         EXPECT_TRUE(player->Played());
         EXPECT_EQ(chosen, (std::vector<std::string>{"GUEST1", "SENDER01"}));
@@ -597,11 +598,11 @@ void PlayTheAddressing(qtui::Program& program)
 
     // The recipients of a checked mail, each once, in a tool window beside
     // the checker: it floats above the main window, which it belongs to.
-    program.App().form<addressing::Form4>().ShowRecipients({"SYSOP001", "GUEST002", "SYSOP001"});
+    program.App().form<addressing::RecipientIdViewer>().ShowRecipients({"SYSOP001", "GUEST002", "SYSOP001"});
     QWidget* recipients = nullptr;
     ASSERT_TRUE(WaitUntil([&] {
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == QStringLiteral("Form4") && top->isVisible()) recipients = top;
+            if (top->objectName() == QStringLiteral("RecipientIdViewer") && top->isVisible()) recipients = top;
         return recipients != nullptr;
     }));
     EXPECT_EQ(recipients->parentWidget(), main);
@@ -609,12 +610,12 @@ void PlayTheAddressing(qtui::Program& program)
     EXPECT_TRUE(recipients->isWindow());
     EXPECT_EQ(recipients->windowModality(), Qt::NonModal);
     EXPECT_EQ(recipients->windowTitle(), QStringLiteral("宛先ＩＤ確認"));
-    auto* ids = recipients->findChild<QListWidget*>(QStringLiteral("List1"));
+    auto* ids = recipients->findChild<QListWidget*>(QStringLiteral("idList"));
     EXPECT_EQ(ListTexts(ids), (QStringList{QStringLiteral("GUEST002"), QStringLiteral("SYSOP001")}));
     ASSERT_TRUE(WaitUntil([&] { return ids->visualItemRect(ids->item(0)).isValid(); }));
-    KeepPicture(recipients, QStringLiteral("Form4"));
-    QTest::mouseClick(recipients->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-    EXPECT_TRUE(WaitUntil([&] { return program.App().LoadedForm("Form4") == nullptr; }));
+    KeepPicture(recipients, QStringLiteral("RecipientIdViewer"));
+    QTest::mouseClick(recipients->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+    EXPECT_TRUE(WaitUntil([&] { return program.App().LoadedForm("RecipientIdViewer") == nullptr; }));
 }
 
 TEST(QtProgram, AddressingWindowsRenderAndTakeTheKeyboard)

@@ -4,7 +4,7 @@
 // for the board list; the second finds them there.
 #include <filesystem>
 
-#include "addressing/ADD_ID.h"
+#include "addressing/MissingIdsDialog.h"
 #include "app/MainWindow.h"
 #include "logread/LogChooser.h"
 #include "network/MissingBoardsDialog.h"
@@ -75,11 +75,11 @@ TEST_F(RoadTest, ActivateReadBrowseCloseReadAgainExit)
         EXPECT_EQ(add.boardList.List(0), "AAA      [AAA] <ボードコメント未設定>");
         add.addBoardsButton.click();
     });
-    platform.OnModal("ADD_ID", [](ui::Form& f) {
-        auto& add = static_cast<addressing::ADD_ID&>(f);
-        ASSERT_EQ(add.List1.ListCount(), 1);
-        EXPECT_EQ(add.List1.List(0), "SYSOP001 [SYSOP001] <ハンドル名未設定>");
-        add.Command3.click();
+    platform.OnModal("MissingIdsDialog", [](ui::Form& f) {
+        auto& add = static_cast<addressing::MissingIdsDialog&>(f);
+        ASSERT_EQ(add.idList.ListCount(), 1);
+        EXPECT_EQ(add.idList.List(0), "SYSOP001 [SYSOP001] <ハンドル名未設定>");
+        add.storeButton.click();
     });
     mdi.toolbar.clickButton(1);
     ASSERT_EQ(platform.messages.size(), 2u);

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "WriterFixture.h"
-#include "addressing/Form4.h"
+#include "addressing/RecipientIdViewer.h"
 #include "app/MainWindow.h"
 #include "viewer/MessageViewer.h"
 #include "writer/UploadFileChecker.h"
@@ -19,12 +19,12 @@ class CheckerTest : public WriterFixture {
 protected:
     void WriteUpload(const Lines& lines) { WriteBytes(UploadPath(), Cp932Lines(lines)); }
     UploadFileChecker* Checker() { return app->loaded<UploadFileChecker>(); }
-    addressing::Form4* Recipients() { return app->loaded<addressing::Form4>(); }
+    addressing::RecipientIdViewer* Recipients() { return app->loaded<addressing::RecipientIdViewer>(); }
     Lines RecipientIds()
     {
         Lines ids;
         if (auto* f = Recipients())
-            for (int i = 0; i < f->List1.ListCount(); ++i) ids.push_back(f->List1.List(i));
+            for (int i = 0; i < f->idList.ListCount(); ++i) ids.push_back(f->idList.List(i));
         return ids;
     }
 };
@@ -123,7 +123,7 @@ TEST_F(CheckerTest, WindowStepsAndRecipients)
     EXPECT_EQ(checker->kindLabel.Caption(), "【書式エラー】[W]がありません。");
     EXPECT_TRUE(checker->endFaultLabel.Visible());
     checker->nextButton.click();
-    // Form4 shows the IDs of the mail shown now.
+    // RecipientIdViewer shows the IDs of the mail shown now.
     EXPECT_EQ(RecipientIds(), (Lines{"CCC00003"}));
     platform.Answer(ui::kAnswerOk);
     checker->nextButton.click();
@@ -169,7 +169,7 @@ TEST_F(CheckerTest, TheRecipientViewerListsEachIdOnce)
     EXPECT_EQ(checker->entryNumberLabel.Caption(), "35");
     EXPECT_EQ(RecipientIds(), (Lines{"SYSOP001"}));
 
-    addressing::Form4* recipients = Recipients();
+    addressing::RecipientIdViewer* recipients = Recipients();
     ASSERT_NE(recipients, nullptr);
     EXPECT_TRUE(recipients->Visible());
     EXPECT_FALSE(recipients->IsModal());

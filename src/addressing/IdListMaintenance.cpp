@@ -1,4 +1,4 @@
-#include "addressing/IDLIST_MENT.h"
+#include "addressing/IdListMaintenance.h"
 
 #include "addressing/RecipientLimits.h"
 #include "app/Application.h"
@@ -10,21 +10,21 @@ namespace {
 constexpr int kHelpContextIdList = 81;
 }
 
-IDLIST_MENT::IDLIST_MENT(app::Application& app)
-    : IdRowEditor(app, "IDLIST_MENT", "Command9", "IDﾘｽﾄの更新", kHelpContextIdList)
+IdListMaintenance::IdListMaintenance(app::Application& app)
+    : IdRowEditor(app, "IdListMaintenance", "IDﾘｽﾄの更新", kHelpContextIdList)
 {
     SetCaption("IDﾘｽﾄ･ﾒﾝﾃﾅﾝｽ");
-    Command8.Move(6360, 1080, 1920, 375);
-    Text2.Move(120, 4020, 1200, 330);
-    Text2.SetMaxChars(network::kIdBytes);
-    Text2.SetShiftJisOnly(true); // the ID goes into the ID list
-    Command7.Move(6360, 4000, 1920, 375);
-    Command6.onClick = [this] { Command6_Click(); };
-    Command7.onClick = [this] { Command7_Click(); };
-    Command8.onClick = [this] { Command8_Click(); };
+    addButton.Move(6360, 1080, 1920, 375);
+    newIdBox.Move(120, 4020, 1200, 330);
+    newIdBox.SetMaxChars(network::kIdBytes);
+    newIdBox.SetShiftJisOnly(true); // the ID goes into the ID list
+    addOkButton.Move(6360, 4000, 1920, 375);
+    panelCancelButton.onClick = [this] { CancelPanel(); };
+    addOkButton.onClick = [this] { AddEntry(); };
+    addButton.onClick = [this] { StartNewEntry(); };
 }
 
-void IDLIST_MENT::Form_Load()
+void IdListMaintenance::Form_Load()
 {
     IdRowEditor::Form_Load();
     SetMousePointer(ui::kPointerHourglass);
@@ -35,36 +35,36 @@ void IDLIST_MENT::Form_Load()
     SetMousePointer(ui::kPointerDefault);
     if (error.empty()) return;
     // Storing what could be read would lose the rest of the file.
-    Command3.SetEnabled(false);
+    storeButton.SetEnabled(false);
     app_.MsgBox(network::kIdFileUnreadable + error, ui::kMbStop, app::kGuidanceTitle);
 }
 
-void IDLIST_MENT::ShowListButtons(bool on)
+void IdListMaintenance::ShowListButtons(bool on)
 {
     IdRowEditor::ShowListButtons(on);
-    Command8.SetVisible(on);
+    addButton.SetVisible(on);
 }
 
-void IDLIST_MENT::HidePanels()
+void IdListMaintenance::HidePanels()
 {
     IdRowEditor::HidePanels();
-    Text2.SetVisible(false);
-    Command7.SetVisible(false);
+    newIdBox.SetVisible(false);
+    addOkButton.SetVisible(false);
 }
 
 // ｷｬﾝｾﾙ of a panel: the new ID goes too.
-void IDLIST_MENT::Command6_Click()
+void IdListMaintenance::CancelPanel()
 {
-    IdRowEditor::Command6_Click();
-    Text2.SetText("");
+    IdRowEditor::CancelPanel();
+    newIdBox.SetText("");
 }
 
 // OK of the new entry: an ID of 1 to 8 bytes without a blank and a handle;
 // the list puts the row in order, a second row of a listed ID too.
-void IDLIST_MENT::Command7_Click()
+void IdListMaintenance::AddEntry()
 {
-    const std::string& id = Text2.Text();
-    if (id.empty() || Text1.Text().empty()) {
+    const std::string& id = newIdBox.Text();
+    if (id.empty() || handleBox.Text().empty()) {
         Tell("ＩＤ、ハンドル名が入力されていません。", "TOMAL97");
         return;
     }
@@ -77,26 +77,26 @@ void IDLIST_MENT::Command7_Click()
         Tell("そのＩＤ【" + id + "】は、正しいＩＤではありません。", app::kGuidanceTitle);
         return;
     }
-    AddRow({id, Text1.Text()});
+    AddRow({id, handleBox.Text()});
     HidePanels();
     ShowListButtons(true);
 }
 
 // 新規追加: the new-entry panel, empty.
-void IDLIST_MENT::Command8_Click()
+void IdListMaintenance::StartNewEntry()
 {
-    Text1.SetText("");
-    Text2.SetText("");
-    Text2.SetVisible(true);
-    Text1.SetVisible(true);
-    Command6.SetVisible(true);
-    Command7.SetVisible(true);
+    handleBox.SetText("");
+    newIdBox.SetText("");
+    newIdBox.SetVisible(true);
+    handleBox.SetVisible(true);
+    panelCancelButton.SetVisible(true);
+    addOkButton.SetVisible(true);
     ShowListButtons(false);
 }
 
 // IDﾘｽﾄの更新: the whole file anew, sorted as the list; the lines left as
 // they were keep their bytes.
-bool IDLIST_MENT::StoreRows()
+bool IdListMaintenance::StoreRows()
 {
     return Write([this](const std::string& path, const std::vector<network::IdListRow>& rows, std::string* error) {
         return network::WriteIdListFile(path, rows, error, &readBytes_);

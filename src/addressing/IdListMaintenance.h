@@ -9,19 +9,18 @@ namespace addressing {
 // edited handles and entries added by hand; "IDﾘｽﾄの更新" rewrites the file
 // in the list's sorted order and closes. Modal, from the main window's
 // maintenance menu.
-class IDLIST_MENT : public IdRowEditor {
+class IdListMaintenance : public IdRowEditor {
 public:
-    explicit IDLIST_MENT(app::Application& app);
+    explicit IdListMaintenance(app::Application& app);
 
-    ui::CommandButton Command8{*this, "Command8", "新規追加"};
-    ui::TextBox Text2{*this, "Text2"};
-    ui::CommandButton Command7{*this, "Command7", "OK"};
-    ui::CommandButton& Command9 = HelpButton;
+    ui::CommandButton addButton{*this, "addButton", "新規追加"};
+    ui::TextBox newIdBox{*this, "newIdBox"};
+    ui::CommandButton addOkButton{*this, "addOkButton", "OK"};
 
     void Form_Load() override;
-    void Command6_Click();
-    void Command7_Click();
-    void Command8_Click();
+    void CancelPanel();
+    void AddEntry();
+    void StartNewEntry();
 
 protected:
     void ShowListButtons(bool on) override;

@@ -19,20 +19,20 @@ namespace addressing {
 // and the checker in it. Each entry shown replaces the IDs of the one
 // before. "OK" or the close box closes and empties it.
 //
-//   app.form<addressing::Form4>().ShowRecipients(ids);
-class Form4 : public ui::Form {
+//   app.form<addressing::RecipientIdViewer>().ShowRecipients(ids);
+class RecipientIdViewer : public ui::Form {
 public:
-    explicit Form4(app::Application& app);
+    explicit RecipientIdViewer(app::Application& app);
 
-    ui::ListBox List1{*this, "List1"};
-    ui::CommandButton Command1{*this, "Command1", "OK"};
+    ui::ListBox idList{*this, "idList"};
+    ui::CommandButton okButton{*this, "okButton", "OK"};
 
     // Lists these IDs, each once, in place of those listed before, and shows
     // the window.
     void ShowRecipients(const std::vector<std::string>& ids);
 
     void Form_Load() override;
-    void Command1_Click() { Unload(); }
+    void Close() { Unload(); }
 };
 
 } // namespace addressing

@@ -10,12 +10,10 @@ namespace addressing {
 // each with the handle proposed for it. The user drops rows and corrects
 // handles; "上記ﾘｽﾄのＩＤを追加" appends the rows to the ID list and closes.
 //
-//   app.form<addressing::ADD_ID>().Offer(rows);   // shown modally
-class ADD_ID : public IdRowEditor {
+//   app.form<addressing::MissingIdsDialog>().Offer(rows);   // shown modally
+class MissingIdsDialog : public IdRowEditor {
 public:
-    explicit ADD_ID(app::Application& app);
-
-    ui::CommandButton& Command14 = HelpButton;
+    explicit MissingIdsDialog(app::Application& app);
 
     // Puts the rows into the list and shows the dialog modally.
     void Offer(const std::vector<network::IdListRow>& rows);

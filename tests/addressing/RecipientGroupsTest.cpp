@@ -1,15 +1,15 @@
 // Broadcast groups in the recipient dialog: adding their members, taking
 // their names off, saving the box as a group, and viewing a group.
 #include "AddressingFixture.h"
-#include "addressing/Form2.h"
 #include "addressing/GroupDialogs.h"
 #include "addressing/GroupFiles.h"
+#include "addressing/RecipientDialog.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
 
 namespace {
 
-using addressing::Form2;
+using addressing::RecipientDialog;
 using app::HostType;
 
 std::string IndexLine(const std::string& name, const std::string& file)
@@ -22,7 +22,7 @@ std::string InvalidMember(const std::string& line)
     return "同報ﾒｰﾙｸﾞﾙｰﾌﾟに登録されているＩＤ【" + line + "】は、正しいＩＤではありません。";
 }
 
-class Form2GroupsTest : public AddressingFixture {
+class RecipientGroupsTest : public AddressingFixture {
 protected:
     void SetUp() override
     {
@@ -35,106 +35,108 @@ protected:
         WriteMembers("EMPTY.MGP", {});
     }
 
-    void Play(const std::function<void(Form2&)>& play, const std::function<void(Form2&)>& prepare = {})
+    void Play(const std::function<void(RecipientDialog&)>& play,
+              const std::function<void(RecipientDialog&)>& prepare = {})
     {
-        Form2& dialog = app->form<Form2>();
+        RecipientDialog& dialog = app->form<RecipientDialog>();
         if (prepare) prepare(dialog);
-        platform.OnModal("Form2", [&](ui::Form&) {
+        platform.OnModal("RecipientDialog", [&](ui::Form&) {
             play(dialog);
-            if (dialog.Loaded()) dialog.Command2.click();
+            if (dialog.Loaded()) dialog.cancelButton.click();
         });
         dialog.Choose();
     }
-    static void AddGroup(Form2& f, const std::string& name)
+    static void AddGroup(RecipientDialog& f, const std::string& name)
     {
-        for (int i = 0; i < f.List3.ListCount(); ++i)
-            if (f.List3.List(i) == name) f.List3.dblClick(i);
+        for (int i = 0; i < f.groupList.ListCount(); ++i)
+            if (f.groupList.List(i) == name) f.groupList.dblClick(i);
     }
 };
 
-TEST_F(Form2GroupsTest, TheGroupListShowsTheIndexAndKeepsTheFileOfEachGroup)
+TEST_F(RecipientGroupsTest, TheGroupListShowsTheIndexAndKeepsTheFileOfEachGroup)
 {
     WriteDoh({IndexLine("営業部", "EIGYO.MGP"), "ABC" + std::string(38, ' '), "", std::string(41, 'N') + "F"});
-    Play([&](Form2& f) {
-        EXPECT_EQ(Items(f.List3), (std::vector<std::string>{"営業部", std::string(40, 'N')}));
+    Play([&](RecipientDialog& f) {
+        EXPECT_EQ(Items(f.groupList), (std::vector<std::string>{"営業部", std::string(40, 'N')}));
         EXPECT_EQ(f.Groups()[1].file, "F");
-        EXPECT_EQ(f.List3.ListIndex(), 0);
-        EXPECT_TRUE(f.List3.Enabled() && f.Command6.Enabled() && f.Command7.Enabled() && f.Label1.Enabled() &&
-                    f.Label4.Enabled());
-        EXPECT_FALSE(f.List5.Enabled() || f.Command8.Enabled());
+        EXPECT_EQ(f.groupList.ListIndex(), 0);
+        EXPECT_TRUE(f.groupList.Enabled() && f.addGroupButton.Enabled() && f.groupMembersButton.Enabled() &&
+                    f.groupsLabel.Enabled() && f.addedGroupsLabel.Enabled());
+        EXPECT_FALSE(f.addedGroupList.Enabled() || f.removeGroupNameButton.Enabled());
     });
 }
 
-TEST_F(Form2GroupsTest, AGroupBringsItsNewValidMembersAndItsName)
+TEST_F(RecipientGroupsTest, AGroupBringsItsNewValidMembersAndItsName)
 {
     Play(
-        [&](Form2& f) {
+        [&](RecipientDialog& f) {
             AddGroup(f, "営業部");
-            EXPECT_EQ(Items(f.List1), (std::vector<std::string>{"A9", "S1", "S2", "S3"}));
-            EXPECT_EQ(Items(f.List5), std::vector<std::string>{"営業部"});
-            EXPECT_TRUE(f.List5.Enabled() && f.Command8.Enabled() && f.Command4.Enabled() && f.Command10.Enabled());
-            EXPECT_EQ(f.List1.ListIndex(), 0);
+            EXPECT_EQ(Items(f.recipientList), (std::vector<std::string>{"A9", "S1", "S2", "S3"}));
+            EXPECT_EQ(Items(f.addedGroupList), std::vector<std::string>{"営業部"});
+            EXPECT_TRUE(f.addedGroupList.Enabled() && f.removeGroupNameButton.Enabled() && f.removeIdButton.Enabled() &&
+                        f.saveAsGroupButton.Enabled());
+            EXPECT_EQ(f.recipientList.ListIndex(), 0);
 
             // Members already in the box come in silently; a repeated line
             // once; a line that is no ID is told, and the rest still comes.
             AnswerOk(3);
             AddGroup(f, "開発部");
-            EXPECT_EQ(Items(f.List1), (std::vector<std::string>{"A9", "K1", "K3", "S1", "S2", "S3"}));
+            EXPECT_EQ(Items(f.recipientList), (std::vector<std::string>{"A9", "K1", "K3", "S1", "S2", "S3"}));
             EXPECT_EQ(TakePrompts(),
                       (std::vector<std::string>{InvalidMember("TOOLONG99"), InvalidMember(""), InvalidMember("K 2")}));
 
             // An empty member file brings its name alone; a missing one
             // nothing.
             AddGroup(f, "空");
-            EXPECT_EQ(Items(f.List5), (std::vector<std::string>{"営業部", "開発部", "空"}));
+            EXPECT_EQ(Items(f.addedGroupList), (std::vector<std::string>{"営業部", "開発部", "空"}));
             AnswerOk();
             AddGroup(f, "不明");
             EXPECT_EQ(TakePrompts(), std::vector<std::string>{"同報ﾒｰﾙｸﾞﾙｰﾌﾟの登録ﾌｧｲﾙ【NONE.MGP】がありません。"});
-            EXPECT_EQ(f.List5.ListCount(), 3);
+            EXPECT_EQ(f.addedGroupList.ListCount(), 3);
             EXPECT_EQ(f.MousePointer(), ui::kPointerDefault);
 
             // A group added already: told, nothing else, even when its
             // members have gone from the box.
-            SelectItems(f.List1, {"S1", "S2", "S3"});
-            f.Command4.click();
+            SelectItems(f.recipientList, {"S1", "S2", "S3"});
+            f.removeIdButton.click();
             AnswerOk();
             AddGroup(f, "営業部");
             EXPECT_EQ(TakePrompts(),
                       std::vector<std::string>{"その同報ﾒｰﾙｸﾞﾙｰﾌﾟ【営業部】は、すでに【宛先ＢＯＸ】にあります。"});
-            EXPECT_EQ(Items(f.List1), (std::vector<std::string>{"A9", "K1", "K3"}));
+            EXPECT_EQ(Items(f.recipientList), (std::vector<std::string>{"A9", "K1", "K3"}));
 
             // Taken off the added names, it can come again.
-            f.List5.select(0);
+            f.addedGroupList.select(0);
             AnswerOk();
-            f.Command8.click();
+            f.removeGroupNameButton.click();
             EXPECT_EQ(TakePrompts(),
                       std::vector<std::string>{
                           "【同報ﾒｰﾙｸﾞﾙｰﾌﾟ名】の削除のみを行います。「宛先ID一覧」中のＩＤは削除されません。"});
-            EXPECT_EQ(Items(f.List5), (std::vector<std::string>{"開発部", "空"}));
-            EXPECT_EQ(f.List5.ListIndex(), -1);
+            EXPECT_EQ(Items(f.addedGroupList), (std::vector<std::string>{"開発部", "空"}));
+            EXPECT_EQ(f.addedGroupList.ListIndex(), -1);
             AnswerOk();
-            f.Command8.click();
+            f.removeGroupNameButton.click();
             EXPECT_EQ(TakePrompts(), std::vector<std::string>{"【同報ﾒｰﾙｸﾞﾙｰﾌﾟ名】が選択されていません。"});
             AddGroup(f, "営業部");
-            EXPECT_EQ(Items(f.List1), (std::vector<std::string>{"A9", "K1", "K3", "S1", "S2", "S3"}));
+            EXPECT_EQ(Items(f.recipientList), (std::vector<std::string>{"A9", "K1", "K3", "S1", "S2", "S3"}));
         },
-        [](Form2& f) { f.List1.AddItem("A9"); });
+        [](RecipientDialog& f) { f.recipientList.AddItem("A9"); });
 }
 
-TEST_F(Form2GroupsTest, OkHoldsABoxThatGroupsFilledToTheHostsCount)
+TEST_F(RecipientGroupsTest, OkHoldsABoxThatGroupsFilledToTheHostsCount)
 {
     WriteMembers("FIVE.MGP", {"R1", "R2", "R3", "R4", "R5"});
     WriteDoh({IndexLine("五人", "FIVE.MGP")});
     Activate(HostType::Rtbbs);
-    Play([&](Form2& f) {
+    Play([&](RecipientDialog& f) {
         AddGroup(f, "五人");
-        EXPECT_EQ(f.List1.ListCount(), 5);
+        EXPECT_EQ(f.recipientList.ListCount(), 5);
         AnswerOk();
-        f.Command1.click();
+        f.okButton.click();
         EXPECT_EQ(TakePrompts(), std::vector<std::string>{"【RTBBS】は、【同報メール】機能がありません。"});
         EXPECT_TRUE(f.Visible());
-        SelectItems(f.List1, {"R2", "R3", "R4", "R5"});
-        f.Command4.click();
+        SelectItems(f.recipientList, {"R2", "R3", "R4", "R5"});
+        f.removeIdButton.click();
     });
 
     // KTBBS takes 16 from groups at most.
@@ -143,22 +145,22 @@ TEST_F(Form2GroupsTest, OkHoldsABoxThatGroupsFilledToTheHostsCount)
     WriteMembers("MANY.MGP", seventeen);
     WriteDoh({IndexLine("十七人", "MANY.MGP")});
     Activate(HostType::Ktbbs);
-    Form2& dialog = app->form<Form2>();
-    platform.OnModal("Form2", [&](ui::Form&) {
+    RecipientDialog& dialog = app->form<RecipientDialog>();
+    platform.OnModal("RecipientDialog", [&](ui::Form&) {
         AddGroup(dialog, "十七人");
         AnswerOk();
-        dialog.Command1.click();
+        dialog.okButton.click();
         EXPECT_EQ(TakePrompts(), std::vector<std::string>{"同報メールは、最大１６人までです。(KTBBSの仕様)"});
-        dialog.List1.select(0);
-        dialog.Command4.click();
-        dialog.Command1.click();
+        dialog.recipientList.select(0);
+        dialog.removeIdButton.click();
+        dialog.okButton.click();
     });
     std::optional<std::vector<std::string>> sixteen = dialog.Choose();
     ASSERT_TRUE(sixteen);
     EXPECT_EQ(sixteen->size(), 16u);
 }
 
-TEST_F(Form2GroupsTest, HostsWithoutGroupMailAreToldAndKeepTheirBox)
+TEST_F(RecipientGroupsTest, HostsWithoutGroupMailAreToldAndKeepTheirBox)
 {
     const std::vector<std::pair<HostType, std::string>> cases = {
         {HostType::BigModel, "【同報メール】機能がないネットのときは、複数ＩＤを宛先にすることはできません。【対象ネッ"
@@ -170,51 +172,51 @@ TEST_F(Form2GroupsTest, HostsWithoutGroupMailAreToldAndKeepTheirBox)
     for (const auto& [host, message] : cases) {
         SCOPED_TRACE(app::HostNumber(host));
         Activate(host, 0);
-        Play([&](Form2& f) {
+        Play([&](RecipientDialog& f) {
             AnswerOk();
-            f.Command6.click();
+            f.addGroupButton.click();
             EXPECT_EQ(TakePrompts(), std::vector<std::string>{message});
-            EXPECT_EQ(f.List1.ListCount(), 0);
-            EXPECT_EQ(f.List5.ListCount(), 0);
+            EXPECT_EQ(f.recipientList.ListCount(), 0);
+            EXPECT_EQ(f.addedGroupList.ListCount(), 0);
             // Viewing still works.
-            platform.OnModal("IDNAIYOU", [](ui::Form& viewer) { viewer.Unload(); });
-            f.Command7.click();
+            platform.OnModal("GroupMembersViewer", [](ui::Form& viewer) { viewer.Unload(); });
+            f.groupMembersButton.click();
         });
     }
 }
 
-TEST_F(Form2GroupsTest, ViewingShowsEveryMemberLineSortedAndTellsTheInvalidOnes)
+TEST_F(RecipientGroupsTest, ViewingShowsEveryMemberLineSortedAndTellsTheInvalidOnes)
 {
     // A member line equal to a group name is a member like any other.
     WriteMembers("EIGYO.MGP", {"S2", "営業部", "S1", "TOOLONG99"});
     std::vector<std::string> shown;
     Play(
-        [&](Form2& f) {
+        [&](RecipientDialog& f) {
             AnswerOk();
-            platform.OnModal("IDNAIYOU", [&](ui::Form& viewer) {
-                auto& v = static_cast<addressing::IDNAIYOU&>(viewer);
-                shown = Items(v.List1);
+            platform.OnModal("GroupMembersViewer", [&](ui::Form& viewer) {
+                auto& v = static_cast<addressing::GroupMembersViewer&>(viewer);
+                shown = Items(v.memberList);
                 EXPECT_EQ(v.Caption(), "同報ﾒｰﾙｸﾞﾙｰﾌﾟのＩＤ確認");
-                v.Command1.click();
+                v.okButton.click();
             });
-            f.Command7.click();
+            f.groupMembersButton.click();
             EXPECT_EQ(TakePrompts(), std::vector<std::string>{InvalidMember("TOOLONG99")});
             // Back in the dialog, its box is ready again.
-            EXPECT_EQ(f.List1.ListIndex(), 0);
-            EXPECT_EQ(SelectedRows(f.List1), std::vector<int>{0});
-            EXPECT_TRUE(f.Command4.Enabled());
-            EXPECT_EQ(f.List1.ListCount(), 1);
+            EXPECT_EQ(f.recipientList.ListIndex(), 0);
+            EXPECT_EQ(SelectedRows(f.recipientList), std::vector<int>{0});
+            EXPECT_TRUE(f.removeIdButton.Enabled());
+            EXPECT_EQ(f.recipientList.ListCount(), 1);
         },
-        [](Form2& f) { f.List1.AddItem("A9"); });
+        [](RecipientDialog& f) { f.recipientList.AddItem("A9"); });
     EXPECT_EQ(shown, (std::vector<std::string>{"S1", "S2", "TOOLONG99", "営業部"}));
 
     // An entry without a file name names no member file.
     WriteDoh({std::string("名無し") + std::string(37, ' ') + "  "});
-    Play([&](Form2& f) {
-        ASSERT_EQ(f.List3.ListCount(), 1);
+    Play([&](RecipientDialog& f) {
+        ASSERT_EQ(f.groupList.ListCount(), 1);
         AnswerOk(2);
-        f.Command7.click();
-        f.Command6.click();
+        f.groupMembersButton.click();
+        f.addGroupButton.click();
         EXPECT_EQ(TakePrompts(), (std::vector<std::string>{"同報ﾒｰﾙｸﾞﾙｰﾌﾟの登録ﾌｧｲﾙ【】がありません。",
                                                            "同報ﾒｰﾙｸﾞﾙｰﾌﾟの登録ﾌｧｲﾙ【】がありません。"}));
     });
@@ -222,7 +224,7 @@ TEST_F(Form2GroupsTest, ViewingShowsEveryMemberLineSortedAndTellsTheInvalidOnes)
 
 // ---- Saving the box as a group ----
 
-class Form2SaveTest : public Form2GroupsTest {
+class RecipientGroupSaveTest : public RecipientGroupsTest {
 protected:
     // Plays a save of a box of three: Yes to the question, the name, then
     // the path chosen in the save dialog.
@@ -232,39 +234,39 @@ protected:
         QueueName(name);
         platform.AnswerSave(std::move(path));
     }
-    void SaveNow(Form2& f, const std::string& name, std::optional<std::string> path)
+    void SaveNow(RecipientDialog& f, const std::string& name, std::optional<std::string> path)
     {
         Save(name, std::move(path));
-        f.Command10.click();
+        f.saveAsGroupButton.click();
     }
     void QueueName(const std::string& name)
     {
-        platform.OnModal("MGPNAME", [name](ui::Form& prompt) {
-            auto& p = static_cast<addressing::MGPNAME&>(prompt);
-            p.Text1.type(name);
-            p.Command1.click();
+        platform.OnModal("GroupNamePrompt", [name](ui::Form& prompt) {
+            auto& p = static_cast<addressing::GroupNamePrompt&>(prompt);
+            p.nameBox.type(name);
+            p.okButton.click();
         });
     }
-    std::function<void(Form2&)> ThreeIds()
+    std::function<void(RecipientDialog&)> ThreeIds()
     {
-        return [](Form2& f) {
-            for (const char* id : {"C3", "A1", "B2"}) f.List1.AddItem(id);
+        return [](RecipientDialog& f) {
+            for (const char* id : {"C3", "A1", "B2"}) f.recipientList.AddItem(id);
         };
     }
 };
 
-TEST_F(Form2SaveTest, TheBoxBecomesAMemberFileAndALastIndexLine)
+TEST_F(RecipientGroupSaveTest, TheBoxBecomesAMemberFileAndALastIndexLine)
 {
     const std::string before = ReadBytes(DohPath());
     Play(
-        [&](Form2& f) {
+        [&](RecipientDialog& f) {
             Save("新しい組", MailFolder() + "ABC.MGP");
-            f.Command10.click();
-            EXPECT_EQ(Items(f.List3).back(), "新しい組");
-            EXPECT_EQ(f.List3.ListIndex(), 0);
+            f.saveAsGroupButton.click();
+            EXPECT_EQ(Items(f.groupList).back(), "新しい組");
+            EXPECT_EQ(f.groupList.ListIndex(), 0);
             EXPECT_EQ(f.Groups().back().file, "ABC.MGP");
             EXPECT_EQ(f.MousePointer(), ui::kPointerDefault);
-            EXPECT_EQ(f.List1.ListCount(), 3); // the box stays as it was
+            EXPECT_EQ(f.recipientList.ListCount(), 3); // the box stays as it was
         },
         ThreeIds());
     EXPECT_EQ(ReadBytes(MailFolder() + "ABC.MGP"), Cp932Lines({"A1", "B2", "C3"}));
@@ -282,7 +284,7 @@ TEST_F(Form2SaveTest, TheBoxBecomesAMemberFileAndALastIndexLine)
     EXPECT_EQ(options.flags, ui::kOfnOverwritePrompt | ui::kOfnHideReadOnly);
 }
 
-TEST_F(Form2SaveTest, AnyChosenNameGivesItsBaseNameInTheMemberFolder)
+TEST_F(RecipientGroupSaveTest, AnyChosenNameGivesItsBaseNameInTheMemberFolder)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {MailFolder() + "ABC.TXT", "ABC.MGP"},
@@ -292,25 +294,25 @@ TEST_F(Form2SaveTest, AnyChosenNameGivesItsBaseNameInTheMemberFolder)
     };
     for (const auto& [chosen, file] : cases) {
         SCOPED_TRACE(chosen);
-        Play([&](Form2& f) { SaveNow(f, "組", chosen); }, ThreeIds());
+        Play([&](RecipientDialog& f) { SaveNow(f, "組", chosen); }, ThreeIds());
         EXPECT_EQ(ReadBytes(MailFolder() + file), Cp932Lines({"A1", "B2", "C3"}));
-        EXPECT_EQ(addressing::GROUP_INDEX_READ(DohPath(), true).entries.back().file, file);
+        EXPECT_EQ(addressing::ReadGroupIndex(DohPath(), true).entries.back().file, file);
         platform.messages.clear();
     }
     EXPECT_FALSE(app::textfile::FileExists(dir.path() + "elsewhere/XYZ.TXT"));
 }
 
-TEST_F(Form2SaveTest, AMemberFileTheSaveDialogDidNotAskAboutIsReplacedOnlyOnYes)
+TEST_F(RecipientGroupSaveTest, AMemberFileTheSaveDialogDidNotAskAboutIsReplacedOnlyOnYes)
 {
     const std::string index = ReadBytes(DohPath());
     const std::string members = ReadBytes(MailFolder() + "EIGYO.MGP");
     Play(
-        [&](Form2& f) {
+        [&](RecipientDialog& f) {
             platform.Answer(ui::kAnswerYes);
             platform.Answer(ui::kAnswerNo);
             QueueName("組");
             platform.AnswerSave(dir.path() + "elsewhere/EIGYO.MGP");
-            f.Command10.click();
+            f.saveAsGroupButton.click();
         },
         ThreeIds());
     EXPECT_EQ(platform.Prompts().back(), "同報ﾒｰﾙｸﾞﾙｰﾌﾟﾌｧｲﾙ【EIGYO.MGP】は既にあります。\n置き換えますか？");
@@ -318,50 +320,50 @@ TEST_F(Form2SaveTest, AMemberFileTheSaveDialogDidNotAskAboutIsReplacedOnlyOnYes)
     EXPECT_EQ(ReadBytes(DohPath()), index);
 
     Play(
-        [&](Form2& f) {
+        [&](RecipientDialog& f) {
             platform.Answer(ui::kAnswerYes);
             platform.Answer(ui::kAnswerYes);
             QueueName("組");
             platform.AnswerSave(MailFolder() + "EIGYO.TXT");
-            f.Command10.click();
+            f.saveAsGroupButton.click();
         },
         ThreeIds());
     EXPECT_EQ(ReadBytes(MailFolder() + "EIGYO.MGP"), Cp932Lines({"A1", "B2", "C3"}));
 
     // The member file itself chosen: the save dialog has asked already.
     platform.messages.clear();
-    Play([&](Form2& f) { SaveNow(f, "組", MailFolder() + "EIGYO.MGP"); }, ThreeIds());
+    Play([&](RecipientDialog& f) { SaveNow(f, "組", MailFolder() + "EIGYO.MGP"); }, ThreeIds());
     EXPECT_EQ(platform.messages.size(), 1u);
 }
 
-TEST_F(Form2SaveTest, NoQuestionNoNameNoPathMeanNothingWritten)
+TEST_F(RecipientGroupSaveTest, NoQuestionNoNameNoPathMeanNothingWritten)
 {
     const std::string index = ReadBytes(DohPath());
     Play(
-        [&](Form2& f) {
+        [&](RecipientDialog& f) {
             platform.Answer(ui::kAnswerNo);
-            f.Command10.click();
+            f.saveAsGroupButton.click();
 
             // The prompt's close box ends the save.
             platform.Answer(ui::kAnswerYes);
-            platform.OnModal("MGPNAME", [](ui::Form& prompt) { prompt.userClose(); });
-            f.Command10.click();
+            platform.OnModal("GroupNamePrompt", [](ui::Form& prompt) { prompt.userClose(); });
+            f.saveAsGroupButton.click();
 
             // An empty name and one over 40 bytes are refused; the prompt
             // stays until it gets one.
             platform.Answer(ui::kAnswerYes);
-            platform.OnModal("MGPNAME", [&](ui::Form& prompt) {
-                auto& p = static_cast<addressing::MGPNAME&>(prompt);
+            platform.OnModal("GroupNamePrompt", [&](ui::Form& prompt) {
+                auto& p = static_cast<addressing::GroupNamePrompt&>(prompt);
                 AnswerOk(2);
-                p.Command1.click();
-                p.Text1.type(std::string(20, 'A') +
-                             "全角全角全角全角全角全角全角全角全角全角"); // 40 characters, 60 bytes
-                EXPECT_EQ(app::SjisLength(p.Text1.Text()), 60);
-                p.Command1.click();
+                p.okButton.click();
+                p.nameBox.type(std::string(20, 'A') +
+                               "全角全角全角全角全角全角全角全角全角全角"); // 40 characters, 60 bytes
+                EXPECT_EQ(app::SjisLength(p.nameBox.Text()), 60);
+                p.okButton.click();
                 EXPECT_TRUE(p.Visible());
                 p.userClose();
             });
-            f.Command10.click();
+            f.saveAsGroupButton.click();
 
             // The save dialog cancelled.
             SaveNow(f, "組", std::nullopt);
@@ -375,19 +377,19 @@ TEST_F(Form2SaveTest, NoQuestionNoNameNoPathMeanNothingWritten)
     EXPECT_EQ(platform.messages[3].style, ui::kMbExclamation);
     EXPECT_EQ(prompts[4], "グループ名は、半角４０文字までです。【60】文字ありました。");
     // An empty box saves nothing and asks nothing.
-    Play([](Form2& f) { f.Command10.click(); });
+    Play([](RecipientDialog& f) { f.saveAsGroupButton.click(); });
 }
 
-TEST_F(Form2SaveTest, AFailedMemberFileIsToldAndAddsNoIndexLine)
+TEST_F(RecipientGroupSaveTest, AFailedMemberFileIsToldAndAddsNoIndexLine)
 {
     const std::string index = ReadBytes(DohPath());
     std::filesystem::remove_all(MailFolder());
     WriteBytes(app->shared.programFolder + "TMNETSET/MAIL", "a file where the folder should be");
     Play(
-        [&](Form2& f) {
+        [&](RecipientDialog& f) {
             Save("組", dir.path() + "ABC.MGP");
             AnswerOk();
-            f.Command10.click();
+            f.saveAsGroupButton.click();
         },
         ThreeIds());
     EXPECT_TRUE(platform.Prompts().back().starts_with("同報ﾒｰﾙｸﾞﾙｰﾌﾟﾌｧｲﾙ【ABC.MGP】に書き込めませんでした。\n"));
@@ -395,11 +397,11 @@ TEST_F(Form2SaveTest, AFailedMemberFileIsToldAndAddsNoIndexLine)
     EXPECT_EQ(ReadBytes(DohPath()), index);
 }
 
-TEST_F(Form2SaveTest, AMissingMemberFolderIsMade)
+TEST_F(RecipientGroupSaveTest, AMissingMemberFolderIsMade)
 {
     std::filesystem::remove_all(MailFolder());
     app::textfile::RemoveFile(DohPath());
-    Play([&](Form2& f) { SaveNow(f, "組", dir.path() + "ABC.MGP"); }, ThreeIds());
+    Play([&](RecipientDialog& f) { SaveNow(f, "組", dir.path() + "ABC.MGP"); }, ThreeIds());
     EXPECT_EQ(ReadBytes(MailFolder() + "ABC.MGP"), Cp932Lines({"A1", "B2", "C3"}));
     EXPECT_EQ(ReadBytes(DohPath()), Cp932Lines({IndexLine("組", "ABC.MGP")}));
 }

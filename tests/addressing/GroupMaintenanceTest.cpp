@@ -1,6 +1,6 @@
 // The group maintenance (maintenance item 2): moves, renames, removal, and the members
 // of one group edited and written before the index.
-#include "addressing/MGPMENT.h"
+#include "addressing/GroupMaintenance.h"
 #include "AddressingFixture.h"
 #include "addressing/GroupFiles.h"
 #include "app/MainWindow.h"
@@ -10,16 +10,16 @@
 namespace {
 
 using addressing::GroupIndexEntry;
-using addressing::MGPMENT;
+using addressing::GroupMaintenance;
 
 const char* const kNoGroups = "同報メールグループは登録されていません。";
 
-class MgpmentTest : public AddressingFixture {
+class GroupMaintenanceTest : public AddressingFixture {
 protected:
-    void Maintain(const std::function<void(MGPMENT&)>& play)
+    void Maintain(const std::function<void(GroupMaintenance&)>& play)
     {
-        platform.OnModal("MGPMENT", [play](ui::Form& f) {
-            play(static_cast<MGPMENT&>(f));
+        platform.OnModal("GroupMaintenance", [play](ui::Form& f) {
+            play(static_cast<GroupMaintenance&>(f));
             if (f.Loaded()) f.userClose();
         });
         app->main().maintenanceItems[2].click();
@@ -34,33 +34,33 @@ protected:
         }
         WriteDoh(lines);
     }
-    std::vector<GroupIndexEntry> Index() { return addressing::GROUP_INDEX_READ(DohPath(), false).entries; }
+    std::vector<GroupIndexEntry> Index() { return addressing::ReadGroupIndex(DohPath(), false).entries; }
     static void Type(ui::TextBox& box, const std::string& text)
     {
         std::size_t i = 0;
         while (i < text.size()) box.typeKey(ui::cp932::NextCodePoint(text, i));
     }
-    static void ShowMembers(MGPMENT& f, int row)
+    static void ShowMembers(GroupMaintenance& f, int row)
     {
-        f.List1.select(row);
-        f.Command13.click();
+        f.groupList.select(row);
+        f.showMembersButton.click();
     }
 };
 
-TEST_F(MgpmentTest, WithoutAnIndexEveryGroupButtonSaysThereAreNoGroups)
+TEST_F(GroupMaintenanceTest, WithoutAnIndexEveryGroupButtonSaysThereAreNoGroups)
 {
     app::textfile::RemoveFile(DohPath());
     AnswerOk();
-    Maintain([&](MGPMENT& f) {
+    Maintain([&](GroupMaintenance& f) {
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].prompt, "「同報メールグループ」管理用ファイルがありません。");
         EXPECT_EQ(platform.messages[0].style, ui::kMbStop);
         platform.messages.clear();
-        EXPECT_EQ(f.List1.ListCount(), 0);
+        EXPECT_EQ(f.groupList.ListCount(), 0);
         EXPECT_EQ(f.Caption(), "同報ﾒｰﾙｸﾞﾙｰﾌﾟ･ﾒﾝﾃﾅﾝｽ");
         AnswerOk(8);
-        for (ui::CommandButton* b :
-             {&f.Command3, &f.Command4, &f.Command13, &f.Command6, &f.Command7, &f.Command8, &f.Command9, &f.Command10})
+        for (ui::CommandButton* b : {&f.removeGroupButton, &f.renameButton, &f.showMembersButton, &f.moveToTopButton,
+                                     &f.moveUpButton, &f.moveDownButton, &f.moveToBottomButton, &f.newGroupButton})
             b->click();
         std::vector<std::string> expected(7, kNoGroups);
         expected.push_back("「同報ﾒｰﾙｸﾞﾙｰﾌﾟ」の新規作成は、「ﾒｰﾙ」-「同報ﾒｰﾙｸﾞﾙｰﾌﾟとして保存」で行ってください。");
@@ -72,7 +72,7 @@ TEST_F(MgpmentTest, WithoutAnIndexEveryGroupButtonSaysThereAreNoGroups)
 // Group names and member IDs in bytes that encoding their text would not
 // give back: the index and the member file keep the bytes of every line
 // nobody edited; a renamed group and an added ID are encoded.
-TEST_F(MgpmentTest, RewritesKeepTheBytesOfLinesNobodyEdited)
+TEST_F(GroupMaintenanceTest, RewritesKeepTheBytesOfLinesNobodyEdited)
 {
     const std::string names[] = {"\x87\x9A\x8A\xC2", "A\xEE\xEE\xEE\x74", "\xFA\x4A\xB1"};
     std::string index;
@@ -86,28 +86,28 @@ TEST_F(MgpmentTest, RewritesKeepTheBytesOfLinesNobodyEdited)
     WriteBytes(MailFolder() + "F2.MGP", members);
 
     // The second group's members shown, one ID added, stored.
-    Maintain([&](MGPMENT& f) {
+    Maintain([&](GroupMaintenance& f) {
         ShowMembers(f, 1);
-        EXPECT_EQ(f.List2.ListCount(), 3);
-        f.Command15.click();
-        Type(f.Text3, "new1");
-        f.Command16.click();
-        f.Command17.click();
+        EXPECT_EQ(f.memberList.ListCount(), 3);
+        f.addIdButton.click();
+        Type(f.idBox, "new1");
+        f.idOkButton.click();
+        f.saveMembersButton.click();
     });
     EXPECT_EQ(ReadBytes(MailFolder() + "F2.MGP"), members + "NEW1\r\n");
     EXPECT_EQ(ReadBytes(DohPath()), index);
 
     // The first group moved to the end, the third renamed, and the index
     // written (ﾘｽﾄから削除 with no row selected after the rename).
-    Maintain([&](MGPMENT& f) {
-        f.List1.select(0);
-        f.Command9.click();
-        f.List1.select(1);
-        f.Command4.click();
-        f.Text1.type("新しい名前");
-        f.Command5.click();
+    Maintain([&](GroupMaintenance& f) {
+        f.groupList.select(0);
+        f.moveToBottomButton.click();
+        f.groupList.select(1);
+        f.renameButton.click();
+        f.renameBox.type("新しい名前");
+        f.renameOkButton.click();
         AnswerOk();
-        f.Command3.click();
+        f.removeGroupButton.click();
     });
     EXPECT_EQ(TakePrompts(), (std::vector<std::string>{"削除する同報メールグループが選択されていません。"}));
     std::vector<std::string> lines;
@@ -121,56 +121,59 @@ TEST_F(MgpmentTest, RewritesKeepTheBytesOfLinesNobodyEdited)
               lines[1] + ui::cp932::Encode(GroupIndexEntry{"新しい名前", "F3.MGP"}.Line()) + "\r\n" + lines[0]);
 }
 
-TEST_F(MgpmentTest, MovesReorderTheRowsAndOnlyRemovalOrUpdateWritesThem)
+TEST_F(GroupMaintenanceTest, MovesReorderTheRowsAndOnlyRemovalOrUpdateWritesThem)
 {
     FiveGroups();
     const std::string before = ReadBytes(DohPath());
-    Maintain([&](MGPMENT& f) {
-        EXPECT_EQ(Items(f.List1), (std::vector<std::string>{"G1", "G2", "G3", "G4", "G5"}));
-        EXPECT_EQ(f.List1.ListIndex(), -1);
-        EXPECT_FALSE(f.List2.Visible() || f.Text1.Visible() || f.Command17.Visible() || f.Command12.Visible());
-        f.List1.select(2);
-        f.Command6.click(); // 先頭へ
-        EXPECT_EQ(Items(f.List1), (std::vector<std::string>{"G3", "G1", "G2", "G4", "G5"}));
-        EXPECT_EQ(f.List1.ListIndex(), 0);
+    Maintain([&](GroupMaintenance& f) {
+        EXPECT_EQ(Items(f.groupList), (std::vector<std::string>{"G1", "G2", "G3", "G4", "G5"}));
+        EXPECT_EQ(f.groupList.ListIndex(), -1);
+        EXPECT_FALSE(f.memberList.Visible() || f.renameBox.Visible() || f.saveMembersButton.Visible() ||
+                     f.viewCancelButton.Visible());
+        f.groupList.select(2);
+        f.moveToTopButton.click(); // 先頭へ
+        EXPECT_EQ(Items(f.groupList), (std::vector<std::string>{"G3", "G1", "G2", "G4", "G5"}));
+        EXPECT_EQ(f.groupList.ListIndex(), 0);
         EXPECT_EQ(f.Files(), (std::vector<std::string>{"F3.MGP", "F1.MGP", "F2.MGP", "F4.MGP", "F5.MGP"}));
-        f.List1.select(2);
-        f.Command7.click(); // １つ上へ
-        f.Command8.click(); // １つ下へ
-        EXPECT_EQ(Items(f.List1), (std::vector<std::string>{"G3", "G1", "G2", "G4", "G5"}));
-        EXPECT_EQ(f.List1.ListIndex(), 2);
+        f.groupList.select(2);
+        f.moveUpButton.click();   // １つ上へ
+        f.moveDownButton.click(); // １つ下へ
+        EXPECT_EQ(Items(f.groupList), (std::vector<std::string>{"G3", "G1", "G2", "G4", "G5"}));
+        EXPECT_EQ(f.groupList.ListIndex(), 2);
     });
     EXPECT_EQ(ReadBytes(DohPath()), before);
 
-    Maintain([&](MGPMENT& f) {
-        f.List1.select(1);
-        f.Command9.click(); // 最後へ
-        EXPECT_EQ(Items(f.List1), (std::vector<std::string>{"G1", "G3", "G4", "G5", "G2"}));
-        EXPECT_EQ(f.List1.ListIndex(), 4);
+    Maintain([&](GroupMaintenance& f) {
+        f.groupList.select(1);
+        f.moveToBottomButton.click(); // 最後へ
+        EXPECT_EQ(Items(f.groupList), (std::vector<std::string>{"G1", "G3", "G4", "G5", "G2"}));
+        EXPECT_EQ(f.groupList.ListIndex(), 4);
         AnswerOk(2);
-        f.Command8.click();
-        f.List1.select(0);
-        f.Command7.click();
+        f.moveDownButton.click();
+        f.groupList.select(0);
+        f.moveUpButton.click();
         EXPECT_EQ(TakePrompts(), (std::vector<std::string>{"最後です。これ以上、下(↓)にすることはできません。",
                                                            "先頭です。これ以上、上(↑)にすることはできません。"}));
-        f.Command1.click();
+        f.cancelButton.click();
     });
     EXPECT_EQ(ReadBytes(DohPath()), before);
 }
 
-TEST_F(MgpmentTest, ASingleGroupCannotMoveAndNothingSelectedIsTold)
+TEST_F(GroupMaintenanceTest, ASingleGroupCannotMoveAndNothingSelectedIsTold)
 {
     WriteDoh({GroupIndexEntry{"ONLY", "ONLY.MGP"}.Line()});
-    Maintain([&](MGPMENT& f) {
+    Maintain([&](GroupMaintenance& f) {
         AnswerOk(4);
-        for (ui::CommandButton* b : {&f.Command6, &f.Command7, &f.Command4, &f.Command13}) b->click();
+        for (ui::CommandButton* b : {&f.moveToTopButton, &f.moveUpButton, &f.renameButton, &f.showMembersButton})
+            b->click();
         EXPECT_EQ(TakePrompts(), (std::vector<std::string>{"同報メールグループが選択されていません。",
                                                            "同報メールグループが選択されていません。",
                                                            "グループ名の編集をする同報ﾒｰﾙｸﾞﾙｰﾌﾟが選択されていません。",
                                                            "内容表示をする同報ﾒｰﾙｸﾞﾙｰﾌﾟが選択されていません。"}));
-        f.List1.select(0);
+        f.groupList.select(0);
         AnswerOk(4);
-        for (ui::CommandButton* b : {&f.Command6, &f.Command7, &f.Command8, &f.Command9}) b->click();
+        for (ui::CommandButton* b : {&f.moveToTopButton, &f.moveUpButton, &f.moveDownButton, &f.moveToBottomButton})
+            b->click();
         EXPECT_EQ(TakePrompts(), (std::vector<std::string>{"先頭です。これ以上、上(↑)にすることはできません。",
                                                            "先頭です。これ以上、上(↑)にすることはできません。",
                                                            "最後です。これ以上、下(↓)にすることはできません。",
@@ -178,41 +181,42 @@ TEST_F(MgpmentTest, ASingleGroupCannotMoveAndNothingSelectedIsTold)
     });
 }
 
-TEST_F(MgpmentTest, ARenameKeepsTheFileAndIsWrittenByTheNextRemoval)
+TEST_F(GroupMaintenanceTest, ARenameKeepsTheFileAndIsWrittenByTheNextRemoval)
 {
     FiveGroups();
-    Maintain([&](MGPMENT& f) {
-        f.List1.select(1);
-        f.Command4.click();
-        EXPECT_EQ(f.Text1.Text(), "G2");
-        EXPECT_TRUE(f.Text1.Visible() && f.Command5.Visible() && f.Command12.Visible());
-        EXPECT_FALSE(f.Command1.Visible() || f.Command3.Enabled() || f.Frame1.Enabled() || f.Command6.Enabled());
+    Maintain([&](GroupMaintenance& f) {
+        f.groupList.select(1);
+        f.renameButton.click();
+        EXPECT_EQ(f.renameBox.Text(), "G2");
+        EXPECT_TRUE(f.renameBox.Visible() && f.renameOkButton.Visible() && f.viewCancelButton.Visible());
+        EXPECT_FALSE(f.cancelButton.Visible() || f.removeGroupButton.Enabled() || f.orderFrame.Enabled() ||
+                     f.moveToTopButton.Enabled());
         // A click elsewhere does not change which row is renamed.
-        f.List1.select(3);
+        f.groupList.select(3);
         AnswerOk(2);
-        f.Text1.type("");
-        f.Command5.click();
-        f.Text1.type(std::string(41, 'X'));
-        f.Command5.click();
+        f.renameBox.type("");
+        f.renameOkButton.click();
+        f.renameBox.type(std::string(41, 'X'));
+        f.renameOkButton.click();
         EXPECT_EQ(TakePrompts(),
                   (std::vector<std::string>{"グループ名が入力されていません。",
                                             "グループ名は、半角４０文字までです。【41】文字ありました。"}));
-        f.Text1.type(" 新しい名前 ");
-        f.Command5.click();
-        EXPECT_EQ(Items(f.List1), (std::vector<std::string>{"G1", " 新しい名前 ", "G3", "G4", "G5"}));
-        EXPECT_EQ(f.List1.ListIndex(), 3); // the other selection stays
-        EXPECT_FALSE(f.Text1.Visible());
-        EXPECT_FALSE(f.Command17.Visible());
+        f.renameBox.type(" 新しい名前 ");
+        f.renameOkButton.click();
+        EXPECT_EQ(Items(f.groupList), (std::vector<std::string>{"G1", " 新しい名前 ", "G3", "G4", "G5"}));
+        EXPECT_EQ(f.groupList.ListIndex(), 3); // the other selection stays
+        EXPECT_FALSE(f.renameBox.Visible());
+        EXPECT_FALSE(f.saveMembersButton.Visible());
         EXPECT_EQ(f.Files()[1], "F2.MGP");
 
         // Renamed again, then nothing selected: the removal removes nothing
         // and writes the index as it stands.
-        f.Command4.click();
-        f.Text1.type("四");
-        f.Command5.click();
-        EXPECT_EQ(f.List1.ListIndex(), -1);
+        f.renameButton.click();
+        f.renameBox.type("四");
+        f.renameOkButton.click();
+        EXPECT_EQ(f.groupList.ListIndex(), -1);
         AnswerOk();
-        f.Command3.click();
+        f.removeGroupButton.click();
         EXPECT_EQ(TakePrompts(), std::vector<std::string>{"削除する同報メールグループが選択されていません。"});
     });
     EXPECT_EQ(Index(),
@@ -220,17 +224,17 @@ TEST_F(MgpmentTest, ARenameKeepsTheFileAndIsWrittenByTheNextRemoval)
                   {"G1", "F1.MGP"}, {"新しい名前", "F2.MGP"}, {"G3", "F3.MGP"}, {"四", "F4.MGP"}, {"G5", "F5.MGP"}}));
 }
 
-TEST_F(MgpmentTest, RemovingTheLastGroupLeavesAnEmptyIndexAndItsMemberFile)
+TEST_F(GroupMaintenanceTest, RemovingTheLastGroupLeavesAnEmptyIndexAndItsMemberFile)
 {
     WriteDoh({GroupIndexEntry{"ONLY", "ONLY.MGP"}.Line(), GroupIndexEntry{"TWO", "TWO.MGP"}.Line()});
     WriteMembers("ONLY.MGP", {"A1"});
-    Maintain([&](MGPMENT& f) {
-        f.List1.select(1);
-        f.Command3.click();
+    Maintain([&](GroupMaintenance& f) {
+        f.groupList.select(1);
+        f.removeGroupButton.click();
         EXPECT_EQ(ReadBytes(DohPath()), Cp932Lines({GroupIndexEntry{"ONLY", "ONLY.MGP"}.Line()}));
-        f.List1.select(0);
+        f.groupList.select(0);
         AnswerOk();
-        f.Command3.click();
+        f.removeGroupButton.click();
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].prompt, "同報メールグループがありません。");
         EXPECT_EQ(platform.messages[0].title, "TOMAL97");
@@ -239,26 +243,26 @@ TEST_F(MgpmentTest, RemovingTheLastGroupLeavesAnEmptyIndexAndItsMemberFile)
     EXPECT_TRUE(app::textfile::FileExists(MailFolder() + "ONLY.MGP"));
 }
 
-TEST_F(MgpmentTest, MemberEditingAddsUpperCasedIdsRemovesSelectedOnesAndUpdatesMembersThenIndex)
+TEST_F(GroupMaintenanceTest, MemberEditingAddsUpperCasedIdsRemovesSelectedOnesAndUpdatesMembersThenIndex)
 {
     FiveGroups();
     WriteMembers("F2.MGP", {"A1", "", " LEAD", "B2", "C3", "D4"});
-    Maintain([&](MGPMENT& f) {
-        f.List1.select(1);
-        f.Command9.click(); // moved, unsaved: G1 G3 G4 G5 G2
+    Maintain([&](GroupMaintenance& f) {
+        f.groupList.select(1);
+        f.moveToBottomButton.click(); // moved, unsaved: G1 G3 G4 G5 G2
         ShowMembers(f, 4);
-        EXPECT_EQ(Items(f.List2), (std::vector<std::string>{"A1", "", " LEAD", "B2", "C3", "D4"}));
-        EXPECT_TRUE(f.List2.Visible() && f.Command14.Visible() && f.Command15.Visible() && f.Command17.Visible() &&
-                    f.Command12.Visible());
-        EXPECT_FALSE(f.Text3.Visible() || f.Command1.Visible() || f.Command3.Enabled());
+        EXPECT_EQ(Items(f.memberList), (std::vector<std::string>{"A1", "", " LEAD", "B2", "C3", "D4"}));
+        EXPECT_TRUE(f.memberList.Visible() && f.removeIdButton.Visible() && f.addIdButton.Visible() &&
+                    f.saveMembersButton.Visible() && f.viewCancelButton.Visible());
+        EXPECT_FALSE(f.idBox.Visible() || f.cancelButton.Visible() || f.removeGroupButton.Enabled());
 
-        SelectItems(f.List2, {"", "B2", "D4"});
-        f.Command14.click();
-        EXPECT_EQ(Items(f.List2), (std::vector<std::string>{"A1", " LEAD", "C3"}));
+        SelectItems(f.memberList, {"", "B2", "D4"});
+        f.removeIdButton.click();
+        EXPECT_EQ(Items(f.memberList), (std::vector<std::string>{"A1", " LEAD", "C3"}));
 
-        f.Command15.click();
-        EXPECT_FALSE(f.Command15.Visible());
-        EXPECT_TRUE(f.Text3.Visible() && f.Command16.Visible());
+        f.addIdButton.click();
+        EXPECT_FALSE(f.addIdButton.Visible());
+        EXPECT_TRUE(f.idBox.Visible() && f.idOkButton.Visible());
         struct Entry {
             std::string typed, text, message;
         };
@@ -269,70 +273,70 @@ TEST_F(MgpmentTest, MemberEditingAddsUpperCasedIdsRemovesSelectedOnesAndUpdatesM
                  {"x y", "X Y", "そのＩＤ【X Y】は、正しいＩＤではありません。"},
              }) {
             SCOPED_TRACE(e.typed);
-            f.Text3.type("");
-            Type(f.Text3, e.typed);
+            f.idBox.type("");
+            Type(f.idBox, e.typed);
             AnswerOk();
-            f.Text3.typeKey(13);
+            f.idBox.typeKey(13);
             EXPECT_EQ(TakePrompts(), std::vector<std::string>{e.message});
-            EXPECT_EQ(f.Text3.Text(), e.text);
+            EXPECT_EQ(f.idBox.Text(), e.text);
         }
-        f.Text3.type("");
-        Type(f.Text3, "abc");
-        EXPECT_EQ(f.Text3.Text(), "ABC");
-        f.Command16.click();
-        EXPECT_EQ(f.Text3.Text(), "");
-        EXPECT_TRUE(f.Text3.Visible()); // ready for the next
-        f.Command17.click();
-        EXPECT_FALSE(f.List2.Visible());
-        EXPECT_EQ(f.List2.ListCount(), 0);
-        EXPECT_TRUE(f.Command1.Visible() && f.Command3.Enabled());
+        f.idBox.type("");
+        Type(f.idBox, "abc");
+        EXPECT_EQ(f.idBox.Text(), "ABC");
+        f.idOkButton.click();
+        EXPECT_EQ(f.idBox.Text(), "");
+        EXPECT_TRUE(f.idBox.Visible()); // ready for the next
+        f.saveMembersButton.click();
+        EXPECT_FALSE(f.memberList.Visible());
+        EXPECT_EQ(f.memberList.ListCount(), 0);
+        EXPECT_TRUE(f.cancelButton.Visible() && f.removeGroupButton.Enabled());
     });
     EXPECT_EQ(ReadBytes(MailFolder() + "F2.MGP"), Cp932Lines({"A1", " LEAD", "C3", "ABC"}));
     EXPECT_EQ(Index(), (std::vector<GroupIndexEntry>{
                            {"G1", "F1.MGP"}, {"G3", "F3.MGP"}, {"G4", "F4.MGP"}, {"G5", "F5.MGP"}, {"G2", "F2.MGP"}}));
 }
 
-TEST_F(MgpmentTest, AClickOnAnotherGroupLeavesMemberEditingWithoutWriting)
+TEST_F(GroupMaintenanceTest, AClickOnAnotherGroupLeavesMemberEditingWithoutWriting)
 {
     FiveGroups();
     const std::string index = ReadBytes(DohPath());
-    Maintain([&](MGPMENT& f) {
+    Maintain([&](GroupMaintenance& f) {
         ShowMembers(f, 0);
-        f.List1.select(0); // the same group: editing goes on
-        EXPECT_TRUE(f.List2.Visible());
-        f.List1.select(2);
-        EXPECT_FALSE(f.List2.Visible());
-        EXPECT_EQ(f.List2.ListCount(), 0);
-        EXPECT_FALSE(f.Command17.Visible());
-        EXPECT_TRUE(f.Command3.Enabled());
-        f.Command17.click(); // hidden: nothing
+        f.groupList.select(0); // the same group: editing goes on
+        EXPECT_TRUE(f.memberList.Visible());
+        f.groupList.select(2);
+        EXPECT_FALSE(f.memberList.Visible());
+        EXPECT_EQ(f.memberList.ListCount(), 0);
+        EXPECT_FALSE(f.saveMembersButton.Visible());
+        EXPECT_TRUE(f.removeGroupButton.Enabled());
+        f.saveMembersButton.click(); // hidden: nothing
     });
     EXPECT_EQ(ReadBytes(MailFolder() + "F1.MGP"), Cp932Lines({"M1"}));
     EXPECT_EQ(ReadBytes(MailFolder() + "F3.MGP"), Cp932Lines({"M3"}));
     EXPECT_EQ(ReadBytes(DohPath()), index);
 }
 
-TEST_F(MgpmentTest, AnEmptyMemberListIsNeverWritten)
+TEST_F(GroupMaintenanceTest, AnEmptyMemberListIsNeverWritten)
 {
     FiveGroups();
     WriteMembers("F1.MGP", {});
     WriteDoh({GroupIndexEntry{"G1", "F1.MGP"}.Line(), "", "SHORT", GroupIndexEntry{"G2", "F2.MGP"}.Line()});
     const std::string index = ReadBytes(DohPath());
-    Maintain([&](MGPMENT& f) {
-        EXPECT_EQ(Items(f.List1), (std::vector<std::string>{"G1", "", "SHORT", "G2"}));
+    Maintain([&](GroupMaintenance& f) {
+        EXPECT_EQ(Items(f.groupList), (std::vector<std::string>{"G1", "", "SHORT", "G2"}));
         ShowMembers(f, 0);
-        EXPECT_EQ(f.List2.ListCount(), 0);
+        EXPECT_EQ(f.memberList.ListCount(), 0);
         AnswerOk();
-        f.Command17.click();
+        f.saveMembersButton.click();
         EXPECT_EQ(platform.messages.back().prompt, "同報メールグループの内容が空です。");
         EXPECT_EQ(platform.messages.back().title, "TOMAL97");
-        EXPECT_FALSE(f.List2.Visible());
+        EXPECT_FALSE(f.memberList.Visible());
 
         ShowMembers(f, 3);
-        f.List2.select(0);
-        f.Command14.click();
+        f.memberList.select(0);
+        f.removeIdButton.click();
         AnswerOk();
-        f.Command17.click();
+        f.saveMembersButton.click();
 
         // Rows without a member file.
         AnswerOk(2);
@@ -345,23 +349,23 @@ TEST_F(MgpmentTest, AnEmptyMemberListIsNeverWritten)
     EXPECT_EQ(ReadBytes(DohPath()), index);
 }
 
-TEST_F(MgpmentTest, FailedWritesAreToldAndKeepTheMembersOnScreen)
+TEST_F(GroupMaintenanceTest, FailedWritesAreToldAndKeepTheMembersOnScreen)
 {
     FiveGroups();
-    Maintain([&](MGPMENT& f) {
+    Maintain([&](GroupMaintenance& f) {
         ShowMembers(f, 0);
-        f.Command15.click();
-        Type(f.Text3, "NEW");
-        f.Command16.click();
+        f.addIdButton.click();
+        Type(f.idBox, "NEW");
+        f.idOkButton.click();
         // The index cannot be written: the members are, first.
         const std::string index = DohPath();
         app->shared.groupIndexPath = dir.path() + "gone/TESTNET.DOH";
         AnswerOk();
-        f.Command17.click();
+        f.saveMembersButton.click();
         EXPECT_TRUE(
             platform.Prompts().back().starts_with("「同報メールグループ」管理用ファイルに書き込めませんでした。"));
         EXPECT_EQ(ReadBytes(MailFolder() + "F1.MGP"), Cp932Lines({"M1", "NEW"}));
-        EXPECT_TRUE(f.List2.Visible());
+        EXPECT_TRUE(f.memberList.Visible());
         app->shared.groupIndexPath = index;
 
         // The member folder is a file: nothing is written.
@@ -369,13 +373,13 @@ TEST_F(MgpmentTest, FailedWritesAreToldAndKeepTheMembersOnScreen)
         WriteBytes(app->shared.programFolder + "TMNETSET/MAIL", "not a folder");
         const std::string before = ReadBytes(DohPath());
         AnswerOk();
-        f.Command17.click();
+        f.saveMembersButton.click();
         EXPECT_TRUE(
             platform.Prompts().back().starts_with("同報メールグループのファイル【F1.MGP】に書き込めませんでした。"));
         EXPECT_EQ(ReadBytes(DohPath()), before);
-        EXPECT_TRUE(f.List2.Visible());
-        f.Command12.click();
-        EXPECT_FALSE(f.List2.Visible());
+        EXPECT_TRUE(f.memberList.Visible());
+        f.viewCancelButton.click();
+        EXPECT_FALSE(f.memberList.Visible());
     });
 }
 

@@ -1,11 +1,11 @@
 // The recipient dialog's broadcast groups: the group list, adding a group's
-// members to the box (DOHO_ADD), taking a name off the added groups
-// (GRP_DEL), saving the box as a new group, and viewing a group's members.
+// members to the box (AddGroupMembers), taking a name off the added groups
+// (RemoveGroupName), saving the box as a new group, and viewing a group's members.
 #include <algorithm>
 #include <filesystem>
 
-#include "addressing/Form2.h"
 #include "addressing/GroupDialogs.h"
+#include "addressing/RecipientDialog.h"
 #include "app/Application.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
@@ -44,27 +44,28 @@ bool SameFile(const std::string& chosen, const std::string& member)
 
 } // namespace
 
-void Form2::RefreshGroups()
+void RecipientDialog::RefreshGroups()
 {
-    GroupIndex index = GROUP_INDEX_READ(app_.shared.groupIndexPath, true);
+    GroupIndex index = ReadGroupIndex(app_.shared.groupIndexPath, true);
     if (!index.error.empty())
         app_.MsgBox("「同報メールグループ」管理用ファイルを読めませんでした。\n" + index.error, ui::kMbStop,
                     app::kGuidanceTitle);
     if (index.exists && index.error.empty()) {
-        List3.Clear();
+        groupList.Clear();
         groups_ = index.entries;
-        for (const GroupIndexEntry& entry : groups_) List3.AddItem(entry.name);
+        for (const GroupIndexEntry& entry : groups_) groupList.AddItem(entry.name);
     }
-    const bool any = index.exists && List3.ListCount() > 0;
-    if (any) List3.SetListIndex(0);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&List3, &Command6, &Command7, &Label1, &Label4})
+    const bool any = index.exists && groupList.ListCount() > 0;
+    if (any) groupList.SetListIndex(0);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&groupList, &addGroupButton, &groupMembersButton,
+                                                              &groupsLabel, &addedGroupsLabel})
         c->SetEnabled(any);
-    const bool added = List5.ListCount() > 0;
-    List5.SetEnabled(added);
-    Command8.SetEnabled(added);
+    const bool added = addedGroupList.ListCount() > 0;
+    addedGroupList.SetEnabled(added);
+    removeGroupNameButton.SetEnabled(added);
 }
 
-void Form2::DOHO_ADD()
+void RecipientDialog::AddGroupMembers()
 {
     const app::HostType host = app_.shared.netSettings.hostType;
     // BIG-Model adds groups with broadcast mail only; NIFTY-Serve, MASH and
@@ -77,15 +78,15 @@ void Form2::DOHO_ADD()
         Tell(limits.boxFull);
         return;
     }
-    const int current = List3.ListIndex();
+    const int current = groupList.ListIndex();
     if (current < 0 || current >= static_cast<int>(groups_.size())) return;
-    const std::string name = List3.List(current);
+    const std::string name = groupList.List(current);
     const std::string file = groups_[static_cast<std::size_t>(current)].file;
-    for (int i = 0; i < List5.ListCount(); ++i) {
-        if (List5.List(i) != name) continue;
+    for (int i = 0; i < addedGroupList.ListCount(); ++i) {
+        if (addedGroupList.List(i) != name) continue;
         Tell("その同報ﾒｰﾙｸﾞﾙｰﾌﾟ【" + name + "】は、すでに【宛先ＢＯＸ】にあります。");
-        Command8.SetEnabled(true);
-        List5.SetEnabled(true);
+        removeGroupNameButton.SetEnabled(true);
+        addedGroupList.SetEnabled(true);
         return;
     }
 
@@ -93,10 +94,10 @@ void Form2::DOHO_ADD()
     std::optional<std::vector<std::string>> members = MembersOf(file);
     if (!members) return;
     // The name is listed before any member comes in.
-    List5.AddItem(name);
-    List5.SetListIndex(0);
-    Command8.SetEnabled(true);
-    List5.SetEnabled(true);
+    addedGroupList.AddItem(name);
+    addedGroupList.SetListIndex(0);
+    removeGroupNameButton.SetEnabled(true);
+    addedGroupList.SetEnabled(true);
     for (const std::string& line : *members) {
         const std::vector<std::string> box = BoxItems();
         if (std::find(box.begin(), box.end(), line) != box.end()) continue;
@@ -104,13 +105,13 @@ void Form2::DOHO_ADD()
             Tell(InvalidMember(line));
             continue;
         }
-        List1.AddItem(line);
+        recipientList.AddItem(line);
         BoxFilled();
     }
     SetMousePointer(ui::kPointerDefault);
 }
 
-std::optional<std::vector<std::string>> Form2::MembersOf(const std::string& file)
+std::optional<std::vector<std::string>> RecipientDialog::MembersOf(const std::string& file)
 {
     MemberFile members = ReadMemberFile(MemberFolder(app_.shared), file);
     if (members.exists && members.error.empty()) return std::move(members.lines);
@@ -120,35 +121,35 @@ std::optional<std::vector<std::string>> Form2::MembersOf(const std::string& file
     return std::nullopt;
 }
 
-void Form2::GRP_DEL()
+void RecipientDialog::RemoveGroupName()
 {
-    if (List5.ListCount() == 0) {
-        Command8.SetEnabled(false);
-        List5.SetEnabled(false);
+    if (addedGroupList.ListCount() == 0) {
+        removeGroupNameButton.SetEnabled(false);
+        addedGroupList.SetEnabled(false);
         return;
     }
-    Command8.SetEnabled(true);
-    List5.SetEnabled(true);
-    if (List5.ListIndex() < 0) {
+    removeGroupNameButton.SetEnabled(true);
+    addedGroupList.SetEnabled(true);
+    if (addedGroupList.ListIndex() < 0) {
         Tell("【同報ﾒｰﾙｸﾞﾙｰﾌﾟ名】が選択されていません。");
         return;
     }
     Tell("【同報ﾒｰﾙｸﾞﾙｰﾌﾟ名】の削除のみを行います。「宛先ID一覧」中のＩＤは削除されません。");
-    List5.RemoveItem(List5.ListIndex());
-    const bool left = List5.ListCount() > 0;
-    Command8.SetEnabled(left);
-    List5.SetEnabled(left);
+    addedGroupList.RemoveItem(addedGroupList.ListIndex());
+    const bool left = addedGroupList.ListCount() > 0;
+    removeGroupNameButton.SetEnabled(left);
+    addedGroupList.SetEnabled(left);
 }
 
 // 同報ﾒｰﾙｸﾞﾙｰﾌﾟとして保存: the box becomes a new group, after a question,
 // its name and its member file.
-void Form2::Command10_Click()
+void RecipientDialog::SaveBoxAsGroup()
 {
-    if (List1.ListCount() == 0) return;
+    if (recipientList.ListCount() == 0) return;
     if (app_.MsgBox("宛先ID一覧の内容を同報ﾒｰﾙｸﾞﾙｰﾌﾟ【新規作成】として保存します。", ui::kMbYesNo | ui::kMbQuestion,
                     "同報ﾒｰﾙｸﾞﾙｰﾌﾟ【新規作成】") != ui::kAnswerYes)
         return;
-    std::optional<std::string> name = app_.form<MGPNAME>().Ask();
+    std::optional<std::string> name = app_.form<GroupNamePrompt>().Ask();
     if (!name) return;
     SetMousePointer(ui::kPointerHourglass);
     const bool saved = SaveGroup(*name);
@@ -158,7 +159,7 @@ void Form2::Command10_Click()
 
 // Writes the member file, then the index line: a failure on the way leaves
 // no index line without its members.
-bool Form2::SaveGroup(const std::string& name)
+bool RecipientDialog::SaveGroup(const std::string& name)
 {
     const app::Shared& shared = app_.shared;
     const std::string folder = MemberFolder(shared);
@@ -186,12 +187,12 @@ bool Form2::SaveGroup(const std::string& name)
         return false;
 
     std::string error;
-    if (!GROUP_MEMBERS_WRITE(folder, file, BoxItems(), &error)) {
+    if (!WriteMemberFile(folder, file, BoxItems(), &error)) {
         app_.MsgBox("同報ﾒｰﾙｸﾞﾙｰﾌﾟﾌｧｲﾙ【" + file + "】に書き込めませんでした。\n" + error, ui::kMbStop,
                     app::kGuidanceTitle);
         return false;
     }
-    if (!GROUP_INDEX_APPEND(shared.groupIndexPath, name, base, &error)) {
+    if (!AppendGroupIndex(shared.groupIndexPath, name, base, &error)) {
         app_.MsgBox("「同報メールグループ」管理用ファイルに書き込めませんでした。\n" + error, ui::kMbStop,
                     app::kGuidanceTitle);
         return false;
@@ -201,17 +202,17 @@ bool Form2::SaveGroup(const std::string& name)
 
 // 同報ﾒｰﾙｸﾞﾙｰﾌﾟの内容確認: every line of the current group's member file,
 // sorted; a line that is no member ID is shown and told.
-void Form2::Command7_Click()
+void RecipientDialog::ShowGroupMembers()
 {
-    const int current = List3.ListIndex();
+    const int current = groupList.ListIndex();
     if (current < 0 || current >= static_cast<int>(groups_.size())) return;
     const std::string file = groups_[static_cast<std::size_t>(current)].file;
     SetMousePointer(ui::kPointerHourglass);
     std::optional<std::vector<std::string>> members = MembersOf(file);
     if (!members) return;
-    IDNAIYOU& viewer = app_.form<IDNAIYOU>();
+    GroupMembersViewer& viewer = app_.form<GroupMembersViewer>();
     for (const std::string& line : *members) {
-        viewer.List1.AddItem(line);
+        viewer.memberList.AddItem(line);
         if (!IsMemberId(line)) Tell(InvalidMember(line));
     }
     SetMousePointer(ui::kPointerDefault);

@@ -1,23 +1,23 @@
 // The recipient ID window beside the upload-file checker.
-#include "addressing/Form4.h"
+#include "addressing/RecipientIdViewer.h"
 #include "support/AppFixture.h"
 
 namespace {
 
-class Form4Test : public AppFixture {
+class RecipientIdViewerTest : public AppFixture {
 protected:
     void SetUp() override { Launch(); }
-    std::vector<std::string> Items(addressing::Form4& f)
+    std::vector<std::string> Items(addressing::RecipientIdViewer& f)
     {
         std::vector<std::string> items;
-        for (int i = 0; i < f.List1.ListCount(); ++i) items.push_back(f.List1.List(i));
+        for (int i = 0; i < f.idList.ListCount(); ++i) items.push_back(f.idList.List(i));
         return items;
     }
 };
 
-TEST_F(Form4Test, ShowsTheIdsSortedBesideTheOtherWindowsUntilClosed)
+TEST_F(RecipientIdViewerTest, ShowsTheIdsSortedBesideTheOtherWindowsUntilClosed)
 {
-    addressing::Form4& f = app->form<addressing::Form4>();
+    addressing::RecipientIdViewer& f = app->form<addressing::RecipientIdViewer>();
     f.ShowRecipients({"SYSOP001", "abc", "GUEST002", "SYSOP001"});
     EXPECT_TRUE(f.Visible());
     EXPECT_FALSE(f.IsModal());
@@ -29,20 +29,20 @@ TEST_F(Form4Test, ShowsTheIdsSortedBesideTheOtherWindowsUntilClosed)
 
     // A second entry while it is open: its IDs in place of the first's; an
     // ID with a blank is another ID.
-    app->form<addressing::Form4>().ShowRecipients({"BBB", "SYSOP001", "BBB ", "BBB"});
+    app->form<addressing::RecipientIdViewer>().ShowRecipients({"BBB", "SYSOP001", "BBB ", "BBB"});
     EXPECT_EQ(Items(f), (std::vector<std::string>{"BBB", "BBB ", "SYSOP001"}));
 
     // OK closes and empties it: the next entry shows its own IDs alone.
-    f.Command1.click();
+    f.okButton.click();
     EXPECT_FALSE(f.Loaded());
-    addressing::Form4& again = app->form<addressing::Form4>();
+    addressing::RecipientIdViewer& again = app->form<addressing::RecipientIdViewer>();
     again.ShowRecipients({"ONE"});
     EXPECT_EQ(Items(again), (std::vector<std::string>{"ONE"}));
 
     // The close box does the same.
     again.userClose();
-    EXPECT_EQ(app->LoadedForm("Form4"), nullptr);
-    EXPECT_EQ(app->form<addressing::Form4>().List1.ListCount(), 0);
+    EXPECT_EQ(app->LoadedForm("RecipientIdViewer"), nullptr);
+    EXPECT_EQ(app->form<addressing::RecipientIdViewer>().idList.ListCount(), 0);
 }
 
 } // namespace
