@@ -9,9 +9,9 @@ namespace mailwriter {
 
 void InstallMailwriter(app::Application& app)
 {
-    app.commands.newMail.SetAction([&app] { Mail_Id_Click(app); });
+    app.commands.newMail.SetAction([&app] { WriteNewMail(app); });
     viewer::AddViewerCommands(app, [&app](viewer::MessageViewer& viewer) {
-        viewer.mailButton.onClick = [&app, &viewer] { Command5_Click(app, viewer); };
+        viewer.mailButton.onClick = [&app, &viewer] { WriteMailReply(app, viewer); };
     });
 }
 

@@ -44,7 +44,7 @@ bool PassesKindQuestion(app::Application& app, const KindBlock& block)
 
 // The reply to message i, whose text stands in the pane of display order
 // `order`.
-void MAIL_REPLY_WRITE(app::Application& app, viewer::MessageViewer& viewer, int order, int i)
+void ComposeMailReply(app::Application& app, viewer::MessageViewer& viewer, int order, int i)
 {
     const app::Shared& shared = app.shared;
     if (i < 0 || i >= shared.MessageCount()) return;
@@ -88,29 +88,29 @@ void MAIL_REPLY_WRITE(app::Application& app, viewer::MessageViewer& viewer, int 
 
 } // namespace
 
-void MAIL_REPLY_WRITE_ACCESS(app::Application& app, viewer::MessageViewer& viewer)
+void WriteMailReplyInAccessOrder(app::Application& app, viewer::MessageViewer& viewer)
 {
-    MAIL_REPLY_WRITE(app, viewer, kAccessOrder, viewer.SelectedMessage(kAccessOrder));
+    ComposeMailReply(app, viewer, kAccessOrder, viewer.SelectedMessage(kAccessOrder));
 }
 
-void MAIL_REPLY_WRITE_BOARD(app::Application& app, viewer::MessageViewer& viewer, int message)
+void WriteMailReplyInBoardOrder(app::Application& app, viewer::MessageViewer& viewer, int message)
 {
-    MAIL_REPLY_WRITE(app, viewer, kBoardOrder, message);
+    ComposeMailReply(app, viewer, kBoardOrder, message);
 }
 
-void MAIL_REPLY_WRITE_TREE(app::Application& app, viewer::MessageViewer& viewer, int message)
+void WriteMailReplyInTreeOrder(app::Application& app, viewer::MessageViewer& viewer, int message)
 {
-    MAIL_REPLY_WRITE(app, viewer, kTreeOrder, message);
+    ComposeMailReply(app, viewer, kTreeOrder, message);
 }
 
-void Command5_Click(app::Application& app, viewer::MessageViewer& viewer)
+void WriteMailReply(app::Application& app, viewer::MessageViewer& viewer)
 {
     const int order = app.shared.displayOrder;
     const int message = viewer.SelectedMessage(order);
     if (message >= 0) {
-        if (order == kBoardOrder) MAIL_REPLY_WRITE_BOARD(app, viewer, message);
-        else if (order == kTreeOrder) MAIL_REPLY_WRITE_TREE(app, viewer, message);
-        else MAIL_REPLY_WRITE_ACCESS(app, viewer);
+        if (order == kBoardOrder) WriteMailReplyInBoardOrder(app, viewer, message);
+        else if (order == kTreeOrder) WriteMailReplyInTreeOrder(app, viewer, message);
+        else WriteMailReplyInAccessOrder(app, viewer);
     }
     writer::HandOverComposition(app);
 }

@@ -15,13 +15,13 @@ namespace mailwriter {
 // "ﾒｰﾙ" (Command5 of both viewers): the writer of the viewer's display
 // order, then the hand-over, also when nothing was written. With no entry
 // selected only the hand-over runs.
-void Command5_Click(app::Application& app, viewer::MessageViewer& viewer);
+void WriteMailReply(app::Application& app, viewer::MessageViewer& viewer);
 
 // The reply in access order, board order and the response tree: one
 // pipeline, the order choosing its list's message and its text pane. The
 // message index is the selected entry's own message.
-void MAIL_REPLY_WRITE_ACCESS(app::Application& app, viewer::MessageViewer& viewer);
-void MAIL_REPLY_WRITE_BOARD(app::Application& app, viewer::MessageViewer& viewer, int message);
-void MAIL_REPLY_WRITE_TREE(app::Application& app, viewer::MessageViewer& viewer, int message);
+void WriteMailReplyInAccessOrder(app::Application& app, viewer::MessageViewer& viewer);
+void WriteMailReplyInBoardOrder(app::Application& app, viewer::MessageViewer& viewer, int message);
+void WriteMailReplyInTreeOrder(app::Application& app, viewer::MessageViewer& viewer, int message);
 
 } // namespace mailwriter

@@ -10,7 +10,7 @@
 
 namespace mailwriter {
 
-void Mail_Id_Click(app::Application& app)
+void WriteNewMail(app::Application& app)
 {
     const app::Shared& shared = app.shared;
     app::MainWindow& mdi = app.main();

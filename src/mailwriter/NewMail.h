@@ -10,6 +10,6 @@ namespace mailwriter {
 // chooses the recipients and the title; the entry gets the host's command
 // lines, the broadcast list and the body markers, goes to the editor, and
 // the hand-over follows, also after a cancel.
-void Mail_Id_Click(app::Application& app);
+void WriteNewMail(app::Application& app);
 
 } // namespace mailwriter
