@@ -24,17 +24,17 @@ class Window : public ui::Form {
 public:
     explicit Window(ui::Desktop& d, ui::FormKind kind = ui::FormKind::Dialog) : ui::Form(d, "Window", kind) {}
 
-    ui::ListBox List1{*this, "List1"};
-    ui::ListBox Sorted{*this, "Sorted"};
-    ui::ComboBox Combo1{*this, "Combo1", 0};
-    ui::TextBox Text1{*this, "Text1"};
-    ui::CheckBox Check1{*this, "Check1"};
-    ui::Frame Frame1{*this, "Frame1"};
-    ui::OptionButton Option1{*this, "Option1"};
-    ui::OptionButton Option2{*this, "Option2"};
-    ui::OptionButton Option3{*this, "Option3"};
-    ui::OptionButton Option4{*this, "Option4"};
-    ui::CommandButton Command1{*this, "Command1", "OK"};
+    ui::ListBox list{*this, "list"};
+    ui::ListBox sortedList{*this, "sortedList"};
+    ui::ComboBox combo{*this, "combo", 0};
+    ui::TextBox box{*this, "box"};
+    ui::CheckBox check{*this, "check"};
+    ui::Frame frame{*this, "frame"};
+    ui::OptionButton firstOption{*this, "firstOption"};
+    ui::OptionButton secondOption{*this, "secondOption"};
+    ui::OptionButton firstFramedOption{*this, "firstFramedOption"};
+    ui::OptionButton secondFramedOption{*this, "secondFramedOption"};
+    ui::CommandButton okButton{*this, "okButton", "OK"};
 
     std::vector<std::string> events;
     int cancelClose = 0;
@@ -65,34 +65,34 @@ TEST_F(ControlsTest, CodeSetListIndexAndTextRaiseTheirEvents)
 {
     Window w(desktop);
     int clicks = 0, changes = 0;
-    w.List1.onClick = [&] { ++clicks; };
-    w.Text1.onChange = [&] { ++changes; };
-    w.List1.AddItem("a");
-    w.List1.AddItem("b");
-    w.List1.SetListIndex(1);
-    w.List1.SetListIndex(1); // picking the current item again still clicks
+    w.list.onClick = [&] { ++clicks; };
+    w.box.onChange = [&] { ++changes; };
+    w.list.AddItem("a");
+    w.list.AddItem("b");
+    w.list.SetListIndex(1);
+    w.list.SetListIndex(1); // picking the current item again still clicks
     EXPECT_EQ(clicks, 2);
-    w.List1.SetListIndex(-1);
+    w.list.SetListIndex(-1);
     EXPECT_EQ(clicks, 3);
-    w.Text1.SetText("x");
-    w.Text1.SetText("x"); // no change, no event
+    w.box.SetText("x");
+    w.box.SetText("x"); // no change, no event
     EXPECT_EQ(changes, 1);
-    w.Check1.onClick = [&] { ++clicks; };
-    w.Check1.SetValue(1);
+    w.check.onClick = [&] { ++clicks; };
+    w.check.SetValue(1);
     EXPECT_EQ(clicks, 4);
 }
 
 TEST_F(ControlsTest, SortedListKeepsCp932OrderWithEqualItemsTogether)
 {
     Window w(desktop);
-    w.Sorted.SetSorted(true);
-    for (const char* item : {"b", "A", "ａ", "a", "B", "ｱ", "a"}) w.Sorted.AddItem(item);
+    w.sortedList.SetSorted(true);
+    for (const char* item : {"b", "A", "ａ", "a", "B", "ｱ", "a"}) w.sortedList.AddItem(item);
     std::vector<std::string> items;
-    for (int i = 0; i < w.Sorted.ListCount(); ++i) items.push_back(w.Sorted.List(i));
+    for (int i = 0; i < w.sortedList.ListCount(); ++i) items.push_back(w.sortedList.List(i));
     // ASCII folded to one case, ties by bytes; full-width letters (0x82..)
     // before half-width katakana (0xB1).
     EXPECT_EQ(items, (std::vector<std::string>{"A", "a", "a", "B", "b", "ａ", "ｱ"}));
-    EXPECT_EQ(w.Sorted.NewIndex(), 2);
+    EXPECT_EQ(w.sortedList.NewIndex(), 2);
 }
 
 // Texts whose order is easy to get wrong: equal items, ASCII in both
@@ -163,34 +163,35 @@ TEST_F(ControlsTest, SortedListFilledInOneStepMatchesItemByItem)
         Window one(desktop);
         Window bulk(desktop);
         Window half(desktop);
-        for (ui::ListBox* list : {&one.Sorted, &bulk.Sorted, &half.Sorted}) list->SetSorted(true);
+        for (ui::ListBox* list : {&one.sortedList, &bulk.sortedList, &half.sortedList}) list->SetSorted(true);
         for (std::size_t k = 0; k < texts.size(); ++k) {
-            one.Sorted.AddItem(texts[k]);
-            one.Sorted.SetItemData(one.Sorted.NewIndex(), data[k]);
+            one.sortedList.AddItem(texts[k]);
+            one.sortedList.SetItemData(one.sortedList.NewIndex(), data[k]);
         }
-        bulk.Sorted.AddItems(texts, data);
+        bulk.sortedList.AddItems(texts, data);
         // Part item by item with a current item, the rest in one step.
         const std::size_t split = texts.size() / 2;
         for (std::size_t k = 0; k < split; ++k) {
-            half.Sorted.AddItem(texts[k]);
-            half.Sorted.SetItemData(half.Sorted.NewIndex(), data[k]);
+            half.sortedList.AddItem(texts[k]);
+            half.sortedList.SetItemData(half.sortedList.NewIndex(), data[k]);
         }
-        half.Sorted.SetListIndex(half.Sorted.NewIndex());
-        const std::string current = half.Sorted.Text();
-        const std::int64_t currentData = half.Sorted.ItemData(half.Sorted.ListIndex());
-        half.Sorted.AddItems(std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(split), texts.end()),
-                             std::vector<std::int64_t>(data.begin() + static_cast<std::ptrdiff_t>(split), data.end()));
+        half.sortedList.SetListIndex(half.sortedList.NewIndex());
+        const std::string current = half.sortedList.Text();
+        const std::int64_t currentData = half.sortedList.ItemData(half.sortedList.ListIndex());
+        half.sortedList.AddItems(
+            std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(split), texts.end()),
+            std::vector<std::int64_t>(data.begin() + static_cast<std::ptrdiff_t>(split), data.end()));
 
-        for (ui::ListBox* list : {&bulk.Sorted, &half.Sorted}) {
+        for (ui::ListBox* list : {&bulk.sortedList, &half.sortedList}) {
             ASSERT_EQ(list->ListCount(), n);
             for (int i = 0; i < n; ++i) {
-                EXPECT_EQ(list->List(i), one.Sorted.List(i)) << "rotation " << rotation << ", item " << i;
-                EXPECT_EQ(list->ItemData(i), one.Sorted.ItemData(i)) << "rotation " << rotation << ", item " << i;
+                EXPECT_EQ(list->List(i), one.sortedList.List(i)) << "rotation " << rotation << ", item " << i;
+                EXPECT_EQ(list->ItemData(i), one.sortedList.ItemData(i)) << "rotation " << rotation << ", item " << i;
             }
-            EXPECT_EQ(list->NewIndex(), one.Sorted.NewIndex()) << "rotation " << rotation;
+            EXPECT_EQ(list->NewIndex(), one.sortedList.NewIndex()) << "rotation " << rotation;
         }
-        EXPECT_EQ(half.Sorted.Text(), current);
-        EXPECT_EQ(half.Sorted.ItemData(half.Sorted.ListIndex()), currentData);
+        EXPECT_EQ(half.sortedList.Text(), current);
+        EXPECT_EQ(half.sortedList.ItemData(half.sortedList.ListIndex()), currentData);
     }
 }
 
@@ -201,20 +202,20 @@ void ExpectOneStepMatchesItemByItem(ui::Desktop& desktop, const std::vector<std:
 {
     Window one(desktop);
     Window bulk(desktop);
-    for (ui::ListBox* list : {&one.Sorted, &bulk.Sorted}) list->SetSorted(true);
+    for (ui::ListBox* list : {&one.sortedList, &bulk.sortedList}) list->SetSorted(true);
     std::vector<std::int64_t> data;
     for (std::size_t k = 0; k < texts.size(); ++k) {
-        one.Sorted.AddItem(texts[k]);
-        one.Sorted.SetItemData(one.Sorted.NewIndex(), static_cast<std::int64_t>(k));
+        one.sortedList.AddItem(texts[k]);
+        one.sortedList.SetItemData(one.sortedList.NewIndex(), static_cast<std::int64_t>(k));
         data.push_back(static_cast<std::int64_t>(k));
     }
-    bulk.Sorted.AddItems(texts, data);
-    ASSERT_EQ(bulk.Sorted.ListCount(), one.Sorted.ListCount()) << what;
-    for (int i = 0; i < one.Sorted.ListCount(); ++i) {
-        ASSERT_EQ(bulk.Sorted.List(i), one.Sorted.List(i)) << what << ", item " << i;
-        ASSERT_EQ(bulk.Sorted.ItemData(i), one.Sorted.ItemData(i)) << what << ", item " << i;
+    bulk.sortedList.AddItems(texts, data);
+    ASSERT_EQ(bulk.sortedList.ListCount(), one.sortedList.ListCount()) << what;
+    for (int i = 0; i < one.sortedList.ListCount(); ++i) {
+        ASSERT_EQ(bulk.sortedList.List(i), one.sortedList.List(i)) << what << ", item " << i;
+        ASSERT_EQ(bulk.sortedList.ItemData(i), one.sortedList.ItemData(i)) << what << ", item " << i;
     }
-    EXPECT_EQ(bulk.Sorted.NewIndex(), one.Sorted.NewIndex()) << what;
+    EXPECT_EQ(bulk.sortedList.NewIndex(), one.sortedList.NewIndex()) << what;
 }
 
 TEST_F(ControlsTest, SortedListFilledInOneStepMatchesItemByItemForOrderedAndLargeInputs)
@@ -222,10 +223,10 @@ TEST_F(ControlsTest, SortedListFilledInOneStepMatchesItemByItemForOrderedAndLarg
     // The tricky texts in their sorted order, then with one neighbouring
     // pair swapped, and with one item moved to the far end.
     Window sorter(desktop);
-    sorter.Sorted.SetSorted(true);
-    for (const std::string& text : TrickyItems()) sorter.Sorted.AddItem(text);
+    sorter.sortedList.SetSorted(true);
+    for (const std::string& text : TrickyItems()) sorter.sortedList.AddItem(text);
     std::vector<std::string> sorted;
-    for (int i = 0; i < sorter.Sorted.ListCount(); ++i) sorted.push_back(sorter.Sorted.List(i));
+    for (int i = 0; i < sorter.sortedList.ListCount(); ++i) sorted.push_back(sorter.sortedList.List(i));
     ExpectOneStepMatchesItemByItem(desktop, sorted, "sorted");
     for (std::size_t at : {std::size_t{0}, sorted.size() / 2, sorted.size() - 2}) {
         std::vector<std::string> almost = sorted;
@@ -253,10 +254,10 @@ TEST_F(ControlsTest, SortedListFilledInOneStepMatchesItemByItemForOrderedAndLarg
     }
     ExpectOneStepMatchesItemByItem(desktop, rows, "many rows");
     Window rowSorter(desktop);
-    rowSorter.Sorted.SetSorted(true);
-    rowSorter.Sorted.AddItems(rows);
+    rowSorter.sortedList.SetSorted(true);
+    rowSorter.sortedList.AddItems(rows);
     std::vector<std::string> sortedRows;
-    for (int i = 0; i < rowSorter.Sorted.ListCount(); ++i) sortedRows.push_back(rowSorter.Sorted.List(i));
+    for (int i = 0; i < rowSorter.sortedList.ListCount(); ++i) sortedRows.push_back(rowSorter.sortedList.List(i));
     ExpectOneStepMatchesItemByItem(desktop, sortedRows, "many rows sorted");
     std::reverse(sortedRows.begin(), sortedRows.end());
     ExpectOneStepMatchesItemByItem(desktop, sortedRows, "many rows reversed");
@@ -279,20 +280,20 @@ TEST_F(ControlsTest, SortedListFilledInOneStepMatchesItemByItemForOrderedAndLarg
 TEST_F(ControlsTest, UnsortedListFilledInOneStepKeepsTheOrderGiven)
 {
     Window w(desktop);
-    w.List1.AddItem("z");
-    w.List1.SetListIndex(0);
+    w.list.AddItem("z");
+    w.list.SetListIndex(0);
     int resets = 0;
     int clicks = 0;
-    w.List1.Observe([&](const ui::Change& change) { resets += change.what == ui::What::ItemsReset; });
-    w.List1.onClick = [&] { ++clicks; };
-    w.List1.AddItems({"b", "a"}, {7});
-    ASSERT_EQ(w.List1.ListCount(), 3);
-    EXPECT_EQ(w.List1.List(1), "b");
-    EXPECT_EQ(w.List1.List(2), "a");
-    EXPECT_EQ(w.List1.ItemData(1), 7);
-    EXPECT_EQ(w.List1.ItemData(2), 0);
-    EXPECT_EQ(w.List1.NewIndex(), 2);
-    EXPECT_EQ(w.List1.ListIndex(), 0);
+    w.list.Observe([&](const ui::Change& change) { resets += change.what == ui::What::ItemsReset; });
+    w.list.onClick = [&] { ++clicks; };
+    w.list.AddItems({"b", "a"}, {7});
+    ASSERT_EQ(w.list.ListCount(), 3);
+    EXPECT_EQ(w.list.List(1), "b");
+    EXPECT_EQ(w.list.List(2), "a");
+    EXPECT_EQ(w.list.ItemData(1), 7);
+    EXPECT_EQ(w.list.ItemData(2), 0);
+    EXPECT_EQ(w.list.NewIndex(), 2);
+    EXPECT_EQ(w.list.ListIndex(), 0);
     EXPECT_EQ(resets, 1); // one change for the whole batch
     EXPECT_EQ(clicks, 0); // the current item stays, unannounced
 }
@@ -300,94 +301,94 @@ TEST_F(ControlsTest, UnsortedListFilledInOneStepKeepsTheOrderGiven)
 TEST_F(ControlsTest, ListKeepsCurrentItemAndDataAcrossInsertAndRemove)
 {
     Window w(desktop);
-    w.List1.AddItem("one");
-    w.List1.AddItem("two");
-    w.List1.SetItemData(1, 42);
-    w.List1.SetListIndex(1);
-    w.List1.AddItem("zero", 0);
-    EXPECT_EQ(w.List1.ListIndex(), 2);
-    EXPECT_EQ(w.List1.ItemData(2), 42);
-    w.List1.RemoveItem(2);
-    EXPECT_EQ(w.List1.ListIndex(), -1);
-    EXPECT_EQ(w.List1.List(5), "");
+    w.list.AddItem("one");
+    w.list.AddItem("two");
+    w.list.SetItemData(1, 42);
+    w.list.SetListIndex(1);
+    w.list.AddItem("zero", 0);
+    EXPECT_EQ(w.list.ListIndex(), 2);
+    EXPECT_EQ(w.list.ItemData(2), 42);
+    w.list.RemoveItem(2);
+    EXPECT_EQ(w.list.ListIndex(), -1);
+    EXPECT_EQ(w.list.List(5), "");
 }
 
 TEST_F(ControlsTest, MultiSelectListKeepsCurrentIndexApartFromSelection)
 {
     Window w(desktop);
-    w.List1.SetMultiSelect(1);
-    for (const char* item : {"a", "b", "c"}) w.List1.AddItem(item);
-    w.List1.select(0);
-    w.List1.select(2);
-    EXPECT_TRUE(w.List1.Selected(0));
-    EXPECT_FALSE(w.List1.Selected(1));
-    EXPECT_TRUE(w.List1.Selected(2));
-    EXPECT_EQ(w.List1.ListIndex(), 2);
-    EXPECT_EQ(w.List1.SelCount(), 2);
-    w.List1.select(2); // a second click deselects but stays current
-    EXPECT_FALSE(w.List1.Selected(2));
-    EXPECT_EQ(w.List1.ListIndex(), 2);
-    w.List1.SetListIndex(1); // moving the current item selects nothing
-    EXPECT_FALSE(w.List1.Selected(1));
+    w.list.SetMultiSelect(1);
+    for (const char* item : {"a", "b", "c"}) w.list.AddItem(item);
+    w.list.select(0);
+    w.list.select(2);
+    EXPECT_TRUE(w.list.Selected(0));
+    EXPECT_FALSE(w.list.Selected(1));
+    EXPECT_TRUE(w.list.Selected(2));
+    EXPECT_EQ(w.list.ListIndex(), 2);
+    EXPECT_EQ(w.list.SelCount(), 2);
+    w.list.select(2); // a second click deselects but stays current
+    EXPECT_FALSE(w.list.Selected(2));
+    EXPECT_EQ(w.list.ListIndex(), 2);
+    w.list.SetListIndex(1); // moving the current item selects nothing
+    EXPECT_FALSE(w.list.Selected(1));
 }
 
 TEST_F(ControlsTest, TypedTextIsCutToTheByteLimitAtACharacterBoundary)
 {
     Window w(desktop);
-    w.Text1.SetMaxLength(5);
+    w.box.SetMaxLength(5);
     std::vector<std::string> seen;
-    w.Text1.onChange = [&] { seen.push_back("change:" + w.Text1.Text()); };
-    w.Text1.onKeyUp = [&](int, int) { seen.push_back("keyup"); };
-    w.Text1.type("ABネット"); // 2 + 2 + 2 + 2 bytes
-    EXPECT_EQ(w.Text1.Text(), "ABネ");
+    w.box.onChange = [&] { seen.push_back("change:" + w.box.Text()); };
+    w.box.onKeyUp = [&](int, int) { seen.push_back("keyup"); };
+    w.box.type("ABネット"); // 2 + 2 + 2 + 2 bytes
+    EXPECT_EQ(w.box.Text(), "ABネ");
     EXPECT_EQ(seen, (std::vector<std::string>{"change:ABネ", "keyup"}));
-    w.Text1.SetText("longer than five bytes from code");
-    EXPECT_EQ(w.Text1.Text(), "longer than five bytes from code");
+    w.box.SetText("longer than five bytes from code");
+    EXPECT_EQ(w.box.Text(), "longer than five bytes from code");
 }
 
 TEST_F(ControlsTest, TypedTextKeepsToACharacterLimitToo)
 {
     Window w(desktop);
-    w.Text1.SetMaxChars(3);
-    w.Text1.type("全角もabc");
-    EXPECT_EQ(w.Text1.Text(), "全角も");
-    w.Text1.SetMaxLength(4);
-    w.Text1.type("ab全角");
-    EXPECT_EQ(w.Text1.Text(), "ab全");
+    w.box.SetMaxChars(3);
+    w.box.type("全角もabc");
+    EXPECT_EQ(w.box.Text(), "全角も");
+    w.box.SetMaxLength(4);
+    w.box.type("ab全角");
+    EXPECT_EQ(w.box.Text(), "ab全");
 }
 
 TEST_F(ControlsTest, KeyPressMayReplaceTheTypedCharacterBeforeTheFieldTakesIt)
 {
     Window w(desktop);
     std::vector<std::string> seen;
-    w.Text1.onChange = [&] { seen.push_back("change:" + w.Text1.Text()); };
-    w.Text1.onKeyPress = [&](char32_t& key) {
+    w.box.onChange = [&] { seen.push_back("change:" + w.box.Text()); };
+    w.box.onKeyPress = [&](char32_t& key) {
         seen.push_back("press:" + std::to_string(key));
         if (key == U'x') key = U'Y';
         if (key == U'#') key = 0;
     };
-    w.Text1.SetText("ac");
+    w.box.SetText("ac");
     EXPECT_EQ(seen, (std::vector<std::string>{"change:ac"})); // not raised by code
-    w.Text1.selectText(1, 0);
-    w.Text1.typeKey(U'x');
-    EXPECT_EQ(w.Text1.Text(), "aYc");
-    EXPECT_EQ(w.Text1.SelStart(), 2);
-    w.Text1.typeKey(U'#'); // cleared: nothing taken
-    w.Text1.typeKey(13);   // Return: raised, nothing taken by a one-line field
-    EXPECT_EQ(w.Text1.Text(), "aYc");
+    w.box.selectText(1, 0);
+    w.box.typeKey(U'x');
+    EXPECT_EQ(w.box.Text(), "aYc");
+    EXPECT_EQ(w.box.SelStart(), 2);
+    w.box.typeKey(U'#'); // cleared: nothing taken
+    w.box.typeKey(13);   // Return: raised, nothing taken by a one-line field
+    EXPECT_EQ(w.box.Text(), "aYc");
     EXPECT_EQ(seen, (std::vector<std::string>{"change:ac", "press:120", "change:aYc", "press:35", "press:13"}));
 
     // Over the selection, and within the limit only.
-    w.Text1.selectText(0, 2);
-    w.Text1.typeKey(U'漢');
-    EXPECT_EQ(w.Text1.Text(), "漢c");
-    w.Text1.SetMaxChars(2);
-    w.Text1.typeKey(U'z');
-    EXPECT_EQ(w.Text1.Text(), "漢c");
-    w.Text1.SetLocked(true);
-    w.Text1.SetMaxChars(0);
-    w.Text1.typeKey(U'z');
-    EXPECT_EQ(w.Text1.Text(), "漢c");
+    w.box.selectText(0, 2);
+    w.box.typeKey(U'漢');
+    EXPECT_EQ(w.box.Text(), "漢c");
+    w.box.SetMaxChars(2);
+    w.box.typeKey(U'z');
+    EXPECT_EQ(w.box.Text(), "漢c");
+    w.box.SetLocked(true);
+    w.box.SetMaxChars(0);
+    w.box.typeKey(U'z');
+    EXPECT_EQ(w.box.Text(), "漢c");
     EXPECT_EQ(seen.back(), "press:122"); // a locked field still hears the key
 }
 
@@ -405,8 +406,8 @@ TEST_F(ControlsTest, AShiftJisFieldRefusesCharactersWithoutACp932Form)
         told.push_back(text);
     };
     std::vector<char32_t> heard;
-    w.Text1.onKeyPress = [&](char32_t& key) { heard.push_back(key); };
-    w.Text1.SetShiftJisOnly(true);
+    w.box.onKeyPress = [&](char32_t& key) { heard.push_back(key); };
+    w.box.SetShiftJisOnly(true);
 
     // Taken: ASCII, kana, kanji, half-width katakana, a full-width tilde
     // and a wave dash (written as CP932's 81 60). Refused: the euro sign, an
@@ -420,99 +421,99 @@ TEST_F(ControlsTest, AShiftJisFieldRefusesCharactersWithoutACp932Form)
         {U'〜', true}, {U'€', false}, {U'é', false}, {U'\U0001F600', false}, {U'\uF781', false},
     };
     for (const auto& k : keys) {
-        w.Text1.SetText("");
+        w.box.SetText("");
         told.clear();
         heard.clear();
-        w.Text1.typeKey(k.key);
+        w.box.typeKey(k.key);
         std::string one;
         ui::cp932::AppendUtf8(one, k.key);
-        EXPECT_EQ(w.Text1.Text(), k.taken ? one : "") << one;
+        EXPECT_EQ(w.box.Text(), k.taken ? one : "") << one;
         EXPECT_EQ(heard.size(), k.taken ? 1u : 0u) << one; // a refused key reaches no handler
-        EXPECT_EQ(told, k.taken ? std::vector<std::string>{} : std::vector<std::string>{"Text1:" + one}) << one;
+        EXPECT_EQ(told, k.taken ? std::vector<std::string>{} : std::vector<std::string>{"box:" + one}) << one;
     }
 
     // Pasted (or otherwise edited) text: the whole edit is refused and the
     // first character told; the field keeps what it held.
     told.clear();
-    w.Text1.SetText("Price ");
-    w.Text1.type("Price €5 and é");
-    EXPECT_EQ(w.Text1.Text(), "Price ");
-    EXPECT_EQ(told, std::vector<std::string>{"Text1:€"});
-    w.Text1.type("Price 5円ｱ");
-    EXPECT_EQ(w.Text1.Text(), "Price 5円ｱ");
+    w.box.SetText("Price ");
+    w.box.type("Price €5 and é");
+    EXPECT_EQ(w.box.Text(), "Price ");
+    EXPECT_EQ(told, std::vector<std::string>{"box:€"});
+    w.box.type("Price 5円ｱ");
+    EXPECT_EQ(w.box.Text(), "Price 5円ｱ");
 
     // A raw byte a file held stays through an edit; another is refused.
     told.clear();
-    w.Text1.SetText("A\uF781B");
-    w.Text1.type("A\uF781BC");
-    EXPECT_EQ(w.Text1.Text(), "A\uF781BC");
-    w.Text1.type("A\uF781BC\uF782");
-    EXPECT_EQ(w.Text1.Text(), "A\uF781BC");
+    w.box.SetText("A\uF781B");
+    w.box.type("A\uF781BC");
+    EXPECT_EQ(w.box.Text(), "A\uF781BC");
+    w.box.type("A\uF781BC\uF782");
+    EXPECT_EQ(w.box.Text(), "A\uF781BC");
     EXPECT_EQ(told.size(), 1u);
 
     // Limits still cut what is taken; a locked field tells nothing; a
     // field that is not Shift-JIS only takes anything.
     told.clear();
-    w.Text1.SetMaxLength(3);
-    w.Text1.type("漢字です");
-    EXPECT_EQ(w.Text1.Text(), "漢");
-    w.Text1.SetLocked(true);
-    w.Text1.typeKey(U'€');
-    w.Text1.SetLocked(false);
-    w.Text1.SetMaxLength(0);
-    w.Text1.SetShiftJisOnly(false);
-    w.Text1.selectText(1, 0);
-    w.Text1.typeKey(U'€');
-    EXPECT_EQ(w.Text1.Text(), "漢€");
+    w.box.SetMaxLength(3);
+    w.box.type("漢字です");
+    EXPECT_EQ(w.box.Text(), "漢");
+    w.box.SetLocked(true);
+    w.box.typeKey(U'€');
+    w.box.SetLocked(false);
+    w.box.SetMaxLength(0);
+    w.box.SetShiftJisOnly(false);
+    w.box.selectText(1, 0);
+    w.box.typeKey(U'€');
+    EXPECT_EQ(w.box.Text(), "漢€");
     EXPECT_TRUE(told.empty());
 
     // An editable drop-down list, the same way.
-    w.Combo1.SetShiftJisOnly(true);
-    w.Combo1.type("様");
-    w.Combo1.type("様€");
-    EXPECT_EQ(w.Combo1.Text(), "様");
-    EXPECT_EQ(told, std::vector<std::string>{"Combo1:€"});
+    w.combo.SetShiftJisOnly(true);
+    w.combo.type("様");
+    w.combo.type("様€");
+    EXPECT_EQ(w.combo.Text(), "様");
+    EXPECT_EQ(told, std::vector<std::string>{"combo:€"});
 }
 
 TEST_F(ControlsTest, TextSelectionCountsCharacters)
 {
     Window w(desktop);
-    w.Text1.SetText("日本語テキスト");
-    w.Text1.selectText(2, 3);
-    EXPECT_EQ(w.Text1.SelText(), "語テキ");
-    w.Text1.SetSelText("X");
-    EXPECT_EQ(w.Text1.Text(), "日本Xスト");
+    w.box.SetText("日本語テキスト");
+    w.box.selectText(2, 3);
+    EXPECT_EQ(w.box.SelText(), "語テキ");
+    w.box.SetSelText("X");
+    EXPECT_EQ(w.box.Text(), "日本Xスト");
 }
 
 TEST_F(ControlsTest, EditableComboFollowsItsPickAndTyping)
 {
     Window w(desktop);
     int changes = 0;
-    w.Combo1.onChange = [&] { ++changes; };
-    w.Combo1.AddItem("さん");
-    w.Combo1.AddItem("さま");
-    w.Combo1.SetListIndex(1);
-    EXPECT_EQ(w.Combo1.Text(), "さま");
-    w.Combo1.type("殿下");
-    EXPECT_EQ(w.Combo1.Text(), "殿下");
+    w.combo.onChange = [&] { ++changes; };
+    w.combo.AddItem("さん");
+    w.combo.AddItem("さま");
+    w.combo.SetListIndex(1);
+    EXPECT_EQ(w.combo.Text(), "さま");
+    w.combo.type("殿下");
+    EXPECT_EQ(w.combo.Text(), "殿下");
     EXPECT_EQ(changes, 2);
 }
 
 TEST_F(ControlsTest, OptionButtonsFormOneGroupPerContainer)
 {
     Window w(desktop);
-    w.Option3.SetContainer(&w.Frame1);
-    w.Option4.SetContainer(&w.Frame1);
+    w.firstFramedOption.SetContainer(&w.frame);
+    w.secondFramedOption.SetContainer(&w.frame);
     int clicks = 0;
-    w.Option2.onClick = [&] { ++clicks; };
-    w.Option1.SetValue(true);
-    w.Option3.SetValue(true);
-    w.Option2.click();
-    EXPECT_FALSE(w.Option1.Value());
-    EXPECT_TRUE(w.Option2.Value());
-    EXPECT_TRUE(w.Option3.Value()); // another group
-    w.Option4.SetValue(true);
-    EXPECT_FALSE(w.Option3.Value());
+    w.secondOption.onClick = [&] { ++clicks; };
+    w.firstOption.SetValue(true);
+    w.firstFramedOption.SetValue(true);
+    w.secondOption.click();
+    EXPECT_FALSE(w.firstOption.Value());
+    EXPECT_TRUE(w.secondOption.Value());
+    EXPECT_TRUE(w.firstFramedOption.Value()); // another group
+    w.secondFramedOption.SetValue(true);
+    EXPECT_FALSE(w.firstFramedOption.Value());
     EXPECT_EQ(clicks, 1);
 }
 
@@ -520,13 +521,13 @@ TEST_F(ControlsTest, DisabledControlsIgnoreTheUser)
 {
     Window w(desktop);
     int clicks = 0;
-    w.Command1.onClick = [&] { ++clicks; };
-    w.Command1.SetEnabled(false);
-    w.Command1.click();
-    w.Text1.SetEnabled(false);
-    w.Text1.type("x");
+    w.okButton.onClick = [&] { ++clicks; };
+    w.okButton.SetEnabled(false);
+    w.okButton.click();
+    w.box.SetEnabled(false);
+    w.box.type("x");
     EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(w.Text1.Text(), "");
+    EXPECT_EQ(w.box.Text(), "");
 }
 
 TEST_F(ControlsTest, ModalWindowLifecycle)
