@@ -46,7 +46,7 @@ void BM_UserReadHeadless(benchmark::State& state, const LogGenerator* generator)
         return;
     }
 
-    app::MainWindow& mdi = app.main();
+    app::MainWindow& mainWindow = app.main();
     const std::string name = LogName(*generator);
     double total = 0;
     for (auto _ : state) {
@@ -58,7 +58,7 @@ void BM_UserReadHeadless(benchmark::State& state, const LogGenerator* generator)
             chooser.okButton.click();
             spent = Clock::now() - start;
         };
-        mdi.openLogItem.click();
+        mainWindow.openLogItem.click();
         state.SetIterationTime(spent.count());
         total += spent.count();
         viewer::LogViewer* viewer = app.loaded<viewer::LogViewer>();
@@ -67,7 +67,7 @@ void BM_UserReadHeadless(benchmark::State& state, const LogGenerator* generator)
             state.SkipWithError("the viewer was not filled");
             break;
         }
-        mdi.closeLogItem.click();
+        mainWindow.closeLogItem.click();
     }
     if (state.iterations() > 0)
         ReportRatio(state, "parser_ratio", total / static_cast<double>(state.iterations()), ParserSeconds(*generator));

@@ -438,22 +438,22 @@ bool CutOnce(app::Application& program, DriverPlatform& platform, const std::str
     AddToLedger(ledger, 'B', n);
     operation = "read";
     phase.Set("read: begun");
-    app::MainWindow& mdi = program.main();
+    app::MainWindow& mainWindow = program.main();
     platform.play = [](ui::Form& form) {
         auto& chooser = static_cast<logread::LogChooser&>(form);
         chooser.fileNameBox.SetText("cut.LOG");
         chooser.okButton.click();
     };
-    mdi.openLogItem.click();
+    mainWindow.openLogItem.click();
     platform.play = nullptr;
-    if (program.shared.MessageCount() != kLogMessages || !mdi.cutLogItem.Enabled()) return false;
+    if (program.shared.MessageCount() != kLogMessages || !mainWindow.cutLogItem.Enabled()) return false;
     operation = "cut";
     phase.Set("cut: begun");
-    mdi.cutLogItem.click();
+    mainWindow.cutLogItem.click();
     phase.Set("cut: done");
     AddToLedger(ledger, 'W', n);
     operation = "close";
-    mdi.closeLogItem.click();
+    mainWindow.closeLogItem.click();
     return true;
 }
 

@@ -120,13 +120,13 @@ std::optional<int> NumberOf(const RegistryKey& k, const std::string& stored)
 }
 
 // The window's edge of a placement key.
-double EdgeOf(const ui::Form& mdi, int edge)
+double EdgeOf(const ui::Form& mainWindow, int edge)
 {
     switch (edge) {
-    case kTop: return mdi.Top();
-    case kLeft: return mdi.Left();
-    case kWidth: return mdi.Width();
-    default: return mdi.Height();
+    case kTop: return mainWindow.Top();
+    case kLeft: return mainWindow.Left();
+    case kWidth: return mainWindow.Width();
+    default: return mainWindow.Height();
     }
 }
 
@@ -146,12 +146,12 @@ std::string Stored(const RegistryKey& k, Application& app)
 // placement on no screen takes the defaults.
 void ReadPlacement(Application& app)
 {
-    ui::Form& mdi = app.MainForm();
+    ui::Form& mainWindow = app.MainForm();
     ui::Platform& platform = app.platform();
     std::array<double, 4> def;
-    def[kTop] = mdi.InnerHeightTwips() * 0.2;
-    def[kLeft] = mdi.InnerWidthTwips() * 0.2;
-    def[kWidth] = mdi.InnerWidthTwips() * 1.5;
+    def[kTop] = mainWindow.InnerHeightTwips() * 0.2;
+    def[kLeft] = mainWindow.InnerWidthTwips() * 0.2;
+    def[kWidth] = mainWindow.InnerWidthTwips() * 1.5;
     def[kHeight] = platform.ScreenHeightTwips() * 0.8;
     std::array<double, 4> edge = def;
     for (const RegistryKey& k : kKeys) {
@@ -177,7 +177,7 @@ void ReadPlacement(Application& app)
         edge[kLeft] = std::clamp(edge[kLeft], area.left, area.left + area.width - edge[kWidth]);
         edge[kTop] = std::clamp(edge[kTop], area.top, area.top + area.height - edge[kHeight]);
     }
-    mdi.Move(edge[kLeft], edge[kTop], edge[kWidth], edge[kHeight]);
+    mainWindow.Move(edge[kLeft], edge[kTop], edge[kWidth], edge[kHeight]);
 }
 
 } // namespace
@@ -236,9 +236,9 @@ void SaveRegistrySettings(Application& app)
 
 void WritePlacement(Application& app)
 {
-    ui::Form& mdi = app.MainForm();
+    ui::Form& mainWindow = app.MainForm();
     ui::Platform& platform = app.platform();
-    if (mdi.Top() > platform.ScreenHeightTwips() || mdi.Left() > platform.ScreenWidthTwips()) return;
+    if (mainWindow.Top() > platform.ScreenHeightTwips() || mainWindow.Left() > platform.ScreenWidthTwips()) return;
     for (const RegistryKey& k : kKeys)
         if (k.kind == RegistryKind::Placement) Put(app, k.key, Stored(k, app));
 }

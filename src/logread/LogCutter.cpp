@@ -136,19 +136,19 @@ void CutReadLog(app::Application& app)
         return;
     }
 
-    app::MainWindow& mdi = app.main();
-    mdi.SetMousePointer(ui::kPointerHourglass);
-    mdi.progressBar.SetMin(0);
-    mdi.progressBar.SetMax(std::max(count, 1));
-    mdi.progressBar.SetValue(0);
-    mdi.progressBar.SetVisible(true);
-    ui::ProgressPacer pacer(mdi.progressBar, app.platform());
+    app::MainWindow& mainWindow = app.main();
+    mainWindow.SetMousePointer(ui::kPointerHourglass);
+    mainWindow.progressBar.SetMin(0);
+    mainWindow.progressBar.SetMax(std::max(count, 1));
+    mainWindow.progressBar.SetValue(0);
+    mainWindow.progressBar.SetVisible(true);
+    ui::ProgressPacer pacer(mainWindow.progressBar, app.platform());
     const auto reached = [&](int done) { pacer.Reached(done); };
     app::AppendJournal journal = app::ProgramJournal(app);
     const std::optional<CutFailure> failure = CutLog(shared, count, reached, &journal);
-    mdi.progressBar.SetVisible(false);
-    mdi.progressBar.SetValue(0);
-    mdi.SetMousePointer(ui::kPointerDefault);
+    mainWindow.progressBar.SetVisible(false);
+    mainWindow.progressBar.SetValue(0);
+    mainWindow.SetMousePointer(ui::kPointerDefault);
     if (failure) {
         app.MsgBox("ログの分割を中断しました。\n【" + failure->path + "】を使えません。\n" + failure->error +
                        "\nそれまでに書き込んだファイルはそのまま残っています。",

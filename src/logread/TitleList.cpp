@@ -27,9 +27,9 @@ void WriteTitleList(app::Application& app)
     lines.reserve(static_cast<std::size_t>(list.ListCount()));
     for (int i = 0; i < list.ListCount(); ++i) lines.push_back(list.List(i));
 
-    app::MainWindow& mdi = app.main();
+    app::MainWindow& mainWindow = app.main();
     const std::string path = TitleListPath(app);
-    mdi.SetMousePointer(ui::kPointerHourglass);
+    mainWindow.SetMousePointer(ui::kPointerHourglass);
     bool replace = false;
     if (app::textfile::FileExists(path)) {
         const int answer = app.MsgBox("タイトルリスト用ファイルが存在します。\n\n削除し上書きしますか？ 　→ "
@@ -39,13 +39,13 @@ void WriteTitleList(app::Application& app)
     }
     // A list that cannot go to the trash stays, and nothing is written.
     if (replace && !app.MoveToTrash(path)) {
-        mdi.SetMousePointer(ui::kPointerDefault);
+        mainWindow.SetMousePointer(ui::kPointerDefault);
         return;
     }
     std::string error;
     const bool written = replace ? app::textfile::RewriteTextFile(path, lines, &error)
                                  : app::textfile::AppendTextBlock(path, lines, &error);
-    mdi.SetMousePointer(ui::kPointerDefault);
+    mainWindow.SetMousePointer(ui::kPointerDefault);
     if (!written) {
         app.MsgBox("タイトルリスト【" + path + "】を書き込めませんでした。\n" + error, ui::kMbExclamation,
                    app::kGuidanceTitle);

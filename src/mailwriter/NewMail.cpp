@@ -13,10 +13,10 @@ namespace mailwriter {
 void WriteNewMail(app::Application& app)
 {
     const app::Shared& shared = app.shared;
-    app::MainWindow& mdi = app.main();
-    mdi.SetMousePointer(ui::kPointerHourglass);
+    app::MainWindow& mainWindow = app.main();
+    mainWindow.SetMousePointer(ui::kPointerHourglass);
     const std::optional<std::vector<std::string>> recipients = app.form<addressing::RecipientDialog>().Choose();
-    mdi.SetMousePointer(ui::kPointerDefault);
+    mainWindow.SetMousePointer(ui::kPointerDefault);
     if (recipients) {
         if (const std::optional<std::string> title = writer::TitleEntryDialog::Run(app, false)) {
             MailEntry entry;

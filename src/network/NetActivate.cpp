@@ -17,7 +17,7 @@ namespace {
 // command whose window is not part of the program stays off.
 void SwitchMenusForHost(app::Application& app, app::HostType host)
 {
-    app::MainWindow& mdi = app.main();
+    app::MainWindow& mainWindow = app.main();
     app::Commands& c = app.commands;
     const hosts::HostFeatures& f = hosts::Features(host);
     c.openLog.SetEnabledIfAvailable(true);
@@ -29,13 +29,14 @@ void SwitchMenusForHost(app::Application& app, app::HostType host)
     // The checker reads BIG-Model upload files only: off for every other host.
     c.checkUploadFile.SetEnabledIfAvailable(f.uploadCheck);
     c.networkList.SetEnabledIfAvailable(true);
-    mdi.quotedNameMenu.SetEnabled(true);
-    mdi.maintenanceMenu.SetEnabled(true);
+    mainWindow.quotedNameMenu.SetEnabled(true);
+    mainWindow.maintenanceMenu.SetEnabled(true);
     c.maintenance[0].SetEnabledIfAvailable(f.boardList);
     c.maintenance[1].SetEnabledIfAvailable(true);
     c.maintenance[2].SetEnabledIfAvailable(f.mailGroups);
     c.maintenance[3].SetEnabledIfAvailable(f.uCommand);
-    for (int i = 0; i < 3; ++i) mdi.displayOrderItems[i].SetEnabled(f.displayOrders && c.displayOrder.Available());
+    for (int i = 0; i < 3; ++i)
+        mainWindow.displayOrderItems[i].SetEnabled(f.displayOrders && c.displayOrder.Available());
     c.environmentSettings.SetEnabledIfAvailable(true);
 }
 
@@ -44,7 +45,7 @@ void SwitchMenusForHost(app::Application& app, app::HostType host)
 bool ActivateNetwork(app::Application& app, const NetworkRow& row)
 {
     app::Shared& shared = app.shared;
-    app::MainWindow& mdi = app.main();
+    app::MainWindow& mainWindow = app.main();
 
     // Everything is worked out first and taken over only once the settings
     // file was read and names a host: a broken entry leaves the active
@@ -57,7 +58,7 @@ bool ActivateNetwork(app::Application& app, const NetworkRow& row)
     }
     std::string folder = NetSetFolder(shared);
 
-    mdi.SetMousePointer(ui::kPointerHourglass);
+    mainWindow.SetMousePointer(ui::kPointerHourglass);
     std::string path = folder + netFile;
     bool ok = false;
     std::vector<std::string> lines;
@@ -66,7 +67,7 @@ bool ActivateNetwork(app::Application& app, const NetworkRow& row)
     NetSettings settings = shared.netSettings;
     NetReadReport report = ReadNetSettings(lines, shared.programFolder, settings);
     if (!ok || !report.hostTypeValid) {
-        mdi.SetMousePointer(ui::kPointerDefault);
+        mainWindow.SetMousePointer(ui::kPointerDefault);
         ShowInconsistency(app);
         return false;
     }
@@ -80,11 +81,11 @@ bool ActivateNetwork(app::Application& app, const NetworkRow& row)
     shared.netSettings = settings;
 
     if (report.coprSelSet)
-        for (int k = 0; k < 3; ++k) mdi.quotedNameItems[k].SetChecked(k == shared.netSettings.coprSel);
-    mdi.statusBar.SetPanelText(6, hosts::StatusName(shared.netSettings.hostType));
+        for (int k = 0; k < 3; ++k) mainWindow.quotedNameItems[k].SetChecked(k == shared.netSettings.coprSel);
+    mainWindow.statusBar.SetPanelText(6, hosts::StatusName(shared.netSettings.hostType));
     shared.netName = row.name;
-    mdi.SetMousePointer(ui::kPointerDefault);
-    mdi.SetCaption("TOMAL97 : " + app::TrimBlanks(shared.netName));
+    mainWindow.SetMousePointer(ui::kPointerDefault);
+    mainWindow.SetCaption("TOMAL97 : " + app::TrimBlanks(shared.netName));
 
     if (app::textfile::FileExists(shared.netSettings.uploadFile)) {
         int answer = app.MsgBox("アップロード用ファイルが存在します。\nクリアしますか？ (重複アップ防止)",

@@ -274,7 +274,7 @@ void AddMailReply(Shooter& shooter, Program& program, int order, const std::stri
 void AddMailShots(Shooter& shooter, Program& program, int first)
 {
     Application& app = program.App();
-    MainWindow& mdi = app.main();
+    MainWindow& mainWindow = app.main();
     auto main = [&program]() -> QWidget* { return program.View().MainWindow(); };
     auto name = [&first](const std::string& what) {
         char number[8];
@@ -284,7 +284,7 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
     // The editor stands in for the user's: it starts and ends at once.
     app.shared.editorPath = "true";
 
-    shooter.Add({"", [&mdi] { mdi.openLogItem.click(); }, nullptr,
+    shooter.Add({"", [&mainWindow] { mainWindow.openLogItem.click(); }, nullptr,
                  [&app] {
                      LogChooser& io = app.form<LogChooser>();
                      io.fileNameBox.type("970518.LOG");
@@ -295,8 +295,8 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
     AddMailReply(shooter, program, 2, name("mail-tree"), true);
     // The checker on the upload file's last entry: the mail just handed over.
     shooter.Add({name("mail-Form3.png"),
-                 [&app, &mdi] {
-                     mdi.checkUploadFileItem.click();
+                 [&app, &mainWindow] {
+                     mainWindow.checkUploadFileItem.click();
                      writer::UploadFileChecker& checker = app.form<writer::UploadFileChecker>();
                      while (checker.entryList.ListIndex() + 1 < checker.entryList.ListCount())
                          checker.nextButton.click();
@@ -308,8 +308,8 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
                  }});
 
     // New mail, from the menu and from the toolbar: it is on with no log open.
-    shooter.Add({name("new-mail-log-closed.png"), [&mdi] { mdi.closeLogItem.click(); }, main, nullptr});
-    shooter.Add({name("new-mail-Form2.png"), [&mdi] { mdi.newMailItem.click(); },
+    shooter.Add({name("new-mail-log-closed.png"), [&mainWindow] { mainWindow.closeLogItem.click(); }, main, nullptr});
+    shooter.Add({name("new-mail-Form2.png"), [&mainWindow] { mainWindow.newMailItem.click(); },
                  WindowOfForm(program, "RecipientDialog"),
                  [&app] {
                      addressing::RecipientDialog& dialog = app.form<addressing::RecipientDialog>();
@@ -324,13 +324,14 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
                      dialog.okButton.click();
                  }});
     shooter.Add({name("new-mail-hand-over.png"), nullptr, TopModal, [] { AnswerBox(QMessageBox::No); }});
-    shooter.Add({name("new-mail-toolbar-Form2.png"), [&mdi] { mdi.toolbar.clickButton(mdi.toolbar.IndexOf("mail")); },
+    shooter.Add({name("new-mail-toolbar-Form2.png"),
+                 [&mainWindow] { mainWindow.toolbar.clickButton(mainWindow.toolbar.IndexOf("mail")); },
                  WindowOfForm(program, "RecipientDialog"),
                  [&app] { app.form<addressing::RecipientDialog>().cancelButton.click(); }});
 
     // A read that brings IDs the ID list lacks, with the offer to add them.
     shooter.Add({name("read-File_IO.png"),
-                 [&app, &mdi] {
+                 [&app, &mainWindow] {
                      std::string logs = app.ProgramFolder();
                      if (logs.back() != '/') logs += '/';
                      std::vector<std::string> log{"\";FREE\""};
@@ -345,7 +346,7 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
                      }
                      app::textfile::RewriteTextFile(logs + "logs/970520.LOG", log);
                      app.shared.netSettings.autoIdList = 1;
-                     mdi.openLogItem.click();
+                     mainWindow.openLogItem.click();
                  },
                  WindowOfForm(program, "LogChooser"),
                  [&app] {
@@ -354,14 +355,14 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
                      io.okButton.click();
                  }});
     shooter.Add({name("read-missing-id-offer.png"), nullptr, TopModal, [] { AnswerBox(QMessageBox::Yes); }});
-    shooter.Add({name("read-ADD_ID.png"), nullptr, WindowOfForm(program, "MissingIdsDialog"), [&app, &mdi] {
+    shooter.Add({name("read-ADD_ID.png"), nullptr, WindowOfForm(program, "MissingIdsDialog"), [&app, &mainWindow] {
                      app.unloadIfLoaded<addressing::MissingIdsDialog>();
                      app.shared.netSettings.autoIdList = 0;
-                     mdi.closeLogItem.click();
+                     mainWindow.closeLogItem.click();
                  }});
 
     // The search results' viewer, and "ﾒｰﾙ" in its three orders.
-    shooter.Add({"", [&mdi] { mdi.searchItem.click(); }, nullptr,
+    shooter.Add({"", [&mainWindow] { mainWindow.searchItem.click(); }, nullptr,
                  [&app] {
                      logread::SearchDialog& search = app.form<logread::SearchDialog>();
                      search.addAllButton.click();
@@ -371,7 +372,7 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
     AddMailReply(shooter, program, 0, name("search-mail-access"), false);
     AddMailReply(shooter, program, 1, name("search-mail-board"), false);
     AddMailReply(shooter, program, 2, name("search-mail-tree"), false);
-    shooter.Add({name("search-mail-done.png"), nullptr, main, [&mdi] { mdi.closeLogItem.click(); }});
+    shooter.Add({name("search-mail-done.png"), nullptr, main, [&mainWindow] { mainWindow.closeLogItem.click(); }});
 }
 
 // Types into the title box of the modal window on top as the user does:
@@ -429,7 +430,7 @@ void AddNewArticleStart(Shooter& shooter, Program& program, int row, std::functi
 void AddHandOverShots(Shooter& shooter, Program& program, int first)
 {
     Application& app = program.App();
-    MainWindow& mdi = app.main();
+    MainWindow& mainWindow = app.main();
     auto main = [&program]() -> QWidget* { return program.View().MainWindow(); };
     auto number = [&first] {
         char text[8];
@@ -442,7 +443,7 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
     // response, with half-width katakana.
     const std::string utf8 = number() + "utf8-upload-";
     shooter.Add({utf8 + "restored.png",
-                 [&app, &mdi] {
+                 [&app, &mainWindow] {
                      std::string text;
                      for (const char* line : {";FREE", "W", "ＵＴＦ－８で保存した題名",
                                               "エディターが UTF-8 で保存した本文です。", "半角ｶﾀｶﾅもそのまま読めます。",
@@ -450,7 +451,7 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
                                               ">本文の1行目です。", "なるほど、よくわかりました。", "やまだ", "^", "Y"})
                          text.append(line).append("\r\n");
                      app::textfile::RewriteBytes(app.shared.netSettings.uploadFile, text);
-                     mdi.checkUploadFileItem.click();
+                     mainWindow.checkUploadFileItem.click();
                  },
                  TopModal, [] { AnswerBox(QMessageBox::Ok); }});
     shooter.Add({utf8 + "Form3.png", nullptr, main, nullptr});
@@ -461,7 +462,7 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
     // typed after the added words; the title goes as it stands, and the
     // composition is put away.
     const std::string response = number() + "response-euro-";
-    shooter.Add({"", [&mdi] { mdi.openLogItem.click(); }, nullptr,
+    shooter.Add({"", [&mainWindow] { mainWindow.openLogItem.click(); }, nullptr,
                  [&app] {
                      LogChooser& io = app.form<LogChooser>();
                      io.fileNameBox.type("970518.LOG");
@@ -485,8 +486,8 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
     // "€" in the title of a new article, with the upload file read-only:
     // the append fails, the composition stays.
     const std::string article = number() + "new-article-euro-";
-    AddNewArticleStart(shooter, program, 0, [&app, &mdi] {
-        mdi.closeLogItem.click();
+    AddNewArticleStart(shooter, program, 0, [&app, &mainWindow] {
+        mainWindow.closeLogItem.click();
         SetUploadFileWritable(app, false);
     });
     shooter.Add({article + "refused.png",
@@ -516,11 +517,11 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
     shooter.Add({next + "question.png", nullptr, TopModal, [] { AnswerBox(QMessageBox::Yes); }});
     // The checker on the kept article, then on the new one.
     shooter.Add({next + "Form3-kept.png",
-                 [&app, &mdi, &shooter, next] {
+                 [&app, &mainWindow, &shooter, next] {
                      if (app::textfile::FileExists(app.shared.compositionFile))
                          shooter.Fail(next + "question.png", "the composition file " + app.shared.compositionFile +
                                                                  " is still there after the hand-over");
-                     mdi.checkUploadFileItem.click();
+                     mainWindow.checkUploadFileItem.click();
                      writer::UploadFileChecker& checker = app.form<writer::UploadFileChecker>();
                      while (checker.entryList.ListIndex() + 2 < checker.entryList.ListCount())
                          checker.nextButton.click();
@@ -550,7 +551,7 @@ int ShootAllWindows(Program& program, const QString& folder)
         shooter->Add(
             {file, [&app] { app.form<F>().ShowModal(); }, windowOf(name), [&app] { app.unloadIfLoaded<F>(); }});
     };
-    MainWindow& mdi = app.main();
+    MainWindow& mainWindow = app.main();
 
     shooter->Add({"01-main-network-list.png", nullptr, main, nullptr});
     shooter->Add({"02-Cfg_Edit.png", [&app] { app.form<NetworkList>().addButton.click(); },
@@ -597,16 +598,16 @@ int ShootAllWindows(Program& program, const QString& folder)
                       app.unloadIfLoaded<HeaderTestDialog>();
                       app.unloadIfLoaded<ChangeNetworkDialog>();
                   }});
-    shooter->Add({"07-Form11.png", [&mdi] { mdi.maintenanceItems[0].click(); }, windowOf("BoardListMaintenance"),
-                  [&app] { app.unloadIfLoaded<BoardListMaintenance>(); }});
+    shooter->Add({"07-Form11.png", [&mainWindow] { mainWindow.maintenanceItems[0].click(); },
+                  windowOf("BoardListMaintenance"), [&app] { app.unloadIfLoaded<BoardListMaintenance>(); }});
     modal("08-Form10.png", static_cast<MissingBoardsDialog*>(nullptr), "MissingBoardsDialog");
     modal("09-Form12.png", static_cast<BoardHeaderEditor*>(nullptr), "BoardHeaderEditor");
     modal("10-Bord_Sel.png", static_cast<BoardSelectionDialog*>(nullptr), "BoardSelectionDialog");
-    shooter->Add({"11-UCOMMD.png", [&mdi] { mdi.maintenanceItems[3].click(); }, windowOf("UCommandScriptDialog"),
-                  [&app] { app.unloadIfLoaded<UCommandScriptDialog>(); }});
-    shooter->Add({"13-About.png", [&mdi] { mdi.aboutItem.click(); }, windowOf("AboutDialog"),
+    shooter->Add({"11-UCOMMD.png", [&mainWindow] { mainWindow.maintenanceItems[3].click(); },
+                  windowOf("UCommandScriptDialog"), [&app] { app.unloadIfLoaded<UCommandScriptDialog>(); }});
+    shooter->Add({"13-About.png", [&mainWindow] { mainWindow.aboutItem.click(); }, windowOf("AboutDialog"),
                   [&app] { app.unloadIfLoaded<AboutDialog>(); }});
-    shooter->Add({"14-File_IO.png", [&mdi] { mdi.openLogItem.click(); }, windowOf("LogChooser"),
+    shooter->Add({"14-File_IO.png", [&mainWindow] { mainWindow.openLogItem.click(); }, windowOf("LogChooser"),
                   [&app] {
                       LogChooser& io = app.form<LogChooser>();
                       io.fileNameBox.type("970518.LOG");
@@ -634,8 +635,10 @@ int ShootAllWindows(Program& program, const QString& folder)
                       if (QMainWindow* w = view.MainWindow()) w->resize(w->width() + 200, w->height() + 100);
                   },
                   main, nullptr});
-    shooter->Add({"19-viewer-board-order.png", [&mdi] { mdi.displayOrderItems[1].click(); }, main, nullptr});
-    shooter->Add({"20-viewer-response-tree.png", [&mdi] { mdi.displayOrderItems[2].click(); }, main, nullptr});
+    shooter->Add(
+        {"19-viewer-board-order.png", [&mainWindow] { mainWindow.displayOrderItems[1].click(); }, main, nullptr});
+    shooter->Add(
+        {"20-viewer-response-tree.png", [&mainWindow] { mainWindow.displayOrderItems[2].click(); }, main, nullptr});
     // The writer's title dialogs, and the upload-file checker over the viewer
     // with a board entry and a mail entry (its recipient goes to RecipientIdViewer).
     shooter->Add({"21-Form8.png", [&app] { writer::TitleChangeDialog::Run(app, "通信ログの題名その1", true); },
@@ -643,12 +646,12 @@ int ShootAllWindows(Program& program, const QString& folder)
     shooter->Add({"22-Form9.png", [&app] { writer::TitleEntryDialog::Run(app, true); }, windowOf("TitleEntryDialog"),
                   [&app] { app.unloadIfLoaded<writer::TitleEntryDialog>(); }});
     shooter->Add({"23-Form3.png",
-                  [&app, &mdi] {
+                  [&app, &mainWindow] {
                       app::textfile::RewriteTextFile(app.shared.netSettings.uploadFile,
                                                      {";FREE", "R", "00004", "\x17通信ログの題名その4",
                                                       ">本文の1行目です。", "やまだ", "^", "Y", ";", "M", "W",
                                                       "AAA00001", "Y", "お知らせ", "本文", "^", "Y"});
-                      mdi.checkUploadFileItem.click();
+                      mainWindow.checkUploadFileItem.click();
                   },
                   main, nullptr});
     shooter->Add({"24-Form4.png", [&app] { app.form<writer::UploadFileChecker>().nextButton.click(); },
@@ -658,7 +661,7 @@ int ShootAllWindows(Program& program, const QString& folder)
                       app.form<writer::UploadFileChecker>().cancelButton.click();
                   }});
     // The search: two logs for one text, and what it found.
-    shooter->Add({"25-main-log-closed.png", [&mdi] { mdi.closeLogItem.click(); }, main, nullptr});
+    shooter->Add({"25-main-log-closed.png", [&mainWindow] { mainWindow.closeLogItem.click(); }, main, nullptr});
     shooter->Add({"26-K_IO.png",
                   [&app] {
                       logread::SearchDialog& search = app.form<logread::SearchDialog>();
@@ -674,8 +677,8 @@ int ShootAllWindows(Program& program, const QString& folder)
                       search.okButton.click();
                   }});
     shooter->Add({"27-K_FORM.png", nullptr, main, nullptr});
-    shooter->Add({"28-K_FORM-board-order.png", [&mdi] { mdi.displayOrderItems[1].click(); }, main,
-                  [&mdi] { mdi.closeLogItem.click(); }});
+    shooter->Add({"28-K_FORM-board-order.png", [&mainWindow] { mainWindow.displayOrderItems[1].click(); }, main,
+                  [&mainWindow] { mainWindow.closeLogItem.click(); }});
     // The recipient dialog with a preset ID, and the group dialogs opened
     // over it; the dialog itself is put away with the last of them.
     shooter->Add({"29-Form2.png",
@@ -700,8 +703,8 @@ int ShootAllWindows(Program& program, const QString& folder)
                   }});
     // The maintenance of the ID list and of the groups, and the offer of
     // the IDs a log brought.
-    shooter->Add(
-        {"32-IDLIST_MENT.png", [&mdi] { mdi.maintenanceItems[1].click(); }, windowOf("IdListMaintenance"), nullptr});
+    shooter->Add({"32-IDLIST_MENT.png", [&mainWindow] { mainWindow.maintenanceItems[1].click(); },
+                  windowOf("IdListMaintenance"), nullptr});
     shooter->Add({"33-IDLIST_MENT-handle.png",
                   [&app] {
                       addressing::IdListMaintenance& list = app.form<addressing::IdListMaintenance>();
@@ -716,8 +719,8 @@ int ShootAllWindows(Program& program, const QString& folder)
                  {network::IdListRow::Offered("AAA00004", "さぶろう"), network::IdListRow::Offered("AAA00005", "")});
          },
          windowOf("MissingIdsDialog"), [&app] { app.unloadIfLoaded<addressing::MissingIdsDialog>(); }});
-    shooter->Add(
-        {"35-MGPMENT.png", [&mdi] { mdi.maintenanceItems[2].click(); }, windowOf("GroupMaintenance"), nullptr});
+    shooter->Add({"35-MGPMENT.png", [&mainWindow] { mainWindow.maintenanceItems[2].click(); },
+                  windowOf("GroupMaintenance"), nullptr});
     shooter->Add({"35-MGPMENT-members.png",
                   [&app] {
                       addressing::GroupMaintenance& groups = app.form<addressing::GroupMaintenance>();
@@ -726,8 +729,8 @@ int ShootAllWindows(Program& program, const QString& folder)
                   },
                   windowOf("GroupMaintenance"), [&app] { app.unloadIfLoaded<addressing::GroupMaintenance>(); }});
     // Each page of the environment settings, and the footer shown whole.
-    shooter->Add({"36-CFG_SET-1.png", [&mdi] { mdi.environmentSettingsItem.click(); }, windowOf("EnvironmentSettings"),
-                  nullptr});
+    shooter->Add({"36-CFG_SET-1.png", [&mainWindow] { mainWindow.environmentSettingsItem.click(); },
+                  windowOf("EnvironmentSettings"), nullptr});
     for (int tab = 2; tab <= 6; ++tab) {
         shooter->Add({"36-CFG_SET-" + std::to_string(tab) + ".png",
                       [&app, tab] { app.form<EnvironmentSettings>().tabs.select(tab - 1); },

@@ -19,9 +19,9 @@ constexpr std::array<const char*, 3> kOrderNames = {"ｱｸｾｽ順", "ﾎﾞ�
 void MakeCurrent(Application& app, MessageViewer& viewer, int m)
 {
     app::Shared& shared = app.shared;
-    app::MainWindow& mdi = app.main();
+    app::MainWindow& mainWindow = app.main();
     shared.displayOrder = m;
-    for (int i = 0; i < 3; ++i) mdi.displayOrderItems[i].SetChecked(i == m);
+    for (int i = 0; i < 3; ++i) mainWindow.displayOrderItems[i].SetChecked(i == m);
     app.commands.displayOrder.PressButton(m);
     for (int i = 0; i < 3; ++i) viewer.TitleList(i).SetVisible(i == m);
     for (int i = 0; i < 3; ++i) viewer.Pane(i).SetVisible(i == m);
@@ -29,8 +29,8 @@ void MakeCurrent(Application& app, MessageViewer& viewer, int m)
     const int s = viewer.TitleList(m).ListIndex();
     viewer.previousButton.SetEnabled(s != 0);
     viewer.nextButton.SetEnabled(s + 1 != shared.MessageCount());
-    mdi.statusBar.SetPanelText(2, std::to_string(s + 1) + "/" + std::to_string(shared.MessageCount()));
-    mdi.statusBar.SetPanelText(5, kOrderNames[static_cast<std::size_t>(m)]);
+    mainWindow.statusBar.SetPanelText(2, std::to_string(s + 1) + "/" + std::to_string(shared.MessageCount()));
+    mainWindow.statusBar.SetPanelText(5, kOrderNames[static_cast<std::size_t>(m)]);
 }
 
 } // namespace
@@ -71,10 +71,10 @@ void SwitchDisplayOrder(Application& app, int index)
     if (!viewer) return;
     app::Shared& shared = app.shared;
     if (index == 2 && shared.treeBuilt == 0) {
-        app::MainWindow& mdi = app.main();
-        mdi.SetMousePointer(ui::kPointerHourglass);
+        app::MainWindow& mainWindow = app.main();
+        mainWindow.SetMousePointer(ui::kPointerHourglass);
         const bool built = FillTreeList(app, *viewer);
-        mdi.SetMousePointer(ui::kPointerDefault);
+        mainWindow.SetMousePointer(ui::kPointerDefault);
         if (built) {
             shared.treeBuilt = 1;
         } else {

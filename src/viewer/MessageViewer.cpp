@@ -178,13 +178,13 @@ const std::string& MessageViewer::LogOf(int k) const
 void MessageViewer::ShowMessage(int m)
 {
     app::Shared& shared = app_.shared;
-    app::MainWindow& mdi = app_.main();
+    app::MainWindow& mainWindow = app_.main();
     ui::ComboBox& list = TitleList(m);
     ui::TextBox& pane = Pane(m);
     const int p = list.ListIndex();
     if (p < 0) return;
     SetMousePointer(ui::kPointerHourglass);
-    mdi.statusBar.SetPanelText(2, std::to_string(p + 1) + "/" + std::to_string(shared.MessageCount()));
+    mainWindow.statusBar.SetPanelText(2, std::to_string(p + 1) + "/" + std::to_string(shared.MessageCount()));
     previousButton.SetEnabled(p + 1 != 1);
     nextButton.SetEnabled(p + 1 != shared.MessageCount());
 
@@ -198,14 +198,14 @@ void MessageViewer::ShowMessage(int m)
         // The log vanished or was cut since it was read: say so, and leave
         // the viewer as usable as before.
         pane.SetText("");
-        mdi.statusBar.SetPanelText(3, "");
+        mainWindow.statusBar.SetPanelText(3, "");
         SetMousePointer(ui::kPointerDefault);
         app_.MsgBox("メッセージを表示できません。\nログファイル【" +
                         (k >= 0 && k < shared.MessageCount() ? LogOf(k) : "") + "】を読み込めませんでした。\n" + error,
                     ui::kMbExclamation, app::kGuidanceTitle);
         return;
     }
-    mdi.statusBar.SetPanelText(3, FormatByteCount(text.size()));
+    mainWindow.statusBar.SetPanelText(3, FormatByteCount(text.size()));
     pane.SetText(ui::cp932::Decode(text));
     SetMousePointer(ui::kPointerDefault);
 }

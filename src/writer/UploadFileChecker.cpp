@@ -79,12 +79,12 @@ UploadFileChecker::UploadFileChecker(app::Application& app)
 
 void UploadFileChecker::Form_Load()
 {
-    app::MainWindow& mdi = app_.main();
-    mdi.statusBar.SetPanelText(1, "TOMAL97 テスト版");
-    mdi.statusBar.SetPanelText(2, "ｱｰﾃｨｸﾙ数");
-    mdi.statusBar.SetPanelText(3, "容量");
+    app::MainWindow& mainWindow = app_.main();
+    mainWindow.statusBar.SetPanelText(1, "TOMAL97 テスト版");
+    mainWindow.statusBar.SetPanelText(2, "ｱｰﾃｨｸﾙ数");
+    mainWindow.statusBar.SetPanelText(3, "容量");
     const std::tm now = app_.Now();
-    mdi.statusBar.SetPanelText(4, app::DateYYMMDD(now) + app::WeekdayMark(now));
+    mainWindow.statusBar.SetPanelText(4, app::DateYYMMDD(now) + app::WeekdayMark(now));
 
     entryText.SetFontName(ui::kFixedFont);
     entryNumberLabel.SetCaption(std::to_string(entryList.ListIndex() + 1));
@@ -93,7 +93,7 @@ void UploadFileChecker::Form_Load()
     app::Commands& c = app_.commands;
     c.openLog.SetEnabled(false);
     c.closeLog.SetEnabled(false);
-    mdi.quotedNameMenu.SetEnabled(false);
+    mainWindow.quotedNameMenu.SetEnabled(false);
     c.quit.SetMenuEnabled(false); // the exit button stays
     c.checkUploadFile.SetEnabled(false);
     c.newArticle.SetEnabled(false);

@@ -354,8 +354,8 @@ TEST_F(EnvironmentSettingsTest, OkStoresEveryControlThenTheRegistryThenTheNetwor
         {"ARTIC3", "0"},
     };
     for (const auto& [key, value] : expected) EXPECT_EQ(platform.Setting(key).value_or("<none>"), value) << key;
-    MainWindow& mdi = app->main();
-    EXPECT_EQ(*platform.Setting("Top"), FormatSingle(mdi.Top()));
+    MainWindow& mainWindow = app->main();
+    EXPECT_EQ(*platform.Setting("Top"), FormatSingle(mainWindow.Top()));
     EXPECT_EQ(platform.settings.size(), 23u);
 
     // The network's settings file is rewritten once, after the registry,

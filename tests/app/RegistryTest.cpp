@@ -35,10 +35,10 @@ TEST_F(RegistryTest, FirstStartWritesAllKeysWithTheirDefaults)
     EXPECT_EQ(*platform.Setting("ARTIC3"), "0");
 
     // Placement defaults come from the window before the stored one applies.
-    MainWindow& mdi = app->main();
+    MainWindow& mainWindow = app->main();
     EXPECT_EQ(*platform.Setting("Height"), FormatSingle(platform.screenHeight * 0.8));
-    EXPECT_DOUBLE_EQ(mdi.Height(), platform.screenHeight * 0.8);
-    EXPECT_EQ(*platform.Setting("Top"), FormatSingle(mdi.Top()));
+    EXPECT_DOUBLE_EQ(mainWindow.Height(), platform.screenHeight * 0.8);
+    EXPECT_EQ(*platform.Setting("Top"), FormatSingle(mainWindow.Top()));
 }
 
 struct NormaliseCase {
@@ -88,10 +88,10 @@ TEST_F(RegistryTest, StoredPlacementIsRestored)
     Store("Width", "9000");
     Store("Height", "6000");
     Launch();
-    MainWindow& mdi = app->main();
-    EXPECT_DOUBLE_EQ(mdi.Top(), 300);
-    EXPECT_DOUBLE_EQ(mdi.Left(), 450.5);
-    EXPECT_DOUBLE_EQ(mdi.Width(), 9000);
+    MainWindow& mainWindow = app->main();
+    EXPECT_DOUBLE_EQ(mainWindow.Top(), 300);
+    EXPECT_DOUBLE_EQ(mainWindow.Left(), 450.5);
+    EXPECT_DOUBLE_EQ(mainWindow.Width(), 9000);
     EXPECT_EQ(*platform.Setting("Left"), "450.5");
 }
 
@@ -102,11 +102,11 @@ TEST_F(RegistryTest, NonNumericPlacementKeyFallsBackToItsDefault)
     Store("Width", "9000");
     Store("Height", "6000");
     Launch();
-    MainWindow& mdi = app->main();
-    EXPECT_GT(mdi.Top(), 0);
-    EXPECT_EQ(*platform.Setting("Top"), FormatSingle(mdi.Top()));
-    EXPECT_DOUBLE_EQ(mdi.Left(), 300);
-    EXPECT_DOUBLE_EQ(mdi.Height(), 6000);
+    MainWindow& mainWindow = app->main();
+    EXPECT_GT(mainWindow.Top(), 0);
+    EXPECT_EQ(*platform.Setting("Top"), FormatSingle(mainWindow.Top()));
+    EXPECT_DOUBLE_EQ(mainWindow.Left(), 300);
+    EXPECT_DOUBLE_EQ(mainWindow.Height(), 6000);
 }
 
 TEST_F(RegistryTest, AnAbsurdlyLargePlacementFallsBackToTheDefault)
@@ -127,9 +127,9 @@ TEST_F(RegistryTest, PlacementOffTheScreenFallsBackToTheDefault)
     Store("Width", "9000");
     Store("Height", "6000");
     Launch();
-    MainWindow& mdi = app->main();
-    EXPECT_LT(mdi.Left(), platform.screenWidth);
-    EXPECT_FLOAT_EQ(static_cast<float>(mdi.Height()), static_cast<float>(platform.screenHeight * 0.8));
+    MainWindow& mainWindow = app->main();
+    EXPECT_LT(mainWindow.Left(), platform.screenWidth);
+    EXPECT_FLOAT_EQ(static_cast<float>(mainWindow.Height()), static_cast<float>(platform.screenHeight * 0.8));
 }
 
 // The main window starts whole on the screen's work area, at the first start
@@ -170,25 +170,25 @@ TEST_F(RegistryTest, TheMainWindowStartsWholeOnTheScreen)
         const char* keys[] = {"Top", "Left", "Width", "Height"};
         for (std::size_t i = 0; i < c.stored.size(); ++i) Store(keys[i], c.stored[i]);
         Launch();
-        MainWindow& mdi = app->main();
-        EXPECT_NEAR(mdi.Left(), c.left * px, 0.01);
-        EXPECT_NEAR(mdi.Top(), c.top * px, 0.01);
-        EXPECT_NEAR(mdi.Width(), c.width * px, 0.01);
-        EXPECT_NEAR(mdi.Height(), c.height * px, 0.01);
-        EXPECT_EQ(*platform.Setting("Left"), FormatSingle(mdi.Left()));
-        EXPECT_EQ(*platform.Setting("Width"), FormatSingle(mdi.Width()));
+        MainWindow& mainWindow = app->main();
+        EXPECT_NEAR(mainWindow.Left(), c.left * px, 0.01);
+        EXPECT_NEAR(mainWindow.Top(), c.top * px, 0.01);
+        EXPECT_NEAR(mainWindow.Width(), c.width * px, 0.01);
+        EXPECT_NEAR(mainWindow.Height(), c.height * px, 0.01);
+        EXPECT_EQ(*platform.Setting("Left"), FormatSingle(mainWindow.Left()));
+        EXPECT_EQ(*platform.Setting("Width"), FormatSingle(mainWindow.Width()));
     }
 }
 
 TEST_F(RegistryTest, PlacementBeyondTheScreenIsNotWrittenAtShutdown)
 {
     Launch();
-    MainWindow& mdi = app->main();
+    MainWindow& mainWindow = app->main();
     std::string before = *platform.Setting("Left");
-    mdi.SetLeft(platform.screenWidth + 15);
+    mainWindow.SetLeft(platform.screenWidth + 15);
     WritePlacement(*app);
     EXPECT_EQ(*platform.Setting("Left"), before);
-    mdi.SetLeft(150);
+    mainWindow.SetLeft(150);
     WritePlacement(*app);
     EXPECT_EQ(*platform.Setting("Left"), "150");
 }

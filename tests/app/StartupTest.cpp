@@ -16,45 +16,47 @@ class StartupTest : public AppFixture {};
 TEST_F(StartupTest, OnlyTheExitButtonIsUsableBeforeANetworkIsChosen)
 {
     Launch();
-    MainWindow& mdi = app->main();
-    for (int i = 1; i <= mdi.toolbar.Count(); ++i) {
-        const ui::ToolButton& b = mdi.toolbar.Button(i);
+    MainWindow& mainWindow = app->main();
+    for (int i = 1; i <= mainWindow.toolbar.Count(); ++i) {
+        const ui::ToolButton& b = mainWindow.toolbar.Button(i);
         if (b.separator) continue;
         EXPECT_EQ(b.enabled, b.key == "quit") << b.key;
         EXPECT_EQ(b.mixed, b.key != "quit") << b.key;
     }
     // a1 pressed, a2 and a3 released.
-    EXPECT_TRUE(mdi.toolbar.Button(11).pressed);
-    EXPECT_FALSE(mdi.toolbar.Button(12).pressed);
-    EXPECT_FALSE(mdi.toolbar.Button(13).pressed);
+    EXPECT_TRUE(mainWindow.toolbar.Button(11).pressed);
+    EXPECT_FALSE(mainWindow.toolbar.Button(12).pressed);
+    EXPECT_FALSE(mainWindow.toolbar.Button(13).pressed);
 
     for (ui::MenuItem* item :
-         {&mdi.openLogItem, &mdi.closeLogItem, &mdi.quitItem, &mdi.copyToClipboardItem, &mdi.editUploadFileItem,
-          &mdi.quotedNameMenu, &mdi.cutLogItem, &mdi.titleListItem, &mdi.searchItem, &mdi.newArticleItem,
-          &mdi.newMailItem, &mdi.checkUploadFileItem, &mdi.displayOrderMenu, &mdi.moveToEndItems[0],
-          &mdi.moveToEndItems[1], &mdi.networkListItem, &mdi.environmentSettingsItem, &mdi.maintenanceMenu})
+         {&mainWindow.openLogItem, &mainWindow.closeLogItem, &mainWindow.quitItem, &mainWindow.copyToClipboardItem,
+          &mainWindow.editUploadFileItem, &mainWindow.quotedNameMenu, &mainWindow.cutLogItem, &mainWindow.titleListItem,
+          &mainWindow.searchItem, &mainWindow.newArticleItem, &mainWindow.newMailItem, &mainWindow.checkUploadFileItem,
+          &mainWindow.displayOrderMenu, &mainWindow.moveToEndItems[0], &mainWindow.moveToEndItems[1],
+          &mainWindow.networkListItem, &mainWindow.environmentSettingsItem, &mainWindow.maintenanceMenu})
         EXPECT_FALSE(item->Enabled()) << item->Name();
-    for (ui::MenuItem* item : {&mdi.fileMenu, &mdi.editMenu, &mdi.helpMenu, &mdi.helpContentsItem, &mdi.aboutItem})
+    for (ui::MenuItem* item : {&mainWindow.fileMenu, &mainWindow.editMenu, &mainWindow.helpMenu,
+                               &mainWindow.helpContentsItem, &mainWindow.aboutItem})
         EXPECT_TRUE(item->Enabled()) << item->Name();
-    EXPECT_TRUE(mdi.quotedNameItems[0].Checked());
-    EXPECT_FALSE(mdi.quotedNameItems[1].Checked());
-    EXPECT_TRUE(mdi.displayOrderItems[0].Checked());
-    EXPECT_FALSE(mdi.displayOrderItems[2].Checked());
+    EXPECT_TRUE(mainWindow.quotedNameItems[0].Checked());
+    EXPECT_FALSE(mainWindow.quotedNameItems[1].Checked());
+    EXPECT_TRUE(mainWindow.displayOrderItems[0].Checked());
+    EXPECT_FALSE(mainWindow.displayOrderItems[2].Checked());
 }
 
 TEST_F(StartupTest, StatusPanelsCaptionAndPaths)
 {
     platform.now = MakeTime(1997, 5, 18, 21, 30); // a Sunday
     Launch();
-    MainWindow& mdi = app->main();
-    EXPECT_EQ(mdi.Caption(), "TOMAL97");
-    EXPECT_EQ(mdi.statusBar.PanelText(1), "Ver.3.00");
-    EXPECT_EQ(mdi.statusBar.PanelText(2), "ｱｰﾃｨｸﾙ数");
-    EXPECT_EQ(mdi.statusBar.PanelText(3), "容量");
-    EXPECT_EQ(mdi.statusBar.PanelText(4), "97/05/18(日)");
-    EXPECT_EQ(mdi.statusBar.PanelText(5), "");
-    EXPECT_EQ(mdi.statusBar.PanelText(6), "HOST-PROG");
-    EXPECT_FALSE(mdi.progressBar.Visible());
+    MainWindow& mainWindow = app->main();
+    EXPECT_EQ(mainWindow.Caption(), "TOMAL97");
+    EXPECT_EQ(mainWindow.statusBar.PanelText(1), "Ver.3.00");
+    EXPECT_EQ(mainWindow.statusBar.PanelText(2), "ｱｰﾃｨｸﾙ数");
+    EXPECT_EQ(mainWindow.statusBar.PanelText(3), "容量");
+    EXPECT_EQ(mainWindow.statusBar.PanelText(4), "97/05/18(日)");
+    EXPECT_EQ(mainWindow.statusBar.PanelText(5), "");
+    EXPECT_EQ(mainWindow.statusBar.PanelText(6), "HOST-PROG");
+    EXPECT_FALSE(mainWindow.progressBar.Visible());
 
     const Shared& shared = app->shared;
     EXPECT_EQ(shared.programFolder, dir.path() + "prog/");
@@ -95,24 +97,24 @@ TEST_F(StartupTest, NetworkListShowsTheRegisteredNetworksTrimmed)
 TEST_F(StartupTest, ToolbarClickRunsTheHandlerOfItsKey)
 {
     Launch();
-    MainWindow& mdi = app->main();
+    MainWindow& mainWindow = app->main();
     std::vector<std::string> calls;
     app->commands.openLog.SetAction([&] { calls.push_back("open"); });
     app->commands.displayOrder.SetAction([&](int i) { calls.push_back("mode" + std::to_string(i)); });
     app->commands.search.SetAction([&] { calls.push_back("find"); });
     app->commands.cutLog.SetAction([&] { calls.push_back("logcut"); });
-    for (int i = 1; i <= mdi.toolbar.Count(); ++i) mdi.toolbar.SetButtonEnabled(i, true);
+    for (int i = 1; i <= mainWindow.toolbar.Count(); ++i) mainWindow.toolbar.SetButtonEnabled(i, true);
 
-    mdi.toolbar.clickButton(1);
-    mdi.toolbar.clickButton(12);
-    mdi.toolbar.clickButton(5); // a separator: nothing
-    mdi.toolbar.clickButton(15);
-    mdi.toolbar.clickButton(16);
+    mainWindow.toolbar.clickButton(1);
+    mainWindow.toolbar.clickButton(12);
+    mainWindow.toolbar.clickButton(5); // a separator: nothing
+    mainWindow.toolbar.clickButton(15);
+    mainWindow.toolbar.clickButton(16);
     EXPECT_EQ(calls, (std::vector<std::string>{"open", "mode1", "logcut", "find"}));
 
     // A disabled button cannot be clicked.
-    mdi.toolbar.SetButtonEnabled(1, false);
-    mdi.toolbar.clickButton(1);
+    mainWindow.toolbar.SetButtonEnabled(1, false);
+    mainWindow.toolbar.clickButton(1);
     EXPECT_EQ(calls.size(), 4u);
 }
 
@@ -129,19 +131,19 @@ TEST_F(StartupTest, ExitButtonEndsTheProgramAtOnce)
 TEST_F(StartupTest, ClosingTheMainWindowAsksAndNoKeepsItOpen)
 {
     Launch();
-    MainWindow& mdi = app->main();
+    MainWindow& mainWindow = app->main();
     platform.Answer(ui::kAnswerNo);
-    mdi.userClose();
+    mainWindow.userClose();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].prompt, "『TOMAL97』を終了しますか？");
     EXPECT_EQ(platform.messages[0].style, 68);
     EXPECT_EQ(platform.messages[0].title, "TOMAL97");
-    EXPECT_TRUE(mdi.Loaded());
+    EXPECT_TRUE(mainWindow.Loaded());
     // The placement was written all the same.
     platform.settings.erase("TOMAL97/CFG/Top");
     platform.Answer(ui::kAnswerYes);
-    mdi.userClose();
-    EXPECT_FALSE(mdi.Loaded());
+    mainWindow.userClose();
+    EXPECT_FALSE(mainWindow.Loaded());
     EXPECT_EQ(app->LoadedForm("NetworkList"), nullptr);
     EXPECT_TRUE(platform.Setting("Top").has_value());
 }

@@ -91,10 +91,10 @@ public:
         const std::string pointer = app::PadRight(kLogName, logread::kPointerNameBytes) + "1\r\n";
         WriteFile(PotPath(), reinterpret_cast<const uint8_t*>(pointer.data()), pointer.size());
 
-        app::MainWindow& mdi = app_->main();
-        mdi.openLogItem.click();
+        app::MainWindow& mainWindow = app_->main();
+        mainWindow.openLogItem.click();
         if (LogViewer* viewer = app_->loaded<LogViewer>()) ShowEveryMessage(*viewer);
-        mdi.closeLogItem.click();
+        mainWindow.closeLogItem.click();
         std::filesystem::remove(LogDir() + "TOMAL97.MRK");
         app_->desktop().CollectRetired();
     }
@@ -131,13 +131,13 @@ private:
     // where the host has one; the message shown last is marked.
     void ShowEveryMessage(LogViewer& viewer)
     {
-        app::MainWindow& mdi = app_->main();
+        app::MainWindow& mainWindow = app_->main();
         for (ui::ComboBox* list : {&viewer.accessOrderCombo, &viewer.boardOrderCombo})
             for (int i = 0; i < list->ListCount(); ++i) list->select(i);
-        mdi.displayOrderItems[2].click();
+        mainWindow.displayOrderItems[2].click();
         for (int i = 0; i < viewer.treeOrderCombo.ListCount(); ++i) viewer.treeOrderCombo.select(i);
         viewer.markButton.click();
-        mdi.displayOrderItems[0].click();
+        mainWindow.displayOrderItems[0].click();
     }
 
     std::string folder_;

@@ -241,13 +241,14 @@ TEST_F(LogReadTest, DisplayOrdersAndLogCutterFollowTheHost)
     for (auto c : cases) {
         app->shared.netSettings.hostType = c.host;
         logread::MenusAfterRead(*app);
-        MainWindow& mdi = app->main();
-        EXPECT_EQ(mdi.cutLogItem.Enabled(), c.logCut) << HostNumber(c.host);
-        EXPECT_EQ(mdi.toolbar.Button(15).enabled, c.logCut) << HostNumber(c.host);
-        EXPECT_EQ(mdi.displayOrderMenu.Enabled(), c.modes) << HostNumber(c.host);
-        for (int index : {11, 12, 13}) EXPECT_EQ(mdi.toolbar.Button(index).enabled, c.modes) << HostNumber(c.host);
-        EXPECT_FALSE(mdi.searchItem.Enabled());
-        EXPECT_FALSE(mdi.toolbar.Button(16).enabled);
+        MainWindow& mainWindow = app->main();
+        EXPECT_EQ(mainWindow.cutLogItem.Enabled(), c.logCut) << HostNumber(c.host);
+        EXPECT_EQ(mainWindow.toolbar.Button(15).enabled, c.logCut) << HostNumber(c.host);
+        EXPECT_EQ(mainWindow.displayOrderMenu.Enabled(), c.modes) << HostNumber(c.host);
+        for (int index : {11, 12, 13})
+            EXPECT_EQ(mainWindow.toolbar.Button(index).enabled, c.modes) << HostNumber(c.host);
+        EXPECT_FALSE(mainWindow.searchItem.Enabled());
+        EXPECT_FALSE(mainWindow.toolbar.Button(16).enabled);
     }
 }
 

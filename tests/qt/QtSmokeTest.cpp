@@ -862,8 +862,10 @@ TEST(QtProgram, AMaximisedMainWindowKeepsItsNormalPlacement)
     program.Start();
     QTimer::singleShot(0, [&] {
         QMainWindow* main = program.View().MainWindow();
-        MainWindow& mdi = program.App().main();
-        const auto placement = [&] { return std::vector<double>{mdi.Left(), mdi.Top(), mdi.Width(), mdi.Height()}; };
+        MainWindow& mainWindow = program.App().main();
+        const auto placement = [&] {
+            return std::vector<double>{mainWindow.Left(), mainWindow.Top(), mainWindow.Width(), mainWindow.Height()};
+        };
         const std::vector<double> normal{600, 450, 10500, 7500};
         if (main && WaitUntil([&] { return main->isVisible(); })) {
             EXPECT_EQ(placement(), normal);
@@ -872,7 +874,7 @@ TEST(QtProgram, AMaximisedMainWindowKeepsItsNormalPlacement)
             main->setGeometry(main->screen()->availableGeometry());
             EXPECT_TRUE(WaitUntil([&] { return placement() != normal; }));
             main->setWindowState(Qt::WindowMaximized);
-            EXPECT_TRUE(WaitUntil([&] { return mdi.WindowState() == ui::kWindowMaximized; }));
+            EXPECT_TRUE(WaitUntil([&] { return mainWindow.WindowState() == ui::kWindowMaximized; }));
             EXPECT_EQ(placement(), normal);
             // Restored, the window takes its normal placement again.
             main->setWindowState(Qt::WindowNoState);

@@ -49,14 +49,14 @@ void LogFixture::ActivateNetwork(app::HostType hostType, int readModeSysop)
     if (!std::filesystem::exists(PotPath())) WriteBytes(PotPath(), ""); // registration leaves it empty
     std::filesystem::create_directories(LogDir());
 
-    app::MainWindow& mdi = app->main();
+    app::MainWindow& mainWindow = app->main();
     app->unloadIfLoaded<NetworkList>();
     Commands& c = app->commands;
     for (Command* on : {&c.openLog, &c.quit, &c.editUploadFile, &c.search, &c.newArticle, &c.newMail, &c.networkList,
                         &c.environmentSettings})
         on->SetEnabled(true);
-    mdi.quotedNameMenu.SetEnabled(true);
-    mdi.maintenanceMenu.SetEnabled(true);
+    mainWindow.quotedNameMenu.SetEnabled(true);
+    mainWindow.maintenanceMenu.SetEnabled(true);
     c.checkUploadFile.SetEnabled(hostType == HostType::BigModel);
 }
 
@@ -103,39 +103,39 @@ std::vector<std::string> LogFixture::Titles() const
 
 void LogFixture::ExpectLogOpenMenus(bool logCut, bool modes)
 {
-    MainWindow& mdi = app->main();
-    for (ui::MenuItem* on :
-         {&mdi.closeLogItem, &mdi.copyToClipboardItem, &mdi.moveToEndItems[0], &mdi.moveToEndItems[1],
-          &mdi.editUploadFileItem, &mdi.quotedNameMenu, &mdi.environmentSettingsItem, &mdi.maintenanceMenu})
+    MainWindow& mainWindow = app->main();
+    for (ui::MenuItem* on : {&mainWindow.closeLogItem, &mainWindow.copyToClipboardItem, &mainWindow.moveToEndItems[0],
+                             &mainWindow.moveToEndItems[1], &mainWindow.editUploadFileItem, &mainWindow.quotedNameMenu,
+                             &mainWindow.environmentSettingsItem, &mainWindow.maintenanceMenu})
         EXPECT_TRUE(on->Enabled()) << on->Name();
-    for (ui::MenuItem* off : {&mdi.openLogItem, &mdi.quitItem, &mdi.searchItem, &mdi.newArticleItem, &mdi.newMailItem,
-                              &mdi.networkListItem})
+    for (ui::MenuItem* off : {&mainWindow.openLogItem, &mainWindow.quitItem, &mainWindow.searchItem,
+                              &mainWindow.newArticleItem, &mainWindow.newMailItem, &mainWindow.networkListItem})
         EXPECT_FALSE(off->Enabled()) << off->Name();
-    EXPECT_EQ(mdi.cutLogItem.Enabled(), logCut);
-    EXPECT_EQ(mdi.displayOrderMenu.Enabled(), modes);
-    EXPECT_EQ(mdi.titleListItem.Enabled(), app->commands.titleList.Available());
+    EXPECT_EQ(mainWindow.cutLogItem.Enabled(), logCut);
+    EXPECT_EQ(mainWindow.displayOrderMenu.Enabled(), modes);
+    EXPECT_EQ(mainWindow.titleListItem.Enabled(), app->commands.titleList.Available());
     struct {
         int index;
         bool enabled;
     } buttons[] = {{1, false},  {2, true},   {3, true},    {7, false},  {8, false}, {9, false}, {11, modes},
                    {12, modes}, {13, modes}, {15, logCut}, {16, false}, {18, true}, {19, true}};
     for (auto b : buttons) {
-        EXPECT_EQ(mdi.toolbar.Button(b.index).enabled, b.enabled) << mdi.toolbar.Button(b.index).key;
-        EXPECT_EQ(mdi.toolbar.Button(b.index).mixed, !b.enabled) << mdi.toolbar.Button(b.index).key;
+        EXPECT_EQ(mainWindow.toolbar.Button(b.index).enabled, b.enabled) << mainWindow.toolbar.Button(b.index).key;
+        EXPECT_EQ(mainWindow.toolbar.Button(b.index).mixed, !b.enabled) << mainWindow.toolbar.Button(b.index).key;
     }
 }
 
 void LogFixture::ExpectNetworkActiveMenus()
 {
-    MainWindow& mdi = app->main();
-    for (ui::MenuItem* on : {&mdi.openLogItem, &mdi.quitItem, &mdi.searchItem, &mdi.newArticleItem, &mdi.newMailItem,
-                             &mdi.networkListItem})
+    MainWindow& mainWindow = app->main();
+    for (ui::MenuItem* on : {&mainWindow.openLogItem, &mainWindow.quitItem, &mainWindow.searchItem,
+                             &mainWindow.newArticleItem, &mainWindow.newMailItem, &mainWindow.networkListItem})
         EXPECT_TRUE(on->Enabled()) << on->Name();
-    for (ui::MenuItem* off : {&mdi.closeLogItem, &mdi.copyToClipboardItem, &mdi.titleListItem, &mdi.moveToEndItems[0],
-                              &mdi.moveToEndItems[1]})
+    for (ui::MenuItem* off : {&mainWindow.closeLogItem, &mainWindow.copyToClipboardItem, &mainWindow.titleListItem,
+                              &mainWindow.moveToEndItems[0], &mainWindow.moveToEndItems[1]})
         EXPECT_FALSE(off->Enabled()) << off->Name();
-    for (int index : {1, 3, 7, 8, 9, 16}) EXPECT_TRUE(mdi.toolbar.Button(index).enabled) << index;
-    for (int index : {2, 18, 19}) EXPECT_FALSE(mdi.toolbar.Button(index).enabled) << index;
+    for (int index : {1, 3, 7, 8, 9, 16}) EXPECT_TRUE(mainWindow.toolbar.Button(index).enabled) << index;
+    for (int index : {2, 18, 19}) EXPECT_FALSE(mainWindow.toolbar.Button(index).enabled) << index;
 }
 
 SearchResultsViewer* LogFixture::ShowHits(const std::vector<Hit>& hits)

@@ -94,8 +94,8 @@ protected:
                           KtbbsMessage(21, "JIRO", "Re:20)パソコン")));
     }
 
-    MainWindow& Mdi() { return app->main(); }
-    std::string Panel(int i) { return Mdi().statusBar.PanelText(i); }
+    MainWindow& Main() { return app->main(); }
+    std::string Panel(int i) { return Main().statusBar.PanelText(i); }
     static std::vector<std::string> Items(const ui::ListControl& list)
     {
         std::vector<std::string> items;
@@ -107,8 +107,8 @@ protected:
     {
         EXPECT_EQ(app->shared.displayOrder, m);
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(Mdi().displayOrderItems[i].Checked(), i == m) << i;
-            EXPECT_EQ(Mdi().toolbar.Button(11 + i).pressed, i == m) << i;
+            EXPECT_EQ(Main().displayOrderItems[i].Checked(), i == m) << i;
+            EXPECT_EQ(Main().toolbar.Button(11 + i).pressed, i == m) << i;
             EXPECT_EQ(viewer.TitleList(i).Visible(), i == m) << i;
             EXPECT_EQ(viewer.Pane(i).Visible(), i == m) << i;
         }
@@ -120,7 +120,7 @@ TEST_F(DisplayOrdersTest, TheKtbbsTreeOfThreeBoards)
 {
     LogViewer& viewer = ReadKtbbsThreads();
     ASSERT_EQ(app->shared.MessageCount(), 12);
-    Mdi().displayOrderItems[2].click();
+    Main().displayOrderItems[2].click();
     EXPECT_EQ(Items(viewer.treeOrderCombo), (std::vector<std::string>{
                                                 TreeText("CHAT     00001", "TARO01", 0, "スレッド"),
                                                 TreeText("CHAT     00002", "HANAKO", 1, "スレッド"),
@@ -154,7 +154,7 @@ TEST_F(DisplayOrdersTest, SwitchingKeepsEachListsSelectionAndText)
     EXPECT_NE(accessText.find("本文4"), std::string::npos);
 
     // The tree, from the toolbar: built, its first line shown.
-    Mdi().toolbar.clickButton(13);
+    Main().toolbar.clickButton(13);
     ExpectOrder(viewer, 2, "ﾚｽﾎﾟﾝｽ･ﾂﾘｰ");
     EXPECT_EQ(app->shared.treeBuilt, 1);
     EXPECT_EQ(viewer.treeOrderCombo.ListIndex(), 0);
@@ -170,8 +170,8 @@ TEST_F(DisplayOrdersTest, SwitchingKeepsEachListsSelectionAndText)
     // Board order from the menu: its own selection and text, untouched.
     viewer.boardOrderCombo.select(11);
     const std::string boardText = viewer.boardOrderPane.Text();
-    Mdi().displayOrderItems[0].click();
-    Mdi().displayOrderItems[1].click();
+    Main().displayOrderItems[0].click();
+    Main().displayOrderItems[1].click();
     ExpectOrder(viewer, 1, "ﾎﾞｰﾄﾞ順");
     EXPECT_EQ(viewer.boardOrderCombo.ListIndex(), 11);
     EXPECT_EQ(viewer.boardOrderPane.Text(), boardText);
@@ -180,32 +180,32 @@ TEST_F(DisplayOrdersTest, SwitchingKeepsEachListsSelectionAndText)
     EXPECT_FALSE(viewer.nextButton.Enabled());
 
     // Access order as it was left.
-    Mdi().toolbar.clickButton(11);
+    Main().toolbar.clickButton(11);
     ExpectOrder(viewer, 0, "ｱｸｾｽ順");
     EXPECT_EQ(viewer.accessOrderCombo.ListIndex(), 5);
     EXPECT_EQ(viewer.accessOrderPane.Text(), accessText);
     EXPECT_EQ(Panel(2), "6/12");
 
     // The tree again: not built anew, its selection kept.
-    Mdi().toolbar.clickButton(13);
+    Main().toolbar.clickButton(13);
     ExpectOrder(viewer, 2, "ﾚｽﾎﾟﾝｽ･ﾂﾘｰ");
     EXPECT_EQ(viewer.treeOrderCombo.ListCount(), 12);
     EXPECT_EQ(viewer.treeOrderCombo.ListIndex(), 2);
     EXPECT_NE(viewer.treeOrderPane.Text().find("本文3"), std::string::npos);
     EXPECT_EQ(Panel(2), "3/12");
-    Mdi().moveToEndItems[1].click();
+    Main().moveToEndItems[1].click();
     EXPECT_EQ(viewer.treeOrderCombo.ListIndex(), 11);
     EXPECT_FALSE(viewer.nextButton.Enabled());
 
     // Closing forgets the tree: the next log builds its own; the status bar
     // names the order the next log opens in.
-    Mdi().closeLogItem.click();
+    Main().closeLogItem.click();
     EXPECT_EQ(app->shared.treeBuilt, 0);
     EXPECT_EQ(app->shared.displayOrder, 0);
     EXPECT_EQ(Panel(5), "ｱｸｾｽ順");
     LogViewer& again = Read({"0001: FREE     フリー", "Message No   1 97/05/18 TARO01 たろう", "日付: 97/05/18 21:30",
                              "題名: ひとつ", std::string(40, '-'), "本文"});
-    Mdi().displayOrderItems[2].click();
+    Main().displayOrderItems[2].click();
     EXPECT_EQ(Items(again.treeOrderCombo), std::vector<std::string>{TreeText("FREE     00001", "TARO01", 0, "ひとつ")});
 }
 
@@ -218,7 +218,7 @@ TEST_F(DisplayOrdersTest, BigModelUndatedItemsStandAboveTheirDatedReplies)
                                  "本文"},
         std::vector<std::string>{BigModelHeader(1), DatedInfo("00003", "BBB00002", "00002", "返事の返事"), "", "本文"},
         std::vector<std::string>{BigModelHeader(0), DatedInfo("00004", "CCC00003", "", "別の話"), "", "本文"}));
-    Mdi().displayOrderItems[2].click();
+    Main().displayOrderItems[2].click();
     EXPECT_EQ(Items(viewer.treeOrderCombo), (std::vector<std::string>{
                                                 TreeText("FREE     00001", "SYSOP001", 0, "お知らせ"),
                                                 TreeText("FREE     00002", "AAA00001", 1, "お知らせへの返事"),
@@ -234,7 +234,7 @@ TEST_F(DisplayOrdersTest, BigModelWithoutDatedItemsGetsBoardOrderEveryTime)
         std::vector<std::string>{BigModelHeader(0), UndatedInfo("00001", "SYSOP001", "一"), "", "本文"}));
     for (int attempt = 0; attempt < 2; ++attempt) {
         platform.Answer(ui::kAnswerOk);
-        Mdi().toolbar.clickButton(13);
+        Main().toolbar.clickButton(13);
         ASSERT_EQ(platform.messages.size(), static_cast<std::size_t>(attempt + 1));
         EXPECT_EQ(platform.messages.back().prompt,
                   "レスポンスマネージャー対応ボードがありません。\n「ボード順」でソートします。");
@@ -243,8 +243,8 @@ TEST_F(DisplayOrdersTest, BigModelWithoutDatedItemsGetsBoardOrderEveryTime)
         ExpectOrder(viewer, 1, "ﾎﾞｰﾄﾞ順");
         EXPECT_EQ(app->shared.treeBuilt, 0);
         EXPECT_EQ(viewer.treeOrderCombo.ListCount(), 0);
-        EXPECT_EQ(Mdi().MousePointer(), ui::kPointerDefault);
-        Mdi().displayOrderItems[0].click();
+        EXPECT_EQ(Main().MousePointer(), ui::kPointerDefault);
+        Main().displayOrderItems[0].click();
     }
 }
 
@@ -270,7 +270,7 @@ TEST_F(DisplayOrdersTest, SearchResultsSwitchInTheirOwnViewer)
     SearchResultsViewer* results = ShowHits(hits);
     ASSERT_NE(results, nullptr);
 
-    Mdi().displayOrderItems[2].click();
+    Main().displayOrderItems[2].click();
     ExpectOrder(*results, 2, "ﾚｽﾎﾟﾝｽ･ﾂﾘｰ");
     EXPECT_EQ(Items(results->treeOrderCombo), (std::vector<std::string>{
                                                   TreeText("CHAT     00001", "TARO01", 0, "スレッド"),
@@ -280,9 +280,9 @@ TEST_F(DisplayOrdersTest, SearchResultsSwitchInTheirOwnViewer)
     EXPECT_NE(results->treeOrderPane.Text().find("本文2"), std::string::npos); // read from y.LOG
     EXPECT_EQ(Panel(2), "2/2");
     EXPECT_EQ(app->loaded<LogViewer>(), nullptr);
-    Mdi().displayOrderItems[0].click();
+    Main().displayOrderItems[0].click();
     ExpectOrder(*results, 0, "ｱｸｾｽ順");
-    Mdi().closeLogItem.click();
+    Main().closeLogItem.click();
     EXPECT_EQ(app->shared.treeBuilt, 0);
 }
 

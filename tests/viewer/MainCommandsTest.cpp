@@ -17,11 +17,11 @@ namespace {
 // ("openLogItem+") and off ("button close-"), in the order it happens.
 class SwitchLog {
 public:
-    explicit SwitchLog(MainWindow& mdi) : mdi_(mdi)
+    explicit SwitchLog(MainWindow& mainWindow) : mdi_(mainWindow)
     {
-        for (ui::MenuItem* menu : mdi.Menus()) Watch(*menu);
-        for (int i = 1; i <= mdi.toolbar.Count(); ++i) enabled_.push_back(mdi.toolbar.Button(i).enabled);
-        toolbarId_ = mdi.toolbar.Observe([this](const ui::Change& c) {
+        for (ui::MenuItem* menu : mainWindow.Menus()) Watch(*menu);
+        for (int i = 1; i <= mainWindow.toolbar.Count(); ++i) enabled_.push_back(mainWindow.toolbar.Button(i).enabled);
+        toolbarId_ = mainWindow.toolbar.Observe([this](const ui::Change& c) {
             if (c.what != ui::What::Buttons || c.index < 1) return;
             const ui::ToolButton& b = mdi_.toolbar.Button(c.index);
             auto slot = enabled_.begin() + (c.index - 1);
@@ -77,44 +77,45 @@ TEST_F(MainCommandsTest, CloseReturnsToTheNetworkState)
 {
     InstallLaterCommands();
     Open();
-    MainWindow& mdi = app->main();
+    MainWindow& mainWindow = app->main();
     Shared& shared = app->shared;
     shared.displayOrder = 1;
     shared.treeBuilt = 1;
-    mdi.displayOrderItems[0].SetChecked(false);
-    mdi.displayOrderItems[1].SetChecked(true);
-    const std::string panel2 = mdi.statusBar.PanelText(2);
+    mainWindow.displayOrderItems[0].SetChecked(false);
+    mainWindow.displayOrderItems[1].SetChecked(true);
+    const std::string panel2 = mainWindow.statusBar.PanelText(2);
 
-    mdi.toolbar.clickButton(2);
+    mainWindow.toolbar.clickButton(2);
     EXPECT_EQ(Viewer(), nullptr);
-    for (ui::MenuItem* on : {&mdi.openLogItem, &mdi.quitItem, &mdi.newArticleItem, &mdi.newMailItem,
-                             &mdi.networkListItem, &mdi.searchItem})
+    for (ui::MenuItem* on : {&mainWindow.openLogItem, &mainWindow.quitItem, &mainWindow.newArticleItem,
+                             &mainWindow.newMailItem, &mainWindow.networkListItem, &mainWindow.searchItem})
         EXPECT_TRUE(on->Enabled()) << on->Name();
-    for (ui::MenuItem* off : {&mdi.closeLogItem, &mdi.copyToClipboardItem, &mdi.displayOrderMenu, &mdi.cutLogItem,
-                              &mdi.titleListItem, &mdi.moveToEndItems[0], &mdi.moveToEndItems[1]})
+    for (ui::MenuItem* off : {&mainWindow.closeLogItem, &mainWindow.copyToClipboardItem, &mainWindow.displayOrderMenu,
+                              &mainWindow.cutLogItem, &mainWindow.titleListItem, &mainWindow.moveToEndItems[0],
+                              &mainWindow.moveToEndItems[1]})
         EXPECT_FALSE(off->Enabled()) << off->Name();
-    for (int index : {1, 3, 7, 8, 9, 16}) EXPECT_TRUE(mdi.toolbar.Button(index).enabled) << index;
-    for (int index : {2, 11, 12, 13, 15, 18, 19}) EXPECT_FALSE(mdi.toolbar.Button(index).enabled) << index;
-    EXPECT_TRUE(mdi.displayOrderItems[0].Checked());
-    EXPECT_FALSE(mdi.displayOrderItems[1].Checked());
-    EXPECT_TRUE(mdi.toolbar.Button(11).pressed);
-    EXPECT_FALSE(mdi.toolbar.Button(12).pressed);
+    for (int index : {1, 3, 7, 8, 9, 16}) EXPECT_TRUE(mainWindow.toolbar.Button(index).enabled) << index;
+    for (int index : {2, 11, 12, 13, 15, 18, 19}) EXPECT_FALSE(mainWindow.toolbar.Button(index).enabled) << index;
+    EXPECT_TRUE(mainWindow.displayOrderItems[0].Checked());
+    EXPECT_FALSE(mainWindow.displayOrderItems[1].Checked());
+    EXPECT_TRUE(mainWindow.toolbar.Button(11).pressed);
+    EXPECT_FALSE(mainWindow.toolbar.Button(12).pressed);
     EXPECT_EQ(shared.logLoaded, 0);
     EXPECT_EQ(shared.displayOrder, 0);
     EXPECT_EQ(shared.treeBuilt, 0);
     EXPECT_EQ(shared.browsedFolder, "/before"); // the folder before the chooser
     EXPECT_EQ(shared.MessageCount(), 3);        // the table stays until the next read
-    EXPECT_EQ(mdi.statusBar.PanelText(2), panel2);
+    EXPECT_EQ(mainWindow.statusBar.PanelText(2), panel2);
 
     // The log can be read again. Without the new-mail window, its command
     // stays off when the viewer closes.
     ReadLog("a.LOG");
     EXPECT_NE(Viewer(), nullptr);
     app->commands.newMail.ClearAction();
-    mdi.closeLogItem.click();
-    EXPECT_FALSE(mdi.newMailItem.Enabled());
-    EXPECT_FALSE(mdi.toolbar.Button(8).enabled);
-    EXPECT_TRUE(mdi.newArticleItem.Enabled());
+    mainWindow.closeLogItem.click();
+    EXPECT_FALSE(mainWindow.newMailItem.Enabled());
+    EXPECT_FALSE(mainWindow.toolbar.Button(8).enabled);
+    EXPECT_TRUE(mainWindow.newArticleItem.Enabled());
 }
 
 // Each command switches its menu item, then its buttons.
@@ -122,9 +123,9 @@ TEST_F(MainCommandsTest, CloseSwitchesItemsAndButtonsInItsOrder)
 {
     InstallLaterCommands();
     Open();
-    MainWindow& mdi = app->main();
-    SwitchLog switches(mdi);
-    mdi.closeLogItem.click();
+    MainWindow& mainWindow = app->main();
+    SwitchLog switches(mainWindow);
+    mainWindow.closeLogItem.click();
     EXPECT_EQ(switches.log,
               (std::vector<std::string>{
                   "openLogItem+", "button open+", "closeLogItem-", "button close-", "quitItem+", "copyToClipboardItem-",
@@ -140,13 +141,13 @@ TEST_F(MainCommandsTest, CloseOnANiftyServeNetworkLeavesNewArticleAndMailOff)
     InstallLaterCommands();
     Open();
     app->shared.netSettings.hostType = HostType::Nifty;
-    MainWindow& mdi = app->main();
-    mdi.closeLogItem.click();
-    EXPECT_FALSE(mdi.newArticleItem.Enabled());
-    EXPECT_FALSE(mdi.newMailItem.Enabled());
-    EXPECT_FALSE(mdi.toolbar.Button(7).enabled);
-    EXPECT_FALSE(mdi.toolbar.Button(8).enabled);
-    EXPECT_TRUE(mdi.openLogItem.Enabled());
+    MainWindow& mainWindow = app->main();
+    mainWindow.closeLogItem.click();
+    EXPECT_FALSE(mainWindow.newArticleItem.Enabled());
+    EXPECT_FALSE(mainWindow.newMailItem.Enabled());
+    EXPECT_FALSE(mainWindow.toolbar.Button(7).enabled);
+    EXPECT_FALSE(mainWindow.toolbar.Button(8).enabled);
+    EXPECT_TRUE(mainWindow.openLogItem.Enabled());
 }
 
 TEST_F(MainCommandsTest, ExitOffersToClearTheMarkFile)
@@ -202,54 +203,54 @@ TEST_F(MainCommandsTest, ExitOffersTheMarkFileWhereTheMarksWent)
 TEST_F(MainCommandsTest, ClosingTheMainWindowUnloadsTheViewer)
 {
     Open();
-    MainWindow& mdi = app->main();
+    MainWindow& mainWindow = app->main();
     platform.Answer(ui::kAnswerYes);
-    mdi.userClose();
-    EXPECT_EQ(platform.messages.back().title, mdi.Caption());
+    mainWindow.userClose();
+    EXPECT_EQ(platform.messages.back().title, mainWindow.Caption());
     EXPECT_EQ(Viewer(), nullptr);
-    EXPECT_FALSE(mdi.Loaded());
+    EXPECT_FALSE(mainWindow.Loaded());
 }
 
 TEST_F(MainCommandsTest, ClipboardCopiesTheSelectionOfTheCurrentPane)
 {
     LogViewer& viewer = Open();
-    MainWindow& mdi = app->main();
+    MainWindow& mainWindow = app->main();
     viewer.accessOrderPane.selectText(0, 5);
-    mdi.copyToClipboardItem.click();
+    mainWindow.copyToClipboardItem.click();
     EXPECT_EQ(platform.clipboard, "00001");
     EXPECT_EQ(platform.clipboardHistory.size(), 2u); // cleared first
 
     app->shared.displayOrder = 1; // board order: its own pane
     viewer.boardOrderPane.selectText(0, 0);
-    mdi.copyToClipboardItem.click();
+    mainWindow.copyToClipboardItem.click();
     EXPECT_EQ(platform.clipboard, "");
 
     // With the search viewer open, its pane.
-    mdi.closeLogItem.click();
+    mainWindow.closeLogItem.click();
     SearchResultsViewer& search = app->form<SearchResultsViewer>();
     search.boardOrderPane.SetText("検索結果の本文");
     search.boardOrderPane.selectText(2, 3);
     app->shared.displayOrder = 1;
-    mdi.copyToClipboardItem.click();
+    mainWindow.copyToClipboardItem.click();
     EXPECT_EQ(platform.clipboard, "結果の");
 }
 
 TEST_F(MainCommandsTest, FirstAndLastSelectAndShow)
 {
     LogViewer& viewer = Open();
-    MainWindow& mdi = app->main();
-    mdi.moveToEndItems[0].click();
+    MainWindow& mainWindow = app->main();
+    mainWindow.moveToEndItems[0].click();
     EXPECT_EQ(viewer.accessOrderCombo.ListIndex(), 0);
     EXPECT_NE(viewer.accessOrderPane.Text().find("最初の本文"), std::string::npos);
-    mdi.toolbar.clickButton(19);
+    mainWindow.toolbar.clickButton(19);
     EXPECT_EQ(viewer.accessOrderCombo.ListIndex(), 2);
     EXPECT_NE(viewer.accessOrderPane.Text().find("最後の本文"), std::string::npos);
-    EXPECT_EQ(mdi.statusBar.PanelText(2), "3/3");
+    EXPECT_EQ(mainWindow.statusBar.PanelText(2), "3/3");
 
     app->shared.displayOrder = 1;
-    mdi.toolbar.clickButton(18);
+    mainWindow.toolbar.clickButton(18);
     EXPECT_EQ(viewer.boardOrderCombo.ListIndex(), 0);
-    mdi.moveToEndItems[1].click();
+    mainWindow.moveToEndItems[1].click();
     EXPECT_EQ(viewer.boardOrderCombo.ListIndex(), 2);
     EXPECT_NE(viewer.boardOrderPane.Text().find("最後の本文"), std::string::npos);
 }
@@ -259,12 +260,12 @@ TEST_F(MainCommandsTest, QuotingStyleIsSavedAtOnce)
     int writes = 0;
     app->hooks.rewriteNetFile = [&] { ++writes; };
     platform.settings.erase("TOMAL97/CFG/Mark");
-    MainWindow& mdi = app->main();
-    mdi.quotedNameItems[2].click();
+    MainWindow& mainWindow = app->main();
+    mainWindow.quotedNameItems[2].click();
     EXPECT_EQ(app->shared.netSettings.coprSel, 2);
-    EXPECT_FALSE(mdi.quotedNameItems[0].Checked());
-    EXPECT_FALSE(mdi.quotedNameItems[1].Checked());
-    EXPECT_TRUE(mdi.quotedNameItems[2].Checked());
+    EXPECT_FALSE(mainWindow.quotedNameItems[0].Checked());
+    EXPECT_FALSE(mainWindow.quotedNameItems[1].Checked());
+    EXPECT_TRUE(mainWindow.quotedNameItems[2].Checked());
     EXPECT_EQ(writes, 1);
     EXPECT_TRUE(platform.Setting("Mark").has_value());
 }

@@ -191,37 +191,37 @@ TEST_F(MessageViewerTest, AMessageThatCannotBeReadBackIsReported)
 TEST_F(MessageViewerTest, TheViewerSwitchesTheMainWindowWhenItOpensAndCloses)
 {
     LogViewer& viewer = ReadLines({BigModelHeader(0), kInfo1, ""});
-    MainWindow& mdi = app->main();
+    MainWindow& mainWindow = app->main();
     EXPECT_FALSE(viewer.ControlBox());
     EXPECT_EQ(app->shared.searchViewerOpen, 0);
     // A button is on once its writer has given it a handler.
     EXPECT_TRUE(viewer.respondButton.Enabled());
     EXPECT_TRUE(viewer.otherBoardButton.Enabled());
     viewer.Unload();
-    EXPECT_FALSE(mdi.titleListItem.Enabled());
-    EXPECT_FALSE(mdi.moveToEndItems[0].Enabled());
-    EXPECT_FALSE(mdi.toolbar.Button(18).enabled);
-    EXPECT_FALSE(mdi.toolbar.Button(19).enabled);
+    EXPECT_FALSE(mainWindow.titleListItem.Enabled());
+    EXPECT_FALSE(mainWindow.moveToEndItems[0].Enabled());
+    EXPECT_FALSE(mainWindow.toolbar.Button(18).enabled);
+    EXPECT_FALSE(mainWindow.toolbar.Button(19).enabled);
     // Closing alone gives nothing else back: the close command does that.
-    EXPECT_FALSE(mdi.openLogItem.Enabled());
-    EXPECT_TRUE(mdi.closeLogItem.Enabled());
+    EXPECT_FALSE(mainWindow.openLogItem.Enabled());
+    EXPECT_TRUE(mainWindow.closeLogItem.Enabled());
 }
 
 TEST_F(MessageViewerTest, TheViewerHasNoCloseBoxOfItsOwn)
 {
     LogViewer& viewer = ReadLines({BigModelHeader(0), kInfo1, ""});
-    MainWindow& mdi = app->main();
+    MainWindow& mainWindow = app->main();
     // A close request from the window frame changes nothing: the viewer
     // closes through the main window only, which gives the menus back.
     viewer.userClose();
     EXPECT_TRUE(viewer.Loaded());
     EXPECT_TRUE(viewer.Visible());
-    EXPECT_TRUE(mdi.moveToEndItems[0].Enabled());
-    EXPECT_FALSE(mdi.openLogItem.Enabled());
-    mdi.closeLogItem.click();
+    EXPECT_TRUE(mainWindow.moveToEndItems[0].Enabled());
+    EXPECT_FALSE(mainWindow.openLogItem.Enabled());
+    mainWindow.closeLogItem.click();
     EXPECT_FALSE(viewer.Loaded());
-    EXPECT_TRUE(mdi.openLogItem.Enabled());
-    EXPECT_FALSE(mdi.closeLogItem.Enabled());
+    EXPECT_TRUE(mainWindow.openLogItem.Enabled());
+    EXPECT_FALSE(mainWindow.closeLogItem.Enabled());
 }
 
 TEST_F(MessageViewerTest, AFrameOfAnotherSizeLaysTheControlsOutAgain)
@@ -242,26 +242,26 @@ TEST_F(MessageViewerTest, AFrameOfAnotherSizeLaysTheControlsOutAgain)
 // again the next time.
 TEST_F(MessageViewerTest, AViewerOpensFillingTheMainWindowsDocumentArea)
 {
-    MainWindow& mdi = app->main();
-    auto fills = [&mdi](MessageViewer& viewer) {
+    MainWindow& mainWindow = app->main();
+    auto fills = [&mainWindow](MessageViewer& viewer) {
         EXPECT_EQ(viewer.Left(), 0);
         EXPECT_EQ(viewer.Top(), 0);
-        EXPECT_DOUBLE_EQ(viewer.Width(), mdi.InnerWidthTwips());
-        EXPECT_DOUBLE_EQ(viewer.Height(), mdi.InnerHeightTwips());
+        EXPECT_DOUBLE_EQ(viewer.Width(), mainWindow.InnerWidthTwips());
+        EXPECT_DOUBLE_EQ(viewer.Height(), mainWindow.InnerHeightTwips());
         EXPECT_NEAR(viewer.accessOrderPane.Width(), viewer.ScaleWidth(), 1e-9);
         EXPECT_NEAR(viewer.accessOrderPane.Top() + viewer.accessOrderPane.Height(), viewer.ScaleHeight(), 1e-9);
         EXPECT_NEAR(viewer.nextButton.Left(), viewer.ScaleWidth() * 0.8, 1e-9);
     };
-    mdi.userResize(15000, 11000); // 1000 x 733 pixels
+    mainWindow.userResize(15000, 11000); // 1000 x 733 pixels
     LogViewer& viewer = ReadLines({BigModelHeader(0), kInfo1, ""});
     fills(viewer);
     EXPECT_GT(viewer.Width(), 9360); // more than its design size
 
     viewer.userResize(6000, 4000);
-    mdi.closeLogItem.click();
-    mdi.userChromeChanged(mdi.ChromeWidth(), mdi.ChromeHeight() + 300); // a taller toolbar
+    mainWindow.closeLogItem.click();
+    mainWindow.userChromeChanged(mainWindow.ChromeWidth(), mainWindow.ChromeHeight() + 300); // a taller toolbar
     fills(ReadLines({BigModelHeader(0), kInfo1, ""}));
-    mdi.closeLogItem.click();
+    mainWindow.closeLogItem.click();
 
     SearchResultsViewer& search = app->form<SearchResultsViewer>();
     fills(search);
@@ -278,12 +278,12 @@ TEST_F(MessageViewerTest, TheSearchViewerReadsEachHitFromItsOwnLog)
         Message{SjisLength("前置き") + 2 + SjisLength(BigModelHeader(0)) + 2 + 1, "", 0, "", LogDir() + "y.LOG"}};
     shared.logPath = LogDir() + "elsewhere.LOG";
 
-    MainWindow& mdi = app->main();
+    MainWindow& mainWindow = app->main();
     SearchResultsViewer& search = app->form<SearchResultsViewer>();
     EXPECT_EQ(shared.searchViewerOpen, 1);
-    EXPECT_FALSE(mdi.searchItem.Enabled());
-    EXPECT_FALSE(mdi.toolbar.Button(16).enabled);
-    EXPECT_TRUE(mdi.closeLogItem.Enabled());
+    EXPECT_FALSE(mainWindow.searchItem.Enabled());
+    EXPECT_FALSE(mainWindow.toolbar.Button(16).enabled);
+    EXPECT_TRUE(mainWindow.closeLogItem.Enabled());
     search.AddTitles({"FREE     " + kInfo1, "FREE     " + kInfo2});
     search.SelectAccessOrderEntry(1);
     EXPECT_EQ(search.accessOrderPane.Text(), Crlf({kInfo2, "", "ワイ"}));
@@ -292,8 +292,8 @@ TEST_F(MessageViewerTest, TheSearchViewerReadsEachHitFromItsOwnLog)
 
     search.Unload();
     EXPECT_EQ(shared.searchViewerOpen, 0);
-    EXPECT_TRUE(mdi.searchItem.Enabled());
-    EXPECT_TRUE(mdi.toolbar.Button(16).enabled);
+    EXPECT_TRUE(mainWindow.searchItem.Enabled());
+    EXPECT_TRUE(mainWindow.toolbar.Button(16).enabled);
 }
 
 TEST_F(MessageViewerTest, LayoutInMillimetres)

@@ -49,10 +49,10 @@ TEST_F(RoadTest, ActivateReadBrowseCloseReadAgainExit)
     WriteBytes(Prog() + "TOMAL97.NDB", Cp932Lines({NetworkListLine("BIGNET", "BIGNET.NET")}));
     WriteBytes(Logs() + "0518.LOG", Cp932Lines(Log(1, 4)));
     Launch();
-    MainWindow& mdi = app->main();
+    MainWindow& mainWindow = app->main();
 
     app->form<NetworkList>().nameList.dblClick(0);
-    ASSERT_TRUE(mdi.openLogItem.Enabled());
+    ASSERT_TRUE(mainWindow.openLogItem.Enabled());
 
     auto chooseLog = [&] {
         platform.OnModal("LogChooser", [](ui::Form& f) {
@@ -63,7 +63,7 @@ TEST_F(RoadTest, ActivateReadBrowseCloseReadAgainExit)
     };
     auto open = [&] {
         chooseLog();
-        mdi.toolbar.clickButton(1);
+        mainWindow.toolbar.clickButton(1);
     };
     chooseLog();
     // The first read offers its boards, then its sender, and both lists take them.
@@ -81,7 +81,7 @@ TEST_F(RoadTest, ActivateReadBrowseCloseReadAgainExit)
         EXPECT_EQ(add.idList.List(0), "SYSOP001 [SYSOP001] <ハンドル名未設定>");
         add.storeButton.click();
     });
-    mdi.toolbar.clickButton(1);
+    mainWindow.toolbar.clickButton(1);
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(platform.messages[0].prompt,
               "ﾎﾞｰﾄﾞﾘｽﾄに登録されていないﾎﾞｰﾄﾞが発見されました。\nﾎﾞｰﾄﾞ数【2】ﾎﾞｰﾄﾞ\n登録しますか？");
@@ -107,9 +107,9 @@ TEST_F(RoadTest, ActivateReadBrowseCloseReadAgainExit)
     EXPECT_NE(viewer->accessOrderPane.Text().find("本文3"), std::string::npos);
     viewer->previousButton.click();
     EXPECT_NE(viewer->accessOrderPane.Text().find("本文2"), std::string::npos);
-    EXPECT_EQ(mdi.statusBar.PanelText(2), "2/4");
+    EXPECT_EQ(mainWindow.statusBar.PanelText(2), "2/4");
 
-    mdi.closeLogItem.click();
+    mainWindow.closeLogItem.click();
     EXPECT_EQ(app->loaded<LogViewer>(), nullptr);
 
     // The terminal appends the next call; the new read opens at message 5.
@@ -121,7 +121,7 @@ TEST_F(RoadTest, ActivateReadBrowseCloseReadAgainExit)
     EXPECT_EQ(viewer->accessOrderCombo.ListIndex(), 4);
     EXPECT_NE(viewer->accessOrderPane.Text().find("本文5"), std::string::npos);
 
-    mdi.toolbar.clickButton(3);
+    mainWindow.toolbar.clickButton(3);
     EXPECT_TRUE(platform.ended);
     EXPECT_TRUE(platform.messages.empty());
 }

@@ -31,10 +31,10 @@ protected:
 
 TEST_F(CheckerTest, NoUploadFileOrNoEntry)
 {
-    app::MainWindow& mdi = app->main();
-    ASSERT_TRUE(mdi.checkUploadFileItem.Enabled());
+    app::MainWindow& mainWindow = app->main();
+    ASSERT_TRUE(mainWindow.checkUploadFileItem.Enabled());
     platform.Answer(ui::kAnswerOk);
-    mdi.checkUploadFileItem.click();
+    mainWindow.checkUploadFileItem.click();
     EXPECT_EQ(platform.Prompts().back(), "『一括アップロードファイル』が見つかりません。");
 
     WriteUpload({";", "^", "Y"});
@@ -45,7 +45,7 @@ TEST_F(CheckerTest, NoUploadFileOrNoEntry)
     EXPECT_EQ(Checker(), nullptr);
 
     app->shared.netSettings.hostType = HostType::Ktbbs; // only BIG-Model and ピディウス files are checked
-    mdi.checkUploadFileItem.click();
+    mainWindow.checkUploadFileItem.click();
     EXPECT_EQ(platform.messages.size(), 2u);
 }
 
@@ -96,8 +96,8 @@ TEST_F(CheckerTest, WindowStepsAndRecipients)
 {
     WriteUpload({"M",  "W", "BBB00002", "Y", "Y", "AAA00001", "Y", "N",        "件名", "本文", "^",      "Y", ";B", "W",
                  "題", "M", "^",        "Y", ";", "M",        "W", "CCC00003", "Y",    "N",    "二通目", "^", "Y"});
-    app::MainWindow& mdi = app->main();
-    mdi.checkUploadFileItem.click();
+    app::MainWindow& mainWindow = app->main();
+    mainWindow.checkUploadFileItem.click();
     UploadFileChecker* checker = Checker();
     ASSERT_NE(checker, nullptr);
     EXPECT_FALSE(checker->ControlBox());
@@ -180,16 +180,17 @@ TEST_F(CheckerTest, TheRecipientViewerListsEachIdOnce)
 TEST_F(CheckerTest, OpeningAndClosingSwitchTheMainWindow)
 {
     InstallLaterCommands();
-    app::MainWindow& mdi = app->main();
-    mdi.NoLogState(true);
+    app::MainWindow& mainWindow = app->main();
+    mainWindow.NoLogState(true);
     WriteUpload({";B", "W", "題", "^", "Y", ";"});
-    mdi.checkUploadFileItem.click();
+    mainWindow.checkUploadFileItem.click();
     ASSERT_NE(Checker(), nullptr);
-    EXPECT_EQ(mdi.statusBar.PanelText(1), "TOMAL97 テスト版");
-    EXPECT_EQ(mdi.statusBar.PanelText(4), "97/05/12(月)");
-    for (ui::MenuItem* item : {&mdi.openLogItem, &mdi.closeLogItem, &mdi.quotedNameMenu, &mdi.quitItem,
-                               &mdi.checkUploadFileItem, &mdi.newArticleItem, &mdi.newMailItem, &mdi.networkListItem,
-                               &mdi.displayOrderMenu, &mdi.cutLogItem, &mdi.searchItem})
+    EXPECT_EQ(mainWindow.statusBar.PanelText(1), "TOMAL97 テスト版");
+    EXPECT_EQ(mainWindow.statusBar.PanelText(4), "97/05/12(月)");
+    for (ui::MenuItem* item :
+         {&mainWindow.openLogItem, &mainWindow.closeLogItem, &mainWindow.quotedNameMenu, &mainWindow.quitItem,
+          &mainWindow.checkUploadFileItem, &mainWindow.newArticleItem, &mainWindow.newMailItem,
+          &mainWindow.networkListItem, &mainWindow.displayOrderMenu, &mainWindow.cutLogItem, &mainWindow.searchItem})
         EXPECT_FALSE(item->Enabled()) << item->Name();
     for (const char* key : {"open", "close", "check", "board", "mail", "net", "a1", "logcut", "find"})
         EXPECT_FALSE(ToolEnabled(key)) << key;
@@ -197,15 +198,16 @@ TEST_F(CheckerTest, OpeningAndClosingSwitchTheMainWindow)
 
     Checker()->cancelButton.click();
     EXPECT_EQ(Checker(), nullptr);
-    for (ui::MenuItem* item : {&mdi.openLogItem, &mdi.quotedNameMenu, &mdi.quitItem, &mdi.checkUploadFileItem,
-                               &mdi.newArticleItem, &mdi.newMailItem, &mdi.networkListItem, &mdi.searchItem})
+    for (ui::MenuItem* item :
+         {&mainWindow.openLogItem, &mainWindow.quotedNameMenu, &mainWindow.quitItem, &mainWindow.checkUploadFileItem,
+          &mainWindow.newArticleItem, &mainWindow.newMailItem, &mainWindow.networkListItem, &mainWindow.searchItem})
         EXPECT_TRUE(item->Enabled()) << item->Name();
-    EXPECT_FALSE(mdi.closeLogItem.Enabled());
+    EXPECT_FALSE(mainWindow.closeLogItem.Enabled());
     for (const char* key : {"open", "check", "board", "mail", "net", "quit", "find"})
         EXPECT_TRUE(ToolEnabled(key)) << key;
 
     // The window has no close box: ｷｬﾝｾﾙ is the only way out.
-    mdi.checkUploadFileItem.click();
+    mainWindow.checkUploadFileItem.click();
     ASSERT_NE(Checker(), nullptr);
     Checker()->userClose();
     EXPECT_NE(Checker(), nullptr);
@@ -218,23 +220,23 @@ TEST_F(CheckerTest, ClosingOverALogOrSearchResults)
 {
     InstallLaterCommands();
     Read(HostType::BigModel, BigModelMessage(0, "00001", "TARO0001", "題"));
-    app::MainWindow& mdi = app->main();
+    app::MainWindow& mainWindow = app->main();
     app->shared.logLoaded = 1;
     WriteUpload({";B", "W", "題", "^", "Y", ";"});
-    mdi.checkUploadFileItem.click();
+    mainWindow.checkUploadFileItem.click();
     Checker()->cancelButton.click();
-    EXPECT_TRUE(mdi.closeLogItem.Enabled());
-    EXPECT_TRUE(mdi.displayOrderMenu.Enabled());
-    EXPECT_TRUE(mdi.cutLogItem.Enabled());
+    EXPECT_TRUE(mainWindow.closeLogItem.Enabled());
+    EXPECT_TRUE(mainWindow.displayOrderMenu.Enabled());
+    EXPECT_TRUE(mainWindow.cutLogItem.Enabled());
     EXPECT_TRUE(ToolEnabled("logcut"));
-    EXPECT_FALSE(mdi.openLogItem.Enabled());
-    EXPECT_FALSE(mdi.searchItem.Enabled());
+    EXPECT_FALSE(mainWindow.openLogItem.Enabled());
+    EXPECT_FALSE(mainWindow.searchItem.Enabled());
 
     app->shared.searchViewerOpen = 1;
-    mdi.checkUploadFileItem.click();
+    mainWindow.checkUploadFileItem.click();
     Checker()->cancelButton.click();
-    EXPECT_TRUE(mdi.displayOrderMenu.Enabled());
-    EXPECT_FALSE(mdi.cutLogItem.Enabled());
+    EXPECT_TRUE(mainWindow.displayOrderMenu.Enabled());
+    EXPECT_FALSE(mainWindow.cutLogItem.Enabled());
     EXPECT_FALSE(ToolEnabled("logcut"));
     app->shared.searchViewerOpen = 0;
 }

@@ -332,10 +332,10 @@ TEST_F(HandOverTest, RefusedTrashAfterNoKeepsTheComposition)
 
 TEST_F(HandOverTest, EditUploadFileStartsTheEditorWithThePathAsOneArgument)
 {
-    app::MainWindow& mdi = app->main();
-    ASSERT_TRUE(mdi.editUploadFileItem.Enabled());
+    app::MainWindow& mainWindow = app->main();
+    ASSERT_TRUE(mainWindow.editUploadFileItem.Enabled());
     platform.Answer(ui::kAnswerOk);
-    mdi.editUploadFileItem.click();
+    mainWindow.editUploadFileItem.click();
     EXPECT_EQ(platform.Prompts(), std::vector<std::string>{"『アップロードファイル』が見つかりません。"});
     EXPECT_TRUE(platform.launches.empty());
 

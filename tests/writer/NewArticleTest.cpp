@@ -198,10 +198,10 @@ TEST_F(NewArticleTest, LeftoverCompositionIsExtended)
 
 TEST_F(NewArticleTest, CommandsAreOnOnceANetworkIsActive)
 {
-    app::MainWindow& mdi = app->main();
-    EXPECT_TRUE(mdi.newArticleItem.Enabled());
+    app::MainWindow& mainWindow = app->main();
+    EXPECT_TRUE(mainWindow.newArticleItem.Enabled());
     EXPECT_TRUE(ToolEnabled("board"));
-    EXPECT_TRUE(mdi.editUploadFileItem.Enabled());
+    EXPECT_TRUE(mainWindow.editUploadFileItem.Enabled());
     EXPECT_TRUE(ToolEnabled("ed"));
 }
 
