@@ -12,7 +12,7 @@ class MessageViewer;
 // the host's mail syntax, edited in the editor and handed over.
 namespace mailwriter {
 
-// "ﾒｰﾙ" (Command5 of both viewers): the writer of the viewer's display
+// "ﾒｰﾙ" (mailButton of both viewers): the writer of the viewer's display
 // order, then the hand-over, also when nothing was written. With no entry
 // selected only the hand-over runs.
 void WriteMailReply(app::Application& app, viewer::MessageViewer& viewer);

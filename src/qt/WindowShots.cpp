@@ -261,7 +261,7 @@ void AddMailReply(Shooter& shooter, Program& program, int order, const std::stri
                  },
                  TopModal, [] { AnswerBox(QMessageBox::Yes); }});
     shooter.Add({prefix + "-title-question.png", nullptr, TopModal, [] { AnswerBox(QMessageBox::No); }});
-    shooter.Add({prefix + "-Form2.png", nullptr, WindowOfForm(program, "RecipientDialog"),
+    shooter.Add({prefix + "-RecipientDialog.png", nullptr, WindowOfForm(program, "RecipientDialog"),
                  [&app] { app.form<addressing::RecipientDialog>().okButton.click(); }});
     shooter.Add({prefix + "-hand-over.png", nullptr, TopModal,
                  [keep] { AnswerBox(keep ? QMessageBox::Yes : QMessageBox::No); }});
@@ -294,7 +294,7 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
     AddMailReply(shooter, program, 1, name("mail-board"), false);
     AddMailReply(shooter, program, 2, name("mail-tree"), true);
     // The checker on the upload file's last entry: the mail just handed over.
-    shooter.Add({name("mail-Form3.png"),
+    shooter.Add({name("mail-UploadFileChecker.png"),
                  [&app, &mainWindow] {
                      mainWindow.checkUploadFileItem.click();
                      writer::UploadFileChecker& checker = app.form<writer::UploadFileChecker>();
@@ -302,35 +302,35 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
                          checker.nextButton.click();
                  },
                  main, nullptr});
-    shooter.Add({name("mail-Form4.png"), nullptr, WindowOfForm(program, "RecipientIdViewer"), [&app] {
+    shooter.Add({name("mail-RecipientIdViewer.png"), nullptr, WindowOfForm(program, "RecipientIdViewer"), [&app] {
                      app.unloadIfLoaded<addressing::RecipientIdViewer>();
                      app.form<writer::UploadFileChecker>().cancelButton.click();
                  }});
 
     // New mail, from the menu and from the toolbar: it is on with no log open.
     shooter.Add({name("new-mail-log-closed.png"), [&mainWindow] { mainWindow.closeLogItem.click(); }, main, nullptr});
-    shooter.Add({name("new-mail-Form2.png"), [&mainWindow] { mainWindow.newMailItem.click(); },
+    shooter.Add({name("new-mail-RecipientDialog.png"), [&mainWindow] { mainWindow.newMailItem.click(); },
                  WindowOfForm(program, "RecipientDialog"),
                  [&app] {
                      addressing::RecipientDialog& dialog = app.form<addressing::RecipientDialog>();
                      dialog.typedIdBox.type("AAA00002");
                      dialog.typedIdBox.typeKey(U'\r');
                  }});
-    shooter.Add({name("new-mail-Form2-chosen.png"), nullptr, WindowOfForm(program, "RecipientDialog"),
+    shooter.Add({name("new-mail-RecipientDialog-chosen.png"), nullptr, WindowOfForm(program, "RecipientDialog"),
                  [&app] { app.form<addressing::RecipientDialog>().okButton.click(); }});
-    shooter.Add({name("new-mail-Form9.png"), nullptr, WindowOfForm(program, "TitleEntryDialog"), [&app] {
+    shooter.Add({name("new-mail-TitleEntryDialog.png"), nullptr, WindowOfForm(program, "TitleEntryDialog"), [&app] {
                      writer::TitleEntryDialog& dialog = app.form<writer::TitleEntryDialog>();
                      dialog.titleBox.type("新しいメール");
                      dialog.okButton.click();
                  }});
     shooter.Add({name("new-mail-hand-over.png"), nullptr, TopModal, [] { AnswerBox(QMessageBox::No); }});
-    shooter.Add({name("new-mail-toolbar-Form2.png"),
+    shooter.Add({name("new-mail-toolbar-RecipientDialog.png"),
                  [&mainWindow] { mainWindow.toolbar.clickButton(mainWindow.toolbar.IndexOf("mail")); },
                  WindowOfForm(program, "RecipientDialog"),
                  [&app] { app.form<addressing::RecipientDialog>().cancelButton.click(); }});
 
     // A read that brings IDs the ID list lacks, with the offer to add them.
-    shooter.Add({name("read-File_IO.png"),
+    shooter.Add({name("read-LogChooser.png"),
                  [&app, &mainWindow] {
                      std::string logs = app.ProgramFolder();
                      if (logs.back() != '/') logs += '/';
@@ -355,11 +355,12 @@ void AddMailShots(Shooter& shooter, Program& program, int first)
                      io.okButton.click();
                  }});
     shooter.Add({name("read-missing-id-offer.png"), nullptr, TopModal, [] { AnswerBox(QMessageBox::Yes); }});
-    shooter.Add({name("read-ADD_ID.png"), nullptr, WindowOfForm(program, "MissingIdsDialog"), [&app, &mainWindow] {
-                     app.unloadIfLoaded<addressing::MissingIdsDialog>();
-                     app.shared.netSettings.autoIdList = 0;
-                     mainWindow.closeLogItem.click();
-                 }});
+    shooter.Add(
+        {name("read-MissingIdsDialog.png"), nullptr, WindowOfForm(program, "MissingIdsDialog"), [&app, &mainWindow] {
+             app.unloadIfLoaded<addressing::MissingIdsDialog>();
+             app.shared.netSettings.autoIdList = 0;
+             mainWindow.closeLogItem.click();
+         }});
 
     // The search results' viewer, and "ﾒｰﾙ" in its three orders.
     shooter.Add({"", [&mainWindow] { mainWindow.searchItem.click(); }, nullptr,
@@ -454,9 +455,10 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
                      mainWindow.checkUploadFileItem.click();
                  },
                  TopModal, [] { AnswerBox(QMessageBox::Ok); }});
-    shooter.Add({utf8 + "Form3.png", nullptr, main, nullptr});
-    shooter.Add({utf8 + "Form3-response.png", [&app] { app.form<writer::UploadFileChecker>().nextButton.click(); },
-                 main, [&app] { app.form<writer::UploadFileChecker>().cancelButton.click(); }});
+    shooter.Add({utf8 + "UploadFileChecker.png", nullptr, main, nullptr});
+    shooter.Add({utf8 + "UploadFileChecker-response.png",
+                 [&app] { app.form<writer::UploadFileChecker>().nextButton.click(); }, main,
+                 [&app] { app.form<writer::UploadFileChecker>().cancelButton.click(); }});
 
     // "€" in the title of a response: the title is changed (Yes), "€" is
     // typed after the added words; the title goes as it stands, and the
@@ -479,7 +481,7 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
                  nullptr, [] { AnswerBox(QMessageBox::Yes); }});
     shooter.Add({response + "refused.png", [] { TypeIntoTitleBox(QStringLiteral("（続き）"), QStringLiteral("€")); },
                  TopModal, [] { AnswerBox(QMessageBox::Ok); }});
-    shooter.Add({response + "Form8.png", nullptr, WindowOfForm(program, "TitleChangeDialog"),
+    shooter.Add({response + "TitleChangeDialog.png", nullptr, WindowOfForm(program, "TitleChangeDialog"),
                  [&app] { app.form<writer::TitleChangeDialog>().okButton.click(); }});
     shooter.Add({"", nullptr, nullptr, [] { AnswerBox(QMessageBox::No); }});
 
@@ -493,7 +495,7 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
     shooter.Add({article + "refused.png",
                  [] { TypeIntoTitleBox(QStringLiteral("ユーロ圏の旅行記"), QStringLiteral("€")); }, TopModal,
                  [] { AnswerBox(QMessageBox::Ok); }});
-    shooter.Add({article + "Form9.png", nullptr, WindowOfForm(program, "TitleEntryDialog"),
+    shooter.Add({article + "TitleEntryDialog.png", nullptr, WindowOfForm(program, "TitleEntryDialog"),
                  [&app] { app.form<writer::TitleEntryDialog>().okButton.click(); }});
     const std::string failed = number() + "append-failed-";
     shooter.Add({failed + "question.png", nullptr, TopModal, [] { AnswerBox(QMessageBox::Yes); }});
@@ -516,7 +518,7 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
                  }});
     shooter.Add({next + "question.png", nullptr, TopModal, [] { AnswerBox(QMessageBox::Yes); }});
     // The checker on the kept article, then on the new one.
-    shooter.Add({next + "Form3-kept.png",
+    shooter.Add({next + "UploadFileChecker-kept.png",
                  [&app, &mainWindow, &shooter, next] {
                      if (app::textfile::FileExists(app.shared.compositionFile))
                          shooter.Fail(next + "question.png", "the composition file " + app.shared.compositionFile +
@@ -527,7 +529,8 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
                          checker.nextButton.click();
                  },
                  main, nullptr});
-    shooter.Add({next + "Form3-new.png", [&app] { app.form<writer::UploadFileChecker>().nextButton.click(); }, main,
+    shooter.Add({next + "UploadFileChecker-new.png",
+                 [&app] { app.form<writer::UploadFileChecker>().nextButton.click(); }, main,
                  [&app] { app.form<writer::UploadFileChecker>().cancelButton.click(); }});
 }
 
@@ -554,9 +557,9 @@ int ShootAllWindows(Program& program, const QString& folder)
     MainWindow& mainWindow = app.main();
 
     shooter->Add({"01-main-network-list.png", nullptr, main, nullptr});
-    shooter->Add({"02-Cfg_Edit.png", [&app] { app.form<NetworkList>().addButton.click(); },
+    shooter->Add({"02-AddNetworkDialog.png", [&app] { app.form<NetworkList>().addButton.click(); },
                   windowOf("AddNetworkDialog"), [&app] { app.form<AddNetworkDialog>().cancelButton.click(); }});
-    shooter->Add({"03-Cfg_Sel.png",
+    shooter->Add({"03-ChangeNetworkDialog.png",
                   [&app] {
                       NetworkList& list = app.form<NetworkList>();
                       list.nameList.select(0);
@@ -564,7 +567,7 @@ int ShootAllWindows(Program& program, const QString& folder)
                   },
                   windowOf("ChangeNetworkDialog"), [&app] { app.form<ChangeNetworkDialog>().cancelButton.click(); }});
     // The filter as the registration dialogs open it, on a chosen log.
-    shooter->Add({"04-FILTER.png",
+    shooter->Add({"04-LogFileFilter.png",
                   [&app] {
                       ChangeNetworkDialog& opener = app.form<ChangeNetworkDialog>();
                       LogFileFilter& filter = app.form<LogFileFilter>();
@@ -587,7 +590,7 @@ int ShootAllWindows(Program& program, const QString& folder)
                   },
                   main, nullptr});
     // The header test as the registration dialogs open it.
-    shooter->Add({"06-HEDER.png",
+    shooter->Add({"06-HeaderTestDialog.png",
                   [&app] {
                       HeaderTestDialog& test = app.form<HeaderTestDialog>();
                       test.SetCaller(app.form<ChangeNetworkDialog>());
@@ -598,16 +601,16 @@ int ShootAllWindows(Program& program, const QString& folder)
                       app.unloadIfLoaded<HeaderTestDialog>();
                       app.unloadIfLoaded<ChangeNetworkDialog>();
                   }});
-    shooter->Add({"07-Form11.png", [&mainWindow] { mainWindow.maintenanceItems[0].click(); },
+    shooter->Add({"07-BoardListMaintenance.png", [&mainWindow] { mainWindow.maintenanceItems[0].click(); },
                   windowOf("BoardListMaintenance"), [&app] { app.unloadIfLoaded<BoardListMaintenance>(); }});
-    modal("08-Form10.png", static_cast<MissingBoardsDialog*>(nullptr), "MissingBoardsDialog");
-    modal("09-Form12.png", static_cast<BoardHeaderEditor*>(nullptr), "BoardHeaderEditor");
-    modal("10-Bord_Sel.png", static_cast<BoardSelectionDialog*>(nullptr), "BoardSelectionDialog");
-    shooter->Add({"11-UCOMMD.png", [&mainWindow] { mainWindow.maintenanceItems[3].click(); },
+    modal("08-MissingBoardsDialog.png", static_cast<MissingBoardsDialog*>(nullptr), "MissingBoardsDialog");
+    modal("09-BoardHeaderEditor.png", static_cast<BoardHeaderEditor*>(nullptr), "BoardHeaderEditor");
+    modal("10-BoardSelectionDialog.png", static_cast<BoardSelectionDialog*>(nullptr), "BoardSelectionDialog");
+    shooter->Add({"11-UCommandScriptDialog.png", [&mainWindow] { mainWindow.maintenanceItems[3].click(); },
                   windowOf("UCommandScriptDialog"), [&app] { app.unloadIfLoaded<UCommandScriptDialog>(); }});
-    shooter->Add({"13-About.png", [&mainWindow] { mainWindow.aboutItem.click(); }, windowOf("AboutDialog"),
+    shooter->Add({"13-AboutDialog.png", [&mainWindow] { mainWindow.aboutItem.click(); }, windowOf("AboutDialog"),
                   [&app] { app.unloadIfLoaded<AboutDialog>(); }});
-    shooter->Add({"14-File_IO.png", [&mainWindow] { mainWindow.openLogItem.click(); }, windowOf("LogChooser"),
+    shooter->Add({"14-LogChooser.png", [&mainWindow] { mainWindow.openLogItem.click(); }, windowOf("LogChooser"),
                   [&app] {
                       LogChooser& io = app.form<LogChooser>();
                       io.fileNameBox.type("970518.LOG");
@@ -641,11 +644,12 @@ int ShootAllWindows(Program& program, const QString& folder)
         {"20-viewer-response-tree.png", [&mainWindow] { mainWindow.displayOrderItems[2].click(); }, main, nullptr});
     // The writer's title dialogs, and the upload-file checker over the viewer
     // with a board entry and a mail entry (its recipient goes to RecipientIdViewer).
-    shooter->Add({"21-Form8.png", [&app] { writer::TitleChangeDialog::Run(app, "通信ログの題名その1", true); },
+    shooter->Add({"21-TitleChangeDialog.png",
+                  [&app] { writer::TitleChangeDialog::Run(app, "通信ログの題名その1", true); },
                   windowOf("TitleChangeDialog"), [&app] { app.unloadIfLoaded<writer::TitleChangeDialog>(); }});
-    shooter->Add({"22-Form9.png", [&app] { writer::TitleEntryDialog::Run(app, true); }, windowOf("TitleEntryDialog"),
-                  [&app] { app.unloadIfLoaded<writer::TitleEntryDialog>(); }});
-    shooter->Add({"23-Form3.png",
+    shooter->Add({"22-TitleEntryDialog.png", [&app] { writer::TitleEntryDialog::Run(app, true); },
+                  windowOf("TitleEntryDialog"), [&app] { app.unloadIfLoaded<writer::TitleEntryDialog>(); }});
+    shooter->Add({"23-UploadFileChecker.png",
                   [&app, &mainWindow] {
                       app::textfile::RewriteTextFile(app.shared.netSettings.uploadFile,
                                                      {";FREE", "R", "00004", "\x17通信ログの題名その4",
@@ -654,7 +658,7 @@ int ShootAllWindows(Program& program, const QString& folder)
                       mainWindow.checkUploadFileItem.click();
                   },
                   main, nullptr});
-    shooter->Add({"24-Form4.png", [&app] { app.form<writer::UploadFileChecker>().nextButton.click(); },
+    shooter->Add({"24-RecipientIdViewer.png", [&app] { app.form<writer::UploadFileChecker>().nextButton.click(); },
                   windowOf("RecipientIdViewer"),
                   [&app] {
                       app.unloadIfLoaded<addressing::RecipientIdViewer>();
@@ -662,7 +666,7 @@ int ShootAllWindows(Program& program, const QString& folder)
                   }});
     // The search: two logs for one text, and what it found.
     shooter->Add({"25-main-log-closed.png", [&mainWindow] { mainWindow.closeLogItem.click(); }, main, nullptr});
-    shooter->Add({"26-K_IO.png",
+    shooter->Add({"26-SearchDialog.png",
                   [&app] {
                       logread::SearchDialog& search = app.form<logread::SearchDialog>();
                       search.allLogs.select(0);
@@ -676,26 +680,26 @@ int ShootAllWindows(Program& program, const QString& folder)
                       search.searchTextBox.type("本文の3行目");
                       search.okButton.click();
                   }});
-    shooter->Add({"27-K_FORM.png", nullptr, main, nullptr});
-    shooter->Add({"28-K_FORM-board-order.png", [&mainWindow] { mainWindow.displayOrderItems[1].click(); }, main,
-                  [&mainWindow] { mainWindow.closeLogItem.click(); }});
+    shooter->Add({"27-SearchResultsViewer.png", nullptr, main, nullptr});
+    shooter->Add({"28-SearchResultsViewer-board-order.png", [&mainWindow] { mainWindow.displayOrderItems[1].click(); },
+                  main, [&mainWindow] { mainWindow.closeLogItem.click(); }});
     // The recipient dialog with a preset ID, and the group dialogs opened
     // over it; the dialog itself is put away with the last of them.
-    shooter->Add({"29-Form2.png",
+    shooter->Add({"29-RecipientDialog.png",
                   [&app] {
                       addressing::RecipientDialog& dialog = app.form<addressing::RecipientDialog>();
                       dialog.recipientList.AddItem("AAA00002");
                       dialog.Choose();
                   },
                   windowOf("RecipientDialog"), nullptr});
-    shooter->Add({"30-IDNAIYOU.png",
+    shooter->Add({"30-GroupMembersViewer.png",
                   [&app] {
                       addressing::RecipientDialog& dialog = app.form<addressing::RecipientDialog>();
                       dialog.groupList.select(0);
                       dialog.groupMembersButton.click();
                   },
                   windowOf("GroupMembersViewer"), [&app] { app.unloadIfLoaded<addressing::GroupMembersViewer>(); }});
-    shooter->Add({"31-MGPNAME.png", [&app] { app.form<addressing::GroupNamePrompt>().Ask(); },
+    shooter->Add({"31-GroupNamePrompt.png", [&app] { app.form<addressing::GroupNamePrompt>().Ask(); },
                   windowOf("GroupNamePrompt"),
                   [&app] {
                       app.unloadIfLoaded<addressing::GroupNamePrompt>();
@@ -703,9 +707,9 @@ int ShootAllWindows(Program& program, const QString& folder)
                   }});
     // The maintenance of the ID list and of the groups, and the offer of
     // the IDs a log brought.
-    shooter->Add({"32-IDLIST_MENT.png", [&mainWindow] { mainWindow.maintenanceItems[1].click(); },
+    shooter->Add({"32-IdListMaintenance.png", [&mainWindow] { mainWindow.maintenanceItems[1].click(); },
                   windowOf("IdListMaintenance"), nullptr});
-    shooter->Add({"33-IDLIST_MENT-handle.png",
+    shooter->Add({"33-IdListMaintenance-handle.png",
                   [&app] {
                       addressing::IdListMaintenance& list = app.form<addressing::IdListMaintenance>();
                       list.idList.select(1);
@@ -713,15 +717,15 @@ int ShootAllWindows(Program& program, const QString& folder)
                   },
                   windowOf("IdListMaintenance"), [&app] { app.unloadIfLoaded<addressing::IdListMaintenance>(); }});
     shooter->Add(
-        {"34-ADD_ID.png",
+        {"34-MissingIdsDialog.png",
          [&app] {
              app.form<addressing::MissingIdsDialog>().Offer(
                  {network::IdListRow::Offered("AAA00004", "さぶろう"), network::IdListRow::Offered("AAA00005", "")});
          },
          windowOf("MissingIdsDialog"), [&app] { app.unloadIfLoaded<addressing::MissingIdsDialog>(); }});
-    shooter->Add({"35-MGPMENT.png", [&mainWindow] { mainWindow.maintenanceItems[2].click(); },
+    shooter->Add({"35-GroupMaintenance.png", [&mainWindow] { mainWindow.maintenanceItems[2].click(); },
                   windowOf("GroupMaintenance"), nullptr});
-    shooter->Add({"35-MGPMENT-members.png",
+    shooter->Add({"35-GroupMaintenance-members.png",
                   [&app] {
                       addressing::GroupMaintenance& groups = app.form<addressing::GroupMaintenance>();
                       groups.groupList.select(0);
@@ -729,14 +733,14 @@ int ShootAllWindows(Program& program, const QString& folder)
                   },
                   windowOf("GroupMaintenance"), [&app] { app.unloadIfLoaded<addressing::GroupMaintenance>(); }});
     // Each page of the environment settings, and the footer shown whole.
-    shooter->Add({"36-CFG_SET-1.png", [&mainWindow] { mainWindow.environmentSettingsItem.click(); },
+    shooter->Add({"36-EnvironmentSettings-1.png", [&mainWindow] { mainWindow.environmentSettingsItem.click(); },
                   windowOf("EnvironmentSettings"), nullptr});
     for (int tab = 2; tab <= 6; ++tab) {
-        shooter->Add({"36-CFG_SET-" + std::to_string(tab) + ".png",
+        shooter->Add({"36-EnvironmentSettings-" + std::to_string(tab) + ".png",
                       [&app, tab] { app.form<EnvironmentSettings>().tabs.select(tab - 1); },
                       windowOf("EnvironmentSettings"), nullptr});
     }
-    shooter->Add({"37-IMAGESHOW.png",
+    shooter->Add({"37-FullFooterDialog.png",
                   [&app] {
                       EnvironmentSettings& settings = app.form<EnvironmentSettings>();
                       settings.tabs.select(3);
