@@ -12,11 +12,6 @@ namespace app {
 
 namespace {
 
-// The viewer's title list and message pane of each display order, found by
-// name: the main window does not know the viewer's class.
-constexpr const char* kTitleLists[] = {"accessOrderCombo", "boardOrderCombo", "treeOrderCombo"};
-constexpr const char* kMessagePanes[] = {"accessOrderPane", "boardOrderPane", "treeOrderPane"};
-
 // The toolbar: key, tooltip and image of each button; an empty key is a
 // separator.
 struct ToolDef {
@@ -315,8 +310,12 @@ void MainWindow::CloseLog()
 
 namespace {
 
-// The title list and message pane of the current display order in the
-// open viewer.
+// The viewer's title list and message pane of each display order, found by
+// name: the main window does not know the viewer's class.
+constexpr const char* kTitleLists[] = {"accessOrderCombo", "boardOrderCombo", "treeOrderCombo"};
+constexpr const char* kMessagePanes[] = {"accessOrderPane", "boardOrderPane", "treeOrderPane"};
+
+// The viewer that is open: the one of search results while they are shown.
 ui::Form* OpenViewer(Application& app)
 {
     return app.LoadedForm(app.shared.searchViewerOpen == 1 ? "SearchResultsViewer" : "LogViewer");
