@@ -4,34 +4,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kHeader = "TOMAL97 APPEND JOURNAL 1";
+constexpr std::string_view kHeader = "TOMAL97 APPEND JOURNAL 2";
 constexpr std::size_t kBlock = 64 * 1024;
-
-// FNV-1a, fed piece by piece.
-class Fnv {
-public:
-    void Add(std::string_view bytes)
-    {
-        for (const char c : bytes) {
-            hash_ ^= static_cast<unsigned char>(c);
-            hash_ *= 0x100000001B3ULL;
-        }
-    }
-    std::uint64_t Value() const { return hash_; }
-
-private:
-    std::uint64_t hash_ = 0xCBF29CE484222325ULL;
-};
 
 std::string Failure(const std::string& path, const char* what, int err)
 {
@@ -46,20 +32,17 @@ std::string FolderOf(const std::string& path)
     return parent.empty() ? std::string(".") : parent.string();
 }
 
-// Hands the bytes of [from, from + length) of an open file to sink, a block
-// at a time; false when the file holds fewer or cannot be read.
-template <class Sink>
-bool ReadRange(int fd, std::int64_t from, std::int64_t length, Sink sink)
+// Reads exactly length bytes at from; false when the file holds fewer or
+// cannot be read.
+bool ReadAt(int fd, std::int64_t from, char* into, std::size_t length)
 {
-    std::string block(kBlock, '\0');
     while (length > 0) {
-        const std::size_t want = static_cast<std::size_t>(std::min<std::int64_t>(length, kBlock));
-        const ssize_t n = ::pread(fd, block.data(), want, static_cast<off_t>(from));
+        const ssize_t n = ::pread(fd, into, length, static_cast<off_t>(from));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
-        if (!sink(std::string_view(block.data(), static_cast<std::size_t>(n)))) return false;
+        into += n;
         from += n;
-        length -= n;
+        length -= static_cast<std::size_t>(n);
     }
     return true;
 }
@@ -71,6 +54,7 @@ std::string Escape(std::string_view s)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
+    out.reserve(s.size());
     for (const char c : s) {
         const auto b = static_cast<unsigned char>(c);
         if (b > 0x20 && b < 0x7F && b != '%') {
@@ -94,6 +78,7 @@ int HexDigit(char c)
 std::optional<std::string> Unescape(std::string_view s)
 {
     std::string out;
+    out.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] != '%') {
             out += s[i];
@@ -109,33 +94,6 @@ std::optional<std::string> Unescape(std::string_view s)
     return out;
 }
 
-std::string Hex(std::string_view bytes)
-{
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        out += kHex[b >> 4];
-        out += kHex[b & 15];
-    }
-    return out;
-}
-
-std::optional<std::string> Unhex(std::string_view s)
-{
-    if (s.size() % 2 != 0) return std::nullopt;
-    std::string out;
-    out.reserve(s.size() / 2);
-    for (std::size_t i = 0; i < s.size(); i += 2) {
-        const int hi = HexDigit(s[i]);
-        const int lo = HexDigit(s[i + 1]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        out += static_cast<char>(hi * 16 + lo);
-    }
-    return out;
-}
-
 std::string Number(std::int64_t n) { return n < 0 ? std::string("-") : std::to_string(n); }
 
 // "-" is -1; otherwise a decimal number from 0 on.
@@ -145,6 +103,14 @@ std::optional<std::int64_t> ParseNumber(std::string_view s)
     std::int64_t n = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
     if (ec != std::errc() || end != s.data() + s.size() || s.empty() || n < 0) return std::nullopt;
+    return n;
+}
+
+std::optional<std::uint64_t> ParseUnsigned(std::string_view s)
+{
+    std::uint64_t n = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
     return n;
 }
 
@@ -181,26 +147,8 @@ std::vector<std::string_view> Words(std::string_view line)
     return words;
 }
 
-std::string Serialize(const JournalRecord& record)
-{
-    std::string out;
-    out.append(kHeader).append("\r\n");
-    out.append("WHAT ").append(Escape(record.what)).append("\r\n");
-    for (const JournalAppend& a : record.appends) {
-        out.append("APPEND ").append(Escape(a.path)).append(" ").append(Number(a.before));
-        out.append(" ").append(Number(a.after)).append(" ").append(a.checksum ? ChecksumText(*a.checksum) : "-");
-        out.append("\r\n");
-        if (a.bytes) out.append("BYTES ").append(Hex(*a.bytes)).append("\r\n");
-    }
-    if (record.retire) {
-        out.append("RETIRE ").append(Escape(record.retire->path)).append(" ").append(Number(record.retire->size));
-        out.append(" ").append(ChecksumText(record.retire->checksum)).append("\r\n");
-    }
-    out.append("END\r\n");
-    return out;
-}
-
-std::optional<JournalRecord> Parse(std::string_view text)
+// The lines of a journal, each without its CR LF; nothing when one lacks it.
+std::optional<std::vector<std::string_view>> JournalLines(std::string_view text)
 {
     std::vector<std::string_view> lines;
     while (!text.empty()) {
@@ -209,100 +157,135 @@ std::optional<JournalRecord> Parse(std::string_view text)
         lines.push_back(text.substr(0, end));
         text.remove_prefix(end + 2);
     }
-    if (lines.size() < 3 || lines.front() != kHeader || lines.back() != "END") return std::nullopt;
+    return lines;
+}
+
+// What can be read of a journal that cannot be read whole: its operation
+// and the files it names, to tell the user which may be half done.
+JournalRecord Salvage(std::string_view text)
+{
     JournalRecord record;
-    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-        const std::vector<std::string_view> w = Words(lines[i]);
-        if (w[0] == "WHAT" && w.size() == 2 && i == 1) {
-            std::optional<std::string> what = Unescape(w[1]);
-            if (!what) return std::nullopt;
-            record.what = std::move(*what);
-        } else if (w[0] == "APPEND" && w.size() == 5 && !record.retire) {
-            JournalAppend a;
-            std::optional<std::string> path = Unescape(w[1]);
-            const std::optional<std::int64_t> before = ParseNumber(w[2]);
-            const std::optional<std::int64_t> after = ParseNumber(w[3]);
-            if (!path || path->empty() || !before || !after) return std::nullopt;
-            a.path = std::move(*path);
-            a.before = *before;
-            a.after = *after;
-            if (w[4] != "-") {
-                a.checksum = ParseChecksum(w[4]);
-                if (!a.checksum) return std::nullopt;
-            }
-            record.appends.push_back(std::move(a));
-        } else if (w[0] == "BYTES" && w.size() == 2 && !record.appends.empty() && !record.appends.back().bytes &&
-                   !record.retire) {
-            record.appends.back().bytes = Unhex(w[1]);
-            if (!record.appends.back().bytes) return std::nullopt;
-        } else if (w[0] == "RETIRE" && w.size() == 4 && !record.retire) {
-            std::optional<std::string> path = Unescape(w[1]);
-            const std::optional<std::int64_t> size = ParseNumber(w[2]);
-            const std::optional<std::uint64_t> sum = ParseChecksum(w[3]);
-            if (!path || path->empty() || !size || *size < 0 || !sum) return std::nullopt;
-            record.retire = JournalRetire{std::move(*path), *size, *sum};
-        } else {
-            return std::nullopt;
-        }
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", at);
+        if (end == std::string_view::npos) end = text.size();
+        const std::vector<std::string_view> w = Words(text.substr(at, end - at));
+        at = end + 1;
+        if (w.size() < 2) continue;
+        std::optional<std::string> value = Unescape(w[1]);
+        if (!value || value->empty()) continue;
+        if (w[0] == "WHAT" && record.what.empty()) record.what = std::move(*value);
+        else if (w[0] == "APPEND" && record.appends.size() < 64) record.appends.emplace_back().path = std::move(*value);
+        else if (w[0] == "RETIRE" && !record.retire) record.retire.emplace().path = std::move(*value);
     }
     return record;
 }
 
-// How the file of an append stands now, and its length.
-AppendFound Inspect(const JournalAppend& a, std::int64_t& length)
+// The identity of a folder as the journal records it.
+struct FolderId {
+    std::uint64_t dev = 0;
+    std::uint64_t ino = 0;
+    bool operator==(const FolderId&) const = default;
+};
+
+std::optional<FolderId> IdOf(const std::string& folder)
 {
-    length = JournalAppend::kAbsent;
     struct stat st;
-    if (::stat(a.path.c_str(), &st) != 0)
-        return a.before == JournalAppend::kAbsent ? AppendFound::Untouched : AppendFound::Changed;
-    if (!S_ISREG(st.st_mode)) return AppendFound::Changed;
-    length = st.st_size;
-    const std::int64_t base = a.before == JournalAppend::kAbsent ? 0 : a.before;
-    if (length < base) return AppendFound::Changed;
-    const int fd = ::open(a.path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return AppendFound::Changed;
-    AppendFound found = AppendFound::Cut;
-    if (a.after != JournalAppend::kUnknown && a.checksum && length >= a.after && a.after >= base) {
-        Fnv sum;
-        const bool read = ReadRange(fd, base, a.after - base, [&](std::string_view piece) {
-            sum.Add(piece);
-            return true;
-        });
-        found = read && sum.Value() == *a.checksum ? AppendFound::Whole : AppendFound::Changed;
-    } else if (length == base && a.before != JournalAppend::kAbsent) {
-        found = AppendFound::Untouched;
-    } else if (a.after != JournalAppend::kUnknown && length >= a.after) {
-        found = AppendFound::Changed;
-    } else if (a.bytes) {
-        // What stands past `before` must begin what was appended.
-        const std::int64_t there = length - base;
-        std::size_t at = 0;
-        const bool prefix = there <= static_cast<std::int64_t>(a.bytes->size()) &&
-                            ReadRange(fd, base, there, [&](std::string_view piece) {
-                                const bool same = a.bytes->compare(at, piece.size(), piece) == 0;
-                                at += piece.size();
-                                return same;
-                            });
-        if (!prefix) found = AppendFound::Changed;
-    }
-    ::close(fd);
-    return found;
+    if (::stat(folder.c_str(), &st) != 0) return std::nullopt;
+    return FolderId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
+
+// The bytes past the recorded length of one file, compared with what the
+// operation appended as it is made again, piece by piece.
+class AppendedCheck {
+public:
+    AppendedCheck(const std::string& path, std::int64_t base, std::int64_t length)
+        : path_(path), at_(base), length_(length)
+    {}
+    ~AppendedCheck()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    AppendedCheck(const AppendedCheck&) = delete;
+    AppendedCheck& operator=(const AppendedCheck&) = delete;
+
+    // Whether more pieces can still change the outcome.
+    bool Open() const { return !mismatch_ && !ended_; }
+
+    void Take(std::string_view piece)
+    {
+        if (!Open() || piece.empty()) return;
+        const std::int64_t there = std::min<std::int64_t>(length_ - at_, static_cast<std::int64_t>(piece.size()));
+        if (there < static_cast<std::int64_t>(piece.size())) ended_ = true;
+        if (!Compare(piece.substr(0, static_cast<std::size_t>(there)))) mismatch_ = true;
+    }
+
+    // The outcome once the pieces were taken (made: all of them could be
+    // made). Every byte of the file matched by a piece is a beginning of
+    // what was appended, however far the pieces got.
+    AppendFound Outcome(bool made) const
+    {
+        if (mismatch_) return AppendFound::Changed;
+        if (ended_) return AppendFound::Cut;
+        if (at_ == length_) return made ? AppendFound::Whole : AppendFound::Cut;
+        return made ? AppendFound::WholeAndMore : AppendFound::Unproven;
+    }
+
+private:
+    bool Compare(std::string_view expected)
+    {
+        if (expected.empty()) return true;
+        if (fd_ < 0) fd_ = textfile::OpenFile(path_, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd_ < 0) return false;
+        while (!expected.empty()) {
+            const std::size_t n = std::min(expected.size(), kBlock);
+            buffer_.resize(n);
+            if (!ReadAt(fd_, at_, buffer_.data(), n) || std::memcmp(buffer_.data(), expected.data(), n) != 0)
+                return false;
+            at_ += static_cast<std::int64_t>(n);
+            expected.remove_prefix(n);
+        }
+        return true;
+    }
+
+    std::string path_;
+    std::int64_t at_;     // the next byte of the file to compare
+    std::int64_t length_; // the file's length
+    int fd_ = -1;
+    std::string buffer_;
+    bool mismatch_ = false;
+    bool ended_ = false; // the file ended inside what was appended
+};
 
 } // namespace
 
-std::uint64_t Checksum(std::string_view bytes)
+std::uint64_t Checksum(std::string_view bytes, std::uint64_t seed)
 {
-    Fnv sum;
-    sum.Add(bytes);
-    return sum.Value();
+    std::uint64_t hash = seed;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001B3ULL;
+    }
+    return hash;
+}
+
+bool ReadTail(int fd, std::int64_t end, std::uint64_t& tail, char& last)
+{
+    tail = kChecksumSeed;
+    last = 0;
+    if (end <= 0) return true;
+    const std::int64_t from = std::max<std::int64_t>(0, end - kTailBytes);
+    std::string bytes(static_cast<std::size_t>(end - from), '\0');
+    if (!ReadAt(fd, from, bytes.data(), bytes.size())) return false;
+    tail = Checksum(bytes);
+    last = bytes.back();
+    return true;
 }
 
 bool PlanAppend(const std::string& path, std::string_view bytes, JournalAppend& plan, std::string* error)
 {
     plan = JournalAppend{};
     plan.path = path;
-    std::string block;
     struct stat st;
     if (::stat(path.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) {
@@ -310,24 +293,21 @@ bool PlanAppend(const std::string& path, std::string_view bytes, JournalAppend& 
             return false;
         }
         plan.before = st.st_size;
-        if (st.st_size > 0 && !bytes.empty()) {
-            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-            char last = 0;
-            const bool read = fd >= 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1;
-            const int err = errno;
-            if (fd >= 0) ::close(fd);
-            if (!read) {
-                if (error) *error = Failure(path, "を読み込めません", err);
-                return false;
-            }
-            // A last line without its line end gets one first.
-            if (last != '\n' && last != '\r') block = "\r\n";
+        const int fd = textfile::OpenFile(path, O_RDONLY | O_CLOEXEC);
+        char last = 0;
+        const bool read = fd >= 0 && ReadTail(fd, st.st_size, plan.tail, last);
+        const int err = errno;
+        if (fd >= 0) ::close(fd);
+        if (!read) {
+            if (error) *error = Failure(path, "を読み込めません", err);
+            return false;
         }
+        // A last line without its line end gets one first.
+        plan.lineEnd = st.st_size > 0 && !bytes.empty() && last != '\n' && last != '\r';
     }
-    block.append(bytes);
-    plan.after = (plan.before == JournalAppend::kAbsent ? 0 : plan.before) + static_cast<std::int64_t>(block.size());
-    plan.checksum = Checksum(block);
-    plan.bytes = std::move(block);
+    const std::string_view lineEnd = plan.lineEnd ? "\r\n" : "";
+    plan.after = std::max<std::int64_t>(plan.before, 0) + static_cast<std::int64_t>(lineEnd.size() + bytes.size());
+    plan.checksum = Checksum(bytes, Checksum(lineEnd));
     return true;
 }
 
@@ -338,6 +318,12 @@ AppendJournal::AppendJournal(std::string path, textfile::WriteStep step)
 std::string AppendJournal::PathIn(const std::string& folder)
 {
     return folder + (folder.empty() || folder.back() == '/' ? "" : "/") + "TOMAL97.JNL";
+}
+
+std::string AppendJournal::Folder() const
+{
+    const std::size_t slash = path_.rfind('/');
+    return slash == std::string::npos ? std::string("./") : path_.substr(0, slash + 1);
 }
 
 bool AppendJournal::Exists() const
@@ -351,15 +337,125 @@ void AppendJournal::Passed(std::string_view step, const std::string& file) const
     if (step_) step_(std::string(step) + ": " + FileName(file));
 }
 
+std::string AppendJournal::Serialize(const JournalRecord& record) const
+{
+    const FolderId id = IdOf(Folder()).value_or(FolderId{});
+    std::string out;
+    out.append(kHeader).append("\r\n");
+    out.append("FOLDER ").append(Escape(Folder())).append(" ").append(std::to_string(id.dev));
+    out.append(" ").append(std::to_string(id.ino)).append("\r\n");
+    out.append("KIND ").append(Escape(record.kind)).append("\r\n");
+    out.append("WHAT ").append(Escape(record.what)).append("\r\n");
+    for (const JournalAppend& a : record.appends) {
+        out.append("APPEND ").append(Escape(a.path)).append(" ").append(Number(a.before));
+        out.append(" ").append(ChecksumText(a.tail)).append(" ").append(a.lineEnd ? "1" : "0");
+        out.append(" ").append(Number(a.after)).append(" ").append(a.checksum ? ChecksumText(*a.checksum) : "-");
+        out.append("\r\n");
+    }
+    for (const std::vector<std::string>& line : record.source) {
+        out.append("SOURCE");
+        for (const std::string& word : line) out.append(" ").append(Escape(word));
+        out.append("\r\n");
+    }
+    if (record.retire) {
+        out.append("RETIRE ").append(Escape(record.retire->path)).append(" ").append(Number(record.retire->size));
+        out.append(" ").append(ChecksumText(record.retire->checksum)).append("\r\n");
+    }
+    if (record.whole) out.append("WHOLE\r\n");
+    out.append("END\r\n");
+    return out;
+}
+
+std::optional<JournalRecord> AppendJournal::Parse(std::string_view text) const
+{
+    const std::optional<std::vector<std::string_view>> lines = JournalLines(text);
+    if (!lines || lines->size() < 5 || lines->front() != kHeader || lines->back() != "END") return std::nullopt;
+    JournalRecord record;
+    // The lines come in this order: FOLDER, KIND, WHAT, the appends, the
+    // source, RETIRE, WHOLE.
+    enum Part { Folder, Kind, What, Appends, Source, Retire, Whole, Done } part = Folder;
+    for (std::size_t i = 1; i + 1 < lines->size(); ++i) {
+        const std::vector<std::string_view> w = Words((*lines)[i]);
+        if (w[0] == "FOLDER" && part == Folder && w.size() == 4) {
+            std::optional<std::string> folder = Unescape(w[1]);
+            const std::optional<std::uint64_t> device = ParseUnsigned(w[2]);
+            const std::optional<std::uint64_t> inode = ParseUnsigned(w[3]);
+            if (!folder || !device || !inode) return std::nullopt;
+            record.folder = std::move(*folder);
+            record.folderDevice = *device;
+            record.folderInode = *inode;
+            part = Kind;
+        } else if (w[0] == "KIND" && part == Kind && w.size() == 2) {
+            std::optional<std::string> kind = Unescape(w[1]);
+            if (!kind) return std::nullopt;
+            record.kind = std::move(*kind);
+            part = What;
+        } else if (w[0] == "WHAT" && part == What && w.size() == 2) {
+            std::optional<std::string> what = Unescape(w[1]);
+            if (!what) return std::nullopt;
+            record.what = std::move(*what);
+            part = Appends;
+        } else if (w[0] == "APPEND" && part == Appends && w.size() == 7) {
+            JournalAppend a;
+            std::optional<std::string> path = Unescape(w[1]);
+            const std::optional<std::int64_t> before = ParseNumber(w[2]);
+            const std::optional<std::uint64_t> tail = ParseChecksum(w[3]);
+            const std::optional<std::int64_t> after = ParseNumber(w[5]);
+            if (!path || path->empty() || !before || !tail || (w[4] != "0" && w[4] != "1") || !after)
+                return std::nullopt;
+            a.path = std::move(*path);
+            a.before = *before;
+            a.tail = *tail;
+            a.lineEnd = w[4] == "1";
+            a.after = *after;
+            if (w[6] != "-") {
+                a.checksum = ParseChecksum(w[6]);
+                if (!a.checksum) return std::nullopt;
+            }
+            record.appends.push_back(std::move(a));
+        } else if (w[0] == "SOURCE" && (part == Appends || part == Source)) {
+            std::vector<std::string>& line = record.source.emplace_back();
+            for (std::size_t k = 1; k < w.size(); ++k) {
+                std::optional<std::string> word = Unescape(w[k]);
+                if (!word) return std::nullopt;
+                line.push_back(std::move(*word));
+            }
+            part = Source;
+        } else if (w[0] == "RETIRE" && (part == Appends || part == Source) && w.size() == 4) {
+            std::optional<std::string> path = Unescape(w[1]);
+            const std::optional<std::int64_t> size = ParseNumber(w[2]);
+            const std::optional<std::uint64_t> sum = ParseChecksum(w[3]);
+            if (!path || path->empty() || !size || *size < 0 || !sum) return std::nullopt;
+            record.retire = JournalRetire{std::move(*path), *size, *sum};
+            part = Retire;
+        } else if (w[0] == "WHOLE" && part >= Appends && part < Whole && w.size() == 1) {
+            record.whole = true;
+            part = Done;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (part < Appends || record.appends.empty()) return std::nullopt;
+    return record;
+}
+
 bool AppendJournal::Write(const JournalRecord& record, std::string* error)
 {
     return textfile::RewriteBytes(path_, Serialize(record), error, step_);
 }
 
-bool AppendJournal::Append(const JournalAppend& plan, std::string* error)
+bool AppendJournal::WriteWhole(JournalRecord record, std::string* error)
 {
+    record.whole = true;
+    if (!textfile::RewriteBytes(path_, Serialize(record), error)) return false;
+    Passed("whole recorded", path_);
+    return true;
+}
+
+bool AppendJournal::Append(const JournalAppend& plan, std::string_view bytes, std::string* error, bool* pieceLeft)
+{
+    if (pieceLeft) *pieceLeft = false;
     const std::string& path = plan.path;
-    const std::string_view bytes = plan.bytes ? std::string_view(*plan.bytes) : std::string_view();
     const bool create = plan.before == JournalAppend::kAbsent;
     struct stat st;
     if (!create && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0) {
@@ -377,24 +473,28 @@ bool AppendJournal::Append(const JournalAppend& plan, std::string* error)
         return false;
     }
     // A crash test gets a point where half the bytes are out.
-    bool good = textfile::WriteAllProbed(fd, bytes, step_, FileName(path));
+    bool good = (!plan.lineEnd || textfile::WriteAll(fd, "\r\n")) &&
+                textfile::WriteAllProbed(fd, bytes, step_, FileName(path));
     good = good && ::fsync(fd) == 0;
     int err = good ? 0 : errno;
+    bool back = true; // the file is as it was
     if (!good) {
         // No cut line stays behind: the file goes back to what it was.
-        if (create) ::unlink(path.c_str());
-        else if (::ftruncate(fd, plan.before) != 0) err = errno;
+        if (create) back = ::unlink(path.c_str()) == 0 || errno == ENOENT;
+        else back = ::ftruncate(fd, plan.before) == 0 && ::fsync(fd) == 0;
     }
     if (::close(fd) != 0 && good) {
         good = false;
         err = errno;
-        if (create) ::unlink(path.c_str());
+        if (create) back = ::unlink(path.c_str()) == 0 || errno == ENOENT;
     }
     if (!good) {
         if (error) {
             *error = Failure(path, "に書き込めません", err);
-            if (!create) *error += "\nファイルは書き込み前の状態に戻しました。";
+            if (!back) *error += "\n書き込み前の状態に戻せませんでした。途中まで書き込んだ部分が残っています。";
+            else if (!create) *error += "\nファイルは書き込み前の状態に戻しました。";
         }
+        if (pieceLeft) *pieceLeft = !back;
         return false;
     }
     if (create) textfile::SyncFolder(FolderOf(path));
@@ -415,6 +515,7 @@ bool AppendJournal::Remove(std::string* error)
 
 bool AppendJournal::CutBack(const JournalAppend& append, std::string& error) const
 {
+    Passed("cutting back", append.path);
     if (append.before == JournalAppend::kAbsent) {
         if (::unlink(append.path.c_str()) != 0 && errno != ENOENT) {
             error = Failure(append.path, "を削除できません", errno);
@@ -422,7 +523,7 @@ bool AppendJournal::CutBack(const JournalAppend& append, std::string& error) con
         }
         textfile::SyncFolder(FolderOf(append.path));
     } else {
-        const int fd = ::open(append.path.c_str(), O_WRONLY | O_CLOEXEC);
+        const int fd = textfile::OpenFile(append.path, O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
         const bool cut = fd >= 0 && ::ftruncate(fd, append.before) == 0 && ::fsync(fd) == 0;
         const int err = errno;
         if (fd >= 0) ::close(fd);
@@ -443,6 +544,10 @@ void AppendJournal::Retire(const JournalRetire& retire, const TrashFile& trash, 
         return;
     }
     std::string bytes;
+    if (!S_ISREG(st.st_mode) || st.st_size != retire.size) {
+        settled.retire = RetireDone::Changed;
+        return;
+    }
     if (!textfile::ReadFileBytes(retire.path, bytes, &settled.error)) {
         settled.retire = RetireDone::Failed;
         return;
@@ -465,7 +570,107 @@ void AppendJournal::Retire(const JournalRetire& retire, const TrashFile& trash, 
     Passed("retired", retire.path);
 }
 
-JournalSettled AppendJournal::Settle(const TrashFile& trash)
+bool AppendJournal::SetAside(JournalSettled& settled) const
+{
+    for (int n = 1; n < 1000; ++n) {
+        const std::string to = path_ + ".BAD" + (n == 1 ? std::string() : std::to_string(n));
+        struct stat st;
+        if (::lstat(to.c_str(), &st) == 0) continue;
+        if (::rename(path_.c_str(), to.c_str()) != 0) break;
+        textfile::SyncFolder(FolderOf(path_));
+        settled.setAside = to;
+        return true;
+    }
+    settled.error = Failure(path_, "を移せません", errno);
+    return false;
+}
+
+void AppendJournal::Inspect(const JournalRecord& record, const SettleContext& context,
+                            std::vector<AppendSettled>& appends) const
+{
+    // What cannot be told from the file alone waits for the bytes made again.
+    std::vector<std::unique_ptr<AppendedCheck>> checks(record.appends.size());
+    bool waiting = false;
+    for (std::size_t i = 0; i < record.appends.size(); ++i) {
+        const JournalAppend& a = record.appends[i];
+        AppendSettled& s = appends.emplace_back();
+        s.append = a;
+        if (!context.mayTouch || !context.mayTouch(record, a.path)) {
+            s.found = AppendFound::NotOurs;
+            continue;
+        }
+        struct stat st;
+        if (::lstat(a.path.c_str(), &st) != 0) {
+            s.found = a.before == JournalAppend::kAbsent ? AppendFound::Untouched : AppendFound::Changed;
+            continue;
+        }
+        if (S_ISLNK(st.st_mode)) {
+            s.found = AppendFound::NotOurs;
+            continue;
+        }
+        s.length = st.st_size;
+        const std::int64_t base = std::max<std::int64_t>(a.before, 0);
+        if (!S_ISREG(st.st_mode) || s.length < base) {
+            s.found = AppendFound::Changed;
+            continue;
+        }
+        if (a.before > 0) {
+            const int fd = textfile::OpenFile(a.path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+            std::uint64_t tail = 0;
+            char last = 0;
+            const bool same = fd >= 0 && ReadTail(fd, a.before, tail, last) && tail == a.tail;
+            if (fd >= 0) ::close(fd);
+            if (!same) {
+                s.found = AppendFound::Changed;
+                continue;
+            }
+        }
+        if (s.length == base) {
+            // A file the append made and nothing in it yet is a beginning too.
+            s.found = a.before == JournalAppend::kAbsent ? AppendFound::Cut : AppendFound::Untouched;
+            continue;
+        }
+        checks[i] = std::make_unique<AppendedCheck>(a.path, base, s.length);
+        if (a.lineEnd) checks[i]->Take("\r\n");
+        waiting = waiting || checks[i]->Open();
+    }
+    bool made = false;
+    if (waiting && context.regenerate) {
+        made = context.regenerate(record, [&](std::size_t i, std::string_view bytes) {
+            if (i < checks.size() && checks[i]) checks[i]->Take(bytes);
+            for (const auto& check : checks)
+                if (check && check->Open()) return true;
+            return false;
+        });
+    }
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        if (!checks[i]) continue;
+        AppendSettled& s = appends[i];
+        s.found = checks[i]->Outcome(made);
+        if (s.found != AppendFound::Unproven) continue;
+        // Not made again (its source is gone or changed): the checksum of
+        // all of it, when the journal has one, still proves it whole.
+        const JournalAppend& a = s.append;
+        const std::int64_t base = std::max<std::int64_t>(a.before, 0);
+        if (!a.checksum || a.after < base || s.length < a.after) continue;
+        const int fd = textfile::OpenFile(a.path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) continue;
+        std::uint64_t sum = kChecksumSeed;
+        std::string block;
+        bool read = true;
+        for (std::int64_t at = base; read && at < a.after;) {
+            const std::size_t n = static_cast<std::size_t>(std::min<std::int64_t>(a.after - at, kBlock));
+            block.resize(n);
+            read = ReadAt(fd, at, block.data(), n);
+            sum = Checksum(block, sum);
+            at += static_cast<std::int64_t>(n);
+        }
+        ::close(fd);
+        if (read && sum == *a.checksum) s.found = s.length == a.after ? AppendFound::Whole : AppendFound::WholeAndMore;
+    }
+}
+
+JournalSettled AppendJournal::Settle(const SettleContext& context)
 {
     JournalSettled settled;
     if (!Exists()) return settled;
@@ -477,32 +682,55 @@ JournalSettled AppendJournal::Settle(const TrashFile& trash)
     }
     std::optional<JournalRecord> record = Parse(text);
     if (!record) {
-        // Nothing can be learnt from it; kept, it would stop every later
-        // operation.
-        settled.unreadable = true;
-        settled.cleared = Remove(&settled.error);
+        // Nothing can be proved from it; kept in place, it would stop every
+        // later operation. It goes aside for the user to look at.
+        settled.damaged = true;
+        settled.salvaged = Salvage(text);
+        settled.cleared = SetAside(settled);
+        return settled;
+    }
+    // A journal in a copy of the program folder names the files of the
+    // original: it is not this folder's to settle.
+    const std::optional<FolderId> here = IdOf(Folder());
+    if (record->folder != Folder() || !here || *here != FolderId{record->folderDevice, record->folderInode}) {
+        settled.foreign = true;
+        settled.salvaged = *record;
+        settled.cleared = SetAside(settled);
         return settled;
     }
     settled.record = std::move(*record);
+    const JournalRecord& r = settled.record;
+    const bool handOver = r.retire.has_value();
 
-    bool whole = !settled.record.appends.empty();
-    for (const JournalAppend& a : settled.record.appends) {
-        AppendSettled s;
-        s.append = a;
-        s.found = Inspect(a, s.length);
-        whole = whole && s.found == AppendFound::Whole;
-        settled.appends.push_back(std::move(s));
-    }
     bool failed = false;
-    if (whole) {
+    if (r.whole) {
+        // Whole when it was recorded: what became of the files since is
+        // someone else's doing.
+        for (const JournalAppend& a : r.appends) {
+            AppendSettled& s = settled.appends.emplace_back();
+            s.append = a;
+            s.found = AppendFound::Whole;
+        }
         settled.rolledForward = true;
-        if (settled.record.retire) Retire(*settled.record.retire, trash, settled);
+    } else {
+        Inspect(r, context, settled.appends);
+        settled.rolledForward = handOver && std::all_of(settled.appends.begin(), settled.appends.end(),
+                                                        [](const AppendSettled& s) {
+                                                            return s.found == AppendFound::Whole ||
+                                                                   s.found == AppendFound::WholeAndMore;
+                                                        });
+    }
+    if (settled.rolledForward) {
+        if (r.retire) Retire(*r.retire, context.trash, settled);
         failed = settled.retire == RetireDone::Failed;
     } else {
         for (AppendSettled& s : settled.appends) {
-            // Bytes past a whole append are someone else's.
-            if (s.found == AppendFound::Whole && s.length != s.append.after) s.found = AppendFound::Changed;
-            if (s.found != AppendFound::Whole && s.found != AppendFound::Cut) continue;
+            // A hand-over's upload file made by the append and empty now may
+            // as well be one the terminal sent and emptied: left as it is.
+            const bool cut = s.found == AppendFound::Cut &&
+                             !(handOver && s.length == std::max<std::int64_t>(s.append.before, 0));
+            const bool whole = s.found == AppendFound::Whole && !handOver;
+            if (!cut && !whole) continue;
             s.restored = CutBack(s.append, s.error);
             failed = failed || !s.restored;
         }

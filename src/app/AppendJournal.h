@@ -12,8 +12,20 @@
 namespace app {
 
 // A checksum of bytes (64-bit FNV-1a): enough to tell bytes that were
-// written from bytes that were changed since.
-std::uint64_t Checksum(std::string_view bytes);
+// written from bytes that were changed since. A checksum goes on over more
+// bytes from the checksum of those before them (the seed).
+inline constexpr std::uint64_t kChecksumSeed = 0xCBF29CE484222325ULL;
+std::uint64_t Checksum(std::string_view bytes, std::uint64_t seed = kChecksumSeed);
+
+// The kinds of operation the journal records: which files each may act on
+// and how what it appended is made again when its journal is settled.
+inline constexpr std::string_view kHandOverJournal = "HANDOVER"; // a composition to the upload file
+inline constexpr std::string_view kCutJournal = "CUT";           // a log cut into the cut folder
+inline constexpr std::string_view kMarkJournal = "MARK";         // a message to the mark file
+
+// How much of a file before an append its journal proves by a checksum:
+// the last bytes up to the recorded length.
+inline constexpr std::int64_t kTailBytes = 4096;
 
 // One file an operation appends to, as its journal records it before the
 // first byte goes out.
@@ -23,15 +35,15 @@ struct JournalAppend {
 
     std::string path;
     std::int64_t before = kAbsent; // the file's length before the append
+    // Of its last bytes before the append (up to kTailBytes): the file up to
+    // `before` is the one the program saw.
+    std::uint64_t tail = kChecksumSeed;
+    // Its last line had no line end: CR LF goes before the appended bytes.
+    bool lineEnd = false;
     std::int64_t after = kUnknown; // its length once the append is whole
-    // Of the bytes from `before` to `after`; an append without one is never
-    // taken for whole.
+    // Of the bytes from `before` to `after` (the CR LF included), when known
+    // in advance.
     std::optional<std::uint64_t> checksum;
-    // The appended bytes themselves, when the operation keeps them: a file
-    // cut short is then told from one someone else changed (its bytes past
-    // `before` must begin what was appended). Without them any length from
-    // `before` up to (not including) `after` counts as cut short.
-    std::optional<std::string> bytes;
 };
 
 // A file the operation retires once every append is whole (a composition
@@ -45,26 +57,47 @@ struct JournalRetire {
 // What an operation is about to do: its appends, in any number, and
 // optionally one file to retire once all of them are whole.
 struct JournalRecord {
+    std::string kind; // kHandOverJournal, kCutJournal, kMarkJournal
     // The operation as the user is told of it ("作成文章の一括アップロード用
     // ファイルへの追加"), should it have to be settled at the next start.
     std::string what;
     std::vector<JournalAppend> appends;
+    // What the operation's own kind needs to make its appended bytes again
+    // (the log and the messages of a cut): lines of words, any bytes.
+    std::vector<std::vector<std::string>> source;
     std::optional<JournalRetire> retire;
+    // Every append is whole and synced: recorded before the file to retire
+    // goes, so that a journal that says so retires it whatever became of
+    // the appended files since.
+    bool whole = false;
+    // The program folder the journal was written for and its identity, as
+    // read back (a journal always records the folder it is written in).
+    std::string folder;
+    std::uint64_t folderDevice = 0;
+    std::uint64_t folderInode = 0;
 };
 
 // The append of bytes to the text file at path as it stands now: its length
-// (or its absence), and CR LF before the bytes when its last line has no
-// line end; after, checksum and bytes are those of what will go out. False
-// with the reason when the file cannot be read.
+// (or its absence), the checksum of its last bytes, whether CR LF goes
+// first because its last line has no line end; after and checksum those of
+// what will go out. False with the reason when the file cannot be read.
 bool PlanAppend(const std::string& path, std::string_view bytes, JournalAppend& plan, std::string* error = nullptr);
+
+// The checksum of the last bytes (up to kTailBytes) of the open file before
+// its offset `end`, and its byte just before `end` (0 when end is 0); false
+// when they cannot be read.
+bool ReadTail(int fd, std::int64_t end, std::uint64_t& tail, char& last);
 
 // How an append recorded in a journal was found when the journal was
 // settled.
 enum class AppendFound {
-    Whole,     // every byte there, as recorded
-    Untouched, // the file as it was before
-    Cut,       // a part of what was appended: cut back
-    Changed,   // shorter than before, gone, or other bytes: left alone
+    Untouched,    // the file as it was before (or still not there)
+    Cut,          // a beginning of what was appended, nothing after it
+    Whole,        // all of what was appended, nothing after it
+    WholeAndMore, // all of what was appended, with other bytes after it
+    Changed,      // shorter than before, gone, or other bytes than the program's
+    Unproven,     // bytes past the recorded length that cannot be told to be the program's
+    NotOurs,      // not a file this kind of operation appends to, or a link: not looked at
 };
 
 struct AppendSettled {
@@ -87,8 +120,15 @@ enum class RetireDone {
 
 // The outcome of settling a journal.
 struct JournalSettled {
-    bool found = false;      // a journal was there
-    bool unreadable = false; // it could not be made sense of (removed)
+    bool found = false; // a journal was there
+    // It could not be made sense of (damaged), or it was written for
+    // another program folder (a copy of the folder): nothing was done, and
+    // it was moved aside to setAside. What could be read of it (the
+    // operation, the files, the folder of a foreign one) is in salvaged.
+    bool damaged = false;
+    bool foreign = false;
+    std::string setAside;
+    JournalRecord salvaged;
     JournalRecord record;
     bool rolledForward = false; // every append whole: the operation completed
     std::vector<AppendSettled> appends;
@@ -100,23 +140,54 @@ struct JournalSettled {
 
 // Moves a file to the trash; false with the reason when it cannot.
 using TrashFile = std::function<bool(const std::string& path, std::string* error)>;
+// Hands a piece of what append i of an operation appended to the check.
+// False: nothing more is needed.
+using EmitAppended = std::function<bool(std::size_t append, std::string_view bytes)>;
+
+// What settling a journal needs of the program.
+struct SettleContext {
+    TrashFile trash;
+    // Whether the program's operation of the record's kind appends to the
+    // file at path (the upload file of a registered network, a mark file, a
+    // cut file): no other file is ever cut or removed.
+    std::function<bool(const JournalRecord& record, const std::string& path)> mayTouch;
+    // Makes again, from their source (the composition, the log), the bytes
+    // the operation appended to each file (without the CR LF the journal
+    // records before them), handing them to emit in order; false when they
+    // cannot be made (the source is gone or changed).
+    std::function<bool(const JournalRecord& record, const EmitAppended& emit)> regenerate;
+};
 
 // The journal of operations that append to files: written (through a
 // temporary file and a rename, synced) before the first byte is appended,
-// removed once the operation is done. A journal left behind by a program
-// that was killed or lost its power is settled at the next chance:
+// removed once the operation is done. It records the program folder it was
+// written for, and for each file its length before, a checksum of its last
+// bytes, whether a line end goes first, and what makes the appended bytes
+// again; never the bytes themselves. A journal left behind by a program
+// that was killed or lost its power is settled at the next chance, acting
+// only on proof:
 //
-// - every append whole: the operation completed; the file to retire, when
-//   it still is what was recorded, goes to the trash (deleted when the trash
-//   refuses it), else it is kept;
-// - otherwise the operation did not finish: every append that is whole or
-//   cut short is cut back to its length before (a file that was absent is
-//   removed); a file found shorter than before, gone, or holding other
-//   bytes is left alone; the file to retire is kept.
+// - a journal that cannot be read, or that was written for another program
+//   folder, is moved aside untouched and named;
+// - a file the operation's kind does not append to is never touched;
+// - a file whose bytes up to the recorded length are not those the program
+//   saw, or that is shorter, is left as it is;
+// - the bytes past the recorded length are compared with what the
+//   operation appended, made again from its source: a beginning of it can
+//   be cut back; all of it with more after it is whole, and never cut;
+//   anything else is left as it is;
+// - an operation with a file to retire (a hand-over) that the journal says
+//   was whole, or whose every append is found whole, completed: the file
+//   to retire, when it still is what was recorded, goes to the trash
+//   (deleted when the trash refuses it), else it is kept;
+// - otherwise the operation did not finish: an append cut short is cut back
+//   to its length before (a file that was absent is removed); one of an
+//   operation without a file to retire (a cut, a mark) is cut back also
+//   when it is whole; the file to retire is kept.
 //
 // The journal is then removed, unless a cut back, a retire or the removal
-// failed: the next settling tries again. One operation at a time: a new
-// journal is written only when none is left.
+// failed: it stays so the next settling tries again. One operation at a
+// time: a new journal is written only when none is left.
 class AppendJournal {
 public:
     explicit AppendJournal(std::string path, textfile::WriteStep step = {});
@@ -125,25 +196,40 @@ public:
     static std::string PathIn(const std::string& folder);
 
     const std::string& Path() const { return path_; }
+    // The folder the journal is in, ending with "/".
+    std::string Folder() const;
     // The probe a crash test sets in the steps of the operation's writes.
     const textfile::WriteStep& Step() const { return step_; }
     bool Exists() const;
 
     // Records the operation, durably, before anything is appended.
     bool Write(const JournalRecord& record, std::string* error = nullptr);
-    // Appends plan.bytes to plan.path, which must still be as planned (its
-    // length, or absent), and syncs it; a failure cuts the file back (a file
-    // this made is removed).
-    bool Append(const JournalAppend& plan, std::string* error = nullptr);
+    // Records, durably, that every append of the operation is whole.
+    bool WriteWhole(JournalRecord record, std::string* error = nullptr);
+    // Appends the bytes (after CR LF when plan.lineEnd) to plan.path, which
+    // must still be as planned (its length, or absent), and syncs it; a
+    // failure cuts the file back (a file this made is removed). When that
+    // fails too, *pieceLeft is set: a piece of the bytes stays in the file
+    // and the journal must stay to undo it.
+    bool Append(const JournalAppend& plan, std::string_view bytes, std::string* error = nullptr,
+                bool* pieceLeft = nullptr);
     // Removes the journal: the operation is done.
     bool Remove(std::string* error = nullptr);
     // Settles a journal that is there (see above); nothing when there is none.
-    JournalSettled Settle(const TrashFile& trash);
+    JournalSettled Settle(const SettleContext& context);
+
+    // The journal as a file, and back; nothing when it cannot be read.
+    std::string Serialize(const JournalRecord& record) const;
+    std::optional<JournalRecord> Parse(std::string_view text) const;
 
 private:
     void Passed(std::string_view step, const std::string& file) const;
     bool CutBack(const JournalAppend& append, std::string& error) const;
     void Retire(const JournalRetire& retire, const TrashFile& trash, JournalSettled& settled) const;
+    // Moves the journal aside, to the first free name of "TOMAL97.JNL.BAD",
+    // "TOMAL97.JNL.BAD2", ...
+    bool SetAside(JournalSettled& settled) const;
+    void Inspect(const JournalRecord& record, const SettleContext& context, std::vector<AppendSettled>& appends) const;
 
     std::string path_;
     textfile::WriteStep step_;

@@ -73,9 +73,17 @@ void Application::Start()
     for (const char* sub : {"", "TMNETSET/", "TMNETSET/MAIL/", "LOGCUT/"}) textfile::RemoveStaleTempFiles(folder + sub);
     // An append a crash or a power cut interrupted is finished or undone
     // before anything else touches the files.
-    SettleInterruptedAppends(*this);
+    bool named = false;
+    SettleInterruptedAppends(*this, nullptr, &named);
     MainForm().Show();
     if (hooks.showNetworkList) hooks.showNetworkList();
+    // A composition the last run left (it ended while the editor was open,
+    // or its hand-over was put off) is named once.
+    if (!named && !shared.compositionFile.empty() && textfile::FileExists(shared.compositionFile))
+        MsgBox("作成文章ファイル【" + shared.compositionFile +
+                   "】が、前回から残っています。\nこの作成文章は、次に作成する文章の前に入り、一緒に一括アップロード用"
+                   "ファイルへ追加されます。",
+               ui::kMbInformation, kGuidanceTitle);
 }
 
 } // namespace app

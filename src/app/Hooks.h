@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "app/AppendJournal.h"
+#include "app/NetSettings.h"
 #include "ui/Forward.h"
 
 namespace app {
@@ -45,6 +48,15 @@ struct Hooks {
     // ID and shown modally. While it is empty the viewer does not offer the
     // IDs a read log adds.
     std::function<void(const std::vector<MissingId>& ids)> offerMissingIds;
+    // The settings of every registered network as their files hold them:
+    // whose upload files and mark files an interrupted append may be
+    // settled on.
+    std::function<std::vector<NetSettings>()> registeredNetworks;
+    // Per kind of operation the append journal records (kHandOverJournal,
+    // kCutJournal, kMarkJournal): makes again, from the record, what the
+    // operation appended, for the settling to compare with the files.
+    std::map<std::string, std::function<bool(const JournalRecord&, const EmitAppended&)>, std::less<>>
+        journalSources;
 };
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "app/InterruptedAppends.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,19 +10,59 @@
 namespace app {
 namespace {
 
+namespace fs = std::filesystem;
+
 std::string Quoted(const std::string& path) { return "「" + path + "」"; }
 
+std::string Normal(const std::string& path) { return fs::path(path).lexically_normal().string(); }
+
 // The operation of a journal, as the user is told of it.
-std::string WhatOf(const JournalSettled& s) { return s.record.what.empty() ? std::string("操作") : s.record.what; }
+std::string WhatOf(const JournalRecord& r) { return r.what.empty() ? std::string("操作") : r.what; }
+
+// The networks whose files an operation may have appended to: every
+// registered one, and the one in force.
+std::vector<NetSettings> Networks(Application& app)
+{
+    std::vector<NetSettings> networks;
+    if (app.hooks.registeredNetworks) networks = app.hooks.registeredNetworks();
+    if (app.shared.netActive == 1) networks.push_back(app.shared.netSettings);
+    return networks;
+}
+
+// A file of the cut folder: "LOGCUT/<network>/<file>" of the program folder,
+// reached through no link that leads out of it.
+bool InCutFolder(const std::string& programFolder, const std::string& path)
+{
+    const fs::path cut = fs::path(programFolder + "LOGCUT").lexically_normal();
+    const fs::path file = fs::path(path).lexically_normal();
+    const fs::path relative = file.lexically_relative(cut);
+    const std::vector<fs::path> parts(relative.begin(), relative.end());
+    if (parts.size() != 2) return false;
+    for (const fs::path& part : parts)
+        if (part.empty() || part == "." || part == "..") return false;
+    std::error_code ec;
+    if (!fs::exists(file.parent_path(), ec)) return true; // nothing there to act on
+    const fs::path realParent = fs::canonical(file.parent_path(), ec);
+    if (ec) return false;
+    const fs::path realCut = fs::canonical(cut, ec);
+    return !ec && realParent == realCut / parts[0];
+}
+
+// ---- What the user is told.
 
 // What became of a file of an operation that did not finish.
-enum class Undone { Failed, Restored, Removed, Untouched, Changed };
+enum class Undone { Failed, Restored, Removed, Untouched, Changed, Unproven, NotOurs };
 
 Undone UndoneOf(const AppendSettled& a)
 {
     if (!a.error.empty()) return Undone::Failed;
     if (a.restored) return a.append.before == JournalAppend::kAbsent ? Undone::Removed : Undone::Restored;
-    return a.found == AppendFound::Untouched ? Undone::Untouched : Undone::Changed;
+    switch (a.found) {
+    case AppendFound::Untouched: return Undone::Untouched;
+    case AppendFound::Unproven: return Undone::Unproven;
+    case AppendFound::NotOurs: return Undone::NotOurs;
+    default: return Undone::Changed;
+    }
 }
 
 // What is said of a file (after its name) or of the files (after
@@ -28,11 +70,16 @@ Undone UndoneOf(const AppendSettled& a)
 const char* Sentence(Undone undone)
 {
     switch (undone) {
-    case Undone::Failed: return "を追加前の状態に戻せませんでした。";
+    case Undone::Failed:
+        return "を追加前の状態に戻せませんでした。途中まで書き込んだ部分が残っています。次に起動した時に、もう一度"
+               "戻します。";
     case Undone::Restored: return "を追加前の状態に戻しました。";
     case Undone::Removed: return "は追加前にはなかったため、削除しました。";
     case Undone::Untouched: return "は、追加前のままです。";
     case Undone::Changed: return "は、その後に変更されているため、そのままにしました。内容を確認して下さい。";
+    case Undone::Unproven:
+        return "は、書き込んだ内容を確かめられないため、そのままにしました。内容を確認して下さい。";
+    case Undone::NotOurs: return "は、このプログラムが書き込むファイルではないため、何もしていません。";
     }
     return "";
 }
@@ -51,8 +98,8 @@ std::string UndoneFiles(const std::vector<AppendSettled>& appends)
         return "\n" + (undone == Undone::Failed ? a.error + "\n" : std::string()) + Quoted(a.append.path) +
                Sentence(undone);
     }
-    for (const Undone undone :
-         {Undone::Failed, Undone::Restored, Undone::Removed, Undone::Changed, Undone::Untouched}) {
+    for (const Undone undone : {Undone::Failed, Undone::Restored, Undone::Removed, Undone::Changed, Undone::Unproven,
+                                Undone::NotOurs, Undone::Untouched}) {
         std::size_t count = 0;
         for (const AppendSettled& a : appends) {
             if (UndoneOf(a) != undone) continue;
@@ -69,41 +116,90 @@ std::string UndoneFiles(const std::vector<AppendSettled>& appends)
     return text;
 }
 
-// What the user is told of a journal settled; "" when there is nothing to
-// tell.
-std::string Report(const JournalSettled& s, const std::string& journalPath)
+// Why a hand-over that did not finish cannot be told appended or not.
+std::string UnknownBecause(const AppendSettled& a)
 {
-    if (s.unreadable)
-        return Quoted(journalPath) +
-               "が読み取れないため、削除しました。\n前回の操作が途中で終わっていた場合は、関係するファイルの内容を"
-               "確認して下さい。";
-    if (!s.error.empty() && s.record.appends.empty())
-        return Quoted(journalPath) + "を片付けられませんでした。\n" + s.error;
-    const std::string what = WhatOf(s);
-    std::string text;
+    switch (a.found) {
+    case AppendFound::NotOurs: return "登録されたネットワークのアップロード用ファイルではないため、何もしていません";
+    case AppendFound::Unproven: return "追加した内容を確かめる作成文章ファイルが、その後に変更されています";
+    case AppendFound::Untouched:
+    case AppendFound::Cut: return "追加の後に送信されて、消されたか空にされた場合と区別できません";
+    default: return "その後にファイルが変更されています";
+    }
+}
+
+// A hand-over settled: whether it completed, was undone, or cannot be told.
+std::string HandOverReport(const JournalSettled& s, bool interrupted)
+{
+    const JournalRetire& retire = *s.record.retire;
+    const std::string composition = "作成文章ファイル【" + retire.path + "】";
+    const std::string upload = s.appends.empty() ? std::string() : s.appends.front().append.path;
     if (s.rolledForward) {
-        const std::string retire = s.record.retire ? Quoted(s.record.retire->path) : std::string();
+        std::string text = interrupted ? composition + "は、アップロード用ファイルに追加済みです。\nアップロード用ファイル：【" +
+                                             upload + "】"
+                                       : std::string();
+        const std::string add = text.empty() ? "" : "\n";
         switch (s.retire) {
         case RetireDone::NotAsked:
-        case RetireDone::Trashed:
         case RetireDone::AlreadyGone: break;
+        case RetireDone::Trashed:
+            if (interrupted) text += "\n作成文章ファイルは、ごみ箱へ移しました。";
+            break;
         case RetireDone::Deleted:
-            text = retire + "をごみ箱へ移動できませんでした。\n" + s.trashError + "\n" + what +
-                   "は済んでいるため、削除しました。";
+            text += add + composition + "をごみ箱へ移動できませんでした。\n" + s.trashError +
+                    "\n追加は済んでいるため、削除しました。";
             break;
         case RetireDone::Changed:
-            text = what + "は済んでいますが、" + retire +
-                   "はその後に変更されているため、そのまま残しました。\n二重にならないよう、内容を確認して下さい。";
+            text += add + "追加は済んでいますが、" + composition +
+                    "はその後に変更されているため、そのまま残しました。\n二重にならないよう、内容を確認して下さい。";
             break;
         case RetireDone::Failed:
-            text = retire + "をごみ箱へ移動できませんでした。\n" + s.trashError + "\n" + s.error + "\n" + what +
-                   "は済んでいます。二重にならないよう、このファイルを削除して下さい。";
+            text += add + composition + "をごみ箱へ移動できませんでした。\n" + s.trashError + "\n" + s.error +
+                    "\n追加は済んでいます。二重にならないよう、このファイルを削除して下さい。";
             break;
         }
-    } else {
-        text = "前回の" + what + "は、途中で終わっていました。" + UndoneFiles(s.appends);
-        if (s.record.retire) text += "\n" + Quoted(s.record.retire->path) + "は、そのまま残っています。";
+        return text;
     }
+    const std::string head = "前回の" + WhatOf(s.record) + "は、途中で終わっていました。";
+    const std::string kept = textfile::FileExists(retire.path) ? "\n" + Quoted(retire.path) + "は、そのまま残っています。"
+                                                               : "\n" + Quoted(retire.path) + "はありません。";
+    if (s.appends.size() != 1) return head + UndoneFiles(s.appends) + kept;
+    const AppendSettled& a = s.appends.front();
+    const Undone undone = UndoneOf(a);
+    // Only an upload file proved as it was before, or cut back, tells that
+    // nothing was added.
+    const bool known = undone == Undone::Failed || undone == Undone::Restored || undone == Undone::Removed ||
+                       (undone == Undone::Untouched && a.append.before > 0);
+    if (known) return head + UndoneFiles(s.appends) + kept;
+    return head + "\n" + composition + "が、一括アップロード用ファイル【" + upload +
+           "】に追加されたかどうか確かめられません（" + UnknownBecause(a) + "）。" + kept +
+           "\n二重にならないよう、内容を確認して下さい。";
+}
+
+// What the user is told of a journal settled; "" when there is nothing to
+// tell.
+std::string Report(const JournalSettled& s, const std::string& journalPath, bool interrupted)
+{
+    if (s.damaged || s.foreign) {
+        if (s.setAside.empty())
+            return Quoted(journalPath) + (s.damaged ? "が壊れていて読み取れません。\n" : "を片付けられませんでした。\n") +
+                   s.error;
+        if (s.foreign)
+            return Quoted(journalPath) + "は、別のデータフォルダ【" + s.salvaged.folder +
+                   "】のために書かれたものなので、何もせずに" + Quoted(s.setAside) + "へ移しました。";
+        std::string text = Quoted(journalPath) + "が壊れていて読み取れないため、" + Quoted(s.setAside) +
+                           "へ移しました。\n前回の" + WhatOf(s.salvaged) + "が途中で終わっているかもしれません。";
+        if (s.salvaged.appends.empty() && !s.salvaged.retire) return text + "関係するファイルの内容を確認して下さい。";
+        text += "次のファイルの内容を確認して下さい。";
+        for (const JournalAppend& a : s.salvaged.appends) text += "\n" + Quoted(a.path);
+        if (s.salvaged.retire) text += "\n" + Quoted(s.salvaged.retire->path);
+        return text;
+    }
+    if (!s.error.empty() && s.record.appends.empty())
+        return Quoted(journalPath) + "を片付けられませんでした。\n" + s.error;
+    std::string text = s.record.retire ? HandOverReport(s, interrupted)
+                                       : "前回の" + WhatOf(s.record) + "は、途中で終わっていました。" +
+                                             UndoneFiles(s.appends);
     // A journal that stays for no reason told above: its removal failed.
     bool told = s.retire == RetireDone::Failed;
     for (const AppendSettled& a : s.appends) told = told || !a.error.empty();
@@ -121,15 +217,54 @@ AppendJournal ProgramJournal(Application& app)
     return AppendJournal(AppendJournal::PathIn(folder), app.writeStep);
 }
 
-bool SettleInterruptedAppends(Application& app, std::string* unsettled)
+bool MayTouch(Application& app, std::string_view kind, const std::string& path)
+{
+    std::string folder = app.ProgramFolder();
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    if (kind == kCutJournal) return InCutFolder(folder, path);
+    if (kind != kHandOverJournal && kind != kMarkJournal) return false;
+    const std::string file = Normal(path);
+    for (const NetSettings& network : Networks(app)) {
+        const std::string ours =
+            kind == kHandOverJournal ? network.uploadFile : MarkFilePathOf(folder, network);
+        if (!ours.empty() && Normal(ours) == file) return true;
+    }
+    return false;
+}
+
+SettleContext SettleContextOf(Application& app)
+{
+    SettleContext context;
+    context.trash = [&app](const std::string& path, std::string* error) {
+        return app.platform().MoveToTrash(path, error);
+    };
+    context.mayTouch = [&app](const JournalRecord& record, const std::string& path) {
+        return MayTouch(app, record.kind, path);
+    };
+    context.regenerate = [&app](const JournalRecord& record, const EmitAppended& emit) {
+        const auto source = app.hooks.journalSources.find(record.kind);
+        return source != app.hooks.journalSources.end() && source->second && source->second(record, emit);
+    };
+    return context;
+}
+
+bool SettleInterruptedAppends(Application& app, std::string* unsettled, bool* named)
 {
     AppendJournal journal = ProgramJournal(app);
     if (!journal.Exists()) return true;
-    const JournalSettled settled = journal.Settle(
-        [&app](const std::string& path, std::string* error) { return app.platform().MoveToTrash(path, error); });
-    if (const std::string text = Report(settled, journal.Path()); !text.empty())
+    const JournalSettled settled = journal.Settle(SettleContextOf(app));
+    if (const std::string text = Report(settled, journal.Path(), true); !text.empty())
         app.MsgBox(text, ui::kMbExclamation, kGuidanceTitle);
-    if (!settled.cleared && unsettled) *unsettled = WhatOf(settled);
+    if (named) *named = settled.record.retire.has_value() || settled.salvaged.retire.has_value();
+    if (!settled.cleared && unsettled) *unsettled = WhatOf(settled.record);
+    return settled.cleared;
+}
+
+bool FinishAppends(Application& app, AppendJournal& journal)
+{
+    const JournalSettled settled = journal.Settle(SettleContextOf(app));
+    if (const std::string text = Report(settled, journal.Path(), false); !text.empty())
+        app.MsgBox(text, ui::kMbExclamation, kGuidanceTitle);
     return settled.cleared;
 }
 

@@ -12,12 +12,28 @@ class Application;
 // probe.
 AppendJournal ProgramJournal(Application& app);
 
+// What settling needs of this program: the trash of the platform; the files
+// each kind of operation appends to (the upload file of a registered
+// network, its mark file, a file of the cut folder, none through a link);
+// the bytes an operation appended made again by the subsystem that made
+// them (Hooks::journalSources).
+SettleContext SettleContextOf(Application& app);
+
+// Whether the operation of the journal's kind appends to the file at path.
+bool MayTouch(Application& app, std::string_view kind, const std::string& path);
+
 // Settles the journal an interrupted operation left in the program folder
-// (the file to retire goes to the trash through the platform) and tells the
-// user what was found, unless the operation had simply completed. True when
-// no journal is left; false when one could not be settled, so nothing more
-// may be appended: unsettled then names its operation as the user is told
-// of it ("ログの分割").
-bool SettleInterruptedAppends(Application& app, std::string* unsettled = nullptr);
+// and tells the user what was found, unless the operation had simply
+// completed without a file to retire. True when no journal is left; false
+// when one could not be settled, so nothing more may be appended:
+// unsettled then names its operation as the user is told of it
+// ("ログの分割"). *named is set when what was told names the composition
+// file.
+bool SettleInterruptedAppends(Application& app, std::string* unsettled = nullptr, bool* named = nullptr);
+
+// Completes the operation whose journal records every append whole: the
+// file to retire goes, and the journal; the user is told only what went
+// wrong. True when no journal is left.
+bool FinishAppends(Application& app, AppendJournal& journal);
 
 } // namespace app

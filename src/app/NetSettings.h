@@ -37,4 +37,13 @@ struct NetSettings {
     bool operator==(const NetSettings&) const = default;
 };
 
+// The mark file "TOMAL97.MRK" of a network: in its log folder, or in the
+// program folder (ending in "/") when it has none.
+inline std::string MarkFilePathOf(const std::string& programFolder, const NetSettings& settings)
+{
+    std::string folder = settings.logDir.empty() ? programFolder : settings.logDir;
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder + "TOMAL97.MRK";
+}
+
 } // namespace app

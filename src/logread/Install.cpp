@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/TextFile.h"
+#include "logread/CopyJournal.h"
 #include "logread/LogChooser.h"
 #include "logread/LogCutter.h"
 #include "logread/SearchDialog.h"
@@ -16,6 +17,10 @@ void InstallLogread(app::Application& app)
     app.commands.search.SetAction([&app] { app.form<SearchDialog>().ShowModal(); });
     app.commands.cutLog.SetAction([&app] { logread::CutReadLog(app); });
     app.commands.titleList.SetAction([&app] { logread::WriteTitleList(app); });
+    // A cut a crash interrupted is made again from its log to be settled;
+    // so is a mark, which copies a message the same way.
+    app.hooks.journalSources[std::string(app::kCutJournal)] = RemakeCopy;
+    app.hooks.journalSources[std::string(app::kMarkJournal)] = RemakeCopy;
     // The title list in the network's log folder (a folder of the user's,
     // where only its temporaries go) and the network's cut logs.
     app.hooks.networkActivated.push_back([&app] {

@@ -11,6 +11,7 @@
 #include "app/InterruptedAppends.h"
 #include "app/MainWindow.h"
 #include "app/TextFile.h"
+#include "logread/CopyJournal.h"
 #include "logread/CutLines.h"
 #include "logread/LogParser.h"
 #include "logread/LogViewerPort.h"
@@ -108,7 +109,19 @@ std::optional<CutFailure> CutLog(const app::Shared& shared, int count, const std
     app::textfile::LineReader reader(app::textfile::LineReader::kDefaultBlockSize, app::textfile::kLogLineBytes);
     if (!reader.Open(shared.logPath)) return CutFailure{shared.logPath, reader.error()};
     std::string error;
-    if (journal && !plan.files.WriteJournal(*journal, kCutWhat, &error)) return CutFailure{journal->Path(), error};
+    if (journal) {
+        std::vector<CopyItem> items;
+        items.reserve(plan.fileOf.size());
+        std::vector<bool> begun(plan.files.Count(), false);
+        for (std::size_t i = 0; i < plan.fileOf.size(); ++i) {
+            const std::size_t file = plan.fileOf[i];
+            items.push_back({file, &shared.messages[i], 0, plan.entryLine[file] && !begun[file]});
+            begun[file] = true;
+        }
+        if (!plan.files.WriteJournal(*journal, app::kCutJournal, kCutWhat, CopySource(shared, shared.logPath, items),
+                                     &error))
+            return CutFailure{journal->Path(), error};
+    }
     std::optional<CutFailure> failure = CutMessages(shared, plan, reader, progress);
     if (!plan.files.RemoveJournal(&error) && !failure) failure = CutFailure{journal->Path(), error};
     return failure;

@@ -17,6 +17,9 @@ namespace fs = std::filesystem;
 
 std::string FileName(const std::string& path) { return fs::path(path).filename().string(); }
 
+// Said of a file a write failed on and that could not be cut back.
+constexpr const char* kPieceLeft = "\n途中まで書き込んだ部分が残っています。次に起動した時に取り除きます。";
+
 std::string CannotWrite(const std::string& path, int err)
 {
     return "「" + path + "」に書き込めません。" + app::textfile::SystemErrorText(err);
@@ -36,6 +39,7 @@ MessageFiles::MessageFiles(MessageFiles&& other) noexcept
       messageWrittenAt_(other.messageWrittenAt_),
       failedPath_(std::move(other.failedPath_)),
       error_(std::move(other.error_)),
+      pieceLeft_(other.pieceLeft_),
       journal_(std::exchange(other.journal_, nullptr)),
       step_(std::move(other.step_))
 {
@@ -54,6 +58,16 @@ std::size_t MessageFiles::Add(const std::string& path)
     File& file = files_.emplace_back();
     file.path = path;
     file.lengthBefore = app::textfile::FileLength(path);
+    if (file.lengthBefore > 0) {
+        // The tail proves the file the next settling finds is this one; a
+        // file whose last line has no line end gets one before the first
+        // message.
+        const int fd = app::textfile::OpenFile(path, O_RDONLY | O_CLOEXEC);
+        char last = '\n';
+        if (fd >= 0 && app::ReadTail(fd, file.lengthBefore, file.tail, last))
+            file.lineEndDue = last != '\n' && last != '\r';
+        if (fd >= 0) ::close(fd);
+    }
     return files_.size() - 1;
 }
 
@@ -121,9 +135,9 @@ bool MessageFiles::Drop()
     if (writtenAt == 0 && file.lengthBefore < 0) {
         // A file the run made, and nothing else in it.
         file.written = false;
-        return ::unlink(file.path.c_str()) == 0 || Fail(i, CannotWrite(file.path, errno));
+        return ::unlink(file.path.c_str()) == 0 || PieceStays(i, errno);
     }
-    return ::truncate(file.path.c_str(), static_cast<off_t>(writtenAt)) == 0 || Fail(i, CannotWrite(file.path, errno));
+    return ::truncate(file.path.c_str(), static_cast<off_t>(writtenAt)) == 0 || PieceStays(i, errno);
 }
 
 bool MessageFiles::Finish()
@@ -156,13 +170,19 @@ bool MessageFiles::Sync()
     return true;
 }
 
-bool MessageFiles::WriteJournal(app::AppendJournal& journal, const std::string& what, std::string* error)
+bool MessageFiles::WriteJournal(app::AppendJournal& journal, std::string_view kind, const std::string& what,
+                                std::vector<std::vector<std::string>> source, std::string* error)
 {
-    app::JournalRecord record{what, {}, std::nullopt};
+    app::JournalRecord record;
+    record.kind = kind;
+    record.what = what;
+    record.source = std::move(source);
     for (const File& file : files_) {
         app::JournalAppend& append = record.appends.emplace_back();
         append.path = file.path;
         append.before = file.lengthBefore < 0 ? app::JournalAppend::kAbsent : file.lengthBefore;
+        append.tail = file.tail;
+        append.lineEnd = file.lineEndDue;
         append.after = app::JournalAppend::kUnknown;
     }
     if (!journal.Write(record, error)) return false;
@@ -177,7 +197,12 @@ bool MessageFiles::RemoveJournal(std::string* error)
     // After a failure the whole messages written before it stay: durable
     // before the journal that would undo them goes.
     Sync();
-    return std::exchange(journal_, nullptr)->Remove(error);
+    app::AppendJournal* journal = std::exchange(journal_, nullptr);
+    if (pieceLeft_) {
+        if (error) *error = "「" + journal->Path() + "」は、次の起動時に「" + failedPath_ + "」を戻すために残します。";
+        return false;
+    }
+    return journal->Remove(error);
 }
 
 bool MessageFiles::FlushWhole()
@@ -215,13 +240,6 @@ int MessageFiles::Open(std::size_t i)
         Fail(i, "「" + file.path + "」は読み取り専用のため書き込めません。");
         return -1;
     }
-    // A file whose last line has no line end gets one before the first
-    // message.
-    if (!file.opened && st.st_size > 0) {
-        char last = 0;
-        file.lineEndDue = ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n' && last != '\r';
-    }
-    file.opened = true;
     // The first files written stay open until the end; any further one is
     // opened for each write.
     if (openFiles_ < kOpenFiles) {
@@ -249,7 +267,7 @@ std::optional<std::int64_t> MessageFiles::Write(std::size_t i, std::string_view 
         // No cut message stays behind.
         const std::int64_t back = rollbackTo >= 0 ? rollbackTo : st.st_size;
         removed = back == 0 && file.lengthBefore < 0 && ::unlink(file.path.c_str()) == 0;
-        if (!removed && ::ftruncate(fd, static_cast<off_t>(back)) != 0) err = errno;
+        if (!removed && ::ftruncate(fd, static_cast<off_t>(back)) != 0) pieceLeft_ = true;
     }
     if (file.fd < 0 || removed) {
         if (::close(fd) != 0 && good) {
@@ -261,12 +279,18 @@ std::optional<std::int64_t> MessageFiles::Write(std::size_t i, std::string_view 
     }
     if (removed) file.written = false;
     if (!good) {
-        Fail(i, CannotWrite(file.path, err));
+        Fail(i, CannotWrite(file.path, err) + (pieceLeft_ ? kPieceLeft : ""));
         return std::nullopt;
     }
     file.lineEndDue = false;
     file.written = true;
     return static_cast<std::int64_t>(st.st_size) + static_cast<std::int64_t>(lineEnd.size());
+}
+
+bool MessageFiles::PieceStays(std::size_t i, int err)
+{
+    pieceLeft_ = true;
+    return Fail(i, CannotWrite(files_[i].path, err) + kPieceLeft);
 }
 
 bool MessageFiles::Fail(std::size_t i, std::string error)

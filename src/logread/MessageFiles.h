@@ -38,8 +38,9 @@ public:
     MessageFiles& operator=(MessageFiles&&) = delete;
     ~MessageFiles();
 
-    // Adds a file to the set (each path once) and notes its length; its
-    // index. Nothing is written.
+    // Adds a file to the set (each path once) and notes its length, a
+    // checksum of its last bytes and whether its last line lacks its line
+    // end; its index. Nothing is written.
     std::size_t Add(const std::string& path);
     std::size_t Count() const { return files_.size(); }
     const std::string& Path(std::size_t i) const { return files_[i].path; }
@@ -60,17 +61,24 @@ public:
     bool Finish();
 
     // Records the run in the journal, which must hold no other operation,
-    // before anything is written: what it is (as the user is told of it
-    // should it be undone) and every file with its length before, absent
-    // when there was none; what the files hold after is not known in
-    // advance. The journal's probe then hears each step of the run's
-    // writes. False with the reason when it cannot be written.
-    bool WriteJournal(app::AppendJournal& journal, const std::string& what, std::string* error = nullptr);
+    // before anything is written: its kind and what it is (as the user is
+    // told of it should it be undone), every file with its length before
+    // (absent when there was none), the checksum of its last bytes and
+    // whether a line end goes first, and the source from which the kind
+    // makes the run's bytes again (CopySource); what the files hold after
+    // is not known in advance. The journal's probe then hears each step of
+    // the run's writes. False with the reason when it cannot be written.
+    bool WriteJournal(app::AppendJournal& journal, std::string_view kind, const std::string& what,
+                      std::vector<std::vector<std::string>> source, std::string* error = nullptr);
     // The run is over, finished or stopped at a failure (whose whole
     // messages stay): what was written is made durable, as far as it can
-    // be, and the journal removed. False with the reason when it could not
-    // be removed.
+    // be, and the journal removed; it stays when a piece of a message could
+    // not be taken out of its file again (PieceLeft), for the next settling
+    // to undo. False with the reason when it was not removed.
     bool RemoveJournal(std::string* error = nullptr);
+    // A write failed and its file could not be cut back: a piece of a
+    // message stays in it (failedPath names it).
+    bool PieceLeft() const { return pieceLeft_; }
 
     // After a false: the file that could not be written, and why. Nothing
     // more is written then.
@@ -85,9 +93,9 @@ private:
     struct File {
         std::string path;
         std::int64_t lengthBefore = -1;
+        std::uint64_t tail = app::kChecksumSeed; // of its last bytes before the run
         std::string pending;     // bytes not written yet
         int fd = -1;             // while it stays open
-        bool opened = false;     // opened once: its last byte was looked at
         bool lineEndDue = false; // its last line lacks its line end
         bool written = false;    // something was written: to sync at the end
     };
@@ -108,6 +116,8 @@ private:
     // failure was before).
     bool Sync();
     bool Fail(std::size_t i, std::string error);
+    // A cut back of file i failed (err): a piece of a message stays in it.
+    bool PieceStays(std::size_t i, int err);
     void Passed(std::string_view step, const std::string& path) const;
 
     std::vector<File> files_;
@@ -121,6 +131,7 @@ private:
     std::int64_t messageWrittenAt_ = -1;
     std::string failedPath_;
     std::string error_;
+    bool pieceLeft_ = false;
     app::AppendJournal* journal_ = nullptr; // while the run is recorded in it
     app::textfile::WriteStep step_;         // a crash test's probe
 };

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
+#include "network/NetSettings.h"
 
 namespace network {
 
@@ -27,6 +28,23 @@ std::optional<std::string> BaseOfNetFile(const std::string& netFile)
     for (unsigned char c : netFile)
         if (c < 0x20 || c == 0x7F) return std::nullopt;
     return app::SjisLeft(netFile, n - 4);
+}
+
+std::vector<app::NetSettings> RegisteredNetworkSettings(const std::string& programFolder)
+{
+    std::vector<app::NetSettings> networks;
+    std::string folder = programFolder;
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    bool ok = false;
+    for (const std::string& line : app::textfile::ReadTextLines(folder + "TOMAL97.NDB", &ok)) {
+        if (!BaseOfNetFile(NetFileOfLine(line))) continue;
+        const std::vector<std::string> lines =
+            app::textfile::ReadTextLines(folder + "TMNETSET/" + NetFileOfLine(line), &ok);
+        if (!ok) continue;
+        NetSettings& settings = networks.emplace_back(DefaultNetSettings());
+        ReadNetSettings(lines, folder, settings);
+    }
+    return networks;
 }
 
 void ShowInconsistency(app::Application& app)

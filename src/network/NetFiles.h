@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/NetSettings.h"
 #include "app/TextFile.h"
 
 namespace app {
@@ -34,6 +35,11 @@ std::string NetFileOfLine(const std::string& line);
 // "/" that would lead out of the settings folder, or a control byte (a NUL
 // would cut every path built from it short, to another network's file).
 std::optional<std::string> BaseOfNetFile(const std::string& netFile);
+
+// The settings of every network of the program folder's network list, each
+// read from its settings file over the keys' defaults; a network whose file
+// cannot be read is left out.
+std::vector<app::NetSettings> RegisteredNetworkSettings(const std::string& programFolder);
 
 // The companion extensions in the order a deleted network's files go.
 inline const std::vector<std::string> kCompanionExtensions = {".IDL", ".BOD", ".POT", ".DOH", ".NET"};

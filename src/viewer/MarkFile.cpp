@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/InterruptedAppends.h"
 #include "app/TextFile.h"
+#include "logread/CopyJournal.h"
 #include "logread/CutLines.h"
 #include "logread/LogParser.h"
 #include "logread/MessageFiles.h"
@@ -12,27 +13,27 @@ namespace viewer {
 
 using app::HostType;
 
-std::string MarkFilePath(const app::Shared& shared)
-{
-    std::string folder = shared.netSettings.logDir.empty() ? shared.programFolder : shared.netSettings.logDir;
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder + "TOMAL97.MRK";
-}
+std::string MarkFilePath(const app::Shared& shared) { return app::MarkFilePathOf(shared.programFolder, shared.netSettings); }
 
 namespace {
 
 // The mark as its journal names it to the user.
 constexpr const char* kMarkWhat = "【マーク】";
 
+// Each block names its board, but for mail and telegrams of hosts other
+// than BIG-Model.
+bool MarkEntryLine(const app::Shared& shared, const app::Message& message)
+{
+    const bool personal = message.kind == logread::kMail || message.kind == logread::kTelegram;
+    return shared.netSettings.hostType == HostType::BigModel || !personal;
+}
+
 // Copies the message into the mark file.
 std::optional<MarkFailure> CopyMessage(const app::Shared& shared, const app::Message& message,
                                        const std::string& logPath, app::textfile::LineReader& reader,
                                        logread::MessageFiles& files, std::size_t mark)
 {
-    // Each block names its board, but for mail and telegrams of hosts
-    // other than BIG-Model.
-    const bool personal = message.kind == logread::kMail || message.kind == logread::kTelegram;
-    const bool entryLine = shared.netSettings.hostType == HostType::BigModel || !personal;
+    const bool entryLine = MarkEntryLine(shared, message);
     std::string error;
     if (!logread::WriteMessageAsLog(reader, shared, logread::CutEndMarks(shared), message, entryLine, files.Begin(mark),
                                     &error)) {
@@ -55,7 +56,11 @@ std::optional<MarkFailure> MarkMessage(const app::Shared& shared, int k, const s
     logread::MessageFiles files;
     const std::size_t mark = files.Add(MarkFilePath(shared));
     std::string error;
-    if (journal && !files.WriteJournal(*journal, kMarkWhat, &error)) return MarkFailure{true, journal->Path(), error};
+    if (journal &&
+        !files.WriteJournal(*journal, app::kMarkJournal, kMarkWhat,
+                            logread::CopySource(shared, logPath, {{mark, &message, 0, MarkEntryLine(shared, message)}}),
+                            &error))
+        return MarkFailure{true, journal->Path(), error};
     std::optional<MarkFailure> failure = CopyMessage(shared, message, logPath, reader, files, mark);
     if (!files.RemoveJournal(&error) && !failure) failure = MarkFailure{true, journal->Path(), error};
     return failure;

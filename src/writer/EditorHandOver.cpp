@@ -17,6 +17,9 @@ constexpr const char* kCompositionKept = "\n作成文章は、そのまま残っ
 // The hand-over as its journal names it to the user.
 constexpr const char* kHandOverWhat = "作成文章の一括アップロード用ファイルへの追加";
 constexpr const char* kUploadFileWhat = "一括アップロード用ファイル";
+// The journal's source of a hand-over: whether the composition was read as
+// UTF-8.
+constexpr const char* kUtf8Source = "UTF8";
 
 std::string UploadFileText(const std::string& path) { return "一括アップロード用ファイル【" + path + "】"; }
 
@@ -37,7 +40,8 @@ bool AppendComposition(app::Application& app, std::string& problem)
         return false;
     }
     std::string refusal;
-    const std::optional<std::string> bytes = UploadBytesOfComposition(raw, &refusal, shared.writtenCompositionLines);
+    const bool utf8 = SavedAsUtf8(raw, shared.writtenCompositionLines);
+    const std::optional<std::string> bytes = UploadForm(raw, utf8, "作成文章", &refusal);
     if (!bytes) {
         problem = refusal + "\n一括アップロード用ファイルに追加できません。エディターで直して下さい。";
         return false;
@@ -48,25 +52,33 @@ bool AppendComposition(app::Application& app, std::string& problem)
     std::string error;
     app::JournalAppend plan;
     app::AppendJournal journal = app::ProgramJournal(app);
-    if (!app::PlanAppend(upload, *bytes, plan, &error)) {
+    const auto cannotAppend = [&] {
         problem = UploadFileText(upload) + "に追加できませんでした。\n" + error;
         return false;
+    };
+    if (!app::PlanAppend(upload, *bytes, plan, &error)) return cannotAppend();
+    // What makes the append again, should it have to be settled: the
+    // composition as it stands and how it was read.
+    app::JournalRecord record;
+    record.kind = app::kHandOverJournal;
+    record.what = kHandOverWhat;
+    record.appends = {plan};
+    record.source = {{kUtf8Source, utf8 ? "1" : "0"}};
+    record.retire =
+        app::JournalRetire{shared.compositionFile, static_cast<std::int64_t>(raw.size()), app::Checksum(raw)};
+    if (!journal.Write(record, &error)) return cannotAppend();
+    bool pieceLeft = false;
+    if (!journal.Append(plan, *bytes, &error, &pieceLeft)) {
+        // A piece that could not be taken out again is the journal's to undo.
+        if (!pieceLeft) journal.Remove();
+        return cannotAppend();
     }
-    const app::JournalRecord record{
-        kHandOverWhat,
-        {plan},
-        app::JournalRetire{shared.compositionFile, static_cast<std::int64_t>(raw.size()), app::Checksum(raw)}};
-    if (!journal.Write(record, &error)) {
-        problem = UploadFileText(upload) + "に追加できませんでした。\n" + error;
-        return false;
-    }
-    if (!journal.Append(plan, &error)) {
-        journal.Remove();
-        problem = UploadFileText(upload) + "に追加できませんでした。\n" + error;
-        return false;
-    }
-    // Done: the composition goes, then the journal.
-    app::SettleInterruptedAppends(app);
+    // Whole: recorded before the composition goes, so that a crash from
+    // here on retires it whatever the terminal makes of the upload file.
+    // Should the record fail, the settling finds the append whole all the
+    // same.
+    journal.WriteWhole(record);
+    app::FinishAppends(app, journal);
     return true;
 }
 
@@ -76,6 +88,21 @@ std::optional<std::string> UploadBytesOfComposition(std::string_view raw, std::s
                                                     const std::vector<std::string>& programLines)
 {
     return UploadForm(raw, SavedAsUtf8(raw, programLines), "作成文章", refusal);
+}
+
+bool RemakeHandOver(const app::JournalRecord& record, const app::EmitAppended& emit)
+{
+    if (!record.retire || record.source.size() != 1 || record.source[0].size() != 2 ||
+        record.source[0][0] != kUtf8Source || record.appends.size() != 1)
+        return false;
+    std::string raw;
+    if (!app::textfile::ReadFileBytes(record.retire->path, raw) ||
+        static_cast<std::int64_t>(raw.size()) != record.retire->size || app::Checksum(raw) != record.retire->checksum)
+        return false;
+    const std::optional<std::string> bytes = UploadForm(raw, record.source[0][1] == "1", "作成文章");
+    if (!bytes) return false;
+    emit(0, *bytes);
+    return true;
 }
 
 bool RestoreUploadFileEncoding(app::Application& app, std::string& problem)

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/AppendJournal.h"
+
 namespace app {
 class Application;
 } // namespace app
@@ -22,6 +24,11 @@ namespace writer {
 // *refusal, when a UTF-8 character has no CP932 form.
 std::optional<std::string> UploadBytesOfComposition(std::string_view raw, std::string* refusal = nullptr,
                                                     const std::vector<std::string>& programLines = {});
+
+// The bytes a hand-over recorded in the journal appended, made again from
+// its composition (when that still is as recorded) for the settling to
+// compare with the upload file; false when they cannot be made.
+bool RemakeHandOver(const app::JournalRecord& record, const app::EmitAppended& emit);
 
 // The upload file as the hand-over and the checker need it: one an editor
 // turned into UTF-8 (SavedAsUtf8) goes back to Shift-JIS with CR LF,

@@ -15,6 +15,7 @@ void InstallWriter(app::Application& app)
     app.commands.newArticle.SetAction([&app] { WriteNewArticle(app); });
     app.commands.editUploadFile.SetAction([&app] { EditUploadFile(app); });
     app.commands.checkUploadFile.SetAction([&app] { CheckUploadFile(app); });
+    app.hooks.journalSources[std::string(app::kHandOverJournal)] = RemakeHandOver;
     viewer::AddViewerCommands(app, [&app](viewer::MessageViewer& viewer) {
         viewer.respondButton.onClick = [&app, &viewer] { WriteResponse(app, viewer); };
         viewer.otherBoardButton.onClick = [&app, &viewer] { WriteOnOtherBoard(app, viewer); };

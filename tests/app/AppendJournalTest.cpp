@@ -1,9 +1,12 @@
 // The append journal: what an append interrupted at any point leaves, and
-// how the next settling finishes or undoes it.
+// how the next settling finishes or undoes it, acting only on what it can
+// prove the program wrote.
 #include "app/AppendJournal.h"
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <set>
 
 #include "app/InterruptedAppends.h"
 #include "support/AppFixture.h"
@@ -25,11 +28,14 @@ protected:
     std::string Path(const std::string& name) const { return dir.path() + name; }
     std::string JournalPath() const { return AppendJournal::PathIn(dir.path()); }
 
-    // A trash that keeps what it is given (or refuses everything).
+    // Settles with a trash that keeps what it is given (or refuses
+    // everything). Every file may be touched but those in notOurs; what
+    // each append appended is made again from made (its bytes, in pieces of
+    // three), or not at all when made has no entry for it.
     JournalSettled Settle(bool trashWorks = true)
     {
-        AppendJournal journal(JournalPath());
-        return journal.Settle([&](const std::string& path, std::string* error) {
+        app::SettleContext context;
+        context.trash = [&, trashWorks](const std::string& path, std::string* error) {
             if (!trashWorks) {
                 *error = "trash refused";
                 return false;
@@ -37,34 +43,59 @@ protected:
             trashed.push_back(path);
             fs::remove(path);
             return true;
-        });
+        };
+        context.mayTouch = [&](const JournalRecord&, const std::string& path) { return !notOurs.contains(path); };
+        context.regenerate = [&](const JournalRecord& record, const app::EmitAppended& emit) {
+            // A composition is made again only while it is as recorded.
+            if (record.retire) {
+                const std::string composition = ReadBytes(record.retire->path);
+                if (app::Checksum(composition) != record.retire->checksum) return false;
+            }
+            for (std::size_t i = 0; i < record.appends.size(); ++i) {
+                const auto it = made.find(record.appends[i].path);
+                if (it == made.end()) return false;
+                for (std::size_t at = 0; at < it->second.size(); at += 3)
+                    if (!emit(i, std::string_view(it->second).substr(at, 3))) return true;
+            }
+            return true;
+        };
+        return AppendJournal(JournalPath(), step).Settle(context);
     }
 
-    // The journal of "NEW" CR LF appended to UP.TXT as it stands, retiring
-    // C.WRK as it stands.
-    JournalAppend Record(const std::string& bytes = "NEW\r\n")
+    // The journal of bytes appended to UP.TXT as it stands, retiring C.WRK
+    // as it stands (when there), made again from C.WRK while it is as
+    // recorded.
+    JournalRecord Record(const std::string& bytes = "NEW\r\n")
     {
         JournalAppend plan;
         EXPECT_TRUE(app::PlanAppend(Path("UP.TXT"), bytes, plan));
-        JournalRecord record{"作成文章の追加", {plan}, std::nullopt};
+        JournalRecord record;
+        record.kind = app::kHandOverJournal;
+        record.what = "作成文章の追加";
+        record.appends = {plan};
         if (fs::exists(Path("C.WRK"))) {
             const std::string composition = ReadBytes(Path("C.WRK"));
             record.retire =
                 JournalRetire{Path("C.WRK"), static_cast<std::int64_t>(composition.size()), app::Checksum(composition)};
+            made[Path("UP.TXT")] = bytes;
         }
         EXPECT_TRUE(AppendJournal(JournalPath()).Write(record));
-        return plan;
+        return record;
     }
 
     TempDir dir;
     std::vector<std::string> trashed;
+    std::set<std::string> notOurs;
+    std::map<std::string, std::string> made;
+    app::textfile::WriteStep step;
 };
 
 // Each state a crash can leave the upload file in (or that someone made of
 // it before the program started again), with the composition to retire.
-TEST_F(AppendJournalTest, SettlingFinishesAWholeAppendAndUndoesACutOne)
+TEST_F(AppendJournalTest, AHandOverIsFinishedOrUndoneOnlyOnProof)
 {
     const std::string kOld = "OLD\r\n";
+    const auto write = [](std::string bytes) { return [bytes](const std::string& p) { WriteBytes(p, bytes); }; };
     const struct Case {
         const char* name;
         bool uploadThere;                              // UP.TXT holds kOld before the append
@@ -75,30 +106,29 @@ TEST_F(AppendJournalTest, SettlingFinishesAWholeAppendAndUndoesACutOne)
         bool retired;
     } cases[] = {
         {"nothing appended yet", true, [](const std::string&) {}, "C", kOld, AppendFound::Untouched, false},
-        {"half appended", true, [](const std::string& p) { WriteBytes(p, "OLD\r\nNE"); }, "C", kOld, AppendFound::Cut,
-         false},
-        {"appended whole", true, [](const std::string& p) { WriteBytes(p, "OLD\r\nNEW\r\n"); }, "C", "OLD\r\nNEW\r\n",
-         AppendFound::Whole, true},
-        {"appended whole, composition already retired", true,
-         [](const std::string& p) { WriteBytes(p, "OLD\r\nNEW\r\n"); }, "", "OLD\r\nNEW\r\n", AppendFound::Whole,
-         false},
-        {"appended whole, more added since", true, [](const std::string& p) { WriteBytes(p, "OLD\r\nNEW\r\nMORE"); },
-         "C", "OLD\r\nNEW\r\nMORE", AppendFound::Whole, true},
-        {"sent and emptied by the terminal", true, [](const std::string& p) { WriteBytes(p, ""); }, "C", "",
-         AppendFound::Changed, false},
+        {"half appended", true, write("OLD\r\nNE"), "C", kOld, AppendFound::Cut, false},
+        {"appended whole", true, write("OLD\r\nNEW\r\n"), "C", "OLD\r\nNEW\r\n", AppendFound::Whole, true},
+        {"appended whole, composition already retired", true, write("OLD\r\nNEW\r\n"), "", "OLD\r\nNEW\r\n",
+         AppendFound::Whole, false},
+        {"appended whole, more added since", true, write("OLD\r\nNEW\r\nMORE"), "C", "OLD\r\nNEW\r\nMORE",
+         AppendFound::WholeAndMore, true},
+        {"sent and emptied by the terminal", true, write(""), "C", "", AppendFound::Changed, false},
         {"removed since", true, [](const std::string& p) { fs::remove(p); }, "C", std::nullopt, AppendFound::Changed,
          false},
-        {"other bytes after the old end", true, [](const std::string& p) { WriteBytes(p, "OLD\r\nXY"); }, "C",
-         "OLD\r\nXY", AppendFound::Changed, false},
-        {"the appended length with other bytes", true, [](const std::string& p) { WriteBytes(p, "OLD\r\nXYZ\r\n"); },
-         "C", "OLD\r\nXYZ\r\n", AppendFound::Changed, false},
-        {"made by the append, cut", false, [](const std::string& p) { WriteBytes(p, "NE"); }, "C", std::nullopt,
-         AppendFound::Cut, false},
-        {"made by the append, still empty", false, [](const std::string& p) { WriteBytes(p, ""); }, "C", std::nullopt,
-         AppendFound::Cut, false},
+        {"other bytes after the old end", true, write("OLD\r\nXY"), "C", "OLD\r\nXY", AppendFound::Changed, false},
+        {"the appended length with other bytes", true, write("OLD\r\nXYZ\r\n"), "C", "OLD\r\nXYZ\r\n",
+         AppendFound::Changed, false},
+        {"edited before the old end, then a piece", true, write("OXD\r\nNE"), "C", "OXD\r\nNE", AppendFound::Changed,
+         false},
+        {"half appended, composition edited since", true, write("OLD\r\nNE"), "C edited", "OLD\r\nNE",
+         AppendFound::Unproven, false},
+        {"appended whole, composition edited since", true, write("OLD\r\nNEW\r\n"), "C edited", "OLD\r\nNEW\r\n",
+         AppendFound::Whole, false},
+        {"made by the append, cut", false, write("NE"), "C", std::nullopt, AppendFound::Cut, false},
+        // Empty may be sent and emptied as well: left as it is.
+        {"made by the append, empty", false, write(""), "C", "", AppendFound::Cut, false},
         {"not made yet", false, [](const std::string&) {}, "C", std::nullopt, AppendFound::Untouched, false},
-        {"made by the append, whole", false, [](const std::string& p) { WriteBytes(p, "NEW\r\n"); }, "C", "NEW\r\n",
-         AppendFound::Whole, true},
+        {"made by the append, whole", false, write("NEW\r\n"), "C", "NEW\r\n", AppendFound::Whole, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,9 +136,11 @@ TEST_F(AppendJournalTest, SettlingFinishesAWholeAppendAndUndoesACutOne)
         if (c.uploadThere) WriteBytes(Path("UP.TXT"), kOld);
         WriteBytes(Path("C.WRK"), "C");
         trashed.clear();
+        made.clear();
         Record();
         c.after(Path("UP.TXT"));
         if (c.composition.empty()) fs::remove(Path("C.WRK"));
+        else WriteBytes(Path("C.WRK"), c.composition);
 
         const JournalSettled s = Settle();
         EXPECT_TRUE(s.found);
@@ -116,12 +148,33 @@ TEST_F(AppendJournalTest, SettlingFinishesAWholeAppendAndUndoesACutOne)
         EXPECT_FALSE(fs::exists(JournalPath()));
         ASSERT_EQ(s.appends.size(), 1u);
         EXPECT_EQ(s.appends[0].found, c.found);
-        EXPECT_EQ(s.rolledForward, c.found == AppendFound::Whole);
+        EXPECT_EQ(s.rolledForward, c.found == AppendFound::Whole || c.found == AppendFound::WholeAndMore);
         EXPECT_EQ(s.record.what, "作成文章の追加");
         if (c.upload) EXPECT_EQ(ReadBytes(Path("UP.TXT")), *c.upload);
         else EXPECT_FALSE(fs::exists(Path("UP.TXT")));
         EXPECT_EQ(trashed, c.retired ? std::vector<std::string>{Path("C.WRK")} : std::vector<std::string>{});
         EXPECT_EQ(fs::exists(Path("C.WRK")), !c.retired && !c.composition.empty());
+    }
+}
+
+// A journal that records the append whole retires the composition whatever
+// became of the upload file since (the terminal sent it and deleted it).
+TEST_F(AppendJournalTest, AnAppendRecordedWholeRetiresTheCompositionWhateverTheUploadFileBecame)
+{
+    for (const bool deleted : {true, false}) {
+        WriteBytes(Path("UP.TXT"), "OLD\r\n");
+        WriteBytes(Path("C.WRK"), "C");
+        const JournalRecord record = Record();
+        ASSERT_TRUE(AppendJournal(JournalPath()).WriteWhole(record));
+        if (deleted) fs::remove(Path("UP.TXT"));
+        else WriteBytes(Path("UP.TXT"), "");
+        trashed.clear();
+        const JournalSettled s = Settle();
+        EXPECT_TRUE(s.rolledForward);
+        EXPECT_EQ(s.retire, RetireDone::Trashed);
+        EXPECT_EQ(trashed, std::vector<std::string>{Path("C.WRK")});
+        EXPECT_EQ(fs::exists(Path("UP.TXT")), !deleted);
+        EXPECT_FALSE(fs::exists(JournalPath()));
     }
 }
 
@@ -131,8 +184,8 @@ TEST_F(AppendJournalTest, TheFileToRetireGoesOnlyAsRecorded)
 {
     WriteBytes(Path("UP.TXT"), "OLD\r\n");
     WriteBytes(Path("C.WRK"), "C");
-    Record();
-    WriteBytes(Path("UP.TXT"), "OLD\r\nNEW\r\n");
+    JournalRecord record = Record();
+    AppendJournal(JournalPath()).WriteWhole(record);
     WriteBytes(Path("C.WRK"), "C edited");
     JournalSettled s = Settle();
     EXPECT_EQ(s.retire, RetireDone::Changed);
@@ -140,8 +193,8 @@ TEST_F(AppendJournalTest, TheFileToRetireGoesOnlyAsRecorded)
     EXPECT_TRUE(s.cleared);
 
     WriteBytes(Path("C.WRK"), "C");
-    Record();
-    WriteBytes(Path("UP.TXT"), "OLD\r\nNEW\r\nNEW\r\n");
+    record = Record();
+    AppendJournal(JournalPath()).WriteWhole(record);
     s = Settle(false);
     EXPECT_EQ(s.retire, RetireDone::Deleted);
     EXPECT_EQ(s.trashError, "trash refused");
@@ -149,111 +202,216 @@ TEST_F(AppendJournalTest, TheFileToRetireGoesOnlyAsRecorded)
 
     // Something that cannot be read in its place: kept, and the journal too.
     WriteBytes(Path("C.WRK"), "C");
-    Record();
-    WriteBytes(Path("UP.TXT"), "OLD\r\nNEW\r\nNEW\r\nNEW\r\n");
+    record = Record();
+    AppendJournal(JournalPath()).WriteWhole(record);
     fs::remove(Path("C.WRK"));
     fs::create_directory(Path("C.WRK"));
     s = Settle();
-    EXPECT_EQ(s.retire, RetireDone::Failed);
-    EXPECT_FALSE(s.cleared);
-    EXPECT_TRUE(fs::exists(JournalPath()));
+    EXPECT_EQ(s.retire, RetireDone::Changed);
+    EXPECT_TRUE(fs::is_directory(Path("C.WRK")));
     fs::remove(Path("C.WRK"));
     s = Settle();
-    EXPECT_EQ(s.retire, RetireDone::AlreadyGone);
-    EXPECT_TRUE(s.cleared);
-    EXPECT_EQ(ReadBytes(Path("UP.TXT")), "OLD\r\nNEW\r\nNEW\r\nNEW\r\n");
+    EXPECT_FALSE(s.found);
 }
 
-// Several files of one operation whose lengths after are unknown (a log cut
-// into one file per board): never whole, so each goes back to its length
-// before, and a file the operation made is removed.
-TEST_F(AppendJournalTest, AppendsOfUnknownLengthAreAlwaysUndone)
+// The files of an operation without a file to retire (a log cut, a mark):
+// each is cut back when the bytes past its length before are the program's,
+// and left alone (and named) otherwise.
+TEST_F(AppendJournalTest, EachFileOfACutGoesBackOnlyWhenItsBytesAreTheProgramsOwn)
 {
-    WriteBytes(Path("A.LOG"), "A1\r\n");
-    WriteBytes(Path("C.LOG"), "C1\r\n");
-    JournalRecord record{"ログの分割", {}, std::nullopt};
-    record.appends.push_back({Path("A.LOG"), 4, JournalAppend::kUnknown, std::nullopt, std::nullopt});
-    record.appends.push_back(
-        {Path("B.LOG"), JournalAppend::kAbsent, JournalAppend::kUnknown, std::nullopt, std::nullopt});
-    record.appends.push_back({Path("C.LOG"), 4, JournalAppend::kUnknown, std::nullopt, std::nullopt});
-    ASSERT_TRUE(AppendJournal(JournalPath()).Write(record));
-    WriteBytes(Path("A.LOG"), "A1\r\nA2\r\nA3\r\n");
-    WriteBytes(Path("B.LOG"), "B1\r\n");
-
-    const JournalSettled s = Settle();
-    EXPECT_FALSE(s.rolledForward);
-    ASSERT_EQ(s.appends.size(), 3u);
-    EXPECT_EQ(s.appends[0].found, AppendFound::Cut);
-    EXPECT_EQ(s.appends[1].found, AppendFound::Cut);
-    EXPECT_EQ(s.appends[2].found, AppendFound::Untouched);
-    EXPECT_EQ(ReadBytes(Path("A.LOG")), "A1\r\n");
-    EXPECT_FALSE(fs::exists(Path("B.LOG")));
-    EXPECT_EQ(ReadBytes(Path("C.LOG")), "C1\r\n");
-    EXPECT_TRUE(s.cleared);
-}
-
-// An operation with one append whole and one cut did not finish: both go
-// back, but bytes someone added past the whole one are left alone.
-TEST_F(AppendJournalTest, AWholeAppendOfAnUnfinishedOperationGoesBackToo)
-{
-    WriteBytes(Path("A.TXT"), "A\r\n");
-    WriteBytes(Path("B.TXT"), "B\r\n");
-    JournalRecord record{"追加", {}, std::nullopt};
-    for (const char* name : {"A.TXT", "B.TXT"}) {
+    const struct File {
+        const char* name;
+        std::optional<std::string> before; // nothing: absent
+        std::string appended;              // what the operation appends
+        std::optional<std::string> found;  // what the settling finds (nothing: absent)
+        AppendFound outcome;
+        std::optional<std::string> after; // what it leaves
+    } files[] = {
+        {"CUT.LOG", "A1\r\n", "A2\r\nA3\r\n", "A1\r\nA2\r\nA", AppendFound::Cut, "A1\r\n"},
+        {"MADE.LOG", std::nullopt, "B1\r\n", "B", AppendFound::Cut, std::nullopt},
+        {"EMPTY.LOG", std::nullopt, "B1\r\n", "", AppendFound::Cut, std::nullopt},
+        {"UNTOUCHED.LOG", "C1\r\n", "C2\r\n", "C1\r\n", AppendFound::Untouched, "C1\r\n"},
+        {"WHOLE.LOG", "D1\r\n", "D2\r\n", "D1\r\nD2\r\n", AppendFound::Whole, "D1\r\n"},
+        // The user added text since (a mark file extended in an editor).
+        {"EXTENDED.LOG", "E1\r\n", "E2\r\n", "E1\r\nE2\r\nmine\r\n", AppendFound::WholeAndMore,
+         "E1\r\nE2\r\nmine\r\n"},
+        {"OTHER.LOG", "F1\r\n", "F2\r\n", "F1\r\nF9\r\n", AppendFound::Changed, "F1\r\nF9\r\n"},
+        {"EDITED.LOG", "G1\r\n", "G2\r\n", "X1\r\nG2", AppendFound::Changed, "X1\r\nG2"},
+        {"SHORTER.LOG", "H1\r\nH2\r\n", "H3\r\n", "H1\r\n", AppendFound::Changed, "H1\r\n"},
+        {"GONE.LOG", "I1\r\n", "I2\r\n", std::nullopt, AppendFound::Changed, std::nullopt},
+        {"NOTOURS.LOG", "J1\r\n", "J2\r\n", "J1\r\nJ", AppendFound::NotOurs, "J1\r\nJ"},
+        // Its last line had no line end: CR LF went first.
+        {"NOEND.LOG", "L1", "L2\r\n", "L1\r\nL", AppendFound::Cut, "L1"},
+    };
+    JournalRecord record;
+    record.kind = app::kCutJournal;
+    record.what = "ログの分割";
+    for (const File& f : files) {
+        const std::string path = Path(f.name);
+        if (f.before) WriteBytes(path, *f.before);
         JournalAppend plan;
-        ASSERT_TRUE(app::PlanAppend(Path(name), "NEW\r\n", plan));
+        ASSERT_TRUE(app::PlanAppend(path, f.appended, plan));
+        plan.after = JournalAppend::kUnknown; // a cut does not know it
+        plan.checksum.reset();
         record.appends.push_back(plan);
+        made[path] = f.appended;
     }
+    notOurs.insert(Path("NOTOURS.LOG"));
     ASSERT_TRUE(AppendJournal(JournalPath()).Write(record));
-    WriteBytes(Path("A.TXT"), "A\r\nNEW\r\n");
-    WriteBytes(Path("B.TXT"), "B\r\nN");
-    JournalSettled s = Settle();
-    EXPECT_EQ(ReadBytes(Path("A.TXT")), "A\r\n");
-    EXPECT_EQ(ReadBytes(Path("B.TXT")), "B\r\n");
-
-    ASSERT_TRUE(AppendJournal(JournalPath()).Write(record));
-    WriteBytes(Path("A.TXT"), "A\r\nNEW\r\nTHEIRS\r\n");
-    WriteBytes(Path("B.TXT"), "B\r\nN");
-    s = Settle();
-    EXPECT_EQ(s.appends[0].found, AppendFound::Changed);
-    EXPECT_EQ(ReadBytes(Path("A.TXT")), "A\r\nNEW\r\nTHEIRS\r\n");
-    EXPECT_EQ(ReadBytes(Path("B.TXT")), "B\r\n");
+    for (const File& f : files) {
+        if (f.found) WriteBytes(Path(f.name), *f.found);
+        else fs::remove(Path(f.name));
+    }
+    const JournalSettled s = Settle();
+    ASSERT_EQ(s.appends.size(), std::size(files));
+    EXPECT_FALSE(s.rolledForward);
+    EXPECT_TRUE(s.cleared);
+    for (std::size_t i = 0; i < std::size(files); ++i) {
+        const File& f = files[i];
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(s.appends[i].found, f.outcome);
+        if (f.after) EXPECT_EQ(ReadBytes(Path(f.name)), *f.after);
+        else EXPECT_FALSE(fs::exists(Path(f.name)));
+    }
 }
 
-// The journal keeps any path and text as they were; one that cannot be
-// read is removed (it would stop every later operation) and said so.
-TEST_F(AppendJournalTest, JournalReadsBackAndAnUnreadableOneIsRemoved)
+// A file the settling may not act on through a link: the link and what it
+// points to stay.
+TEST_F(AppendJournalTest, ALinkIsNeverFollowed)
+{
+    WriteBytes(Path("outside/TARGET.TXT"), "T1\r\n");
+    JournalAppend plan;
+    ASSERT_TRUE(app::PlanAppend(Path("outside/TARGET.TXT"), "T2\r\n", plan));
+    plan.path = Path("LINK.LOG");
+    fs::create_symlink(Path("outside/TARGET.TXT"), Path("LINK.LOG"));
+    WriteBytes(Path("outside/TARGET.TXT"), "T1\r\nT");
+    made[Path("LINK.LOG")] = "T2\r\n";
+    JournalRecord record;
+    record.kind = app::kCutJournal;
+    record.appends = {plan};
+    ASSERT_TRUE(AppendJournal(JournalPath()).Write(record));
+    const JournalSettled s = Settle();
+    EXPECT_EQ(s.appends.at(0).found, AppendFound::NotOurs);
+    EXPECT_EQ(ReadBytes(Path("outside/TARGET.TXT")), "T1\r\nT");
+    EXPECT_TRUE(fs::is_symlink(Path("LINK.LOG")));
+}
+
+// A cut back that fails is said, and the journal stays until a later
+// settling has restored the file.
+TEST_F(AppendJournalTest, AFailedCutBackKeepsTheJournalForTheNextSettling)
+{
+    WriteBytes(Path("UP.TXT"), "OLD\r\n");
+    WriteBytes(Path("C.WRK"), "C");
+    Record();
+    WriteBytes(Path("UP.TXT"), "OLD\r\nNE");
+    // The file cannot be opened for the cut at that moment.
+    step = [&](std::string_view passed) {
+        if (passed != "cutting back: UP.TXT") return;
+        fs::rename(Path("UP.TXT"), Path("UP.KEEP"));
+        fs::create_directory(Path("UP.TXT"));
+    };
+    JournalSettled s = Settle();
+    ASSERT_EQ(s.appends.size(), 1u);
+    EXPECT_FALSE(s.appends[0].restored);
+    EXPECT_NE(s.appends[0].error.find(Path("UP.TXT")), std::string::npos) << s.appends[0].error;
+    EXPECT_FALSE(s.cleared);
+    EXPECT_TRUE(fs::exists(JournalPath()));
+
+    step = {};
+    fs::remove(Path("UP.TXT"));
+    fs::rename(Path("UP.KEEP"), Path("UP.TXT"));
+    s = Settle();
+    EXPECT_TRUE(s.appends[0].restored);
+    EXPECT_TRUE(s.cleared);
+    EXPECT_EQ(ReadBytes(Path("UP.TXT")), "OLD\r\n");
+    EXPECT_EQ(ReadBytes(Path("C.WRK")), "C");
+}
+
+// A journal that cannot be read, or one written for another program folder
+// (found in a copy of the folder), is moved aside and nothing is touched.
+TEST_F(AppendJournalTest, ADamagedOrForeignJournalIsMovedAsideUntouched)
+{
+    WriteBytes(Path("UP.TXT"), "OLD\r\n");
+    WriteBytes(Path("C.WRK"), "C");
+    const JournalRecord record = Record();
+    WriteBytes(Path("UP.TXT"), "OLD\r\nNE");
+    const std::string text = ReadBytes(JournalPath());
+
+    // The journal and its folder copied elsewhere (a backup): it names
+    // the files of the original.
+    TempDir copy;
+    WriteBytes(AppendJournal::PathIn(copy.path()), text);
+    app::SettleContext context;
+    context.mayTouch = [](const JournalRecord&, const std::string&) { return true; };
+    JournalSettled s = AppendJournal(AppendJournal::PathIn(copy.path())).Settle(context);
+    EXPECT_TRUE(s.foreign);
+    EXPECT_EQ(s.salvaged.folder, dir.path());
+    EXPECT_EQ(s.setAside, AppendJournal::PathIn(copy.path()) + ".BAD");
+    EXPECT_TRUE(s.cleared);
+    EXPECT_EQ(ReadBytes(Path("UP.TXT")), "OLD\r\nNE");
+
+    for (const std::string& damaged :
+         {text.substr(0, text.size() - 3), std::string("TOMAL97 APPEND JOURNAL 1\r\nWHAT x\r\n"), std::string(),
+          text.substr(0, text.find("APPEND")) + "APPEND %ZZ 1 2 -\r\nEND\r\n"}) {
+        WriteBytes(JournalPath(), damaged);
+        s = Settle();
+        EXPECT_TRUE(s.damaged);
+        EXPECT_TRUE(s.cleared);
+        EXPECT_FALSE(fs::exists(JournalPath()));
+        EXPECT_EQ(ReadBytes(s.setAside), damaged);
+        EXPECT_EQ(ReadBytes(Path("UP.TXT")), "OLD\r\nNE");
+    }
+    // What could be read of the first is named.
+    EXPECT_TRUE(fs::exists(JournalPath() + ".BAD4"));
+    WriteBytes(JournalPath(), text.substr(0, text.size() - 3));
+    s = Settle();
+    EXPECT_EQ(s.setAside, JournalPath() + ".BAD5");
+    EXPECT_EQ(s.salvaged.what, record.what);
+    ASSERT_EQ(s.salvaged.appends.size(), 1u);
+    EXPECT_EQ(s.salvaged.appends[0].path, Path("UP.TXT"));
+    ASSERT_TRUE(s.salvaged.retire);
+    EXPECT_EQ(s.salvaged.retire->path, Path("C.WRK"));
+}
+
+// The journal keeps any path, text and source word as they were, and never
+// the appended bytes: its size does not grow with theirs.
+TEST_F(AppendJournalTest, JournalReadsBackAndHoldsNoCopyOfTheBytes)
 {
     const std::string odd = Path("up 100%\r\nファイル.TXT");
     WriteBytes(odd, "X");
     JournalAppend plan;
-    ASSERT_TRUE(app::PlanAppend(odd, "\x82\xA0\r\n", plan));
-    EXPECT_EQ(*plan.bytes, "\r\n\x82\xA0\r\n"); // the last line gets its end first
+    const std::string big(1 << 20, 'A');
+    ASSERT_TRUE(app::PlanAppend(odd, big, plan));
+    EXPECT_TRUE(plan.lineEnd); // the last line gets its end first
     EXPECT_EQ(plan.before, 1);
-    EXPECT_EQ(plan.after, 7);
-    JournalRecord record{"追加 100% \"完了\"\n", {plan}, JournalRetire{Path("作成 中.WRK"), 12, 0xFEDCBA9876543210}};
-    ASSERT_TRUE(AppendJournal(JournalPath()).Write(record));
-    const JournalSettled s = Settle();
-    EXPECT_EQ(s.record.what, record.what);
-    ASSERT_EQ(s.appends.size(), 1u);
-    EXPECT_EQ(s.appends[0].append.path, odd);
-    EXPECT_EQ(s.appends[0].append.bytes, plan.bytes);
-    EXPECT_EQ(s.appends[0].append.checksum, plan.checksum);
-    ASSERT_TRUE(s.record.retire);
-    EXPECT_EQ(s.record.retire->path, Path("作成 中.WRK"));
-    EXPECT_EQ(s.record.retire->checksum, 0xFEDCBA9876543210u);
-    EXPECT_EQ(s.appends[0].found, AppendFound::Untouched);
-
-    for (const char* garbage :
-         {"", "TOMAL97 APPEND JOURNAL 1\r\nWHAT x\r\n", "TOMAL97 APPEND JOURNAL 1\r\nAPPEND\r\nEND\r\n",
-          "TOMAL97 APPEND JOURNAL 1\r\nWHAT a\r\nAPPEND %ZZ 1 2 -\r\nEND\r\n"}) {
-        WriteBytes(JournalPath(), garbage);
-        const JournalSettled bad = Settle();
-        EXPECT_TRUE(bad.unreadable) << garbage;
-        EXPECT_TRUE(bad.cleared);
-        EXPECT_FALSE(fs::exists(JournalPath()));
-    }
-    EXPECT_FALSE(Settle().found);
+    EXPECT_EQ(plan.after, 1 + 2 + static_cast<std::int64_t>(big.size()));
+    EXPECT_EQ(plan.checksum, app::Checksum("\r\n" + big));
+    EXPECT_EQ(plan.tail, app::Checksum("X"));
+    JournalRecord record;
+    record.kind = app::kMarkJournal;
+    record.what = "追加 100% \"完了\"\n";
+    record.appends = {plan};
+    record.source = {{"LOG", "a b%c\r\n", ""}, {}, {"", "題名 "}};
+    record.retire = JournalRetire{Path("作成 中.WRK"), 12, 0xFEDCBA9876543210};
+    AppendJournal journal(JournalPath());
+    ASSERT_TRUE(journal.WriteWhole(record));
+    EXPECT_LT(fs::file_size(JournalPath()), 1024u);
+    const std::optional<JournalRecord> back = journal.Parse(ReadBytes(JournalPath()));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->kind, record.kind);
+    EXPECT_EQ(back->what, record.what);
+    EXPECT_EQ(back->source, record.source);
+    EXPECT_TRUE(back->whole);
+    EXPECT_EQ(back->folder, dir.path());
+    ASSERT_EQ(back->appends.size(), 1u);
+    EXPECT_EQ(back->appends[0].path, odd);
+    EXPECT_EQ(back->appends[0].tail, plan.tail);
+    EXPECT_EQ(back->appends[0].lineEnd, true);
+    EXPECT_EQ(back->appends[0].after, plan.after);
+    EXPECT_EQ(back->appends[0].checksum, plan.checksum);
+    ASSERT_TRUE(back->retire);
+    EXPECT_EQ(back->retire->path, Path("作成 中.WRK"));
+    EXPECT_EQ(back->retire->checksum, 0xFEDCBA9876543210u);
 }
 
 // The append itself: only onto the file as planned; a read-only file is
@@ -264,77 +422,158 @@ TEST_F(AppendJournalTest, AppendGoesOnlyOntoTheFileAsPlanned)
     WriteBytes(Path("UP.TXT"), "OLD");
     JournalAppend plan;
     ASSERT_TRUE(app::PlanAppend(Path("UP.TXT"), "NEW\r\n", plan));
-    ASSERT_TRUE(journal.Append(plan));
+    ASSERT_TRUE(journal.Append(plan, "NEW\r\n"));
     EXPECT_EQ(ReadBytes(Path("UP.TXT")), "OLD\r\nNEW\r\n");
 
     std::string error;
-    EXPECT_FALSE(journal.Append(plan, &error)); // the file is no longer as planned
+    EXPECT_FALSE(journal.Append(plan, "NEW\r\n", &error)); // the file is no longer as planned
     EXPECT_NE(error.find("変更されました"), std::string::npos) << error;
     EXPECT_EQ(ReadBytes(Path("UP.TXT")), "OLD\r\nNEW\r\n");
 
     ASSERT_TRUE(app::PlanAppend(Path("NEW.TXT"), "A\r\n", plan));
     WriteBytes(Path("NEW.TXT"), "THEIRS");
-    EXPECT_FALSE(journal.Append(plan, &error)); // made by someone since
+    EXPECT_FALSE(journal.Append(plan, "A\r\n", &error)); // made by someone since
     EXPECT_EQ(ReadBytes(Path("NEW.TXT")), "THEIRS");
 
     ASSERT_TRUE(app::PlanAppend(Path("UP.TXT"), "MORE\r\n", plan));
     fs::permissions(Path("UP.TXT"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    EXPECT_FALSE(journal.Append(plan, &error));
+    EXPECT_FALSE(journal.Append(plan, "MORE\r\n", &error));
     EXPECT_NE(error.find("読み取り専用"), std::string::npos) << error;
 
     ASSERT_TRUE(app::PlanAppend(Path("missing/UP.TXT"), "A\r\n", plan));
-    EXPECT_FALSE(journal.Append(plan, &error));
+    EXPECT_FALSE(journal.Append(plan, "A\r\n", &error));
     EXPECT_FALSE(fs::exists(Path("missing")));
 }
 
-// At start the program settles a journal a crash left: an append cut
-// short is undone and the user told; a whole one is finished silently.
-class StartSettlesJournalTest : public AppFixture {};
+// At start the program settles a journal a crash left and tells what it
+// found: the composition appended, the upload file restored, or that it
+// cannot be told; it acts only on files its operations append to.
+class StartSettlesJournalTest : public AppFixture {
+protected:
+    std::string Folder() const { return dir.path() + "prog/"; }
+    std::string Upload() const { return Folder() + "ROREDUZ.TXT"; }
+    std::string Composition() const { return Folder() + "TOMAL97文章作成中.WRK"; }
 
-TEST_F(StartSettlesJournalTest, StartFinishesOrUndoesTheInterruptedAppend)
-{
-    const std::string folder = dir.path() + "prog/";
-    const std::string upload = folder + "ROREDUZ.TXT";
-    const std::string composition = folder + "TOMAL97文章作成中.WRK";
-    const auto interrupted = [&](const std::string& left) {
-        WriteBytes(upload, "OLD\r\n");
-        WriteBytes(composition, "NEW\r\n");
+    // A registered network whose upload file is the default one.
+    void Register()
+    {
+        WriteBytes(Folder() + "TOMAL97.NDB", Cp932Lines({std::string(40, 'N') + " NET.NET"}));
+        WriteBytes(Folder() + "TMNETSET/NET.NET", Cp932Lines({"HOSTTY:0", "Upfile:"}));
+    }
+
+    // The journal of a hand-over of "NEW" CR LF onto "OLD" CR LF; left
+    // is the upload file it finds.
+    void Interrupted(const std::optional<std::string>& left, bool whole = false)
+    {
+        WriteBytes(Upload(), "OLD\r\n");
+        WriteBytes(Composition(), "NEW\r\n");
         JournalAppend plan;
-        ASSERT_TRUE(app::PlanAppend(upload, "NEW\r\n", plan));
-        ASSERT_TRUE(AppendJournal(AppendJournal::PathIn(folder))
-                        .Write({"作成文章の一括アップロード用ファイルへの追加",
-                                {plan},
-                                JournalRetire{composition, 5, app::Checksum("NEW\r\n")}}));
-        WriteBytes(upload, left);
+        ASSERT_TRUE(app::PlanAppend(Upload(), "NEW\r\n", plan));
+        JournalRecord record;
+        record.kind = app::kHandOverJournal;
+        record.what = "作成文章の一括アップロード用ファイルへの追加";
+        record.appends = {plan};
+        record.source = {{"UTF8", "0"}};
+        record.retire = JournalRetire{Composition(), 5, app::Checksum("NEW\r\n")};
+        record.whole = whole;
+        ASSERT_TRUE(AppendJournal(AppendJournal::PathIn(Folder())).Write(record));
+        if (left) WriteBytes(Upload(), *left);
+        else fs::remove(Upload());
+    }
+};
+
+TEST_F(StartSettlesJournalTest, StartTellsWhatBecameOfAnInterruptedHandOver)
+{
+    Register();
+    const struct Case {
+        const char* name;
+        std::optional<std::string> left;
+        bool whole;
+        std::optional<std::string> upload; // afterwards
+        bool retired;
+        std::string told;
+    } cases[] = {
+        {"appended whole", "OLD\r\nNEW\r\n", false, "OLD\r\nNEW\r\n", true,
+         "作成文章ファイル【" + Composition() + "】は、アップロード用ファイルに追加済みです。\nアップロード用ファイル：【" +
+             Upload() + "】\n作成文章ファイルは、ごみ箱へ移しました。"},
+        {"whole, then sent and deleted", std::nullopt, true, std::nullopt, true, "は、アップロード用ファイルに追加済みです"},
+        {"half appended", "OLD\r\nNE", false, "OLD\r\n", false,
+         "前回の作成文章の一括アップロード用ファイルへの追加は、途中で終わっていました。\n「" + Upload() +
+             "」を追加前の状態に戻しました。\n「" + Composition() + "」は、そのまま残っています。"},
+        {"nothing appended", "OLD\r\n", false, "OLD\r\n", false, "」は、追加前のままです。"},
+        {"perhaps whole, then sent and emptied", "", false, "", false,
+         "作成文章ファイル【" + Composition() + "】が、一括アップロード用ファイル【" + Upload() +
+             "】に追加されたかどうか確かめられません"},
     };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Interrupted(c.left, c.whole);
+        platform.trashed.clear();
+        platform.messages.clear();
+        platform.Answer(ui::kAnswerOk);
+        Launch();
+        ASSERT_FALSE(platform.messages.empty());
+        EXPECT_NE(platform.messages[0].prompt.find(c.told), std::string::npos) << platform.messages[0].prompt;
+        EXPECT_EQ(platform.messages[0].title, "ｵﾍﾟﾚｰﾀｰ･ｶﾞｲﾀﾞﾝｽ");
+        if (c.upload) EXPECT_EQ(ReadBytes(Upload()), *c.upload);
+        else EXPECT_FALSE(fs::exists(Upload()));
+        EXPECT_EQ(platform.trashed, c.retired ? std::vector<std::string>{Composition()} : std::vector<std::string>{});
+        EXPECT_FALSE(fs::exists(AppendJournal::PathIn(Folder())));
+        app.reset();
+    }
+}
 
-    interrupted("OLD\r\nNEW\r\n");
+// A journal naming files no operation of the program appends to (outside
+// its folders, an unregistered upload file) leaves them as they are.
+TEST_F(StartSettlesJournalTest, FilesTheProgramDoesNotAppendToAreLeftAlone)
+{
+    // No network registered: the upload file is nobody's.
+    Interrupted("OLD\r\nNE");
+    platform.Answer(ui::kAnswerOk);
     Launch();
-    EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(platform.trashed, std::vector<std::string>{composition});
-    EXPECT_EQ(ReadBytes(upload), "OLD\r\nNEW\r\n");
-    EXPECT_FALSE(fs::exists(AppendJournal::PathIn(folder)));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].prompt.find("確かめられません"), std::string::npos) << platform.messages[0].prompt;
+    EXPECT_EQ(ReadBytes(Upload()), "OLD\r\nNE");
+    EXPECT_EQ(ReadBytes(Composition()), "NEW\r\n");
+    app.reset();
+    fs::remove(Composition());
 
-    interrupted("OLD\r\nNE");
+    // A cut journal naming a file outside the cut folder, and one reached
+    // through a link out of it.
+    WriteBytes(dir.path() + "elsewhere/A.LOG", "A1\r\nA2");
+    fs::create_directories(Folder() + "LOGCUT");
+    fs::create_directory_symlink(dir.path() + "elsewhere", Folder() + "LOGCUT/NET");
+    JournalRecord record;
+    record.kind = app::kCutJournal;
+    record.what = "ログの分割";
+    for (const std::string& path : {dir.path() + "elsewhere/A.LOG", Folder() + "LOGCUT/NET/A.LOG"}) {
+        JournalAppend& a = record.appends.emplace_back();
+        a.path = path;
+        a.before = 4;
+        a.tail = app::Checksum("A1\r\n");
+    }
+    ASSERT_TRUE(AppendJournal(AppendJournal::PathIn(Folder())).Write(record));
+    platform.Answer(ui::kAnswerOk);
+    Launch();
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_NE(platform.messages[1].prompt.find("このプログラムが書き込むファイルではないため、何もしていません"),
+              std::string::npos)
+        << platform.messages[1].prompt;
+    EXPECT_EQ(ReadBytes(dir.path() + "elsewhere/A.LOG"), "A1\r\nA2");
+}
+
+// A composition the last run left is named once at start, with the note
+// that it goes in front of the next one.
+TEST_F(StartSettlesJournalTest, ALeftoverCompositionIsNamedAtStart)
+{
+    WriteBytes(Composition(), "LEFT\r\n");
     platform.Answer(ui::kAnswerOk);
     Launch();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].prompt,
-              "前回の作成文章の一括アップロード用ファイルへの追加は、途中で終わっていました。\n「" + upload +
-                  "」を追加前の状態に戻しました。\n「" + composition + "」は、そのまま残っています。");
-    EXPECT_EQ(platform.messages[0].title, "ｵﾍﾟﾚｰﾀｰ･ｶﾞｲﾀﾞﾝｽ");
-    EXPECT_EQ(ReadBytes(upload), "OLD\r\n");
-    EXPECT_EQ(ReadBytes(composition), "NEW\r\n");
-    EXPECT_FALSE(fs::exists(AppendJournal::PathIn(folder)));
-
-    interrupted("");
-    platform.Answer(ui::kAnswerOk);
-    Launch();
-    ASSERT_EQ(platform.messages.size(), 2u);
-    EXPECT_NE(platform.messages[1].prompt.find("その後に変更されているため、そのままにしました"), std::string::npos)
-        << platform.messages[1].prompt;
-    EXPECT_EQ(ReadBytes(upload), "");
-    EXPECT_EQ(ReadBytes(composition), "NEW\r\n");
+              "作成文章ファイル【" + Composition() +
+                  "】が、前回から残っています。\nこの作成文章は、次に作成する文章の前に入り、一緒に一括アップロード用"
+                  "ファイルへ追加されます。");
 }
 
 } // namespace

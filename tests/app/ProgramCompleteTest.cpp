@@ -26,9 +26,11 @@ TEST_F(ProgramCompleteTest, EveryCommandHookAndViewerButtonIsHandled)
     EXPECT_TRUE(loadWindow);
 
     auto& [showNetworkList, rewriteNetFile, networkActivated, markFilePath, openHeaderTest, logViewer,
-           searchResultsViewer, viewerCommands, offerMissingIds] = app->hooks;
+           searchResultsViewer, viewerCommands, offerMissingIds, registeredNetworks, journalSources] = app->hooks;
     EXPECT_TRUE(showNetworkList && rewriteNetFile && markFilePath && openHeaderTest && logViewer &&
-                searchResultsViewer && offerMissingIds);
+                searchResultsViewer && offerMissingIds && registeredNetworks);
+    for (const std::string_view kind : {app::kHandOverJournal, app::kCutJournal, app::kMarkJournal})
+        EXPECT_TRUE(journalSources.contains(kind) && journalSources.find(kind)->second) << kind;
     EXPECT_FALSE(viewerCommands.empty());
     EXPECT_FALSE(networkActivated.empty());
 

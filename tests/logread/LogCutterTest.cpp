@@ -374,44 +374,49 @@ TEST_F(LogCutterTest, TheCutStopsAtWhatItCannotUseAndKeepsWhatItWrote)
 
 // A cut a crash left halfway (its journal still there) is undone before the
 // next one, which the program then makes; the user is told what became of
-// each file, by what became of them.
+// each file: a file holding a beginning of what the cut appended goes back,
+// one the user added to since stays as it is.
 TEST_F(LogCutterTest, ACutLeftHalfwayIsUndoneBeforeTheNextAndToldFileByFile)
 {
+    struct Killed {};
     Activate(HostType::BigModel);
-    WriteLog("a.LOG", {"\";AA\"", BigModelHeader(0), InfoLine("00001", "ID1", "一"), "", "本文"});
+    std::vector<std::string> log;
+    for (const std::string board : {"AA", "BB", "CC", "DD"})
+        for (const std::string& line : {"\";" + board + "\"", BigModelHeader(0),
+                                        InfoLine("00001", "ID1", "題 " + board), std::string(), "本文 " + board})
+            log.push_back(line);
+    WriteLog("a.LOG", log);
     ReadLog("a.LOG");
-    // Files of the cut: nine that were there and grew, one it made, one it
-    // had not reached, one someone has cut short since.
-    std::vector<std::string> names;
-    for (int i = 0; i < 12; ++i) names.push_back(CutDir() + "B" + std::to_string(10 + i) + ".LOG");
-    MessageFiles files;
-    for (int i = 0; i < 12; ++i) {
-        if (i != 9) WriteBytes(names[i], "\";B\"\r\nOLD\r\n");
-        files.Add(names[i]);
-    }
-    AppendJournal journal = ProgramJournal(*app);
-    ASSERT_TRUE(files.WriteJournal(journal, "ログの分割"));
-    for (int i = 0; i < 10; ++i) WriteBytes(names[i], ReadBytes(names[i]) + "\";B\"\r\nHALF A MESS");
-    WriteBytes(names[11], "\";B");
+    const std::string old = Cp932Lines({"\";AA\"", "OLD"});
+    for (const char* name : {"AA.LOG", "DD.LOG"}) WriteBytes(CutDir() + name, old);
+
+    // Killed halfway through the third file of the cut.
+    AppendJournal killed(ProgramJournal(*app).Path(), [](std::string_view step) {
+        if (step == "append half written: CC.LOG") throw Killed{};
+    });
+    EXPECT_THROW(CutLog(app->shared, 4, {}, &killed), Killed);
+    // The user adds to one of the files meanwhile.
+    WriteBytes(CutDir() + "BB.LOG", ReadBytes(CutDir() + "BB.LOG") + Cp932Lines({"メモ"}));
+    const std::string bb = ReadBytes(CutDir() + "BB.LOG");
 
     platform.Answer(ui::kAnswerYes);
     platform.Answer(ui::kAnswerOk);
     app->main().cutLogItem.click();
     ASSERT_EQ(platform.messages.size(), 2u);
-    std::string told = "前回のログの分割は、途中で終わっていました。\n次のファイルを追加前の状態に戻しました。";
-    for (int i = 0; i < 8; ++i) told += "\n「" + names[i] + "」";
-    told += "\nほか 1 個のファイルも同じです。\n次のファイルは追加前にはなかったため、削除しました。\n「" + names[9] +
-            "」\n次のファイルは、その後に変更されているため、そのままにしました。内容を確認して下さい。\n「" +
-            names[11] + "」\n次のファイルは、追加前のままです。\n「" + names[10] + "」";
-    EXPECT_EQ(platform.messages[1].prompt, told);
+    EXPECT_EQ(platform.messages[1].prompt,
+              "前回のログの分割は、途中で終わっていました。\n次のファイルを追加前の状態に戻しました。\n「" + CutDir() +
+                  "AA.LOG」\n次のファイルは追加前にはなかったため、削除しました。\n「" + CutDir() +
+                  "CC.LOG」\n次のファイルは、その後に変更されているため、そのままにしました。内容を確認して下さい。\n「" +
+                  CutDir() + "BB.LOG」\n次のファイルは、追加前のままです。\n「" + CutDir() + "DD.LOG」");
     EXPECT_EQ(platform.messages[1].title, app::kGuidanceTitle);
-    for (int i : {0, 8, 10}) EXPECT_EQ(ReadBytes(names[i]), "\";B\"\r\nOLD\r\n") << i;
-    EXPECT_FALSE(fs::exists(names[9]));
-    EXPECT_EQ(ReadBytes(names[11]), "\";B");
     // Then the cut itself.
     EXPECT_EQ(ReadBytes(CutDir() + "AA.LOG"),
-              Cp932Lines({"\";AA\"", BigModelHeader(0), InfoLine("00001", "ID1", "一"), "", "本文", ""}));
-    EXPECT_FALSE(journal.Exists());
+              old + Cp932Lines({BigModelHeader(0), InfoLine("00001", "ID1", "題 AA"), "", "本文 AA", ""}));
+    EXPECT_EQ(ReadBytes(CutDir() + "CC.LOG"),
+              Cp932Lines({"\";CC\"", BigModelHeader(0), InfoLine("00001", "ID1", "題 CC"), "", "本文 CC", ""}));
+    EXPECT_EQ(ReadBytes(CutDir() + "BB.LOG"),
+              bb + Cp932Lines({BigModelHeader(0), InfoLine("00001", "ID1", "題 BB"), "", "本文 BB", ""}));
+    EXPECT_FALSE(ProgramJournal(*app).Exists());
 }
 
 } // namespace

@@ -48,6 +48,12 @@ void LogFixture::ActivateNetwork(app::HostType hostType, int readModeSysop)
     shared.netSettings.autoIdList = 0;
     if (!std::filesystem::exists(PotPath())) WriteBytes(PotPath(), ""); // registration leaves it empty
     std::filesystem::create_directories(LogDir());
+    // Registered as the user would have it: the program acts on the files
+    // of registered networks only when it settles an interrupted append.
+    WriteBytes(dir.path() + "prog/TOMAL97.NDB", Cp932Lines({app::PadRight("BIGNET", 40) + " BIGNET.NET"}));
+    WriteBytes(dir.path() + "prog/TMNETSET/BIGNET.NET",
+               Cp932Lines({"HOSTTY:" + std::to_string(app::HostNumber(hostType)), "Logfdr:" + LogDir() + "*.LOG",
+                           "Upfile:"}));
 
     app::MainWindow& mainWindow = app->main();
     app->unloadIfLoaded<NetworkList>();

@@ -16,6 +16,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/LogFixture.h"
 #include "ui/Cp932.h"
+#include "viewer/MarkFile.h"
 #include "viewer/MessageViewer.h"
 
 using namespace app;
@@ -307,17 +308,24 @@ TEST_F(MarkFileTest, AMessageOfAnySizeGoesOverWholeAndAFailedMarkLeavesTheFileAs
 }
 
 // A mark a crash left halfway (its journal still there) is undone before
-// the next one, and the user told so.
+// the next one, and the user told so; one killed after its append, in a mark
+// file the user has added to since, is left as it is and named.
 TEST_F(MarkFileTest, AMarkLeftHalfwayIsUndoneBeforeTheNext)
 {
+    struct Killed {};
     LogViewer& viewer =
         Read(HostType::BigModel, {"\";FREE\"", BigModelHeader(0), InfoLine("00001", "AAA00001", "一"), "", "本文"});
+    const std::string block =
+        Cp932Lines({"\";FREE\"", BigModelHeader(0), InfoLine("00001", "AAA00001", "一"), "", "本文", ""});
+    const auto killedAt = [&](const std::string& at) {
+        AppendJournal journal(ProgramJournal(*app).Path(), [at](std::string_view step) {
+            if (step == at) throw Killed{};
+        });
+        EXPECT_THROW(MarkMessage(app->shared, 0, app->shared.logPath, &journal), Killed);
+    };
     WriteBytes(MarkPath(), "OLD\r\n");
-    logread::MessageFiles files;
-    files.Add(MarkPath());
-    AppendJournal journal = ProgramJournal(*app);
-    ASSERT_TRUE(files.WriteJournal(journal, "【マーク】"));
-    WriteBytes(MarkPath(), "OLD\r\n\";FREE\"\r\nHALF A MESS");
+    killedAt("append half written: TOMAL97.MRK");
+    EXPECT_LT(ReadBytes(MarkPath()).size(), 5 + block.size());
 
     viewer.accessOrderCombo.select(0);
     platform.Answer(ui::kAnswerOk);
@@ -327,9 +335,20 @@ TEST_F(MarkFileTest, AMarkLeftHalfwayIsUndoneBeforeTheNext)
     EXPECT_EQ(platform.messages[0].prompt,
               "前回の【マーク】は、途中で終わっていました。\n「" + MarkPath() + "」を追加前の状態に戻しました。");
     EXPECT_EQ(platform.messages[1].prompt, kMarked);
-    EXPECT_EQ(ReadBytes(MarkPath()), "OLD\r\n" + Cp932Lines({"\";FREE\"", BigModelHeader(0),
-                                                             InfoLine("00001", "AAA00001", "一"), "", "本文", ""}));
-    EXPECT_FALSE(journal.Exists());
+    EXPECT_EQ(ReadBytes(MarkPath()), "OLD\r\n" + block);
+    EXPECT_FALSE(ProgramJournal(*app).Exists());
+
+    killedAt("append synced: TOMAL97.MRK");
+    const std::string extended = "OLD\r\n" + block + block + Cp932Lines({"メモ：あとで読む"});
+    WriteBytes(MarkPath(), extended);
+    platform.Answer(ui::kAnswerOk);
+    platform.Answer(ui::kAnswerOk);
+    viewer.markButton.click();
+    ASSERT_EQ(platform.messages.size(), 4u);
+    EXPECT_EQ(platform.messages[2].prompt, "前回の【マーク】は、途中で終わっていました。\n「" + MarkPath() +
+                                               "」は、その後に変更されているため、そのままにしました。内容を確認"
+                                               "して下さい。");
+    EXPECT_EQ(ReadBytes(MarkPath()), extended + block);
 }
 
 TEST_F(MarkFileTest, ErikaKLogsAreNotMarked)

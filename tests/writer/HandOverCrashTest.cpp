@@ -42,6 +42,9 @@ protected:
         app.reset();
         fs::remove_all(Folder());
         fs::create_directories(Folder());
+        // A registered network whose upload file is the default one.
+        WriteBytes(Folder() + "TOMAL97.NDB", Cp932Lines({std::string(40, ' ') + " NET.NET"}));
+        WriteBytes(Folder() + "TMNETSET/NET.NET", Cp932Lines({"HOSTTY:0", "Upfile:"}));
         if (upload) WriteBytes(Upload(), *upload);
         if (composition) WriteBytes(Composition(), *composition);
         Restart();

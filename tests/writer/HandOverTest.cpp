@@ -233,6 +233,7 @@ TEST_F(HandOverTest, TheProgramsOwnLinesStillThereKeepTheFileShiftJis)
     // (The upload file is read by the same rule, without lines to go by.)
     std::filesystem::remove(UploadPath());
     ASSERT_TRUE(writer::HandToEditor(*app, {"縺ゅ≠"}));
+    platform.Answer(ui::kAnswerOk); // the composition left is named
     Launch();
     app->shared.netSettings.uploadFile = dir.path() + "prog/ROREDUZ.TXT";
     HandOver(true);
@@ -240,27 +241,35 @@ TEST_F(HandOverTest, TheProgramsOwnLinesStillThereKeepTheFileShiftJis)
     EXPECT_EQ(ReadBytes(UploadPath()), Bytes({"ああ"}));
 }
 
-// A composition whose append was whole when the program stopped is retired
-// before the next composition is written: it is never handed over twice.
+// A composition whose append was whole when the program stopped (killed
+// before its journal recorded it) is retired before the next composition is
+// written, and the user told: it is never handed over twice.
 TEST_F(HandOverTest, AnAppendedCompositionGoesBeforeTheNextIsWritten)
 {
+    struct Killed {};
     WriteBytes(UploadPath(), "OLD\r\n");
     Compose("A\r\n");
-    app::JournalAppend plan;
-    ASSERT_TRUE(app::PlanAppend(UploadPath(), "A\r\n", plan));
-    ASSERT_TRUE(app::AppendJournal(app::AppendJournal::PathIn(dir.path() + "prog/"))
-                    .Write({"作成文章の一括アップロード用ファイルへの追加",
-                            {plan},
-                            app::JournalRetire{ComposePath(), 3, app::Checksum("A\r\n")}}));
-    WriteBytes(UploadPath(), "OLD\r\nA\r\n");
+    app->writeStep = [](std::string_view step) {
+        if (step == "append synced: ROREDUZ.TXT") throw Killed{};
+    };
+    HandOver(true);
+    EXPECT_THROW(Run(), Killed);
+    app->writeStep = {};
+    EXPECT_EQ(ReadBytes(UploadPath()), "OLD\r\nA\r\n");
+    EXPECT_TRUE(std::filesystem::exists(ComposePath()));
 
+    platform.Answer(ui::kAnswerOk);
     ASSERT_TRUE(writer::HandToEditor(*app, {"B"}));
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[1].prompt, "作成文章ファイル【" + ComposePath() +
+                                               "】は、アップロード用ファイルに追加済みです。\nアップロード用ファイル：【" +
+                                               UploadPath() + "】\n作成文章ファイルは、ごみ箱へ移しました。");
     EXPECT_EQ(ReadBytes(ComposePath()), "B\r\n");
     EXPECT_EQ(platform.trashed, std::vector<std::string>{ComposePath()});
     HandOver(true);
     Run();
     EXPECT_EQ(ReadBytes(UploadPath()), "OLD\r\nA\r\nB\r\n");
-    EXPECT_TRUE(platform.messages.size() == 1u);
+    EXPECT_EQ(platform.messages.size(), 3u);
 }
 
 // An upload file an editor saved in UTF-8 goes back to Shift-JIS (CR LF)

@@ -1,0 +1,104 @@
+#include "logread/CopyJournal.h"
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+#include "logread/CutLines.h"
+#include "logread/MessageText.h"
+
+namespace logread {
+
+namespace {
+
+std::optional<std::int64_t> NumberOf(std::string_view text)
+{
+    std::int64_t n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty() || n < 0) return std::nullopt;
+    return n;
+}
+
+// The pieces of one file's messages handed on to the settling's check.
+class Remade final : public TextOut {
+public:
+    explicit Remade(const app::EmitAppended& emit) : emit_(emit) {}
+
+    void SetFile(std::size_t file) { file_ = file; }
+    bool Append(std::string_view bytes) override
+    {
+        if (!enough_) enough_ = !emit_(file_, bytes);
+        return !enough_;
+    }
+    // The check needs no more.
+    bool Enough() const { return enough_; }
+
+private:
+    const app::EmitAppended& emit_;
+    std::size_t file_ = 0;
+    bool enough_ = false;
+};
+
+} // namespace
+
+std::vector<std::vector<std::string>> CopySource(const app::Shared& shared, const std::string& logPath,
+                                                 const std::vector<CopyItem>& items)
+{
+    const app::NetSettings& settings = shared.netSettings;
+    std::vector<std::vector<std::string>> lines;
+    lines.push_back({"LOG", logPath});
+    lines.push_back({"HOST", std::to_string(app::HostNumber(settings.hostType))});
+    std::vector<std::string>& headers = lines.emplace_back(std::vector<std::string>{"HEADERS"});
+    headers.insert(headers.end(), settings.listHeader.begin(), settings.listHeader.end());
+    lines.push_back({"TOPMARK", settings.topMenuMark});
+    for (const CopyItem& item : items) {
+        const app::Message& m = *item.message;
+        lines.push_back({"MSG", std::to_string(item.file), std::to_string(m.pos), std::to_string(item.stopAt),
+                         std::to_string(m.kind), item.entryLine ? "1" : "0", m.title, m.boardName});
+    }
+    return lines;
+}
+
+bool RemakeCopy(const app::JournalRecord& record, const app::EmitAppended& emit)
+{
+    const std::vector<std::vector<std::string>>& source = record.source;
+    if (source.size() < 4 || source[0].size() != 2 || source[0][0] != "LOG" || source[1].size() != 2 ||
+        source[1][0] != "HOST" || source[2].size() != 9 || source[2][0] != "HEADERS" || source[3].size() != 2 ||
+        source[3][0] != "TOPMARK")
+        return false;
+    app::Shared shared;
+    const std::optional<std::int64_t> host = NumberOf(source[1][1]);
+    if (!host || *host > 7) return false;
+    shared.netSettings.hostType = *app::HostFromNumber(static_cast<int>(*host));
+    for (std::size_t k = 0; k < 8; ++k) shared.netSettings.listHeader[k] = source[2][k + 1];
+    shared.netSettings.topMenuMark = source[3][1];
+    const CutEndMarks marks(shared);
+
+    app::textfile::LineReader reader(app::textfile::LineReader::kDefaultBlockSize, app::textfile::kLogLineBytes);
+    if (!reader.Open(source[0][1])) return false;
+    Remade out(emit);
+    for (std::size_t i = 4; i < source.size(); ++i) {
+        const std::vector<std::string>& line = source[i];
+        if (line.size() != 8 || line[0] != "MSG") return false;
+        const std::optional<std::int64_t> file = NumberOf(line[1]);
+        const std::optional<std::int64_t> pos = NumberOf(line[2]);
+        const std::optional<std::int64_t> stop = NumberOf(line[3]);
+        const std::optional<std::int64_t> kind = NumberOf(line[4]);
+        if (!file || !pos || !stop || !kind || *kind > 8 || (line[5] != "0" && line[5] != "1") ||
+            *file >= static_cast<std::int64_t>(record.appends.size()))
+            return false;
+        app::Message message;
+        message.pos = *pos;
+        message.kind = static_cast<int>(*kind);
+        message.title = line[6];
+        message.boardName = line[7];
+        out.SetFile(static_cast<std::size_t>(*file));
+        std::string error;
+        if (!WriteMessageAsLog(reader, shared, marks, message, line[5] == "1", out, &error))
+            return out.Enough();
+        if (out.Enough()) return true;
+    }
+    return true;
+}
+
+} // namespace logread
