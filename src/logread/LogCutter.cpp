@@ -44,6 +44,8 @@ std::optional<CutFailure> CutMessages(const app::Shared& shared, CutPlan& plan, 
                                       const std::function<void(int done)>& progress)
 {
     const CutEndMarks marks(shared);
+    // Each copy stops where the next message the reader found begins.
+    const std::vector<std::int64_t> stops = CopyStops(shared.messages);
     MessageFiles& files = plan.files;
     std::vector<bool> begun(files.Count(), false);
     // The log is read once, in the order of its messages.
@@ -52,7 +54,8 @@ std::optional<CutFailure> CutMessages(const app::Shared& shared, CutPlan& plan, 
         const bool entryLine = plan.entryLine[file] && !begun[file];
         begun[file] = true;
         std::string error;
-        if (!WriteMessageAsLog(reader, shared, marks, shared.messages[i], entryLine, files.Begin(file), &error)) {
+        if (!WriteMessageAsLog(reader, shared, marks, shared.messages[i], stops[i], entryLine, files.Begin(file),
+                               &error)) {
             if (files.failed()) return FilesFailure(files);
             // The log fails: the whole messages before go out all the same.
             if (!files.Finish()) return FilesFailure(files);

@@ -16,7 +16,9 @@ class Application;
 // The log cutter: every message of the read log, in log order, goes to the
 // end of the file of its board in the network's cut folder
 // ("LOGCUT/<network>/<code>.LOG"), written as a log of the host that the
-// reader can read back: a new file begins with the board entry line.
+// reader can read back: a new file begins with the board entry line, and
+// each message runs to its end line or to where the next message of the
+// log begins.
 namespace logread {
 
 // The cut folder of the active network, ending in "/".

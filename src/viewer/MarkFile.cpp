@@ -24,8 +24,8 @@ namespace {
 // The mark as its journal names it to the user.
 constexpr const char* kMarkWhat = "【マーク】";
 
-// Copies the message into the mark file.
-std::optional<MarkFailure> CopyMessage(const app::Shared& shared, const app::Message& message,
+// Copies the message into the mark file, up to stopAt at the latest.
+std::optional<MarkFailure> CopyMessage(const app::Shared& shared, const app::Message& message, std::int64_t stopAt,
                                        const std::string& logPath, app::textfile::LineReader& reader,
                                        logread::MessageFiles& files, std::size_t mark)
 {
@@ -34,8 +34,8 @@ std::optional<MarkFailure> CopyMessage(const app::Shared& shared, const app::Mes
     const bool personal = message.kind == logread::kMail || message.kind == logread::kTelegram;
     const bool entryLine = shared.netSettings.hostType == HostType::BigModel || !personal;
     std::string error;
-    if (!logread::WriteMessageAsLog(reader, shared, logread::CutEndMarks(shared), message, entryLine, files.Begin(mark),
-                                    &error)) {
+    if (!logread::WriteMessageAsLog(reader, shared, logread::CutEndMarks(shared), message, stopAt, entryLine,
+                                    files.Begin(mark), &error)) {
         // A log that fails takes what was written of the block out again.
         if (!files.failed() && files.Drop()) return MarkFailure{false, logPath, error};
         return MarkFailure{true, files.failedPath(), files.error()};
@@ -50,13 +50,15 @@ std::optional<MarkFailure> MarkMessage(const app::Shared& shared, int k, const s
                                        app::AppendJournal* journal)
 {
     const app::Message& message = shared.messages[static_cast<std::size_t>(k)];
+    // The copy stops where the next message of its log begins.
+    const std::int64_t stopAt = logread::CopyStops(shared.messages)[static_cast<std::size_t>(k)];
     app::textfile::LineReader reader(16 * 1024, app::textfile::kLogLineBytes);
     if (!reader.Open(logPath)) return MarkFailure{false, logPath, reader.error()};
     logread::MessageFiles files;
     const std::size_t mark = files.Add(MarkFilePath(shared));
     std::string error;
     if (journal && !files.WriteJournal(*journal, kMarkWhat, &error)) return MarkFailure{true, journal->Path(), error};
-    std::optional<MarkFailure> failure = CopyMessage(shared, message, logPath, reader, files, mark);
+    std::optional<MarkFailure> failure = CopyMessage(shared, message, stopAt, logPath, reader, files, mark);
     if (!files.RemoveJournal(&error) && !failure) failure = MarkFailure{true, journal->Path(), error};
     return failure;
 }
