@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <numeric>
 
 #include "app/Sjis.h"
+#include "logread/Grammars.h"
 #include "logread/LogParser.h"
 #include "logread/TitleLayout.h"
 #include "ui/Cp932.h"
@@ -78,6 +80,24 @@ private:
     TextOut& out_;
     std::string_view titleLine_;
     bool decided_ = false;
+};
+
+// The position of the first message recorded past a position; the read
+// stops there.
+class NextMessageSink final : public ParseSink {
+public:
+    explicit NextMessageSink(std::int64_t after) : after_(after) {}
+    void AnnounceBoard(const std::string&) override {}
+    void Record(MessageRecord&& record) override
+    {
+        if (record.pos > after_ && next_ == 0) next_ = record.pos;
+    }
+    bool Full() const override { return next_ != 0; }
+    std::int64_t next() const { return next_; }
+
+private:
+    std::int64_t after_;
+    std::int64_t next_ = 0;
 };
 
 } // namespace
@@ -195,6 +215,18 @@ std::vector<std::int64_t> CopyStops(const std::vector<app::Message>& messages)
         stops[order[i]] = stop;
     }
     return stops;
+}
+
+std::int64_t NextMessageInLog(const app::Shared& shared, const std::string& path, std::int64_t pos)
+{
+    const std::unique_ptr<HostGrammar> grammar = MakeGrammar(shared.netSettings.hostType);
+    LogReader reader;
+    if (!grammar || !reader.Open(path)) return 0;
+    // The read moves the running board and the like: on values of its own.
+    app::Shared values = shared;
+    NextMessageSink sink(pos);
+    ParseLog(reader, *grammar, values, sink);
+    return sink.next();
 }
 
 bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& shared, const CutEndMarks& marks,

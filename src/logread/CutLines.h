@@ -94,6 +94,12 @@ private:
 // next one, however loose the end lines.
 std::vector<std::int64_t> CopyStops(const std::vector<app::Message>& messages);
 
+// Where the first message the host's reader finds past the 1-based position
+// begins in the log at path, read again from its start; 0 when none follows
+// or the log cannot be read. The stop of a search hit's copy: the table of
+// a search holds the hits alone, not the messages between them.
+std::int64_t NextMessageInLog(const app::Shared& shared, const std::string& path, std::int64_t pos);
+
 // One message written out as a log of its host, as the log cutter and the
 // mark file write it, in this order:
 //   - the board entry line, when entryLine (the writer's own rule says when;

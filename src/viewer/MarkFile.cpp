@@ -50,8 +50,13 @@ std::optional<MarkFailure> MarkMessage(const app::Shared& shared, int k, const s
                                        app::AppendJournal* journal)
 {
     const app::Message& message = shared.messages[static_cast<std::size_t>(k)];
-    // The copy stops where the next message of its log begins.
-    const std::int64_t stopAt = logread::CopyStops(shared.messages)[static_cast<std::size_t>(k)];
+    // The copy stops where the next message of its log begins; the table of
+    // a search holds its hits alone, so for a hit the log is read again.
+    std::int64_t stopAt = logread::CopyStops(shared.messages)[static_cast<std::size_t>(k)];
+    if (!message.srcFile.empty()) {
+        const std::int64_t next = logread::NextMessageInLog(shared, logPath, message.pos);
+        if (next != 0 && (stopAt == 0 || next < stopAt)) stopAt = next;
+    }
     app::textfile::LineReader reader(16 * 1024, app::textfile::kLogLineBytes);
     if (!reader.Open(logPath)) return MarkFailure{false, logPath, reader.error()};
     logread::MessageFiles files;

@@ -125,6 +125,11 @@ void SearchAndCut(app::HostType host, const std::string& log, const std::string&
                 if (other.pos > message.pos && (next == 0 || other.pos < next)) next = other.pos;
             Require(stop == next, "a copy stops where the next message of the log begins");
         }
+        // A search hit's stop, from the log read again: the same (where the
+        // table holds every message of the log).
+        if (i < 32 && count < logread::kMaxMessages)
+            Require(logread::NextMessageInLog(shared, log, message.pos) == stop,
+                    "the log read again finds the same next message");
         std::string copied;
         Require(logread::ReadMessageText(log, message.pos, marks, copied, nullptr), "a recorded message copies");
         copied = FirstLines(copied, LinesBefore(bytes, message.pos, stop));

@@ -230,6 +230,34 @@ TEST(CutLinesTest, EachCopyStopsWhereTheNextMessageOfItsLogBegins)
     for (const auto& c : cases) EXPECT_EQ(CopyStops(c.messages), c.stops) << c.what;
 }
 
+TEST(CutLinesTest, TheNextMessageInALogIsWhereItsReaderFindsOnePastThePosition)
+{
+    const TempDir dir;
+    const std::string rule(40, '-');
+    // A KTBBS log: a board line, two messages, a message being written (no
+    // message), a mail.
+    const hostlog::Log log({"0001: FREE     フリーボード", "Message No   1 97/05/18 TARO01 たろう",
+                            "日付: 97/05/18 21:30", "題名: 一", rule, "いち", "", "Message No   2 97/05/18 JIRO じろう",
+                            "日付: 97/05/18 21:40", "題名: 二", rule, "", "メッセージを入力して下さい。",
+                            "Private   #   3 97/05/18 TARO01 たろう", "日付: 97/05/18 22:00", "題名: 私信", rule,
+                            "メール"});
+    WriteBytes(dir.path() + "k.LOG", log.bytes);
+    const struct {
+        std::int64_t pos;
+        std::int64_t next;
+    } cases[] = {
+        {1, log.Offset(1)},
+        {log.Offset(1), log.Offset(13)}, // past the message being written
+        {log.Offset(1) + 1, log.Offset(13)},
+        {log.Offset(13), 0},
+        {log.End(), 0},
+    };
+    const Shared shared = Settings(2);
+    for (const auto& c : cases)
+        EXPECT_EQ(logread::NextMessageInLog(shared, dir.path() + "k.LOG", c.pos), c.next) << c.pos;
+    EXPECT_EQ(logread::NextMessageInLog(shared, dir.path() + "none.LOG", 1), 0);
+}
+
 TEST(CutLinesTest, AnEmptyListHeaderEndsAtEveryEmptyLine)
 {
     Shared shared = Settings(0);

@@ -438,9 +438,10 @@ TEST_F(MarkFileTest, ASearchHitIsMarkedFromItsOwnLog)
 }
 
 // Hits of two KTBBS logs, whose messages follow one another without an end
-// line: a hit's mark stops where the next hit of its own log begins, not at
+// line: a hit's mark stops where the next message of its own log begins,
+// whether a hit or not (the table of a search holds the hits alone), not at
 // a hit of the other log that stands at a position between.
-TEST_F(MarkFileTest, ASearchHitsMarkStopsAtTheNextHitOfItsOwnLog)
+TEST_F(MarkFileTest, ASearchHitsMarkStopsAtTheNextMessageOfItsOwnLog)
 {
     ActivateNetwork(HostType::Ktbbs);
     const std::string rule(40, '-');
@@ -451,11 +452,17 @@ TEST_F(MarkFileTest, ASearchHitsMarkStopsAtTheNextHitOfItsOwnLog)
                                      rule,
                                      "いち",
                                      "",
-                                     "Message No   2 97/05/18 JIRO じろう",
+                                     "Message No   2 97/05/18 JIRO じろう", // no hit
                                      "日付: 97/05/18 21:40",
                                      "題名: 二",
                                      rule,
-                                     "に"};
+                                     "に",
+                                     "",
+                                     "Message No   3 97/05/18 SABURO さぶろう",
+                                     "日付: 97/05/18 21:45",
+                                     "題名: 三",
+                                     rule,
+                                     "さん"};
     const std::vector<std::string> y{"ＫＴＢＢＳへようこそ",
                                      "0002: CHAT     雑談",
                                      "Message No   5 97/05/18 HANAKO はなこ",
@@ -469,15 +476,15 @@ TEST_F(MarkFileTest, ASearchHitsMarkStopsAtTheNextHitOfItsOwnLog)
     };
     const std::vector<Hit> hits{{paths[0], at(paths[0], x[1]), "FREE     00001", kBoardResponse},
                                 {paths[1], at(paths[1], y[2]), "CHAT     00005", kBoardResponse},
-                                {paths[0], at(paths[0], x[7]), "FREE     00002", kBoardResponse}};
+                                {paths[0], at(paths[0], x[13]), "FREE     00003", kBoardResponse}};
     ASSERT_LT(hits[0].pos, hits[1].pos);
-    ASSERT_LT(hits[1].pos, hits[2].pos);
+    ASSERT_LT(hits[1].pos, at(paths[0], x[7]));
     SearchResultsViewer* results = ShowHits(hits);
     ASSERT_NE(results, nullptr);
-    Mark(*results, 0);
-    Mark(*results, 1);
-    EXPECT_EQ(ReadBytes(MarkPath()), Cp932Lines({"0000: FREE        ", x[1], x[2], x[3], x[4], x[5], x[6], "", //
-                                                 "0000: CHAT        ", y[2], y[3], y[4], y[5], y[6], ""}));
+    for (int i = 0; i < 3; ++i) Mark(*results, i);
+    EXPECT_EQ(ReadBytes(MarkPath()), Cp932Lines({"0000: FREE        ", x[1],  x[2],  x[3],  x[4],  x[5],  x[6], "", //
+                                                 "0000: CHAT        ", y[2],  y[3],  y[4],  y[5],  y[6],  "",       //
+                                                 "0000: FREE        ", x[13], x[14], x[15], x[16], x[17], ""}));
 }
 
 } // namespace
