@@ -1,11 +1,13 @@
 #include "logread/CutLines.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <memory>
+#include <numeric>
 
 #include "app/Sjis.h"
-#include "logread/KtbbsGrammar.h"
+#include "logread/Grammars.h"
 #include "logread/LogParser.h"
-#include "logread/NiftyGrammar.h"
 #include "logread/TitleLayout.h"
 #include "ui/Cp932.h"
 
@@ -80,6 +82,24 @@ private:
     bool decided_ = false;
 };
 
+// The position of the first message recorded past a position; the read
+// stops there.
+class NextMessageSink final : public ParseSink {
+public:
+    explicit NextMessageSink(std::int64_t after) : after_(after) {}
+    void AnnounceBoard(const std::string&) override {}
+    void Record(MessageRecord&& record) override
+    {
+        if (record.pos > after_ && next_ == 0) next_ = record.pos;
+    }
+    bool Full() const override { return next_ != 0; }
+    std::int64_t next() const { return next_; }
+
+private:
+    std::int64_t after_;
+    std::int64_t next_ = 0;
+};
+
 } // namespace
 
 std::string BoardCode(std::string_view titleLine)
@@ -140,7 +160,7 @@ CutEndMarks::CutEndMarks(const app::Shared& shared) : host_(shared.netSettings.h
         prefixes_ = Encoded({"\";", "^"});
         for (const std::string& header : shared.netSettings.listHeader) wholes_.push_back(ui::cp932::Encode(header));
         break;
-    case HostType::Ktbbs: prefixes_ = Encoded({"削除しますか？"}); break;
+    case HostType::Ktbbs: prefixes_ = Encoded({"Message  #", "Private Message", "削除しますか？"}); break;
     case HostType::Rtbbs: {
         prefixes_ = Encoded({"[RET]:", "Read su", "Mail st", "DIRECTIVE :"});
         std::string mark = ui::cp932::Encode(shared.netSettings.topMenuMark);
@@ -149,7 +169,7 @@ CutEndMarks::CutEndMarks(const app::Shared& shared) : host_(shared.netSettings.h
     }
     case HostType::Vs: prefixes_ = Encoded({"  Mess:", "削除しますか", "Mes:", "Mail"}); break;
     case HostType::Nifty: prefixes_ = Encoded({"受信後", "処理", "電子会議"}); break;
-    case HostType::Mash: prefixes_ = Encoded({"Note", "<", "Number :"}); break;
+    case HostType::Mash: prefixes_ = Encoded({"Note", "<"}); break;
     case HostType::ErikaK: break;
     }
 }
@@ -168,15 +188,50 @@ bool CutEndMarks::IsEnd(std::string_view raw) const
         if (raw == w) return true;
     switch (host_) {
     case HostType::Ktbbs:
-        return KtbbsGrammar::IsBoardLine(raw) || KtbbsGrammar::IsMailLine(raw) || KtbbsGrammar::IsMessageLine(raw);
+        return ByteIs(raw, 1, '0') && ByteIs(raw, 5, ':') && ByteIs(raw, 6, ' ') && ByteIs(raw, 15, ' ');
     case HostType::Rtbbs: return ByteIs(raw, 1, '#') && ByteIs(raw, 5, ' ');
-    case HostType::Nifty: return NiftyGrammar::IsTriggerLine(raw);
     default: return false;
     }
 }
 
+std::vector<std::int64_t> CopyStops(const std::vector<app::Message>& messages)
+{
+    // The messages by log, and in each log by position.
+    std::vector<std::size_t> order(messages.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&messages](std::size_t a, std::size_t b) {
+        const app::Message& x = messages[a];
+        const app::Message& y = messages[b];
+        if (const int log = x.srcFile.compare(y.srcFile); log != 0) return log < 0;
+        return x.pos < y.pos;
+    });
+    // From the last of each log back: the nearest greater position in it.
+    std::vector<std::int64_t> stops(messages.size(), 0);
+    std::int64_t stop = 0;
+    for (std::size_t i = order.size(); i-- > 0;) {
+        const app::Message& message = messages[order[i]];
+        if (i + 1 == order.size() || messages[order[i + 1]].srcFile != message.srcFile) stop = 0;
+        else if (messages[order[i + 1]].pos > message.pos) stop = messages[order[i + 1]].pos;
+        stops[order[i]] = stop;
+    }
+    return stops;
+}
+
+std::int64_t NextMessageInLog(const app::Shared& shared, const std::string& path, std::int64_t pos)
+{
+    const std::unique_ptr<HostGrammar> grammar = MakeGrammar(shared.netSettings.hostType);
+    LogReader reader;
+    if (!grammar || !reader.Open(path)) return 0;
+    // The read moves the running board and the like: on values of its own.
+    app::Shared values = shared;
+    NextMessageSink sink(pos);
+    ParseLog(reader, *grammar, values, sink);
+    return sink.next();
+}
+
 bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& shared, const CutEndMarks& marks,
-                       const app::Message& message, bool entryLine, TextOut& out, std::string* error)
+                       const app::Message& message, std::int64_t stopAt, bool entryLine, TextOut& out,
+                       std::string* error)
 {
     const HostType host = shared.netSettings.hostType;
     if (entryLine) {
@@ -187,8 +242,8 @@ bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& sha
         if (!AppendLine(out, line)) return false;
     if (host == HostType::Pidius && message.kind == kSoftware) {
         SoftwareListLineFirst text(out, message.title);
-        if (!CopyMessageText(reader, message.pos, marks, text, error) || !text.Finish()) return false;
-    } else if (!CopyMessageText(reader, message.pos, marks, out, error)) {
+        if (!CopyMessageText(reader, message.pos, stopAt, marks, text, error) || !text.Finish()) return false;
+    } else if (!CopyMessageText(reader, message.pos, stopAt, marks, out, error)) {
         return false;
     }
     // An empty line after each message; ピディウス closes it with "^".

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,22 +55,20 @@ std::optional<std::string> PidiusSoftwareListLine(std::string_view titleLine, st
 // The lines that end a message copied for a cut file or the mark file.
 // BIG-Model and ピディウス test every line, the first one included; the
 // other hosts copy the first line (the message's own trigger line) whatever
-// it is. A copy of 絵理香K版 runs to the end of the log. No size cap. Where
-// a host's reader takes a line as the start of a board or a message, that
-// line ends the copy, so that a copy never carries another message into a
-// cut file.
+// it is. A copy of 絵理香K版 runs to the end of the log. No size cap. These
+// are looser than the readers' triggers (a KTBBS text line "Private rooms
+// are booked." ends nothing); what keeps a copy out of the next message is
+// the stop at its position (CopyStops).
 //   0, 1  a BIG-Model board line ("\";"), a line beginning "^", a line equal
 //         to one of the eight list headers
-//   2     a board line (byte 1 "0", byte 5 ":"), a line beginning "Message",
-//         "Private" or "削除しますか？"
+//   2     a board line (byte 1 "0", bytes 5-6 ": ", byte 15 blank), a line
+//         beginning "Message  #", "Private Message" or "削除しますか？"
 //   3     a board line (byte 1 "#", byte 5 blank), the end-of-read marker
 //         when longer than 4 bytes, "[RET]:", "Read su", "Mail st",
 //         "DIRECTIVE :"
 //   4     "  Mess:", "削除しますか", "Mes:", "Mail"
-//   5     "受信後", "処理", "電子会議", and every line the reader starts a
-//         block on: a conference-room heading, a mail or board-message list
-//         line, a data-library line
-//   6     "Note", "<", "Number :"
+//   5     "受信後", "処理", "電子会議"
+//   6     "Note", "<"
 class CutEndMarks final : public EndMarks {
 public:
     explicit CutEndMarks(const app::Shared& shared);
@@ -88,20 +87,36 @@ private:
     std::vector<std::string> wholes_;   // a line equal to one ends
 };
 
+// Where the copy of each message stops: the 1-based position of the next
+// message of the same log (the smallest position greater than its own among
+// the messages with its srcFile; in a read log every message has the same
+// log), 0 when none follows it. A message's copy never reaches into the
+// next one, however loose the end lines.
+std::vector<std::int64_t> CopyStops(const std::vector<app::Message>& messages);
+
+// Where the first message the host's reader finds past the 1-based position
+// begins in the log at path, read again from its start; 0 when none follows
+// or the log cannot be read. The stop of a search hit's copy: the table of
+// a search holds the hits alone, not the messages between them.
+std::int64_t NextMessageInLog(const app::Shared& shared, const std::string& path, std::int64_t pos);
+
 // One message written out as a log of its host, as the log cutter and the
 // mark file write it, in this order:
 //   - the board entry line, when entryLine (the writer's own rule says when;
 //     絵理香K版 has none);
 //   - the list-header lines of its kind (ListHeaderLines);
 //   - its text copied from the open log with marks (every line whole, raw
-//     CP932 bytes, each ended by CR LF), for a ピディウス software-corner
-//     item behind its list line set out again (PidiusSoftwareListLine)
-//     where the text does not begin with one;
+//     CP932 bytes, each ended by CR LF), stopping before the line that
+//     starts at or after stopAt (the message's stop as CopyStops gives it;
+//     0: none), for a ピディウス software-corner item behind its list line
+//     set out again (PidiusSoftwareListLine) where the text does not begin
+//     with one;
 //   - an empty line; for ピディウス, "^".
 // It goes to out piece by piece, so a message costs the reader's line limit
 // however long it is. False, with the reason, when the log cannot be read
 // at the message; false when out refuses a piece.
 bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& shared, const CutEndMarks& marks,
-                       const app::Message& message, bool entryLine, TextOut& out, std::string* error);
+                       const app::Message& message, std::int64_t stopAt, bool entryLine, TextOut& out,
+                       std::string* error);
 
 } // namespace logread

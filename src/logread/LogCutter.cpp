@@ -46,14 +46,12 @@ std::optional<CutFailure> CutMessages(const app::Shared& shared, CutPlan& plan, 
 {
     const CutEndMarks marks(shared);
     MessageFiles& files = plan.files;
-    std::vector<bool> begun(files.Count(), false);
     // The log is read once, in the order of its messages.
-    for (std::size_t i = 0; i < plan.fileOf.size(); ++i) {
-        const std::size_t file = plan.fileOf[i];
-        const bool entryLine = plan.entryLine[file] && !begun[file];
-        begun[file] = true;
+    for (std::size_t i = 0; i < plan.items.size(); ++i) {
+        const CopyItem& item = plan.items[i];
         std::string error;
-        if (!WriteMessageAsLog(reader, shared, marks, shared.messages[i], entryLine, files.Begin(file), &error)) {
+        if (!WriteMessageAsLog(reader, shared, marks, *item.message, item.stopAt, item.entryLine,
+                               files.Begin(item.file), &error)) {
             if (files.failed()) return FilesFailure(files);
             // The log fails: the whole messages before go out all the same.
             if (!files.Finish()) return FilesFailure(files);
@@ -96,6 +94,14 @@ CutPlan PlanCut(const app::Shared& shared, int count)
         }
         plan.fileOf.push_back(it->second);
     }
+    // Each copy stops where the next message the reader found begins.
+    const std::vector<std::int64_t> stops = CopyStops(shared.messages);
+    std::vector<bool> begun(plan.files.Count(), false);
+    for (std::size_t i = 0; i < plan.fileOf.size(); ++i) {
+        const std::size_t file = plan.fileOf[i];
+        plan.items.push_back({file, &shared.messages[i], stops[i], plan.entryLine[file] && !begun[file]});
+        begun[file] = true;
+    }
     return plan;
 }
 
@@ -109,19 +115,9 @@ std::optional<CutFailure> CutLog(const app::Shared& shared, int count, const std
     app::textfile::LineReader reader(app::textfile::LineReader::kDefaultBlockSize, app::textfile::kLogLineBytes);
     if (!reader.Open(shared.logPath)) return CutFailure{shared.logPath, reader.error()};
     std::string error;
-    if (journal) {
-        std::vector<CopyItem> items;
-        items.reserve(plan.fileOf.size());
-        std::vector<bool> begun(plan.files.Count(), false);
-        for (std::size_t i = 0; i < plan.fileOf.size(); ++i) {
-            const std::size_t file = plan.fileOf[i];
-            items.push_back({file, &shared.messages[i], 0, plan.entryLine[file] && !begun[file]});
-            begun[file] = true;
-        }
-        if (!plan.files.WriteJournal(*journal, app::kCutJournal, kCutWhat, CopySource(shared, shared.logPath, items),
-                                     &error))
-            return CutFailure{journal->Path(), error};
-    }
+    if (journal && !plan.files.WriteJournal(*journal, app::kCutJournal, kCutWhat,
+                                            CopySource(shared, shared.logPath, plan.items), &error))
+        return CutFailure{journal->Path(), error};
     std::optional<CutFailure> failure = CutMessages(shared, plan, reader, progress);
     if (!plan.files.RemoveJournal(&error) && !failure) failure = CutFailure{journal->Path(), error};
     return failure;

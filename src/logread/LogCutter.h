@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Shared.h"
+#include "logread/CopyJournal.h"
 #include "logread/MessageFiles.h"
 
 namespace app {
@@ -16,7 +17,9 @@ class Application;
 // The log cutter: every message of the read log, in log order, goes to the
 // end of the file of its board in the network's cut folder
 // ("LOGCUT/<network>/<code>.LOG"), written as a log of the host that the
-// reader can read back: a new file begins with the board entry line.
+// reader can read back: a new file begins with the board entry line, and
+// each message runs to its end line or to where the next message of the
+// log begins.
 namespace logread {
 
 // The cut folder of the active network, ending in "/".
@@ -40,6 +43,10 @@ struct CutPlan {
     // Per file: there was none, so its first message begins it with the
     // board entry line (on MASH only a board message names one).
     std::vector<bool> entryLine;
+    // Per message, in log order: its file, where its copy stops (where the
+    // next message the reader found begins) and whether the board entry
+    // line goes before it.
+    std::vector<CopyItem> items;
 };
 CutPlan PlanCut(const app::Shared& shared, int count);
 

@@ -11,8 +11,8 @@ void SetError(std::string* error, std::string text)
 
 } // namespace
 
-bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, const EndMarks& marks, TextOut& out,
-                     std::string* error)
+bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, std::int64_t stopAt, const EndMarks& marks,
+                     TextOut& out, std::string* error)
 {
     // A message recorded at the very end of its log has an empty text; a
     // position further on means the log has been cut since it was read.
@@ -29,6 +29,9 @@ bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, const 
     std::string_view raw;
     std::int64_t offset;
     for (bool first = true; reader.Next(raw, offset); first = false) {
+        // The next message begins: a line handed out in pieces is tested
+        // at its start alone, as for its end.
+        if (stopAt > 0 && offset >= stopAt) break;
         if (marks.Skipped(raw)) continue;
         if (marks.IsEnd(raw) && !(first && firstAlwaysCopied)) break;
         if (!out.Append(raw)) return false;
@@ -51,11 +54,11 @@ bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, const 
     return true;
 }
 
-bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, const EndMarks& marks, std::string& text,
-                     std::string* error)
+bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, std::int64_t stopAt, const EndMarks& marks,
+                     std::string& text, std::string* error)
 {
     StringOut out(text);
-    return CopyMessageText(reader, pos, marks, out, error);
+    return CopyMessageText(reader, pos, stopAt, marks, out, error);
 }
 
 bool ReadMessageText(const std::string& path, std::int64_t pos, const EndMarks& marks, std::string& text,
@@ -72,7 +75,7 @@ bool ReadMessageText(const std::string& path, std::int64_t pos, const EndMarks& 
         SetError(error, reader.error());
         return false;
     }
-    return CopyMessageText(reader, pos, marks, text, error);
+    return CopyMessageText(reader, pos, 0, marks, text, error);
 }
 
 } // namespace logread

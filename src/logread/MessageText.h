@@ -10,7 +10,8 @@
 // Copying one message out of its log: the lines from the message's position
 // on, up to the first line that ends it. The viewer shows such a copy (with
 // its own end lines and a size cap); the log cutter and the mark file write
-// it (with the cut end lines, uncapped, every line whole).
+// it (with the cut end lines and a stop where the next message begins,
+// uncapped, every line whole).
 namespace logread {
 
 // The lines that end a message being copied. The line that ends it is not
@@ -62,17 +63,21 @@ private:
 // CP932 bytes. The end lines are tested at the start of each line alone; an
 // uncapped copy carries a line longer than the reader keeps over whole, in
 // pieces, so that it costs the reader's line limit however long the line
-// is. A position just past the last byte gives an empty text; false, with
-// the reason, when the log does not reach the position (it was cut since it
-// was read) or cannot be read, and false when out refuses a piece.
-bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, const EndMarks& marks, TextOut& out,
-                     std::string* error);
+// is. A stopAt other than 0 ends the copy as well, at the first line that
+// starts at or after that 1-based position (where the next message of the
+// log begins), whichever comes first. A position just past the last byte
+// gives an empty text; false, with the reason, when the log does not reach
+// the position (it was cut since it was read) or cannot be read, and false
+// when out refuses a piece.
+bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, std::int64_t stopAt, const EndMarks& marks,
+                     TextOut& out, std::string* error);
 // The same, appended to text.
-bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, const EndMarks& marks, std::string& text,
-                     std::string* error);
+bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, std::int64_t stopAt, const EndMarks& marks,
+                     std::string& text, std::string* error);
 
-// Opens the log and copies the message into text (which is cleared first);
-// false, with the reason, when the log cannot be opened or read.
+// Opens the log and copies the message into text (which is cleared first),
+// up to its end lines alone (no stop), as the viewer shows it; false, with
+// the reason, when the log cannot be opened or read.
 bool ReadMessageText(const std::string& path, std::int64_t pos, const EndMarks& marks, std::string& text,
                      std::string* error);
 

@@ -30,9 +30,6 @@ public:
     // announces (none when nothing follows its closing bracket).
     static bool IsBoardLine(std::string_view raw);
     static std::optional<std::string> BoardField(std::string_view raw);
-    // Whether any block starts on the line: a board, mail, board-message or
-    // data-library line.
-    static bool IsTriggerLine(std::string_view raw) { return Triggers(raw) != 0; }
 
 private:
     // The blocks whose trigger a line matches.

@@ -28,15 +28,15 @@ bool MarkEntryLine(const app::Shared& shared, const app::Message& message)
     return shared.netSettings.hostType == HostType::BigModel || !personal;
 }
 
-// Copies the message into the mark file.
-std::optional<MarkFailure> CopyMessage(const app::Shared& shared, const app::Message& message,
+// Copies the message into the mark file, up to stopAt at the latest.
+std::optional<MarkFailure> CopyMessage(const app::Shared& shared, const app::Message& message, std::int64_t stopAt,
                                        const std::string& logPath, app::textfile::LineReader& reader,
                                        logread::MessageFiles& files, std::size_t mark)
 {
     const bool entryLine = MarkEntryLine(shared, message);
     std::string error;
-    if (!logread::WriteMessageAsLog(reader, shared, logread::CutEndMarks(shared), message, entryLine, files.Begin(mark),
-                                    &error)) {
+    if (!logread::WriteMessageAsLog(reader, shared, logread::CutEndMarks(shared), message, stopAt, entryLine,
+                                    files.Begin(mark), &error)) {
         // A log that fails takes what was written of the block out again.
         if (!files.failed() && files.Drop()) return MarkFailure{false, logPath, error};
         return MarkFailure{true, files.failedPath(), files.error()};
@@ -51,17 +51,24 @@ std::optional<MarkFailure> MarkMessage(const app::Shared& shared, int k, const s
                                        app::AppendJournal* journal)
 {
     const app::Message& message = shared.messages[static_cast<std::size_t>(k)];
+    // The copy stops where the next message of its log begins; the table of
+    // a search holds its hits alone, so for a hit the log is read again.
+    std::int64_t stopAt = logread::CopyStops(shared.messages)[static_cast<std::size_t>(k)];
+    if (!message.srcFile.empty()) {
+        const std::int64_t next = logread::NextMessageInLog(shared, logPath, message.pos);
+        if (next != 0 && (stopAt == 0 || next < stopAt)) stopAt = next;
+    }
     app::textfile::LineReader reader(16 * 1024, app::textfile::kLogLineBytes);
     if (!reader.Open(logPath)) return MarkFailure{false, logPath, reader.error()};
     logread::MessageFiles files;
     const std::size_t mark = files.Add(MarkFilePath(shared));
     std::string error;
-    if (journal &&
-        !files.WriteJournal(*journal, app::kMarkJournal, kMarkWhat,
-                            logread::CopySource(shared, logPath, {{mark, &message, 0, MarkEntryLine(shared, message)}}),
-                            &error))
+    if (journal && !files.WriteJournal(
+                       *journal, app::kMarkJournal, kMarkWhat,
+                       logread::CopySource(shared, logPath, {{mark, &message, stopAt, MarkEntryLine(shared, message)}}),
+                       &error))
         return MarkFailure{true, journal->Path(), error};
-    std::optional<MarkFailure> failure = CopyMessage(shared, message, logPath, reader, files, mark);
+    std::optional<MarkFailure> failure = CopyMessage(shared, message, stopAt, logPath, reader, files, mark);
     if (!files.RemoveJournal(&error) && !failure) failure = MarkFailure{true, journal->Path(), error};
     return failure;
 }

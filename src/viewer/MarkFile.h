@@ -29,7 +29,8 @@ struct MarkFailure {
 // the mark file as one block (MarkBlock), written as the log cutter writes
 // a message (logread::WriteMessageAsLog): the board entry line (BIG-Model
 // always, the other hosts not for mail and telegrams), the list-header
-// lines of its kind, the whole copied text as it stands in the log, an
+// lines of its kind, the whole copied text as it stands in the log (up
+// to its end line or where the next message of its log begins), an
 // empty line and, for ピディウス, "^". The text streams from the log into
 // the file, so a message of any size costs a fixed amount of memory; a
 // failure leaves the mark file as it was. With a journal (holding no other

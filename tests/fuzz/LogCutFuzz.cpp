@@ -2,7 +2,7 @@
 // makes of them, a search of them for a text taken from the bytes
 // themselves, and a cut of every message into the cut folder, each message
 // also written out alone as the cut writes it, its lines read whole and in
-// pieces.
+// pieces, its copy stopping where the next message begins.
 //
 // fuzz_logcut [--host=N] [libFuzzer options] [corpus folders or inputs]
 //   --host=N  reads each input as a log of host N (0 to 7) alone; without
@@ -18,6 +18,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "app/Shared.h"
@@ -60,7 +61,32 @@ const std::string& TheFolder()
 
 using fuzz::Require;
 
-void SearchAndCut(app::HostType host, const std::string& log, const std::string& text)
+// The number of lines that start from the 1-based position up to, not
+// including, the stop; every line when the stop is 0. Lines end in CR LF,
+// LF or CR; the last one may have no line end.
+std::size_t LinesBefore(const std::string& bytes, std::int64_t pos, std::int64_t stop)
+{
+    if (stop == 0) return std::string::npos;
+    std::size_t lines = 0;
+    const std::size_t end = std::min(bytes.size(), static_cast<std::size_t>(stop - 1));
+    for (std::size_t at = static_cast<std::size_t>(pos - 1); at < end; ++at) {
+        ++lines;
+        while (at < bytes.size() && bytes[at] != '\r' && bytes[at] != '\n') ++at;
+        if (at + 1 < bytes.size() && bytes[at] == '\r' && bytes[at + 1] == '\n') ++at;
+    }
+    return lines;
+}
+
+// The first lines of a copy (each ended by CR LF; a copied line holds
+// neither CR nor LF).
+std::string FirstLines(const std::string& copy, std::size_t lines)
+{
+    std::size_t at = 0;
+    for (std::size_t n = 0; n < lines && at < copy.size(); ++n) at = copy.find("\r\n", at) + 2;
+    return copy.substr(0, at);
+}
+
+void SearchAndCut(app::HostType host, const std::string& log, const std::string& bytes, const std::string& text)
 {
     app::Shared shared;
     shared.netSettings.hostType = host;
@@ -81,23 +107,41 @@ void SearchAndCut(app::HostType host, const std::string& log, const std::string&
     // and the mark file write it: once through a reader that keeps whole
     // lines, once through one that hands a line longer than 100 bytes out
     // in pieces from small blocks. Every end test looks at fewer bytes, so
-    // the two give the same bytes.
+    // the two give the same bytes. The copy is the lines up to the end
+    // lines, as far as the next message of the log begins.
     const logread::CutEndMarks marks(shared);
+    const std::vector<std::int64_t> stops = logread::CopyStops(shared.messages);
+    Require(stops.size() == shared.messages.size(), "every message has its stop");
     app::textfile::LineReader whole;
     app::textfile::LineReader pieces(7, 100);
     Require(whole.Open(log) && pieces.Open(log), "the log opens");
     for (int i = 0; i < count; ++i) {
         const app::Message& message = shared.messages[static_cast<std::size_t>(i)];
+        const std::int64_t stop = stops[static_cast<std::size_t>(i)];
+        if (i < 200) {
+            // The nearest position after the message's own, 0 when none.
+            std::int64_t next = 0;
+            for (const app::Message& other : shared.messages)
+                if (other.pos > message.pos && (next == 0 || other.pos < next)) next = other.pos;
+            Require(stop == next, "a copy stops where the next message of the log begins");
+        }
+        // A search hit's stop, from the log read again: the same (where the
+        // table holds every message of the log).
+        if (i < 32 && count < logread::kMaxMessages)
+            Require(logread::NextMessageInLog(shared, log, message.pos) == stop,
+                    "the log read again finds the same next message");
         std::string copied;
         Require(logread::ReadMessageText(log, message.pos, marks, copied, nullptr), "a recorded message copies");
+        copied = FirstLines(copied, LinesBefore(bytes, message.pos, stop));
         std::string written[2];
         logread::StringOut wholeOut(written[0]);
         logread::StringOut piecesOut(written[1]);
-        Require(logread::WriteMessageAsLog(whole, shared, marks, message, true, wholeOut, nullptr) &&
-                    logread::WriteMessageAsLog(pieces, shared, marks, message, true, piecesOut, nullptr),
+        Require(logread::WriteMessageAsLog(whole, shared, marks, message, stop, true, wholeOut, nullptr) &&
+                    logread::WriteMessageAsLog(pieces, shared, marks, message, stop, true, piecesOut, nullptr),
                 "a recorded message is written out");
         Require(written[0] == written[1], "a line in pieces is copied as the whole line");
-        Require(written[0].find(copied) != std::string::npos, "what is written holds the copy");
+        Require(written[0].ends_with(copied + (host == app::HostType::Pidius ? "\r\n^\r\n" : "\r\n")),
+                "what is written ends with the copy up to the next message");
         const std::string name = logread::CutFileName(logread::BoardCode(message.title));
         Require(name.find('/') == std::string::npos, "a cut file name has no folder");
     }
@@ -136,7 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     const std::string text = ui::cp932::Decode(bytes.substr(0, std::min<std::size_t>(6, bytes.find_first_of("\r\n"))));
     for (app::HostType host : app::kAllHosts) {
         if (onlyHost && host != *onlyHost) continue;
-        SearchAndCut(host, log, text.empty() ? std::string("本文") : text);
+        SearchAndCut(host, log, bytes, text.empty() ? std::string("本文") : text);
     }
     return 0;
 }

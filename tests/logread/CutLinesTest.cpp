@@ -155,16 +155,23 @@ TEST(CutLinesTest, CutEndLinesPerHost)
         {1, "\";FREE\"", true},
         {1, h[5], true},
         {1, ";FREE", false},
-        {2, "0012: FREE     ", true}, // a board line: "0" and ":" at byte 5
-        {2, "0012:FREEBOARD", true},
-        {2, "1012: FREE", false},
-        {2, "Message No   1 97/05/18 TARO01", true}, // every line the reader takes as a message
+        {2, "0012: FREE     ", true}, // byte 1 "0", 5-6 ": ", 15 blank
+        {2, "0012: FREEBOARD", false},
+        {2, "0012:FREE      ", false},
+        {2, "1012: FREE     ", false},
+        {2, "0002: ＳＹＳＯＰ 管理者連絡", false}, // byte 15 inside a character
         {2, "Message  #12", true},
-        {2, "Private   #   3 97/05/18", true},
+        {2, "Message #12", false},
         {2, "Private Message from", true},
         {2, "削除しますか？ (Y/N)", true},
         {2, "削除しますか (Y/N)", false},
         {2, "本文", false},
+        // Lines the reader takes for a message or reads past end nothing: a
+        // copy stops at the next message the reader found.
+        {2, "Message No   1 97/05/18 TARO01", false},
+        {2, "Messages go to the sysop.", false},
+        {2, "Private   #   3 97/05/18", false},
+        {2, "Private rooms are booked.", false},
         {3, "#001 FREE", true},
         {3, "#0012FREE", false},
         {3, "[RET]:", true},
@@ -180,15 +187,20 @@ TEST(CutLinesTest, CutEndLinesPerHost)
         {5, "受信後 (1:削除)", true},
         {5, "処理", true},
         {5, "電子会議室", true},
-        {5, "＜                    ＞    ＰＣ", true}, // a conference-room heading
-        {5, "＜メッセージタイトル一覧＞", false},      // the title list's heading is none
-        {5, "12345/78901 34567890  ", true},           // a list line of layout A
-        {5, "123/567 x", true},                        // and of layout B
+        {5, " 処理", false},
         {5, "本文の行", false},
+        // The lines the reader starts a block on end nothing.
+        {5, "＜                    ＞    ＰＣ", false},
+        {5, "12345/78901 34567890  ", false},
+        {5, "123/567 x", false},
+        {5, "データ名：TOOL.LZH", false},
         {6, "Note 12", true},
+        {6, "Notes", true}, // the first 4 characters
         {6, "<FREE>", true},
-        {6, "Number : 12", true},
-        {6, "Number: 12", false},
+        {6, "<<MASH>>", true},
+        {6, "Number : 12", false}, // a mail the reader reads ends nothing
+        {6, "Not 12", false},
+        {6, " Note", false},
         {6, "＜FREE>", false},
         {7, "Left Time 10", false},
         {7, "MAIN>", false},
@@ -197,6 +209,53 @@ TEST(CutLinesTest, CutEndLinesPerHost)
         Shared shared = Settings(c.host);
         EXPECT_EQ(CutEndMarks(shared).IsEnd(ui::cp932::Encode(c.line)), c.ends) << c.host << ": " << c.line;
     }
+}
+
+TEST(CutLinesTest, EachCopyStopsWhereTheNextMessageOfItsLogBegins)
+{
+    const auto at = [](std::int64_t pos, const char* log = "") { return Message{pos, "T", 0, "", log}; };
+    const struct {
+        const char* what;
+        std::vector<Message> messages;
+        std::vector<std::int64_t> stops;
+    } cases[] = {
+        {"a read log, whatever the order of its messages", {at(10), at(1), at(30), at(20)}, {20, 10, 0, 30}},
+        {"messages at one position stop at the next further on", {at(1), at(5), at(5), at(9)}, {5, 9, 9, 0}},
+        {"the last message has no stop", {at(1)}, {0}},
+        {"nothing", {}, {}},
+        {"search hits stop at the next hit of their own log",
+         {at(5, "/a.LOG"), at(3, "/b.LOG"), at(9, "/a.LOG"), at(50, "/b.LOG"), at(7, "/a.LOG"), at(6, "/c.LOG")},
+         {7, 50, 0, 0, 9, 0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CopyStops(c.messages), c.stops) << c.what;
+}
+
+TEST(CutLinesTest, TheNextMessageInALogIsWhereItsReaderFindsOnePastThePosition)
+{
+    const TempDir dir;
+    const std::string rule(40, '-');
+    // A KTBBS log: a board line, two messages, a message being written (no
+    // message), a mail.
+    const hostlog::Log log({"0001: FREE     フリーボード", "Message No   1 97/05/18 TARO01 たろう",
+                            "日付: 97/05/18 21:30", "題名: 一", rule, "いち", "", "Message No   2 97/05/18 JIRO じろう",
+                            "日付: 97/05/18 21:40", "題名: 二", rule, "", "メッセージを入力して下さい。",
+                            "Private   #   3 97/05/18 TARO01 たろう", "日付: 97/05/18 22:00", "題名: 私信", rule,
+                            "メール"});
+    WriteBytes(dir.path() + "k.LOG", log.bytes);
+    const struct {
+        std::int64_t pos;
+        std::int64_t next;
+    } cases[] = {
+        {1, log.Offset(1)},
+        {log.Offset(1), log.Offset(13)}, // past the message being written
+        {log.Offset(1) + 1, log.Offset(13)},
+        {log.Offset(13), 0},
+        {log.End(), 0},
+    };
+    const Shared shared = Settings(2);
+    for (const auto& c : cases)
+        EXPECT_EQ(logread::NextMessageInLog(shared, dir.path() + "k.LOG", c.pos), c.next) << c.pos;
+    EXPECT_EQ(logread::NextMessageInLog(shared, dir.path() + "none.LOG", 1), 0);
 }
 
 TEST(CutLinesTest, AnEmptyListHeaderEndsAtEveryEmptyLine)
@@ -240,11 +299,56 @@ TEST_F(CopyMessageTextTest, FirstLineRule)
     EXPECT_EQ(Copy(0, {"^", "x"}), "");
     EXPECT_EQ(Copy(0, {"本文", "", "\";NEXT\"", "x"}), "本文\r\n\r\n");
     EXPECT_EQ(Copy(2, {"Message  #1", "本文", "0001: NEXT     ", "x"}), "Message  #1\r\n本文\r\n");
-    EXPECT_EQ(Copy(5, {"00001/00002 ID000001  HANDLE", "題名", "本文", "00002/00003 ID000002  HANDLE"}),
-              "00001/00002 ID000001  HANDLE\r\n題名\r\n本文\r\n");
-    EXPECT_EQ(Copy(6, {"Note 1", "本文", "Number : 3", "x"}), "Note 1\r\n本文\r\n");
+    EXPECT_EQ(Copy(5, {"処理済みの件", "本文", "受信後", "x"}), "処理済みの件\r\n本文\r\n");
+    EXPECT_EQ(Copy(6, {"Note 1", "本文", "<FREE>", "x"}), "Note 1\r\n本文\r\n");
     // 絵理香K版: to the end of the log.
     EXPECT_EQ(Copy(7, {"題", "Left Time 5", "MAIN>"}), "題\r\nLeft Time 5\r\nMAIN>\r\n");
+}
+
+TEST_F(CopyMessageTextTest, TheCopyStopsAtTheFirstLineFromItsStopOnOrAtAnEndLineBefore)
+{
+    const std::size_t none = SIZE_MAX; // no stop
+    const std::vector<std::string> ktbbs{"Message No   1", "本文", "Message No   2", "二"};
+    const std::vector<std::string> mash{"Note 1", "本文", "Number : 3", "x"};
+    const struct {
+        int host;
+        std::vector<std::string> lines;
+        std::size_t stopLine; // the line where the copy stops; the number of lines: the end of the log
+        std::string lineEnd;
+        std::string copied;
+    } cases[] = {
+        // No end line between the two messages: the stop ends the first.
+        {2, ktbbs, 2, "\r\n", "Message No   1\r\n本文\r\n"},
+        {2, ktbbs, none, "\r\n", "Message No   1\r\n本文\r\nMessage No   2\r\n二\r\n"},
+        {2, ktbbs, 4, "\r\n", "Message No   1\r\n本文\r\nMessage No   2\r\n二\r\n"},
+        // An end line before the stop ends the copy first.
+        {2, {"Message  #1", "本文", "削除しますか？", "x", "Message  #2"}, 4, "\r\n", "Message  #1\r\n本文\r\n"},
+        // Whatever the line ends.
+        {6, mash, 2, "\n", "Note 1\r\n本文\r\n"},
+        {6, mash, 3, "\r", "Note 1\r\n本文\r\nNumber : 3\r\n"},
+    };
+    for (const auto& c : cases) {
+        const hostlog::Log log(c.lines, c.lineEnd);
+        WriteBytes(dir.path() + "m.LOG", log.bytes);
+        const std::int64_t stop =
+            c.stopLine == none ? 0 : (c.stopLine == c.lines.size() ? log.End() : log.Offset(c.stopLine));
+        const Shared shared = Settings(c.host);
+        textfile::LineReader reader(8);
+        ASSERT_TRUE(reader.Open(dir.path() + "m.LOG"));
+        std::string text;
+        ASSERT_TRUE(logread::CopyMessageText(reader, 1, stop, CutEndMarks(shared), text, nullptr));
+        EXPECT_EQ(ui::cp932::Decode(text), c.copied) << c.host << " " << c.lines.front() << " " << c.stopLine;
+    }
+
+    // A stop inside a line longer than the reader keeps: the line goes over
+    // whole, its later pieces are no line starts.
+    const hostlog::Log log({"Message No   1", std::string(250, 'x'), "本文", "Message No   2"});
+    WriteBytes(dir.path() + "m.LOG", log.bytes);
+    textfile::LineReader reader(8, 100);
+    ASSERT_TRUE(reader.Open(dir.path() + "m.LOG"));
+    std::string text;
+    ASSERT_TRUE(logread::CopyMessageText(reader, 1, log.Offset(1) + 100, CutEndMarks(Settings(2)), text, nullptr));
+    EXPECT_EQ(text, "Message No   1\r\n" + std::string(250, 'x') + "\r\n");
 }
 
 TEST_F(CopyMessageTextTest, ACutCopyHasNoCapTheViewersHas)
@@ -299,15 +403,15 @@ TEST_F(CopyMessageTextTest, OneOpenLogGivesEveryMessageInAnyOrder)
     ASSERT_TRUE(reader.Open(dir.path() + "m.LOG"));
     std::string text;
     for (std::size_t line : {5, 0, 2, 2})
-        ASSERT_TRUE(logread::CopyMessageText(reader, log.Offset(line), marks, text, nullptr));
+        ASSERT_TRUE(logread::CopyMessageText(reader, log.Offset(line), 0, marks, text, nullptr));
     EXPECT_EQ(ui::cp932::Decode(text), "Message  #3\r\n三\r\n"
                                        "Message  #1\r\n一\r\n"
                                        "Message  #2\r\n二\r\n二の続き\r\n"
                                        "Message  #2\r\n二\r\n二の続き\r\n");
     // Just past the end: an empty text; further on, the log was cut.
     std::string error;
-    EXPECT_TRUE(logread::CopyMessageText(reader, log.End(), marks, text, &error));
-    EXPECT_FALSE(logread::CopyMessageText(reader, log.End() + 1, marks, text, &error));
+    EXPECT_TRUE(logread::CopyMessageText(reader, log.End(), 0, marks, text, &error));
+    EXPECT_FALSE(logread::CopyMessageText(reader, log.End() + 1, 0, marks, text, &error));
     EXPECT_FALSE(error.empty());
 }
 

@@ -14,6 +14,7 @@
 #include "logread/LogCutter.h"
 #include "logread/LogParser.h"
 #include "network/HostTable.h"
+#include "support/CopyEndLogs.h"
 #include "support/FileSizeLimit.h"
 #include "support/LogFixture.h"
 #include "ui/Cp932.h"
@@ -108,6 +109,37 @@ TEST_F(LogCutterTest, EveryCutFileReadsBackAsTheMessagesOfItsBoard)
         app->main().closeLogItem.click();
     }
     EXPECT_EQ(platform.messages.size(), 7u); // the questions alone
+}
+
+// Logs whose texts hold lines like the reader's triggers and whose messages
+// follow one another without an end line: each cut file holds every message
+// of its board whole and nothing of the next, and reads back as them.
+TEST_F(LogCutterTest, EachMessageIsCutWholeUpToTheNextMessageOrItsEndLine)
+{
+    for (const copyends::CopyEndLog& log : copyends::CopyEndLogs()) {
+        SCOPED_TRACE(log.name);
+        fs::remove_all(app->shared.programFolder + "LOGCUT");
+        Activate(log.host);
+        WriteLog("c.LOG", log.lines);
+        ReadLog("c.LOG");
+        std::vector<std::int64_t> read;
+        for (const Message& message : app->shared.messages) read.push_back(message.pos);
+        ASSERT_EQ(read, log.Positions());
+        Cut();
+        std::map<std::string, std::string> expected;
+        for (const copyends::Copy& copy : log.copies) {
+            std::string& file = expected[copy.file];
+            if (file.empty() && log.entryLines.at(copy.file)) file = Cp932Lines({*log.entryLines.at(copy.file)});
+            file += log.Lines(copy) + "\r\n";
+        }
+        std::map<std::string, std::string> cut;
+        for (const auto& entry : fs::directory_iterator(CutDir()))
+            cut[entry.path().filename().string()] = ui::cp932::Decode(ReadBytes(entry.path().string()));
+        for (auto& [name, bytes] : expected) bytes = ui::cp932::Decode(bytes);
+        EXPECT_EQ(cut, expected);
+        EXPECT_EQ(ReadBackAll(), TitlesByFile());
+        app->main().closeLogItem.click();
+    }
 }
 
 TEST_F(LogCutterTest, ThePlanHoldsEveryFileAndItsLengthBeforeTheFirstWrite)

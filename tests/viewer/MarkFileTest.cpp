@@ -13,6 +13,7 @@
 #include "logread/LogViewerPort.h"
 #include "logread/MessageFiles.h"
 #include "network/HostTable.h"
+#include "support/CopyEndLogs.h"
 #include "support/FileSizeLimit.h"
 #include "support/LogFixture.h"
 #include "ui/Cp932.h"
@@ -133,6 +134,32 @@ TEST_F(MarkFileTest, EveryMessageOfEachHostsSeedLogReadsBack)
                 if (app->shared.messages[i].kind == kTelegram)
                     titles[i] = SjisLeft(titles[i], 9) + "     " + SjisMid(titles[i], 15);
         }
+        EXPECT_EQ(ReadBack(), titles);
+        app->main().closeLogItem.click();
+    }
+}
+
+// Logs whose texts hold lines like the reader's triggers and whose messages
+// follow one another without an end line: each mark holds its message whole
+// and nothing of the next, and the mark file reads back as the messages.
+TEST_F(MarkFileTest, EachMessageIsMarkedWholeUpToTheNextMessageOrItsEndLine)
+{
+    for (const copyends::CopyEndLog& log : copyends::CopyEndLogs()) {
+        SCOPED_TRACE(log.name);
+        std::filesystem::remove(MarkPath());
+        LogViewer& viewer = Read(log.host, log.lines);
+        std::vector<std::int64_t> read;
+        for (const Message& message : app->shared.messages) read.push_back(message.pos);
+        ASSERT_EQ(read, log.Positions());
+        const std::vector<std::string> titles = Titles();
+        std::string expected;
+        for (std::size_t i = 0; i < log.copies.size(); ++i) {
+            Mark(viewer, static_cast<int>(i));
+            const copyends::Copy& copy = log.copies[i];
+            if (!copy.mail) expected += Cp932Lines({*log.entryLines.at(copy.file)});
+            expected += log.Lines(copy) + "\r\n";
+        }
+        EXPECT_EQ(ui::cp932::Decode(ReadBytes(MarkPath())), ui::cp932::Decode(expected));
         EXPECT_EQ(ReadBack(), titles);
         app->main().closeLogItem.click();
     }
@@ -427,6 +454,56 @@ TEST_F(MarkFileTest, ASearchHitIsMarkedFromItsOwnLog)
     EXPECT_TRUE(results->markButton.Enabled());
     Mark(*results, 1);
     EXPECT_EQ(ReadBytes(MarkPath()), Cp932Lines({"\";CHAT\"", BigModelHeader(0), info2, "", "に", ""}));
+}
+
+// Hits of two KTBBS logs, whose messages follow one another without an end
+// line: a hit's mark stops where the next message of its own log begins,
+// whether a hit or not (the table of a search holds the hits alone), not at
+// a hit of the other log that stands at a position between.
+TEST_F(MarkFileTest, ASearchHitsMarkStopsAtTheNextMessageOfItsOwnLog)
+{
+    ActivateNetwork(HostType::Ktbbs);
+    const std::string rule(40, '-');
+    const std::vector<std::string> x{"0001: FREE     フリーボード",
+                                     "Message No   1 97/05/18 TARO01 たろう",
+                                     "日付: 97/05/18 21:30",
+                                     "題名: 一",
+                                     rule,
+                                     "いち",
+                                     "",
+                                     "Message No   2 97/05/18 JIRO じろう", // no hit
+                                     "日付: 97/05/18 21:40",
+                                     "題名: 二",
+                                     rule,
+                                     "に",
+                                     "",
+                                     "Message No   3 97/05/18 SABURO さぶろう",
+                                     "日付: 97/05/18 21:45",
+                                     "題名: 三",
+                                     rule,
+                                     "さん"};
+    const std::vector<std::string> y{"ＫＴＢＢＳへようこそ",
+                                     "0002: CHAT     雑談",
+                                     "Message No   5 97/05/18 HANAKO はなこ",
+                                     "日付: 97/05/18 21:50",
+                                     "題名: 五",
+                                     rule,
+                                     "ご"};
+    const std::vector<std::string> paths{WriteLog("x.LOG", x), WriteLog("y.LOG", y)};
+    const auto at = [](const std::string& path, const std::string& line) {
+        return static_cast<std::int64_t>(ReadBytes(path).find(ui::cp932::Encode(line)) + 1);
+    };
+    const std::vector<Hit> hits{{paths[0], at(paths[0], x[1]), "FREE     00001", kBoardResponse},
+                                {paths[1], at(paths[1], y[2]), "CHAT     00005", kBoardResponse},
+                                {paths[0], at(paths[0], x[13]), "FREE     00003", kBoardResponse}};
+    ASSERT_LT(hits[0].pos, hits[1].pos);
+    ASSERT_LT(hits[1].pos, at(paths[0], x[7]));
+    SearchResultsViewer* results = ShowHits(hits);
+    ASSERT_NE(results, nullptr);
+    for (int i = 0; i < 3; ++i) Mark(*results, i);
+    EXPECT_EQ(ReadBytes(MarkPath()), Cp932Lines({"0000: FREE        ", x[1],  x[2],  x[3],  x[4],  x[5],  x[6], "", //
+                                                 "0000: CHAT        ", y[2],  y[3],  y[4],  y[5],  y[6],  "",       //
+                                                 "0000: FREE        ", x[13], x[14], x[15], x[16], x[17], ""}));
 }
 
 } // namespace

@@ -1,0 +1,179 @@
+#pragma once
+
+// Logs of the hosts whose copies end where their reader's triggers do not:
+// KTBBS, MASH and NIFTY-Serve logs as the hosts write them, with texts that
+// hold lines looking like the reader's triggers and with messages that
+// follow one another without a cut end line between them. For each message
+// the reader finds, the lines its copy holds in a cut file and in the mark
+// file: its own lines from its first, up to its end line or to where the
+// next message begins, whichever comes first.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/HostType.h"
+#include "app/Sjis.h"
+#include "support/AppFixture.h"
+#include "ui/Cp932.h"
+
+namespace copyends {
+
+// The copy of one message: lines [from, to) of its log.
+struct Copy {
+    std::size_t from;
+    std::size_t to;
+    std::string file;  // the cut file of its board
+    bool mail = false; // a mail: its mark names no board
+};
+
+struct CopyEndLog {
+    const char* name;
+    app::HostType host;
+    std::vector<std::string> lines;
+    std::vector<Copy> copies; // every message the reader finds, in the order of the log
+    // The line that names the board of each cut file (none for a MASH file
+    // whose first message is a mail).
+    std::map<std::string, std::optional<std::string>> entryLines;
+
+    // The 1-based position of the line in the log (CP932, CR LF).
+    std::int64_t Offset(std::size_t line) const
+    {
+        std::int64_t offset = 1;
+        for (std::size_t i = 0; i < line; ++i)
+            offset += static_cast<std::int64_t>(ui::cp932::Encode(lines[i]).size()) + 2;
+        return offset;
+    }
+    // Where the reader finds each message.
+    std::vector<std::int64_t> Positions() const
+    {
+        std::vector<std::int64_t> positions;
+        for (const Copy& copy : copies) positions.push_back(Offset(copy.from));
+        return positions;
+    }
+    // The lines [from, to) of the log, in CP932 with CR LF.
+    std::string Lines(const Copy& copy) const
+    {
+        return Cp932Lines(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(copy.from),
+                                                   lines.begin() + static_cast<std::ptrdiff_t>(copy.to)));
+    }
+};
+
+inline const std::vector<CopyEndLog>& CopyEndLogs()
+{
+    const std::string ktbbsRule(40, '-');
+    const std::string mashRule(60, '-');
+    const auto mashIdLine = [](const std::string& id, const std::string& handle) {
+        return app::PadRight("Date : 97/05/18 21:30:00", 48) + id + " (" + handle + ")";
+    };
+    static const std::vector<CopyEndLog> logs = {
+        {"KTBBS: a text that begins with \"Private\" and \"Message\" lines; messages and mail whose header lines "
+         "end nothing",
+         app::HostType::Ktbbs,
+         {
+             /* 0*/ "ＫＴＢＢＳへようこそ",
+             /* 1*/ "0001: FREE     フリーボード",
+             /* 2*/ "Message No   1 97/05/18 TARO01 たろう",
+             /* 3*/ "日付: 97/05/18 21:30",
+             /* 4*/ "題名: 会議室の予約",
+             /* 5*/ ktbbsRule,
+             /* 6*/ "Private rooms are booked.", // the reader reads past both
+             /* 7*/ "Messages go to the sysop.",
+             /* 8*/ "よろしくお願いします。",
+             /* 9*/ "",
+             /*10*/ "Message No   2 97/05/18 HANAKO はなこ", // no end line: the next message
+             /*11*/ "日付: 97/05/18 21:31",
+             /*12*/ "題名: Re:1)会議室の予約",
+             /*13*/ ktbbsRule,
+             /*14*/ "了解です。",
+             /*15*/ "",
+             /*16*/ "Private   #   3 97/05/18 TARO01 たろう", // no end line either
+             /*17*/ "日付: 97/05/18 22:00",
+             /*18*/ "題名: 私信",
+             /*19*/ ktbbsRule,
+             /*20*/ "Messages and mail are kept a week.",
+             /*21*/ "メールの本文",
+             /*22*/ "削除しますか？ (Y/N)", // an end line before the next message
+             /*23*/ "0002: PC       パソコン",
+             /*24*/ "Message No   4 97/05/18 JIRO じろう",
+             /*25*/ "日付: 97/05/18 22:10",
+             /*26*/ "題名: 最後",
+             /*27*/ ktbbsRule,
+             /*28*/ "本文",
+             /*29*/ "",
+         },
+         {{2, 10, "FREE.LOG"}, {10, 16, "FREE.LOG"}, {16, 22, "MAIL.LOG", true}, {24, 30, "PC.LOG"}},
+         {{"FREE.LOG", "0000: FREE        "}, {"MAIL.LOG", "0000: MAIL        "}, {"PC.LOG", "0000: PC        "}}},
+        {"MASH: a \"Number : 3\" text line, where the reader reads a mail; a note followed by a mail",
+         app::HostType::Mash,
+         {
+             /* 0*/ "<雑談>",
+             /* 1*/ "Note    21",
+             /* 2*/ mashRule,
+             /* 3*/ "Title: 部屋の予約",
+             /* 4*/ mashIdLine("ABC00012", "たろう"),
+             /* 5*/ "",
+             /* 6*/ "三階の部屋を予約しました。",
+             /* 7*/ "Number : 3 の部屋です。", // the reader reads a mail here
+             /* 8*/ "広さは十分です。",
+             /* 9*/ "駐車場もあります。",
+             /*10*/ "飲み物は各自で。",
+             /*11*/ "以上です。",
+             /*12*/ "",
+             /*13*/ "Number :     8", // no end line: the next message
+             /*14*/ "From   : XYZ00034 (はなこ)",
+             /*15*/ "Date   : 97/05/19 08:00:00",
+             /*16*/ "To     : ABC00012",
+             /*17*/ "Subject: お知らせ",
+             /*18*/ "",
+             /*19*/ "メール本文",
+             /*20*/ "Note    22",
+             /*21*/ mashRule,
+             /*22*/ "Title: 次の会合",
+             /*23*/ mashIdLine("XYZ00034", "はなこ"),
+             /*24*/ "",
+             /*25*/ "本文",
+             /*26*/ "<<MASH>> ﾒｲﾝｺﾏﾝﾄﾞ (? でﾍﾙﾌﾟ) : G",
+         },
+         {{1, 7, "雑談.LOG"}, {7, 13, "MAIL.LOG", true}, {13, 20, "MAIL.LOG", true}, {20, 26, "雑談.LOG"}},
+         {{"雑談.LOG", "<雑談>"}, {"MAIL.LOG", std::nullopt}}},
+        {"NIFTY-Serve: a text line the reader reads a board message on; messages and mail without an end line "
+         "between them",
+         app::HostType::Nifty,
+         {
+             /* 0*/ "電子会議室 (FCOMM)",
+             /* 1*/ "＜会議室 ３ パソコン通信全般 ＞ FCOMM03",
+             /* 2*/ "00012/00034 GAA01234  " + app::PadRight("たろう", 16) + " 会合",
+             /* 3*/ "     97/05/18 21:30",
+             /* 4*/ "参加者は次の通りです。",
+             /* 5*/ "100/200 人が参加します。", // the reader reads a board message here
+             /* 6*/ "会場は駅前です。",
+             /* 7*/ "",
+             /* 8*/ "00013/00034 GAB05678  " + app::PadRight("はなこ", 16) + " Re:会合", // no end line
+             /* 9*/ app::PadRight("     97/05/18 21:30", 23) + "00012 へのコメント",
+             /*10*/ "了解です。",
+             /*11*/ "表示終了",
+             /*12*/ "001 " + app::PadRight("さぶろう", 16) + "  GAD00002" + std::string(10, ' ') + "97/05/18 21:30",
+             /*13*/ "    件名: 私信です",
+             /*14*/ "メールの本文",
+             /*15*/ "受信後 (1:削除  2:保存  3:返信  E:終了)",
+             /*16*/ "データ名：TOOL.LZH ツール集",
+             /*17*/ "登録者  ：GAA01234 たろう",
+             /*18*/ "便利なツールです。",
+             /*19*/ "処理 (1:ダウンロード  E:終了)",
+             /*20*/ "　ご利用誠にありがとうございました。",
+         },
+         {{2, 5, "FCOMM03.LOG"},
+          {5, 8, "FCOMM03.LOG"},
+          {8, 12, "FCOMM03.LOG"},
+          {12, 15, "MAIL.LOG", true},
+          {16, 19, "FCOMM03.LOG"}},
+         {{"FCOMM03.LOG", "＜" + std::string(20, ' ') + "＞    FCOMM03"},
+          {"MAIL.LOG", "＜" + std::string(20, ' ') + "＞    MAIL"}}},
+    };
+    return logs;
+}
+
+} // namespace copyends
