@@ -8,6 +8,7 @@
 #include "app/Sjis.h"
 #include "logread/Grammars.h"
 #include "logread/LogParser.h"
+#include "logread/NiftyGrammar.h"
 #include "logread/TitleLayout.h"
 #include "ui/Cp932.h"
 
@@ -190,6 +191,9 @@ bool CutEndMarks::IsEnd(std::string_view raw) const
     case HostType::Ktbbs:
         return ByteIs(raw, 1, '0') && ByteIs(raw, 5, ':') && ByteIs(raw, 6, ' ') && ByteIs(raw, 15, ' ');
     case HostType::Rtbbs: return ByteIs(raw, 1, '#') && ByteIs(raw, 5, ' ');
+    // A conference-room heading: the reader takes the board of what follows
+    // from it, so the messages after it never belong to the one before.
+    case HostType::Nifty: return NiftyGrammar::IsBoardLine(raw) && NiftyGrammar::BoardField(raw).has_value();
     default: return false;
     }
 }

@@ -189,8 +189,12 @@ TEST(CutLinesTest, CutEndLinesPerHost)
         {5, "電子会議室", true},
         {5, " 処理", false},
         {5, "本文の行", false},
-        // The lines the reader starts a block on end nothing.
-        {5, "＜                    ＞    ＰＣ", false},
+        // A room heading ends a copy: the reader takes the board of what
+        // follows from it. The other lines the reader starts a block on,
+        // and a bracketed text line, end nothing.
+        {5, "＜                    ＞    ＰＣ", true},
+        {5, "＜会議室 ３ パソコン通信全般 ＞ FCOMM03", true},
+        {5, "＜お知らせ＞ 明日は休みです。", false},
         {5, "12345/78901 34567890  ", false},
         {5, "123/567 x", false},
         {5, "データ名：TOOL.LZH", false},

@@ -172,6 +172,30 @@ inline const std::vector<CopyEndLog>& CopyEndLogs()
           {16, 19, "FCOMM03.LOG"}},
          {{"FCOMM03.LOG", "＜" + std::string(20, ' ') + "＞    FCOMM03"},
           {"MAIL.LOG", "＜" + std::string(20, ' ') + "＞    MAIL"}}},
+        {"NIFTY-Serve: the heading of another room between two messages",
+         app::HostType::Nifty,
+         {
+             /* 0*/ "電子会議室 (FCOMM)",
+             /* 1*/ "＜会議室 ３ パソコン通信全般 ＞ FCOMM03",
+             /* 2*/ "00012/00034 GAA01234  " + app::PadRight("たろう", 16) + " 会合",
+             /* 3*/ "     97/05/18 21:30",
+             /* 4*/ "本文一",
+             /* 5*/ "",
+             /* 6*/ "＜会議室 ５ 雑談            ＞ ROOM05", // names the board of what follows
+             /* 7*/ "00002/00009 GAB05678  " + app::PadRight("はなこ", 16) + " 雑談",
+             /* 8*/ "     97/05/18 21:40",
+             /* 9*/ "本文二",
+             /*10*/ "",
+             /*11*/ "＜会議室 ３ パソコン通信全般 ＞ FCOMM03",
+             /*12*/ "00013/00034 GAC00001  " + app::PadRight("じろう", 16) + " 続き",
+             /*13*/ "     97/05/18 21:50",
+             /*14*/ "本文三",
+             /*15*/ "",
+             /*16*/ "表示終了",
+         },
+         {{2, 6, "FCOMM03.LOG"}, {7, 11, "ROOM05.LOG"}, {12, 17, "FCOMM03.LOG"}},
+         {{"FCOMM03.LOG", "＜" + std::string(20, ' ') + "＞    FCOMM03"},
+          {"ROOM05.LOG", "＜" + std::string(20, ' ') + "＞    ROOM05"}}},
     };
     return logs;
 }
