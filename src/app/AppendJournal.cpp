@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "app/RecordText.h"
+
 namespace app {
 namespace {
 
@@ -20,6 +22,7 @@ constexpr std::size_t kBlock = 64 * 1024;
 // FNV-1a, fed piece by piece.
 class Fnv {
 public:
+    explicit Fnv(std::uint64_t seed = kChecksumStart) : hash_(seed) {}
     void Add(std::string_view bytes)
     {
         for (const char c : bytes) {
@@ -30,7 +33,7 @@ public:
     std::uint64_t Value() const { return hash_; }
 
 private:
-    std::uint64_t hash_ = 0xCBF29CE484222325ULL;
+    std::uint64_t hash_;
 };
 
 std::string Failure(const std::string& path, const char* what, int err)
@@ -64,49 +67,14 @@ bool ReadRange(int fd, std::int64_t from, std::int64_t length, Sink sink)
     return true;
 }
 
-// ---- The journal as a file: ASCII lines ended CR LF, paths and texts
-// with every byte outside printable ASCII (and "%") as %XX.
-
-std::string Escape(std::string_view s)
-{
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char c : s) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b > 0x20 && b < 0x7F && b != '%') {
-            out += c;
-            continue;
-        }
-        out += '%';
-        out += kHex[b >> 4];
-        out += kHex[b & 15];
-    }
-    return out;
-}
+// ---- The journal as a file: a record of the program folder (RecordText.h),
+// the appended bytes in hexadecimal.
 
 int HexDigit(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-std::optional<std::string> Unescape(std::string_view s)
-{
-    std::string out;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '%') {
-            out += s[i];
-            continue;
-        }
-        if (i + 2 >= s.size()) return std::nullopt;
-        const int hi = HexDigit(s[i + 1]);
-        const int lo = HexDigit(s[i + 2]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        out += static_cast<char>(hi * 16 + lo);
-        i += 2;
-    }
-    return out;
 }
 
 std::string Hex(std::string_view bytes)
@@ -148,53 +116,23 @@ std::optional<std::int64_t> ParseNumber(std::string_view s)
     return n;
 }
 
-std::string ChecksumText(std::uint64_t sum)
-{
-    char text[17];
-    for (int i = 15; i >= 0; --i, sum >>= 4) text[i] = "0123456789ABCDEF"[sum & 15];
-    text[16] = '\0';
-    return text;
-}
-
-std::optional<std::uint64_t> ParseChecksum(std::string_view s)
-{
-    std::uint64_t sum = 0;
-    if (s.size() != 16) return std::nullopt;
-    for (const char c : s) {
-        const int d = HexDigit(c);
-        if (d < 0) return std::nullopt;
-        sum = sum << 4 | static_cast<std::uint64_t>(d);
-    }
-    return sum;
-}
-
-std::vector<std::string_view> Words(std::string_view line)
-{
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at <= line.size()) {
-        const std::size_t blank = line.find(' ', at);
-        const std::size_t end = blank == std::string_view::npos ? line.size() : blank;
-        words.push_back(line.substr(at, end - at));
-        at = end + 1;
-    }
-    return words;
-}
-
 std::string Serialize(const JournalRecord& record)
 {
     std::string out;
     out.append(kHeader).append("\r\n");
-    out.append("WHAT ").append(Escape(record.what)).append("\r\n");
+    out.append("WHAT ").append(record::Escape(record.what)).append("\r\n");
     for (const JournalAppend& a : record.appends) {
-        out.append("APPEND ").append(Escape(a.path)).append(" ").append(Number(a.before));
-        out.append(" ").append(Number(a.after)).append(" ").append(a.checksum ? ChecksumText(*a.checksum) : "-");
+        out.append("APPEND ").append(record::Escape(a.path)).append(" ").append(Number(a.before));
+        out.append(" ").append(Number(a.after)).append(" ").append(a.checksum ? record::HexField(*a.checksum) : "-");
         out.append("\r\n");
         if (a.bytes) out.append("BYTES ").append(Hex(*a.bytes)).append("\r\n");
     }
     if (record.retire) {
-        out.append("RETIRE ").append(Escape(record.retire->path)).append(" ").append(Number(record.retire->size));
-        out.append(" ").append(ChecksumText(record.retire->checksum)).append("\r\n");
+        out.append("RETIRE ")
+            .append(record::Escape(record.retire->path))
+            .append(" ")
+            .append(Number(record.retire->size));
+        out.append(" ").append(record::HexField(record.retire->checksum)).append("\r\n");
     }
     out.append("END\r\n");
     return out;
@@ -202,24 +140,18 @@ std::string Serialize(const JournalRecord& record)
 
 std::optional<JournalRecord> Parse(std::string_view text)
 {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find("\r\n");
-        if (end == std::string_view::npos) return std::nullopt;
-        lines.push_back(text.substr(0, end));
-        text.remove_prefix(end + 2);
-    }
-    if (lines.size() < 3 || lines.front() != kHeader || lines.back() != "END") return std::nullopt;
+    const std::optional<std::vector<std::string_view>> lines = record::Body(text, kHeader);
+    if (!lines || lines->empty()) return std::nullopt;
     JournalRecord record;
-    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-        const std::vector<std::string_view> w = Words(lines[i]);
-        if (w[0] == "WHAT" && w.size() == 2 && i == 1) {
-            std::optional<std::string> what = Unescape(w[1]);
+    for (std::size_t i = 0; i < lines->size(); ++i) {
+        const std::vector<std::string_view> w = record::Fields((*lines)[i]);
+        if (w[0] == "WHAT" && w.size() == 2 && i == 0) {
+            std::optional<std::string> what = record::Unescape(w[1]);
             if (!what) return std::nullopt;
             record.what = std::move(*what);
         } else if (w[0] == "APPEND" && w.size() == 5 && !record.retire) {
             JournalAppend a;
-            std::optional<std::string> path = Unescape(w[1]);
+            std::optional<std::string> path = record::Unescape(w[1]);
             const std::optional<std::int64_t> before = ParseNumber(w[2]);
             const std::optional<std::int64_t> after = ParseNumber(w[3]);
             if (!path || path->empty() || !before || !after) return std::nullopt;
@@ -227,7 +159,7 @@ std::optional<JournalRecord> Parse(std::string_view text)
             a.before = *before;
             a.after = *after;
             if (w[4] != "-") {
-                a.checksum = ParseChecksum(w[4]);
+                a.checksum = record::ParseHexField(w[4]);
                 if (!a.checksum) return std::nullopt;
             }
             record.appends.push_back(std::move(a));
@@ -236,9 +168,9 @@ std::optional<JournalRecord> Parse(std::string_view text)
             record.appends.back().bytes = Unhex(w[1]);
             if (!record.appends.back().bytes) return std::nullopt;
         } else if (w[0] == "RETIRE" && w.size() == 4 && !record.retire) {
-            std::optional<std::string> path = Unescape(w[1]);
+            std::optional<std::string> path = record::Unescape(w[1]);
             const std::optional<std::int64_t> size = ParseNumber(w[2]);
-            const std::optional<std::uint64_t> sum = ParseChecksum(w[3]);
+            const std::optional<std::uint64_t> sum = record::ParseHexField(w[3]);
             if (!path || path->empty() || !size || *size < 0 || !sum) return std::nullopt;
             record.retire = JournalRetire{std::move(*path), *size, *sum};
         } else {
@@ -291,9 +223,9 @@ AppendFound Inspect(const JournalAppend& a, std::int64_t& length)
 
 } // namespace
 
-std::uint64_t Checksum(std::string_view bytes)
+std::uint64_t Checksum(std::string_view bytes, std::uint64_t seed)
 {
-    Fnv sum;
+    Fnv sum(seed);
     sum.Add(bytes);
     return sum.Value();
 }

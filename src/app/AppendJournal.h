@@ -11,9 +11,15 @@
 
 namespace app {
 
+// The checksum of no bytes (the FNV-1a offset basis).
+inline constexpr std::uint64_t kChecksumStart = 0xCBF29CE484222325ULL;
+
 // A checksum of bytes (64-bit FNV-1a): enough to tell bytes that were
-// written from bytes that were changed since.
-std::uint64_t Checksum(std::string_view bytes);
+// written from bytes that were changed since. Given the checksum of bytes
+// before them as seed, it goes on over these: Checksum(b, Checksum(a)) is
+// Checksum(a + b), so the checksum of a file after an append costs only the
+// appended bytes.
+std::uint64_t Checksum(std::string_view bytes, std::uint64_t seed = kChecksumStart);
 
 // One file an operation appends to, as its journal records it before the
 // first byte goes out.

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "app/Editor.h"
 #include "app/InterruptedAppends.h"
 #include "app/TextFile.h"
 #include "ui/Cp932.h"
+#include "writer/CompositionEvidence.h"
 #include "writer/EditorText.h"
 
 namespace writer {
@@ -21,8 +23,9 @@ constexpr const char* kUploadFileWhat = "一括アップロード用ファイル
 std::string UploadFileText(const std::string& path) { return "一括アップロード用ファイル【" + path + "】"; }
 
 // Appends the composition file to the upload file, journaled, and retires
-// it; false with what to tell the user when it could not.
-bool AppendComposition(app::Application& app, std::string& problem)
+// it; false with what to tell the user when it could not, mend set when the
+// user has to mend the composition in the editor first.
+bool AppendComposition(app::Application& app, std::string& problem, bool& mend)
 {
     const app::Shared& shared = app.shared;
     // The journal left may be another operation's (a log cut).
@@ -37,12 +40,17 @@ bool AppendComposition(app::Application& app, std::string& problem)
         return false;
     }
     std::string refusal;
-    const std::optional<std::string> bytes = UploadBytesOfComposition(raw, &refusal, shared.writtenCompositionLines);
+    const std::optional<std::string> bytes = UploadBytesOfComposition(
+        raw, &refusal, ReadCompositionEvidence(CompositionEvidencePath(shared.compositionFile)));
     if (!bytes) {
-        problem = refusal + "\n一括アップロード用ファイルに追加できません。エディターで直して下さい。";
+        problem =
+            refusal + "\n一括アップロード用ファイルに追加できません。\n作成文章ファイル【" + shared.compositionFile +
+            "】をエディターで開きます。エディターで直して保存し、エディターを終了してから、次の問いに答えて下さい。";
+        mend = true;
         return false;
     }
-    if (!RestoreUploadFileEncoding(app, problem)) return false;
+    UploadFileMark standing;
+    if (!RestoreUploadFileEncoding(app, problem, &standing)) return false;
 
     const std::string& upload = shared.netSettings.uploadFile;
     std::string error;
@@ -65,6 +73,10 @@ bool AppendComposition(app::Application& app, std::string& problem)
         problem = UploadFileText(upload) + "に追加できませんでした。\n" + error;
         return false;
     }
+    // The upload file as the program left it: what stood there, and the
+    // bytes that went out after it.
+    if (standing.size == std::max<std::int64_t>(plan.before, 0))
+        RecordUploadFileState(app, upload, {plan.after, app::Checksum(*plan.bytes, standing.checksum)});
     // Done: the composition goes, then the journal.
     app::SettleInterruptedAppends(app);
     return true;
@@ -73,20 +85,36 @@ bool AppendComposition(app::Application& app, std::string& problem)
 } // namespace
 
 std::optional<std::string> UploadBytesOfComposition(std::string_view raw, std::string* refusal,
-                                                    const std::vector<std::string>& programLines)
+                                                    const std::vector<WrittenLine>& written)
 {
-    return UploadForm(raw, SavedAsUtf8(raw, programLines), "作成文章", refusal);
+    return UploadForm(raw, SavedAsUtf8(raw, written), "作成文章", refusal);
 }
 
-bool RestoreUploadFileEncoding(app::Application& app, std::string& problem)
+bool RestoreUploadFileEncoding(app::Application& app, std::string& problem, UploadFileMark* standing)
 {
+    UploadFileMark unused;
+    UploadFileMark& mark = standing ? *standing : unused;
+    mark = UploadFileMark{};
     const std::string& path = app.shared.netSettings.uploadFile;
-    if (!app::textfile::FileExists(path)) return true;
+    const std::optional<FileIdentity> identity = IdentityOf(path);
+    if (!identity) return true;
+    const std::optional<UploadFileState> recorded = RecordedUploadFileState(app, path);
+    if (recorded && recorded->identity == *identity) {
+        mark = recorded->mark;
+        return true;
+    }
     std::string raw;
     std::string error;
     if (!app::textfile::ReadFileBytes(path, raw, &error)) {
         problem = UploadFileText(path) + "を読み込めませんでした。\n" + error;
         return false;
+    }
+    mark = UploadFileMark{static_cast<std::int64_t>(raw.size()), app::Checksum(raw)};
+    if (recorded && recorded->mark == mark) {
+        // As the program left it, touched since or copied: known again
+        // without reading it next time.
+        RecordUploadFileState(app, path, mark);
+        return true;
     }
     if (!SavedAsUtf8(raw)) return true;
     std::string refusal;
@@ -102,6 +130,8 @@ bool RestoreUploadFileEncoding(app::Application& app, std::string& problem)
         problem = UploadFileText(path) + "を Shift-JIS に戻せませんでした。\n" + error;
         return false;
     }
+    mark = UploadFileMark{static_cast<std::int64_t>(sjis->size()), app::Checksum(*sjis)};
+    RecordUploadFileState(app, path, mark);
     app.MsgBox(UploadFileText(path) + "は、エディターで UTF-8 に変えられていたため、Shift-JIS に戻しました。",
                ui::kMbInformation, app::kGuidanceTitle);
     return true;
@@ -132,21 +162,25 @@ bool HandToEditor(app::Application& app, const std::vector<std::string>& composi
     std::string error;
     const bool leftover = app::textfile::FileExists(path);
     if (leftover && !app::textfile::ReadFileBytes(path, bytes, &error)) return cannotWrite(error);
-    if (!leftover) shared.writtenCompositionLines.clear();
+    const std::string evidencePath = CompositionEvidencePath(path);
+    std::vector<WrittenLine> written = leftover ? ReadCompositionEvidence(evidencePath) : std::vector<WrittenLine>{};
     // After a leftover an editor saved in UTF-8 the lines go in UTF-8 too,
     // so the file stays in one encoding.
-    const bool utf8 = leftover && SavedAsUtf8(bytes, shared.writtenCompositionLines);
+    const bool utf8 = leftover && SavedAsUtf8(bytes, written);
     if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes += "\r\n";
-    std::vector<std::string> written;
     for (const std::string& line : composition) {
-        const std::string encoded = utf8 ? line : ui::cp932::Encode(line);
-        bytes += encoded;
+        const std::string encoded = ui::cp932::Encode(line);
+        bytes += utf8 ? line : encoded;
         bytes += "\r\n";
-        if (!utf8 && HasNonAscii(encoded)) written.push_back(encoded);
+        if (HasNonAscii(utf8 ? line : encoded))
+            written.push_back(utf8 ? WrittenLineOf(encoded, line) : WrittenLineOf(encoded));
     }
+    // The evidence first: a crash before the composition is written leaves
+    // lines in it that the file does not hold, which tell nothing. Without
+    // it the hand-over decides by the bytes alone.
+    WriteCompositionEvidence(evidencePath, written, nullptr, app.writeStep);
     if (!app::textfile::RewriteBytes(path, bytes, &error, app.writeStep)) return cannotWrite(error);
-    shared.writtenCompositionLines.insert(shared.writtenCompositionLines.end(), written.begin(), written.end());
-    return StartEditor(app, path);
+    return writer::StartEditor(app, path);
 }
 
 void HandOverComposition(app::Application& app)
@@ -171,11 +205,14 @@ void HandOverComposition(app::Application& app)
             break;
         }
         std::string problem;
-        if (AppendComposition(app, problem)) break;
+        bool mend = false;
+        if (AppendComposition(app, problem, mend)) break;
         appendFailed = true;
         app.MsgBox(problem + kCompositionKept, ui::kMbExclamation, app::kGuidanceTitle);
+        if (mend) app::StartEditor(app, composition);
     }
-    if (!app::textfile::FileExists(composition)) shared.writtenCompositionLines.clear();
+    if (!app::textfile::FileExists(composition))
+        WriteCompositionEvidence(CompositionEvidencePath(composition), {}, nullptr, app.writeStep);
 }
 
 void EditUploadFile(app::Application& app)
@@ -184,7 +221,7 @@ void EditUploadFile(app::Application& app)
         app.MsgBox("『アップロードファイル』が見つかりません。", ui::kMbInformation, app::kGuidanceTitle);
         return;
     }
-    StartEditor(app, app.shared.netSettings.uploadFile);
+    writer::StartEditor(app, app.shared.netSettings.uploadFile);
 }
 
 } // namespace writer
