@@ -1,5 +1,6 @@
 #include "writer/EditorHandOver.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/Application.h"
@@ -172,8 +173,9 @@ bool HandToEditor(app::Application& app, const std::vector<std::string>& composi
         const std::string encoded = ui::cp932::Encode(line);
         bytes += utf8 ? line : encoded;
         bytes += "\r\n";
-        if (HasNonAscii(utf8 ? line : encoded))
-            written.push_back(utf8 ? WrittenLineOf(encoded, line) : WrittenLineOf(encoded));
+        if (!HasNonAscii(utf8 ? line : encoded)) continue;
+        const WrittenLine evidence = utf8 ? WrittenLineOf(encoded, line) : WrittenLineOf(encoded);
+        if (std::find(written.begin(), written.end(), evidence) == written.end()) written.push_back(evidence);
     }
     // The evidence first: a crash before the composition is written leaves
     // lines in it that the file does not hold, which tell nothing. Without

@@ -592,8 +592,11 @@ private:
         Require(composition == leftover + (utf8 ? std::string("次") : ui::cp932::Encode("次")) + "\r\n",
                 "the composition goes after the leftover in its encoding");
         const std::optional<std::vector<writer::WrittenLine>> now = writer::ParseCompositionEvidence(ReadAll(path));
-        Require(now && now->size() == read.size() + 1 && std::equal(read.begin(), read.end(), now->begin()),
-                "its line is added to the evidence");
+        const writer::WrittenLine added = utf8 ? writer::WrittenLineOf(ui::cp932::Encode("次"), "次")
+                                               : writer::WrittenLineOf(ui::cp932::Encode("次"));
+        std::vector<writer::WrittenLine> expected = read;
+        if (std::find(read.begin(), read.end(), added) == read.end()) expected.push_back(added);
+        Require(now == expected, "its line is added to the evidence once");
         platform_.prompts.clear();
         platform_.yesLeft = 1;
         writer::HandOverComposition(*app_);
