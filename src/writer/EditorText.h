@@ -49,18 +49,19 @@ struct Readings {
     // their variation selectors), full-width forms, CJK punctuation, Hangul
     // syllables, private use characters (the user-defined ones of CP932
     // read as such); the symbols Japanese text uses (the Latin-1 symbols
-    // U+00A0-00BF, × and ÷, general punctuation, letterlike, number forms,
+    // U+00A0-00BF, × and ÷; general punctuation, letterlike, number forms,
     // arrows, mathematical and technical signs, enclosed alphanumerics, box
-    // drawing, geometric shapes, miscellaneous symbols, dingbats U+2000-2BFF
-    // and U+2E00-2E7F, the vertical, compatibility and small forms) and
-    // emoji (U+1F000-1FBFF, with their variation selectors and tags); and
-    // letters of Latin-1, Latin Extended, IPA, Greek and Cyrillic standing
-    // alone. It is not when it holds a C1 control (U+0080-009F); two such
-    // letters side by side (the Greek and Cyrillic letters JIS X 0208 has
-    // excepted: they stand together in Japanese text, and in faces like
-    // "(ΦωΦ)"); a combining mark (U+0300-036F) after anything but a letter
-    // or another such mark; or any other script (Armenian to NKo
-    // U+0530-07FF, U+0800-1FFF, U+2C00-2DFF, U+A000-ABFF, ...). That is what Shift-JIS read as UTF-8
+    // drawing, geometric shapes, miscellaneous symbols and dingbats
+    // U+2000-2BFF and U+2E00-2E7F; the vertical, compatibility and small
+    // forms) and emoji (U+1F000-1FBFF, with their variation selectors and
+    // tags); and letters of Latin-1, Latin Extended, IPA, the spacing
+    // modifiers, Greek and Cyrillic standing alone. It is not when it holds
+    // a C1 control (U+0080-009F); two such letters side by side (the Greek
+    // and Cyrillic letters JIS X 0208 has excepted: they stand together in
+    // Japanese text and in faces like "(ΦωΦ)"); a combining mark
+    // (U+0300-036F) after anything but a letter or another such mark; or
+    // any other script (Armenian to NKo U+0530-07FF, U+0800-1FFF,
+    // U+2C00-2DFF, U+A000-ABFF, ...). That is what Shift-JIS read as UTF-8
     // looks like ("ﾃｽﾄ。" reads "ýāB").
     bool utf8IsText = false;
     // Its CP932 reading is text a person writes: every byte begins a
