@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+
+#include "app/RecordText.h"
 
 namespace app {
 namespace {
@@ -47,117 +49,22 @@ bool ReadAt(int fd, std::int64_t from, char* into, std::size_t length)
     return true;
 }
 
-// ---- The journal as a file: ASCII lines ended CR LF, paths and texts
-// with every byte outside printable ASCII (and "%") as %XX.
+// ---- The journal as a file (app::record): ASCII lines ended CR LF, paths
+// and texts with every byte outside printable ASCII (and "%") as %XX.
 
-std::string Escape(std::string_view s)
-{
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(s.size());
-    for (const char c : s) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b > 0x20 && b < 0x7F && b != '%') {
-            out += c;
-            continue;
-        }
-        out += '%';
-        out += kHex[b >> 4];
-        out += kHex[b & 15];
-    }
-    return out;
-}
+using app::record::Escape;
+using app::record::Fields;
+using app::record::Unescape;
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::optional<std::string> Unescape(std::string_view s)
-{
-    std::string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '%') {
-            out += s[i];
-            continue;
-        }
-        if (i + 2 >= s.size()) return std::nullopt;
-        const int hi = HexDigit(s[i + 1]);
-        const int lo = HexDigit(s[i + 2]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        out += static_cast<char>(hi * 16 + lo);
-        i += 2;
-    }
-    return out;
-}
-
+// A length: "-" for none (-1).
 std::string Number(std::int64_t n) { return n < 0 ? std::string("-") : std::to_string(n); }
 
-// "-" is -1; otherwise a decimal number from 0 on.
 std::optional<std::int64_t> ParseNumber(std::string_view s)
 {
     if (s == "-") return -1;
-    std::int64_t n = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-    if (ec != std::errc() || end != s.data() + s.size() || s.empty() || n < 0) return std::nullopt;
-    return n;
-}
-
-std::optional<std::uint64_t> ParseUnsigned(std::string_view s)
-{
-    std::uint64_t n = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-    if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
-    return n;
-}
-
-std::string ChecksumText(std::uint64_t sum)
-{
-    char text[17];
-    for (int i = 15; i >= 0; --i, sum >>= 4) text[i] = "0123456789ABCDEF"[sum & 15];
-    text[16] = '\0';
-    return text;
-}
-
-std::optional<std::uint64_t> ParseChecksum(std::string_view s)
-{
-    std::uint64_t sum = 0;
-    if (s.size() != 16) return std::nullopt;
-    for (const char c : s) {
-        const int d = HexDigit(c);
-        if (d < 0) return std::nullopt;
-        sum = sum << 4 | static_cast<std::uint64_t>(d);
-    }
-    return sum;
-}
-
-std::vector<std::string_view> Words(std::string_view line)
-{
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at <= line.size()) {
-        const std::size_t blank = line.find(' ', at);
-        const std::size_t end = blank == std::string_view::npos ? line.size() : blank;
-        words.push_back(line.substr(at, end - at));
-        at = end + 1;
-    }
-    return words;
-}
-
-// The lines of a journal, each without its CR LF; nothing when one lacks it.
-std::optional<std::vector<std::string_view>> JournalLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find("\r\n");
-        if (end == std::string_view::npos) return std::nullopt;
-        lines.push_back(text.substr(0, end));
-        text.remove_prefix(end + 2);
-    }
-    return lines;
+    const std::optional<std::uint64_t> n = app::record::ParseUnsigned(s);
+    if (!n || *n > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
+    return static_cast<std::int64_t>(*n);
 }
 
 // What can be read of a journal that cannot be read whole: its operation
@@ -169,7 +76,7 @@ JournalRecord Salvage(std::string_view text)
     while (at < text.size()) {
         std::size_t end = text.find_first_of("\r\n", at);
         if (end == std::string_view::npos) end = text.size();
-        const std::vector<std::string_view> w = Words(text.substr(at, end - at));
+        const std::vector<std::string_view> w = Fields(text.substr(at, end - at));
         at = end + 1;
         if (w.size() < 2) continue;
         std::optional<std::string> value = Unescape(w[1]);
@@ -271,7 +178,7 @@ std::uint64_t Checksum(std::string_view bytes, std::uint64_t seed)
 
 bool ReadTail(int fd, std::int64_t end, std::uint64_t& tail, char& last)
 {
-    tail = kChecksumSeed;
+    tail = kChecksumStart;
     last = 0;
     if (end <= 0) return true;
     const std::int64_t from = std::max<std::int64_t>(0, end - kTailBytes);
@@ -348,8 +255,8 @@ std::string AppendJournal::Serialize(const JournalRecord& record) const
     out.append("WHAT ").append(Escape(record.what)).append("\r\n");
     for (const JournalAppend& a : record.appends) {
         out.append("APPEND ").append(Escape(a.path)).append(" ").append(Number(a.before));
-        out.append(" ").append(ChecksumText(a.tail)).append(" ").append(a.lineEnd ? "1" : "0");
-        out.append(" ").append(Number(a.after)).append(" ").append(a.checksum ? ChecksumText(*a.checksum) : "-");
+        out.append(" ").append(app::record::HexField(a.tail)).append(" ").append(a.lineEnd ? "1" : "0");
+        out.append(" ").append(Number(a.after)).append(" ").append(a.checksum ? app::record::HexField(*a.checksum) : "-");
         out.append("\r\n");
     }
     for (const std::vector<std::string>& line : record.source) {
@@ -359,7 +266,7 @@ std::string AppendJournal::Serialize(const JournalRecord& record) const
     }
     if (record.retire) {
         out.append("RETIRE ").append(Escape(record.retire->path)).append(" ").append(Number(record.retire->size));
-        out.append(" ").append(ChecksumText(record.retire->checksum)).append("\r\n");
+        out.append(" ").append(app::record::HexField(record.retire->checksum)).append("\r\n");
     }
     if (record.whole) out.append("WHOLE\r\n");
     out.append("END\r\n");
@@ -368,18 +275,18 @@ std::string AppendJournal::Serialize(const JournalRecord& record) const
 
 std::optional<JournalRecord> AppendJournal::Parse(std::string_view text) const
 {
-    const std::optional<std::vector<std::string_view>> lines = JournalLines(text);
-    if (!lines || lines->size() < 5 || lines->front() != kHeader || lines->back() != "END") return std::nullopt;
+    const std::optional<std::vector<std::string_view>> lines = app::record::Body(text, kHeader);
+    if (!lines) return std::nullopt;
     JournalRecord record;
     // The lines come in this order: FOLDER, KIND, WHAT, the appends, the
     // source, RETIRE, WHOLE.
     enum Part { Folder, Kind, What, Appends, Source, Retire, Whole, Done } part = Folder;
-    for (std::size_t i = 1; i + 1 < lines->size(); ++i) {
-        const std::vector<std::string_view> w = Words((*lines)[i]);
+    for (const std::string_view line : *lines) {
+        const std::vector<std::string_view> w = Fields(line);
         if (w[0] == "FOLDER" && part == Folder && w.size() == 4) {
             std::optional<std::string> folder = Unescape(w[1]);
-            const std::optional<std::uint64_t> device = ParseUnsigned(w[2]);
-            const std::optional<std::uint64_t> inode = ParseUnsigned(w[3]);
+            const std::optional<std::uint64_t> device = app::record::ParseUnsigned(w[2]);
+            const std::optional<std::uint64_t> inode = app::record::ParseUnsigned(w[3]);
             if (!folder || !device || !inode) return std::nullopt;
             record.folder = std::move(*folder);
             record.folderDevice = *device;
@@ -399,7 +306,7 @@ std::optional<JournalRecord> AppendJournal::Parse(std::string_view text) const
             JournalAppend a;
             std::optional<std::string> path = Unescape(w[1]);
             const std::optional<std::int64_t> before = ParseNumber(w[2]);
-            const std::optional<std::uint64_t> tail = ParseChecksum(w[3]);
+            const std::optional<std::uint64_t> tail = app::record::ParseHexField(w[3]);
             const std::optional<std::int64_t> after = ParseNumber(w[5]);
             if (!path || path->empty() || !before || !tail || (w[4] != "0" && w[4] != "1") || !after)
                 return std::nullopt;
@@ -409,22 +316,22 @@ std::optional<JournalRecord> AppendJournal::Parse(std::string_view text) const
             a.lineEnd = w[4] == "1";
             a.after = *after;
             if (w[6] != "-") {
-                a.checksum = ParseChecksum(w[6]);
+                a.checksum = app::record::ParseHexField(w[6]);
                 if (!a.checksum) return std::nullopt;
             }
             record.appends.push_back(std::move(a));
         } else if (w[0] == "SOURCE" && (part == Appends || part == Source)) {
-            std::vector<std::string>& line = record.source.emplace_back();
+            std::vector<std::string>& words = record.source.emplace_back();
             for (std::size_t k = 1; k < w.size(); ++k) {
                 std::optional<std::string> word = Unescape(w[k]);
                 if (!word) return std::nullopt;
-                line.push_back(std::move(*word));
+                words.push_back(std::move(*word));
             }
             part = Source;
         } else if (w[0] == "RETIRE" && (part == Appends || part == Source) && w.size() == 4) {
             std::optional<std::string> path = Unescape(w[1]);
             const std::optional<std::int64_t> size = ParseNumber(w[2]);
-            const std::optional<std::uint64_t> sum = ParseChecksum(w[3]);
+            const std::optional<std::uint64_t> sum = app::record::ParseHexField(w[3]);
             if (!path || path->empty() || !size || *size < 0 || !sum) return std::nullopt;
             record.retire = JournalRetire{std::move(*path), *size, *sum};
             part = Retire;
@@ -655,7 +562,7 @@ void AppendJournal::Inspect(const JournalRecord& record, const SettleContext& co
         if (!a.checksum || a.after < base || s.length < a.after) continue;
         const int fd = textfile::OpenFile(a.path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0) continue;
-        std::uint64_t sum = kChecksumSeed;
+        std::uint64_t sum = kChecksumStart;
         std::string block;
         bool read = true;
         for (std::int64_t at = base; read && at < a.after;) {

@@ -11,11 +11,15 @@
 
 namespace app {
 
+// The checksum of no bytes (the FNV-1a offset basis).
+inline constexpr std::uint64_t kChecksumStart = 0xCBF29CE484222325ULL;
+
 // A checksum of bytes (64-bit FNV-1a): enough to tell bytes that were
-// written from bytes that were changed since. A checksum goes on over more
-// bytes from the checksum of those before them (the seed).
-inline constexpr std::uint64_t kChecksumSeed = 0xCBF29CE484222325ULL;
-std::uint64_t Checksum(std::string_view bytes, std::uint64_t seed = kChecksumSeed);
+// written from bytes that were changed since. Given the checksum of bytes
+// before them as seed, it goes on over these: Checksum(b, Checksum(a)) is
+// Checksum(a + b), so the checksum of a file after an append costs only the
+// appended bytes.
+std::uint64_t Checksum(std::string_view bytes, std::uint64_t seed = kChecksumStart);
 
 // The kinds of operation the journal records: which files each may act on
 // and how what it appended is made again when its journal is settled.
@@ -37,7 +41,7 @@ struct JournalAppend {
     std::int64_t before = kAbsent; // the file's length before the append
     // Of its last bytes before the append (up to kTailBytes): the file up to
     // `before` is the one the program saw.
-    std::uint64_t tail = kChecksumSeed;
+    std::uint64_t tail = kChecksumStart;
     // Its last line had no line end: CR LF goes before the appended bytes.
     bool lineEnd = false;
     std::int64_t after = kUnknown; // its length once the append is whole

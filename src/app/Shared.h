@@ -91,11 +91,6 @@ struct Shared {
     // Compositions. Footer line 2 as last built (an alignment setting
     // outside 0 to 2 keeps it); "" until the first signature.
     std::string footerLine2;
-    // The CP932 bytes of the non-ASCII lines the writers put into the
-    // composition file in this run, while it stands: the hand-over tells by
-    // them whether an editor turned the file into UTF-8. Empty after a
-    // restart.
-    std::vector<std::string> writtenCompositionLines;
 };
 
 } // namespace app

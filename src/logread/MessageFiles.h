@@ -93,7 +93,7 @@ private:
     struct File {
         std::string path;
         std::int64_t lengthBefore = -1;
-        std::uint64_t tail = app::kChecksumSeed; // of its last bytes before the run
+        std::uint64_t tail = app::kChecksumStart; // of its last bytes before the run
         std::string pending;     // bytes not written yet
         int fd = -1;             // while it stays open
         bool lineEndDue = false; // its last line lacks its line end

@@ -1,11 +1,14 @@
 #include "writer/EditorHandOver.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/Application.h"
+#include "app/Editor.h"
 #include "app/InterruptedAppends.h"
 #include "app/TextFile.h"
 #include "ui/Cp932.h"
+#include "writer/CompositionEvidence.h"
 #include "writer/EditorText.h"
 
 namespace writer {
@@ -24,8 +27,9 @@ constexpr const char* kUtf8Source = "UTF8";
 std::string UploadFileText(const std::string& path) { return "一括アップロード用ファイル【" + path + "】"; }
 
 // Appends the composition file to the upload file, journaled, and retires
-// it; false with what to tell the user when it could not.
-bool AppendComposition(app::Application& app, std::string& problem)
+// it; false with what to tell the user when it could not, mend set when the
+// user has to mend the composition in the editor first.
+bool AppendComposition(app::Application& app, std::string& problem, bool& mend)
 {
     const app::Shared& shared = app.shared;
     // The journal left may be another operation's (a log cut).
@@ -40,13 +44,17 @@ bool AppendComposition(app::Application& app, std::string& problem)
         return false;
     }
     std::string refusal;
-    const bool utf8 = SavedAsUtf8(raw, shared.writtenCompositionLines);
+    const bool utf8 = SavedAsUtf8(raw, ReadCompositionEvidence(CompositionEvidencePath(shared.compositionFile)));
     const std::optional<std::string> bytes = UploadForm(raw, utf8, "作成文章", &refusal);
     if (!bytes) {
-        problem = refusal + "\n一括アップロード用ファイルに追加できません。エディターで直して下さい。";
+        problem =
+            refusal + "\n一括アップロード用ファイルに追加できません。\n作成文章ファイル【" + shared.compositionFile +
+            "】をエディターで開きます。エディターで直して保存し、エディターを終了してから、次の問いに答えて下さい。";
+        mend = true;
         return false;
     }
-    if (!RestoreUploadFileEncoding(app, problem)) return false;
+    UploadFileMark standing;
+    if (!RestoreUploadFileEncoding(app, problem, &standing)) return false;
 
     const std::string& upload = shared.netSettings.uploadFile;
     std::string error;
@@ -73,6 +81,12 @@ bool AppendComposition(app::Application& app, std::string& problem)
         if (!pieceLeft) journal.Remove();
         return cannotAppend();
     }
+    // The upload file as the program left it: what stood there, and the
+    // bytes that went out after it.
+    if (standing.size == std::max<std::int64_t>(plan.before, 0))
+        RecordUploadFileState(app, upload,
+                              {plan.after, app::Checksum(*bytes, app::Checksum(plan.lineEnd ? "\r\n" : "",
+                                                                                standing.checksum))});
     // Whole: recorded before the composition goes, so that a crash from
     // here on retires it whatever the terminal makes of the upload file.
     // Should the record fail, the settling finds the append whole all the
@@ -85,9 +99,9 @@ bool AppendComposition(app::Application& app, std::string& problem)
 } // namespace
 
 std::optional<std::string> UploadBytesOfComposition(std::string_view raw, std::string* refusal,
-                                                    const std::vector<std::string>& programLines)
+                                                    const std::vector<WrittenLine>& written)
 {
-    return UploadForm(raw, SavedAsUtf8(raw, programLines), "作成文章", refusal);
+    return UploadForm(raw, SavedAsUtf8(raw, written), "作成文章", refusal);
 }
 
 bool RemakeHandOver(const app::JournalRecord& record, const app::EmitAppended& emit)
@@ -105,15 +119,31 @@ bool RemakeHandOver(const app::JournalRecord& record, const app::EmitAppended& e
     return true;
 }
 
-bool RestoreUploadFileEncoding(app::Application& app, std::string& problem)
+bool RestoreUploadFileEncoding(app::Application& app, std::string& problem, UploadFileMark* standing)
 {
+    UploadFileMark unused;
+    UploadFileMark& mark = standing ? *standing : unused;
+    mark = UploadFileMark{};
     const std::string& path = app.shared.netSettings.uploadFile;
-    if (!app::textfile::FileExists(path)) return true;
+    const std::optional<FileIdentity> identity = IdentityOf(path);
+    if (!identity) return true;
+    const std::optional<UploadFileState> recorded = RecordedUploadFileState(app, path);
+    if (recorded && recorded->identity == *identity) {
+        mark = recorded->mark;
+        return true;
+    }
     std::string raw;
     std::string error;
     if (!app::textfile::ReadFileBytes(path, raw, &error)) {
         problem = UploadFileText(path) + "を読み込めませんでした。\n" + error;
         return false;
+    }
+    mark = UploadFileMark{static_cast<std::int64_t>(raw.size()), app::Checksum(raw)};
+    if (recorded && recorded->mark == mark) {
+        // As the program left it, touched since or copied: known again
+        // without reading it next time.
+        RecordUploadFileState(app, path, mark);
+        return true;
     }
     if (!SavedAsUtf8(raw)) return true;
     std::string refusal;
@@ -129,6 +159,8 @@ bool RestoreUploadFileEncoding(app::Application& app, std::string& problem)
         problem = UploadFileText(path) + "を Shift-JIS に戻せませんでした。\n" + error;
         return false;
     }
+    mark = UploadFileMark{static_cast<std::int64_t>(sjis->size()), app::Checksum(*sjis)};
+    RecordUploadFileState(app, path, mark);
     app.MsgBox(UploadFileText(path) + "は、エディターで UTF-8 に変えられていたため、Shift-JIS に戻しました。",
                ui::kMbInformation, app::kGuidanceTitle);
     return true;
@@ -159,21 +191,26 @@ bool HandToEditor(app::Application& app, const std::vector<std::string>& composi
     std::string error;
     const bool leftover = app::textfile::FileExists(path);
     if (leftover && !app::textfile::ReadFileBytes(path, bytes, &error)) return cannotWrite(error);
-    if (!leftover) shared.writtenCompositionLines.clear();
+    const std::string evidencePath = CompositionEvidencePath(path);
+    std::vector<WrittenLine> written = leftover ? ReadCompositionEvidence(evidencePath) : std::vector<WrittenLine>{};
     // After a leftover an editor saved in UTF-8 the lines go in UTF-8 too,
     // so the file stays in one encoding.
-    const bool utf8 = leftover && SavedAsUtf8(bytes, shared.writtenCompositionLines);
+    const bool utf8 = leftover && SavedAsUtf8(bytes, written);
     if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes += "\r\n";
-    std::vector<std::string> written;
     for (const std::string& line : composition) {
-        const std::string encoded = utf8 ? line : ui::cp932::Encode(line);
-        bytes += encoded;
+        const std::string encoded = ui::cp932::Encode(line);
+        bytes += utf8 ? line : encoded;
         bytes += "\r\n";
-        if (!utf8 && HasNonAscii(encoded)) written.push_back(encoded);
+        if (!HasNonAscii(utf8 ? line : encoded)) continue;
+        const WrittenLine evidence = utf8 ? WrittenLineOf(encoded, line) : WrittenLineOf(encoded);
+        if (std::find(written.begin(), written.end(), evidence) == written.end()) written.push_back(evidence);
     }
+    // The evidence first: a crash before the composition is written leaves
+    // lines in it that the file does not hold, which tell nothing. Without
+    // it the hand-over decides by the bytes alone.
+    WriteCompositionEvidence(evidencePath, written, nullptr, app.writeStep);
     if (!app::textfile::RewriteBytes(path, bytes, &error, app.writeStep)) return cannotWrite(error);
-    shared.writtenCompositionLines.insert(shared.writtenCompositionLines.end(), written.begin(), written.end());
-    return StartEditor(app, path);
+    return writer::StartEditor(app, path);
 }
 
 void HandOverComposition(app::Application& app)
@@ -198,11 +235,14 @@ void HandOverComposition(app::Application& app)
             break;
         }
         std::string problem;
-        if (AppendComposition(app, problem)) break;
+        bool mend = false;
+        if (AppendComposition(app, problem, mend)) break;
         appendFailed = true;
         app.MsgBox(problem + kCompositionKept, ui::kMbExclamation, app::kGuidanceTitle);
+        if (mend) app::StartEditor(app, composition);
     }
-    if (!app::textfile::FileExists(composition)) shared.writtenCompositionLines.clear();
+    if (!app::textfile::FileExists(composition))
+        WriteCompositionEvidence(CompositionEvidencePath(composition), {}, nullptr, app.writeStep);
 }
 
 void EditUploadFile(app::Application& app)
@@ -211,7 +251,7 @@ void EditUploadFile(app::Application& app)
         app.MsgBox("『アップロードファイル』が見つかりません。", ui::kMbInformation, app::kGuidanceTitle);
         return;
     }
-    StartEditor(app, app.shared.netSettings.uploadFile);
+    writer::StartEditor(app, app.shared.netSettings.uploadFile);
 }
 
 } // namespace writer

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/AppendJournal.h"
+#include "writer/EditorText.h"
+#include "writer/UploadFileState.h"
 
 namespace app {
 class Application;
@@ -18,25 +20,29 @@ namespace writer {
 
 // The upload form of an edited composition file: every line (split at
 // CR LF, LF or CR; an empty file is one empty line) ended by CR LF. A file
-// an editor saved in UTF-8 (SavedAsUtf8, knowing the program's own lines
-// when it is given them) loses its byte-order mark and is converted to
+// an editor saved in UTF-8 (SavedAsUtf8, with the lines the program wrote
+// into it as evidence) loses its byte-order mark and is converted to
 // CP932; any other file is kept byte for byte. Nothing, with the reason in
 // *refusal, when a UTF-8 character has no CP932 form.
 std::optional<std::string> UploadBytesOfComposition(std::string_view raw, std::string* refusal = nullptr,
-                                                    const std::vector<std::string>& programLines = {});
+                                                    const std::vector<WrittenLine>& written = {});
 
 // The bytes a hand-over recorded in the journal appended, made again from
 // its composition (when that still is as recorded) for the settling to
 // compare with the upload file; false when they cannot be made.
 bool RemakeHandOver(const app::JournalRecord& record, const app::EmitAppended& emit);
 
-// The upload file as the hand-over and the checker need it: one an editor
-// turned into UTF-8 (SavedAsUtf8) goes back to Shift-JIS with CR LF,
-// through a temporary file and a rename, and the user is told. False, with
-// what to tell the user in problem, when a character has no Shift-JIS form
-// (the line is named) or the file cannot be read or rewritten; the file is
-// then left as it is.
-bool RestoreUploadFileEncoding(app::Application& app, std::string& problem);
+// The upload file as the hand-over and the checker need it. One that stands
+// as the program left it (UploadFileState.h) is taken as it is, unread
+// while its identity on disk is the recorded one. Any other is judged
+// without evidence (Utf8WithoutEvidence): one an editor turned into UTF-8
+// goes back to Shift-JIS with CR LF, through a temporary file and a rename,
+// the new state is recorded and the user is told. False, with what to tell
+// the user in problem, when a character has no Shift-JIS form (the line is
+// named) or the file cannot be read or rewritten; the file is then left as
+// it is. *standing, when given, gets the length and checksum of the file as
+// it stands after the call (an absent file: no bytes).
+bool RestoreUploadFileEncoding(app::Application& app, std::string& problem, UploadFileMark* standing = nullptr);
 
 // Starts the editor (editorPath) on path, without a shell and without
 // waiting; a failure is told to the user, naming the editor setting.
@@ -48,7 +54,10 @@ bool StartEditor(app::Application& app, const std::string& path);
 // on it. An append an earlier hand-over left unsettled is settled first, so
 // a composition already handed over is retired before anything is added to
 // it. The lines go in Shift-JIS, or in UTF-8 after a leftover an editor
-// saved in UTF-8. A failed write is told to the user and starts nothing.
+// saved in UTF-8; the non-ASCII ones are added to the evidence beside the
+// composition (CompositionEvidence.h) before the composition is written,
+// and a composition without a leftover starts it afresh. A failed write is
+// told to the user and starts nothing.
 bool HandToEditor(app::Application& app, const std::vector<std::string>& composition);
 
 // The hand-over (the same for the main window and both viewers): with a
@@ -56,10 +65,14 @@ bool HandToEditor(app::Application& app, const std::vector<std::string>& composi
 // Yes appends it as one journaled operation (app::AppendJournal): the
 // journal first, then the append, then the composition to the trash (or
 // deleted when the trash refuses it), then the journal removed, so a crash
-// at any instant leaves it handed over once or not at all. No moves it to
-// the trash. A read, conversion or append that fails is told, the
-// composition kept and the question asked again; No after such a failure
-// keeps the composition for the next hand-over, and says so.
+// at any instant leaves it handed over once or not at all; the upload file
+// is then recorded as the program left it. No moves it to the trash. A
+// read, conversion or append that fails is told, the composition kept and
+// the question asked again; a composition the editor saved in UTF-8 with a
+// character Shift-JIS lacks is named and opened in the editor again to be
+// mended first. No after such a failure keeps the composition for the next
+// hand-over, and says so. Once the composition is gone, its evidence goes
+// too.
 void HandOverComposition(app::Application& app);
 
 // "ｱｯﾌﾟﾌｧｲﾙの編集(&E)": the upload file in the editor.

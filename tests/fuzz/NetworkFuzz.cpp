@@ -19,12 +19,21 @@
 //   pot      the last-read pointer: the index of the first new message
 //            stays within the log, the pointer written reads back
 //   compose  the composition file, handed over to the upload file: it is
-//            taken for UTF-8 by the rule told to users (a byte-order mark,
-//            or strict UTF-8 with a character half-width katakana cannot
-//            make, without the program's own lines of every other input),
-//            appended in its upload form or refused with a message, and
-//            the upload file (one saved in UTF-8 turned back first) only
-//            grows by what was appended
+//            taken for UTF-8 or Shift-JIS as the rule told to users allows
+//            (a byte-order mark; else the program's own lines, the first
+//            two of every other input, by the form they stand in; else
+//            Shift-JIS unless valid UTF-8 beyond ASCII), appended in its
+//            upload form or refused with a message, and the upload file
+//            (one saved in UTF-8 turned back first) only grows by what was
+//            appended; the evidence goes with the composition
+//   evd      the evidence kept beside the composition ("TOMAL97.EVD"): what
+//            reads as the program writes it is written back the same; a
+//            composition is added after a leftover and handed over with it
+//            whatever it holds
+//   ups      the state recorded of the upload files ("TOMAL97.UPS"): what
+//            reads is written back the same; the hand-over's look at the
+//            upload file gives the length and checksum it really has, and
+//            the state recorded after it says so
 // A text that holds a byte beginning no character may read back otherwise
 // once written (the byte may pair with the next): it is held to its count
 // of lines only.
@@ -59,15 +68,17 @@
 #include "support/QuietPlatform.h"
 #include "ui/Cp932.h"
 #include "ui/Utf8.h"
+#include "writer/CompositionEvidence.h"
 #include "writer/EditorHandOver.h"
 #include "writer/EditorText.h"
+#include "writer/UploadFileState.h"
 
 namespace {
 
 using fuzz::HasLoneByte;
 using fuzz::Require;
 
-enum class Kind { None, NetworkList, Settings, Boards, Pointer, Composition };
+enum class Kind { None, NetworkList, Settings, Boards, Pointer, Composition, Evidence, UploadState };
 Kind fileKind = Kind::None;
 
 void WriteBytes(const std::string& path, std::string_view bytes)
@@ -115,28 +126,42 @@ std::string CrLfLines(std::string_view bytes)
     return text;
 }
 
-// Whether an editor saved the bytes in UTF-8, by the rule told to users:
-// a byte-order mark; or strict UTF-8 holding a character that two Shift-JIS
-// half-width katakana (single bytes A1-DF) cannot make (U+0800 and beyond,
-// or one whose second byte is below A1), none of the program's own
-// non-ASCII lines standing in it as they were written.
-bool Utf8ByTheRule(std::string_view bytes, const std::vector<std::string>& programLines)
+// What the rule told to users makes of the bytes, given the program's own
+// lines (as their CP932 bytes): UTF-8 with a byte-order mark; else
+// Shift-JIS when one of those lines stands in them as it was written, UTF-8
+// when only the UTF-8 form of one does (a line whose form is another's
+// other form tells nothing); else, without evidence, Shift-JIS unless the
+// bytes are valid UTF-8 beyond ASCII, when the two readings decide.
+enum class Verdict { Utf8, ShiftJis, EitherByReadings };
+
+Verdict VerdictOfTheRule(std::string_view bytes, const std::vector<std::string>& programLines)
 {
-    if (bytes.starts_with("\xEF\xBB\xBF")) return true;
-    bool onlyUtf8 = false;
+    if (bytes.starts_with("\xEF\xBB\xBF")) return Verdict::Utf8;
+    const std::vector<std::string> lines = RawLines(bytes);
+    const auto stands = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    std::vector<std::string> utf8Forms;
+    for (const std::string& own : programLines) utf8Forms.push_back(ui::cp932::Decode(own));
+    const auto among = [](const std::vector<std::string>& forms, const std::string& form) {
+        return std::find(forms.begin(), forms.end(), form) != forms.end();
+    };
+    bool utf8 = false;
+    for (std::size_t i = 0; i < programLines.size(); ++i) {
+        const std::string& own = programLines[i];
+        if (own == utf8Forms[i]) continue;
+        if (stands(own) && !among(utf8Forms, own)) return Verdict::ShiftJis;
+        utf8 = utf8 || (stands(utf8Forms[i]) && !among(programLines, utf8Forms[i]));
+    }
+    if (utf8) return Verdict::Utf8;
+    bool beyondAscii = false;
     for (std::size_t i = 0; i < bytes.size();) {
         const std::size_t at = i;
         const char32_t cp = ui::cp932::NextCodePoint(bytes, i);
-        if (cp == 0xFFFD && bytes.substr(at, 3) != "\xEF\xBF\xBD") return false;
-        if (cp >= 0x800 || (cp >= 0x80 && (cp & 0x3F) < 0x21)) onlyUtf8 = true;
+        if (cp == 0xFFFD && bytes.substr(at, 3) != "\xEF\xBF\xBD") return Verdict::ShiftJis;
+        beyondAscii = beyondAscii || cp >= 0x80;
     }
-    if (!onlyUtf8) return false;
-    const std::vector<std::string> lines = RawLines(bytes);
-    for (const std::string& own : programLines) {
-        const bool wide = std::any_of(own.begin(), own.end(), [](char c) { return (c & 0x80) != 0; });
-        if (wide && std::find(lines.begin(), lines.end(), own) != lines.end()) return false;
-    }
-    return true;
+    return beyondAscii ? Verdict::EitherByReadings : Verdict::ShiftJis;
 }
 
 // A quiet user who answers Yes to the hand-over's question once, and
@@ -217,8 +242,10 @@ public:
         shared.netSettings = network::DefaultNetSettings();
         shared.netSettings.hostType = app::HostType::BigModel;
         shared.netSettings.uploadFile = uploadFile_;
-        for (const std::string& path : {network::NetworkListPath(shared), netFile_, shared.boardListPath,
-                                        shared.pointerPath, shared.compositionFile, uploadFile_})
+        for (const std::string& path :
+             {network::NetworkListPath(shared), netFile_, shared.boardListPath, shared.pointerPath,
+              shared.compositionFile, uploadFile_, writer::CompositionEvidencePath(shared.compositionFile),
+              writer::UploadFileStatePath(shared.programFolder)})
             app::textfile::RemoveFile(path);
         switch (fileKind) {
         case Kind::NetworkList: NetworkList(bytes); break;
@@ -226,6 +253,8 @@ public:
         case Kind::Boards: Boards(bytes); break;
         case Kind::Pointer: Pointer(bytes); break;
         case Kind::Composition: Composition(bytes); break;
+        case Kind::Evidence: Evidence(bytes); break;
+        case Kind::UploadState: UploadState(bytes); break;
         case Kind::None: break;
         }
         platform_.play = nullptr;
@@ -471,18 +500,31 @@ private:
         if (upload) WriteBytes(uploadFile_, upload);
         WriteBytes(shared.compositionFile, bytes);
         // Every other input as if the program had written its first two
-        // lines itself in this run.
-        shared.writtenCompositionLines.clear();
+        // lines itself, in CP932, as the evidence beside it says.
+        std::vector<std::string> programLines;
+        std::vector<writer::WrittenLine> written;
         if (bytes.size() % 2 == 1) {
             const std::vector<std::string> lines = RawLines(bytes);
-            for (std::size_t i = 0; i < lines.size() && i < 2; ++i) shared.writtenCompositionLines.push_back(lines[i]);
+            for (std::size_t i = 0; i < lines.size() && i < 2; ++i) {
+                if (!writer::HasNonAscii(lines[i])) continue;
+                programLines.push_back(lines[i]);
+                written.push_back(writer::WrittenLineOf(lines[i]));
+            }
         }
-        const std::vector<std::string> programLines = shared.writtenCompositionLines;
+        const std::string evidence = writer::CompositionEvidencePath(shared.compositionFile);
+        Require(writer::WriteCompositionEvidence(evidence, written), "the evidence can be written");
 
         std::string refusal;
-        const std::optional<std::string> form = writer::UploadBytesOfComposition(bytes, &refusal, programLines);
-        const bool utf8 = Utf8ByTheRule(bytes, programLines);
-        Require(writer::SavedAsUtf8(bytes, programLines) == utf8, "UTF-8 is told by the rule");
+        const std::optional<std::string> form = writer::UploadBytesOfComposition(bytes, &refusal, written);
+        const bool utf8 = writer::SavedAsUtf8(bytes, written);
+        const Verdict verdict = VerdictOfTheRule(bytes, programLines);
+        Require(verdict == Verdict::EitherByReadings || utf8 == (verdict == Verdict::Utf8),
+                "UTF-8 is told by the rule");
+        if (verdict == Verdict::EitherByReadings) {
+            const writer::Readings readings = writer::ReadingsOf(bytes);
+            Require(readings.strictUtf8 && readings.nonAscii, "only valid UTF-8 is left to the readings");
+            Require(utf8 == (readings.utf8IsText && !readings.cp932IsText), "the readings decide");
+        }
         Require(form || utf8, "only UTF-8 is refused");
         if (form) {
             // Only whole lines, each ended by CR LF.
@@ -515,7 +557,7 @@ private:
             expected += *form;
             Require(now == expected, "the upload file grows by the composition only");
             Require(!app::textfile::FileExists(shared.compositionFile), "an appended composition leaves");
-            Require(shared.writtenCompositionLines.empty(), "the program's lines go with the composition");
+            Require(!app::textfile::FileExists(evidence), "the evidence goes with the composition");
         } else {
             Require(!refusal.empty(), "a refusal says why");
             Require(now == (upload ? upload : ""), "a refused composition leaves the upload file");
@@ -525,6 +567,79 @@ private:
             Require(told, "a refused composition is told");
             Require(app::textfile::FileExists(shared.compositionFile), "a refused composition is kept");
         }
+    }
+
+    void Evidence(std::string_view bytes)
+    {
+        app::Shared& shared = app_->shared;
+        const std::string path = writer::CompositionEvidencePath(shared.compositionFile);
+        WriteBytes(path, bytes);
+        const std::optional<std::vector<writer::WrittenLine>> parsed = writer::ParseCompositionEvidence(bytes);
+        if (parsed)
+            Require(writer::SerializeCompositionEvidence(*parsed) == bytes, "evidence that reads is written the same");
+        const std::vector<writer::WrittenLine> read = writer::ReadCompositionEvidence(path);
+        Require(read == parsed.value_or(std::vector<writer::WrittenLine>{}), "the evidence read is what the bytes say");
+
+        // A leftover the evidence may speak of ("譌･譛ｬ" in CP932 is UTF-8
+        // "日本"): the next composition goes after it in its encoding, and
+        // both are handed over in it.
+        const std::string leftover = "\xE6\x97\xA5\xE6\x9C\xAC\r\n";
+        WriteBytes(shared.compositionFile, leftover);
+        const bool utf8 = writer::SavedAsUtf8(leftover, read);
+        // (The quiet platform starts no editor.)
+        writer::HandToEditor(*app_, {"次"});
+        const std::string composition = ReadAll(shared.compositionFile);
+        Require(composition == leftover + (utf8 ? std::string("次") : ui::cp932::Encode("次")) + "\r\n",
+                "the composition goes after the leftover in its encoding");
+        const std::optional<std::vector<writer::WrittenLine>> now = writer::ParseCompositionEvidence(ReadAll(path));
+        const writer::WrittenLine added = utf8 ? writer::WrittenLineOf(ui::cp932::Encode("次"), "次")
+                                               : writer::WrittenLineOf(ui::cp932::Encode("次"));
+        std::vector<writer::WrittenLine> expected = read;
+        if (std::find(read.begin(), read.end(), added) == read.end()) expected.push_back(added);
+        Require(now == expected, "its line is added to the evidence once");
+        platform_.prompts.clear();
+        platform_.yesLeft = 1;
+        writer::HandOverComposition(*app_);
+        Require(!app::textfile::FileExists(shared.compositionFile) && !app::textfile::FileExists(path),
+                "the composition and its evidence go");
+        Require(ReadAll(uploadFile_) == (utf8 ? ui::cp932::Encode("日本\r\n次\r\n") : composition),
+                "both are handed over in the encoding of the leftover");
+    }
+
+    void UploadState(std::string_view bytes)
+    {
+        const std::string statePath = writer::UploadFileStatePath(app_->shared.programFolder);
+        WriteBytes(statePath, bytes);
+        const std::optional<std::vector<writer::UploadFileState>> parsed = writer::ParseUploadFileStates(bytes);
+        if (parsed)
+            Require(writer::ParseUploadFileStates(writer::SerializeUploadFileStates(*parsed)) == parsed,
+                    "a state that reads is written back the same");
+
+        // The upload file the input's length picks: none, Shift-JIS that
+        // reads as UTF-8 too ("ﾃｽﾄ。"), UTF-8 (turned back).
+        const char* const kUploads[] = {nullptr, "\xC3\xBD\xC4\x81\x42\r\n", "テスト\n"};
+        const char* upload = kUploads[bytes.size() % 3];
+        if (upload) WriteBytes(uploadFile_, upload);
+        const writer::UploadFileMark actual{upload ? static_cast<std::int64_t>(std::strlen(upload)) : 0,
+                                            app::Checksum(upload ? upload : "")};
+        bool recorded = false; // the input names this file as it is
+        for (const writer::UploadFileState& state : parsed.value_or(std::vector<writer::UploadFileState>{}))
+            recorded = recorded || (state.path == uploadFile_ &&
+                                    (state.mark == actual || state.identity == writer::IdentityOf(uploadFile_)));
+        writer::UploadFileMark mark;
+        std::string problem;
+        Require(writer::RestoreUploadFileEncoding(*app_, problem, &mark), "the upload file is taken");
+        const std::string now = ReadAll(uploadFile_);
+        if (recorded) return;
+        Require(now == (bytes.size() % 3 == 2 ? ui::cp932::Encode("テスト\r\n") : std::string(upload ? upload : "")),
+                "only UTF-8 is turned back");
+        Require(mark == writer::UploadFileMark{static_cast<std::int64_t>(now.size()), app::Checksum(now)},
+                "the mark is the file's");
+        if (!upload) return;
+        writer::RecordUploadFileState(*app_, uploadFile_, mark);
+        const std::optional<writer::UploadFileState> state = writer::RecordedUploadFileState(*app_, uploadFile_);
+        Require(state && state->mark == mark && state->identity == writer::IdentityOf(uploadFile_),
+                "the state recorded reads back");
     }
 
     std::string folder_;
@@ -543,9 +658,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
                                {"--file=net", Kind::Settings},
                                {"--file=bod", Kind::Boards},
                                {"--file=pot", Kind::Pointer},
-                               {"--file=compose", Kind::Composition}},
+                               {"--file=compose", Kind::Composition},
+                               {"--file=evd", Kind::Evidence},
+                               {"--file=ups", Kind::UploadState}},
                               Kind::None,
-                              "fuzz_network needs --file=ndb, --file=net, --file=bod, --file=pot or --file=compose");
+                              "fuzz_network needs --file=ndb, --file=net, --file=bod, --file=pot, --file=compose, "
+                              "--file=evd or --file=ups");
     return 0;
 }
 

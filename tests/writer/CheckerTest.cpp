@@ -259,7 +259,7 @@ TEST_F(CheckerTest, UploadFileSavedAsUtf8IsCheckedInShiftJis)
     EXPECT_EQ(checker->entryText.Text(), "本文\r\n^\r\nY\r\n");
     checker->cancelButton.click();
 
-    const std::string utf8 = ";TEST\nW\n한국\n^\nY\n";
+    const std::string utf8 = ";TEST\nW\n了解\xF0\x9F\x98\x80\n^\nY\n";
     WriteBytes(UploadPath(), utf8);
     platform.Answer(ui::kAnswerOk);
     app->main().checkUploadFileItem.click();

@@ -13,7 +13,9 @@
 #include "app/AppendJournal.h"
 #include "support/AppFixture.h"
 #include "support/CrashChild.h"
+#include "writer/CompositionEvidence.h"
 #include "writer/EditorHandOver.h"
+#include "writer/UploadFileState.h"
 
 namespace {
 
@@ -51,10 +53,20 @@ protected:
         platform.messages.clear();
     }
 
-    // Nothing of an operation left behind: no journal, no temporary file.
+    // Nothing of an operation left behind: no journal, no temporary file;
+    // what is recorded of the upload file true of it while it stands as
+    // recorded.
     void ExpectNoLeftovers()
     {
         EXPECT_FALSE(fs::exists(app::AppendJournal::PathIn(Folder())));
+        const auto states = writer::ParseUploadFileStates(ReadBytes(writer::UploadFileStatePath(Folder())));
+        for (const writer::UploadFileState& state : states.value_or(std::vector<writer::UploadFileState>{})) {
+            if (writer::IdentityOf(state.path) != state.identity) continue;
+            const std::string bytes = ReadBytes(state.path);
+            EXPECT_EQ(state.mark,
+                      (writer::UploadFileMark{static_cast<std::int64_t>(bytes.size()), app::Checksum(bytes)}))
+                << state.path;
+        }
         for (const auto& entry : fs::directory_iterator(Folder()))
             EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
         for (const auto& m : platform.messages) {
@@ -82,6 +94,7 @@ protected:
         writer::HandOverComposition(*app);
         EXPECT_EQ(ReadBytes(Upload()), finalBase + form);
         EXPECT_FALSE(fs::exists(Composition()));
+        EXPECT_FALSE(fs::exists(writer::CompositionEvidencePath(Composition())));
         ExpectNoLeftovers();
     }
 
@@ -108,9 +121,9 @@ TEST_F(HandOverCrashTest, HandOverKilledAtAnyStepIsDoneOnceOrNotAtAll)
         {"making the upload file", std::nullopt, {""}, ""},
         {"onto a last line without its end", "OLD", {"OLD"}, "OLD\r\n"},
         {"onto an upload file an editor saved in UTF-8",
-         "ああ\n",
-         {"ああ\n", "\x82\xA0\x82\xA0\r\n"},
-         "\x82\xA0\x82\xA0\r\n"},
+         "はい\n",
+         {"はい\n", "\x82\xCD\x82\xA2\r\n"},
+         "\x82\xCD\x82\xA2\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,7 +165,8 @@ TEST_F(HandOverCrashTest, HandOverKilledAtAnyStepIsDoneOnceOrNotAtAll)
     for (const char* step :
          {"temp synced: TOMAL97.JNL", "renamed: TOMAL97.JNL", "append half written: ROREDUZ.TXT",
           "append written: ROREDUZ.TXT", "append synced: ROREDUZ.TXT", "retire: TOMAL97文章作成中.WRK",
-          "retired: TOMAL97文章作成中.WRK", "removed: TOMAL97.JNL", "cut back: ROREDUZ.TXT", "renamed: ROREDUZ.TXT"})
+          "retired: TOMAL97文章作成中.WRK", "removed: TOMAL97.JNL", "cut back: ROREDUZ.TXT", "renamed: ROREDUZ.TXT",
+          "temp synced: TOMAL97.UPS", "renamed: TOMAL97.UPS"})
         EXPECT_TRUE(steps.contains(step)) << step;
 }
 
@@ -189,8 +203,9 @@ TEST_F(HandOverCrashTest, CompositionWriteKilledAtAnyStepLeavesItWhole)
             if (!crash.crashed) break;
         }
     }
-    for (const char* step : {"temp written: TOMAL97文章作成中.WRK", "temp synced: TOMAL97文章作成中.WRK",
-                             "renamed: TOMAL97文章作成中.WRK", "folder synced: TOMAL97文章作成中.WRK"})
+    for (const char* step : {"temp written: TOMAL97.EVD", "renamed: TOMAL97.EVD", "temp written: TOMAL97文章作成中.WRK",
+                             "temp synced: TOMAL97文章作成中.WRK", "renamed: TOMAL97文章作成中.WRK",
+                             "folder synced: TOMAL97文章作成中.WRK"})
         EXPECT_TRUE(steps.contains(step)) << step;
 }
 

@@ -85,9 +85,10 @@ TEST_F(HandOverTest, NoTrashesTheCompositionAndLeavesTheUploadFile)
     EXPECT_FALSE(std::filesystem::exists(ComposePath()));
 }
 
-// A UTF-8 character without a CP932 form: the line is named, nothing is
-// appended, the question comes again; No then keeps the composition for the
-// user to mend.
+// A UTF-8 character without a CP932 form: the line and the composition
+// file are named, nothing is appended, the editor is started on the
+// composition again and the question comes again; No then keeps the
+// composition for the user to mend.
 TEST_F(HandOverTest, CharacterWithoutCp932FormIsRefusedNamingTheLine)
 {
     WriteBytes(UploadPath(), "OLD\r\n");
@@ -98,8 +99,14 @@ TEST_F(HandOverTest, CharacterWithoutCp932FormIsRefusedNamingTheLine)
     platform.Answer(ui::kAnswerOk);
     Run();
     ASSERT_EQ(platform.messages.size(), 4u);
-    EXPECT_NE(platform.messages[1].prompt.find("2 行目"), std::string::npos) << platform.messages[1].prompt;
-    EXPECT_NE(platform.messages[1].prompt.find("そのまま残っています"), std::string::npos);
+    EXPECT_EQ(platform.messages[1].prompt,
+              "作成文章の 2 行目に、Shift-JIS にない文字があります。\n一括アップロード用ファイルに追加できません。\n"
+              "作成文章ファイル【" +
+                  ComposePath() +
+                  "】をエディターで開きます。エディターで直して保存し、エディターを終了してから、次の問いに答えて"
+                  "下さい。\n作成文章は、そのまま残っています。");
+    ASSERT_EQ(platform.launches.size(), 1u);
+    EXPECT_EQ(platform.launches[0].argument, ComposePath());
     EXPECT_EQ(platform.messages[2].prompt, kQuestion);
     EXPECT_NE(platform.messages[3].prompt.find("残しました"), std::string::npos) << platform.messages[3].prompt;
     EXPECT_EQ(ReadBytes(UploadPath()), "OLD\r\n");
@@ -217,28 +224,30 @@ TEST_F(HandOverTest, CompositionIsRewrittenWholeAfterTheLeftover)
     EXPECT_EQ(ReadBytes(UploadPath()), Bytes({"はじめ", "次"}));
 }
 
-// The lines the program wrote tell the hand-over what the editor did: Shift-JIS
-// bytes that read as UTF-8 ("縺ゅ≠" is UTF-8 "ああ") still standing go over as
-// they are. After a restart the program no longer knows them.
+// The lines the program wrote tell the hand-over what the editor did:
+// Shift-JIS bytes that read as UTF-8 ("譌･譛ｬ" is UTF-8 "日本") still
+// standing go over as they are, after a restart too (the evidence beside
+// the composition), and the evidence goes with the composition.
 TEST_F(HandOverTest, TheProgramsOwnLinesStillThereKeepTheFileShiftJis)
 {
-    const std::string sjis = "\xE3\x81\x82\xE3\x81\x82"; // 縺ゅ≠
-    ASSERT_TRUE(writer::HandToEditor(*app, {"縺ゅ≠"}));
+    const std::string sjis = "\xE6\x97\xA5\xE6\x9C\xAC"; // 譌･譛ｬ
+    const std::string evidence = dir.path() + "prog/TOMAL97.EVD";
+    ASSERT_TRUE(writer::HandToEditor(*app, {"譌･譛ｬ"}));
     ASSERT_EQ(ReadBytes(ComposePath()), sjis + "\r\n");
+    EXPECT_TRUE(std::filesystem::exists(evidence));
     HandOver(true);
     Run();
     EXPECT_EQ(ReadBytes(UploadPath()), sjis + "\r\n");
-    EXPECT_TRUE(app->shared.writtenCompositionLines.empty());
+    EXPECT_FALSE(std::filesystem::exists(evidence));
 
-    // (The upload file is read by the same rule, without lines to go by.)
-    std::filesystem::remove(UploadPath());
-    ASSERT_TRUE(writer::HandToEditor(*app, {"縺ゅ≠"}));
-    platform.Answer(ui::kAnswerOk); // the composition left is named
+    ASSERT_TRUE(writer::HandToEditor(*app, {"譌･譛ｬ"}));
+    platform.Answer(ui::kAnswerOk); // the composition left is named at the start
     Launch();
     app->shared.netSettings.uploadFile = dir.path() + "prog/ROREDUZ.TXT";
     HandOver(true);
     Run();
-    EXPECT_EQ(ReadBytes(UploadPath()), Bytes({"ああ"}));
+    EXPECT_EQ(ReadBytes(UploadPath()), sjis + "\r\n" + sjis + "\r\n");
+    EXPECT_FALSE(std::filesystem::exists(evidence));
 }
 
 // A composition whose append was whole when the program stopped (killed
@@ -290,7 +299,7 @@ TEST_F(HandOverTest, UploadFileSavedAsUtf8GoesBackToShiftJis)
     EXPECT_EQ(platform.messages[1].style, ui::kMbInformation);
     EXPECT_EQ(ReadBytes(UploadPath()), Bytes({";TEST", "W", "はじめまして", "^", "Y", "次"}));
 
-    const std::string utf8 = "W\r\n한국\r\n";
+    const std::string utf8 = "W\r\n了解\xF0\x9F\x98\x80\r\n";
     WriteBytes(UploadPath(), utf8);
     Compose(Bytes({"次"}));
     HandOver(true);

@@ -1,0 +1,108 @@
+#include "app/RecordText.h"
+
+#include <charconv>
+
+namespace app::record {
+namespace {
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::string Escape(std::string_view s)
+{
+    std::string out;
+    for (const char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b > 0x20 && b < 0x7F && b != '%') {
+            out += c;
+            continue;
+        }
+        out += '%';
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
+    }
+    return out;
+}
+
+std::optional<std::string> Unescape(std::string_view s)
+{
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '%') {
+            out += s[i];
+            continue;
+        }
+        if (i + 2 >= s.size()) return std::nullopt;
+        const int hi = HexDigit(s[i + 1]);
+        const int lo = HexDigit(s[i + 2]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        out += static_cast<char>(hi * 16 + lo);
+        i += 2;
+    }
+    return out;
+}
+
+std::string HexField(std::uint64_t value)
+{
+    char text[17];
+    for (int i = 15; i >= 0; --i, value >>= 4) text[i] = kHex[value & 15];
+    text[16] = '\0';
+    return text;
+}
+
+std::optional<std::uint64_t> ParseHexField(std::string_view s)
+{
+    std::uint64_t value = 0;
+    if (s.size() != 16) return std::nullopt;
+    for (const char c : s) {
+        const int d = HexDigit(c);
+        if (d < 0) return std::nullopt;
+        value = value << 4 | static_cast<std::uint64_t>(d);
+    }
+    return value;
+}
+
+std::optional<std::uint64_t> ParseUnsigned(std::string_view s)
+{
+    std::uint64_t n = 0;
+    if (s.empty() || s[0] < '0' || s[0] > '9') return std::nullopt;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return n;
+}
+
+std::vector<std::string_view> Fields(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    std::size_t at = 0;
+    while (at <= line.size()) {
+        const std::size_t blank = line.find(' ', at);
+        const std::size_t end = blank == std::string_view::npos ? line.size() : blank;
+        fields.push_back(line.substr(at, end - at));
+        at = end + 1;
+    }
+    return fields;
+}
+
+std::optional<std::vector<std::string_view>> Body(std::string_view text, std::string_view header)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find("\r\n");
+        if (end == std::string_view::npos) return std::nullopt;
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(end + 2);
+    }
+    if (lines.size() < 2 || lines.front() != header || lines.back() != "END") return std::nullopt;
+    return std::vector<std::string_view>(lines.begin() + 1, lines.end() - 1);
+}
+
+} // namespace app::record

@@ -1,0 +1,148 @@
+// What the program keeps beside the files an editor saves: the evidence of
+// its own lines in the composition ("TOMAL97.EVD") and the state of the
+// upload files it left ("TOMAL97.UPS"), as files; and the checksum that
+// goes on over appended bytes.
+#include <filesystem>
+
+#include "WriterFixture.h"
+#include "app/AppendJournal.h"
+#include "writer/CompositionEvidence.h"
+#include "writer/UploadFileState.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(EncodingRecords, ChecksumGoesOnOverAppendedBytes)
+{
+    const std::string before = ";TEST\r\nW\r\n\xC3\xBD\xC4\x81\x42\r\n";
+    const std::string appended = "^\r\nY\r\n";
+    EXPECT_EQ(app::Checksum(appended, app::Checksum(before)), app::Checksum(before + appended));
+    EXPECT_EQ(app::Checksum(""), app::kChecksumStart);
+    EXPECT_EQ(app::Checksum("a"), 0xAF63DC4C8601EC8CULL); // FNV-1a 64 of "a"
+    EXPECT_EQ(writer::UploadFileMark{}.checksum, app::Checksum(""));
+}
+
+TEST(EncodingRecords, EvidenceReadsBackAndAnythingElseIsNone)
+{
+    const std::vector<writer::WrittenLine> lines{writer::WrittenLineOf("\x83\x65\x83\x58\x83\x67"),
+                                                 writer::WrittenLineOf("\x8E\x9F", "次")};
+    const std::string bytes = writer::SerializeCompositionEvidence(lines);
+    EXPECT_EQ(bytes.substr(0, 29), "TOMAL97 COMPOSITION LINES 1\r\n");
+    EXPECT_EQ(writer::ParseCompositionEvidence(bytes), lines);
+    EXPECT_EQ(writer::ParseCompositionEvidence(writer::SerializeCompositionEvidence({})),
+              std::vector<writer::WrittenLine>{});
+
+    const std::string line = bytes.substr(29, 35); // one line, CR LF
+    const struct Case {
+        const char* name;
+        std::string bytes;
+    } unreadable[] = {
+        {"nothing", ""},
+        {"LF line ends", "TOMAL97 COMPOSITION LINES 1\n" + line.substr(0, 33) + "\nEND\n"},
+        {"no END", "TOMAL97 COMPOSITION LINES 1\r\n" + line},
+        {"cut inside a line", "TOMAL97 COMPOSITION LINES 1\r\n" + line.substr(0, 20)},
+        {"another header", "TOMAL97 COMPOSITION LINES 2\r\n" + line + "END\r\n"},
+        {"small hexadecimal digits",
+         "TOMAL97 COMPOSITION LINES 1\r\n" + std::string(16, 'a') + " " + std::string(16, '0') + "\r\nEND\r\n"},
+        {"a third field", "TOMAL97 COMPOSITION LINES 1\r\n" + line.substr(0, 33) + " 1\r\nEND\r\n"},
+        {"a short checksum", "TOMAL97 COMPOSITION LINES 1\r\n0123 " + std::string(16, '0') + "\r\nEND\r\n"},
+        {"something after END", "TOMAL97 COMPOSITION LINES 1\r\n" + line + "END\r\nX"},
+    };
+    for (const Case& c : unreadable) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(writer::ParseCompositionEvidence(c.bytes), std::nullopt);
+    }
+}
+
+TEST(EncodingRecords, UploadFileStatesReadBackAndAnythingElseIsNone)
+{
+    const std::vector<writer::UploadFileState> states{
+        {"/home/user/.local/share/TOMAL97/ROREDUZ.TXT", {35, 0x0123456789ABCDEFULL}, {2049, 1234567, 35, 861456000, 5}},
+        {"/mnt/ネット/UP LOAD%.TXT", {}, {64769, 18446744073709551615ULL, 0, 0, 999999999}},
+    };
+    const std::string bytes = writer::SerializeUploadFileStates(states);
+    EXPECT_EQ(bytes, "TOMAL97 UPLOAD FILE STATE 1\r\n"
+                     "/home/user/.local/share/TOMAL97/ROREDUZ.TXT 35 0123456789ABCDEF 2049 1234567 861456000 5\r\n"
+                     "/mnt/%E3%83%8D%E3%83%83%E3%83%88/UP%20LOAD%25.TXT 0 CBF29CE484222325 64769 "
+                     "18446744073709551615 0 999999999\r\n"
+                     "END\r\n");
+    EXPECT_EQ(writer::ParseUploadFileStates(bytes), states);
+
+    const std::string header = "TOMAL97 UPLOAD FILE STATE 1\r\n";
+    const struct Case {
+        const char* name;
+        std::string line;
+    } unreadable[] = {
+        {"a path twice", "/a 1 0000000000000001 1 2 3 4\r\n/a 1 0000000000000001 1 2 3 4\r\n"},
+        {"an empty path", " 1 0000000000000001 1 2 3 4\r\n"},
+        {"a bad escape", "/a%G0 1 0000000000000001 1 2 3 4\r\n"},
+        {"a negative length", "/a -1 0000000000000001 1 2 3 4\r\n"},
+        {"a length past 63 bits", "/a 9223372036854775808 0000000000000001 1 2 3 4\r\n"},
+        {"an inode past 64 bits", "/a 1 0000000000000001 1 18446744073709551616 3 4\r\n"},
+        {"a second of nanoseconds", "/a 1 0000000000000001 1 2 3 1000000000\r\n"},
+        {"a signed time", "/a 1 0000000000000001 1 2 +3 4\r\n"},
+        {"a field missing", "/a 1 0000000000000001 1 2 3\r\n"},
+        {"two blanks", "/a  1 0000000000000001 1 2 3 4\r\n"},
+    };
+    for (const Case& c : unreadable) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(writer::ParseUploadFileStates(header + c.line + "END\r\n"), std::nullopt);
+    }
+}
+
+class EncodingRecordsTest : public WriterFixture {
+protected:
+    std::string StatePath() const { return dir.path() + "prog/TOMAL97.UPS"; }
+};
+
+// A state is recorded only of a file as long as its mark says; a file gone
+// or of another length is forgotten; the others stay.
+TEST_F(EncodingRecordsTest, StateIsRecordedOnlyOfAFileAsMarked)
+{
+    const std::string other = dir.path() + "OTHER.TXT";
+    WriteBytes(other, "A\r\n");
+    writer::RecordUploadFileState(*app, other, {3, app::Checksum("A\r\n")});
+    WriteBytes(UploadPath(), "B\r\n");
+    writer::RecordUploadFileState(*app, UploadPath(), {3, app::Checksum("B\r\n")});
+    const std::optional<writer::UploadFileState> state = writer::RecordedUploadFileState(*app, UploadPath());
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->mark, (writer::UploadFileMark{3, app::Checksum("B\r\n")}));
+    EXPECT_EQ(state->identity, writer::IdentityOf(UploadPath()));
+
+    writer::RecordUploadFileState(*app, UploadPath(), {4, app::Checksum("B\r\n")});
+    EXPECT_FALSE(writer::RecordedUploadFileState(*app, UploadPath()));
+    writer::RecordUploadFileState(*app, UploadPath(), {3, app::Checksum("B\r\n")});
+    fs::remove(UploadPath());
+    writer::RecordUploadFileState(*app, UploadPath(), {3, app::Checksum("B\r\n")});
+    EXPECT_FALSE(writer::RecordedUploadFileState(*app, UploadPath()));
+    EXPECT_TRUE(writer::RecordedUploadFileState(*app, other));
+
+    // A state file that is not as the program writes it records nothing,
+    // and is written anew by the next record.
+    WriteBytes(StatePath(), "TOMAL97 UPLOAD FILE STATE 1\r\n/a 1\r\nEND\r\n");
+    EXPECT_FALSE(writer::RecordedUploadFileState(*app, other));
+    writer::RecordUploadFileState(*app, other, {3, app::Checksum("A\r\n")});
+    EXPECT_TRUE(writer::RecordedUploadFileState(*app, other));
+}
+
+// The evidence is removed with no lines to keep, and a file that cannot be
+// read or is not as the program writes it tells nothing.
+TEST_F(EncodingRecordsTest, EvidenceFileWrittenReadAndRemoved)
+{
+    const std::string path = writer::CompositionEvidencePath(ComposePath());
+    EXPECT_EQ(path, dir.path() + "prog/TOMAL97.EVD");
+    const std::vector<writer::WrittenLine> lines{writer::WrittenLineOf("\x83\x65\x83\x58\x83\x67")};
+    ASSERT_TRUE(writer::WriteCompositionEvidence(path, lines));
+    EXPECT_EQ(writer::ReadCompositionEvidence(path), lines);
+    ASSERT_TRUE(writer::WriteCompositionEvidence(path, {}));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(writer::WriteCompositionEvidence(path, {}));
+    EXPECT_EQ(writer::ReadCompositionEvidence(path), std::vector<writer::WrittenLine>{});
+    WriteBytes(path, "\x83\x65\x83\x58\x83\x67\r\n");
+    EXPECT_EQ(writer::ReadCompositionEvidence(path), std::vector<writer::WrittenLine>{});
+    fs::create_directory(path + ".d");
+    EXPECT_EQ(writer::ReadCompositionEvidence(path + ".d"), std::vector<writer::WrittenLine>{});
+}
+
+} // namespace
