@@ -15,13 +15,12 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QUrl>
 
+#include "app/ProgramStart.h"
 #include "app/TextFile.h"
 #include "qt/FileFilter.h"
 #include "qt/QtText.h"
@@ -199,17 +198,13 @@ bool QtPlatform::MoveToTrash(const std::string& path, std::string* error)
 
 bool QtPlatform::StartProgram(const std::string& program, const std::string& fileArgument, std::string* error)
 {
-    QProcess process;
-    process.setProgram(ToQString(program));
-    process.setArguments({ToQString(fileArgument)});
-    if (process.startDetached()) return true;
-    // The common case, a program that is not there, said in Japanese.
-    const bool missing =
-        QStandardPaths::findExecutable(ToQString(program)).isEmpty() && !QFileInfo(ToQString(program)).isExecutable();
-    if (error)
-        *error = missing ? app::textfile::SystemErrorText(ENOENT) + "\n" + FromQString(process.errorString())
-                         : FromQString(process.errorString());
-    return false;
+    // The program is watched a moment for an end at once: the busy cursor
+    // meanwhile, shown before the wait.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    DoEvents();
+    const bool started = app::StartProgramWatched(program, fileArgument, app::kStartWatchMs, error);
+    QApplication::restoreOverrideCursor();
+    return started;
 }
 
 void QtPlatform::Help(const std::string& helpFile, int command, int)

@@ -15,8 +15,9 @@ namespace qtui {
 class Renderer;
 
 // The platform of the real program: Qt's message boxes and file dialogs,
-// an INI file for the settings store, the freedesktop trash, detached
-// program launches, the clipboard and the primary screen. Modal windows
+// an INI file for the settings store, the freedesktop trash, program
+// launches watched a moment for a failure, the clipboard and the primary
+// screen. Modal windows
 // are run by the renderer that shows the forms.
 class QtPlatform : public ui::Platform {
 public:

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "app/Editor.h"
 #include "app/InterruptedAppends.h"
 #include "app/TextFile.h"
 #include "ui/Cp932.h"
@@ -107,16 +108,6 @@ bool RestoreUploadFileEncoding(app::Application& app, std::string& problem)
     return true;
 }
 
-bool StartEditor(app::Application& app, const std::string& path)
-{
-    std::string error;
-    if (app.platform().StartProgram(app.shared.editorPath, path, &error)) return true;
-    app.MsgBox("エディター【" + app.shared.editorPath + "】を起動できませんでした。\n" + error +
-                   "\n[設定]-[環境設定]の「エディター」を確認して下さい。",
-               ui::kMbExclamation, app::kGuidanceTitle);
-    return false;
-}
-
 bool HandToEditor(app::Application& app, const std::vector<std::string>& composition)
 {
     app::Shared& shared = app.shared;
@@ -146,7 +137,7 @@ bool HandToEditor(app::Application& app, const std::vector<std::string>& composi
     }
     if (!app::textfile::RewriteBytes(path, bytes, &error, app.writeStep)) return cannotWrite(error);
     shared.writtenCompositionLines.insert(shared.writtenCompositionLines.end(), written.begin(), written.end());
-    return StartEditor(app, path);
+    return app::StartEditor(app, path);
 }
 
 void HandOverComposition(app::Application& app)
@@ -184,7 +175,7 @@ void EditUploadFile(app::Application& app)
         app.MsgBox("『アップロードファイル』が見つかりません。", ui::kMbInformation, app::kGuidanceTitle);
         return;
     }
-    StartEditor(app, app.shared.netSettings.uploadFile);
+    app::StartEditor(app, app.shared.netSettings.uploadFile);
 }
 
 } // namespace writer

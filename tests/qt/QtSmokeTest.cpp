@@ -1023,6 +1023,28 @@ TEST(QtPlatform, SaysInJapaneseWhyAProgramOrATrashMoveFailed)
     EXPECT_EQ(error, "ファイルがありません。");
 }
 
+// An editor that ends at once with a failure (a desktop opener with
+// nothing to hand the file to) is a failed start; the busy cursor of the
+// wait goes again.
+TEST(QtPlatform, AProgramThatEndsAtOnceWithAFailureIsAFailedStart)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    qtui::QtPlatform platform(temp.path() + QStringLiteral("/TOMAL97.ini"));
+    const std::string opener = qtui::FromQString(temp.path()) + "/opener";
+    {
+        std::ofstream script(opener);
+        script << "#!/bin/sh\nexit 4\n";
+    }
+    ASSERT_TRUE(QFile::setPermissions(qtui::ToQString(opener), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    std::string error;
+    EXPECT_FALSE(platform.StartProgram(opener, "/tmp/x.txt", &error));
+    EXPECT_NE(error.find("終了コード 4"), std::string::npos) << error;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(platform.StartProgram("true", "/tmp/x.txt", &error)) << error;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST(QtPlatform, ClosedMessageBoxAnswersCancelOrNo)
 {
     EXPECT_EQ(qtui::ClosedBoxAnswer(ui::kMbOk | ui::kMbInformation), ui::kAnswerOk);
