@@ -3,12 +3,13 @@
 #include <memory>
 #include <string>
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include "ui/Platform.h"
 
 class QSettings;
-class QWidget;
 
 namespace qtui {
 
@@ -53,6 +54,17 @@ public:
     void EndProgram() override;
 
 private:
+    // The window that has the keyboard and its widget with the focus.
+    struct KeyboardHolder {
+        QPointer<QWidget> window;
+        QPointer<QWidget> focus;
+    };
+    static KeyboardHolder TakeKeyboardHolder();
+    // Gives the keyboard back after a message box, a file dialog or a
+    // modal window has gone: to the window that had it when that is still
+    // shown, else to the modal window up, else to the main window.
+    void GiveKeyboardBack(const KeyboardHolder& holder) const;
+
     // The window a message box or file dialog belongs to.
     QWidget* DialogParent() const;
     std::optional<std::string> FileDialog(const ui::FileDialogOptions& options, bool save);
