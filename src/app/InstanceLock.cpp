@@ -83,6 +83,7 @@ InstanceLock::Claim InstanceLock::Acquire(const std::string& folder, std::string
             ::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) == static_cast<ssize_t>(pid.size());
         static_cast<void>(written);
         fd_ = fd;
+        holder_ = ::getpid();
         return Claim::Taken;
     }
     if (error) *error = kRunning;
@@ -92,6 +93,13 @@ InstanceLock::Claim InstanceLock::Acquire(const std::string& folder, std::string
 void InstanceLock::Release()
 {
     if (fd_ < 0) return;
+    // A forked child shares the lock with the program: it lets go of its
+    // copy only, leaving the lock and the file to their holder.
+    if (::getpid() != holder_) {
+        ::close(fd_);
+        fd_ = -1;
+        return;
+    }
     // Removed while still locked: a program starting now is refused while
     // the lock holds; one that opened this file before it was removed
     // finds that, once it has the lock, and makes a new one.

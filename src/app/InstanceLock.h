@@ -36,6 +36,7 @@ public:
 
 private:
     int fd_ = -1;
+    int holder_ = -1; // the process that took the lock
     std::string path_;
 };
 

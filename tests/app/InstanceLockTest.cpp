@@ -107,6 +107,23 @@ TEST(InstanceLockTest, TheHolderRemovesTheFileWhenItLetsGo)
     } // and when it goes
     EXPECT_FALSE(fs::exists(path));
 
+    // A forked child letting go of its copy leaves the holder's lock and file.
+    {
+        app::InstanceLock lock;
+        ASSERT_EQ(lock.Acquire(dir.path()), Claim::Taken);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            lock.Release();
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(fs::exists(path));
+        app::InstanceLock other;
+        EXPECT_EQ(other.Acquire(dir.path()), Claim::HeldByAnother);
+    }
+    EXPECT_FALSE(fs::exists(path));
+
     // A file someone put in its place since is not the holder's to remove.
     app::InstanceLock lock;
     ASSERT_EQ(lock.Acquire(dir.path()), Claim::Taken);
