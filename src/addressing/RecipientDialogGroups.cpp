@@ -68,11 +68,13 @@ void RecipientDialog::RefreshGroups()
 void RecipientDialog::AddGroupMembers()
 {
     const app::HostType host = app_.shared.netSettings.hostType;
-    // BIG-Model adds groups with broadcast mail only; NIFTY-Serve, MASH and
-    // 絵理香K版 never: each is told by its host's box-full message.
+    // BIG-Model adds groups with broadcast mail only; MASH and 絵理香K版,
+    // which take one recipient, never: each is told by its host's box-full
+    // message.
     const RecipientLimits limits = LimitsOf(host, app_.shared.netSettings.groupMail);
     const bool groupsAllowed = host == app::HostType::Pidius || host == app::HostType::Ktbbs ||
                                host == app::HostType::Rtbbs || host == app::HostType::Vs ||
+                               host == app::HostType::Nifty ||
                                (host == app::HostType::BigModel && app_.shared.netSettings.groupMail == 1);
     if (!groupsAllowed) {
         Tell(limits.boxFull);
@@ -93,20 +95,29 @@ void RecipientDialog::AddGroupMembers()
     SetMousePointer(ui::kPointerHourglass);
     std::optional<std::vector<std::string>> members = MembersOf(file);
     if (!members) return;
-    // The name is listed before any member comes in.
-    addedGroupList.AddItem(name);
-    addedGroupList.SetListIndex(0);
-    removeGroupNameButton.SetEnabled(true);
-    addedGroupList.SetEnabled(true);
-    for (const std::string& line : *members) {
-        const std::vector<std::string> box = BoxItems();
-        if (std::find(box.begin(), box.end(), line) != box.end()) continue;
-        if (!IsMemberId(line)) {
-            Tell(InvalidMember(line));
-            continue;
+    // NIFTY-Serve's count holds as the members come in; the other hosts'
+    // counts are held to by OK.
+    const std::vector<AddStep> steps = PlanGroupAdd(limits, host == app::HostType::Nifty, BoxItems(), *members);
+    const bool anyAdded =
+        std::any_of(steps.begin(), steps.end(), [](const AddStep& step) { return step.kind == AddStep::Kind::Add; });
+    const bool boxFull = !steps.empty() && steps.back().kind == AddStep::Kind::BoxFull;
+    // The name is listed before any member comes in; not when the full box
+    // took none of them.
+    if (anyAdded || !boxFull) {
+        addedGroupList.AddItem(name);
+        addedGroupList.SetListIndex(0);
+        removeGroupNameButton.SetEnabled(true);
+        addedGroupList.SetEnabled(true);
+    }
+    for (const AddStep& step : steps) {
+        switch (step.kind) {
+        case AddStep::Kind::Add:
+            recipientList.AddItem(step.id);
+            BoxFilled();
+            break;
+        case AddStep::Kind::NotValid: Tell(InvalidMember(step.id)); break;
+        default: Tell(step.Message(limits)); break;
         }
-        recipientList.AddItem(line);
-        BoxFilled();
     }
     SetMousePointer(ui::kPointerDefault);
 }

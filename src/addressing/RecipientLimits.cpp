@@ -18,11 +18,10 @@ bool InBox(const std::vector<std::string>& box, const std::string& id)
     return std::find(box.begin(), box.end(), id) != box.end();
 }
 
-// Whether an ID has the length its host asks for.
-bool LengthFits(const RecipientLimits& limits, const std::string& id)
+// Whether an ID is a member ID of the length its host asks for.
+bool FitsHost(const RecipientLimits& limits, const std::string& id)
 {
-    const int bytes = app::SjisLength(id);
-    return limits.exactlyEight ? bytes == network::kIdBytes : bytes >= 1 && bytes <= network::kIdBytes;
+    return IsMemberId(id) && (!limits.exactlyEight || app::SjisLength(id) == network::kIdBytes);
 }
 
 } // namespace
@@ -72,9 +71,7 @@ std::vector<AddStep> PlanListedAdd(const RecipientLimits& limits, const std::vec
     std::vector<AddStep> steps;
     if (limits.Single()) {
         if (!box.empty()) steps.push_back({Kind::BoxFull, {}});
-        else if (current)
-            steps.push_back(
-                {LengthFits(limits, *current) && IsMemberId(*current) ? Kind::Add : Kind::NotValid, *current});
+        else if (current) steps.push_back({FitsHost(limits, *current) ? Kind::Add : Kind::NotValid, *current});
         return steps;
     }
     std::vector<std::string> after = box;
@@ -86,12 +83,34 @@ std::vector<AddStep> PlanListedAdd(const RecipientLimits& limits, const std::vec
         }
         if (InBox(after, id)) {
             steps.push_back({Kind::Duplicate, id});
-        } else if (!LengthFits(limits, id) || !IsMemberId(id)) {
+        } else if (!FitsHost(limits, id)) {
             steps.push_back({Kind::NotValid, id});
         } else {
             steps.push_back({Kind::Add, id});
             after.push_back(id);
         }
+    }
+    return steps;
+}
+
+std::vector<AddStep> PlanGroupAdd(const RecipientLimits& limits, bool heldToCount, const std::vector<std::string>& box,
+                                  const std::vector<std::string>& members)
+{
+    using Kind = AddStep::Kind;
+    std::vector<AddStep> steps;
+    std::vector<std::string> after = box;
+    for (const std::string& line : members) {
+        if (InBox(after, line)) continue;
+        if (!FitsHost(limits, line)) {
+            steps.push_back({Kind::NotValid, line});
+            continue;
+        }
+        if (heldToCount && limits.Full(static_cast<int>(after.size()))) {
+            steps.push_back({Kind::BoxFull, line});
+            break;
+        }
+        steps.push_back({Kind::Add, line});
+        after.push_back(line);
     }
     return steps;
 }

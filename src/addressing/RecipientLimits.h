@@ -49,6 +49,15 @@ struct AddStep {
 std::vector<AddStep> PlanListedAdd(const RecipientLimits& limits, const std::vector<std::string>& box,
                                    const std::vector<std::string>& selected, const std::optional<std::string>& current);
 
+// A broadcast group's member lines offered to a box holding box: a member
+// in the box already is passed over without a word, one that is no member
+// ID of the host (NIFTY-Serve: not 8 bytes) is told (NotValid) and the
+// rest still come. With heldToCount the box takes no more than the host's
+// count: the first member left out for it is told (BoxFull) and ends the
+// add; without, the count is held to by OK.
+std::vector<AddStep> PlanGroupAdd(const RecipientLimits& limits, bool heldToCount, const std::vector<std::string>& box,
+                                  const std::vector<std::string>& members);
+
 // A typed ID offered to a box holding box: the first test that fails ends
 // it (box full, empty, length, blank, duplicate).
 AddStep PlanTypedAdd(const RecipientLimits& limits, const std::vector<std::string>& box, const std::string& typed);

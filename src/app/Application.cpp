@@ -64,9 +64,15 @@ void Application::Start()
     std::string folder = programFolder_;
     if (!folder.empty() && folder.back() != '/') folder += '/';
     std::string error;
-    if (!lock_.Acquire(folder, &error)) {
-        MsgBox(error + "\n同じデータフォルダで二つ同時には起動できません。先に起動したものをお使いください。",
-               ui::kMbExclamation, kGuidanceTitle);
+    const InstanceLock::Claim claim = lock_.Acquire(folder, &error);
+    if (claim != InstanceLock::Claim::Taken) {
+        if (claim == InstanceLock::Claim::HeldByAnother)
+            MsgBox(error + "\n同じデータフォルダで二つ同時には起動できません。先に起動したものをお使いください。",
+                   ui::kMbExclamation, kGuidanceTitle);
+        else
+            MsgBox("データフォルダ「" + folder + "」に書き込めないため、起動できません。\n「" +
+                       InstanceLock::PathIn(folder) + "」を作れませんでした。\n" + error,
+                   ui::kMbExclamation, kGuidanceTitle);
         platform_.EndProgram();
         return;
     }

@@ -8,8 +8,8 @@ bool StartEditor(Application& app, const std::string& path)
 {
     std::string error;
     if (app.platform().StartProgram(app.shared.editorPath, path, &error)) return true;
-    app.MsgBox("エディター「" + app.shared.editorPath + "」を起動できませんでした。\n" + error +
-                   "\n環境設定の【エディター】（設定「Editor」）を確かめてください。\nファイル：" + path,
+    app.MsgBox("エディター【" + app.shared.editorPath + "】でファイル【" + path + "】を開けませんでした。\n" + error +
+                   "\n[設定]-[環境設定]の「エディター」を確認して下さい。",
                ui::kMbExclamation, kGuidanceTitle);
     return false;
 }

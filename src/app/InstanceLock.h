@@ -8,17 +8,26 @@ namespace app {
 // "TOMAL97.LCK" in that folder, locked while the program runs and holding
 // its process id. A second program over the same folder is refused, so two
 // runs never write back each other's lists. A lock file left by a program
-// that died is taken over: the lock itself ends with its process.
+// that died is taken over: the lock itself ends with its process. The
+// holder removes the file when it lets go.
 class InstanceLock {
 public:
+    // What a claim came to.
+    enum class Claim {
+        Taken,          // the folder is ours
+        HeldByAnother,  // another running program holds it
+        CannotMakeFile, // the lock file cannot be made (the folder not writable, the disk full ...)
+    };
+
     InstanceLock() = default;
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    // Claims the folder; false when another running program holds it, or
-    // when the lock file cannot be made (error tells why).
-    bool Acquire(const std::string& folder, std::string* error = nullptr);
+    // Claims the folder. error, when the claim failed: why (for
+    // CannotMakeFile the system's reason).
+    Claim Acquire(const std::string& folder, std::string* error = nullptr);
+    // Removes the lock file and lets the lock go.
     void Release();
     bool Held() const { return fd_ >= 0; }
 
@@ -27,6 +36,7 @@ public:
 
 private:
     int fd_ = -1;
+    int holder_ = -1; // the process that took the lock
     std::string path_;
 };
 

@@ -55,26 +55,26 @@ UCommandScriptDialog::UCommandScriptDialog(app::Application& app)
 {
     SetCaption("Ｕｺﾏﾝﾄﾞの設定変更");
     SetHelpContextID(kHelpContextUCommand);
-    Move(0, 0, 8160, 5220);
+    Move(0, 0, 8880, 5220);
 
-    introLabel.Move(120, 120, 7800, 255);
-    searchListNote.Move(120, 420, 7800, 255);
+    introLabel.Move(120, 120, 8520, 255);
+    searchListNote.Move(120, 420, 8520, 255);
 
     menuModeCheck.Move(120, 900, 2040, 300);
-    menuModeFrame.Move(2280, 780, 5640, 600);
+    menuModeFrame.Move(2280, 780, 6360, 600);
     for (ui::OptionButton* o : {&ankOption, &shiftJisOption, &ansiOption}) o->SetContainer(&menuModeFrame);
     ankOption.Move(120, 240, 1200, 300);
     shiftJisOption.Move(1440, 240, 1440, 300);
     ansiOption.Move(3000, 240, 1200, 300);
 
     profileCheck.Move(120, 1560, 2040, 300);
-    profileBox.Move(2280, 1530, 5640, 315);
+    profileBox.Move(2280, 1530, 6360, 315);
     profileBox.SetMaxLength(42);
 
     lastLoginCheck.Move(120, 2220, 2160, 300);
     loginDateFrame.Move(2280, 1980, 2640, 660);
     PlaceFields(loginDateFrame, {&yearBox, &monthBox, &dayBox}, {&yearMonthSeparator, &monthDaySeparator}, 240);
-    loginTimeFrame.Move(5040, 1980, 2880, 660);
+    loginTimeFrame.Move(5760, 1980, 2880, 660);
     PlaceFields(loginTimeFrame, {&hourBox, &minuteBox, &secondBox}, {&hourMinuteSeparator, &minuteSecondSeparator},
                 300);
     for (ui::TextBox* t : {&yearBox, &monthBox, &dayBox, &hourBox, &minuteBox, &secondBox}) t->SetMaxLength(2);
@@ -83,7 +83,7 @@ UCommandScriptDialog::UCommandScriptDialog(app::Application& app)
         t->SetShiftJisOnly(true);
 
     telegramCheck.Move(120, 2880, 2040, 300);
-    telegramFrame.Move(2280, 2760, 5640, 600);
+    telegramFrame.Move(2280, 2760, 6360, 600);
     for (ui::OptionButton* o : {&acceptAllTelegramsOption, &membersOnlyTelegramsOption, &refuseAllTelegramsOption})
         o->SetContainer(&telegramFrame);
     acceptAllTelegramsOption.Move(120, 240, 1680, 300);
@@ -91,19 +91,19 @@ UCommandScriptDialog::UCommandScriptDialog(app::Application& app)
     refuseAllTelegramsOption.Move(3960, 240, 1620, 300);
 
     protocolCheck.Move(120, 3600, 2040, 300);
-    protocolFrame.Move(2280, 3480, 5640, 600);
+    protocolFrame.Move(2280, 3480, 6360, 600);
     for (ui::OptionButton* o : {&ymodemGOption, &ymodemOption, &quickVanOption, &xmodemOption})
         o->SetContainer(&protocolFrame);
-    ymodemGOption.Move(120, 240, 1260, 300);
-    ymodemOption.Move(1440, 240, 1080, 300);
-    quickVanOption.Move(2580, 240, 1260, 300);
-    xmodemOption.Move(3900, 240, 1680, 300);
+    ymodemGOption.Move(120, 240, 1440, 300);
+    ymodemOption.Move(1620, 240, 1200, 300);
+    quickVanOption.Move(2880, 240, 1320, 300);
+    xmodemOption.Move(4260, 240, 2040, 300);
 
-    okButton.Move(3960, 4260, 1200, 375);
+    okButton.Move(4680, 4260, 1200, 375);
     okButton.SetDefault(true);
-    cancelButton.Move(5340, 4260, 1200, 375);
+    cancelButton.Move(6060, 4260, 1200, 375);
     cancelButton.SetCancel(true);
-    helpButton.Move(6720, 4260, 1200, 375);
+    helpButton.Move(7440, 4260, 1200, 375);
 
     menuModeCheck.onClick = [this] { ShowMenuModeChoice(); };
     profileCheck.onClick = [this] { ShowProfileBox(); };

@@ -15,13 +15,12 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QUrl>
 
+#include "app/ProgramStart.h"
 #include "app/TextFile.h"
 #include "qt/FileFilter.h"
 #include "qt/QtText.h"
@@ -110,9 +109,30 @@ QWidget* QtPlatform::DialogParent() const
     return renderer_ ? renderer_->MainWindow() : nullptr;
 }
 
+QtPlatform::KeyboardHolder QtPlatform::TakeKeyboardHolder()
+{
+    return {QApplication::activeWindow(), QApplication::focusWidget()};
+}
+
+// Without a window manager nothing else does: the keyboard would stay with
+// no window, and the main window's menu keys do nothing until a click.
+void QtPlatform::GiveKeyboardBack(const KeyboardHolder& holder) const
+{
+    if (ended_) return;
+    QWidget* target = holder.window && holder.window->isVisible() ? holder.window.data() : nullptr;
+    if (QWidget* modal = QApplication::activeModalWidget(); !target && modal && modal->isVisible()) target = modal;
+    if (!target && renderer_ && renderer_->MainWindow() && renderer_->MainWindow()->isVisible())
+        target = renderer_->MainWindow();
+    if (!target) return;
+    target->activateWindow();
+    if (holder.focus && holder.focus->window() == target && holder.focus->isVisible() && holder.focus->isEnabled())
+        holder.focus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 int QtPlatform::MsgBox(const std::string& prompt, int style, const std::string& title)
 {
     if (ended_) return ClosedBoxAnswer(style);
+    const KeyboardHolder holder = TakeKeyboardHolder();
     // On the heap and watched: should its parent go while it is shown, the
     // box goes with it and counts as closed.
     QPointer<QMessageBox> box =
@@ -127,24 +147,27 @@ int QtPlatform::MsgBox(const std::string& prompt, int style, const std::string& 
     for (const BoxButton& b : buttons)
         if (b.answer == closed) box->setEscapeButton(box->button(b.button));
     box->exec();
-    if (!box) return closed;
     int answer = closed;
-    QAbstractButton* clicked = box->clickedButton();
-    for (const BoxButton& b : buttons)
-        if (clicked && clicked == box->button(b.button)) answer = b.answer;
-    delete box.data();
+    if (box) {
+        QAbstractButton* clicked = box->clickedButton();
+        for (const BoxButton& b : buttons)
+            if (clicked && clicked == box->button(b.button)) answer = b.answer;
+        delete box.data();
+    }
+    GiveKeyboardBack(holder);
     return answer;
 }
 
 std::optional<std::string> QtPlatform::FileDialog(const ui::FileDialogOptions& options, bool save)
 {
     if (ended_) return std::nullopt;
+    const KeyboardHolder holder = TakeKeyboardHolder();
     QPointer<QFileDialog> dialog = new QFileDialog(DialogParent());
     PrepareFileDialog(*dialog, options, save);
     const bool accepted = dialog->exec() == QDialog::Accepted;
-    if (!dialog) return std::nullopt;
-    const QStringList chosen = dialog->selectedFiles();
+    const QStringList chosen = dialog ? dialog->selectedFiles() : QStringList();
     delete dialog.data();
+    GiveKeyboardBack(holder);
     if (!accepted) return std::nullopt;
     if (chosen.isEmpty()) return std::nullopt;
     return FromQString(chosen.first());
@@ -163,7 +186,9 @@ std::optional<std::string> QtPlatform::ShowSave(const ui::FileDialogOptions& opt
 void QtPlatform::RunModal(ui::Form& form)
 {
     if (ended_ || !renderer_) return;
+    const KeyboardHolder holder = TakeKeyboardHolder();
     renderer_->RunModal(form);
+    GiveKeyboardBack(holder);
 }
 
 std::string QtPlatform::GetSetting(const std::string&, const std::string& section, const std::string& key,
@@ -199,17 +224,13 @@ bool QtPlatform::MoveToTrash(const std::string& path, std::string* error)
 
 bool QtPlatform::StartProgram(const std::string& program, const std::string& fileArgument, std::string* error)
 {
-    QProcess process;
-    process.setProgram(ToQString(program));
-    process.setArguments({ToQString(fileArgument)});
-    if (process.startDetached()) return true;
-    // The common case, a program that is not there, said in Japanese.
-    const bool missing =
-        QStandardPaths::findExecutable(ToQString(program)).isEmpty() && !QFileInfo(ToQString(program)).isExecutable();
-    if (error)
-        *error = missing ? app::textfile::SystemErrorText(ENOENT) + "\n" + FromQString(process.errorString())
-                         : FromQString(process.errorString());
-    return false;
+    // The program is watched a moment for an end at once: the busy cursor
+    // meanwhile, shown before the wait.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    DoEvents();
+    const bool started = app::StartProgramWatched(program, fileArgument, app::kStartWatchMs, error);
+    QApplication::restoreOverrideCursor();
+    return started;
 }
 
 void QtPlatform::Help(const std::string& helpFile, int command, int)

@@ -3,20 +3,22 @@
 #include <memory>
 #include <string>
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include "ui/Platform.h"
 
 class QSettings;
-class QWidget;
 
 namespace qtui {
 
 class Renderer;
 
 // The platform of the real program: Qt's message boxes and file dialogs,
-// an INI file for the settings store, the freedesktop trash, detached
-// program launches, the clipboard and the primary screen. Modal windows
+// an INI file for the settings store, the freedesktop trash, program
+// launches watched a moment for a failure, the clipboard and the primary
+// screen. Modal windows
 // are run by the renderer that shows the forms.
 class QtPlatform : public ui::Platform {
 public:
@@ -52,6 +54,17 @@ public:
     void EndProgram() override;
 
 private:
+    // The window that has the keyboard and its widget with the focus.
+    struct KeyboardHolder {
+        QPointer<QWidget> window;
+        QPointer<QWidget> focus;
+    };
+    static KeyboardHolder TakeKeyboardHolder();
+    // Gives the keyboard back after a message box, a file dialog or a
+    // modal window has gone: to the window that had it when that is still
+    // shown, else to the modal window up, else to the main window.
+    void GiveKeyboardBack(const KeyboardHolder& holder) const;
+
     // The window a message box or file dialog belongs to.
     QWidget* DialogParent() const;
     std::optional<std::string> FileDialog(const ui::FileDialogOptions& options, bool save);

@@ -607,7 +607,16 @@ int ShootAllWindows(Program& program, const QString& folder)
     modal("09-BoardHeaderEditor.png", static_cast<BoardHeaderEditor*>(nullptr), "BoardHeaderEditor");
     modal("10-BoardSelectionDialog.png", static_cast<BoardSelectionDialog*>(nullptr), "BoardSelectionDialog");
     shooter->Add({"11-UCommandScriptDialog.png", [&mainWindow] { mainWindow.maintenanceItems[3].click(); },
-                  windowOf("UCommandScriptDialog"), [&app] { app.unloadIfLoaded<UCommandScriptDialog>(); }});
+                  windowOf("UCommandScriptDialog"),
+                  [&app] {
+                      // Every choice ticked, so that each frame shows.
+                      UCommandScriptDialog& dialog = app.form<UCommandScriptDialog>();
+                      for (ui::CheckBox* check : {&dialog.menuModeCheck, &dialog.profileCheck, &dialog.lastLoginCheck,
+                                                  &dialog.telegramCheck, &dialog.protocolCheck})
+                          check->click();
+                  }});
+    shooter->Add({"11-UCommandScriptDialog-choices.png", nullptr, windowOf("UCommandScriptDialog"),
+                  [&app] { app.unloadIfLoaded<UCommandScriptDialog>(); }});
     shooter->Add({"13-AboutDialog.png", [&mainWindow] { mainWindow.aboutItem.click(); }, windowOf("AboutDialog"),
                   [&app] { app.unloadIfLoaded<AboutDialog>(); }});
     shooter->Add({"14-LogChooser.png", [&mainWindow] { mainWindow.openLogItem.click(); }, windowOf("LogChooser"),

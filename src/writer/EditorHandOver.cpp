@@ -166,16 +166,6 @@ bool RestoreUploadFileEncoding(app::Application& app, std::string& problem, Uplo
     return true;
 }
 
-bool StartEditor(app::Application& app, const std::string& path)
-{
-    std::string error;
-    if (app.platform().StartProgram(app.shared.editorPath, path, &error)) return true;
-    app.MsgBox("エディター【" + app.shared.editorPath + "】を起動できませんでした。\n" + error +
-                   "\n[設定]-[環境設定]の「エディター」を確認して下さい。",
-               ui::kMbExclamation, app::kGuidanceTitle);
-    return false;
-}
-
 bool HandToEditor(app::Application& app, const std::vector<std::string>& composition)
 {
     app::Shared& shared = app.shared;
@@ -210,7 +200,7 @@ bool HandToEditor(app::Application& app, const std::vector<std::string>& composi
     // it the hand-over decides by the bytes alone.
     WriteCompositionEvidence(evidencePath, written, nullptr, app.writeStep);
     if (!app::textfile::RewriteBytes(path, bytes, &error, app.writeStep)) return cannotWrite(error);
-    return writer::StartEditor(app, path);
+    return app::StartEditor(app, path);
 }
 
 void HandOverComposition(app::Application& app)
@@ -251,7 +241,7 @@ void EditUploadFile(app::Application& app)
         app.MsgBox("『アップロードファイル』が見つかりません。", ui::kMbInformation, app::kGuidanceTitle);
         return;
     }
-    writer::StartEditor(app, app.shared.netSettings.uploadFile);
+    app::StartEditor(app, app.shared.netSettings.uploadFile);
 }
 
 } // namespace writer

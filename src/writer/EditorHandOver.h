@@ -44,10 +44,6 @@ bool RemakeHandOver(const app::JournalRecord& record, const app::EmitAppended& e
 // it stands after the call (an absent file: no bytes).
 bool RestoreUploadFileEncoding(app::Application& app, std::string& problem, UploadFileMark* standing = nullptr);
 
-// Starts the editor (editorPath) on path, without a shell and without
-// waiting; a failure is told to the user, naming the editor setting.
-bool StartEditor(app::Application& app, const std::string& path);
-
 // A finished composition: its lines (UTF-8) added after what the
 // composition file already holds (a composition left over), the whole file
 // rewritten through a temporary file and a rename, then the editor started

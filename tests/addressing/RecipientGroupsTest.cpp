@@ -165,7 +165,6 @@ TEST_F(RecipientGroupsTest, HostsWithoutGroupMailAreToldAndKeepTheirBox)
     const std::vector<std::pair<HostType, std::string>> cases = {
         {HostType::BigModel, "【同報メール】機能がないネットのときは、複数ＩＤを宛先にすることはできません。【対象ネッ"
                              "トワークの設定】を確認してください。"},
-        {HostType::Nifty, "同報メールは、最大１０人までです。(NIFTY-Serveの仕様)"},
         {HostType::Mash, "現バージョンにおいて【MASH】での、【同報メール】機能は制限しています。"},
         {HostType::ErikaK, "現バージョンにおいて【絵理香Ｋ版】での、【同報メール】機能は制限しています。"},
     };
@@ -183,6 +182,64 @@ TEST_F(RecipientGroupsTest, HostsWithoutGroupMailAreToldAndKeepTheirBox)
             f.groupMembersButton.click();
         });
     }
+}
+
+// NIFTY-Serve takes a group's members up to its ten; its IDs are exactly
+// eight bytes.
+TEST_F(RecipientGroupsTest, NiftyServeTakesAGroupsMembersUpToItsCount)
+{
+    const std::string full = "同報メールは、最大１０人までです。(NIFTY-Serveの仕様)";
+    WriteMembers("PAIR.MGP", {"NIF00002", "NIF00001"});
+    WriteMembers("MIXED.MGP", {"NIF00003", "SHORT1", "NIF00002", "NIF000049", "NIF00004"});
+    WriteMembers("MORE.MGP", {"NIF00011", "NIF00012", "NIF00013", "NIF00014"});
+    WriteMembers("LATE.MGP", {"NIF00001", "NIF00021"});
+    WriteDoh({IndexLine("二人", "PAIR.MGP"), IndexLine("混在", "MIXED.MGP"), IndexLine("四人", "MORE.MGP"),
+              IndexLine("遅れ", "LATE.MGP")});
+    Activate(HostType::Nifty, 0);
+    std::optional<std::vector<std::string>> chosen;
+    RecipientDialog& dialog = app->form<RecipientDialog>();
+    platform.OnModal("RecipientDialog", [&](ui::Form&) {
+        RecipientDialog& f = dialog;
+        // Two members into an empty box: both, without a word.
+        AddGroup(f, "二人");
+        EXPECT_EQ(Items(f.recipientList), (std::vector<std::string>{"NIF00001", "NIF00002"}));
+        EXPECT_EQ(Items(f.addedGroupList), std::vector<std::string>{"二人"});
+        EXPECT_TRUE(platform.messages.empty());
+
+        // A member of another length is no ID here; one in the box already
+        // comes silently; the rest come.
+        AnswerOk(2);
+        AddGroup(f, "混在");
+        EXPECT_EQ(TakePrompts(), (std::vector<std::string>{InvalidMember("SHORT1"), InvalidMember("NIF000049")}));
+        EXPECT_EQ(Items(f.recipientList), (std::vector<std::string>{"NIF00001", "NIF00002", "NIF00003", "NIF00004"}));
+
+        // Up to ten: the first member left out is told once, and the add ends.
+        for (const char* id : {"NIF00005", "NIF00006", "NIF00007", "NIF00008", "NIF00009"}) {
+            f.typedIdBox.type(id);
+            f.typedIdBox.typeKey(U'\r');
+        }
+        ASSERT_EQ(f.recipientList.ListCount(), 9);
+        AnswerOk();
+        AddGroup(f, "四人");
+        EXPECT_EQ(TakePrompts(), std::vector<std::string>{full});
+        EXPECT_EQ(f.recipientList.ListCount(), 10);
+        EXPECT_EQ(Items(f.recipientList).back(), "NIF00011");
+        EXPECT_EQ(Items(f.addedGroupList), (std::vector<std::string>{"二人", "混在", "四人"}));
+        EXPECT_EQ(f.MousePointer(), ui::kPointerDefault);
+
+        // A full box takes none: told, and the group is not listed as added.
+        AnswerOk();
+        AddGroup(f, "遅れ");
+        EXPECT_EQ(TakePrompts(), std::vector<std::string>{full});
+        EXPECT_EQ(f.recipientList.ListCount(), 10);
+        EXPECT_EQ(Items(f.addedGroupList), (std::vector<std::string>{"二人", "混在", "四人"}));
+
+        // The ten go out.
+        f.okButton.click();
+    });
+    chosen = dialog.Choose();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->size(), 10u);
 }
 
 TEST_F(RecipientGroupsTest, ViewingShowsEveryMemberLineSortedAndTellsTheInvalidOnes)

@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "network/NetworkList.h"
 #include "support/AppFixture.h"
+#include "support/Unprivileged.h"
 
 using namespace app;
 using namespace network;
@@ -74,6 +75,31 @@ TEST_F(StartupTest, ProgramFolderWithTrailingSlashGetsNoSecond)
     app = std::make_unique<Application>(platform, dir.path());
     app->Start();
     EXPECT_EQ(app->shared.programFolder, dir.path());
+}
+
+// A data folder the program may not write to is said to be so, and the
+// program ends; two copies are not the cause.
+TEST_F(StartupTest, AReadOnlyProgramFolderIsToldAndEndsTheStart)
+{
+    const std::string prog = dir.path() + "prog/";
+    std::filesystem::create_directories(prog);
+    std::filesystem::permissions(prog, std::filesystem::perms(0555));
+    std::optional<std::string> said = RunUnprivileged([&] {
+        ScriptedPlatform own;
+        own.Answer(ui::kAnswerOk);
+        Application start(own, prog);
+        start.Start();
+        EXPECT_TRUE(own.ended);
+        EXPECT_EQ(start.loaded<MainWindow>(), nullptr);
+        EXPECT_EQ(own.messages.size(), 1u);
+        return own.messages.empty() ? std::string() : own.messages[0].prompt;
+    });
+    ASSERT_TRUE(said);
+    EXPECT_TRUE(said->starts_with("データフォルダ「" + prog + "」に書き込めないため、起動できません。\n「" + prog +
+                                  "TOMAL97.LCK」を作れませんでした。\nアクセスが拒否されました"))
+        << *said;
+    EXPECT_EQ(said->find("二つ同時"), std::string::npos) << *said;
+    EXPECT_TRUE(std::filesystem::is_empty(prog));
 }
 
 TEST_F(StartupTest, NetworkListShowsTheRegisteredNetworksTrimmed)

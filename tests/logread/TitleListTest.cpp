@@ -124,8 +124,9 @@ TEST_F(TitleListTest, FailuresToWriteOrToStartTheEditorAreTold)
     platform.Answer(ui::kAnswerOk);
     WriteTitles();
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].prompt.find("「Editor」"), std::string::npos);
-    EXPECT_NE(platform.messages[0].prompt.find(app->shared.editorPath), std::string::npos);
+    EXPECT_EQ(platform.messages[0].prompt, "エディター【" + app->shared.editorPath + "】でファイル【" + TitlePath() +
+                                               "】を開けませんでした。\nno such program\n"
+                                               "[設定]-[環境設定]の「エディター」を確認して下さい。");
     EXPECT_EQ(ReadBytes(TitlePath()), ListBytes(Viewer()->accessOrderCombo)); // the list is written all the same
 
     // The log folder is gone: nothing to open.

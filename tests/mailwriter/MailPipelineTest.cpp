@@ -223,7 +223,8 @@ TEST_F(MailPipelineTest, FileAndEditorFailuresAreTold)
     viewer.mailButton.click();
     const std::vector<std::string> prompts = platform.Prompts();
     ASSERT_EQ(prompts.size(), 3u);
-    EXPECT_TRUE(prompts[1].starts_with("エディター【xdg-open】を起動できませんでした。"));
+    EXPECT_TRUE(prompts[1].starts_with("エディター【xdg-open】でファイル【" + composeFile + "】を開けませんでした。"))
+        << prompts[1];
     EXPECT_EQ(prompts[2], kHandOver);
     EXPECT_EQ(UploadLines().front(), "EM;TARO01;0");
 }

@@ -34,6 +34,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -57,6 +58,7 @@
 #include "qt/QtText.h"
 #include "qt/Renderer.h"
 #include "support/LogFixture.h"
+#include "ui/CommandButton.h"
 #include "ui/Cp932.h"
 #include "ui/Platform.h"
 
@@ -887,6 +889,102 @@ TEST(QtProgram, AMaximisedMainWindowKeepsItsNormalPlacement)
     EXPECT_TRUE(played);
 }
 
+// A dialog that says something and closes, as the command script
+// dialogs do when their file is made.
+class SayAndCloseDialog : public ui::Form {
+public:
+    explicit SayAndCloseDialog(app::Application& app)
+        : ui::Form(app.desktop(), "SayAndCloseDialog", ui::FormKind::Dialog), app_(app)
+    {
+        SetCaption("作成");
+        Move(0, 0, 4500, 1800);
+        okButton.Move(1500, 600, 1200, 375);
+        okButton.onClick = [this] {
+            app_.MsgBox("作成しました。");
+            Unload();
+        };
+    }
+    ui::CommandButton okButton{*this, "okButton", "OK"};
+
+private:
+    app::Application& app_;
+};
+
+// Without a window manager nothing gives the keyboard back when a message
+// box, a file dialog or a modal window closes: the program gives it to the
+// window that had it, else to the main window, so that the menu keys work
+// without a click.
+TEST(QtProgram, TheKeyboardReturnsAfterABoxAFileDialogAndAModalWindow)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const qtui::ProgramPaths paths{qtui::FromQString(temp.path()) + "/data/TOMAL97/",
+                                   temp.path() + QStringLiteral("/config/TOMAL97.ini")};
+    qtui::Program program(paths);
+    program.Start();
+    bool played = false;
+    QTimer::singleShot(0, [&] {
+        QMainWindow* main = program.View().MainWindow();
+        const auto mainHasTheKeyboard = [&] {
+            return QApplication::activeWindow() == main && QApplication::focusWidget() &&
+                   QApplication::focusWidget()->window() == main;
+        };
+        if (!main || !WaitUntil([&] { return main->isVisible(); })) {
+            ADD_FAILURE() << "no main window";
+            program.Platform().EndProgram();
+            return;
+        }
+        main->activateWindow();
+        ASSERT_TRUE(WaitUntil(mainHasTheKeyboard));
+        QPointer<QWidget> focus = QApplication::focusWidget();
+
+        // A message box of the main window.
+        QString said;
+        {
+            BoxAnswer ok(QMessageBox::Ok, &said);
+            program.View().Dispatch([&] { program.App().main().helpContentsItem.click(); });
+            EXPECT_TRUE(ok.Played());
+        }
+        EXPECT_EQ(said, QStringLiteral("ヘルプファイル「TOMAL97.HLP」がありません。"));
+        EXPECT_TRUE(WaitUntil(mainHasTheKeyboard));
+        EXPECT_EQ(QApplication::focusWidget(), focus.data());
+
+        // A file dialog.
+        {
+            ModalPlayer cancel([](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                if (!dialog) return false;
+                dialog->reject();
+                return true;
+            });
+            program.View().Dispatch([&] { program.Platform().ShowOpen(ui::FileDialogOptions{}); });
+            EXPECT_TRUE(cancel.Played());
+        }
+        EXPECT_TRUE(WaitUntil(mainHasTheKeyboard));
+        EXPECT_EQ(QApplication::focusWidget(), focus.data());
+
+        // A modal window that says something and closes.
+        {
+            BoxAnswer ok(QMessageBox::Ok, &said);
+            ModalPlayer press([&](QWidget* modal) {
+                if (modal->objectName() != QStringLiteral("SayAndCloseDialog")) return false;
+                program.App().form<SayAndCloseDialog>().okButton.click();
+                return true;
+            });
+            program.View().Dispatch([&] { program.App().form<SayAndCloseDialog>().ShowModal(); });
+            EXPECT_TRUE(press.Played());
+            EXPECT_TRUE(ok.Played());
+        }
+        EXPECT_EQ(said, QStringLiteral("作成しました。"));
+        EXPECT_TRUE(WaitUntil(mainHasTheKeyboard));
+        EXPECT_EQ(QApplication::focusWidget(), focus.data());
+        played = true;
+        program.Platform().EndProgram();
+    });
+    EXPECT_EQ(program.Exec(), 0);
+    EXPECT_TRUE(played);
+}
+
 TEST(QtProgram, QtsOwnWordsAreJapanese)
 {
     QTemporaryDir temp;
@@ -1021,6 +1119,28 @@ TEST(QtPlatform, SaysInJapaneseWhyAProgramOrATrashMoveFailed)
     EXPECT_EQ(error.rfind("ファイルまたはフォルダがありません", 0), 0u) << error;
     EXPECT_FALSE(platform.MoveToTrash("/nonexistent/x.txt", &error));
     EXPECT_EQ(error, "ファイルがありません。");
+}
+
+// An editor that ends at once with a failure (a desktop opener with
+// nothing to hand the file to) is a failed start; the busy cursor of the
+// wait goes again.
+TEST(QtPlatform, AProgramThatEndsAtOnceWithAFailureIsAFailedStart)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    qtui::QtPlatform platform(temp.path() + QStringLiteral("/TOMAL97.ini"));
+    const std::string opener = qtui::FromQString(temp.path()) + "/opener";
+    {
+        std::ofstream script(opener);
+        script << "#!/bin/sh\nexit 4\n";
+    }
+    ASSERT_TRUE(QFile::setPermissions(qtui::ToQString(opener), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    std::string error;
+    EXPECT_FALSE(platform.StartProgram(opener, "/tmp/x.txt", &error));
+    EXPECT_NE(error.find("終了コード 4"), std::string::npos) << error;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(platform.StartProgram("true", "/tmp/x.txt", &error)) << error;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST(QtPlatform, ClosedMessageBoxAnswersCancelOrNo)

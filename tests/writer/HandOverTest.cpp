@@ -366,15 +366,18 @@ TEST_F(HandOverTest, EditUploadFileStartsTheEditorWithThePathAsOneArgument)
     EXPECT_EQ(platform.launches[0].argument, dir.path() + "my \"up\" 'file'.TXT");
 }
 
-TEST_F(HandOverTest, FailedEditorStartNamesTheSetting)
+TEST_F(HandOverTest, FailedEditorStartNamesTheEditorTheFileAndTheSetting)
 {
     WriteBytes(UploadPath(), "A\r\n");
     platform.launchFails = true;
     platform.Answer(ui::kAnswerOk);
     writer::EditUploadFile(*app);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_NE(platform.messages[0].prompt.find("エディター【xdg-open】を起動できませんでした"), std::string::npos);
-    EXPECT_NE(platform.messages[0].prompt.find("「エディター」"), std::string::npos);
+    EXPECT_EQ(platform.messages[0].prompt, "エディター【xdg-open】でファイル【" + UploadPath() +
+                                               "】を開けませんでした。\nno such program\n"
+                                               "[設定]-[環境設定]の「エディター」を確認して下さい。");
+    EXPECT_EQ(platform.messages[0].style, ui::kMbExclamation);
+    EXPECT_EQ(platform.messages[0].title, app::kGuidanceTitle);
 }
 
 } // namespace
