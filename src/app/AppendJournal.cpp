@@ -373,10 +373,10 @@ std::optional<JournalRecord> AppendJournal::Parse(std::string_view text) const
     JournalRecord record;
     // The lines come in this order: FOLDER, KIND, WHAT, the appends, the
     // source, RETIRE, WHOLE.
-    enum Part { Folder, Kind, What, Appends, Source, Retire, Whole, Done } part = Folder;
+    enum class Part { Folder, Kind, What, Appends, Source, Retire, Whole, Done } part = Part::Folder;
     for (std::size_t i = 1; i + 1 < lines->size(); ++i) {
         const std::vector<std::string_view> w = Words((*lines)[i]);
-        if (w[0] == "FOLDER" && part == Folder && w.size() == 4) {
+        if (w[0] == "FOLDER" && part == Part::Folder && w.size() == 4) {
             std::optional<std::string> folder = Unescape(w[1]);
             const std::optional<std::uint64_t> device = ParseUnsigned(w[2]);
             const std::optional<std::uint64_t> inode = ParseUnsigned(w[3]);
@@ -384,18 +384,18 @@ std::optional<JournalRecord> AppendJournal::Parse(std::string_view text) const
             record.folder = std::move(*folder);
             record.folderDevice = *device;
             record.folderInode = *inode;
-            part = Kind;
-        } else if (w[0] == "KIND" && part == Kind && w.size() == 2) {
+            part = Part::Kind;
+        } else if (w[0] == "KIND" && part == Part::Kind && w.size() == 2) {
             std::optional<std::string> kind = Unescape(w[1]);
             if (!kind) return std::nullopt;
             record.kind = std::move(*kind);
-            part = What;
-        } else if (w[0] == "WHAT" && part == What && w.size() == 2) {
+            part = Part::What;
+        } else if (w[0] == "WHAT" && part == Part::What && w.size() == 2) {
             std::optional<std::string> what = Unescape(w[1]);
             if (!what) return std::nullopt;
             record.what = std::move(*what);
-            part = Appends;
-        } else if (w[0] == "APPEND" && part == Appends && w.size() == 7) {
+            part = Part::Appends;
+        } else if (w[0] == "APPEND" && part == Part::Appends && w.size() == 7) {
             JournalAppend a;
             std::optional<std::string> path = Unescape(w[1]);
             const std::optional<std::int64_t> before = ParseNumber(w[2]);
@@ -413,29 +413,29 @@ std::optional<JournalRecord> AppendJournal::Parse(std::string_view text) const
                 if (!a.checksum) return std::nullopt;
             }
             record.appends.push_back(std::move(a));
-        } else if (w[0] == "SOURCE" && (part == Appends || part == Source)) {
+        } else if (w[0] == "SOURCE" && (part == Part::Appends || part == Part::Source)) {
             std::vector<std::string>& line = record.source.emplace_back();
             for (std::size_t k = 1; k < w.size(); ++k) {
                 std::optional<std::string> word = Unescape(w[k]);
                 if (!word) return std::nullopt;
                 line.push_back(std::move(*word));
             }
-            part = Source;
-        } else if (w[0] == "RETIRE" && (part == Appends || part == Source) && w.size() == 4) {
+            part = Part::Source;
+        } else if (w[0] == "RETIRE" && (part == Part::Appends || part == Part::Source) && w.size() == 4) {
             std::optional<std::string> path = Unescape(w[1]);
             const std::optional<std::int64_t> size = ParseNumber(w[2]);
             const std::optional<std::uint64_t> sum = ParseChecksum(w[3]);
             if (!path || path->empty() || !size || *size < 0 || !sum) return std::nullopt;
             record.retire = JournalRetire{std::move(*path), *size, *sum};
-            part = Retire;
-        } else if (w[0] == "WHOLE" && part >= Appends && part < Whole && w.size() == 1) {
+            part = Part::Retire;
+        } else if (w[0] == "WHOLE" && part >= Part::Appends && part < Part::Whole && w.size() == 1) {
             record.whole = true;
-            part = Done;
+            part = Part::Done;
         } else {
             return std::nullopt;
         }
     }
-    if (part < Appends || record.appends.empty()) return std::nullopt;
+    if (part < Part::Appends || record.appends.empty()) return std::nullopt;
     return record;
 }
 
@@ -721,7 +721,9 @@ JournalSettled AppendJournal::Settle(const SettleContext& context)
                                                         });
     }
     if (settled.rolledForward) {
-        if (r.retire) Retire(*r.retire, context.trash, settled);
+        if (r.retire && (!context.mayRetire || !context.mayRetire(r, r.retire->path)))
+            settled.retire = RetireDone::NotOurs;
+        else if (r.retire) Retire(*r.retire, context.trash, settled);
         failed = settled.retire == RetireDone::Failed;
     } else {
         for (AppendSettled& s : settled.appends) {

@@ -115,6 +115,7 @@ enum class RetireDone {
     Deleted,     // the trash refused it (trashError says why): deleted
     AlreadyGone, // retired before the journal could be removed
     Changed,     // it no longer is what was recorded: kept
+    NotOurs,     // not a file this kind of operation retires: not looked at
     Failed,      // neither trashed nor deleted (error says why)
 };
 
@@ -151,6 +152,9 @@ struct SettleContext {
     // file at path (the upload file of a registered network, a mark file, a
     // cut file): no other file is ever cut or removed.
     std::function<bool(const JournalRecord& record, const std::string& path)> mayTouch;
+    // Whether the operation of the record's kind retires the file at path
+    // (the composition file of a hand-over): no other file is ever retired.
+    std::function<bool(const JournalRecord& record, const std::string& path)> mayRetire;
     // Makes again, from their source (the composition, the log), the bytes
     // the operation appended to each file (without the CR LF the journal
     // records before them), handing them to emit in order; false when they
@@ -169,7 +173,8 @@ struct SettleContext {
 //
 // - a journal that cannot be read, or that was written for another program
 //   folder, is moved aside untouched and named;
-// - a file the operation's kind does not append to is never touched;
+// - a file the operation's kind does not append to is never touched, nor a
+//   file to retire other than the one its kind retires;
 // - a file whose bytes up to the recorded length are not those the program
 //   saw, or that is shorter, is left as it is;
 // - the bytes past the recorded length are compared with what the

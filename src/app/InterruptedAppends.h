@@ -14,13 +14,18 @@ AppendJournal ProgramJournal(Application& app);
 
 // What settling needs of this program: the trash of the platform; the files
 // each kind of operation appends to (the upload file of a registered
-// network, its mark file, a file of the cut folder, none through a link);
+// network, its mark file, a file of the cut folder, none through a link)
+// and the one it retires (a hand-over's composition file);
 // the bytes an operation appended made again by the subsystem that made
 // them (Hooks::journalSources).
 SettleContext SettleContextOf(Application& app);
 
-// Whether the operation of the journal's kind appends to the file at path.
+// Whether the operation of the journal's kind appends to the file at path
+// (where the name leads, through links and "..").
 bool MayTouch(Application& app, std::string_view kind, const std::string& path);
+// Whether the operation of the journal's kind retires the file at path: the
+// program folder's composition file, for a hand-over.
+bool MayRetire(Application& app, std::string_view kind, const std::string& path);
 
 // Settles the journal an interrupted operation left in the program folder
 // and tells the user what was found, unless the operation had simply

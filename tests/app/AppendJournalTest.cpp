@@ -45,6 +45,7 @@ protected:
             return true;
         };
         context.mayTouch = [&](const JournalRecord&, const std::string& path) { return !notOurs.contains(path); };
+        context.mayRetire = context.mayTouch;
         context.regenerate = [&](const JournalRecord& record, const app::EmitAppended& emit) {
             // A composition is made again only while it is as recorded.
             if (record.retire) {
@@ -199,6 +200,17 @@ TEST_F(AppendJournalTest, TheFileToRetireGoesOnlyAsRecorded)
     EXPECT_EQ(s.retire, RetireDone::Deleted);
     EXPECT_EQ(s.trashError, "trash refused");
     EXPECT_FALSE(fs::exists(Path("C.WRK")));
+
+    // A file its kind does not retire: not looked at.
+    WriteBytes(Path("C.WRK"), "C");
+    record = Record();
+    AppendJournal(JournalPath()).WriteWhole(record);
+    notOurs.insert(Path("C.WRK"));
+    s = Settle();
+    EXPECT_EQ(s.retire, RetireDone::NotOurs);
+    EXPECT_EQ(ReadBytes(Path("C.WRK")), "C");
+    EXPECT_TRUE(s.cleared);
+    notOurs.clear();
 
     // Something that cannot be read in its place: kept, and the journal too.
     WriteBytes(Path("C.WRK"), "C");
@@ -560,6 +572,74 @@ TEST_F(StartSettlesJournalTest, FilesTheProgramDoesNotAppendToAreLeftAlone)
               std::string::npos)
         << platform.messages[1].prompt;
     EXPECT_EQ(ReadBytes(dir.path() + "elsewhere/A.LOG"), "A1\r\nA2");
+}
+
+// A journal whose names read as the program's files but lead out of its
+// folders (through a link and "..", as in a copy of the folder kept beside
+// it): the files they lead to are left as they are, a composition there is
+// not retired.
+TEST_F(StartSettlesJournalTest, NamesThatLeadOutThroughALinkAreLeftAlone)
+{
+    Register();
+    // A copy of the folder outside, and a cut folder that is a link into it.
+    const std::string outside = dir.path() + "outside/";
+    fs::create_directories(outside + "LOGCUT/NET2");
+    fs::create_directories(Folder() + "LOGCUT/NET");
+    fs::create_directory_symlink(outside + "LOGCUT/NET2", Folder() + "LOGCUT/NET2");
+    const std::string out = Folder() + "LOGCUT/NET2/../../"; // leads to outside
+    const struct Case {
+        const char* name;
+        std::string_view kind;
+        std::string path;                 // as the journal names it
+        std::string file;                 // where it leads
+        std::optional<std::string> found; // what is there (nothing: the composition recorded whole)
+    } cases[] = {
+        // A piece of the composition after what was there.
+        {"upload file", app::kHandOverJournal, out + "ROREDUZ.TXT", outside + "ROREDUZ.TXT", "OLD\r\nNE"},
+        // Files the append would have made, empty.
+        {"mark file", app::kMarkJournal, out + "TOMAL97.MRK", outside + "TOMAL97.MRK", ""},
+        {"cut file", app::kCutJournal, Folder() + "LOGCUT/NET2/../NET/A.LOG", outside + "LOGCUT/NET/A.LOG", ""},
+        // A copy of the composition, to retire.
+        {"composition", app::kHandOverJournal, out + "TOMAL97文章作成中.WRK", outside + "TOMAL97文章作成中.WRK",
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.kind == app::kHandOverJournal) WriteBytes(Composition(), "NEW\r\n");
+        WriteBytes(c.file, c.found.value_or("NEW\r\n"));
+        JournalRecord record;
+        record.kind = c.kind;
+        record.what = "追加";
+        JournalAppend& a = record.appends.emplace_back();
+        if (c.found) {
+            a.path = c.path;
+            a.before = c.found->empty() ? JournalAppend::kAbsent : 5;
+            a.tail = app::Checksum("OLD\r\n");
+        } else {
+            ASSERT_TRUE(app::PlanAppend(Upload(), "NEW\r\n", a));
+            record.whole = true;
+        }
+        if (c.kind == app::kHandOverJournal) {
+            record.source = {{"UTF8", "0"}};
+            record.retire = JournalRetire{c.found ? Composition() : c.path, 5, app::Checksum("NEW\r\n")};
+        }
+        ASSERT_TRUE(AppendJournal(AppendJournal::PathIn(Folder())).Write(record));
+        platform.Answer(ui::kAnswerOk);
+        Launch();
+        ASSERT_FALSE(platform.messages.empty());
+        const std::string& told = platform.messages.back().prompt;
+        EXPECT_NE(
+            told.find(c.found ? "何もしていません" : "このプログラムの作成文章ファイルではないため、何もしていません"),
+            std::string::npos)
+            << told;
+        ASSERT_TRUE(fs::exists(c.file));
+        EXPECT_EQ(ReadBytes(c.file), c.found.value_or("NEW\r\n"));
+        EXPECT_TRUE(platform.trashed.empty());
+        EXPECT_FALSE(fs::exists(AppendJournal::PathIn(Folder())));
+        app.reset();
+        platform.messages.clear();
+        fs::remove(Composition());
+    }
 }
 
 // A composition the last run left is named once at start, with the note
