@@ -17,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kHeader = "TOMAL97 APPEND JOURNAL 2";
+constexpr std::uint64_t kChecksumPrime = 0x100000001B3ULL;
 constexpr std::size_t kBlock = 64 * 1024;
 
 std::string Failure(const std::string& path, const char* what, int err)
@@ -45,6 +46,22 @@ bool ReadAt(int fd, std::int64_t from, char* into, std::size_t length)
         length -= static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// The checksums of two byte strings (from their seeds) in one pass: a
+// checksum goes byte after byte, each step waiting for the one before, so
+// the two run side by side in the time of one.
+void ChecksumBoth(std::string_view a, std::uint64_t& sumA, std::string_view b, std::uint64_t& sumB)
+{
+    const std::size_t both = std::min(a.size(), b.size());
+    std::uint64_t hashA = sumA;
+    std::uint64_t hashB = sumB;
+    for (std::size_t i = 0; i < both; ++i) {
+        hashA = (hashA ^ static_cast<unsigned char>(a[i])) * kChecksumPrime;
+        hashB = (hashB ^ static_cast<unsigned char>(b[i])) * kChecksumPrime;
+    }
+    sumA = Checksum(a.substr(both), hashA);
+    sumB = Checksum(b.substr(both), hashB);
 }
 
 // ---- The journal as a file: ASCII lines ended CR LF, paths and texts
@@ -264,7 +281,7 @@ std::uint64_t Checksum(std::string_view bytes, std::uint64_t seed)
     std::uint64_t hash = seed;
     for (const char c : bytes) {
         hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001B3ULL;
+        hash *= kChecksumPrime;
     }
     return hash;
 }
@@ -282,7 +299,8 @@ bool ReadTail(int fd, std::int64_t end, std::uint64_t& tail, char& last)
     return true;
 }
 
-bool PlanAppend(const std::string& path, std::string_view bytes, JournalAppend& plan, std::string* error)
+bool PlanAppend(const std::string& path, std::string_view bytes, JournalAppend& plan, std::string* error,
+                std::string_view source, std::uint64_t* sourceChecksum)
 {
     plan = JournalAppend{};
     plan.path = path;
@@ -307,7 +325,14 @@ bool PlanAppend(const std::string& path, std::string_view bytes, JournalAppend& 
     }
     const std::string_view lineEnd = plan.lineEnd ? "\r\n" : "";
     plan.after = std::max<std::int64_t>(plan.before, 0) + static_cast<std::int64_t>(lineEnd.size() + bytes.size());
-    plan.checksum = Checksum(bytes, Checksum(lineEnd));
+    std::uint64_t sum = Checksum(lineEnd);
+    if (sourceChecksum) {
+        *sourceChecksum = kChecksumSeed;
+        ChecksumBoth(bytes, sum, source, *sourceChecksum);
+    } else {
+        sum = Checksum(bytes, sum);
+    }
+    plan.checksum = sum;
     return true;
 }
 
@@ -536,7 +561,7 @@ bool AppendJournal::CutBack(const JournalAppend& append, std::string& error) con
     return true;
 }
 
-void AppendJournal::Retire(const JournalRetire& retire, const TrashFile& trash, JournalSettled& settled) const
+void AppendJournal::Retire(const JournalRetire& retire, const SettleContext& context, JournalSettled& settled) const
 {
     struct stat st;
     if (::lstat(retire.path.c_str(), &st) != 0) {
@@ -552,12 +577,14 @@ void AppendJournal::Retire(const JournalRetire& retire, const TrashFile& trash, 
         settled.retire = RetireDone::Failed;
         return;
     }
-    if (static_cast<std::int64_t>(bytes.size()) != retire.size || Checksum(bytes) != retire.checksum) {
+    const bool same = static_cast<std::int64_t>(bytes.size()) == retire.size &&
+                      (context.retiring ? bytes == *context.retiring : Checksum(bytes) == retire.checksum);
+    if (!same) {
         settled.retire = RetireDone::Changed;
         return;
     }
     Passed("retire", retire.path);
-    if (trash && trash(retire.path, &settled.trashError)) {
+    if (context.trash && context.trash(retire.path, &settled.trashError)) {
         settled.retire = RetireDone::Trashed;
     } else if (::unlink(retire.path.c_str()) == 0) {
         settled.retire = RetireDone::Deleted;
@@ -723,7 +750,7 @@ JournalSettled AppendJournal::Settle(const SettleContext& context)
     if (settled.rolledForward) {
         if (r.retire && (!context.mayRetire || !context.mayRetire(r, r.retire->path)))
             settled.retire = RetireDone::NotOurs;
-        else if (r.retire) Retire(*r.retire, context.trash, settled);
+        else if (r.retire) Retire(*r.retire, context, settled);
         failed = settled.retire == RetireDone::Failed;
     } else {
         for (AppendSettled& s : settled.appends) {

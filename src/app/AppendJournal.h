@@ -80,8 +80,11 @@ struct JournalRecord {
 // The append of bytes to the text file at path as it stands now: its length
 // (or its absence), the checksum of its last bytes, whether CR LF goes
 // first because its last line has no line end; after and checksum those of
-// what will go out. False with the reason when the file cannot be read.
-bool PlanAppend(const std::string& path, std::string_view bytes, JournalAppend& plan, std::string* error = nullptr);
+// what will go out. With source (what the bytes were made from, such as a
+// composition), *sourceChecksum gets its checksum too, in the same pass
+// over the bytes. False with the reason when the file cannot be read.
+bool PlanAppend(const std::string& path, std::string_view bytes, JournalAppend& plan, std::string* error = nullptr,
+                std::string_view source = {}, std::uint64_t* sourceChecksum = nullptr);
 
 // The checksum of the last bytes (up to kTailBytes) of the open file before
 // its offset `end`, and its byte just before `end` (0 when end is 0); false
@@ -160,6 +163,10 @@ struct SettleContext {
     // records before them), handing them to emit in order; false when they
     // cannot be made (the source is gone or changed).
     std::function<bool(const JournalRecord& record, const EmitAppended& emit)> regenerate;
+    // What the file to retire held when the operation read it, when the
+    // settling finishes the operation in the same run: the file is as
+    // recorded when it holds these bytes (compared, not summed again).
+    std::optional<std::string_view> retiring;
 };
 
 // The journal of operations that append to files: written (through a
@@ -230,7 +237,7 @@ public:
 private:
     void Passed(std::string_view step, const std::string& file) const;
     bool CutBack(const JournalAppend& append, std::string& error) const;
-    void Retire(const JournalRetire& retire, const TrashFile& trash, JournalSettled& settled) const;
+    void Retire(const JournalRetire& retire, const SettleContext& context, JournalSettled& settled) const;
     // Moves the journal aside, to the first free name of "TOMAL97.JNL.BAD",
     // "TOMAL97.JNL.BAD2", ...
     bool SetAside(JournalSettled& settled) const;

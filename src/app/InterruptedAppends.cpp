@@ -298,9 +298,11 @@ bool SettleInterruptedAppends(Application& app, std::string* unsettled, bool* na
     return settled.cleared;
 }
 
-bool FinishAppends(Application& app, AppendJournal& journal)
+bool FinishAppends(Application& app, AppendJournal& journal, std::string_view retiring)
 {
-    const JournalSettled settled = journal.Settle(SettleContextOf(app));
+    SettleContext context = SettleContextOf(app);
+    context.retiring = retiring;
+    const JournalSettled settled = journal.Settle(context);
     if (const std::string text = Report(settled, journal.Path(), false); !text.empty())
         app.MsgBox(text, ui::kMbExclamation, kGuidanceTitle);
     return settled.cleared;

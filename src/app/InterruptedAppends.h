@@ -37,8 +37,9 @@ bool MayRetire(Application& app, std::string_view kind, const std::string& path)
 bool SettleInterruptedAppends(Application& app, std::string* unsettled = nullptr, bool* named = nullptr);
 
 // Completes the operation whose journal records every append whole: the
-// file to retire goes, and the journal; the user is told only what went
-// wrong. True when no journal is left.
-bool FinishAppends(Application& app, AppendJournal& journal);
+// file to retire goes (when it still holds `retiring`, what the operation
+// read of it), and the journal; the user is told only what went wrong. True
+// when no journal is left.
+bool FinishAppends(Application& app, AppendJournal& journal, std::string_view retiring);
 
 } // namespace app

@@ -46,6 +46,7 @@ protected:
         };
         context.mayTouch = [&](const JournalRecord&, const std::string& path) { return !notOurs.contains(path); };
         context.mayRetire = context.mayTouch;
+        if (retiring) context.retiring = *retiring;
         context.regenerate = [&](const JournalRecord& record, const app::EmitAppended& emit) {
             // A composition is made again only while it is as recorded.
             if (record.retire) {
@@ -88,6 +89,7 @@ protected:
     std::vector<std::string> trashed;
     std::set<std::string> notOurs;
     std::map<std::string, std::string> made;
+    std::optional<std::string> retiring; // what the operation read of the file to retire
     app::textfile::WriteStep step;
 };
 
@@ -200,6 +202,19 @@ TEST_F(AppendJournalTest, TheFileToRetireGoesOnlyAsRecorded)
     EXPECT_EQ(s.retire, RetireDone::Deleted);
     EXPECT_EQ(s.trashError, "trash refused");
     EXPECT_FALSE(fs::exists(Path("C.WRK")));
+
+    // Settled in the run that read it: the file goes only while it holds
+    // what was read, whatever its checksum.
+    for (const bool same : {true, false}) {
+        WriteBytes(Path("C.WRK"), "C");
+        record = Record();
+        AppendJournal(JournalPath()).WriteWhole(record);
+        retiring = same ? "C" : "D";
+        s = Settle();
+        EXPECT_EQ(s.retire, same ? RetireDone::Trashed : RetireDone::Changed);
+        EXPECT_EQ(fs::exists(Path("C.WRK")), !same);
+    }
+    retiring.reset();
 
     // A file its kind does not retire: not looked at.
     WriteBytes(Path("C.WRK"), "C");
@@ -399,6 +414,15 @@ TEST_F(AppendJournalTest, JournalReadsBackAndHoldsNoCopyOfTheBytes)
     EXPECT_EQ(plan.after, 1 + 2 + static_cast<std::int64_t>(big.size()));
     EXPECT_EQ(plan.checksum, app::Checksum("\r\n" + big));
     EXPECT_EQ(plan.tail, app::Checksum("X"));
+    // The checksum of what the bytes were made from, in the same pass: as
+    // long, shorter and longer than they are.
+    for (const std::string& source : {big, std::string("made from"), big + big}) {
+        app::JournalAppend again;
+        std::uint64_t sum = 0;
+        ASSERT_TRUE(app::PlanAppend(odd, big, again, nullptr, source, &sum));
+        EXPECT_EQ(again.checksum, plan.checksum);
+        EXPECT_EQ(sum, app::Checksum(source));
+    }
     JournalRecord record;
     record.kind = app::kMarkJournal;
     record.what = "追加 100% \"完了\"\n";
