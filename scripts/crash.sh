@@ -6,7 +6,9 @@
 #   handover  compositions handed over to the upload file of a registered
 #             network: the upload file holds each composition at most once
 #             and whole, the composition file is whole or retired, nothing
-#             written is lost;
+#             written is lost (once it is large, a check sends the upload
+#             file, as the terminal would, and deletes it: what was sent
+#             never comes back);
 #   cut       generated logs of 80 boards and about 5 MB cut one after
 #             another into the network's cut folder: each cut file holds
 #             whole cuts only, each once, every cut done, a cut the kill

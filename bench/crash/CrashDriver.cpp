@@ -31,11 +31,14 @@
 // inside the append), and "#END n". The checks: the upload file and the
 // composition file hold whole compositions only, nothing else; no
 // composition is in the upload file twice, nor in both files; every
-// composition written is in one of them. A start that finds the append
-// finished (recorded whole, or found whole) retires the composition; one
-// that cannot tell the append from an upload file sent and emptied since
-// says so and keeps the composition, which is right only when the append
-// made the upload file and left it empty (nothing here sends it).
+// composition written is in one of them. A check that passes sends the
+// upload file once it is large, as the terminal would, and deletes it ("C
+// n" in the ledger: compositions up to n were sent, and must never come
+// back). A start that finds the append finished (recorded whole, or found
+// whole) retires the composition; one that cannot tell the append from an
+// upload file sent and emptied since says so and keeps the composition,
+// which is right only when the append made the upload file and left it
+// empty (the upload file is sent only while no journal is left).
 //
 // Cut: log n holds messages on kBoards boards (every board in every log),
 // each message naming n, one in three logs a message larger than the
@@ -159,7 +162,8 @@ std::string UploadPath(const std::string& folder) { return ProgramFolder(folder)
 std::string ComposePath(const std::string& folder) { return ProgramFolder(folder) + "TOMAL97文章作成中.WRK"; }
 
 // ---- The ledger: "B n" before operation n begins, "W n" once it is done,
-// "C n" when what operations up to n wrote was cleared away.
+// "C n" when what operations up to n wrote was cleared away (the cut files
+// removed, the upload file sent).
 
 struct Ledger {
     int lastBegun = 0;
@@ -335,12 +339,14 @@ void CheckHandOver(const std::string& folder, const DriverPlatform& platform, bo
     for (const int n : kept) {
         if (++times[n] == 2) faults.push_back("composition " + std::to_string(n) + " twice");
     }
-    for (const auto& [n, count] : times)
+    for (const auto& [n, count] : times) {
         if (n > ledger.lastBegun) faults.push_back("composition " + std::to_string(n) + " never written");
+        if (n <= ledger.cleared) faults.push_back("composition " + std::to_string(n) + " again after it was sent");
+    }
     // A composition begun but not written may be there or not (the kill
     // came before or after the composition file was renamed).
     for (const int n : ledger.written)
-        if (!times.contains(n)) faults.push_back("composition " + std::to_string(n) + " lost");
+        if (n > ledger.cleared && !times.contains(n)) faults.push_back("composition " + std::to_string(n) + " lost");
     if (all && !kept.empty()) faults.push_back("a composition file left after the last hand-over");
     // The start cannot tell an append from an upload file sent and emptied
     // since only when the append made the file and left it empty (nothing
@@ -350,6 +356,21 @@ void CheckHandOver(const std::string& folder, const DriverPlatform& platform, bo
     for (const std::string& told : platform.told)
         if (!all && told.find("確かめられません") != std::string::npos && (!upload.empty() || kept.empty()))
             faults.push_back("told it cannot tell, though the upload file shows it: " + told);
+}
+
+// What the terminal does: once the upload file is large, a check that
+// passed sends it and deletes it ("C n" in the ledger: the compositions up
+// to n were sent), so that the hand-over's read of it stays short.
+void SendLargeUpload(const std::string& folder)
+{
+    if (app::textfile::FileLength(UploadPath(folder)) < (std::int64_t{8} << 20)) return;
+    std::vector<std::string> faults;
+    const std::vector<int> sent = CompositionsIn(UploadPath(folder), "upload file", faults);
+    if (!faults.empty() || sent.empty()) return;
+    fs::remove(UploadPath(folder));
+    const int ledger = OpenLedger(folder);
+    AddToLedger(ledger, 'C', sent.back());
+    ::close(ledger);
 }
 
 int RunHandOver(app::Application& program, const std::string& folder, Phase& phase, std::string& operation)
@@ -666,6 +687,7 @@ int CheckAfterRestart(const std::string& mode, const std::string& folder, bool f
         if (faults.empty()) faults = Check(mode, folder, platform, true);
     }
     if (mode == "cut" && faults.empty()) ClearLargeCuts(folder);
+    if (mode == "handover" && faults.empty()) SendLargeUpload(folder);
     // A run killed before it marks its start is told as such.
     phase.Set("not started");
     return Report(folder, faults, platform);
