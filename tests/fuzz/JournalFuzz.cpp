@@ -77,23 +77,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using fuzz::ReadAll;
 using fuzz::Require;
+using fuzz::WriteBytes;
 
 std::string seedFolder; // --write-seeds
-
-void WriteBytes(const std::string& path, std::string_view bytes)
-{
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    Require(static_cast<bool>(out), "a file of the folder can be written");
-}
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to)
 {
