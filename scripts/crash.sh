@@ -3,9 +3,12 @@
 # random moments, starts it again and checks every file, ROUNDS times
 # (default 300). MODE is the operation (bench/crash/CrashDriver.cpp):
 #
-#   handover  compositions handed over to the upload file: the upload file
-#             holds each composition at most once and whole, the composition
-#             file is whole or retired, nothing written is lost;
+#   handover  compositions handed over to the upload file of a registered
+#             network: the upload file holds each composition at most once
+#             and whole, the composition file is whole or retired, nothing
+#             written is lost (once it is large, a check sends the upload
+#             file, as the terminal would, and deletes it: what was sent
+#             never comes back);
 #   cut       generated logs of 80 boards and about 5 MB cut one after
 #             another into the network's cut folder: each cut file holds
 #             whole cuts only, each once, every cut done, a cut the kill
@@ -86,15 +89,22 @@ for phase in "${!kills[@]}"; do printf '%6d  %s\n' "${kills[$phase]}" "$phase"; 
 grep -o 'begun [0-9]* written [0-9]*' "$log" | tail -n 1 | sed "s/^/$items at the end: /"
 told=$work/told.log
 [[ -f $told ]] || : >"$told"
+if [[ $mode == handover ]]; then
+  echo "starts that found the last hand-over appended and retired its composition: $(grep -c 'は、アップロード用ファイルに追加済みです' "$told" || true)"
+  echo "starts that could not tell the append from an upload file sent since, and kept the composition: $(grep -c 'に追加されたかどうか確かめられません' "$told" || true)"
+fi
 echo "starts that found the last $what interrupted and undid it: $(grep -c '途中で終わっていました' "$told" || true)"
 echo "  of them with a file cut back: $(grep -c 'を追加前の状態に戻しました' "$told" || true)," \
   "with a file not appended to yet: $(grep -c 'は、追加前のままです' "$told" || true)," \
   "with a file the $what made removed: $(grep -c 'は追加前にはなかったため、削除しました' "$told" || true)"
-# Whatever the program told of a failure, in any run, is a fault too.
-failures=$(grep -cE '片付けられません|その後に変更|読み取れない|中断しました|できません' "$told" || true)
+# Whatever the program told of a failure, in any run, is a fault too; not
+# being able to tell an append from an upload file sent since is not one
+# (the driver checks when it may be said).
+failed='片付けられません|その後に変更|読み取れない|中断しました|できません'
+failures=$(grep -E "$failed" "$told" | grep -cv '送信されて、消されたか空にされた場合と区別できません' || true)
 if ((failures > 0)); then
   echo "failures told (in $told):"
-  grep -E '片付けられません|その後に変更|読み取れない|中断しました|できません' "$told" | sort | uniq -c
+  grep -E "$failed" "$told" | grep -v '送信されて、消されたか空にされた場合と区別できません' | sort | uniq -c
   faults=$((faults + failures))
 fi
 grep 'FAULT' "$log" | sort | uniq -c || true

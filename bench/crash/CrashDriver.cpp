@@ -19,17 +19,26 @@
 // tomal97_crash_driver phase FOLDER        the step the last run had passed
 //                                          when it was killed
 //
-// FOLDER/ledger records "B n" before operation n begins and "W n" once it
-// is done; FOLDER/phase holds the step passed last, written into shared
-// memory (it survives the kill without a system call per step); FOLDER/
-// told.log what the program told.
+// The program folder FOLDER/prog has both networks registered (TOMAL97.NDB
+// and their settings files), as the settling acts only on the files of a
+// registered network. FOLDER/ledger records "B n" before operation n begins
+// and "W n" once it is done; FOLDER/phase holds the step passed last,
+// written into shared memory (it survives the kill without a system call
+// per step); FOLDER/told.log what the program told.
 //
 // Hand-over: composition n is the lines "#BEGIN n", a number of text lines
 // that n decides (some compositions are large, so that a kill often lands
 // inside the append), and "#END n". The checks: the upload file and the
 // composition file hold whole compositions only, nothing else; no
 // composition is in the upload file twice, nor in both files; every
-// composition written is in one of them.
+// composition written is in one of them. A check that passes sends the
+// upload file once it is large, as the terminal would, and deletes it ("C
+// n" in the ledger: compositions up to n were sent, and must never come
+// back). A start that finds the append finished (recorded whole, or found
+// whole) retires the composition; one that cannot tell the append from an
+// upload file sent and emptied since says so and keeps the composition,
+// which is right only when the append made the upload file and left it
+// empty (the upload file is sent only while no journal is left).
 //
 // Cut: log n holds messages on kBoards boards (every board in every log),
 // each message naming n, one in three logs a message larger than the
@@ -61,6 +70,7 @@
 #include "app/AppendJournal.h"
 #include "app/Application.h"
 #include "app/MainWindow.h"
+#include "app/Sjis.h"
 #include "app/TextFile.h"
 #include "logread/LogChooser.h"
 #include "logread/LogCutter.h"
@@ -152,7 +162,8 @@ std::string UploadPath(const std::string& folder) { return ProgramFolder(folder)
 std::string ComposePath(const std::string& folder) { return ProgramFolder(folder) + "TOMAL97文章作成中.WRK"; }
 
 // ---- The ledger: "B n" before operation n begins, "W n" once it is done,
-// "C n" when what operations up to n wrote was cleared away.
+// "C n" when what operations up to n wrote was cleared away (the cut files
+// removed, the upload file sent).
 
 struct Ledger {
     int lastBegun = 0;
@@ -201,12 +212,46 @@ std::string StepName(std::string_view step)
     return std::string(step);
 }
 
+// ---- The networks
+
+constexpr const char* kHandOverNetwork = "HANDNET";
+constexpr const char* kCutNetwork = "CUTNET";
+
+std::string CutLogFolder(const std::string& folder) { return folder + "logs/"; }
+
+// The networks registered as the network list registers them (TOMAL97.NDB
+// and their settings files), the settling acting only on their files: the
+// BIG-Model network of the hand-over, whose upload file is the program
+// folder's, and that of the cuts, whose logs are in FOLDER/logs.
+bool Register(const std::string& folder)
+{
+    const std::string prog = ProgramFolder(folder);
+    const std::string list = prog + "TOMAL97.NDB";
+    if (app::textfile::FileExists(list)) return true;
+    std::vector<std::string> cut{std::string("Net_nm:") + kCutNetwork};
+    const char* keys[] = {"Bd__hd:", "Bdrehd:", "Mailhd:", "Telehd:", "So__hd:", "Sorehd:", "Que_hd:", "Ans_hd:"};
+    const network::hosts::ListHeaders& headers = network::hosts::BigModelDefaultHeaders();
+    for (std::size_t k = 0; k < 8; ++k) cut.push_back(keys[k] + headers[k]);
+    cut.push_back("HOSTTY:0");
+    cut.push_back("TOPMEN:" + network::hosts::DefaultEndOfReadMarker(app::HostType::BigModel));
+    cut.push_back("Logfdr:" + CutLogFolder(folder) + "*.LOG");
+    cut.push_back("Handle:分割");
+    const std::vector<std::string> handOver{std::string("Net_nm:") + kHandOverNetwork, "HOSTTY:0",
+                                            "Upfile:" + UploadPath(folder)};
+    return app::textfile::RewriteTextFile(prog + "TMNETSET/" + kCutNetwork + ".NET", cut) &&
+           app::textfile::RewriteTextFile(prog + "TMNETSET/" + kHandOverNetwork + ".NET", handOver) &&
+           app::textfile::RewriteTextFile(list, {app::PadRight(kHandOverNetwork, 40) + " " + kHandOverNetwork + ".NET",
+                                                 app::PadRight(kCutNetwork, 40) + " " + kCutNetwork + ".NET"});
+}
+
 // The started program over the folder; its steps go to the phase, named
 // after the operation under way.
 std::unique_ptr<app::Application> StartProgram(DriverPlatform& platform, const std::string& folder, Phase& phase,
                                                const std::string* operation)
 {
     fs::create_directories(ProgramFolder(folder) + "TMNETSET/MAIL");
+    fs::create_directories(CutLogFolder(folder));
+    if (!Register(folder)) return nullptr;
     // The offers of boards and IDs a read log adds are not asked for.
     platform.SaveSetting("TOMAL97", "CFG", "Idl", "OFF");
     platform.SaveSetting("TOMAL97", "CFG", "Bod", "OFF");
@@ -219,10 +264,13 @@ std::unique_ptr<app::Application> StartProgram(DriverPlatform& platform, const s
 
 // ---- The hand-over
 
-// The upload file of a BIG-Model network.
+// The network of the hand-over in force, as activation leaves it (without
+// its question whether to clear the upload file).
 void UseUploadFile(app::Application& program, const std::string& folder)
 {
     app::Shared& shared = program.shared;
+    shared.netName = kHandOverNetwork;
+    shared.netBaseName = kHandOverNetwork;
     shared.netSettings.hostType = app::HostType::BigModel;
     shared.netSettings.uploadFile = UploadPath(folder);
     shared.netActive = 1;
@@ -278,7 +326,8 @@ std::vector<int> CompositionsIn(const std::string& path, const char* name, std::
 
 // The faults of the upload file and the composition file; with all, after
 // the last hand-over, nothing may be left in the composition file.
-void CheckHandOver(const std::string& folder, bool all, std::vector<std::string>& faults)
+void CheckHandOver(const std::string& folder, const DriverPlatform& platform, bool all,
+                   std::vector<std::string>& faults)
 {
     const Ledger ledger = ReadLedger(folder);
     const std::vector<int> uploaded = CompositionsIn(UploadPath(folder), "upload file", faults);
@@ -290,13 +339,38 @@ void CheckHandOver(const std::string& folder, bool all, std::vector<std::string>
     for (const int n : kept) {
         if (++times[n] == 2) faults.push_back("composition " + std::to_string(n) + " twice");
     }
-    for (const auto& [n, count] : times)
+    for (const auto& [n, count] : times) {
         if (n > ledger.lastBegun) faults.push_back("composition " + std::to_string(n) + " never written");
+        if (n <= ledger.cleared) faults.push_back("composition " + std::to_string(n) + " again after it was sent");
+    }
     // A composition begun but not written may be there or not (the kill
     // came before or after the composition file was renamed).
     for (const int n : ledger.written)
-        if (!times.contains(n)) faults.push_back("composition " + std::to_string(n) + " lost");
+        if (n > ledger.cleared && !times.contains(n)) faults.push_back("composition " + std::to_string(n) + " lost");
     if (all && !kept.empty()) faults.push_back("a composition file left after the last hand-over");
+    // The start cannot tell an append from an upload file sent and emptied
+    // since only when the append made the file and left it empty (nothing
+    // here sends it): the composition is kept.
+    std::string upload;
+    app::textfile::ReadFileBytes(UploadPath(folder), upload);
+    for (const std::string& told : platform.told)
+        if (!all && told.find("確かめられません") != std::string::npos && (!upload.empty() || kept.empty()))
+            faults.push_back("told it cannot tell, though the upload file shows it: " + told);
+}
+
+// What the terminal does: once the upload file is large, a check that
+// passed sends it and deletes it ("C n" in the ledger: the compositions up
+// to n were sent), so that the hand-over's read of it stays short.
+void SendLargeUpload(const std::string& folder)
+{
+    if (app::textfile::FileLength(UploadPath(folder)) < (std::int64_t{8} << 20)) return;
+    std::vector<std::string> faults;
+    const std::vector<int> sent = CompositionsIn(UploadPath(folder), "upload file", faults);
+    if (!faults.empty() || sent.empty()) return;
+    fs::remove(UploadPath(folder));
+    const int ledger = OpenLedger(folder);
+    AddToLedger(ledger, 'C', sent.back());
+    ::close(ledger);
 }
 
 int RunHandOver(app::Application& program, const std::string& folder, Phase& phase, std::string& operation)
@@ -324,9 +398,6 @@ int RunHandOver(app::Application& program, const std::string& folder, Phase& pha
 
 constexpr int kBoards = 80;
 constexpr int kLogMessages = 2400;
-constexpr const char* kCutNetwork = "CUTNET";
-
-std::string CutLogFolder(const std::string& folder) { return folder + "logs/"; }
 std::string CutFolder(const std::string& folder) { return ProgramFolder(folder) + "LOGCUT/" + kCutNetwork + "/"; }
 
 std::string BoardCode(int board)
@@ -408,19 +479,8 @@ std::vector<std::string> CutBytesByBoard(int n)
 }
 
 // The BIG-Model network of the cuts, activated as the network list does.
-bool ActivateCutNetwork(app::Application& program, const std::string& folder)
+bool ActivateCutNetwork(app::Application& program)
 {
-    fs::create_directories(CutLogFolder(folder));
-    std::vector<std::string> net{std::string("Net_nm:") + kCutNetwork};
-    const char* keys[] = {"Bd__hd:", "Bdrehd:", "Mailhd:", "Telehd:", "So__hd:", "Sorehd:", "Que_hd:", "Ans_hd:"};
-    const network::hosts::ListHeaders& headers = network::hosts::BigModelDefaultHeaders();
-    for (std::size_t k = 0; k < 8; ++k) net.push_back(keys[k] + headers[k]);
-    net.push_back("HOSTTY:0");
-    net.push_back("TOPMEN:" + network::hosts::DefaultEndOfReadMarker(app::HostType::BigModel));
-    net.push_back("Logfdr:" + CutLogFolder(folder) + "*.LOG");
-    net.push_back("Handle:分割");
-    const std::string path = ProgramFolder(folder) + "TMNETSET/" + kCutNetwork + ".NET";
-    if (!app::textfile::FileExists(path) && !app::textfile::RewriteTextFile(path, net)) return false;
     return network::ActivateNetwork(program, {kCutNetwork, std::string(kCutNetwork) + ".NET"});
 }
 
@@ -460,7 +520,7 @@ bool CutOnce(app::Application& program, DriverPlatform& platform, const std::str
 int RunCuts(app::Application& program, DriverPlatform& platform, const std::string& folder, Phase& phase,
             std::string& operation, int cuts)
 {
-    if (!ActivateCutNetwork(program, folder)) return 3;
+    if (!ActivateCutNetwork(program)) return 3;
     const int ledger = OpenLedger(folder);
     if (ledger < 0) return 2;
     const int first = ReadLedger(folder).lastBegun + 1;
@@ -566,7 +626,7 @@ std::vector<std::string> Check(const std::string& mode, const std::string& folde
 {
     std::vector<std::string> faults;
     if (mode == "cut") CheckCuts(folder, platform, faults);
-    else CheckHandOver(folder, all, faults);
+    else CheckHandOver(folder, platform, all, faults);
     if (fs::exists(app::AppendJournal::PathIn(ProgramFolder(folder)))) faults.push_back("a journal left");
     for (const auto& entry : fs::directory_iterator(ProgramFolder(folder)))
         if (entry.path().filename().string().starts_with(".")) faults.push_back("left: " + entry.path().string());
@@ -580,8 +640,11 @@ std::vector<std::string> Check(const std::string& mode, const std::string& folde
 // What the start told of the last kill, as one word.
 std::string Settled(const DriverPlatform& platform)
 {
-    for (const std::string& told : platform.told)
+    for (const std::string& told : platform.told) {
+        if (told.find("確かめられません") != std::string::npos) return "unknown";
         if (told.find("途中で終わっていました") != std::string::npos) return "rolled-back";
+        if (told.find("追加済みです") != std::string::npos) return "rolled-forward";
+    }
     return "-";
 }
 
@@ -601,6 +664,7 @@ int Run(const std::string& mode, const std::string& folder)
     std::string operation = "start";
     phase.Set("start: begun");
     std::unique_ptr<app::Application> program = StartProgram(platform, folder, phase, &operation);
+    if (!program) return 3;
     if (mode == "cut") return RunCuts(*program, platform, folder, phase, operation, 1000000);
     return RunHandOver(*program, folder, phase, operation);
 }
@@ -611,6 +675,7 @@ int CheckAfterRestart(const std::string& mode, const std::string& folder, bool f
     Phase phase(folder + "phase");
     std::string operation = "check";
     std::unique_ptr<app::Application> program = StartProgram(platform, folder, phase, &operation);
+    if (!program) return Report(folder, {"the networks cannot be registered"}, platform);
     std::vector<std::string> faults = Check(mode, folder, platform, false);
     if (finish && faults.empty()) {
         if (mode == "cut") {
@@ -622,6 +687,7 @@ int CheckAfterRestart(const std::string& mode, const std::string& folder, bool f
         if (faults.empty()) faults = Check(mode, folder, platform, true);
     }
     if (mode == "cut" && faults.empty()) ClearLargeCuts(folder);
+    if (mode == "handover" && faults.empty()) SendLargeUpload(folder);
     // A run killed before it marks its start is told as such.
     phase.Set("not started");
     return Report(folder, faults, platform);

@@ -19,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kHeader = "TOMAL97 APPEND JOURNAL 2";
+constexpr std::uint64_t kChecksumPrime = 0x100000001B3ULL;
 constexpr std::size_t kBlock = 64 * 1024;
 
 std::string Failure(const std::string& path, const char* what, int err)
@@ -47,6 +48,22 @@ bool ReadAt(int fd, std::int64_t from, char* into, std::size_t length)
         length -= static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// The checksums of two byte strings (from their seeds) in one pass: a
+// checksum goes byte after byte, each step waiting for the one before, so
+// the two run side by side in the time of one.
+void ChecksumBoth(std::string_view a, std::uint64_t& sumA, std::string_view b, std::uint64_t& sumB)
+{
+    const std::size_t both = std::min(a.size(), b.size());
+    std::uint64_t hashA = sumA;
+    std::uint64_t hashB = sumB;
+    for (std::size_t i = 0; i < both; ++i) {
+        hashA = (hashA ^ static_cast<unsigned char>(a[i])) * kChecksumPrime;
+        hashB = (hashB ^ static_cast<unsigned char>(b[i])) * kChecksumPrime;
+    }
+    sumA = Checksum(a.substr(both), hashA);
+    sumB = Checksum(b.substr(both), hashB);
 }
 
 // ---- The journal as a file (app::record): ASCII lines ended CR LF, paths
@@ -171,7 +188,7 @@ std::uint64_t Checksum(std::string_view bytes, std::uint64_t seed)
     std::uint64_t hash = seed;
     for (const char c : bytes) {
         hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001B3ULL;
+        hash *= kChecksumPrime;
     }
     return hash;
 }
@@ -189,7 +206,8 @@ bool ReadTail(int fd, std::int64_t end, std::uint64_t& tail, char& last)
     return true;
 }
 
-bool PlanAppend(const std::string& path, std::string_view bytes, JournalAppend& plan, std::string* error)
+bool PlanAppend(const std::string& path, std::string_view bytes, JournalAppend& plan, std::string* error,
+                std::string_view source, std::uint64_t* sourceChecksum)
 {
     plan = JournalAppend{};
     plan.path = path;
@@ -214,7 +232,14 @@ bool PlanAppend(const std::string& path, std::string_view bytes, JournalAppend& 
     }
     const std::string_view lineEnd = plan.lineEnd ? "\r\n" : "";
     plan.after = std::max<std::int64_t>(plan.before, 0) + static_cast<std::int64_t>(lineEnd.size() + bytes.size());
-    plan.checksum = Checksum(bytes, Checksum(lineEnd));
+    std::uint64_t sum = Checksum(lineEnd);
+    if (sourceChecksum) {
+        *sourceChecksum = kChecksumStart;
+        ChecksumBoth(bytes, sum, source, *sourceChecksum);
+    } else {
+        sum = Checksum(bytes, sum);
+    }
+    plan.checksum = sum;
     return true;
 }
 
@@ -280,10 +305,10 @@ std::optional<JournalRecord> AppendJournal::Parse(std::string_view text) const
     JournalRecord record;
     // The lines come in this order: FOLDER, KIND, WHAT, the appends, the
     // source, RETIRE, WHOLE.
-    enum Part { Folder, Kind, What, Appends, Source, Retire, Whole, Done } part = Folder;
+    enum class Part { Folder, Kind, What, Appends, Source, Retire, Whole, Done } part = Part::Folder;
     for (const std::string_view line : *lines) {
         const std::vector<std::string_view> w = Fields(line);
-        if (w[0] == "FOLDER" && part == Folder && w.size() == 4) {
+        if (w[0] == "FOLDER" && part == Part::Folder && w.size() == 4) {
             std::optional<std::string> folder = Unescape(w[1]);
             const std::optional<std::uint64_t> device = app::record::ParseUnsigned(w[2]);
             const std::optional<std::uint64_t> inode = app::record::ParseUnsigned(w[3]);
@@ -291,18 +316,18 @@ std::optional<JournalRecord> AppendJournal::Parse(std::string_view text) const
             record.folder = std::move(*folder);
             record.folderDevice = *device;
             record.folderInode = *inode;
-            part = Kind;
-        } else if (w[0] == "KIND" && part == Kind && w.size() == 2) {
+            part = Part::Kind;
+        } else if (w[0] == "KIND" && part == Part::Kind && w.size() == 2) {
             std::optional<std::string> kind = Unescape(w[1]);
             if (!kind) return std::nullopt;
             record.kind = std::move(*kind);
-            part = What;
-        } else if (w[0] == "WHAT" && part == What && w.size() == 2) {
+            part = Part::What;
+        } else if (w[0] == "WHAT" && part == Part::What && w.size() == 2) {
             std::optional<std::string> what = Unescape(w[1]);
             if (!what) return std::nullopt;
             record.what = std::move(*what);
-            part = Appends;
-        } else if (w[0] == "APPEND" && part == Appends && w.size() == 7) {
+            part = Part::Appends;
+        } else if (w[0] == "APPEND" && part == Part::Appends && w.size() == 7) {
             JournalAppend a;
             std::optional<std::string> path = Unescape(w[1]);
             const std::optional<std::int64_t> before = ParseNumber(w[2]);
@@ -320,29 +345,29 @@ std::optional<JournalRecord> AppendJournal::Parse(std::string_view text) const
                 if (!a.checksum) return std::nullopt;
             }
             record.appends.push_back(std::move(a));
-        } else if (w[0] == "SOURCE" && (part == Appends || part == Source)) {
+        } else if (w[0] == "SOURCE" && (part == Part::Appends || part == Part::Source)) {
             std::vector<std::string>& words = record.source.emplace_back();
             for (std::size_t k = 1; k < w.size(); ++k) {
                 std::optional<std::string> word = Unescape(w[k]);
                 if (!word) return std::nullopt;
                 words.push_back(std::move(*word));
             }
-            part = Source;
-        } else if (w[0] == "RETIRE" && (part == Appends || part == Source) && w.size() == 4) {
+            part = Part::Source;
+        } else if (w[0] == "RETIRE" && (part == Part::Appends || part == Part::Source) && w.size() == 4) {
             std::optional<std::string> path = Unescape(w[1]);
             const std::optional<std::int64_t> size = ParseNumber(w[2]);
             const std::optional<std::uint64_t> sum = app::record::ParseHexField(w[3]);
             if (!path || path->empty() || !size || *size < 0 || !sum) return std::nullopt;
             record.retire = JournalRetire{std::move(*path), *size, *sum};
-            part = Retire;
-        } else if (w[0] == "WHOLE" && part >= Appends && part < Whole && w.size() == 1) {
+            part = Part::Retire;
+        } else if (w[0] == "WHOLE" && part >= Part::Appends && part < Part::Whole && w.size() == 1) {
             record.whole = true;
-            part = Done;
+            part = Part::Done;
         } else {
             return std::nullopt;
         }
     }
-    if (part < Appends || record.appends.empty()) return std::nullopt;
+    if (part < Part::Appends || record.appends.empty()) return std::nullopt;
     return record;
 }
 
@@ -443,7 +468,7 @@ bool AppendJournal::CutBack(const JournalAppend& append, std::string& error) con
     return true;
 }
 
-void AppendJournal::Retire(const JournalRetire& retire, const TrashFile& trash, JournalSettled& settled) const
+void AppendJournal::Retire(const JournalRetire& retire, const SettleContext& context, JournalSettled& settled) const
 {
     struct stat st;
     if (::lstat(retire.path.c_str(), &st) != 0) {
@@ -459,12 +484,14 @@ void AppendJournal::Retire(const JournalRetire& retire, const TrashFile& trash, 
         settled.retire = RetireDone::Failed;
         return;
     }
-    if (static_cast<std::int64_t>(bytes.size()) != retire.size || Checksum(bytes) != retire.checksum) {
+    const bool same = static_cast<std::int64_t>(bytes.size()) == retire.size &&
+                      (context.retiring ? bytes == *context.retiring : Checksum(bytes) == retire.checksum);
+    if (!same) {
         settled.retire = RetireDone::Changed;
         return;
     }
     Passed("retire", retire.path);
-    if (trash && trash(retire.path, &settled.trashError)) {
+    if (context.trash && context.trash(retire.path, &settled.trashError)) {
         settled.retire = RetireDone::Trashed;
     } else if (::unlink(retire.path.c_str()) == 0) {
         settled.retire = RetireDone::Deleted;
@@ -628,7 +655,9 @@ JournalSettled AppendJournal::Settle(const SettleContext& context)
                                                         });
     }
     if (settled.rolledForward) {
-        if (r.retire) Retire(*r.retire, context.trash, settled);
+        if (r.retire && (!context.mayRetire || !context.mayRetire(r, r.retire->path)))
+            settled.retire = RetireDone::NotOurs;
+        else if (r.retire) Retire(*r.retire, context, settled);
         failed = settled.retire == RetireDone::Failed;
     } else {
         for (AppendSettled& s : settled.appends) {

@@ -84,8 +84,11 @@ struct JournalRecord {
 // The append of bytes to the text file at path as it stands now: its length
 // (or its absence), the checksum of its last bytes, whether CR LF goes
 // first because its last line has no line end; after and checksum those of
-// what will go out. False with the reason when the file cannot be read.
-bool PlanAppend(const std::string& path, std::string_view bytes, JournalAppend& plan, std::string* error = nullptr);
+// what will go out. With source (what the bytes were made from, such as a
+// composition), *sourceChecksum gets its checksum too, in the same pass
+// over the bytes. False with the reason when the file cannot be read.
+bool PlanAppend(const std::string& path, std::string_view bytes, JournalAppend& plan, std::string* error = nullptr,
+                std::string_view source = {}, std::uint64_t* sourceChecksum = nullptr);
 
 // The checksum of the last bytes (up to kTailBytes) of the open file before
 // its offset `end`, and its byte just before `end` (0 when end is 0); false
@@ -119,6 +122,7 @@ enum class RetireDone {
     Deleted,     // the trash refused it (trashError says why): deleted
     AlreadyGone, // retired before the journal could be removed
     Changed,     // it no longer is what was recorded: kept
+    NotOurs,     // not a file this kind of operation retires: not looked at
     Failed,      // neither trashed nor deleted (error says why)
 };
 
@@ -155,11 +159,18 @@ struct SettleContext {
     // file at path (the upload file of a registered network, a mark file, a
     // cut file): no other file is ever cut or removed.
     std::function<bool(const JournalRecord& record, const std::string& path)> mayTouch;
+    // Whether the operation of the record's kind retires the file at path
+    // (the composition file of a hand-over): no other file is ever retired.
+    std::function<bool(const JournalRecord& record, const std::string& path)> mayRetire;
     // Makes again, from their source (the composition, the log), the bytes
     // the operation appended to each file (without the CR LF the journal
     // records before them), handing them to emit in order; false when they
     // cannot be made (the source is gone or changed).
     std::function<bool(const JournalRecord& record, const EmitAppended& emit)> regenerate;
+    // What the file to retire held when the operation read it, when the
+    // settling finishes the operation in the same run: the file is as
+    // recorded when it holds these bytes (compared, not summed again).
+    std::optional<std::string_view> retiring;
 };
 
 // The journal of operations that append to files: written (through a
@@ -173,7 +184,8 @@ struct SettleContext {
 //
 // - a journal that cannot be read, or that was written for another program
 //   folder, is moved aside untouched and named;
-// - a file the operation's kind does not append to is never touched;
+// - a file the operation's kind does not append to is never touched, nor a
+//   file to retire other than the one its kind retires;
 // - a file whose bytes up to the recorded length are not those the program
 //   saw, or that is shorter, is left as it is;
 // - the bytes past the recorded length are compared with what the
@@ -229,7 +241,7 @@ public:
 private:
     void Passed(std::string_view step, const std::string& file) const;
     bool CutBack(const JournalAppend& append, std::string& error) const;
-    void Retire(const JournalRetire& retire, const TrashFile& trash, JournalSettled& settled) const;
+    void Retire(const JournalRetire& retire, const SettleContext& context, JournalSettled& settled) const;
     // Moves the journal aside, to the first free name of "TOMAL97.JNL.BAD",
     // "TOMAL97.JNL.BAD2", ...
     bool SetAside(JournalSettled& settled) const;

@@ -14,8 +14,6 @@ namespace fs = std::filesystem;
 
 std::string Quoted(const std::string& path) { return "「" + path + "」"; }
 
-std::string Normal(const std::string& path) { return fs::path(path).lexically_normal().string(); }
-
 // The operation of a journal, as the user is told of it.
 std::string WhatOf(const JournalRecord& r) { return r.what.empty() ? std::string("操作") : r.what; }
 
@@ -29,23 +27,56 @@ std::vector<NetSettings> Networks(Application& app)
     return networks;
 }
 
+// The program folder, ending in "/".
+std::string ProgramFolderOf(const Application& app)
+{
+    std::string folder = app.ProgramFolder();
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+}
+
+// A name of a file or a folder that is neither empty, "." nor "..".
+bool PlainName(const fs::path& name) { return !name.empty() && name != "." && name != ".."; }
+
+bool HasDotDot(const fs::path& path)
+{
+    return std::any_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
+}
+
+// Whether two names lead to the same file: the same name in the same
+// folder, the folders compared where the system takes them (through links
+// and ".."). Two names of folders that are not there lead to the same file
+// only as the same text.
+bool SameFile(const std::string& a, const std::string& b)
+{
+    if (a == b) return true;
+    const fs::path pa(a);
+    const fs::path pb(b);
+    if (!PlainName(pa.filename()) || pa.filename() != pb.filename()) return false;
+    std::error_code ea;
+    std::error_code eb;
+    const fs::path folderA = fs::canonical(pa.has_parent_path() ? pa.parent_path() : fs::path("."), ea);
+    const fs::path folderB = fs::canonical(pb.has_parent_path() ? pb.parent_path() : fs::path("."), eb);
+    return !ea && !eb && folderA == folderB;
+}
+
 // A file of the cut folder: "LOGCUT/<network>/<file>" of the program folder,
-// reached through no link that leads out of it.
+// its folder leading there (through no link or ".." that leads elsewhere).
 bool InCutFolder(const std::string& programFolder, const std::string& path)
 {
-    const fs::path cut = fs::path(programFolder + "LOGCUT").lexically_normal();
-    const fs::path file = fs::path(path).lexically_normal();
-    const fs::path relative = file.lexically_relative(cut);
-    const std::vector<fs::path> parts(relative.begin(), relative.end());
-    if (parts.size() != 2) return false;
-    for (const fs::path& part : parts)
-        if (part.empty() || part == "." || part == "..") return false;
+    const fs::path file(path);
+    const fs::path network = file.parent_path().filename();
+    if (!PlainName(file.filename()) || !PlainName(network)) return false;
+    const fs::path cut(programFolder + "LOGCUT");
     std::error_code ec;
-    if (!fs::exists(file.parent_path(), ec)) return true; // nothing there to act on
-    const fs::path realParent = fs::canonical(file.parent_path(), ec);
-    if (ec) return false;
+    const fs::path realFolder = fs::canonical(file.parent_path(), ec);
+    if (ec) {
+        // A folder that is not there holds nothing to act on: the name as
+        // the program writes it is one of the cut folder's.
+        return !HasDotDot(file) && file.lexically_normal().parent_path() == cut.lexically_normal() / network;
+    }
     const fs::path realCut = fs::canonical(cut, ec);
-    return !ec && realParent == realCut / parts[0];
+    return !ec && realFolder == realCut / network;
 }
 
 // ---- What the user is told.
@@ -149,6 +180,9 @@ std::string HandOverReport(const JournalSettled& s, bool interrupted)
             text += add + composition + "をごみ箱へ移動できませんでした。\n" + s.trashError +
                     "\n追加は済んでいるため、削除しました。";
             break;
+        case RetireDone::NotOurs:
+            text += add + Quoted(retire.path) + "は、このプログラムの作成文章ファイルではないため、何もしていません。";
+            break;
         case RetireDone::Changed:
             text += add + "追加は済んでいますが、" + composition +
                     "はその後に変更されているため、そのまま残しました。\n二重にならないよう、内容を確認して下さい。";
@@ -212,24 +246,25 @@ std::string Report(const JournalSettled& s, const std::string& journalPath, bool
 
 AppendJournal ProgramJournal(Application& app)
 {
-    std::string folder = app.ProgramFolder();
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return AppendJournal(AppendJournal::PathIn(folder), app.writeStep);
+    return AppendJournal(AppendJournal::PathIn(ProgramFolderOf(app)), app.writeStep);
 }
 
 bool MayTouch(Application& app, std::string_view kind, const std::string& path)
 {
-    std::string folder = app.ProgramFolder();
-    if (!folder.empty() && folder.back() != '/') folder += '/';
+    const std::string folder = ProgramFolderOf(app);
     if (kind == kCutJournal) return InCutFolder(folder, path);
     if (kind != kHandOverJournal && kind != kMarkJournal) return false;
-    const std::string file = Normal(path);
     for (const NetSettings& network : Networks(app)) {
         const std::string ours =
             kind == kHandOverJournal ? network.uploadFile : MarkFilePathOf(folder, network);
-        if (!ours.empty() && Normal(ours) == file) return true;
+        if (!ours.empty() && SameFile(ours, path)) return true;
     }
     return false;
+}
+
+bool MayRetire(Application& app, std::string_view kind, const std::string& path)
+{
+    return kind == kHandOverJournal && SameFile(CompositionFileIn(ProgramFolderOf(app)), path);
 }
 
 SettleContext SettleContextOf(Application& app)
@@ -240,6 +275,9 @@ SettleContext SettleContextOf(Application& app)
     };
     context.mayTouch = [&app](const JournalRecord& record, const std::string& path) {
         return MayTouch(app, record.kind, path);
+    };
+    context.mayRetire = [&app](const JournalRecord& record, const std::string& path) {
+        return MayRetire(app, record.kind, path);
     };
     context.regenerate = [&app](const JournalRecord& record, const EmitAppended& emit) {
         const auto source = app.hooks.journalSources.find(record.kind);
@@ -260,9 +298,11 @@ bool SettleInterruptedAppends(Application& app, std::string* unsettled, bool* na
     return settled.cleared;
 }
 
-bool FinishAppends(Application& app, AppendJournal& journal)
+bool FinishAppends(Application& app, AppendJournal& journal, std::string_view retiring)
 {
-    const JournalSettled settled = journal.Settle(SettleContextOf(app));
+    SettleContext context = SettleContextOf(app);
+    context.retiring = retiring;
+    const JournalSettled settled = journal.Settle(context);
     if (const std::string text = Report(settled, journal.Path(), false); !text.empty())
         app.MsgBox(text, ui::kMbExclamation, kGuidanceTitle);
     return settled.cleared;

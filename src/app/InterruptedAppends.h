@@ -14,13 +14,18 @@ AppendJournal ProgramJournal(Application& app);
 
 // What settling needs of this program: the trash of the platform; the files
 // each kind of operation appends to (the upload file of a registered
-// network, its mark file, a file of the cut folder, none through a link);
+// network, its mark file, a file of the cut folder, none through a link)
+// and the one it retires (a hand-over's composition file);
 // the bytes an operation appended made again by the subsystem that made
 // them (Hooks::journalSources).
 SettleContext SettleContextOf(Application& app);
 
-// Whether the operation of the journal's kind appends to the file at path.
+// Whether the operation of the journal's kind appends to the file at path
+// (where the name leads, through links and "..").
 bool MayTouch(Application& app, std::string_view kind, const std::string& path);
+// Whether the operation of the journal's kind retires the file at path: the
+// program folder's composition file, for a hand-over.
+bool MayRetire(Application& app, std::string_view kind, const std::string& path);
 
 // Settles the journal an interrupted operation left in the program folder
 // and tells the user what was found, unless the operation had simply
@@ -32,8 +37,9 @@ bool MayTouch(Application& app, std::string_view kind, const std::string& path);
 bool SettleInterruptedAppends(Application& app, std::string* unsettled = nullptr, bool* named = nullptr);
 
 // Completes the operation whose journal records every append whole: the
-// file to retire goes, and the journal; the user is told only what went
-// wrong. True when no journal is left.
-bool FinishAppends(Application& app, AppendJournal& journal);
+// file to retire goes (when it still holds `retiring`, what the operation
+// read of it), and the journal; the user is told only what went wrong. True
+// when no journal is left.
+bool FinishAppends(Application& app, AppendJournal& journal, std::string_view retiring);
 
 } // namespace app

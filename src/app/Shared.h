@@ -18,6 +18,13 @@ struct Message {
     std::string srcFile;   // the log of a search hit
 };
 
+// The composition file of the program folder (which ends in "/"): the file
+// the editor gets, and the one file a hand-over retires.
+inline std::string CompositionFileIn(const std::string& programFolder)
+{
+    return programFolder + "TOMAL97文章作成中.WRK";
+}
+
 // The process-wide values of one program run. Every window reaches them
 // through the application; a test builds a fresh set with each application.
 struct Shared {

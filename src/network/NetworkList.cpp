@@ -88,7 +88,7 @@ void NetworkList::Form_Load()
     }
 
     shared.workFile = shared.programFolder + "TOMAL97.WRK";
-    shared.compositionFile = shared.programFolder + "TOMAL97文章作成中.WRK";
+    shared.compositionFile = app::CompositionFileIn(shared.programFolder);
     shared.unknownBoardField = "????????";
     shared.helpFile = shared.programFolder + "TOMAL97.HLP";
 

@@ -64,7 +64,8 @@ bool AppendComposition(app::Application& app, std::string& problem, bool& mend)
         problem = UploadFileText(upload) + "に追加できませんでした。\n" + error;
         return false;
     };
-    if (!app::PlanAppend(upload, *bytes, plan, &error)) return cannotAppend();
+    std::uint64_t rawChecksum = 0;
+    if (!app::PlanAppend(upload, *bytes, plan, &error, raw, &rawChecksum)) return cannotAppend();
     // What makes the append again, should it have to be settled: the
     // composition as it stands and how it was read.
     app::JournalRecord record;
@@ -72,8 +73,7 @@ bool AppendComposition(app::Application& app, std::string& problem, bool& mend)
     record.what = kHandOverWhat;
     record.appends = {plan};
     record.source = {{kUtf8Source, utf8 ? "1" : "0"}};
-    record.retire =
-        app::JournalRetire{shared.compositionFile, static_cast<std::int64_t>(raw.size()), app::Checksum(raw)};
+    record.retire = app::JournalRetire{shared.compositionFile, static_cast<std::int64_t>(raw.size()), rawChecksum};
     if (!journal.Write(record, &error)) return cannotAppend();
     bool pieceLeft = false;
     if (!journal.Append(plan, *bytes, &error, &pieceLeft)) {
@@ -92,7 +92,7 @@ bool AppendComposition(app::Application& app, std::string& problem, bool& mend)
     // Should the record fail, the settling finds the append whole all the
     // same.
     journal.WriteWhole(record);
-    app::FinishAppends(app, journal);
+    app::FinishAppends(app, journal, raw);
     return true;
 }
 

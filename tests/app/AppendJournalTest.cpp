@@ -45,6 +45,8 @@ protected:
             return true;
         };
         context.mayTouch = [&](const JournalRecord&, const std::string& path) { return !notOurs.contains(path); };
+        context.mayRetire = context.mayTouch;
+        if (retiring) context.retiring = *retiring;
         context.regenerate = [&](const JournalRecord& record, const app::EmitAppended& emit) {
             // A composition is made again only while it is as recorded.
             if (record.retire) {
@@ -87,6 +89,7 @@ protected:
     std::vector<std::string> trashed;
     std::set<std::string> notOurs;
     std::map<std::string, std::string> made;
+    std::optional<std::string> retiring; // what the operation read of the file to retire
     app::textfile::WriteStep step;
 };
 
@@ -199,6 +202,30 @@ TEST_F(AppendJournalTest, TheFileToRetireGoesOnlyAsRecorded)
     EXPECT_EQ(s.retire, RetireDone::Deleted);
     EXPECT_EQ(s.trashError, "trash refused");
     EXPECT_FALSE(fs::exists(Path("C.WRK")));
+
+    // Settled in the run that read it: the file goes only while it holds
+    // what was read, whatever its checksum.
+    for (const bool same : {true, false}) {
+        WriteBytes(Path("C.WRK"), "C");
+        record = Record();
+        AppendJournal(JournalPath()).WriteWhole(record);
+        retiring = same ? "C" : "D";
+        s = Settle();
+        EXPECT_EQ(s.retire, same ? RetireDone::Trashed : RetireDone::Changed);
+        EXPECT_EQ(fs::exists(Path("C.WRK")), !same);
+    }
+    retiring.reset();
+
+    // A file its kind does not retire: not looked at.
+    WriteBytes(Path("C.WRK"), "C");
+    record = Record();
+    AppendJournal(JournalPath()).WriteWhole(record);
+    notOurs.insert(Path("C.WRK"));
+    s = Settle();
+    EXPECT_EQ(s.retire, RetireDone::NotOurs);
+    EXPECT_EQ(ReadBytes(Path("C.WRK")), "C");
+    EXPECT_TRUE(s.cleared);
+    notOurs.clear();
 
     // Something that cannot be read in its place: kept, and the journal too.
     WriteBytes(Path("C.WRK"), "C");
@@ -387,6 +414,15 @@ TEST_F(AppendJournalTest, JournalReadsBackAndHoldsNoCopyOfTheBytes)
     EXPECT_EQ(plan.after, 1 + 2 + static_cast<std::int64_t>(big.size()));
     EXPECT_EQ(plan.checksum, app::Checksum("\r\n" + big));
     EXPECT_EQ(plan.tail, app::Checksum("X"));
+    // The checksum of what the bytes were made from, in the same pass: as
+    // long, shorter and longer than they are.
+    for (const std::string& source : {big, std::string("made from"), big + big}) {
+        app::JournalAppend again;
+        std::uint64_t sum = 0;
+        ASSERT_TRUE(app::PlanAppend(odd, big, again, nullptr, source, &sum));
+        EXPECT_EQ(again.checksum, plan.checksum);
+        EXPECT_EQ(sum, app::Checksum(source));
+    }
     JournalRecord record;
     record.kind = app::kMarkJournal;
     record.what = "追加 100% \"完了\"\n";
@@ -560,6 +596,74 @@ TEST_F(StartSettlesJournalTest, FilesTheProgramDoesNotAppendToAreLeftAlone)
               std::string::npos)
         << platform.messages[1].prompt;
     EXPECT_EQ(ReadBytes(dir.path() + "elsewhere/A.LOG"), "A1\r\nA2");
+}
+
+// A journal whose names read as the program's files but lead out of its
+// folders (through a link and "..", as in a copy of the folder kept beside
+// it): the files they lead to are left as they are, a composition there is
+// not retired.
+TEST_F(StartSettlesJournalTest, NamesThatLeadOutThroughALinkAreLeftAlone)
+{
+    Register();
+    // A copy of the folder outside, and a cut folder that is a link into it.
+    const std::string outside = dir.path() + "outside/";
+    fs::create_directories(outside + "LOGCUT/NET2");
+    fs::create_directories(Folder() + "LOGCUT/NET");
+    fs::create_directory_symlink(outside + "LOGCUT/NET2", Folder() + "LOGCUT/NET2");
+    const std::string out = Folder() + "LOGCUT/NET2/../../"; // leads to outside
+    const struct Case {
+        const char* name;
+        std::string_view kind;
+        std::string path;                 // as the journal names it
+        std::string file;                 // where it leads
+        std::optional<std::string> found; // what is there (nothing: the composition recorded whole)
+    } cases[] = {
+        // A piece of the composition after what was there.
+        {"upload file", app::kHandOverJournal, out + "ROREDUZ.TXT", outside + "ROREDUZ.TXT", "OLD\r\nNE"},
+        // Files the append would have made, empty.
+        {"mark file", app::kMarkJournal, out + "TOMAL97.MRK", outside + "TOMAL97.MRK", ""},
+        {"cut file", app::kCutJournal, Folder() + "LOGCUT/NET2/../NET/A.LOG", outside + "LOGCUT/NET/A.LOG", ""},
+        // A copy of the composition, to retire.
+        {"composition", app::kHandOverJournal, out + "TOMAL97文章作成中.WRK", outside + "TOMAL97文章作成中.WRK",
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.kind == app::kHandOverJournal) WriteBytes(Composition(), "NEW\r\n");
+        WriteBytes(c.file, c.found.value_or("NEW\r\n"));
+        JournalRecord record;
+        record.kind = c.kind;
+        record.what = "追加";
+        JournalAppend& a = record.appends.emplace_back();
+        if (c.found) {
+            a.path = c.path;
+            a.before = c.found->empty() ? JournalAppend::kAbsent : 5;
+            a.tail = app::Checksum("OLD\r\n");
+        } else {
+            ASSERT_TRUE(app::PlanAppend(Upload(), "NEW\r\n", a));
+            record.whole = true;
+        }
+        if (c.kind == app::kHandOverJournal) {
+            record.source = {{"UTF8", "0"}};
+            record.retire = JournalRetire{c.found ? Composition() : c.path, 5, app::Checksum("NEW\r\n")};
+        }
+        ASSERT_TRUE(AppendJournal(AppendJournal::PathIn(Folder())).Write(record));
+        platform.Answer(ui::kAnswerOk);
+        Launch();
+        ASSERT_FALSE(platform.messages.empty());
+        const std::string& told = platform.messages.back().prompt;
+        EXPECT_NE(
+            told.find(c.found ? "何もしていません" : "このプログラムの作成文章ファイルではないため、何もしていません"),
+            std::string::npos)
+            << told;
+        ASSERT_TRUE(fs::exists(c.file));
+        EXPECT_EQ(ReadBytes(c.file), c.found.value_or("NEW\r\n"));
+        EXPECT_TRUE(platform.trashed.empty());
+        EXPECT_FALSE(fs::exists(AppendJournal::PathIn(Folder())));
+        app.reset();
+        platform.messages.clear();
+        fs::remove(Composition());
+    }
 }
 
 // A composition the last run left is named once at start, with the note

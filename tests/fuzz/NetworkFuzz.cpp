@@ -76,23 +76,12 @@
 namespace {
 
 using fuzz::HasLoneByte;
+using fuzz::ReadAll;
 using fuzz::Require;
+using fuzz::WriteBytes;
 
 enum class Kind { None, NetworkList, Settings, Boards, Pointer, Composition, Evidence, UploadState };
 Kind fileKind = Kind::None;
-
-void WriteBytes(const std::string& path, std::string_view bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    Require(static_cast<bool>(out), "the input can be written");
-}
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::vector<std::string> Items(const ui::ListControl& list)
 {

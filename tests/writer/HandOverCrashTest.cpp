@@ -164,10 +164,74 @@ TEST_F(HandOverCrashTest, HandOverKilledAtAnyStepIsDoneOnceOrNotAtAll)
     }
     for (const char* step :
          {"temp synced: TOMAL97.JNL", "renamed: TOMAL97.JNL", "append half written: ROREDUZ.TXT",
-          "append written: ROREDUZ.TXT", "append synced: ROREDUZ.TXT", "retire: TOMAL97文章作成中.WRK",
-          "retired: TOMAL97文章作成中.WRK", "removed: TOMAL97.JNL", "cut back: ROREDUZ.TXT", "renamed: ROREDUZ.TXT",
-          "temp synced: TOMAL97.UPS", "renamed: TOMAL97.UPS"})
+          "append written: ROREDUZ.TXT", "append synced: ROREDUZ.TXT", "whole recorded: TOMAL97.JNL",
+          "retire: TOMAL97文章作成中.WRK", "retired: TOMAL97文章作成中.WRK", "removed: TOMAL97.JNL", "cut back: ROREDUZ.TXT",
+          "renamed: ROREDUZ.TXT", "temp synced: TOMAL97.UPS", "renamed: TOMAL97.UPS"})
         EXPECT_TRUE(steps.contains(step)) << step;
+}
+
+// The hand-over killed once its append is synced, before the composition
+// is retired; before the program starts again the terminal sends the upload
+// file and deletes or empties it. Recorded whole, the composition is
+// retired and never handed over a second time; not recorded whole, nothing
+// tells the append from a file sent since: the start says it cannot tell,
+// naming the composition, and keeps it.
+TEST_F(HandOverCrashTest, KilledAfterTheAppendThenSentByTheTerminal)
+{
+    const std::string composition = "A\r\n\x82\xA0\r\n";
+    for (const char* kill : {"append synced: ROREDUZ.TXT", "whole recorded: TOMAL97.JNL",
+                             "retire: TOMAL97文章作成中.WRK", "retired: TOMAL97文章作成中.WRK"}) {
+        const bool whole = std::string_view(kill) != "append synced: ROREDUZ.TXT";
+        for (const std::optional<std::string>& upload :
+             {std::optional<std::string>("OLD\r\n"), std::optional<std::string>(""), std::optional<std::string>()}) {
+            for (const bool deleted : {true, false}) {
+                SCOPED_TRACE(std::string("killed after ") + kill +
+                             (upload ? ", onto \"" + *upload + "\"" : ", making it") +
+                             (deleted ? ", then deleted" : ", then emptied"));
+                Reset(upload, composition);
+                // Only the step the kill comes at reaches the child's probe.
+                const CrashOutcome crash = RunUntilStep(1, [&](app::textfile::WriteStep step) {
+                    app->writeStep = [&step, kill](std::string_view passed) {
+                        if (passed == kill) step(passed);
+                    };
+                    writer::HandOverComposition(*app);
+                });
+                ASSERT_TRUE(crash.crashed);
+                ASSERT_EQ(crash.step, kill);
+                if (deleted) fs::remove(Upload());
+                else WriteBytes(Upload(), "");
+                Restart();
+                ExpectNoLeftovers();
+                ASSERT_EQ(platform.messages.size(), 1u);
+                const std::string& told = platform.messages[0].prompt;
+                EXPECT_EQ(told.find("追加前のまま"), std::string::npos) << told;
+                if (whole) {
+                    EXPECT_NE(told.find("作成文章ファイル【" + Composition() +
+                                        "】は、アップロード用ファイルに追加済みです。"),
+                              std::string::npos)
+                        << told;
+                    EXPECT_FALSE(fs::exists(Composition()));
+                    // Nothing left to hand over: the upload file stays as
+                    // the terminal left it.
+                    writer::HandOverComposition(*app);
+                    EXPECT_EQ(platform.messages.size(), 1u);
+                } else {
+                    EXPECT_NE(told.find("作成文章ファイル【" + Composition() + "】が、一括アップロード用ファイル【" +
+                                        Upload() + "】に追加されたかどうか確かめられません"),
+                              std::string::npos)
+                        << told;
+                    EXPECT_NE(told.find("「" + Composition() + "」は、そのまま残っています。"), std::string::npos)
+                        << told;
+                    EXPECT_EQ(ReadBytes(Composition()), composition);
+                }
+                if (deleted) {
+                    EXPECT_FALSE(fs::exists(Upload()));
+                } else {
+                    EXPECT_EQ(ReadBytes(Upload()), "");
+                }
+            }
+        }
+    }
 }
 
 // The write of the composition file killed at each step: the file is the
