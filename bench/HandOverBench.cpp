@@ -7,8 +7,11 @@
 // 1,000 and 30,000 lines. The counters: "real_ratio" and "cpu_ratio", the
 // hand-over's elapsed and CPU time over the plain append's.
 //
-// The parts of the hand-over alone, for where its time goes: the read of
-// the whole upload file for its encoding (RestoreUploadFileEncoding), the
+// The upload file stands as the program's last write left it, as it does
+// between hand-overs, so the hand-over does not read it. The parts of the
+// hand-over alone, for where its time goes: the read of the whole upload
+// file for its encoding when an editor changed it since
+// (RestoreUploadFileEncoding), the
 // journal's part (the plan of the append with its checksums, the journal
 // written, recorded whole and removed) and the checksum of the composition.
 #include <benchmark/benchmark.h>
@@ -95,6 +98,7 @@ public:
         shared.compositionFile = app::CompositionFileIn(shared.programFolder);
         const std::string base = Lines(kUploadLines, "送信済みの行");
         baseLength_ = static_cast<off_t>(base.size());
+        baseChecksum_ = app::Checksum(base);
         WriteFile(upload_, base);
     }
     ~HandOverSetup()
@@ -113,6 +117,13 @@ public:
     {
         if (::truncate(upload_.c_str(), baseLength_) != 0) std::abort();
     }
+    // The same, as the program's last write left it: the hand-over takes it
+    // as recorded without reading it, as it does between hand-overs.
+    void ResetUploadAsLeft()
+    {
+        ResetUpload();
+        writer::RecordUploadFileState(*app_, upload_, {baseLength_, baseChecksum_});
+    }
     void ClearTrash() const
     {
         for (const auto& entry : fs::directory_iterator(platform_.trash)) fs::remove(entry.path());
@@ -124,6 +135,7 @@ private:
     std::unique_ptr<app::Application> app_;
     std::string upload_;
     off_t baseLength_ = 0;
+    std::uint64_t baseChecksum_ = 0;
 };
 
 HandOverSetup& Setup()
@@ -194,7 +206,7 @@ void BM_HandOver(benchmark::State& state)
     Times spent;
     for (auto _ : state) {
         state.PauseTiming();
-        setup.ResetUpload();
+        setup.ResetUploadAsLeft();
         setup.ClearTrash();
         WriteFile(setup.Composition(), bytes);
         state.ResumeTiming();
@@ -236,7 +248,8 @@ void BM_PlainAppend(benchmark::State& state)
 }
 BENCHMARK(BM_PlainAppend)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
-// The read of the whole upload file the hand-over makes for its encoding.
+// The read of the whole upload file the hand-over makes for its encoding
+// when the file is not as the program left it (an editor saved it since).
 void BM_HandOverUploadEncoding(benchmark::State& state)
 {
     HandOverSetup& setup = Setup();
@@ -253,9 +266,9 @@ void BM_HandOverUploadEncoding(benchmark::State& state)
 BENCHMARK(BM_HandOverUploadEncoding)->Unit(benchmark::kMillisecond);
 
 // The journal's part of a hand-over of the composition: the plan of the
-// append (the checksums of the upload file's last bytes, of what goes out
-// and of the composition it was made from), the journal written, recorded
-// whole and removed.
+// append (the checksums of the upload file's last bytes, of what goes out,
+// of the composition it was made from and of the upload file after it),
+// the journal written, recorded whole and removed.
 void BM_HandOverJournal(benchmark::State& state)
 {
     HandOverSetup& setup = Setup();
@@ -264,8 +277,8 @@ void BM_HandOverJournal(benchmark::State& state)
     app::AppendJournal journal = app::ProgramJournal(setup.App());
     for (auto _ : state) {
         app::JournalAppend plan;
-        std::uint64_t checksum = 0;
-        if (!app::PlanAppend(setup.Upload(), bytes, plan, nullptr, bytes, &checksum)) {
+        app::PlanSums sums{bytes};
+        if (!app::PlanAppend(setup.Upload(), bytes, plan, nullptr, &sums)) {
             state.SkipWithError("the upload file cannot be read");
             break;
         }
@@ -273,7 +286,8 @@ void BM_HandOverJournal(benchmark::State& state)
         record.kind = app::kHandOverJournal;
         record.appends = {plan};
         record.source = {{"UTF8", "0"}};
-        record.retire = app::JournalRetire{setup.Composition(), static_cast<std::int64_t>(bytes.size()), checksum};
+        record.retire =
+            app::JournalRetire{setup.Composition(), static_cast<std::int64_t>(bytes.size()), sums.sourceChecksum};
         if (!journal.Write(record) || !journal.WriteWhole(record) || !journal.Remove()) {
             state.SkipWithError("the journal cannot be written");
             break;

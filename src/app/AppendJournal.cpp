@@ -50,20 +50,32 @@ bool ReadAt(int fd, std::int64_t from, char* into, std::size_t length)
     return true;
 }
 
-// The checksums of two byte strings (from their seeds) in one pass: a
-// checksum goes byte after byte, each step waiting for the one before, so
-// the two run side by side in the time of one.
-void ChecksumBoth(std::string_view a, std::uint64_t& sumA, std::string_view b, std::uint64_t& sumB)
+// Two checksums of the bytes (from seeds a and b) and one of the source
+// (from its seed) in one pass: a checksum goes byte after byte, each step
+// waiting for the one before, so the three run side by side in the time of
+// one.
+void ChecksumsInOnePass(std::string_view bytes, std::uint64_t& a, std::uint64_t& b, std::string_view source,
+                        std::uint64_t& sum)
 {
-    const std::size_t both = std::min(a.size(), b.size());
-    std::uint64_t hashA = sumA;
-    std::uint64_t hashB = sumB;
-    for (std::size_t i = 0; i < both; ++i) {
-        hashA = (hashA ^ static_cast<unsigned char>(a[i])) * kChecksumPrime;
-        hashB = (hashB ^ static_cast<unsigned char>(b[i])) * kChecksumPrime;
+    const std::size_t both = std::min(bytes.size(), source.size());
+    std::uint64_t hashA = a;
+    std::uint64_t hashB = b;
+    std::uint64_t hashSource = sum;
+    std::size_t i = 0;
+    for (; i < both; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        hashA = (hashA ^ byte) * kChecksumPrime;
+        hashB = (hashB ^ byte) * kChecksumPrime;
+        hashSource = (hashSource ^ static_cast<unsigned char>(source[i])) * kChecksumPrime;
     }
-    sumA = Checksum(a.substr(both), hashA);
-    sumB = Checksum(b.substr(both), hashB);
+    for (; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        hashA = (hashA ^ byte) * kChecksumPrime;
+        hashB = (hashB ^ byte) * kChecksumPrime;
+    }
+    a = hashA;
+    b = hashB;
+    sum = Checksum(source.substr(both), hashSource);
 }
 
 // ---- The journal as a file (app::record): ASCII lines ended CR LF, paths
@@ -207,7 +219,7 @@ bool ReadTail(int fd, std::int64_t end, std::uint64_t& tail, char& last)
 }
 
 bool PlanAppend(const std::string& path, std::string_view bytes, JournalAppend& plan, std::string* error,
-                std::string_view source, std::uint64_t* sourceChecksum)
+                PlanSums* sums)
 {
     plan = JournalAppend{};
     plan.path = path;
@@ -233,9 +245,10 @@ bool PlanAppend(const std::string& path, std::string_view bytes, JournalAppend& 
     const std::string_view lineEnd = plan.lineEnd ? "\r\n" : "";
     plan.after = std::max<std::int64_t>(plan.before, 0) + static_cast<std::int64_t>(lineEnd.size() + bytes.size());
     std::uint64_t sum = Checksum(lineEnd);
-    if (sourceChecksum) {
-        *sourceChecksum = kChecksumStart;
-        ChecksumBoth(bytes, sum, source, *sourceChecksum);
+    if (sums) {
+        sums->fileAfter = Checksum(lineEnd, sums->fileBefore);
+        sums->sourceChecksum = kChecksumStart;
+        ChecksumsInOnePass(bytes, sum, sums->fileAfter, sums->source, sums->sourceChecksum);
     } else {
         sum = Checksum(bytes, sum);
     }
@@ -281,7 +294,10 @@ std::string AppendJournal::Serialize(const JournalRecord& record) const
     for (const JournalAppend& a : record.appends) {
         out.append("APPEND ").append(Escape(a.path)).append(" ").append(Number(a.before));
         out.append(" ").append(app::record::HexField(a.tail)).append(" ").append(a.lineEnd ? "1" : "0");
-        out.append(" ").append(Number(a.after)).append(" ").append(a.checksum ? app::record::HexField(*a.checksum) : "-");
+        out.append(" ")
+            .append(Number(a.after))
+            .append(" ")
+            .append(a.checksum ? app::record::HexField(*a.checksum) : "-");
         out.append("\r\n");
     }
     for (const std::vector<std::string>& line : record.source) {
@@ -405,8 +421,8 @@ bool AppendJournal::Append(const JournalAppend& plan, std::string_view bytes, st
         return false;
     }
     // A crash test gets a point where half the bytes are out.
-    bool good = (!plan.lineEnd || textfile::WriteAll(fd, "\r\n")) &&
-                textfile::WriteAllProbed(fd, bytes, step_, FileName(path));
+    bool good =
+        (!plan.lineEnd || textfile::WriteAll(fd, "\r\n")) && textfile::WriteAllProbed(fd, bytes, step_, FileName(path));
     good = good && ::fsync(fd) == 0;
     int err = good ? 0 : errno;
     bool back = true; // the file is as it was
@@ -648,11 +664,10 @@ JournalSettled AppendJournal::Settle(const SettleContext& context)
         settled.rolledForward = true;
     } else {
         Inspect(r, context, settled.appends);
-        settled.rolledForward = handOver && std::all_of(settled.appends.begin(), settled.appends.end(),
-                                                        [](const AppendSettled& s) {
-                                                            return s.found == AppendFound::Whole ||
-                                                                   s.found == AppendFound::WholeAndMore;
-                                                        });
+        settled.rolledForward =
+            handOver && std::all_of(settled.appends.begin(), settled.appends.end(), [](const AppendSettled& s) {
+                return s.found == AppendFound::Whole || s.found == AppendFound::WholeAndMore;
+            });
     }
     if (settled.rolledForward) {
         if (r.retire && (!context.mayRetire || !context.mayRetire(r, r.retire->path)))
@@ -663,8 +678,8 @@ JournalSettled AppendJournal::Settle(const SettleContext& context)
         for (AppendSettled& s : settled.appends) {
             // A hand-over's upload file made by the append and empty now may
             // as well be one the terminal sent and emptied: left as it is.
-            const bool cut = s.found == AppendFound::Cut &&
-                             !(handOver && s.length == std::max<std::int64_t>(s.append.before, 0));
+            const bool cut =
+                s.found == AppendFound::Cut && !(handOver && s.length == std::max<std::int64_t>(s.append.before, 0));
             const bool whole = s.found == AppendFound::Whole && !handOver;
             if (!cut && !whole) continue;
             s.restored = CutBack(s.append, s.error);

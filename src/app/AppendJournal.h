@@ -81,14 +81,23 @@ struct JournalRecord {
     std::uint64_t folderInode = 0;
 };
 
+// What the plan of an append reckons besides the checksum of what goes out,
+// in the same pass over the bytes.
+struct PlanSums {
+    std::string_view source;                       // what the bytes were made from (a composition)
+    std::uint64_t fileBefore = kChecksumStart;     // the checksum of the whole file before the append
+    std::uint64_t sourceChecksum = kChecksumStart; // out: the checksum of source
+    std::uint64_t fileAfter = kChecksumStart;      // out: the checksum of the whole file after it
+};
+
 // The append of bytes to the text file at path as it stands now: its length
 // (or its absence), the checksum of its last bytes, whether CR LF goes
 // first because its last line has no line end; after and checksum those of
-// what will go out. With source (what the bytes were made from, such as a
-// composition), *sourceChecksum gets its checksum too, in the same pass
-// over the bytes. False with the reason when the file cannot be read.
+// what will go out. With sums, the checksums of the source and of the
+// whole file after the append too. False with the reason when the file
+// cannot be read.
 bool PlanAppend(const std::string& path, std::string_view bytes, JournalAppend& plan, std::string* error = nullptr,
-                std::string_view source = {}, std::uint64_t* sourceChecksum = nullptr);
+                PlanSums* sums = nullptr);
 
 // The checksum of the last bytes (up to kTailBytes) of the open file before
 // its offset `end`, and its byte just before `end` (0 when end is 0); false

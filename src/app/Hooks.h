@@ -55,8 +55,7 @@ struct Hooks {
     // Per kind of operation the append journal records (kHandOverJournal,
     // kCutJournal, kMarkJournal): makes again, from the record, what the
     // operation appended, for the settling to compare with the files.
-    std::map<std::string, std::function<bool(const JournalRecord&, const EmitAppended&)>, std::less<>>
-        journalSources;
+    std::map<std::string, std::function<bool(const JournalRecord&, const EmitAppended&)>, std::less<>> journalSources;
 };
 
 } // namespace app

@@ -108,8 +108,7 @@ const char* Sentence(Undone undone)
     case Undone::Removed: return "は追加前にはなかったため、削除しました。";
     case Undone::Untouched: return "は、追加前のままです。";
     case Undone::Changed: return "は、その後に変更されているため、そのままにしました。内容を確認して下さい。";
-    case Undone::Unproven:
-        return "は、書き込んだ内容を確かめられないため、そのままにしました。内容を確認して下さい。";
+    case Undone::Unproven: return "は、書き込んだ内容を確かめられないため、そのままにしました。内容を確認して下さい。";
     case Undone::NotOurs: return "は、このプログラムが書き込むファイルではないため、何もしていません。";
     }
     return "";
@@ -166,9 +165,10 @@ std::string HandOverReport(const JournalSettled& s, bool interrupted)
     const std::string composition = "作成文章ファイル【" + retire.path + "】";
     const std::string upload = s.appends.empty() ? std::string() : s.appends.front().append.path;
     if (s.rolledForward) {
-        std::string text = interrupted ? composition + "は、アップロード用ファイルに追加済みです。\nアップロード用ファイル：【" +
-                                             upload + "】"
-                                       : std::string();
+        std::string text =
+            interrupted
+                ? composition + "は、アップロード用ファイルに追加済みです。\nアップロード用ファイル：【" + upload + "】"
+                : std::string();
         const std::string add = text.empty() ? "" : "\n";
         switch (s.retire) {
         case RetireDone::NotAsked:
@@ -195,8 +195,9 @@ std::string HandOverReport(const JournalSettled& s, bool interrupted)
         return text;
     }
     const std::string head = "前回の" + WhatOf(s.record) + "は、途中で終わっていました。";
-    const std::string kept = textfile::FileExists(retire.path) ? "\n" + Quoted(retire.path) + "は、そのまま残っています。"
-                                                               : "\n" + Quoted(retire.path) + "はありません。";
+    const std::string kept = textfile::FileExists(retire.path)
+                                 ? "\n" + Quoted(retire.path) + "は、そのまま残っています。"
+                                 : "\n" + Quoted(retire.path) + "はありません。";
     if (s.appends.size() != 1) return head + UndoneFiles(s.appends) + kept;
     const AppendSettled& a = s.appends.front();
     const Undone undone = UndoneOf(a);
@@ -216,8 +217,8 @@ std::string Report(const JournalSettled& s, const std::string& journalPath, bool
 {
     if (s.damaged || s.foreign) {
         if (s.setAside.empty())
-            return Quoted(journalPath) + (s.damaged ? "が壊れていて読み取れません。\n" : "を片付けられませんでした。\n") +
-                   s.error;
+            return Quoted(journalPath) +
+                   (s.damaged ? "が壊れていて読み取れません。\n" : "を片付けられませんでした。\n") + s.error;
         if (s.foreign)
             return Quoted(journalPath) + "は、別のデータフォルダ【" + s.salvaged.folder +
                    "】のために書かれたものなので、何もせずに" + Quoted(s.setAside) + "へ移しました。";
@@ -231,9 +232,9 @@ std::string Report(const JournalSettled& s, const std::string& journalPath, bool
     }
     if (!s.error.empty() && s.record.appends.empty())
         return Quoted(journalPath) + "を片付けられませんでした。\n" + s.error;
-    std::string text = s.record.retire ? HandOverReport(s, interrupted)
-                                       : "前回の" + WhatOf(s.record) + "は、途中で終わっていました。" +
-                                             UndoneFiles(s.appends);
+    std::string text = s.record.retire
+                           ? HandOverReport(s, interrupted)
+                           : "前回の" + WhatOf(s.record) + "は、途中で終わっていました。" + UndoneFiles(s.appends);
     // A journal that stays for no reason told above: its removal failed.
     bool told = s.retire == RetireDone::Failed;
     for (const AppendSettled& a : s.appends) told = told || !a.error.empty();
@@ -255,8 +256,7 @@ bool MayTouch(Application& app, std::string_view kind, const std::string& path)
     if (kind == kCutJournal) return InCutFolder(folder, path);
     if (kind != kHandOverJournal && kind != kMarkJournal) return false;
     for (const NetSettings& network : Networks(app)) {
-        const std::string ours =
-            kind == kHandOverJournal ? network.uploadFile : MarkFilePathOf(folder, network);
+        const std::string ours = kind == kHandOverJournal ? network.uploadFile : MarkFilePathOf(folder, network);
         if (!ours.empty() && SameFile(ours, path)) return true;
     }
     return false;

@@ -94,8 +94,7 @@ bool RemakeCopy(const app::JournalRecord& record, const app::EmitAppended& emit)
         message.boardName = line[7];
         out.SetFile(static_cast<std::size_t>(*file));
         std::string error;
-        if (!WriteMessageAsLog(reader, shared, marks, message, *stop, line[5] == "1", out, &error))
-            return out.Enough();
+        if (!WriteMessageAsLog(reader, shared, marks, message, *stop, line[5] == "1", out, &error)) return out.Enough();
         if (out.Enough()) return true;
     }
     return true;

@@ -94,10 +94,10 @@ private:
         std::string path;
         std::int64_t lengthBefore = -1;
         std::uint64_t tail = app::kChecksumStart; // of its last bytes before the run
-        std::string pending;     // bytes not written yet
-        int fd = -1;             // while it stays open
-        bool lineEndDue = false; // its last line lacks its line end
-        bool written = false;    // something was written: to sync at the end
+        std::string pending;                      // bytes not written yet
+        int fd = -1;                              // while it stays open
+        bool lineEndDue = false;                  // its last line lacks its line end
+        bool written = false;                     // something was written: to sync at the end
     };
 
     // The bytes of the message being copied.

@@ -13,7 +13,10 @@ namespace viewer {
 
 using app::HostType;
 
-std::string MarkFilePath(const app::Shared& shared) { return app::MarkFilePathOf(shared.programFolder, shared.netSettings); }
+std::string MarkFilePath(const app::Shared& shared)
+{
+    return app::MarkFilePathOf(shared.programFolder, shared.netSettings);
+}
 
 namespace {
 
@@ -63,10 +66,10 @@ std::optional<MarkFailure> MarkMessage(const app::Shared& shared, int k, const s
     logread::MessageFiles files;
     const std::size_t mark = files.Add(MarkFilePath(shared));
     std::string error;
-    if (journal && !files.WriteJournal(
-                       *journal, app::kMarkJournal, kMarkWhat,
-                       logread::CopySource(shared, logPath, {{mark, &message, stopAt, MarkEntryLine(shared, message)}}),
-                       &error))
+    if (journal &&
+        !files.WriteJournal(
+            *journal, app::kMarkJournal, kMarkWhat,
+            logread::CopySource(shared, logPath, {{mark, &message, stopAt, MarkEntryLine(shared, message)}}), &error))
         return MarkFailure{true, journal->Path(), error};
     std::optional<MarkFailure> failure = CopyMessage(shared, message, stopAt, logPath, reader, files, mark);
     if (!files.RemoveJournal(&error) && !failure) failure = MarkFailure{true, journal->Path(), error};

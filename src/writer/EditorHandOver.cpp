@@ -64,8 +64,10 @@ bool AppendComposition(app::Application& app, std::string& problem, bool& mend)
         problem = UploadFileText(upload) + "に追加できませんでした。\n" + error;
         return false;
     };
-    std::uint64_t rawChecksum = 0;
-    if (!app::PlanAppend(upload, *bytes, plan, &error, raw, &rawChecksum)) return cannotAppend();
+    // One pass over the bytes: the checksums of what goes out, of the
+    // composition and of the upload file once it is appended.
+    app::PlanSums sums{raw, standing.checksum};
+    if (!app::PlanAppend(upload, *bytes, plan, &error, &sums)) return cannotAppend();
     // What makes the append again, should it have to be settled: the
     // composition as it stands and how it was read.
     app::JournalRecord record;
@@ -73,7 +75,8 @@ bool AppendComposition(app::Application& app, std::string& problem, bool& mend)
     record.what = kHandOverWhat;
     record.appends = {plan};
     record.source = {{kUtf8Source, utf8 ? "1" : "0"}};
-    record.retire = app::JournalRetire{shared.compositionFile, static_cast<std::int64_t>(raw.size()), rawChecksum};
+    record.retire =
+        app::JournalRetire{shared.compositionFile, static_cast<std::int64_t>(raw.size()), sums.sourceChecksum};
     if (!journal.Write(record, &error)) return cannotAppend();
     bool pieceLeft = false;
     if (!journal.Append(plan, *bytes, &error, &pieceLeft)) {
@@ -84,9 +87,7 @@ bool AppendComposition(app::Application& app, std::string& problem, bool& mend)
     // The upload file as the program left it: what stood there, and the
     // bytes that went out after it.
     if (standing.size == std::max<std::int64_t>(plan.before, 0))
-        RecordUploadFileState(app, upload,
-                              {plan.after, app::Checksum(*bytes, app::Checksum(plan.lineEnd ? "\r\n" : "",
-                                                                                standing.checksum))});
+        RecordUploadFileState(app, upload, {plan.after, sums.fileAfter});
     // Whole: recorded before the composition goes, so that a crash from
     // here on retires it whatever the terminal makes of the upload file.
     // Should the record fail, the settling finds the append whole all the

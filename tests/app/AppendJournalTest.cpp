@@ -260,8 +260,7 @@ TEST_F(AppendJournalTest, EachFileOfACutGoesBackOnlyWhenItsBytesAreTheProgramsOw
         {"UNTOUCHED.LOG", "C1\r\n", "C2\r\n", "C1\r\n", AppendFound::Untouched, "C1\r\n"},
         {"WHOLE.LOG", "D1\r\n", "D2\r\n", "D1\r\nD2\r\n", AppendFound::Whole, "D1\r\n"},
         // The user added text since (a mark file extended in an editor).
-        {"EXTENDED.LOG", "E1\r\n", "E2\r\n", "E1\r\nE2\r\nmine\r\n", AppendFound::WholeAndMore,
-         "E1\r\nE2\r\nmine\r\n"},
+        {"EXTENDED.LOG", "E1\r\n", "E2\r\n", "E1\r\nE2\r\nmine\r\n", AppendFound::WholeAndMore, "E1\r\nE2\r\nmine\r\n"},
         {"OTHER.LOG", "F1\r\n", "F2\r\n", "F1\r\nF9\r\n", AppendFound::Changed, "F1\r\nF9\r\n"},
         {"EDITED.LOG", "G1\r\n", "G2\r\n", "X1\r\nG2", AppendFound::Changed, "X1\r\nG2"},
         {"SHORTER.LOG", "H1\r\nH2\r\n", "H3\r\n", "H1\r\n", AppendFound::Changed, "H1\r\n"},
@@ -414,14 +413,16 @@ TEST_F(AppendJournalTest, JournalReadsBackAndHoldsNoCopyOfTheBytes)
     EXPECT_EQ(plan.after, 1 + 2 + static_cast<std::int64_t>(big.size()));
     EXPECT_EQ(plan.checksum, app::Checksum("\r\n" + big));
     EXPECT_EQ(plan.tail, app::Checksum("X"));
-    // The checksum of what the bytes were made from, in the same pass: as
-    // long, shorter and longer than they are.
+    // The checksums of what the bytes were made from (as long, shorter and
+    // longer than they are) and of the whole file after the append, in the
+    // same pass.
     for (const std::string& source : {big, std::string("made from"), big + big}) {
         app::JournalAppend again;
-        std::uint64_t sum = 0;
-        ASSERT_TRUE(app::PlanAppend(odd, big, again, nullptr, source, &sum));
+        app::PlanSums sums{source, app::Checksum("X")};
+        ASSERT_TRUE(app::PlanAppend(odd, big, again, nullptr, &sums));
         EXPECT_EQ(again.checksum, plan.checksum);
-        EXPECT_EQ(sum, app::Checksum(source));
+        EXPECT_EQ(sums.sourceChecksum, app::Checksum(source));
+        EXPECT_EQ(sums.fileAfter, app::Checksum("X\r\n" + big));
     }
     JournalRecord record;
     record.kind = app::kMarkJournal;
@@ -530,9 +531,11 @@ TEST_F(StartSettlesJournalTest, StartTellsWhatBecameOfAnInterruptedHandOver)
         std::string told;
     } cases[] = {
         {"appended whole", "OLD\r\nNEW\r\n", false, "OLD\r\nNEW\r\n", true,
-         "作成文章ファイル【" + Composition() + "】は、アップロード用ファイルに追加済みです。\nアップロード用ファイル：【" +
-             Upload() + "】\n作成文章ファイルは、ごみ箱へ移しました。"},
-        {"whole, then sent and deleted", std::nullopt, true, std::nullopt, true, "は、アップロード用ファイルに追加済みです"},
+         "作成文章ファイル【" + Composition() +
+             "】は、アップロード用ファイルに追加済みです。\nアップロード用ファイル：【" + Upload() +
+             "】\n作成文章ファイルは、ごみ箱へ移しました。"},
+        {"whole, then sent and deleted", std::nullopt, true, std::nullopt, true,
+         "は、アップロード用ファイルに追加済みです"},
         {"half appended", "OLD\r\nNE", false, "OLD\r\n", false,
          "前回の作成文章の一括アップロード用ファイルへの追加は、途中で終わっていました。\n「" + Upload() +
              "」を追加前の状態に戻しました。\n「" + Composition() + "」は、そのまま残っています。"},

@@ -435,11 +435,12 @@ TEST_F(LogCutterTest, ACutLeftHalfwayIsUndoneBeforeTheNextAndToldFileByFile)
     platform.Answer(ui::kAnswerOk);
     app->main().cutLogItem.click();
     ASSERT_EQ(platform.messages.size(), 2u);
-    EXPECT_EQ(platform.messages[1].prompt,
-              "前回のログの分割は、途中で終わっていました。\n次のファイルを追加前の状態に戻しました。\n「" + CutDir() +
-                  "AA.LOG」\n次のファイルは追加前にはなかったため、削除しました。\n「" + CutDir() +
-                  "CC.LOG」\n次のファイルは、その後に変更されているため、そのままにしました。内容を確認して下さい。\n「" +
-                  CutDir() + "BB.LOG」\n次のファイルは、追加前のままです。\n「" + CutDir() + "DD.LOG」");
+    EXPECT_EQ(
+        platform.messages[1].prompt,
+        "前回のログの分割は、途中で終わっていました。\n次のファイルを追加前の状態に戻しました。\n「" + CutDir() +
+            "AA.LOG」\n次のファイルは追加前にはなかったため、削除しました。\n「" + CutDir() +
+            "CC.LOG」\n次のファイルは、その後に変更されているため、そのままにしました。内容を確認して下さい。\n「" +
+            CutDir() + "BB.LOG」\n次のファイルは、追加前のままです。\n「" + CutDir() + "DD.LOG」");
     EXPECT_EQ(platform.messages[1].title, app::kGuidanceTitle);
     // Then the cut itself.
     EXPECT_EQ(ReadBytes(CutDir() + "AA.LOG"),

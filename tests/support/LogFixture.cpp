@@ -51,9 +51,9 @@ void LogFixture::ActivateNetwork(app::HostType hostType, int readModeSysop)
     // Registered as the user would have it: the program acts on the files
     // of registered networks only when it settles an interrupted append.
     WriteBytes(dir.path() + "prog/TOMAL97.NDB", Cp932Lines({app::PadRight("BIGNET", 40) + " BIGNET.NET"}));
-    WriteBytes(dir.path() + "prog/TMNETSET/BIGNET.NET",
-               Cp932Lines({"HOSTTY:" + std::to_string(app::HostNumber(hostType)), "Logfdr:" + LogDir() + "*.LOG",
-                           "Upfile:"}));
+    WriteBytes(
+        dir.path() + "prog/TMNETSET/BIGNET.NET",
+        Cp932Lines({"HOSTTY:" + std::to_string(app::HostNumber(hostType)), "Logfdr:" + LogDir() + "*.LOG", "Upfile:"}));
 
     app::MainWindow& mainWindow = app->main();
     app->unloadIfLoaded<NetworkList>();

@@ -270,9 +270,10 @@ TEST_F(HandOverTest, AnAppendedCompositionGoesBeforeTheNextIsWritten)
     platform.Answer(ui::kAnswerOk);
     ASSERT_TRUE(writer::HandToEditor(*app, {"B"}));
     ASSERT_EQ(platform.messages.size(), 2u);
-    EXPECT_EQ(platform.messages[1].prompt, "作成文章ファイル【" + ComposePath() +
-                                               "】は、アップロード用ファイルに追加済みです。\nアップロード用ファイル：【" +
-                                               UploadPath() + "】\n作成文章ファイルは、ごみ箱へ移しました。");
+    EXPECT_EQ(platform.messages[1].prompt,
+              "作成文章ファイル【" + ComposePath() +
+                  "】は、アップロード用ファイルに追加済みです。\nアップロード用ファイル：【" + UploadPath() +
+                  "】\n作成文章ファイルは、ごみ箱へ移しました。");
     EXPECT_EQ(ReadBytes(ComposePath()), "B\r\n");
     EXPECT_EQ(platform.trashed, std::vector<std::string>{ComposePath()});
     HandOver(true);
