@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -50,6 +49,33 @@ bool ReadAt(int fd, std::int64_t from, char* into, std::size_t length)
     return true;
 }
 
+// The checksum of the bytes [from, to) of the open file, read a block at a
+// time, and the last of them in *last; false when the file holds fewer or
+// cannot be read.
+bool ChecksumOfRange(int fd, std::int64_t from, std::int64_t to, std::uint64_t& sum, char* last = nullptr)
+{
+    sum = kChecksumStart;
+    std::string block;
+    while (from < to) {
+        const std::size_t n = static_cast<std::size_t>(std::min<std::int64_t>(to - from, kBlock));
+        block.resize(n);
+        if (!ReadAt(fd, from, block.data(), n)) return false;
+        sum = Checksum(block, sum);
+        if (last) *last = block.back();
+        from += static_cast<std::int64_t>(n);
+    }
+    return true;
+}
+
+// The checksum of the last bytes (up to kTailBytes) of the open file before
+// its offset end, and its byte just before end (0 when end is 0); false
+// when they cannot be read.
+bool ReadTail(int fd, std::int64_t end, std::uint64_t& tail, char& last)
+{
+    last = 0;
+    return ChecksumOfRange(fd, std::max<std::int64_t>(0, end - kTailBytes), end, tail, &last);
+}
+
 // Two checksums of the bytes (from seeds a and b) and one of the source
 // (from its seed) in one pass: a checksum goes byte after byte, each step
 // waiting for the one before, so the three run side by side in the time of
@@ -91,9 +117,7 @@ std::string Number(std::int64_t n) { return n < 0 ? std::string("-") : std::to_s
 std::optional<std::int64_t> ParseNumber(std::string_view s)
 {
     if (s == "-") return -1;
-    const std::optional<std::uint64_t> n = app::record::ParseUnsigned(s);
-    if (!n || *n > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
-    return static_cast<std::int64_t>(*n);
+    return app::record::ParseLength(s);
 }
 
 // What can be read of a journal that cannot be read whole: its operation
@@ -205,16 +229,28 @@ std::uint64_t Checksum(std::string_view bytes, std::uint64_t seed)
     return hash;
 }
 
-bool ReadTail(int fd, std::int64_t end, std::uint64_t& tail, char& last)
+bool ReadFileEnd(const std::string& path, JournalAppend& plan, std::string* error)
 {
-    tail = kChecksumStart;
-    last = 0;
-    if (end <= 0) return true;
-    const std::int64_t from = std::max<std::int64_t>(0, end - kTailBytes);
-    std::string bytes(static_cast<std::size_t>(end - from), '\0');
-    if (!ReadAt(fd, from, bytes.data(), bytes.size())) return false;
-    tail = Checksum(bytes);
-    last = bytes.back();
+    plan.before = JournalAppend::kAbsent;
+    plan.tail = kChecksumStart;
+    plan.lineEnd = false;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return true;
+    if (!S_ISREG(st.st_mode)) {
+        if (error) *error = Failure(path, "に書き込めません", S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        return false;
+    }
+    const int fd = textfile::OpenFile(path, O_RDONLY | O_CLOEXEC);
+    char last = 0;
+    const bool read = fd >= 0 && ReadTail(fd, st.st_size, plan.tail, last);
+    const int err = errno;
+    if (fd >= 0) ::close(fd);
+    if (!read) {
+        if (error) *error = Failure(path, "を読み込めません", err);
+        return false;
+    }
+    plan.before = st.st_size;
+    plan.lineEnd = st.st_size > 0 && last != '\n' && last != '\r';
     return true;
 }
 
@@ -223,25 +259,9 @@ bool PlanAppend(const std::string& path, std::string_view bytes, JournalAppend& 
 {
     plan = JournalAppend{};
     plan.path = path;
-    struct stat st;
-    if (::stat(path.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode)) {
-            if (error) *error = Failure(path, "に書き込めません", S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
-            return false;
-        }
-        plan.before = st.st_size;
-        const int fd = textfile::OpenFile(path, O_RDONLY | O_CLOEXEC);
-        char last = 0;
-        const bool read = fd >= 0 && ReadTail(fd, st.st_size, plan.tail, last);
-        const int err = errno;
-        if (fd >= 0) ::close(fd);
-        if (!read) {
-            if (error) *error = Failure(path, "を読み込めません", err);
-            return false;
-        }
-        // A last line without its line end gets one first.
-        plan.lineEnd = st.st_size > 0 && !bytes.empty() && last != '\n' && last != '\r';
-    }
+    if (!ReadFileEnd(path, plan, error)) return false;
+    // A last line without its line end gets one first (nothing when nothing goes out).
+    plan.lineEnd = plan.lineEnd && !bytes.empty();
     const std::string_view lineEnd = plan.lineEnd ? "\r\n" : "";
     plan.after = std::max<std::int64_t>(plan.before, 0) + static_cast<std::int64_t>(lineEnd.size() + bytes.size());
     std::uint64_t sum = Checksum(lineEnd);
@@ -491,11 +511,11 @@ void AppendJournal::Retire(const JournalRetire& retire, const SettleContext& con
         settled.retire = RetireDone::AlreadyGone;
         return;
     }
-    std::string bytes;
     if (!S_ISREG(st.st_mode) || st.st_size != retire.size) {
         settled.retire = RetireDone::Changed;
         return;
     }
+    std::string bytes;
     if (!textfile::ReadFileBytes(retire.path, bytes, &settled.error)) {
         settled.retire = RetireDone::Failed;
         return;
@@ -605,16 +625,8 @@ void AppendJournal::Inspect(const JournalRecord& record, const SettleContext& co
         if (!a.checksum || a.after < base || s.length < a.after) continue;
         const int fd = textfile::OpenFile(a.path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0) continue;
-        std::uint64_t sum = kChecksumStart;
-        std::string block;
-        bool read = true;
-        for (std::int64_t at = base; read && at < a.after;) {
-            const std::size_t n = static_cast<std::size_t>(std::min<std::int64_t>(a.after - at, kBlock));
-            block.resize(n);
-            read = ReadAt(fd, at, block.data(), n);
-            sum = Checksum(block, sum);
-            at += static_cast<std::int64_t>(n);
-        }
+        std::uint64_t sum = 0;
+        const bool read = ChecksumOfRange(fd, base, a.after, sum);
         ::close(fd);
         if (read && sum == *a.checksum) s.found = s.length == a.after ? AppendFound::Whole : AppendFound::WholeAndMore;
     }

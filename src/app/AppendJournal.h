@@ -99,10 +99,11 @@ struct PlanSums {
 bool PlanAppend(const std::string& path, std::string_view bytes, JournalAppend& plan, std::string* error = nullptr,
                 PlanSums* sums = nullptr);
 
-// The checksum of the last bytes (up to kTailBytes) of the open file before
-// its offset `end`, and its byte just before `end` (0 when end is 0); false
-// when they cannot be read.
-bool ReadTail(int fd, std::int64_t end, std::uint64_t& tail, char& last);
+// How the file at path ends as it stands, into plan: its length in before
+// (kAbsent when there is none), the checksum of its last bytes in tail, and
+// in lineEnd whether its last line lacks its line end. False with the
+// reason when it is there but is no regular file or cannot be read.
+bool ReadFileEnd(const std::string& path, JournalAppend& plan, std::string* error = nullptr);
 
 // How an append recorded in a journal was found when the journal was
 // settled.

@@ -61,8 +61,7 @@ void Application::ShowHelp(int command, int context)
 
 void Application::Start()
 {
-    std::string folder = programFolder_;
-    if (!folder.empty() && folder.back() != '/') folder += '/';
+    const std::string folder = textfile::FolderPath(programFolder_);
     std::string error;
     const InstanceLock::Claim claim = lock_.Acquire(folder, &error);
     if (claim != InstanceLock::Claim::Taken) {

@@ -28,12 +28,7 @@ std::vector<NetSettings> Networks(Application& app)
 }
 
 // The program folder, ending in "/".
-std::string ProgramFolderOf(const Application& app)
-{
-    std::string folder = app.ProgramFolder();
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder;
-}
+std::string ProgramFolderOf(const Application& app) { return textfile::FolderPath(app.ProgramFolder()); }
 
 // A name of a file or a folder that is neither empty, "." nor "..".
 bool PlainName(const fs::path& name) { return !name.empty() && name != "." && name != ".."; }
@@ -103,7 +98,7 @@ const char* Sentence(Undone undone)
     switch (undone) {
     case Undone::Failed:
         return "を追加前の状態に戻せませんでした。途中まで書き込んだ部分が残っています。次に起動した時に、もう一度"
-               "戻します。";
+               "戻してみます。";
     case Undone::Restored: return "を追加前の状態に戻しました。";
     case Undone::Removed: return "は追加前にはなかったため、削除しました。";
     case Undone::Untouched: return "は、追加前のままです。";

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/HostType.h"
+#include "app/TextFile.h"
 
 namespace app {
 
@@ -41,9 +42,7 @@ struct NetSettings {
 // program folder (ending in "/") when it has none.
 inline std::string MarkFilePathOf(const std::string& programFolder, const NetSettings& settings)
 {
-    std::string folder = settings.logDir.empty() ? programFolder : settings.logDir;
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder + "TOMAL97.MRK";
+    return textfile::FolderPath(settings.logDir.empty() ? programFolder : settings.logDir) + "TOMAL97.MRK";
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "app/RecordText.h"
 
 #include <charconv>
+#include <limits>
 
 namespace app::record {
 namespace {
@@ -77,6 +78,13 @@ std::optional<std::uint64_t> ParseUnsigned(std::string_view s)
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
     if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
     return n;
+}
+
+std::optional<std::int64_t> ParseLength(std::string_view s)
+{
+    const std::optional<std::uint64_t> n = ParseUnsigned(s);
+    if (!n || *n > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+    return static_cast<std::int64_t>(*n);
 }
 
 std::vector<std::string_view> Fields(std::string_view line)

@@ -27,6 +27,8 @@ std::optional<std::uint64_t> ParseHexField(std::string_view s);
 // A decimal number from 0 on, without sign or blanks; nothing otherwise
 // or when it does not fit.
 std::optional<std::uint64_t> ParseUnsigned(std::string_view s);
+// The same as a length or an offset: nothing past the largest int64.
+std::optional<std::int64_t> ParseLength(std::string_view s);
 
 // The fields of a line, split at each blank (two blanks make an empty
 // field between them).

@@ -607,6 +607,12 @@ int RemoveStaleTempFiles(const std::string& folder, const std::vector<std::strin
     });
 }
 
+std::string FolderPath(std::string folder)
+{
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+}
+
 bool FileExists(const std::string& path)
 {
     std::error_code ec;

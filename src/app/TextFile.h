@@ -193,6 +193,9 @@ int RemoveStaleTempFiles(const std::string& folder, const std::vector<std::strin
 // followed by the system's own text.
 std::string SystemErrorText(int err);
 
+// The folder with its trailing "/" (an empty one stays empty).
+std::string FolderPath(std::string folder);
+
 bool FileExists(const std::string& path); // a regular file
 bool DirExists(const std::string& path);
 // Creates the folder and any missing parents; true when it exists afterwards.

@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 std::string FileName(const std::string& path) { return fs::path(path).filename().string(); }
 
 // Said of a file a write failed on and that could not be cut back.
-constexpr const char* kPieceLeft = "\n途中まで書き込んだ部分が残っています。次に起動した時に取り除きます。";
+constexpr const char* kPieceLeft = "\n途中まで書き込んだ部分が残っています。次に起動した時に、このプログラムが書き込ん"
+                                   "だものと確かめられれば取り除きます。";
 
 std::string CannotWrite(const std::string& path, int err)
 {
@@ -57,16 +58,14 @@ std::size_t MessageFiles::Add(const std::string& path)
 {
     File& file = files_.emplace_back();
     file.path = path;
-    file.lengthBefore = app::textfile::FileLength(path);
-    if (file.lengthBefore > 0) {
-        // The tail proves the file the next settling finds is this one; a
-        // file whose last line has no line end gets one before the first
-        // message.
-        const int fd = app::textfile::OpenFile(path, O_RDONLY | O_CLOEXEC);
-        char last = '\n';
-        if (fd >= 0 && app::ReadTail(fd, file.lengthBefore, file.tail, last))
-            file.lineEndDue = last != '\n' && last != '\r';
-        if (fd >= 0) ::close(fd);
+    // The tail proves the file the next settling finds is this one; a file
+    // whose last line has no line end gets one before the first message. A
+    // file that cannot be read is taken for none: its first write says why.
+    app::JournalAppend end;
+    if (app::ReadFileEnd(path, end)) {
+        file.lengthBefore = end.before;
+        file.tail = end.tail;
+        file.lineEndDue = end.lineEnd;
     }
     return files_.size() - 1;
 }

@@ -7,9 +7,11 @@
 
 namespace network {
 
-std::string NetworkListPath(const app::Shared& shared) { return shared.programFolder + "TOMAL97.NDB"; }
+std::string NetworkListPath(const app::Shared& shared) { return NetworkListPath(shared.programFolder); }
+std::string NetworkListPath(const std::string& programFolder) { return programFolder + "TOMAL97.NDB"; }
 
-std::string NetSetFolder(const app::Shared& shared) { return shared.programFolder + "TMNETSET/"; }
+std::string NetSetFolder(const app::Shared& shared) { return NetSetFolder(shared.programFolder); }
+std::string NetSetFolder(const std::string& programFolder) { return programFolder + "TMNETSET/"; }
 
 std::string NetworkListLine(const std::string& name, const std::string& netFile)
 {
@@ -33,13 +35,12 @@ std::optional<std::string> BaseOfNetFile(const std::string& netFile)
 std::vector<app::NetSettings> RegisteredNetworkSettings(const std::string& programFolder)
 {
     std::vector<app::NetSettings> networks;
-    std::string folder = programFolder;
-    if (!folder.empty() && folder.back() != '/') folder += '/';
+    const std::string folder = app::textfile::FolderPath(programFolder);
     bool ok = false;
-    for (const std::string& line : app::textfile::ReadTextLines(folder + "TOMAL97.NDB", &ok)) {
+    for (const std::string& line : app::textfile::ReadTextLines(NetworkListPath(folder), &ok)) {
         if (!BaseOfNetFile(NetFileOfLine(line))) continue;
         const std::vector<std::string> lines =
-            app::textfile::ReadTextLines(folder + "TMNETSET/" + NetFileOfLine(line), &ok);
+            app::textfile::ReadTextLines(NetSetFolder(folder) + NetFileOfLine(line), &ok);
         if (!ok) continue;
         NetSettings& settings = networks.emplace_back(DefaultNetSettings());
         ReadNetSettings(lines, folder, settings);

@@ -20,8 +20,10 @@ namespace network {
 
 // The program folder's "TOMAL97.NDB".
 std::string NetworkListPath(const app::Shared& shared);
+std::string NetworkListPath(const std::string& programFolder); // the folder ends in "/"
 // The program folder's "TMNETSET/".
 std::string NetSetFolder(const app::Shared& shared);
+std::string NetSetFolder(const std::string& programFolder);
 
 // One line of the network list: the name filled with blanks to 40 bytes,
 // one blank, the settings-file name.

@@ -31,15 +31,15 @@ bool MarkEntryLine(const app::Shared& shared, const app::Message& message)
     return shared.netSettings.hostType == HostType::BigModel || !personal;
 }
 
-// Copies the message into the mark file, up to stopAt at the latest.
-std::optional<MarkFailure> CopyMessage(const app::Shared& shared, const app::Message& message, std::int64_t stopAt,
+// Copies the message of the item into the mark file, up to its stop at the
+// latest.
+std::optional<MarkFailure> CopyMessage(const app::Shared& shared, const logread::CopyItem& item,
                                        const std::string& logPath, app::textfile::LineReader& reader,
-                                       logread::MessageFiles& files, std::size_t mark)
+                                       logread::MessageFiles& files)
 {
-    const bool entryLine = MarkEntryLine(shared, message);
     std::string error;
-    if (!logread::WriteMessageAsLog(reader, shared, logread::CutEndMarks(shared), message, stopAt, entryLine,
-                                    files.Begin(mark), &error)) {
+    if (!logread::WriteMessageAsLog(reader, shared, logread::CutEndMarks(shared), *item.message, item.stopAt,
+                                    item.entryLine, files.Begin(item.file), &error)) {
         // A log that fails takes what was written of the block out again.
         if (!files.failed() && files.Drop()) return MarkFailure{false, logPath, error};
         return MarkFailure{true, files.failedPath(), files.error()};
@@ -64,14 +64,12 @@ std::optional<MarkFailure> MarkMessage(const app::Shared& shared, int k, const s
     app::textfile::LineReader reader(16 * 1024, app::textfile::kLogLineBytes);
     if (!reader.Open(logPath)) return MarkFailure{false, logPath, reader.error()};
     logread::MessageFiles files;
-    const std::size_t mark = files.Add(MarkFilePath(shared));
+    const logread::CopyItem item{files.Add(MarkFilePath(shared)), &message, stopAt, MarkEntryLine(shared, message)};
     std::string error;
-    if (journal &&
-        !files.WriteJournal(
-            *journal, app::kMarkJournal, kMarkWhat,
-            logread::CopySource(shared, logPath, {{mark, &message, stopAt, MarkEntryLine(shared, message)}}), &error))
+    if (journal && !files.WriteJournal(*journal, app::kMarkJournal, kMarkWhat,
+                                       logread::CopySource(shared, logPath, {item}), &error))
         return MarkFailure{true, journal->Path(), error};
-    std::optional<MarkFailure> failure = CopyMessage(shared, message, stopAt, logPath, reader, files, mark);
+    std::optional<MarkFailure> failure = CopyMessage(shared, item, logPath, reader, files);
     if (!files.RemoveJournal(&error) && !failure) failure = MarkFailure{true, journal->Path(), error};
     return failure;
 }

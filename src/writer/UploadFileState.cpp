@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <limits>
 #include <set>
 
 #include "app/Application.h"
@@ -15,13 +14,6 @@ namespace {
 
 constexpr std::string_view kHeader = "TOMAL97 UPLOAD FILE STATE 1";
 
-std::optional<std::int64_t> ParseLength(std::string_view field)
-{
-    const std::optional<std::uint64_t> n = app::record::ParseUnsigned(field);
-    if (!n || *n > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
-    return static_cast<std::int64_t>(*n);
-}
-
 std::vector<UploadFileState> ReadStates(const std::string& statePath)
 {
     std::string bytes;
@@ -31,9 +23,7 @@ std::vector<UploadFileState> ReadStates(const std::string& statePath)
 
 std::string StatePathOf(app::Application& app)
 {
-    std::string folder = app.ProgramFolder();
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return UploadFileStatePath(folder);
+    return UploadFileStatePath(app::textfile::FolderPath(app.ProgramFolder()));
 }
 
 } // namespace
@@ -73,12 +63,12 @@ std::optional<std::vector<UploadFileState>> ParseUploadFileStates(std::string_vi
         const std::vector<std::string_view> f = app::record::Fields(line);
         if (f.size() != 7) return std::nullopt;
         std::optional<std::string> path = app::record::Unescape(f[0]);
-        const std::optional<std::int64_t> size = ParseLength(f[1]);
+        const std::optional<std::int64_t> size = app::record::ParseLength(f[1]);
         const std::optional<std::uint64_t> checksum = app::record::ParseHexField(f[2]);
         const std::optional<std::uint64_t> device = app::record::ParseUnsigned(f[3]);
         const std::optional<std::uint64_t> inode = app::record::ParseUnsigned(f[4]);
-        const std::optional<std::int64_t> seconds = ParseLength(f[5]);
-        const std::optional<std::int64_t> nanoseconds = ParseLength(f[6]);
+        const std::optional<std::int64_t> seconds = app::record::ParseLength(f[5]);
+        const std::optional<std::int64_t> nanoseconds = app::record::ParseLength(f[6]);
         if (!path || path->empty() || !size || !checksum || !device || !inode || !seconds || !nanoseconds ||
             *nanoseconds >= 1'000'000'000 || !paths.insert(*path).second)
             return std::nullopt;

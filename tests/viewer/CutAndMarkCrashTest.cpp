@@ -182,9 +182,10 @@ TEST_F(CutAndMarkCrashTest, ACutKilledAtAnyStepIsDoneOrUndoneAsAWhole)
             app->main().cutLogItem.click();
         },
         "前回のログの分割は、途中で終わっていました。");
-    for (const char* step : {"temp synced: TOMAL97.JNL", "renamed: TOMAL97.JNL", "append half written: AA.LOG",
-                             "append written: DD.LOG", "append half written: CC.LOG", "append synced: BB.LOG",
-                             "folder synced: BIGNET", "removed: TOMAL97.JNL", "cut back: AA.LOG", "cut back: DD.LOG"})
+    for (const char* step :
+         {"temp synced: TOMAL97.JNL", "renamed: TOMAL97.JNL", "append half written: AA.LOG", "append written: DD.LOG",
+          "append half written: CC.LOG", "append synced: BB.LOG", "folder synced: BIGNET", "removed: TOMAL97.JNL",
+          "cutting back: AA.LOG", "cut back: AA.LOG", "cut back: DD.LOG"})
         EXPECT_TRUE(steps.contains(step)) << step;
 }
 
@@ -207,9 +208,9 @@ TEST_F(CutAndMarkCrashTest, AMarkKilledAtAnyStepIsDoneOrUndone)
             },
             "前回の【マーク】は、途中で終わっていました。\n「" + mark + "」");
     }
-    for (const char* step :
-         {"renamed: TOMAL97.JNL", "append half written: TOMAL97.MRK", "append written: TOMAL97.MRK",
-          "append synced: TOMAL97.MRK", "folder synced: logs", "removed: TOMAL97.JNL", "cut back: TOMAL97.MRK"})
+    for (const char* step : {"renamed: TOMAL97.JNL", "append half written: TOMAL97.MRK", "append written: TOMAL97.MRK",
+                             "append synced: TOMAL97.MRK", "folder synced: logs", "removed: TOMAL97.JNL",
+                             "cutting back: TOMAL97.MRK", "cut back: TOMAL97.MRK"})
         EXPECT_TRUE(steps.contains(step)) << step;
 }
 
