@@ -18,6 +18,10 @@ namespace {
 
 using app::HostType;
 
+// How much of a line tells a NIFTY-Serve room heading: fewer bytes than any
+// reader hands out of a line at once.
+constexpr std::size_t kNiftyHeadingBytes = 96;
+
 // The ruler under each list header of ピディウス, kinds 0 to 4.
 constexpr std::array<const char*, 5> kPidiusRulers = {
     "-----  -------- ---------------- ------------------------------------------",
@@ -192,8 +196,13 @@ bool CutEndMarks::IsEnd(std::string_view raw) const
         return ByteIs(raw, 1, '0') && ByteIs(raw, 5, ':') && ByteIs(raw, 6, ' ') && ByteIs(raw, 15, ' ');
     case HostType::Rtbbs: return ByteIs(raw, 1, '#') && ByteIs(raw, 5, ' ');
     // A conference-room heading: the reader takes the board of what follows
-    // from it, so the messages after it never belong to the one before.
-    case HostType::Nifty: return NiftyGrammar::IsBoardLine(raw) && NiftyGrammar::BoardField(raw).has_value();
+    // from it, so the messages after it never belong to the one before. It
+    // is told by the line's first bytes, as every end line is, so that a
+    // line handed out in pieces ends a copy as it does whole.
+    case HostType::Nifty: {
+        const std::string_view head = raw.substr(0, kNiftyHeadingBytes);
+        return NiftyGrammar::IsBoardLine(head) && NiftyGrammar::BoardField(head).has_value();
+    }
     default: return false;
     }
 }

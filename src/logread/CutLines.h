@@ -68,8 +68,9 @@ std::optional<std::string> PidiusSoftwareListLine(std::string_view titleLine, st
 //         "DIRECTIVE :"
 //   4     "  Mess:", "削除しますか", "Mes:", "Mail"
 //   5     "受信後", "処理", "電子会議", and a conference-room heading (a
-//         line beginning "＜" that names a room after a "＞", from which
-//         the reader takes the board of the messages after it)
+//         line beginning "＜" that names a room after a "＞" within its
+//         first 96 bytes, from which the reader takes the board of the
+//         messages after it)
 //   6     "Note", "<"
 class CutEndMarks final : public EndMarks {
 public:

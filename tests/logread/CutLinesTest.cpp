@@ -195,6 +195,8 @@ TEST(CutLinesTest, CutEndLinesPerHost)
         {5, "＜                    ＞    ＰＣ", true},
         {5, "＜会議室 ３ パソコン通信全般 ＞ FCOMM03", true},
         {5, "＜お知らせ＞ 明日は休みです。", false},
+        // Told by its first 96 bytes, as a line in pieces is too.
+        {5, "＜" + Repeat("ａ", 47) + "＞ FCOMM03", false},
         {5, "12345/78901 34567890  ", false},
         {5, "123/567 x", false},
         {5, "データ名：TOOL.LZH", false},
