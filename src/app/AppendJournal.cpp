@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <span>
 
 #include "app/RecordText.h"
 
@@ -17,7 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kHeader = "TOMAL97 APPEND JOURNAL 2";
+constexpr std::string_view kHeader = "TOMAL97 APPEND JOURNAL 3";
+// The format before: every path whole, no file reached through a link.
+constexpr std::string_view kHeader2 = "TOMAL97 APPEND JOURNAL 2";
 constexpr std::uint64_t kChecksumPrime = 0x100000001B3ULL;
 constexpr std::size_t kBlock = 64 * 1024;
 
@@ -121,10 +124,12 @@ std::optional<std::int64_t> ParseNumber(std::string_view s)
 }
 
 // What can be read of a journal that cannot be read whole: its operation
-// and the files it names, to tell the user which may be half done.
-JournalRecord Salvage(std::string_view text)
+// and the files it names, to tell the user which may be half done (a file
+// named relative to the folder it records, or else to the folder it is in).
+JournalRecord Salvage(std::string_view text, const std::string& folder)
 {
     JournalRecord record;
+    record.folder = folder;
     std::size_t at = 0;
     while (at < text.size()) {
         std::size_t end = text.find_first_of("\r\n", at);
@@ -134,25 +139,43 @@ JournalRecord Salvage(std::string_view text)
         if (w.size() < 2) continue;
         std::optional<std::string> value = Unescape(w[1]);
         if (!value || value->empty()) continue;
-        if (w[0] == "WHAT" && record.what.empty()) record.what = std::move(*value);
-        else if (w[0] == "APPEND" && record.appends.size() < 64) record.appends.emplace_back().path = std::move(*value);
-        else if (w[0] == "RETIRE" && !record.retire) record.retire.emplace().path = std::move(*value);
+        const auto file = [&] { return value->front() == '/' ? *value : record.folder + *value; };
+        if (w[0] == "FOLDER" && value->ends_with('/')) record.folder = std::move(*value);
+        else if (w[0] == "WHAT" && record.what.empty()) record.what = std::move(*value);
+        else if (w[0] == "APPEND" && record.appends.size() < 64) record.appends.emplace_back().path = file();
+        else if (w[0] == "RETIRE" && !record.retire) record.retire.emplace().path = file();
     }
     return record;
 }
 
-// The identity of a folder as the journal records it.
-struct FolderId {
-    std::uint64_t dev = 0;
-    std::uint64_t ino = 0;
-    bool operator==(const FolderId&) const = default;
-};
-
-std::optional<FolderId> IdOf(const std::string& folder)
+// A file's identity as two fields, "-" "-" when it is not known.
+std::string IdentityFields(const std::optional<FileId>& id)
 {
-    struct stat st;
-    if (::stat(folder.c_str(), &st) != 0) return std::nullopt;
-    return FolderId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    return id ? std::to_string(id->device) + " " + std::to_string(id->inode) : std::string("- -");
+}
+
+// A path field of a journal of the given format written in folder: in
+// this format, one without a leading "/" stands in that folder.
+std::optional<std::string> PathField(std::string_view field, int format, const std::string& folder)
+{
+    std::optional<std::string> path = Unescape(field);
+    if (!path || path->empty()) return std::nullopt;
+    if (format >= 3 && path->front() != '/') return folder + *path;
+    return path;
+}
+
+// The paths of a record read in its folder `from`, as they stand in the
+// folder `to` (the same folder moved): inside it, they move with it.
+void MoveWithFolder(JournalRecord& record, const std::string& from, const std::string& to)
+{
+    const auto move = [&](std::string& path) {
+        if (path.starts_with(from)) path = to + path.substr(from.size());
+    };
+    for (JournalAppend& a : record.appends) {
+        move(a.path);
+        move(a.reached);
+    }
+    if (record.retire) move(record.retire->path);
 }
 
 // The bytes past the recorded length of one file, compared with what the
@@ -219,6 +242,20 @@ private:
 
 } // namespace
 
+std::optional<FileId> FileIdOf(const std::string& path)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+std::string RealPath(const std::string& path)
+{
+    std::error_code ec;
+    const fs::path real = fs::weakly_canonical(fs::path(path), ec);
+    return ec ? path : real.string();
+}
+
 std::uint64_t Checksum(std::string_view bytes, std::uint64_t seed)
 {
     std::uint64_t hash = seed;
@@ -234,6 +271,8 @@ bool ReadFileEnd(const std::string& path, JournalAppend& plan, std::string* erro
     plan.before = JournalAppend::kAbsent;
     plan.tail = kChecksumStart;
     plan.lineEnd = false;
+    plan.reached = RealPath(path);
+    plan.identity.reset();
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) return true;
     if (!S_ISREG(st.st_mode)) {
@@ -250,6 +289,7 @@ bool ReadFileEnd(const std::string& path, JournalAppend& plan, std::string* erro
         return false;
     }
     plan.before = st.st_size;
+    plan.identity = FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
     plan.lineEnd = st.st_size > 0 && last != '\n' && last != '\r';
     return true;
 }
@@ -276,8 +316,8 @@ bool PlanAppend(const std::string& path, std::string_view bytes, JournalAppend& 
     return true;
 }
 
-AppendJournal::AppendJournal(std::string path, textfile::WriteStep step)
-    : path_(std::move(path)), step_(std::move(step))
+AppendJournal::AppendJournal(std::string path, textfile::WriteStep step, JournalSystem system)
+    : path_(std::move(path)), step_(std::move(step)), system_(std::move(system))
 {}
 
 std::string AppendJournal::PathIn(const std::string& folder)
@@ -302,17 +342,31 @@ void AppendJournal::Passed(std::string_view step, const std::string& file) const
     if (step_) step_(std::string(step) + ": " + FileName(file));
 }
 
+std::optional<FileId> AppendJournal::FolderIdentity() const
+{
+    return system_.folderIdentity ? system_.folderIdentity(Folder()) : FileIdOf(Folder());
+}
+
+std::string AppendJournal::Recorded(const std::string& path) const
+{
+    const std::string absolute = path.starts_with('/') ? path : fs::absolute(path).string();
+    for (const std::string& folder : {Folder(), textfile::FolderPath(RealPath(Folder()))})
+        if (absolute.size() > folder.size() && absolute.starts_with(folder)) return absolute.substr(folder.size());
+    return absolute;
+}
+
 std::string AppendJournal::Serialize(const JournalRecord& record) const
 {
-    const FolderId id = IdOf(Folder()).value_or(FolderId{});
     std::string out;
     out.append(kHeader).append("\r\n");
-    out.append("FOLDER ").append(Escape(Folder())).append(" ").append(std::to_string(id.dev));
-    out.append(" ").append(std::to_string(id.ino)).append("\r\n");
+    out.append("FOLDER ").append(Escape(Folder())).append(" ");
+    out.append(IdentityFields(FolderIdentity().value_or(FileId{}))).append("\r\n");
     out.append("KIND ").append(Escape(record.kind)).append("\r\n");
     out.append("WHAT ").append(Escape(record.what)).append("\r\n");
     for (const JournalAppend& a : record.appends) {
-        out.append("APPEND ").append(Escape(a.path)).append(" ").append(Number(a.before));
+        out.append("APPEND ").append(Escape(Recorded(a.path))).append(" ");
+        out.append(a.reached.empty() ? std::string("-") : Escape(Recorded(a.reached))).append(" ");
+        out.append(IdentityFields(a.identity)).append(" ").append(Number(a.before));
         out.append(" ").append(app::record::HexField(a.tail)).append(" ").append(a.lineEnd ? "1" : "0");
         out.append(" ")
             .append(Number(a.after))
@@ -326,7 +380,10 @@ std::string AppendJournal::Serialize(const JournalRecord& record) const
         out.append("\r\n");
     }
     if (record.retire) {
-        out.append("RETIRE ").append(Escape(record.retire->path)).append(" ").append(Number(record.retire->size));
+        out.append("RETIRE ")
+            .append(Escape(Recorded(record.retire->path)))
+            .append(" ")
+            .append(Number(record.retire->size));
         out.append(" ").append(app::record::HexField(record.retire->checksum)).append("\r\n");
     }
     if (record.whole) out.append("WHOLE\r\n");
@@ -336,9 +393,16 @@ std::string AppendJournal::Serialize(const JournalRecord& record) const
 
 std::optional<JournalRecord> AppendJournal::Parse(std::string_view text) const
 {
-    const std::optional<std::vector<std::string_view>> lines = app::record::Body(text, kHeader);
-    if (!lines) return std::nullopt;
     JournalRecord record;
+    std::optional<std::vector<std::string_view>> lines = app::record::Body(text, kHeader);
+    if (!lines) {
+        lines = app::record::Body(text, kHeader2);
+        record.format = 2;
+    }
+    if (!lines) return std::nullopt;
+    // The fields of an APPEND line between the name and the length before:
+    // the file reached and its identity (none in format 2).
+    const std::size_t reachedFields = record.format >= 3 ? 3 : 0;
     // The lines come in this order: FOLDER, KIND, WHAT, the appends, the
     // source, RETIRE, WHOLE.
     enum class Part { Folder, Kind, What, Appends, Source, Retire, Whole, Done } part = Part::Folder;
@@ -348,7 +412,7 @@ std::optional<JournalRecord> AppendJournal::Parse(std::string_view text) const
             std::optional<std::string> folder = Unescape(w[1]);
             const std::optional<std::uint64_t> device = app::record::ParseUnsigned(w[2]);
             const std::optional<std::uint64_t> inode = app::record::ParseUnsigned(w[3]);
-            if (!folder || !device || !inode) return std::nullopt;
+            if (!folder || !device || !inode || (record.format >= 3 && !folder->ends_with('/'))) return std::nullopt;
             record.folder = std::move(*folder);
             record.folderDevice = *device;
             record.folderInode = *inode;
@@ -363,21 +427,33 @@ std::optional<JournalRecord> AppendJournal::Parse(std::string_view text) const
             if (!what) return std::nullopt;
             record.what = std::move(*what);
             part = Part::Appends;
-        } else if (w[0] == "APPEND" && part == Part::Appends && w.size() == 7) {
+        } else if (w[0] == "APPEND" && part == Part::Appends && w.size() == 7 + reachedFields) {
             JournalAppend a;
-            std::optional<std::string> path = Unescape(w[1]);
-            const std::optional<std::int64_t> before = ParseNumber(w[2]);
-            const std::optional<std::uint64_t> tail = app::record::ParseHexField(w[3]);
-            const std::optional<std::int64_t> after = ParseNumber(w[5]);
-            if (!path || path->empty() || !before || !tail || (w[4] != "0" && w[4] != "1") || !after)
-                return std::nullopt;
+            std::optional<std::string> path = PathField(w[1], record.format, record.folder);
+            if (!path) return std::nullopt;
             a.path = std::move(*path);
+            if (reachedFields > 0 && w[2] != "-") {
+                std::optional<std::string> reached = PathField(w[2], record.format, record.folder);
+                if (!reached) return std::nullopt;
+                a.reached = std::move(*reached);
+            }
+            if (reachedFields > 0 && (w[3] != "-" || w[4] != "-")) {
+                const std::optional<std::uint64_t> device = app::record::ParseUnsigned(w[3]);
+                const std::optional<std::uint64_t> inode = app::record::ParseUnsigned(w[4]);
+                if (!device || !inode) return std::nullopt;
+                a.identity = FileId{*device, *inode};
+            }
+            const std::span<const std::string_view> f = std::span(w).subspan(reachedFields);
+            const std::optional<std::int64_t> before = ParseNumber(f[2]);
+            const std::optional<std::uint64_t> tail = app::record::ParseHexField(f[3]);
+            const std::optional<std::int64_t> after = ParseNumber(f[5]);
+            if (!before || !tail || (f[4] != "0" && f[4] != "1") || !after) return std::nullopt;
             a.before = *before;
             a.tail = *tail;
-            a.lineEnd = w[4] == "1";
+            a.lineEnd = f[4] == "1";
             a.after = *after;
-            if (w[6] != "-") {
-                a.checksum = app::record::ParseHexField(w[6]);
+            if (f[6] != "-") {
+                a.checksum = app::record::ParseHexField(f[6]);
                 if (!a.checksum) return std::nullopt;
             }
             record.appends.push_back(std::move(a));
@@ -390,7 +466,7 @@ std::optional<JournalRecord> AppendJournal::Parse(std::string_view text) const
             }
             part = Part::Source;
         } else if (w[0] == "RETIRE" && (part == Part::Appends || part == Part::Source) && w.size() == 4) {
-            std::optional<std::string> path = Unescape(w[1]);
+            std::optional<std::string> path = PathField(w[1], record.format, record.folder);
             const std::optional<std::int64_t> size = ParseNumber(w[2]);
             const std::optional<std::uint64_t> sum = app::record::ParseHexField(w[3]);
             if (!path || path->empty() || !size || *size < 0 || !sum) return std::nullopt;
@@ -435,7 +511,13 @@ bool AppendJournal::Append(const JournalAppend& plan, std::string_view bytes, st
         if (error) *error = Failure(path, create ? "を開けません" : "に書き込めません", errno);
         return false;
     }
-    if (::fstat(fd, &st) != 0 || st.st_size != (create ? 0 : plan.before)) {
+    // The file opened is the one planned: a name that leads elsewhere now (a
+    // link changed) is not appended to.
+    const auto planned = [&] {
+        return create || !plan.identity ||
+               *plan.identity == FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    };
+    if (::fstat(fd, &st) != 0 || st.st_size != (create ? 0 : plan.before) || !planned()) {
         ::close(fd);
         if (error) *error = "「" + path + "」は、追加の直前に他から変更されました。";
         return false;
@@ -451,15 +533,19 @@ bool AppendJournal::Append(const JournalAppend& plan, std::string_view bytes, st
         if (create) back = ::unlink(path.c_str()) == 0 || errno == ENOENT;
         else back = ::ftruncate(fd, plan.before) == 0 && ::fsync(fd) == 0;
     }
-    if (::close(fd) != 0 && good) {
-        good = false;
-        err = errno;
-        if (create) back = ::unlink(path.c_str()) == 0 || errno == ENOENT;
+    if ((system_.close ? system_.close(fd) : ::close(fd)) != 0 && good) {
+        // The bytes are synced, but what the file holds is no longer known
+        // for sure: the journal stays, for the settling to prove it.
+        if (error) *error = Failure(path, "を閉じられません", errno);
+        if (pieceLeft) *pieceLeft = true;
+        return false;
     }
     if (!good) {
         if (error) {
             *error = Failure(path, "に書き込めません", err);
-            if (!back) *error += "\n書き込み前の状態に戻せませんでした。途中まで書き込んだ部分が残っています。";
+            // With pieceLeft the caller's settling tells what stands in the file.
+            if (!back && !pieceLeft)
+                *error += "\n書き込み前の状態に戻せませんでした。途中まで書き込んだ部分が残っています。";
             else if (!create) *error += "\nファイルは書き込み前の状態に戻しました。";
         }
         if (pieceLeft) *pieceLeft = !back;
@@ -481,26 +567,27 @@ bool AppendJournal::Remove(std::string* error)
     return true;
 }
 
-bool AppendJournal::CutBack(const JournalAppend& append, std::string& error) const
+bool AppendJournal::CutBack(const AppendSettled& append, std::string& error) const
 {
-    Passed("cutting back", append.path);
-    if (append.before == JournalAppend::kAbsent) {
-        if (::unlink(append.path.c_str()) != 0 && errno != ENOENT) {
-            error = Failure(append.path, "を削除できません", errno);
+    const std::string& file = append.file;
+    Passed("cutting back", file);
+    if (append.append.before == JournalAppend::kAbsent) {
+        if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
+            error = Failure(file, "を削除できません", errno);
             return false;
         }
-        textfile::SyncFolder(FolderOf(append.path));
+        textfile::SyncFolder(FolderOf(file));
     } else {
-        const int fd = textfile::OpenFile(append.path, O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-        const bool cut = fd >= 0 && ::ftruncate(fd, append.before) == 0 && ::fsync(fd) == 0;
+        const int fd = textfile::OpenFile(file, O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+        const bool cut = fd >= 0 && ::ftruncate(fd, append.append.before) == 0 && ::fsync(fd) == 0;
         const int err = errno;
         if (fd >= 0) ::close(fd);
         if (!cut) {
-            error = Failure(append.path, "を元に戻せません", err);
+            error = Failure(file, "を元に戻せません", err);
             return false;
         }
     }
-    Passed("cut back", append.path);
+    Passed("cut back", file);
     return true;
 }
 
@@ -565,12 +652,29 @@ void AppendJournal::Inspect(const JournalRecord& record, const SettleContext& co
         const JournalAppend& a = record.appends[i];
         AppendSettled& s = appends.emplace_back();
         s.append = a;
+        s.file = a.path;
         if (!context.mayTouch || !context.mayTouch(record, a.path)) {
             s.found = AppendFound::NotOurs;
             continue;
         }
         struct stat st;
-        if (::lstat(a.path.c_str(), &st) != 0) {
+        if (a.reached.empty()) {
+            // Recorded without the file reached: the name alone, which must
+            // be no link.
+            if (::lstat(a.path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+                s.found = AppendFound::NotOurs;
+                continue;
+            }
+        } else {
+            // The file the name leads to now is the one the append reached:
+            // it stands where that one stood, or is that one.
+            s.file = RealPath(a.path);
+            if (s.file != RealPath(a.reached) && (!a.identity || FileIdOf(s.file) != a.identity)) {
+                s.found = AppendFound::Elsewhere;
+                continue;
+            }
+        }
+        if (::lstat(s.file.c_str(), &st) != 0) {
             s.found = a.before == JournalAppend::kAbsent ? AppendFound::Untouched : AppendFound::Changed;
             continue;
         }
@@ -585,7 +689,7 @@ void AppendJournal::Inspect(const JournalRecord& record, const SettleContext& co
             continue;
         }
         if (a.before > 0) {
-            const int fd = textfile::OpenFile(a.path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+            const int fd = textfile::OpenFile(s.file, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
             std::uint64_t tail = 0;
             char last = 0;
             const bool same = fd >= 0 && ReadTail(fd, a.before, tail, last) && tail == a.tail;
@@ -600,7 +704,7 @@ void AppendJournal::Inspect(const JournalRecord& record, const SettleContext& co
             s.found = a.before == JournalAppend::kAbsent ? AppendFound::Cut : AppendFound::Untouched;
             continue;
         }
-        checks[i] = std::make_unique<AppendedCheck>(a.path, base, s.length);
+        checks[i] = std::make_unique<AppendedCheck>(s.file, base, s.length);
         if (a.lineEnd) checks[i]->Take("\r\n");
         waiting = waiting || checks[i]->Open();
     }
@@ -623,7 +727,7 @@ void AppendJournal::Inspect(const JournalRecord& record, const SettleContext& co
         const JournalAppend& a = s.append;
         const std::int64_t base = std::max<std::int64_t>(a.before, 0);
         if (!a.checksum || a.after < base || s.length < a.after) continue;
-        const int fd = textfile::OpenFile(a.path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        const int fd = textfile::OpenFile(s.file, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0) continue;
         std::uint64_t sum = 0;
         const bool read = ChecksumOfRange(fd, base, a.after, sum);
@@ -647,19 +751,24 @@ JournalSettled AppendJournal::Settle(const SettleContext& context)
         // Nothing can be proved from it; kept in place, it would stop every
         // later operation. It goes aside for the user to look at.
         settled.damaged = true;
-        settled.salvaged = Salvage(text);
+        settled.salvaged = Salvage(text, Folder());
         settled.cleared = SetAside(settled);
         return settled;
     }
-    // A journal in a copy of the program folder names the files of the
-    // original: it is not this folder's to settle.
-    const std::optional<FolderId> here = IdOf(Folder());
-    if (record->folder != Folder() || !here || *here != FolderId{record->folderDevice, record->folderInode}) {
+    // A journal of a copy of the program folder started elsewhere names the
+    // files of the original: it is not this folder's to settle. The folder
+    // moved keeps its identity; replaced by its copy, or on a disk that came
+    // back with another number, it keeps its path.
+    const std::optional<FileId> here = FolderIdentity();
+    const bool samePath = record->folder == Folder();
+    if (!samePath && (!here || *here != FileId{record->folderDevice, record->folderInode})) {
         settled.foreign = true;
         settled.salvaged = *record;
         settled.cleared = SetAside(settled);
         return settled;
     }
+    // The files recorded inside the folder moved with it.
+    if (!samePath && record->format >= 3) MoveWithFolder(*record, record->folder, Folder());
     settled.record = std::move(*record);
     const JournalRecord& r = settled.record;
     const bool handOver = r.retire.has_value();
@@ -694,7 +803,7 @@ JournalSettled AppendJournal::Settle(const SettleContext& context)
                 s.found == AppendFound::Cut && !(handOver && s.length == std::max<std::int64_t>(s.append.before, 0));
             const bool whole = s.found == AppendFound::Whole && !handOver;
             if (!cut && !whole) continue;
-            s.restored = CutBack(s.append, s.error);
+            s.restored = CutBack(s, s.error);
             failed = failed || !s.restored;
         }
     }

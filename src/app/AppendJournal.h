@@ -27,9 +27,31 @@ inline constexpr std::string_view kHandOverJournal = "HANDOVER"; // a compositio
 inline constexpr std::string_view kCutJournal = "CUT";           // a log cut into the cut folder
 inline constexpr std::string_view kMarkJournal = "MARK";         // a message to the mark file
 
+// The format of the journal this program writes. Format 2 recorded every
+// path whole and no file reached through a link; it is still settled so.
+inline constexpr int kJournalFormat = 3;
+
 // How much of a file before an append its journal proves by a checksum:
 // the last bytes up to the recorded length.
 inline constexpr std::int64_t kTailBytes = 4096;
+
+// Which file or folder a name leads to, as the system tells them apart:
+// its device and inode.
+struct FileId {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+
+// The identity of what stands at path, links followed; nothing when
+// nothing does.
+std::optional<FileId> FileIdOf(const std::string& path);
+
+// Where a name leads: the file's path with every link and ".." resolved,
+// the folders as the system takes them; a name whose last part is not
+// there, or is a link that leads nowhere, stays that last part after its
+// folder resolved.
+std::string RealPath(const std::string& path);
 
 // One file an operation appends to, as its journal records it before the
 // first byte goes out.
@@ -37,7 +59,15 @@ struct JournalAppend {
     static constexpr std::int64_t kAbsent = -1;  // before: the file was not there
     static constexpr std::int64_t kUnknown = -1; // after: the operation does not know it in advance
 
+    // The name the operation appends to (the upload file as set, which may
+    // be a link).
     std::string path;
+    // The file that name led to (RealPath) and its identity when it was
+    // there: the one file the append reaches, and the settling proves and
+    // acts on. Empty in a journal of the format before, which followed no
+    // link.
+    std::string reached;
+    std::optional<FileId> identity;
     std::int64_t before = kAbsent; // the file's length before the append
     // Of its last bytes before the append (up to kTailBytes): the file up to
     // `before` is the one the program saw.
@@ -76,9 +106,15 @@ struct JournalRecord {
     bool whole = false;
     // The program folder the journal was written for and its identity, as
     // read back (a journal always records the folder it is written in).
+    // Files inside that folder are recorded relative to it: read back, they
+    // stand in it, and in the folder the journal is settled in when that
+    // is the same folder moved.
     std::string folder;
     std::uint64_t folderDevice = 0;
     std::uint64_t folderInode = 0;
+    // The format it was read in (kJournalFormat when written by this
+    // program).
+    int format = kJournalFormat;
 };
 
 // What the plan of an append reckons besides the checksum of what goes out,
@@ -99,10 +135,11 @@ struct PlanSums {
 bool PlanAppend(const std::string& path, std::string_view bytes, JournalAppend& plan, std::string* error = nullptr,
                 PlanSums* sums = nullptr);
 
-// How the file at path ends as it stands, into plan: its length in before
-// (kAbsent when there is none), the checksum of its last bytes in tail, and
-// in lineEnd whether its last line lacks its line end. False with the
-// reason when it is there but is no regular file or cannot be read.
+// How the file at path ends as it stands, into plan: the file it leads to
+// in reached and identity, its length in before (kAbsent when there is
+// none), the checksum of its last bytes in tail, and in lineEnd whether its
+// last line lacks its line end. False with the reason when it is there but
+// is no regular file or cannot be read.
 bool ReadFileEnd(const std::string& path, JournalAppend& plan, std::string* error = nullptr);
 
 // How an append recorded in a journal was found when the journal was
@@ -115,10 +152,12 @@ enum class AppendFound {
     Changed,      // shorter than before, gone, or other bytes than the program's
     Unproven,     // bytes past the recorded length that cannot be told to be the program's
     NotOurs,      // not a file this kind of operation appends to, or a link: not looked at
+    Elsewhere,    // the name now leads to another file than the one the append reached: not looked at
 };
 
 struct AppendSettled {
     JournalAppend append;
+    std::string file; // where the name led when it was settled (the file acted on)
     AppendFound found = AppendFound::Untouched;
     std::int64_t length = JournalAppend::kAbsent; // the file's length found
     bool restored = false;                        // cut back to `before` (removed when it was absent)
@@ -156,6 +195,16 @@ struct JournalSettled {
     bool cleared = true; // no journal remains
 };
 
+// What the journal asks of the system, which a test may answer otherwise
+// (unset: the system's own answer).
+struct JournalSystem {
+    // The identity of the program folder (a disk that came back with
+    // another device number gives another one).
+    std::function<std::optional<FileId>(const std::string& folder)> folderIdentity;
+    // close(2) of a file an append wrote to.
+    std::function<int(int fd)> close;
+};
+
 // Moves a file to the trash; false with the reason when it cannot.
 using TrashFile = std::function<bool(const std::string& path, std::string* error)>;
 // Hands a piece of what append i of an operation appended to the check.
@@ -186,16 +235,26 @@ struct SettleContext {
 // The journal of operations that append to files: written (through a
 // temporary file and a rename, synced) before the first byte is appended,
 // removed once the operation is done. It records the program folder it was
-// written for, and for each file its length before, a checksum of its last
-// bytes, whether a line end goes first, and what makes the appended bytes
-// again; never the bytes themselves. A journal left behind by a program
-// that was killed or lost its power is settled at the next chance, acting
-// only on proof:
+// written for (its path and identity), and for each file the name appended
+// to, the file that name led to with its identity, its length before, a
+// checksum of its last bytes, whether a line end goes first, and what makes
+// the appended bytes again; never the bytes themselves. Files inside the
+// program folder are recorded relative to it. A journal left behind by a
+// program that was killed or lost its power is settled at the next chance,
+// acting only on proof:
 //
-// - a journal that cannot be read, or that was written for another program
-//   folder, is moved aside untouched and named;
+// - a journal is this folder's when the path or the identity it records is
+//   this folder's (a folder moved or renamed keeps its identity; one
+//   replaced by its copy, or on a disk that came back with another device
+//   number, keeps its path); one that cannot be read, or that matches
+//   neither (a copy of the folder started elsewhere), is moved aside
+//   untouched and named;
 // - a file the operation's kind does not append to is never touched, nor a
 //   file to retire other than the one its kind retires;
+// - a name is followed only to the file the append reached: the file it
+//   leads to now must stand where that file stood or be that file by its
+//   identity; a name that leads elsewhere (a link changed since) is left
+//   alone;
 // - a file whose bytes up to the recorded length are not those the program
 //   saw, or that is shorter, is left as it is;
 // - the bytes past the recorded length are compared with what the
@@ -216,7 +275,7 @@ struct SettleContext {
 // time: a new journal is written only when none is left.
 class AppendJournal {
 public:
-    explicit AppendJournal(std::string path, textfile::WriteStep step = {});
+    explicit AppendJournal(std::string path, textfile::WriteStep step = {}, JournalSystem system = {});
 
     // "TOMAL97.JNL" in the folder (which ends with "/").
     static std::string PathIn(const std::string& folder);
@@ -233,10 +292,12 @@ public:
     // Records, durably, that every append of the operation is whole.
     bool WriteWhole(JournalRecord record, std::string* error = nullptr);
     // Appends the bytes (after CR LF when plan.lineEnd) to plan.path, which
-    // must still be as planned (its length, or absent), and syncs it; a
-    // failure cuts the file back (a file this made is removed). When that
-    // fails too, *pieceLeft is set: a piece of the bytes stays in the file
-    // and the journal must stay to undo it.
+    // must still lead to the file planned, as planned (its length, or
+    // absent), and syncs it; a failure cuts the file back (a file this made
+    // is removed). When that fails too, or the file could not be closed
+    // once the bytes were synced, *pieceLeft is set: what stands in the
+    // file is not known, and the journal must stay for a settling to prove
+    // it and tell what it found (the error says only what failed).
     bool Append(const JournalAppend& plan, std::string_view bytes, std::string* error = nullptr,
                 bool* pieceLeft = nullptr);
     // Removes the journal: the operation is done.
@@ -250,7 +311,11 @@ public:
 
 private:
     void Passed(std::string_view step, const std::string& file) const;
-    bool CutBack(const JournalAppend& append, std::string& error) const;
+    std::optional<FileId> FolderIdentity() const;
+    // A path as the journal records it (relative inside its folder), and
+    // back from a record of that format written in folder.
+    std::string Recorded(const std::string& path) const;
+    bool CutBack(const AppendSettled& append, std::string& error) const;
     void Retire(const JournalRetire& retire, const SettleContext& context, JournalSettled& settled) const;
     // Moves the journal aside, to the first free name of "TOMAL97.JNL.BAD",
     // "TOMAL97.JNL.BAD2", ...
@@ -259,6 +324,7 @@ private:
 
     std::string path_;
     textfile::WriteStep step_;
+    JournalSystem system_;
 };
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include <string>
 #include <typeindex>
 
+#include "app/AppendJournal.h"
 #include "app/Command.h"
 #include "app/Hooks.h"
 #include "app/InstanceLock.h"
@@ -41,6 +42,10 @@ public:
     // file, the log cutter and the mark, called by name after each of their
     // steps; unset in the program.
     textfile::WriteStep writeStep;
+    // What the append journal asks of the system, answered otherwise by a
+    // test (a program folder with another identity, a close that fails);
+    // unset in the program.
+    JournalSystem journalSystem;
 
     // The window of type F, created and loaded when needed.
     template <class F>

@@ -76,8 +76,23 @@ bool InCutFolder(const std::string& programFolder, const std::string& path)
 
 // ---- What the user is told.
 
+// The operation that did not finish, told at the next start or at once.
+std::string NotFinished(const JournalRecord& r, bool interrupted)
+{
+    return interrupted ? "前回の" + WhatOf(r) + "は、途中で終わっていました。" : WhatOf(r) + "は、途中で終わりました。";
+}
+
+// What a journal set aside says of a hand-over it records whole: the
+// composition went out, and where.
+std::string WholeHandOverOf(const JournalRecord& r)
+{
+    if (!r.whole || !r.retire || r.appends.empty()) return "";
+    return "\nこの記録によれば、作成文章ファイル【" + r.retire->path + "】は、一括アップロード用ファイル【" +
+           r.appends.front().path + "】に追加済みです。二重にならないよう、内容を確認して下さい。";
+}
+
 // What became of a file of an operation that did not finish.
-enum class Undone { Failed, Restored, Removed, Untouched, Changed, Unproven, NotOurs };
+enum class Undone { Failed, Restored, Removed, Untouched, Changed, Unproven, NotOurs, Elsewhere };
 
 Undone UndoneOf(const AppendSettled& a)
 {
@@ -87,6 +102,7 @@ Undone UndoneOf(const AppendSettled& a)
     case AppendFound::Untouched: return Undone::Untouched;
     case AppendFound::Unproven: return Undone::Unproven;
     case AppendFound::NotOurs: return Undone::NotOurs;
+    case AppendFound::Elsewhere: return Undone::Elsewhere;
     default: return Undone::Changed;
     }
 }
@@ -105,8 +121,20 @@ const char* Sentence(Undone undone)
     case Undone::Changed: return "は、その後に変更されているため、そのままにしました。内容を確認して下さい。";
     case Undone::Unproven: return "は、書き込んだ内容を確かめられないため、そのままにしました。内容を確認して下さい。";
     case Undone::NotOurs: return "は、このプログラムが書き込むファイルではないため、何もしていません。";
+    case Undone::Elsewhere:
+        return "は、追加した時とは別のファイルを指しているため、何もしていません。追加した時のファイルの内容を確認して"
+               "下"
+               "さい。";
     }
     return "";
+}
+
+// A file of an operation as it is named: one whose name leads elsewhere now
+// with the file the append reached.
+std::string NameOf(const AppendSettled& a)
+{
+    if (a.found != AppendFound::Elsewhere) return Quoted(a.append.path);
+    return Quoted(a.append.path) + "（追加した時のファイル【" + a.append.reached + "】）";
 }
 
 // The lines that tell what became of each file of an operation that did not
@@ -120,18 +148,17 @@ std::string UndoneFiles(const std::vector<AppendSettled>& appends)
     if (appends.size() == 1) {
         const AppendSettled& a = appends.front();
         const Undone undone = UndoneOf(a);
-        return "\n" + (undone == Undone::Failed ? a.error + "\n" : std::string()) + Quoted(a.append.path) +
-               Sentence(undone);
+        return "\n" + (undone == Undone::Failed ? a.error + "\n" : std::string()) + NameOf(a) + Sentence(undone);
     }
     for (const Undone undone : {Undone::Failed, Undone::Restored, Undone::Removed, Undone::Changed, Undone::Unproven,
-                                Undone::NotOurs, Undone::Untouched}) {
+                                Undone::Elsewhere, Undone::NotOurs, Undone::Untouched}) {
         std::size_t count = 0;
         for (const AppendSettled& a : appends) {
             if (UndoneOf(a) != undone) continue;
             if (count == 0) text += std::string("\n次のファイル") + Sentence(undone);
             // What stopped each is told, however many there are.
             if (++count <= kNamed || undone == Undone::Failed) {
-                text += "\n" + Quoted(a.append.path);
+                text += "\n" + NameOf(a);
                 if (undone == Undone::Failed) text += "\n" + a.error;
             }
         }
@@ -147,6 +174,9 @@ std::string UnknownBecause(const AppendSettled& a)
     switch (a.found) {
     case AppendFound::NotOurs: return "登録されたネットワークのアップロード用ファイルではないため、何もしていません";
     case AppendFound::Unproven: return "追加した内容を確かめる作成文章ファイルが、その後に変更されています";
+    case AppendFound::Elsewhere:
+        return "アップロード用ファイルが、追加した時のファイル【" + a.append.reached +
+               "】とは別のファイルを指しているため、何もしていません";
     case AppendFound::Untouched:
     case AppendFound::Cut: return "追加の後に送信されて、消されたか空にされた場合と区別できません";
     default: return "その後にファイルが変更されています";
@@ -189,7 +219,7 @@ std::string HandOverReport(const JournalSettled& s, bool interrupted)
         }
         return text;
     }
-    const std::string head = "前回の" + WhatOf(s.record) + "は、途中で終わっていました。";
+    const std::string head = NotFinished(s.record, interrupted);
     const std::string kept = textfile::FileExists(retire.path)
                                  ? "\n" + Quoted(retire.path) + "は、そのまま残っています。"
                                  : "\n" + Quoted(retire.path) + "はありません。";
@@ -213,10 +243,12 @@ std::string Report(const JournalSettled& s, const std::string& journalPath, bool
     if (s.damaged || s.foreign) {
         if (s.setAside.empty())
             return Quoted(journalPath) +
-                   (s.damaged ? "が壊れていて読み取れません。\n" : "を片付けられませんでした。\n") + s.error;
+                   (s.damaged ? "が壊れていて読み取れません。\n" : "を片付けられませんでした。\n") + s.error +
+                   WholeHandOverOf(s.salvaged);
         if (s.foreign)
             return Quoted(journalPath) + "は、別のデータフォルダ【" + s.salvaged.folder +
-                   "】のために書かれたものなので、何もせずに" + Quoted(s.setAside) + "へ移しました。";
+                   "】のために書かれたものなので、何もせずに" + Quoted(s.setAside) + "へ移しました。" +
+                   WholeHandOverOf(s.salvaged);
         std::string text = Quoted(journalPath) + "が壊れていて読み取れないため、" + Quoted(s.setAside) +
                            "へ移しました。\n前回の" + WhatOf(s.salvaged) + "が途中で終わっているかもしれません。";
         if (s.salvaged.appends.empty() && !s.salvaged.retire) return text + "関係するファイルの内容を確認して下さい。";
@@ -227,9 +259,8 @@ std::string Report(const JournalSettled& s, const std::string& journalPath, bool
     }
     if (!s.error.empty() && s.record.appends.empty())
         return Quoted(journalPath) + "を片付けられませんでした。\n" + s.error;
-    std::string text = s.record.retire
-                           ? HandOverReport(s, interrupted)
-                           : "前回の" + WhatOf(s.record) + "は、途中で終わっていました。" + UndoneFiles(s.appends);
+    std::string text =
+        s.record.retire ? HandOverReport(s, interrupted) : NotFinished(s.record, interrupted) + UndoneFiles(s.appends);
     // A journal that stays for no reason told above: its removal failed.
     bool told = s.retire == RetireDone::Failed;
     for (const AppendSettled& a : s.appends) told = told || !a.error.empty();
@@ -242,7 +273,7 @@ std::string Report(const JournalSettled& s, const std::string& journalPath, bool
 
 AppendJournal ProgramJournal(Application& app)
 {
-    return AppendJournal(AppendJournal::PathIn(ProgramFolderOf(app)), app.writeStep);
+    return AppendJournal(AppendJournal::PathIn(ProgramFolderOf(app)), app.writeStep, app.journalSystem);
 }
 
 bool MayTouch(Application& app, std::string_view kind, const std::string& path)

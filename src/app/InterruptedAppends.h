@@ -36,10 +36,11 @@ bool MayRetire(Application& app, std::string_view kind, const std::string& path)
 // file.
 bool SettleInterruptedAppends(Application& app, std::string* unsettled = nullptr, bool* named = nullptr);
 
-// Completes the operation whose journal records every append whole: the
-// file to retire goes (when it still holds `retiring`, what the operation
-// read of it), and the journal; the user is told only what went wrong. True
-// when no journal is left.
+// Settles the journal of the operation just made: one whose every append
+// is whole (recorded so, or found so) completes, the file to retire going
+// when it still holds `retiring` (what the operation read of it), and the
+// journal; the user is told only what went wrong, or what was found of an
+// operation that did not finish. True when no journal is left.
 bool FinishAppends(Application& app, AppendJournal& journal, std::string_view retiring);
 
 } // namespace app

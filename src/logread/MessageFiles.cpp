@@ -66,7 +66,9 @@ std::size_t MessageFiles::Add(const std::string& path)
         file.lengthBefore = end.before;
         file.tail = end.tail;
         file.lineEndDue = end.lineEnd;
+        file.identity = end.identity;
     }
+    file.reached = end.reached;
     return files_.size() - 1;
 }
 
@@ -179,6 +181,8 @@ bool MessageFiles::WriteJournal(app::AppendJournal& journal, std::string_view ki
     for (const File& file : files_) {
         app::JournalAppend& append = record.appends.emplace_back();
         append.path = file.path;
+        append.reached = file.reached;
+        append.identity = file.identity;
         append.before = file.lengthBefore < 0 ? app::JournalAppend::kAbsent : file.lengthBefore;
         append.tail = file.tail;
         append.lineEnd = file.lineEndDue;
@@ -237,6 +241,13 @@ int MessageFiles::Open(std::size_t i)
     if ((st.st_mode & 0222) == 0) {
         ::close(fd);
         Fail(i, "「" + file.path + "」は読み取り専用のため書き込めません。");
+        return -1;
+    }
+    // The file the journal records, and no other (a link changed since).
+    if (file.identity &&
+        *file.identity != app::FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)}) {
+        ::close(fd);
+        Fail(i, "「" + file.path + "」は、追加の直前に他から変更されました。");
         return -1;
     }
     // The first files written stay open until the end; any further one is

@@ -38,9 +38,9 @@ public:
     MessageFiles& operator=(MessageFiles&&) = delete;
     ~MessageFiles();
 
-    // Adds a file to the set (each path once) and notes its length, a
-    // checksum of its last bytes and whether its last line lacks its line
-    // end; its index. Nothing is written.
+    // Adds a file to the set (each path once) and notes the file it leads
+    // to, its length, a checksum of its last bytes and whether its last
+    // line lacks its line end; its index. Nothing is written.
     std::size_t Add(const std::string& path);
     std::size_t Count() const { return files_.size(); }
     const std::string& Path(std::size_t i) const { return files_[i].path; }
@@ -94,10 +94,12 @@ private:
         std::string path;
         std::int64_t lengthBefore = -1;
         std::uint64_t tail = app::kChecksumStart; // of its last bytes before the run
-        std::string pending;                      // bytes not written yet
-        int fd = -1;                              // while it stays open
-        bool lineEndDue = false;                  // its last line lacks its line end
-        bool written = false;                     // something was written: to sync at the end
+        std::string reached;                      // the file the name led to, and its identity
+        std::optional<app::FileId> identity;
+        std::string pending;     // bytes not written yet
+        int fd = -1;             // while it stays open
+        bool lineEndDue = false; // its last line lacks its line end
+        bool written = false;    // something was written: to sync at the end
     };
 
     // The bytes of the message being copied.

@@ -80,8 +80,16 @@ bool AppendComposition(app::Application& app, std::string& problem, bool& mend)
     if (!journal.Write(record, &error)) return cannotAppend();
     bool pieceLeft = false;
     if (!journal.Append(plan, *bytes, &error, &pieceLeft)) {
-        // A piece that could not be taken out again is the journal's to undo.
-        if (!pieceLeft) journal.Remove();
+        if (!pieceLeft) {
+            journal.Remove();
+            return cannotAppend();
+        }
+        // What stands in the upload file (a piece that could not be taken
+        // out, or the whole append of a file that could not be closed) is
+        // the journal's to prove, at once: appended whole, the composition
+        // goes as after any hand-over; else what was found is told.
+        app::FinishAppends(app, journal, raw);
+        if (!app::textfile::FileExists(shared.compositionFile)) return true;
         return cannotAppend();
     }
     // The upload file as the program left it: what stood there, and the

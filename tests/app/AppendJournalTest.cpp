@@ -8,7 +8,12 @@
 #include <map>
 #include <set>
 
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "app/InterruptedAppends.h"
+#include "app/RecordText.h"
 #include "support/AppFixture.h"
 
 namespace {
@@ -301,25 +306,198 @@ TEST_F(AppendJournalTest, EachFileOfACutGoesBackOnlyWhenItsBytesAreTheProgramsOw
     }
 }
 
-// A file the settling may not act on through a link: the link and what it
-// points to stay.
+// A journal of the format before, as the program wrote it until it
+// recorded the file an append reached.
+std::string Format2(const JournalRecord& r, const std::string& folder)
+{
+    using app::record::Escape;
+    using app::record::HexField;
+    const std::optional<app::FileId> id = app::FileIdOf(folder);
+    const auto number = [](std::int64_t n) { return n < 0 ? std::string("-") : std::to_string(n); };
+    std::string out = "TOMAL97 APPEND JOURNAL 2\r\nFOLDER " + Escape(folder) + " " + std::to_string(id->device) + " " +
+                      std::to_string(id->inode) + "\r\nKIND " + Escape(r.kind) + "\r\nWHAT " + Escape(r.what) + "\r\n";
+    for (const JournalAppend& a : r.appends)
+        out += "APPEND " + Escape(a.path) + " " + number(a.before) + " " + HexField(a.tail) + " " +
+               (a.lineEnd ? "1 " : "0 ") + number(a.after) + " " + (a.checksum ? HexField(*a.checksum) : "-") + "\r\n";
+    for (const std::vector<std::string>& line : r.source) {
+        out += "SOURCE";
+        for (const std::string& word : line) out += " " + Escape(word);
+        out += "\r\n";
+    }
+    if (r.retire)
+        out += "RETIRE " + Escape(r.retire->path) + " " + number(r.retire->size) + " " + HexField(r.retire->checksum) +
+               "\r\n";
+    return out + (r.whole ? "WHOLE\r\n" : "") + "END\r\n";
+}
+
+// A journal of the format before (as the program wrote it until it recorded
+// the file an append reached) is settled on proof as it was: a hand-over
+// cut short is cut back, one whole retires the composition; a name that is
+// a link is not followed, the link and what it points to stay.
 TEST_F(AppendJournalTest, ALinkIsNeverFollowed)
 {
-    WriteBytes(Path("outside/TARGET.TXT"), "T1\r\n");
-    JournalAppend plan;
-    ASSERT_TRUE(app::PlanAppend(Path("outside/TARGET.TXT"), "T2\r\n", plan));
-    plan.path = Path("LINK.LOG");
-    fs::create_symlink(Path("outside/TARGET.TXT"), Path("LINK.LOG"));
-    WriteBytes(Path("outside/TARGET.TXT"), "T1\r\nT");
-    made[Path("LINK.LOG")] = "T2\r\n";
-    JournalRecord record;
-    record.kind = app::kCutJournal;
-    record.appends = {plan};
-    ASSERT_TRUE(AppendJournal(JournalPath()).Write(record));
-    const JournalSettled s = Settle();
-    EXPECT_EQ(s.appends.at(0).found, AppendFound::NotOurs);
-    EXPECT_EQ(ReadBytes(Path("outside/TARGET.TXT")), "T1\r\nT");
-    EXPECT_TRUE(fs::is_symlink(Path("LINK.LOG")));
+    const struct Case {
+        const char* name;
+        bool link;  // UP.TXT is a link to outside/UP.TXT
+        bool whole; // recorded whole
+        std::string left;
+        AppendFound found;
+        std::string after;
+        bool retired;
+    } cases[] = {
+        {"half appended", false, false, "OLD\r\nNE", AppendFound::Cut, "OLD\r\n", false},
+        {"appended whole", false, false, "OLD\r\nNEW\r\n", AppendFound::Whole, "OLD\r\nNEW\r\n", true},
+        {"recorded whole", false, true, "OLD\r\nNEW\r\n", AppendFound::Whole, "OLD\r\nNEW\r\n", true},
+        {"half appended through a link", true, false, "OLD\r\nNE", AppendFound::NotOurs, "OLD\r\nNE", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Path("outside"));
+        fs::remove(Path("UP.TXT"));
+        const std::string file = c.link ? Path("outside/UP.TXT") : Path("UP.TXT");
+        WriteBytes(file, "OLD\r\n");
+        if (c.link) fs::create_symlink(file, Path("UP.TXT"));
+        WriteBytes(Path("C.WRK"), "C");
+        trashed.clear();
+        JournalRecord record = Record();
+        record.whole = c.whole;
+        WriteBytes(JournalPath(), Format2(record, dir.path()));
+        WriteBytes(file, c.left);
+        const JournalSettled s = Settle();
+        ASSERT_EQ(s.appends.size(), 1u);
+        EXPECT_EQ(s.record.format, 2);
+        EXPECT_EQ(s.appends[0].found, c.found);
+        EXPECT_EQ(ReadBytes(file), c.after);
+        EXPECT_EQ(fs::is_symlink(Path("UP.TXT")), c.link);
+        EXPECT_EQ(trashed, c.retired ? std::vector<std::string>{Path("C.WRK")} : std::vector<std::string>{});
+        EXPECT_TRUE(s.cleared);
+        EXPECT_FALSE(fs::exists(JournalPath()));
+    }
+}
+
+// The upload file is a link (to the terminal's): the journal records the
+// file the append reached, and the settling proves and acts on that file
+// alone, while the name still leads to it (where it stood, or the same
+// file moved). A name that leads elsewhere now is left alone and named.
+TEST_F(AppendJournalTest, ALinkedFileIsSettledOnlyWhereTheAppendReachedIt)
+{
+    const std::string terminal = Path("term/UP.TXT");
+    const auto relink = [&](const std::string& to) {
+        fs::remove(Path("UP.TXT"));
+        fs::create_symlink(to, Path("UP.TXT"));
+    };
+    const struct Case {
+        const char* name;
+        std::string left;            // what the crash left in the terminal's file
+        std::function<void()> since; // what became of the files since
+        AppendFound found;
+        std::map<std::string, std::string> after; // the files afterwards, by name under the folder
+        bool retired;
+    } cases[] = {
+        {"half appended", "OLD\r\nNE", [] {}, AppendFound::Cut, {{"term/UP.TXT", "OLD\r\n"}}, false},
+        {"appended whole", "OLD\r\nNEW\r\n", [] {}, AppendFound::Whole, {{"term/UP.TXT", "OLD\r\nNEW\r\n"}}, true},
+        {"half appended, the terminal's folder renamed and the link with it",
+         "OLD\r\nNE",
+         [&] {
+             fs::rename(Path("term"), Path("term2"));
+             relink(Path("term2/UP.TXT"));
+         },
+         AppendFound::Cut,
+         {{"term2/UP.TXT", "OLD\r\n"}},
+         false},
+        {"half appended, the terminal's file replaced by its copy",
+         "OLD\r\nNE",
+         [&] {
+             fs::copy_file(terminal, Path("term/UP.COPY"));
+             fs::rename(Path("term/UP.COPY"), terminal);
+         },
+         AppendFound::Cut,
+         {{"term/UP.TXT", "OLD\r\n"}},
+         false},
+        {"half appended, the link changed to another file since",
+         "OLD\r\nNE",
+         [&] {
+             WriteBytes(Path("term/OTHER.TXT"), "OLD\r\nNE");
+             relink(Path("term/OTHER.TXT"));
+         },
+         AppendFound::Elsewhere,
+         {{"term/UP.TXT", "OLD\r\nNE"}, {"term/OTHER.TXT", "OLD\r\nNE"}},
+         false},
+        {"appended whole, the link changed to another file since",
+         "OLD\r\nNEW\r\n",
+         [&] {
+             WriteBytes(Path("term/OTHER.TXT"), "OLD\r\nNEW\r\n");
+             relink(Path("term/OTHER.TXT"));
+         },
+         AppendFound::Elsewhere,
+         {{"term/UP.TXT", "OLD\r\nNEW\r\n"}, {"term/OTHER.TXT", "OLD\r\nNEW\r\n"}},
+         false},
+        {"half appended, the link replaced by a file of the same bytes",
+         "OLD\r\nNE",
+         [&] {
+             fs::remove(Path("UP.TXT"));
+             WriteBytes(Path("UP.TXT"), "OLD\r\nNE");
+         },
+         AppendFound::Elsewhere,
+         {{"term/UP.TXT", "OLD\r\nNE"}, {"UP.TXT", "OLD\r\nNE"}},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Path("term"));
+        fs::remove_all(Path("term2"));
+        WriteBytes(terminal, "OLD\r\n");
+        relink(terminal);
+        WriteBytes(Path("C.WRK"), "C");
+        trashed.clear();
+        made.clear();
+        const JournalRecord record = Record();
+        EXPECT_EQ(record.appends[0].reached, fs::canonical(terminal).string());
+        EXPECT_TRUE(record.appends[0].identity);
+        made[Path("UP.TXT")] = "NEW\r\n";
+        WriteBytes(terminal, c.left);
+        c.since();
+        const JournalSettled s = Settle();
+        ASSERT_EQ(s.appends.size(), 1u);
+        EXPECT_EQ(s.appends[0].found, c.found);
+        for (const auto& [name, bytes] : c.after) EXPECT_EQ(ReadBytes(Path(name)), bytes) << name;
+        EXPECT_EQ(trashed, c.retired ? std::vector<std::string>{Path("C.WRK")} : std::vector<std::string>{});
+        EXPECT_TRUE(s.cleared);
+    }
+}
+
+// The file appended to cannot be closed once the bytes are synced: the
+// error says only that, the bytes stay, and so does the journal, which the
+// settling then finds whole.
+TEST_F(AppendJournalTest, AFailedCloseKeepsTheJournalForTheSettlingToProve)
+{
+    for (const bool makes : {false, true}) {
+        SCOPED_TRACE(makes ? "the append makes the file" : "onto the file");
+        fs::remove(Path("UP.TXT"));
+        if (!makes) WriteBytes(Path("UP.TXT"), "OLD\r\n");
+        WriteBytes(Path("C.WRK"), "C");
+        trashed.clear();
+        const JournalRecord record = Record();
+        app::JournalSystem system;
+        system.close = [](int fd) {
+            ::close(fd);
+            errno = EIO;
+            return -1;
+        };
+        AppendJournal journal(JournalPath(), {}, system);
+        std::string error;
+        bool pieceLeft = false;
+        EXPECT_FALSE(journal.Append(record.appends[0], "NEW\r\n", &error, &pieceLeft));
+        EXPECT_TRUE(pieceLeft);
+        EXPECT_NE(error.find("を閉じられません"), std::string::npos) << error;
+        EXPECT_EQ(error.find("戻しました"), std::string::npos) << error;
+        EXPECT_EQ(ReadBytes(Path("UP.TXT")), (makes ? "" : "OLD\r\n") + std::string("NEW\r\n"));
+        ASSERT_TRUE(fs::exists(JournalPath()));
+        const JournalSettled s = Settle();
+        EXPECT_EQ(s.appends.at(0).found, AppendFound::Whole);
+        EXPECT_TRUE(s.rolledForward);
+        EXPECT_EQ(trashed, std::vector<std::string>{Path("C.WRK")});
+    }
 }
 
 // A cut back that fails is said, and the journal stays until a later
