@@ -193,11 +193,23 @@ TEST_F(CutAndMarkCrashTest, AMarkKilledAtAnyStepIsDoneOrUndone)
 {
     ReadLargeLog();
     const std::string mark = LogDir() + "TOMAL97.MRK";
-    for (const std::optional<std::string>& old :
-         {std::optional<std::string>("\";FREE\"\r\nOLD"), std::optional<std::string>()}) {
-        SCOPED_TRACE(old ? "onto a mark file" : "making the mark file");
+    // A mark file that is a link to one of the same name elsewhere.
+    const std::string linkedTo = dir.path() + "marks/TOMAL97.MRK";
+    const struct Case {
+        const char* name;
+        std::optional<std::string> old;
+        bool linked;
+    } cases[] = {{"onto a mark file", "\";FREE\"\r\nOLD", false},
+                 {"making the mark file", std::nullopt, false},
+                 {"onto a mark file reached through a link", "\";FREE\"\r\nOLD", true}};
+    for (const auto& [name, old, linked] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove(mark);
+        if (linked) {
+            fs::create_directories(fs::path(linkedTo).parent_path());
+            fs::create_symlink(linkedTo, mark);
+        }
         if (old) WriteBytes(mark, *old);
-        else fs::remove(mark);
         KillAtEveryStep(
             {mark},
             [&] {
@@ -207,6 +219,7 @@ TEST_F(CutAndMarkCrashTest, AMarkKilledAtAnyStepIsDoneOrUndone)
                 viewer.markButton.click();
             },
             "前回の【マーク】は、途中で終わっていました。\n「" + mark + "」");
+        EXPECT_EQ(fs::is_symlink(mark), linked);
     }
     for (const char* step : {"renamed: TOMAL97.JNL", "append half written: TOMAL97.MRK", "append written: TOMAL97.MRK",
                              "append synced: TOMAL97.MRK", "folder synced: logs", "removed: TOMAL97.JNL",

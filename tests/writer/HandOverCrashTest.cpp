@@ -5,6 +5,9 @@
 // settles what was left, and every file is checked. The upload file holds
 // each composition at most once and whole, the composition file is whole or
 // retired, nothing is lost.
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -24,7 +27,10 @@ namespace fs = std::filesystem;
 class HandOverCrashTest : public ::testing::Test {
 protected:
     std::string Folder() const { return dir.path() + "prog/"; }
-    std::string Upload() const { return Folder() + "ROREDUZ.TXT"; }
+    // The network's upload file: the default one, or a link to the
+    // terminal's (of the same name) when linked.
+    std::string Upload() const { return Folder() + (linked ? "UPLINK.TXT" : "ROREDUZ.TXT"); }
+    std::string Terminal() const { return dir.path() + "terminal/ROREDUZ.TXT"; }
     std::string Composition() const { return Folder() + "TOMAL97文章作成中.WRK"; }
 
     // Starts the program over the folder again (the one before it has
@@ -43,11 +49,18 @@ protected:
     {
         app.reset();
         fs::remove_all(Folder());
+        fs::remove_all(dir.path() + "terminal");
         fs::create_directories(Folder());
-        // A registered network whose upload file is the default one.
+        // A registered network whose upload file is the default one, or the
+        // link.
         WriteBytes(Folder() + "TOMAL97.NDB", Cp932Lines({std::string(40, ' ') + " NET.NET"}));
-        WriteBytes(Folder() + "TMNETSET/NET.NET", Cp932Lines({"HOSTTY:0", "Upfile:"}));
-        if (upload) WriteBytes(Upload(), *upload);
+        WriteBytes(Folder() + "TMNETSET/NET.NET", Cp932Lines({"HOSTTY:0", "Upfile:" + (linked ? Upload() : "")}));
+        if (upload && linked) {
+            WriteBytes(Terminal(), *upload);
+            fs::create_symlink(Terminal(), Upload());
+        } else if (upload) {
+            WriteBytes(Upload(), *upload);
+        }
         if (composition) WriteBytes(Composition(), *composition);
         Restart();
         platform.messages.clear();
@@ -59,6 +72,7 @@ protected:
     void ExpectNoLeftovers()
     {
         EXPECT_FALSE(fs::exists(app::AppendJournal::PathIn(Folder())));
+        EXPECT_EQ(fs::is_symlink(Upload()), linked);
         const auto states = writer::ParseUploadFileStates(ReadBytes(writer::UploadFileStatePath(Folder())));
         for (const writer::UploadFileState& state : states.value_or(std::vector<writer::UploadFileState>{})) {
             if (writer::IdentityOf(state.path) != state.identity) continue;
@@ -102,6 +116,7 @@ protected:
     AnsweringPlatform platform;
     std::unique_ptr<app::Application> app;
     std::set<std::string> steps; // every step a crash was made at
+    bool linked = false;         // the upload file is a link to the terminal's
 };
 
 // The hand-over killed at each step, onto an upload file of each kind; and
@@ -116,6 +131,7 @@ TEST_F(HandOverCrashTest, HandOverKilledAtAnyStepIsDoneOnceOrNotAtAll)
         std::optional<std::string> upload;
         std::vector<std::string> before; // what the upload file may be while not appended
         std::string finalBase;           // what the composition is appended after
+        bool linked = false;             // the upload file is a link to the terminal's
     } cases[] = {
         {"onto an upload file", "OLD\r\n", {"OLD\r\n"}, "OLD\r\n"},
         {"making the upload file", std::nullopt, {""}, ""},
@@ -124,9 +140,12 @@ TEST_F(HandOverCrashTest, HandOverKilledAtAnyStepIsDoneOnceOrNotAtAll)
          "はい\n",
          {"はい\n", "\x82\xCD\x82\xA2\r\n"},
          "\x82\xCD\x82\xA2\r\n"},
+        {"onto an upload file reached through a link", "OLD\r\n", {"OLD\r\n"}, "OLD\r\n", true},
+        {"through a link onto a last line without its end", "OLD", {"OLD"}, "OLD\r\n", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        linked = c.linked;
         for (int k = 1;; ++k) {
             Reset(c.upload, composition);
             const CrashOutcome crash = RunUntilStep(k, [&](app::textfile::WriteStep step) {
@@ -231,6 +250,35 @@ TEST_F(HandOverCrashTest, KilledAfterTheAppendThenSentByTheTerminal)
                 }
             }
         }
+    }
+}
+
+// The upload file cannot be closed once the composition's bytes are synced:
+// what it holds is proved at once, the composition found appended whole
+// is retired, nothing says the file was put back, and asking again adds
+// nothing.
+TEST_F(HandOverCrashTest, AnUploadFileThatCannotBeClosedGetsTheCompositionOnce)
+{
+    const std::string composition = "A\r\n\x82\xA0\r\n";
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "through a link" : "the upload file itself");
+        linked = link;
+        Reset("OLD\r\n", composition);
+        app->journalSystem.close = [](int fd) {
+            ::close(fd);
+            errno = EIO;
+            return -1;
+        };
+        writer::HandOverComposition(*app);
+        EXPECT_EQ(ReadBytes(Upload()), "OLD\r\n" + composition);
+        EXPECT_FALSE(fs::exists(Composition()));
+        ExpectNoLeftovers();
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].style & 7, ui::kMbYesNo);
+        app->journalSystem.close = {};
+        writer::HandOverComposition(*app);
+        EXPECT_EQ(ReadBytes(Upload()), "OLD\r\n" + composition);
+        EXPECT_EQ(platform.messages.size(), 1u);
     }
 }
 
