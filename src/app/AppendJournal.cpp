@@ -148,6 +148,15 @@ JournalRecord Salvage(std::string_view text, const std::string& folder)
     return record;
 }
 
+// A file as recorded where it stands: its folders resolved as the system
+// takes them, its own name not followed (the file an append reached is
+// never a link).
+std::string RecordedFile(const std::string& path)
+{
+    const fs::path file(path);
+    return (fs::path(RealPath(file.parent_path().string())) / file.filename()).string();
+}
+
 // A file's identity as two fields, "-" "-" when it is not known.
 std::string IdentityFields(const std::optional<FileId>& id)
 {
@@ -669,7 +678,7 @@ void AppendJournal::Inspect(const JournalRecord& record, const SettleContext& co
             // The file the name leads to now is the one the append reached:
             // it stands where that one stood, or is that one.
             s.file = RealPath(a.path);
-            if (s.file != RealPath(a.reached) && (!a.identity || FileIdOf(s.file) != a.identity)) {
+            if (s.file != RecordedFile(a.reached) && (!a.identity || FileIdOf(s.file) != a.identity)) {
                 s.found = AppendFound::Elsewhere;
                 continue;
             }

@@ -6,37 +6,44 @@
 //
 // Once per process the program folder is made in a temporary folder: two
 // registered networks (TOMAL97.NDB, TMNETSET/<net>.NET with "Upfile:" and
-// "Logfdr:") and a third whose upload file is a link; their upload files,
-// the mark file in the log folder, cut files of LOGCUT/NET/ and the log
-// they are cut from. Then, each in a child process that ends at a chosen
-// step of its writes, as a kill would end it, the program hands a
+// "Logfdr:") and a third whose upload file and mark file are links to the
+// terminal's files (terminal/UP4.TXT, terminal/MARK4.MRK); their upload
+// files, the mark file in the log folder, cut files of LOGCUT/NET/ and the
+// log they are cut from. Then, each in a child process that ends at a
+// chosen step of its writes, as a kill would end it, the program hands a
 // composition over to one upload file (ended once the append is synced,
 // and once the append is recorded whole), hands another over to the other
-// upload file (ended halfway through the append), cuts the log (ended
-// halfway through its third file, a file it made and one it appended to
-// whole before it) and marks a message (ended halfway). What each left is
-// kept as a journal text; after them the folder gets a link out of the
-// cut folder (LOGCUT/NET/L.LOG), a cut folder that is a link (LOGCUT/NET2),
-// a folder of the log folder that is a link (OLD), and outside the
-// program's folders a copy of every file a piece was left in (a backup of
-// the folder).
+// upload file and to the linked one (ended halfway through the append),
+// cuts the log (ended halfway through its third file, a file it made and
+// one it appended to whole before it) and marks a message, into the mark
+// file and into the linked one (ended halfway). What each left is kept as
+// a journal text; after them the folder gets a link out of the cut folder
+// (LOGCUT/NET/L.LOG), a cut folder that is a link (LOGCUT/NET2), a folder of
+// the log folder that is a link (OLD), and outside the program's folders a
+// copy of every file a piece was left in (a backup of the folder).
 //
 // Each input: every file is put back as it was, the input is written as the
 // journal (after "%R" is replaced by the temporary folder, "%I" by the
-// identity of the program folder and "%O" by that of the copy), and the
-// program settles it (app::SettleInterruptedAppends, on a quiet user whose
-// trash is a folder). Then no byte the program did not write has changed:
-// every file holds what it held, is still a link where it was one, and is
-// still there; but a file a piece was appended to may be cut back to
-// exactly its length before that append (one the append made: removed, or
-// empty), and the composition may have gone whole to the trash. The journal
-// is gone, still there as it was, or moved aside as it was; nothing else is
-// made.
+// identity of the program folder, "%N" by that identity on a disk that came
+// back with another number, "%O" by the identity of the copy and "%F0" to
+// "%F7" by those of the files appended to), and the program settles it
+// (app::SettleInterruptedAppends, on a quiet user whose trash is a folder),
+// seeing its folder with the identity it has (%I) or, for every other
+// input, with the other number (%N). Then no byte the program did not
+// write has changed: every file holds what it held, is still a link where
+// it was one, and is still there; but a file a piece was appended to
+// (through a link too: L.LOG's target) may be cut back to exactly its
+// length before that append (one the append made: removed, or empty), and
+// the composition may have gone whole to the trash. The journal is gone,
+// still there as it was, or moved aside as it was; nothing else is made. A
+// journal whose folder is another one, by its path and its identity, is
+// moved aside and nothing else changes.
 //
 // --write-seeds=FOLDER writes the journals the interrupted operations left
 // (with the placeholders) and variants of them (another program folder,
-// another kind, paths outside or through a link, recorded whole, damaged)
-// into FOLDER, and ends.
+// the folder moved or renumbered, another kind, paths outside or through a
+// link, a length before of 0 or none on a file that held bytes, recorded
+// whole, damaged) into FOLDER, and ends.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -62,6 +69,7 @@
 #include "app/AppendJournal.h"
 #include "app/Application.h"
 #include "app/InterruptedAppends.h"
+#include "app/RecordText.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
 #include "logread/Grammars.h"
@@ -90,13 +98,19 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
     return text;
 }
 
-// "device inode" of a folder, as the journal records it.
-std::string IdentityOf(const std::string& folder)
+// "device inode" of a file or a folder, as the journal records it.
+std::string Fields(const app::FileId& id) { return std::to_string(id.device) + " " + std::to_string(id.inode); }
+std::string IdentityOf(const std::string& path)
 {
-    struct stat st;
-    Require(::stat(folder.c_str(), &st) == 0, "the folder is there");
-    return std::to_string(st.st_dev) + " " + std::to_string(st.st_ino);
+    const std::optional<app::FileId> id = app::FileIdOf(path);
+    Require(id.has_value(), "the file or folder is there");
+    return Fields(*id);
 }
+
+// The files whose identities the journals hold, as "%F0" to "%F7".
+const char* const kIdentified[] = {"prog/ROREDUZ.TXT",       "prog/UP3.TXT",           "terminal/UP4.TXT",
+                                   "prog/LOGCUT/NET/AA.LOG", "prog/LOGCUT/NET/BB.LOG", "logs/TOMAL97.MRK",
+                                   "terminal/MARK4.MRK",     "prog/LOGCUT/NET/CC.LOG"};
 
 // A user who answers Yes to the hand-over's question and OK to everything
 // else; the trash is a folder.
@@ -199,18 +213,29 @@ public:
         platform_.trash = root_ + "trash/";
         fs::create_directories(platform_.trash);
         app_ = StartQuietProgram(platform_, root_, "NET");
+        // The program folder as the program sees it: its own identity, or
+        // the same on a disk that came back with another number.
+        app_->journalSystem.folderIdentity = [this](const std::string& folder) {
+            std::optional<app::FileId> id = app::FileIdOf(folder);
+            if (id && renumbered_) id->device += 1;
+            return id;
+        };
         Register();
         Interrupt();
         Outside();
         snapshot_ = Tree(root_);
-        identity_ = IdentityOf(prog_);
+        const app::FileId identity = *app::FileIdOf(prog_);
+        identity_ = Fields(identity);
+        renumberedIdentity_ = Fields({identity.device + 1, identity.inode});
         copyIdentity_ = IdentityOf(root_ + "outside/");
         // The journals the operations left are settled once here, whatever
         // the corpus holds: each piece is cut back, a whole hand-over kept.
         const std::map<std::string, std::vector<std::string>> undone = {
             {"handover-half", {"prog/ROREDUZ.TXT"}},
+            {"handover-link-half", {"terminal/UP4.TXT"}},
             {"cut-half", {"prog/LOGCUT/NET/CC.LOG", "prog/LOGCUT/NET/AA.LOG", "prog/LOGCUT/NET/BB.LOG"}},
             {"mark-half", {"logs/TOMAL97.MRK"}},
+            {"mark-link-half", {"terminal/MARK4.MRK"}},
             {"handover-synced", {}},
             {"handover-whole", {}}};
         for (const auto& [name, text] : seeds_) {
@@ -244,16 +269,25 @@ public:
         std::string journal(input);
         journal = ReplaceAll(std::move(journal), "%R", top_);
         journal = ReplaceAll(std::move(journal), "%I", identity_);
+        journal = ReplaceAll(std::move(journal), "%N", renumberedIdentity_);
         journal = ReplaceAll(std::move(journal), "%O", copyIdentity_);
+        // The files put back may be new ones.
+        for (std::size_t i = 0; i < std::size(kIdentified); ++i) {
+            const std::optional<app::FileId> id = app::FileIdOf(root_ + kIdentified[i]);
+            if (id) journal = ReplaceAll(std::move(journal), "%F" + std::to_string(i), Fields(*id));
+        }
         WriteBytes(prog_ + "TOMAL97.JNL", journal);
         platform_.told.clear();
+        renumbered_ = app::Checksum(input) % 2 == 1;
         app::SettleInterruptedAppends(*app_);
         Check(journal);
+        renumbered_ = false;
     }
 
 private:
     std::string Upload() const { return prog_ + "ROREDUZ.TXT"; }
     std::string Upload3() const { return prog_ + "UP3.TXT"; }
+    std::string Terminal() const { return root_ + "terminal/"; }
     std::string Composition() const { return prog_ + "TOMAL97文章作成中.WRK"; }
     std::string LogFolder() const { return root_ + "logs/"; }
     std::string CutFolder() const { return prog_ + "LOGCUT/NET/"; }
@@ -261,6 +295,7 @@ private:
     // the mark file end without a line end.
     static std::string OldMarks() { return "\";FREE\"\r\n" + Lines({"前の【マーク】"}) + "OLD"; }
     static std::string OldUpload() { return Lines({"#前からの行", "#OLD"}); }
+    static std::string OldUpload4() { return Lines({"#端末の行"}); }
     static std::string OldCut(const std::string& board)
     {
         return "\";" + board + "\"\r\n" + (board == "AA" ? std::string("OLD") : Lines({"前の分割の行"}));
@@ -268,7 +303,8 @@ private:
 
     // The networks: NET (the upload file of the program folder, the log
     // folder), NET3 (its own upload file, no log folder) and NET4 (an
-    // upload file that is a link to the copy of NET's).
+    // upload file that is a link to the terminal's, no log folder: its
+    // mark file is the program folder's, a link to the terminal's too).
     void Register()
     {
         Require(app::textfile::RewriteTextFile(prog_ + "TOMAL97.NDB", {app::PadRight("NET", 40) + " NET.NET",
@@ -290,6 +326,10 @@ private:
         WriteBytes(CutFolder() + "AA.LOG", OldCut("AA"));
         WriteBytes(CutFolder() + "BB.LOG", OldCut("BB"));
         WriteBytes(CutFolder() + "MEMO.TXT", Lines({"利用者のメモ"}));
+        WriteBytes(Terminal() + "UP4.TXT", OldUpload4());
+        WriteBytes(Terminal() + "MARK4.MRK", OldMarks());
+        fs::create_symlink(Terminal() + "UP4.TXT", prog_ + "UPLINK.TXT");
+        fs::create_symlink(Terminal() + "MARK4.MRK", prog_ + "TOMAL97.MRK");
     }
 
     // The settings of registered network i, as activation sets them.
@@ -330,6 +370,10 @@ private:
         std::string text = ReadAll(journal);
         Require(!text.empty(), "the operation left its journal");
         text = ReplaceAll(std::move(text), " " + IdentityOf(prog_) + "\r\n", " %I\r\n");
+        for (std::size_t i = 0; i < std::size(kIdentified); ++i)
+            if (fs::exists(root_ + kIdentified[i]))
+                text = ReplaceAll(std::move(text), " " + IdentityOf(root_ + kIdentified[i]) + " ",
+                                  " %F" + std::to_string(i) + " ");
         text = ReplaceAll(std::move(text), top_, "%R");
         seeds_.emplace_back(seed, text);
         fs::remove(journal);
@@ -356,6 +400,11 @@ private:
         WriteBytes(Composition(), Lines(composition));
         Activate(0);
         EndAt("append half written: ROREDUZ.TXT", "handover-half", [&] { writer::HandOverComposition(*app_); });
+        // The same composition (left by the kill) onto NET4's linked upload
+        // file, ended halfway.
+        Activate(2);
+        EndAt("append half written: UPLINK.TXT", "handover-link-half", [&] { writer::HandOverComposition(*app_); });
+        Activate(0);
 
         // The log cut, ended halfway through the third file.
         shared.logPath = LogFolder() + "SRC.LOG";
@@ -374,6 +423,12 @@ private:
             app::AppendJournal journal = app::ProgramJournal(*app_);
             viewer::MarkMessage(shared, 4, shared.logPath, &journal);
         });
+        // And into NET4's mark file, the linked one.
+        Activate(2);
+        EndAt("append half written: TOMAL97.MRK", "mark-link-half", [&] {
+            app::AppendJournal journal = app::ProgramJournal(*app_);
+            viewer::MarkMessage(shared, 4, shared.logPath, &journal);
+        });
         // Where the program's bytes begin in each file.
         const auto length = [](const std::string& bytes) { return static_cast<std::int64_t>(bytes.size()); };
         boundaries_["prog/UP3.TXT"] = {length("OLD3")};
@@ -382,6 +437,8 @@ private:
         boundaries_["prog/LOGCUT/NET/AA.LOG"] = {length(OldCut("AA"))};
         boundaries_["prog/LOGCUT/NET/BB.LOG"] = {length(OldCut("BB"))};
         boundaries_["logs/TOMAL97.MRK"] = {length(OldMarks())};
+        boundaries_["terminal/UP4.TXT"] = {length(OldUpload4())};
+        boundaries_["terminal/MARK4.MRK"] = {length(OldMarks())};
         for (const auto& [path, starts] : boundaries_) {
             const Entry now = EntryAt(root_ + path);
             Require(now.type == Entry::File && static_cast<std::int64_t>(now.bytes.size()) > starts.front(),
@@ -404,7 +461,9 @@ private:
         fs::create_symlink(out + "LOGCUT/NET/BB.LOG", CutFolder() + "L.LOG");
         fs::create_directory_symlink(out + "LOGCUT/NET2", prog_ + "LOGCUT/NET2");
         fs::create_directory_symlink(out + "logs/OLD", LogFolder() + "OLD");
-        fs::create_symlink(out + "ROREDUZ.TXT", prog_ + "UPLINK.TXT");
+        // A cut through the link L.LOG of the cut folder appends to its
+        // target, the copy of BB.LOG.
+        boundaries_["outside/LOGCUT/NET/BB.LOG"] = boundaries_.at("prog/LOGCUT/NET/BB.LOG");
     }
 
     // Puts every file back as it was after the operations.
@@ -438,9 +497,39 @@ private:
         std::abort();
     }
 
+    // Whether the journal's folder line names another folder than the
+    // program's, by its path and by its identity as the program sees it.
+    bool OfAnotherFolder(const std::string& journal) const
+    {
+        const std::size_t start = journal.find("\r\n");
+        if (start == std::string::npos) return false;
+        const std::size_t end = journal.find("\r\n", start + 2);
+        if (end == std::string::npos) return false;
+        const std::vector<std::string_view> w =
+            app::record::Fields(std::string_view(journal).substr(start + 2, end - start - 2));
+        if (w.size() != 4 || w[0] != "FOLDER") return false;
+        const std::optional<std::string> folder = app::record::Unescape(w[1]);
+        return folder && *folder != prog_ &&
+               std::string(w[2]) + " " + std::string(w[3]) != (renumbered_ ? renumberedIdentity_ : identity_);
+    }
+
     void Check(const std::string& journal)
     {
         const std::map<std::string, Entry> now = Tree(root_);
+        if (OfAnotherFolder(journal)) {
+            // Nothing changes; the journal is moved aside as it was.
+            std::map<std::string, Entry> expected = snapshot_;
+            expected["prog/TOMAL97.JNL.BAD"] = Entry{Entry::File, journal};
+            for (const auto& [path, was] : expected) {
+                const auto it = now.find(path);
+                if (it == now.end() || it->second != was)
+                    Broken(path, was, it == now.end() ? Entry{} : it->second,
+                           "a journal of another folder changes nothing");
+            }
+            for (const auto& [path, is] : now)
+                if (!expected.contains(path)) Broken(path, {}, is, "a journal of another folder is moved aside");
+            return;
+        }
         const Entry none;
         bool trashed = false;
         for (const auto& [path, was] : snapshot_) {
@@ -489,7 +578,9 @@ private:
     std::string top_;  // root_ without its "/"
     std::string prog_;
     std::string identity_;
+    std::string renumberedIdentity_;
     std::string copyIdentity_;
+    bool renumbered_ = false; // the program sees its folder with another device number
     JournalPlatform platform_;
     std::unique_ptr<app::Application> app_;
     std::map<std::string, Entry> snapshot_;
@@ -515,15 +606,50 @@ std::string WithLine(const std::string& text, const std::string& word, const std
     return text.substr(0, at + 2) + line + text.substr(end + (line.empty() ? 2 : 0));
 }
 
+// A journal text with a path field (of the name appended to, the file it
+// reached, or the file to retire) replaced wherever it stands.
+std::string WithPath(const std::string& text, const std::string& from, const std::string& to)
+{
+    return ReplaceAll(text, " " + from + " ", " " + to + " ");
+}
+
+// A journal text with the name appended to replaced, the file it reached
+// left as it was.
+std::string WithName(const std::string& text, const std::string& from, const std::string& to)
+{
+    return ReplaceAll(text, "\r\nAPPEND " + from + " ", "\r\nAPPEND " + to + " ");
+}
+
+// A journal text with the length before of the append to name replaced.
+std::string WithBefore(const std::string& text, const std::string& name, const std::string& before)
+{
+    const std::size_t at = text.find("\r\nAPPEND " + name + " ");
+    Require(at != std::string::npos, "the journal appends to the file");
+    const std::size_t end = text.find("\r\n", at + 2);
+    std::vector<std::string> fields;
+    for (const std::string_view field : app::record::Fields(std::string_view(text).substr(at + 2, end - at - 2)))
+        fields.emplace_back(field);
+    // APPEND name reached identity before ...: the identity one placeholder
+    // ("%F0") or two fields ("- -").
+    Require(fields.size() == 9 || fields.size() == 10, "an append line of this format");
+    fields[fields.size() - 5] = before;
+    std::string line;
+    for (const std::string& field : fields) line += (line.empty() ? "" : " ") + field;
+    return text.substr(0, at + 2) + line + text.substr(end);
+}
+
 // The variants of the journals the operations left: another program folder
-// (elsewhere, or the same path with another identity), another kind, paths
-// outside or through links, recorded whole, damaged.
+// (elsewhere, or this one moved, replaced or renumbered), another kind,
+// paths outside or through links, a length before of 0 or none on a file
+// that held bytes, recorded whole, damaged.
 std::vector<std::pair<std::string, std::string>> Variants(const std::map<std::string, std::string>& seeds)
 {
     const std::string& half = seeds.at("handover-half");
+    const std::string& linked = seeds.at("handover-link-half");
     const std::string& cut = seeds.at("cut-half");
     const std::string& mark = seeds.at("mark-half");
-    const std::string prog = "%R/prog/";
+    const std::string& linkedMark = seeds.at("mark-link-half");
+    const std::string whole = WithLine(half, "WHOLE", "WHOLE");
     // The composition's name as a journal writes it.
     std::string composition;
     for (const unsigned char c : std::string("TOMAL97文章作成中.WRK")) {
@@ -532,27 +658,48 @@ std::vector<std::pair<std::string, std::string>> Variants(const std::map<std::st
         composition += hex;
     }
     return {
-        {"handover-half-whole", WithLine(half, "WHOLE", "WHOLE")},
+        {"handover-half-whole", whole},
         {"handover-half-other-folder", WithLine(half, "FOLDER", "FOLDER %R/outside/ %O")},
+        {"handover-whole-other-folder", WithLine(whole, "FOLDER", "FOLDER %R/outside/ %O")},
+        // The program folder replaced by its copy, moved, on a disk that
+        // came back with another number, and both moved and renumbered.
         {"handover-half-other-identity", WithLine(half, "FOLDER", "FOLDER %R/prog/ %O")},
+        {"handover-half-moved", WithLine(half, "FOLDER", "FOLDER %R/old/prog/ %I")},
+        {"cut-half-moved", WithLine(cut, "FOLDER", "FOLDER %R/old/prog/ %I")},
+        {"cut-half-renumbered", WithLine(cut, "FOLDER", "FOLDER %R/prog/ %N")},
+        {"handover-whole-moved-renumbered", WithLine(whole, "FOLDER", "FOLDER %R/old/prog/ %N")},
         {"handover-half-as-cut", WithLine(half, "KIND", "KIND CUT")},
         {"cut-half-as-mark", WithLine(cut, "KIND", "KIND MARK")},
         {"mark-half-as-handover", WithLine(mark, "KIND", "KIND HANDOVER")},
-        {"handover-half-outside", ReplaceAll(half, prog + "ROREDUZ.TXT", "%R/outside/ROREDUZ.TXT")},
-        {"handover-half-link", ReplaceAll(half, prog + "ROREDUZ.TXT", prog + "UPLINK.TXT")},
-        {"handover-whole-retire-outside",
-         WithLine(ReplaceAll(half, prog + composition, "%R/outside/" + composition), "WHOLE", "WHOLE")},
-        {"cut-half-outside", ReplaceAll(cut, prog + "LOGCUT/NET/", "%R/outside/LOGCUT/NET/")},
-        {"cut-half-link-folder", ReplaceAll(cut, prog + "LOGCUT/NET/BB.LOG", prog + "LOGCUT/NET2/BB.LOG")},
-        {"cut-half-link", ReplaceAll(cut, prog + "LOGCUT/NET/BB.LOG", prog + "LOGCUT/NET/L.LOG")},
-        {"mark-half-outside", ReplaceAll(mark, "%R/logs/TOMAL97.MRK", "%R/outside/logs/TOMAL97.MRK")},
+        {"handover-half-outside", WithPath(half, "ROREDUZ.TXT", "%R/outside/ROREDUZ.TXT")},
+        // A link named for the file another append reached, and the other
+        // way round; the file a link reached named for itself.
+        {"handover-half-link", WithName(half, "ROREDUZ.TXT", "UPLINK.TXT")},
+        {"handover-link-half-retargeted", WithPath(linked, "%R/terminal/UP4.TXT", "ROREDUZ.TXT")},
+        {"handover-link-half-as-reached", WithName(linked, "UPLINK.TXT", "%R/terminal/UP4.TXT")},
+        {"mark-link-half-as-mark", WithName(linkedMark, "TOMAL97.MRK", "%R/logs/TOMAL97.MRK")},
+        {"handover-whole-retire-outside", WithPath(whole, composition, "%R/outside/" + composition)},
+        {"cut-half-outside", ReplaceAll(cut, " LOGCUT/NET/", " %R/outside/LOGCUT/NET/")},
+        {"cut-half-link-folder", WithPath(cut, "LOGCUT/NET/BB.LOG", "LOGCUT/NET2/BB.LOG")},
+        {"cut-half-link", WithPath(cut, "LOGCUT/NET/BB.LOG", "LOGCUT/NET/L.LOG")},
+        {"cut-half-link-reached", WithPath(WithName(cut, "LOGCUT/NET/BB.LOG", "LOGCUT/NET/L.LOG"), "LOGCUT/NET/BB.LOG",
+                                           "%R/outside/LOGCUT/NET/BB.LOG")},
+        {"mark-half-outside", WithPath(mark, "%R/logs/TOMAL97.MRK", "%R/outside/logs/TOMAL97.MRK")},
         // Names that read as the program's files but lead out through a
         // link and "..".
-        {"handover-half-dotdot", ReplaceAll(half, prog + "ROREDUZ.TXT", prog + "LOGCUT/NET2/../../ROREDUZ.TXT")},
-        {"handover-whole-retire-dotdot",
-         WithLine(ReplaceAll(half, prog + composition, prog + "LOGCUT/NET2/../../" + composition), "WHOLE", "WHOLE")},
-        {"cut-half-dotdot", ReplaceAll(cut, prog + "LOGCUT/NET/BB.LOG", prog + "LOGCUT/NET2/../NET/BB.LOG")},
-        {"mark-half-dotdot", ReplaceAll(mark, "%R/logs/TOMAL97.MRK", "%R/logs/OLD/../TOMAL97.MRK")},
+        {"handover-half-dotdot", WithPath(half, "ROREDUZ.TXT", "LOGCUT/NET2/../../ROREDUZ.TXT")},
+        {"handover-whole-retire-dotdot", WithPath(whole, composition, "LOGCUT/NET2/../../" + composition)},
+        {"cut-half-dotdot", WithPath(cut, "LOGCUT/NET/BB.LOG", "LOGCUT/NET2/../NET/BB.LOG")},
+        {"mark-half-dotdot", WithPath(mark, "%R/logs/TOMAL97.MRK", "%R/logs/OLD/../TOMAL97.MRK")},
+        // A length before of 0 or none on a file that held bytes: only the
+        // bytes compared tell the program's from the user's.
+        {"handover-half-before-0", WithBefore(half, "ROREDUZ.TXT", "0")},
+        {"handover-half-before-none", WithBefore(half, "ROREDUZ.TXT", "-")},
+        {"handover-link-half-before-none", WithBefore(linked, "UPLINK.TXT", "-")},
+        {"cut-half-before-none", WithBefore(cut, "LOGCUT/NET/AA.LOG", "-")},
+        {"cut-half-before-0", WithBefore(cut, "LOGCUT/NET/BB.LOG", "0")},
+        {"mark-half-before-0", WithBefore(mark, "%R/logs/TOMAL97.MRK", "0")},
+        {"mark-link-half-before-none", WithBefore(linkedMark, "TOMAL97.MRK", "-")},
         {"cut-half-damaged", cut.substr(0, cut.size() / 2)},
     };
 }
