@@ -386,6 +386,11 @@ TEST_F(AppendJournalTest, ALinkedFileIsSettledOnlyWhereTheAppendReachedIt)
         fs::remove(Path("UP.TXT"));
         fs::create_symlink(to, Path("UP.TXT"));
     };
+    // The link changed to a copy of the file it led to.
+    const std::function<void()> retarget = [&] {
+        fs::copy_file(terminal, Path("term/OTHER.TXT"));
+        relink(Path("term/OTHER.TXT"));
+    };
     const struct Case {
         const char* name;
         std::string left;            // what the crash left in the terminal's file
@@ -416,19 +421,13 @@ TEST_F(AppendJournalTest, ALinkedFileIsSettledOnlyWhereTheAppendReachedIt)
          false},
         {"half appended, the link changed to another file since",
          "OLD\r\nNE",
-         [&] {
-             WriteBytes(Path("term/OTHER.TXT"), "OLD\r\nNE");
-             relink(Path("term/OTHER.TXT"));
-         },
+         retarget,
          AppendFound::Elsewhere,
          {{"term/UP.TXT", "OLD\r\nNE"}, {"term/OTHER.TXT", "OLD\r\nNE"}},
          false},
         {"appended whole, the link changed to another file since",
          "OLD\r\nNEW\r\n",
-         [&] {
-             WriteBytes(Path("term/OTHER.TXT"), "OLD\r\nNEW\r\n");
-             relink(Path("term/OTHER.TXT"));
-         },
+         retarget,
          AppendFound::Elsewhere,
          {{"term/UP.TXT", "OLD\r\nNEW\r\n"}, {"term/OTHER.TXT", "OLD\r\nNEW\r\n"}},
          false},
@@ -845,6 +844,46 @@ TEST_F(StartSettlesJournalTest, NamesThatLeadOutThroughALinkAreLeftAlone)
         platform.messages.clear();
         fs::remove(Composition());
     }
+}
+
+// The upload file is a link (to the terminal's) that was changed since a
+// hand-over was cut short: nothing is touched, and the start names the link
+// and the file the append reached; the composition stays.
+TEST_F(StartSettlesJournalTest, AnUploadFileLinkedElsewhereSinceIsLeftAloneAndNamed)
+{
+    const std::string link = Folder() + "UPLINK.TXT";
+    const std::string terminal = dir.path() + "term/UP.TXT";
+    WriteBytes(Folder() + "TOMAL97.NDB", Cp932Lines({std::string(40, 'N') + " NET.NET"}));
+    WriteBytes(Folder() + "TMNETSET/NET.NET", Cp932Lines({"HOSTTY:0", "Upfile:" + link}));
+    WriteBytes(terminal, "OLD\r\n");
+    fs::create_symlink(terminal, link);
+    WriteBytes(Composition(), "NEW\r\n");
+    JournalRecord record;
+    record.kind = app::kHandOverJournal;
+    record.what = "作成文章の一括アップロード用ファイルへの追加";
+    record.appends.emplace_back();
+    ASSERT_TRUE(app::PlanAppend(link, "NEW\r\n", record.appends[0]));
+    record.source = {{"UTF8", "0"}};
+    record.retire = JournalRetire{Composition(), 5, app::Checksum("NEW\r\n")};
+    ASSERT_TRUE(AppendJournal(AppendJournal::PathIn(Folder())).Write(record));
+    WriteBytes(terminal, "OLD\r\nNE");
+    WriteBytes(dir.path() + "term/OTHER.TXT", "OLD\r\nNE");
+    fs::remove(link);
+    fs::create_symlink(dir.path() + "term/OTHER.TXT", link);
+    platform.Answer(ui::kAnswerOk);
+    Launch();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    const std::string& told = platform.messages[0].prompt;
+    EXPECT_NE(told.find("一括アップロード用ファイル【" + link +
+                        "】に追加されたかどうか確かめられません（アップロード用"
+                        "ファイルが、追加した時のファイル【" +
+                        fs::canonical(terminal).string() + "】とは別のファイルを指しているため、何もしていません）。"),
+              std::string::npos)
+        << told;
+    EXPECT_NE(told.find("「" + Composition() + "」は、そのまま残っています。"), std::string::npos) << told;
+    EXPECT_EQ(ReadBytes(terminal), "OLD\r\nNE");
+    EXPECT_EQ(ReadBytes(dir.path() + "term/OTHER.TXT"), "OLD\r\nNE");
+    EXPECT_EQ(ReadBytes(Composition()), "NEW\r\n");
 }
 
 // A composition the last run left is named once at start, with the note
