@@ -358,7 +358,8 @@ std::optional<FileId> AppendJournal::FolderIdentity() const
 
 std::string AppendJournal::Recorded(const std::string& path) const
 {
-    const std::string absolute = path.starts_with('/') ? path : fs::absolute(path).string();
+    std::error_code ec;
+    const std::string absolute = path.starts_with('/') ? path : fs::absolute(path, ec).string();
     for (const std::string& folder : {Folder(), textfile::FolderPath(RealPath(Folder()))})
         if (absolute.size() > folder.size() && absolute.starts_with(folder)) return absolute.substr(folder.size());
     return absolute;
@@ -552,10 +553,11 @@ bool AppendJournal::Append(const JournalAppend& plan, std::string_view bytes, st
     if (!good) {
         if (error) {
             *error = Failure(path, "に書き込めません", err);
-            // With pieceLeft the caller's settling tells what stands in the file.
-            if (!back && !pieceLeft)
+            // A piece left is told by the caller's settling when it is given
+            // pieceLeft.
+            if (back && !create) *error += "\nファイルは書き込み前の状態に戻しました。";
+            else if (!back && !pieceLeft)
                 *error += "\n書き込み前の状態に戻せませんでした。途中まで書き込んだ部分が残っています。";
-            else if (!create) *error += "\nファイルは書き込み前の状態に戻しました。";
         }
         if (pieceLeft) *pieceLeft = !back;
         return false;

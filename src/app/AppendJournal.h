@@ -201,7 +201,8 @@ struct JournalSystem {
     // The identity of the program folder (a disk that came back with
     // another device number gives another one).
     std::function<std::optional<FileId>(const std::string& folder)> folderIdentity;
-    // close(2) of a file an append wrote to.
+    // close(2) of a file an append wrote to; the file is closed whatever
+    // it answers.
     std::function<int(int fd)> close;
 };
 
@@ -312,8 +313,8 @@ public:
 private:
     void Passed(std::string_view step, const std::string& file) const;
     std::optional<FileId> FolderIdentity() const;
-    // A path as the journal records it (relative inside its folder), and
-    // back from a record of that format written in folder.
+    // A path as the journal records it: relative to its folder when it is
+    // inside (by its name or by where the folder really is).
     std::string Recorded(const std::string& path) const;
     bool CutBack(const AppendSettled& append, std::string& error) const;
     void Retire(const JournalRetire& retire, const SettleContext& context, JournalSettled& settled) const;
