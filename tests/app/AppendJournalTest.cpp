@@ -628,8 +628,8 @@ TEST_F(AppendJournalTest, JournalReadsBackAndHoldsNoCopyOfTheBytes)
     EXPECT_EQ(back->retire->checksum, 0xFEDCBA9876543210u);
 }
 
-// The append itself: only onto the file as planned; a read-only file is
-// refused; a failure leaves nothing behind.
+// The append itself: only onto the file as planned, the one its name led
+// to; a read-only file is refused; a failure leaves nothing behind.
 TEST_F(AppendJournalTest, AppendGoesOnlyOntoTheFileAsPlanned)
 {
     AppendJournal journal(JournalPath());
@@ -653,6 +653,18 @@ TEST_F(AppendJournalTest, AppendGoesOnlyOntoTheFileAsPlanned)
     fs::permissions(Path("UP.TXT"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_FALSE(journal.Append(plan, "MORE\r\n", &error));
     EXPECT_NE(error.find("読み取り専用"), std::string::npos) << error;
+
+    // A link changed since the plan to another file of the same length.
+    WriteBytes(Path("term/A.TXT"), "OLD\r\n");
+    WriteBytes(Path("term/B.TXT"), "OLD\r\n");
+    fs::create_symlink(Path("term/A.TXT"), Path("LINK.TXT"));
+    ASSERT_TRUE(app::PlanAppend(Path("LINK.TXT"), "A\r\n", plan));
+    fs::remove(Path("LINK.TXT"));
+    fs::create_symlink(Path("term/B.TXT"), Path("LINK.TXT"));
+    EXPECT_FALSE(journal.Append(plan, "A\r\n", &error));
+    EXPECT_NE(error.find("変更されました"), std::string::npos) << error;
+    EXPECT_EQ(ReadBytes(Path("term/A.TXT")), "OLD\r\n");
+    EXPECT_EQ(ReadBytes(Path("term/B.TXT")), "OLD\r\n");
 
     ASSERT_TRUE(app::PlanAppend(Path("missing/UP.TXT"), "A\r\n", plan));
     EXPECT_FALSE(journal.Append(plan, "A\r\n", &error));

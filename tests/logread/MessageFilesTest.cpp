@@ -124,6 +124,25 @@ TEST_F(MessageFilesTest, WhatCannotBeWrittenIsNamedAndStopsTheRun)
     }
 }
 
+// A file that is a link changed to another file after the run noted it
+// (the file its journal records): nothing goes to either, and it is named.
+TEST_F(MessageFilesTest, AFileThatLeadsElsewhereSinceItWasAddedIsNotWritten)
+{
+    WriteBytes(Path("a/MARK.MRK"), "x\r\n");
+    WriteBytes(Path("b/MARK.MRK"), "x\r\n");
+    fs::create_symlink(Path("a/MARK.MRK"), Path("TOMAL97.MRK"));
+    MessageFiles files(100);
+    files.Add(Path("TOMAL97.MRK"));
+    fs::remove(Path("TOMAL97.MRK"));
+    fs::create_symlink(Path("b/MARK.MRK"), Path("TOMAL97.MRK"));
+    ASSERT_TRUE(Put(files, {0, Text('a', 10)}));
+    EXPECT_FALSE(files.Finish());
+    EXPECT_EQ(files.failedPath(), Path("TOMAL97.MRK"));
+    EXPECT_NE(files.error().find("変更されました"), std::string::npos) << files.error();
+    EXPECT_EQ(ReadBytes(Path("a/MARK.MRK")), "x\r\n");
+    EXPECT_EQ(ReadBytes(Path("b/MARK.MRK")), "x\r\n");
+}
+
 // Every write failing anywhere, as on a full disk: each file keeps its old
 // bytes and whole messages, and a run made again afterwards adds every
 // message whole.
