@@ -12,10 +12,12 @@ class Application;
 // probe.
 AppendJournal ProgramJournal(Application& app);
 
-// What settling needs of this program: the trash of the platform; the files
+// What settling needs of this program: the trash of the platform; the names
 // each kind of operation appends to (the upload file of a registered
-// network, its mark file, a file of the cut folder, none through a link)
-// and the one it retires (a hand-over's composition file);
+// network, its mark file, a file of the cut folder, their folders taken
+// where the system takes them; such a name may be a link, which the
+// settling follows only to the file the append reached) and the one it
+// retires (a hand-over's composition file);
 // the bytes an operation appended made again by the subsystem that made
 // them (Hooks::journalSources).
 SettleContext SettleContextOf(Application& app);
