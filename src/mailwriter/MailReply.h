@@ -1,5 +1,7 @@
 #pragma once
 
+#include "writer/EditorHandOver.h"
+
 namespace app {
 class Application;
 } // namespace app
@@ -19,9 +21,10 @@ void WriteMailReply(app::Application& app, viewer::MessageViewer& viewer);
 
 // The reply in access order, board order and the response tree: one
 // pipeline, the order choosing its list's message and its text pane. The
-// message index is the selected entry's own message.
-void WriteMailReplyInAccessOrder(app::Application& app, viewer::MessageViewer& viewer);
-void WriteMailReplyInBoardOrder(app::Application& app, viewer::MessageViewer& viewer, int message);
-void WriteMailReplyInTreeOrder(app::Application& app, viewer::MessageViewer& viewer, int message);
+// message index is the selected entry's own message. What came of the
+// composition, for the hand-over that follows.
+writer::EditorStart WriteMailReplyInAccessOrder(app::Application& app, viewer::MessageViewer& viewer);
+writer::EditorStart WriteMailReplyInBoardOrder(app::Application& app, viewer::MessageViewer& viewer, int message);
+writer::EditorStart WriteMailReplyInTreeOrder(app::Application& app, viewer::MessageViewer& viewer, int message);
 
 } // namespace mailwriter

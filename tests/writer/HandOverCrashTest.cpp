@@ -37,6 +37,8 @@ protected:
         app->Start();
         app->shared.netSettings.uploadFile = Upload();
         app->shared.netSettings.hostType = app::HostType::BigModel;
+        app->shared.netFile = "NET.NET";
+        app->shared.netActive = 1;
     }
 
     void Reset(const std::optional<std::string>& upload, const std::optional<std::string>& composition)
