@@ -62,7 +62,9 @@ std::optional<CompositionRecord> ParseCompositionRecord(std::string_view bytes)
         if (fields.size() != 3 || fields[0] != kNetworkField) return std::nullopt;
         std::optional<std::string> netFile = app::record::Unescape(fields[1]);
         std::optional<std::string> name = app::record::Unescape(fields[2]);
-        if (!netFile || !name) return std::nullopt;
+        // Only as the program escapes them.
+        if (!netFile || !name || app::record::Escape(*netFile) != fields[1] || app::record::Escape(*name) != fields[2])
+            return std::nullopt;
         record.network = CompositionNetwork{std::move(*netFile), std::move(*name)};
         first = 1;
     }

@@ -62,6 +62,8 @@ TEST(EncodingRecords, CompositionRecordReadsBackAndAnythingElseIsNone)
         {"a network without its name", head + "NETWORK A.NET\r\nEND\r\n"},
         {"a network with a fourth field", head + "NETWORK A.NET A B\r\nEND\r\n"},
         {"a network badly escaped", head + "NETWORK A%2.NET A\r\nEND\r\n"},
+        {"a network not escaped as written", head + "NETWORK A.NET \xC2\r\nEND\r\n"},
+        {"a network escaped needlessly", head + "NETWORK %41.NET A\r\nEND\r\n"},
         {"two networks", head + "NETWORK A.NET A\r\nNETWORK B.NET B\r\nEND\r\n"},
     };
     for (const Case& c : unreadable) {
