@@ -238,7 +238,8 @@ void HandOverComposition(app::Application& app, EditorStart started)
         const int answer = app.MsgBox(kHandOverQuestion, ui::kMbYesNo | ui::kMbQuestion);
         if (answer != ui::kAnswerYes) {
             if (appendFailed) {
-                app.MsgBox("作成文章ファイル【" + composition + "】は、ごみ箱へ移さずに残しました。\n" + GoesOutText(network()),
+                app.MsgBox("作成文章ファイル【" + composition + "】は、ごみ箱へ移さずに残しました。\n" +
+                               GoesOutText(network()),
                            ui::kMbInformation, app::kGuidanceTitle);
                 return;
             }

@@ -31,10 +31,7 @@ std::string ProgramFolderOf(const app::Application& app)
 
 std::string KeptRoot(const app::Application& app) { return ProgramFolderOf(app) + kKeptFolder; }
 
-std::string CompositionName(const app::Application& app)
-{
-    return fs::path(CompositionFile(app)).filename().string();
-}
+std::string CompositionName(const app::Application& app) { return fs::path(CompositionFile(app)).filename().string(); }
 
 std::string NameOf(const CompositionNetwork& network) { return network.name.empty() ? network.netFile : network.name; }
 
@@ -45,8 +42,7 @@ int RegisteredNetworks(const app::Application& app)
 {
     bool ok = false;
     int count = 0;
-    for (const std::string& line :
-         app::textfile::ReadTextLines(network::NetworkListPath(ProgramFolderOf(app)), &ok))
+    for (const std::string& line : app::textfile::ReadTextLines(network::NetworkListPath(ProgramFolderOf(app)), &ok))
         if (network::BaseOfNetFile(network::NetFileOfLine(line))) ++count;
     return count;
 }
@@ -115,7 +111,9 @@ bool KeepApart(app::Application& app, const CompositionRecord& record)
     const std::optional<std::string> folder = FreeFolder(app, record.network);
     std::string error = app::textfile::SystemErrorText(EEXIST);
     const std::string target = folder ? *folder + CompositionName(app) : KeptRoot(app);
-    const bool moved = folder && app::textfile::MakeDir(*folder) &&
+    // What a kill left of an earlier write there goes first.
+    if (folder && app::textfile::MakeDir(*folder)) app::textfile::RemoveStaleTempFiles(*folder);
+    const bool moved = folder && app::textfile::DirExists(*folder) &&
                        WriteCompositionRecord(CompositionEvidencePath(target), record, &error, app.writeStep) &&
                        Rename(composition, target, error);
     if (!moved) {
@@ -151,8 +149,8 @@ bool KeepApart(app::Application& app, const CompositionRecord& record)
 void BringBack(app::Application& app)
 {
     const std::vector<KeptComposition> kept = KeptCompositions(app);
-    const auto mine = std::find_if(kept.begin(), kept.end(),
-                                   [&](const KeptComposition& k) { return OfNetworkInUse(app, k.record); });
+    const auto mine =
+        std::find_if(kept.begin(), kept.end(), [&](const KeptComposition& k) { return OfNetworkInUse(app, k.record); });
     if (mine == kept.end()) return;
     const std::string& composition = CompositionFile(app);
     std::string error;
@@ -168,6 +166,7 @@ void BringBack(app::Application& app)
     Step(app, "brought back: " + CompositionName(app));
     const fs::path folder = fs::path(mine->path).parent_path();
     RemoveCompositionRecord(CompositionEvidencePath(mine->path));
+    app::textfile::RemoveStaleTempFiles(folder.string());
     std::error_code ec;
     fs::remove(folder, ec); // only when nothing else is in it
     app.MsgBox("ネットワーク" + Bracketed(NameOf(*mine->record.network)) + "で作成して" + Bracketed(mine->path) +

@@ -52,7 +52,7 @@ EditorStart WriteBoardArticle(app::Application& app)
 void WriteNewArticle(app::Application& app)
 {
     HandOverComposition(app, app.shared.netSettings.hostType == app::HostType::Nifty ? WriteNiftyArticle(app)
-                                                                                      : WriteBoardArticle(app));
+                                                                                     : WriteBoardArticle(app));
 }
 
 } // namespace writer

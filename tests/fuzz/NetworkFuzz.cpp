@@ -575,7 +575,8 @@ private:
             Require(writer::ParseCompositionRecord(writer::SerializeCompositionRecord(*parsed)) == parsed,
                     "a record written reads back the same");
             if (bytes.starts_with("TOMAL97 COMPOSITION 2\r\n"))
-                Require(writer::SerializeCompositionRecord(*parsed) == bytes, "a record that reads is written the same");
+                Require(writer::SerializeCompositionRecord(*parsed) == bytes,
+                        "a record that reads is written the same");
         }
         const writer::CompositionRecord read = writer::ReadCompositionRecord(path);
         Require(read == parsed.value_or(writer::CompositionRecord{}), "the record read is what the bytes say");

@@ -44,8 +44,8 @@ protected:
     // BG.NET), each with its own upload file.
     void Register()
     {
-        WriteBytes(Prog() + "TOMAL97.NDB", Cp932Lines({app::PadRight("NIFTY", 40) + " NF.NET",
-                                                       app::PadRight("BIG", 40) + " BG.NET"}));
+        WriteBytes(Prog() + "TOMAL97.NDB",
+                   Cp932Lines({app::PadRight("NIFTY", 40) + " NF.NET", app::PadRight("BIG", 40) + " BG.NET"}));
         WriteBytes(Prog() + "TMNETSET/NF.NET", Cp932Lines({"Net_nm:NIFTY", "HOSTTY:5", "Upfile:" + NiftyUpload()}));
         WriteBytes(Prog() + "TMNETSET/BG.NET", Cp932Lines({"Net_nm:BIG", "HOSTTY:0", "Upfile:" + BigUpload()}));
         WriteBytes(Prog() + "TMNETSET/BG.BOD", Cp932Lines({";TEST", "テストボード"}));

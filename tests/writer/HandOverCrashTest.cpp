@@ -295,16 +295,16 @@ TEST_F(HandOverCrashTest, KeepingApartAndBringingBackKilledAtAnyStepLoseAndMisdi
     };
     const struct Case {
         const char* name;
-        bool fromOther;     // the kill comes on the other network (bringing back) or on NET (keeping apart)
-        bool leftoverKept;  // where the leftover stands before
+        bool fromOther;    // the kill comes on the other network (bringing back) or on NET (keeping apart)
+        bool leftoverKept; // where the leftover stands before
     } cases[] = {{"kept apart by a writer on another network", false, false},
                  {"brought back by a writer on its network", true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (int k = 1;; ++k) {
             Reset("OLD\r\n", std::nullopt);
-            WriteBytes(Folder() + "TOMAL97.NDB", Cp932Lines({std::string(40, ' ') + " NET.NET",
-                                                             std::string(40, ' ') + " OTHER.NET"}));
+            WriteBytes(Folder() + "TOMAL97.NDB",
+                       Cp932Lines({std::string(40, ' ') + " NET.NET", std::string(40, ' ') + " OTHER.NET"}));
             WriteBytes(Folder() + "TMNETSET/OTHER.NET", Cp932Lines({"HOSTTY:5", "Upfile:" + otherUpload}));
             const std::string at = c.leftoverKept ? kept : Composition();
             WriteBytes(at, leftover);
