@@ -276,3 +276,34 @@ TEST_F(CompositionNetworkTest, ALeftoverOfUnknownNetwork)
                                            "送るネットワークの一括アップロード用ファイルに写して下さい。"});
     }
 }
+
+// A hand-over killed halfway: the start undoes the append and names the
+// composition, then tells whose it is and how it goes out.
+TEST_F(CompositionNetworkTest, AnInterruptedHandOverIsToldWithTheNetworkOfItsComposition)
+{
+    Activate(0);
+    app->writeStep = [](std::string_view step) {
+        if (step == "append half written: NIFUP.TXT") throw Killed{};
+    };
+    ChooseRecipients({"ABC01234"});
+    EnterTitle("お元気ですか");
+    platform.Answer(ui::kAnswerYes);
+    EXPECT_THROW(app->main().newMailItem.click(), Killed);
+    app->writeStep = {};
+    const std::string mail = ReadBytes(ComposePath());
+    ASSERT_TRUE(mail.starts_with("TO:ABC01234\r\n"));
+
+    platform.messages.clear();
+    platform.Answer(ui::kAnswerOk);
+    platform.Answer(ui::kAnswerOk);
+    Launch();
+    const std::vector<std::string> told = platform.Prompts();
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_TRUE(told[0].starts_with("前回の作成文章の一括アップロード用ファイルへの追加は、途中で終わっていました。"))
+        << told[0];
+    EXPECT_EQ(told[1], "作成文章ファイル【" + ComposePath() +
+                           "】は、ネットワーク【NIFTY】で作成した文章です。\nこの作成文章は、ネットワーク【NIFTY】で次に"
+                           "作成する文章の前に入り、一緒にそのネットワークの一括アップロード用ファイルへ追加されます。");
+    EXPECT_EQ(ReadBytes(ComposePath()), mail);
+    EXPECT_FALSE(fs::exists(NiftyUpload()));
+}
