@@ -1,6 +1,7 @@
 #include "writer/KeptCompositions.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "app/Application.h"
@@ -98,6 +99,16 @@ bool Rename(const std::string& from, const std::string& to, std::string& error)
     return true;
 }
 
+// Makes the folder and its parents; false with the reason.
+bool MakeFolder(const std::string& folder, std::string& error)
+{
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!ec && fs::is_directory(folder, ec)) return true;
+    error = app::textfile::SystemErrorText(ec ? ec.value() : ENOTDIR);
+    return false;
+}
+
 void Step(app::Application& app, const std::string& step)
 {
     if (app.writeStep) app.writeStep(step);
@@ -109,19 +120,22 @@ bool KeepApart(app::Application& app, const CompositionRecord& record)
 {
     const std::string& composition = CompositionFile(app);
     const std::optional<std::string> folder = FreeFolder(app, record.network);
-    std::string error = app::textfile::SystemErrorText(EEXIST);
     const std::string target = folder ? *folder + CompositionName(app) : KeptRoot(app);
-    // What a kill left of an earlier write there goes first.
-    if (folder && app::textfile::MakeDir(*folder)) app::textfile::RemoveStaleTempFiles(*folder);
-    const bool moved = folder && app::textfile::DirExists(*folder) &&
-                       WriteCompositionRecord(CompositionEvidencePath(target), record, &error, app.writeStep) &&
-                       Rename(composition, target, error);
+    std::string error = "保管用のフォルダがいっぱいです。";
+    bool moved = false;
+    if (folder && MakeFolder(*folder, error)) {
+        // What a kill left of an earlier write there goes first.
+        app::textfile::RemoveStaleTempFiles(*folder);
+        moved = WriteCompositionRecord(CompositionEvidencePath(target), record, &error, app.writeStep) &&
+                Rename(composition, target, error);
+    }
     if (!moved) {
         const std::optional<CompositionNetwork> inUse = NetworkInUse(app);
         app.MsgBox("作成文章ファイル" + Bracketed(composition) + "に残っている文章を" + Bracketed(target) +
                        "へ移せませんでした。\n" + error + "\n文章は作成文章ファイルに残っています。" +
                        (inUse ? "ネットワーク" + Bracketed(NameOf(*inUse)) + "の" : std::string()) +
-                       "一括アップロード用ファイルには追加しません。",
+                       "一括アップロード用ファイルには追加しません。\n" +
+                       (record.network ? GoesOutText(record.network) : KeptText(std::nullopt)),
                    ui::kMbExclamation, app::kGuidanceTitle);
         return false;
     }

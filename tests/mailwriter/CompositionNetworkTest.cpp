@@ -4,6 +4,7 @@
 // the real network list, writers and hand-over: both upload files byte for
 // byte, the composition file, the records beside it, what is kept apart
 // and every message.
+#include <cerrno>
 #include <filesystem>
 
 #include "MailFixture.h"
@@ -301,9 +302,48 @@ TEST_F(CompositionNetworkTest, AnInterruptedHandOverIsToldWithTheNetworkOfItsCom
     ASSERT_EQ(told.size(), 2u);
     EXPECT_TRUE(told[0].starts_with("前回の作成文章の一括アップロード用ファイルへの追加は、途中で終わっていました。"))
         << told[0];
-    EXPECT_EQ(told[1], "作成文章ファイル【" + ComposePath() +
-                           "】は、ネットワーク【NIFTY】で作成した文章です。\nこの作成文章は、ネットワーク【NIFTY】で次に"
-                           "作成する文章の前に入り、一緒にそのネットワークの一括アップロード用ファイルへ追加されます。");
+    EXPECT_EQ(told[1],
+              "作成文章ファイル【" + ComposePath() +
+                  "】は、ネットワーク【NIFTY】で作成した文章です。\nこの作成文章は、ネットワーク【NIFTY】で次に"
+                  "作成する文章の前に入り、一緒にそのネットワークの一括アップロード用ファイルへ追加されます。");
     EXPECT_EQ(ReadBytes(ComposePath()), mail);
     EXPECT_FALSE(fs::exists(NiftyUpload()));
+}
+
+// A leftover that cannot be kept apart (a file stands where its folder
+// goes) stays where it is, told each time, and the other network's writer
+// writes nothing after it; once the way is free, it goes apart.
+TEST_F(CompositionNetworkTest, ALeftoverThatCannotBeMovedStaysAndNothingIsAddedToIt)
+{
+    const std::string mail = MailLeftByAKill();
+    const std::string record = ReadBytes(Record());
+    WriteBytes(Prog() + "WRKKEEP", "not a folder");
+    platform.Answer(ui::kAnswerOk);
+    Launch();
+    platform.messages.clear();
+    const std::string refused = "作成文章ファイル【" + ComposePath() + "】に残っている文章を【" + Kept("NF.NET") +
+                                "】へ移せませんでした。\n" + app::textfile::SystemErrorText(ENOTDIR) +
+                                "\n文章は作成文章ファイルに残っています。ネットワーク【BIG】の一括アップロード用"
+                                "ファイルには追加しません。\nこの作成文章は、ネットワーク【NIFTY】で次に作成する文章の"
+                                "前に入り、一緒にそのネットワークの一括アップロード用ファイルへ追加されます。";
+    platform.Answer(ui::kAnswerOk);
+    Activate(1);
+    platform.Answer(ui::kAnswerOk);
+    platform.Answer(ui::kAnswerOk);
+    NewArticle();
+    EXPECT_EQ(platform.Prompts(), std::vector<std::string>(3, refused));
+    EXPECT_EQ(ReadBytes(ComposePath()), mail);
+    EXPECT_EQ(ReadBytes(Record()), record);
+    EXPECT_FALSE(fs::exists(BigUpload()));
+    EXPECT_FALSE(fs::exists(NiftyUpload()));
+
+    fs::remove(Prog() + "WRKKEEP");
+    platform.messages.clear();
+    platform.Answer(ui::kAnswerOk);
+    const std::string article = HandedOver([&] { NewArticle(); });
+    EXPECT_EQ(platform.Prompts(), (std::vector<std::string>{KeptApartText("NIFTY", "BIG", "NF.NET"), kHandOver}));
+    EXPECT_EQ(article.find("ABC01234"), std::string::npos);
+    EXPECT_EQ(ReadBytes(BigUpload()), article);
+    EXPECT_EQ(ReadBytes(Kept("NF.NET")), mail);
+    EXPECT_EQ(ReadBytes(writer::CompositionEvidencePath(Kept("NF.NET"))), record);
 }
