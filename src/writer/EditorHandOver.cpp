@@ -29,7 +29,7 @@ std::string UploadFileText(const std::string& path) { return "一括アップロ
 
 // What is said of a composition an editor did not get to show: it goes to
 // no upload file now, and waits for the next one of its network.
-std::string KeptText(const std::optional<CompositionNetwork>& network)
+std::string KeptInCompositionText(const std::optional<CompositionNetwork>& network)
 {
     return "作成文章は、一括アップロード用ファイルに追加せず、作成文章ファイルに残しました。\n" + GoesOutText(network);
 }
@@ -218,7 +218,8 @@ EditorStart HandToEditor(app::Application& app, const std::vector<std::string>& 
         if (stale || !GoesWithNetworkInUse(app, CompositionRecord{})) return cannotWrite(error);
     }
     if (!app::textfile::RewriteBytes(path, bytes, &error, app.writeStep)) return cannotWrite(error);
-    return app::StartEditor(app, path, KeptText(record.network)) ? EditorStart::Started : EditorStart::Failed;
+    return app::StartEditor(app, path, KeptInCompositionText(record.network)) ? EditorStart::Started
+                                                                              : EditorStart::Failed;
 }
 
 void HandOverComposition(app::Application& app, EditorStart started)
@@ -251,7 +252,7 @@ void HandOverComposition(app::Application& app, EditorStart started)
         if (AppendComposition(app, problem, mend)) break;
         appendFailed = true;
         app.MsgBox(problem + kCompositionKept, ui::kMbExclamation, app::kGuidanceTitle);
-        if (mend && !app::StartEditor(app, composition, KeptText(network()))) return;
+        if (mend && !app::StartEditor(app, composition, KeptInCompositionText(network()))) return;
     }
     if (!app::textfile::FileExists(composition)) RemoveCompositionRecord(CompositionEvidencePath(composition));
 }

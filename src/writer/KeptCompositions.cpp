@@ -119,6 +119,9 @@ void Step(app::Application& app, const std::string& step)
 bool KeepApart(app::Application& app, const CompositionRecord& record)
 {
     const std::string& composition = CompositionFile(app);
+    const std::optional<CompositionNetwork> inUse = NetworkInUse(app);
+    const std::string notToInUse =
+        inUse ? "ネットワーク" + Bracketed(NameOf(*inUse)) + "の一括アップロード用ファイルには追加" : std::string();
     const std::optional<std::string> folder = FreeFolder(app, record.network);
     const std::string target = folder ? *folder + CompositionName(app) : KeptRoot(app);
     std::string error = "保管用のフォルダがいっぱいです。";
@@ -130,11 +133,9 @@ bool KeepApart(app::Application& app, const CompositionRecord& record)
                 Rename(composition, target, error);
     }
     if (!moved) {
-        const std::optional<CompositionNetwork> inUse = NetworkInUse(app);
         app.MsgBox("作成文章ファイル" + Bracketed(composition) + "に残っている文章を" + Bracketed(target) +
                        "へ移せませんでした。\n" + error + "\n文章は作成文章ファイルに残っています。" +
-                       (inUse ? "ネットワーク" + Bracketed(NameOf(*inUse)) + "の" : std::string()) +
-                       "一括アップロード用ファイルには追加しません。\n" +
+                       (inUse ? notToInUse + "しません。" : std::string()) + "\n" +
                        (record.network ? GoesOutText(record.network) : KeptText(std::nullopt)),
                    ui::kMbExclamation, app::kGuidanceTitle);
         return false;
@@ -144,11 +145,8 @@ bool KeepApart(app::Application& app, const CompositionRecord& record)
     RemoveCompositionRecord(CompositionEvidencePath(composition));
     std::string text;
     if (record.network) {
-        const std::optional<CompositionNetwork> inUse = NetworkInUse(app);
         text = "作成文章ファイル" + Bracketed(composition) + "に残っていた、ネットワーク" +
-               Bracketed(NameOf(*record.network)) + "で作成した文章は、" +
-               (inUse ? "ネットワーク" + Bracketed(NameOf(*inUse)) + "の一括アップロード用ファイルには追加せず、"
-                      : std::string()) +
+               Bracketed(NameOf(*record.network)) + "で作成した文章は、" + (inUse ? notToInUse + "せず、" : "") +
                Bracketed(target) + "へ移しました。\n";
     } else {
         text = "作成文章ファイル" + Bracketed(composition) + "に残っていた文章は、" + Bracketed(target) +
@@ -230,14 +228,13 @@ bool GatherComposition(app::Application& app, bool bringBack)
 {
     // Nothing is moved while a hand-over left unsettled may still retire
     // the composition file, nor while no network is in use.
-    const bool settling = app::ProgramJournal(app).Exists() || !NetworkInUse(app);
+    const bool nothingMoves = app::ProgramJournal(app).Exists() || !NetworkInUse(app);
     if (app::textfile::FileExists(CompositionFile(app))) {
         const CompositionRecord record = ReadCompositionRecord(CompositionEvidencePath(CompositionFile(app)));
         if (GoesWithNetworkInUse(app, record)) return true;
-        if (settling || !KeepApart(app, record)) return false;
+        if (nothingMoves || !KeepApart(app, record)) return false;
     }
-    if (settling) return true;
-    if (bringBack) BringBack(app);
+    if (bringBack && !nothingMoves) BringBack(app);
     return true;
 }
 

@@ -114,6 +114,29 @@ TEST_F(HandOverTest, CharacterWithoutCp932FormIsRefusedNamingTheLine)
     EXPECT_EQ(ReadBytes(ComposePath()), "はい\n한국\n");
 }
 
+// The same when the editor that is to mend it does not start: nothing more
+// is asked, nothing appended, the composition stays for the next one.
+TEST_F(HandOverTest, AnEditorThatDoesNotStartToMendEndsTheHandOver)
+{
+    WriteBytes(UploadPath(), "OLD\r\n");
+    Compose("はい\n한국\n");
+    platform.launchFails = true;
+    HandOver(true);
+    platform.Answer(ui::kAnswerOk);
+    platform.Answer(ui::kAnswerOk);
+    Run();
+    const std::vector<std::string> told = platform.Prompts();
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_EQ(told[2],
+              "エディター【xdg-open】でファイル【" + ComposePath() +
+                  "】を開けませんでした。\nno such program\n[設定]-[環境設定]の「エディター」を確認して下さい。\n"
+                  "作成文章は、一括アップロード用ファイルに追加せず、作成文章ファイルに残しました。\nこの作成"
+                  "文章は、次に作成する文章の前に入り、一緒に一括アップロード用ファイルへ追加されます。");
+    EXPECT_EQ(ReadBytes(UploadPath()), "OLD\r\n");
+    EXPECT_EQ(ReadBytes(ComposePath()), "はい\n한국\n");
+    EXPECT_TRUE(platform.trashed.empty());
+}
+
 // The private-use characters U+F780 to U+F7FF stand in memory for bytes
 // that begin no CP932 character; in an editor's UTF-8 they are characters
 // without a CP932 form like any other. Written as their byte, that byte would
