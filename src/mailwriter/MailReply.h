@@ -1,13 +1,14 @@
 #pragma once
 
-#include "writer/EditorHandOver.h"
-
 namespace app {
 class Application;
 } // namespace app
 namespace viewer {
 class MessageViewer;
 } // namespace viewer
+namespace writer {
+enum class EditorStart;
+} // namespace writer
 
 // Mail replies from the message viewer: the message of the entry selected
 // in the viewer's display order, answered by private mail to its author in
