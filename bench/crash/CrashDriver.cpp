@@ -270,6 +270,7 @@ void UseUploadFile(app::Application& program, const std::string& folder)
 {
     app::Shared& shared = program.shared;
     shared.netName = kHandOverNetwork;
+    shared.netFile = std::string(kHandOverNetwork) + ".NET";
     shared.netBaseName = kHandOverNetwork;
     shared.netSettings.hostType = app::HostType::BigModel;
     shared.netSettings.uploadFile = UploadPath(folder);
@@ -383,7 +384,7 @@ int RunHandOver(app::Application& program, const std::string& folder, Phase& pha
         operation = "write";
         phase.Set("write: begun");
         AddToLedger(ledger, 'B', n);
-        if (!writer::HandToEditor(program, Composition(n))) return 3;
+        if (writer::HandToEditor(program, Composition(n)) == writer::EditorStart::NoComposition) return 3;
         AddToLedger(ledger, 'W', n);
         operation = "hand-over";
         phase.Set("hand-over: begun");

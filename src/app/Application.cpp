@@ -41,11 +41,12 @@ int Application::MsgBox(const std::string& prompt, int style, const std::string&
     return platform_.MsgBox(prompt, style, title.empty() ? std::string("TOMAL97") : title);
 }
 
-bool Application::MoveToTrash(const std::string& path)
+bool Application::MoveToTrash(const std::string& path, const std::string& kept)
 {
     std::string error;
     if (platform_.MoveToTrash(path, &error)) return true;
-    MsgBox("「" + path + "」をごみ箱へ移動できませんでした。\n" + error + "\nファイルはそのまま残っています。",
+    MsgBox("「" + path + "」をごみ箱へ移動できませんでした。\n" + error + "\nファイルはそのまま残っています。" +
+               (kept.empty() ? "" : "\n" + kept),
            ui::kMbExclamation, kGuidanceTitle);
     return false;
 }
@@ -83,12 +84,11 @@ void Application::Start()
     MainForm().Show();
     if (hooks.showNetworkList) hooks.showNetworkList();
     // A composition the last run left (it ended while the editor was open,
-    // or its hand-over was put off) is named once.
-    if (!named && !shared.compositionFile.empty() && textfile::FileExists(shared.compositionFile))
-        MsgBox("作成文章ファイル【" + shared.compositionFile +
-                   "】が、前回から残っています。\nこの作成文章は、次に作成する文章の前に入り、一緒に一括アップロード用"
-                   "ファイルへ追加されます。",
-               ui::kMbInformation, kGuidanceTitle);
+    // or its hand-over was put off), and those kept apart for their
+    // networks, are named once.
+    if (hooks.leftCompositions)
+        if (const std::string text = hooks.leftCompositions(named); !text.empty())
+            MsgBox(text, ui::kMbInformation, kGuidanceTitle);
 }
 
 } // namespace app

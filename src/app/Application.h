@@ -86,8 +86,10 @@ public:
 
     // A message box; with no title of its own it shows the program's name.
     int MsgBox(const std::string& prompt, int style = 0, const std::string& title = {});
-    // Moves a file to the trash; a failure is reported and the file kept.
-    bool MoveToTrash(const std::string& path);
+    // Moves a file to the trash; a failure is reported and the file kept,
+    // the report followed by `kept` (what becomes of the file, when the
+    // caller has more to say).
+    bool MoveToTrash(const std::string& path, const std::string& kept = {});
     // Opens the help file; without one the user is told so.
     void ShowHelp(int command, int context);
     std::tm Now() const { return platform_.Now(); }

@@ -10,7 +10,8 @@ class Application;
 // argument, without a shell and without waiting for it to be closed (the
 // title list, the compositions, the upload file). A start that fails, the
 // editor missing or ending at once with a failure, is told naming the
-// editor, the file and where the setting is made; false then.
-bool StartEditor(Application& app, const std::string& path);
+// editor, the file and where the setting is made, followed by `kept` (what
+// became of the file, when the caller has more to say); false then.
+bool StartEditor(Application& app, const std::string& path, const std::string& kept = {});
 
 } // namespace app

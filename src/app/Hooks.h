@@ -25,10 +25,11 @@ struct MissingId {
 struct Hooks {
     std::function<void()> showNetworkList; // the network list, as a document window
     std::function<void()> rewriteNetFile;  // rewrite the active network's settings file
-    // Run once a network has been activated, one for each subsystem that
-    // rewrites files in folders of that network outside the ones start-up
-    // cleans (its log folder, its cut logs): each removes the temporaries a
-    // crash left of its rewrites there.
+    // Run once a network has been activated: each subsystem that rewrites
+    // files in folders of that network outside the ones start-up cleans (its
+    // log folder, its cut logs) removes the temporaries a crash left of its
+    // rewrites there; the writers keep another network's composition apart
+    // and bring this network's back.
     std::vector<std::function<void()>> networkActivated;
     // Where the message viewers put the marked messages (the mark file
     // "TOMAL97.MRK"), which the exit command offers to clear.
@@ -56,6 +57,10 @@ struct Hooks {
     // kCutJournal, kMarkJournal): makes again, from the record, what the
     // operation appended, for the settling to compare with the files.
     std::map<std::string, std::function<bool(const JournalRecord&, const EmitAppended&)>, std::less<>> journalSources;
+    // What the start tells of the compositions the last run left, each with
+    // the network it was written for ("" for none); named: the settling of
+    // an interrupted hand-over has named the composition file already.
+    std::function<std::string(bool named)> leftCompositions;
 };
 
 } // namespace app

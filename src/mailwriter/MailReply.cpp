@@ -44,13 +44,13 @@ bool PassesKindQuestion(app::Application& app, const KindBlock& block)
 
 // The reply to message i, whose text stands in the pane of display order
 // `order`.
-void ComposeMailReply(app::Application& app, viewer::MessageViewer& viewer, int order, int i)
+writer::EditorStart ComposeMailReply(app::Application& app, viewer::MessageViewer& viewer, int order, int i)
 {
     const app::Shared& shared = app.shared;
-    if (i < 0 || i >= shared.MessageCount()) return;
+    if (i < 0 || i >= shared.MessageCount()) return writer::EditorStart::NoComposition;
     const app::Message& message = shared.messages[static_cast<std::size_t>(i)];
     const std::optional<KindBlock> block = KindBlockOf(message.kind);
-    if (!block || !PassesKindQuestion(app, *block)) return;
+    if (!block || !PassesKindQuestion(app, *block)) return writer::EditorStart::NoComposition;
 
     viewer.SetMousePointer(ui::kPointerHourglass);
     std::string error;
@@ -60,7 +60,7 @@ void ComposeMailReply(app::Application& app, viewer::MessageViewer& viewer, int 
         viewer.SetMousePointer(ui::kPointerDefault);
         app.MsgBox("作業用ファイル【" + shared.workFile + "】を使えませんでした。\n" + error, ui::kMbExclamation,
                    app::kGuidanceTitle);
-        return;
+        return writer::EditorStart::NoComposition;
     }
     const std::string& first = lines->front();
     const std::string second = lines->size() > 1 ? (*lines)[1] : std::string();
@@ -71,7 +71,7 @@ void ComposeMailReply(app::Application& app, viewer::MessageViewer& viewer, int 
     const std::string title = writer::AskTitleChange(app, cut.title, block->responseManagerBoard);
     const std::optional<std::vector<std::string>> recipients = recipientDialog.Choose();
     viewer.SetMousePointer(ui::kPointerDefault);
-    if (!recipients) return;
+    if (!recipients) return writer::EditorStart::NoComposition;
 
     MailEntry entry;
     entry.host = shared.netSettings.hostType;
@@ -83,36 +83,37 @@ void ComposeMailReply(app::Application& app, viewer::MessageViewer& viewer, int 
     entry.body = QuotedLines(*lines, shared.quoteMark, shared.trimQuoted);
     writer::AddSignature(app, entry.signature);
     writer::AddMailEndLines(app, entry.endLines);
-    writer::HandToEditor(app, entry.Lines());
+    return writer::HandToEditor(app, entry.Lines());
 }
 
 } // namespace
 
-void WriteMailReplyInAccessOrder(app::Application& app, viewer::MessageViewer& viewer)
+writer::EditorStart WriteMailReplyInAccessOrder(app::Application& app, viewer::MessageViewer& viewer)
 {
-    ComposeMailReply(app, viewer, kAccessOrder, viewer.SelectedMessage(kAccessOrder));
+    return ComposeMailReply(app, viewer, kAccessOrder, viewer.SelectedMessage(kAccessOrder));
 }
 
-void WriteMailReplyInBoardOrder(app::Application& app, viewer::MessageViewer& viewer, int message)
+writer::EditorStart WriteMailReplyInBoardOrder(app::Application& app, viewer::MessageViewer& viewer, int message)
 {
-    ComposeMailReply(app, viewer, kBoardOrder, message);
+    return ComposeMailReply(app, viewer, kBoardOrder, message);
 }
 
-void WriteMailReplyInTreeOrder(app::Application& app, viewer::MessageViewer& viewer, int message)
+writer::EditorStart WriteMailReplyInTreeOrder(app::Application& app, viewer::MessageViewer& viewer, int message)
 {
-    ComposeMailReply(app, viewer, kTreeOrder, message);
+    return ComposeMailReply(app, viewer, kTreeOrder, message);
 }
 
 void WriteMailReply(app::Application& app, viewer::MessageViewer& viewer)
 {
     const int order = app.shared.displayOrder;
     const int message = viewer.SelectedMessage(order);
+    writer::EditorStart started = writer::EditorStart::NoComposition;
     if (message >= 0) {
-        if (order == kBoardOrder) WriteMailReplyInBoardOrder(app, viewer, message);
-        else if (order == kTreeOrder) WriteMailReplyInTreeOrder(app, viewer, message);
-        else WriteMailReplyInAccessOrder(app, viewer);
+        if (order == kBoardOrder) started = WriteMailReplyInBoardOrder(app, viewer, message);
+        else if (order == kTreeOrder) started = WriteMailReplyInTreeOrder(app, viewer, message);
+        else started = WriteMailReplyInAccessOrder(app, viewer);
     }
-    writer::HandOverComposition(app);
+    writer::HandOverComposition(app, started);
 }
 
 } // namespace mailwriter

@@ -17,6 +17,7 @@ void WriteNewMail(app::Application& app)
     mainWindow.SetMousePointer(ui::kPointerHourglass);
     const std::optional<std::vector<std::string>> recipients = app.form<addressing::RecipientDialog>().Choose();
     mainWindow.SetMousePointer(ui::kPointerDefault);
+    writer::EditorStart started = writer::EditorStart::NoComposition;
     if (recipients) {
         if (const std::optional<std::string> title = writer::TitleEntryDialog::Run(app, false)) {
             MailEntry entry;
@@ -27,10 +28,10 @@ void WriteNewMail(app::Application& app)
             writer::AddBodyMarkers(app, entry.body);
             writer::AddSignature(app, entry.signature);
             writer::AddMailEndLines(app, entry.endLines);
-            writer::HandToEditor(app, entry.Lines());
+            started = writer::HandToEditor(app, entry.Lines());
         }
     }
-    writer::HandOverComposition(app);
+    writer::HandOverComposition(app, started);
 }
 
 } // namespace mailwriter

@@ -7,7 +7,20 @@
 namespace writer {
 namespace {
 
-constexpr std::string_view kHeader = "TOMAL97 COMPOSITION LINES 1";
+constexpr std::string_view kHeader = "TOMAL97 COMPOSITION 2";
+// The form before the network was recorded: the lines alone.
+constexpr std::string_view kLinesHeader = "TOMAL97 COMPOSITION LINES 1";
+constexpr std::string_view kNetworkField = "NETWORK";
+
+std::optional<WrittenLine> ParseLine(std::string_view line)
+{
+    const std::vector<std::string_view> fields = app::record::Fields(line);
+    if (fields.size() != 2) return std::nullopt;
+    const std::optional<std::uint64_t> cp932 = app::record::ParseHexField(fields[0]);
+    const std::optional<std::uint64_t> utf8 = app::record::ParseHexField(fields[1]);
+    if (!cp932 || !utf8) return std::nullopt;
+    return WrittenLine{*cp932, *utf8};
+}
 
 } // namespace
 
@@ -16,11 +29,18 @@ std::string CompositionEvidencePath(const std::string& compositionFile)
     return std::filesystem::path(compositionFile).replace_filename("TOMAL97.EVD").string();
 }
 
-std::string SerializeCompositionEvidence(const std::vector<WrittenLine>& lines)
+std::string SerializeCompositionRecord(const CompositionRecord& record)
 {
     std::string out;
     out.append(kHeader).append("\r\n");
-    for (const WrittenLine& line : lines)
+    if (record.network)
+        out.append(kNetworkField)
+            .append(" ")
+            .append(app::record::Escape(record.network->netFile))
+            .append(" ")
+            .append(app::record::Escape(record.network->name))
+            .append("\r\n");
+    for (const WrittenLine& line : record.lines)
         out.append(app::record::HexField(line.cp932))
             .append(" ")
             .append(app::record::HexField(line.utf8))
@@ -29,40 +49,55 @@ std::string SerializeCompositionEvidence(const std::vector<WrittenLine>& lines)
     return out;
 }
 
-std::optional<std::vector<WrittenLine>> ParseCompositionEvidence(std::string_view bytes)
+std::optional<CompositionRecord> ParseCompositionRecord(std::string_view bytes)
 {
-    const std::optional<std::vector<std::string_view>> body = app::record::Body(bytes, kHeader);
+    std::optional<std::vector<std::string_view>> body = app::record::Body(bytes, kHeader);
+    const bool withNetwork = body.has_value();
+    if (!body) body = app::record::Body(bytes, kLinesHeader);
     if (!body) return std::nullopt;
-    std::vector<WrittenLine> lines;
-    lines.reserve(body->size());
-    for (const std::string_view line : *body) {
-        const std::vector<std::string_view> fields = app::record::Fields(line);
-        if (fields.size() != 2) return std::nullopt;
-        const std::optional<std::uint64_t> cp932 = app::record::ParseHexField(fields[0]);
-        const std::optional<std::uint64_t> utf8 = app::record::ParseHexField(fields[1]);
-        if (!cp932 || !utf8) return std::nullopt;
-        lines.push_back(WrittenLine{*cp932, *utf8});
+    CompositionRecord record;
+    std::size_t first = 0;
+    if (withNetwork && !body->empty() && body->front().starts_with(kNetworkField)) {
+        const std::vector<std::string_view> fields = app::record::Fields(body->front());
+        if (fields.size() != 3 || fields[0] != kNetworkField) return std::nullopt;
+        std::optional<std::string> netFile = app::record::Unescape(fields[1]);
+        std::optional<std::string> name = app::record::Unescape(fields[2]);
+        // Only as the program escapes them.
+        if (!netFile || !name || app::record::Escape(*netFile) != fields[1] || app::record::Escape(*name) != fields[2])
+            return std::nullopt;
+        record.network = CompositionNetwork{std::move(*netFile), std::move(*name)};
+        first = 1;
     }
-    return lines;
+    record.lines.reserve(body->size() - first);
+    for (std::size_t i = first; i < body->size(); ++i) {
+        const std::optional<WrittenLine> line = ParseLine((*body)[i]);
+        if (!line) return std::nullopt;
+        record.lines.push_back(*line);
+    }
+    return record;
 }
 
-std::vector<WrittenLine> ReadCompositionEvidence(const std::string& path)
+CompositionRecord ReadCompositionRecord(const std::string& path)
 {
     std::string bytes;
     if (!app::textfile::FileExists(path) || !app::textfile::ReadFileBytes(path, bytes)) return {};
-    return ParseCompositionEvidence(bytes).value_or(std::vector<WrittenLine>{});
+    return ParseCompositionRecord(bytes).value_or(CompositionRecord{});
 }
 
-bool WriteCompositionEvidence(const std::string& path, const std::vector<WrittenLine>& lines, std::string* error,
-                              const app::textfile::WriteStep& step)
+std::vector<WrittenLine> ReadCompositionEvidence(const std::string& path) { return ReadCompositionRecord(path).lines; }
+
+bool WriteCompositionRecord(const std::string& path, const CompositionRecord& record, std::string* error,
+                            const app::textfile::WriteStep& step)
 {
-    if (lines.empty()) {
-        std::error_code ec;
-        std::filesystem::remove(path, ec);
-        if (ec && error) *error = "「" + path + "」を削除できません。" + app::textfile::SystemErrorText(ec.value());
-        return !ec;
-    }
-    return app::textfile::RewriteBytes(path, SerializeCompositionEvidence(lines), error, step);
+    return app::textfile::RewriteBytes(path, SerializeCompositionRecord(record), error, step);
+}
+
+bool RemoveCompositionRecord(const std::string& path, std::string* error)
+{
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    if (ec && error) *error = "「" + path + "」を削除できません。" + app::textfile::SystemErrorText(ec.value());
+    return !ec;
 }
 
 } // namespace writer

@@ -8,34 +8,65 @@
 #include "app/TextFile.h"
 #include "writer/EditorText.h"
 
-// What the program knows of the composition file across a restart: the
-// non-ASCII lines the writers put into it, kept as checksums of their two
-// forms (WrittenLine, not the text itself) in "TOMAL97.EVD" beside it. The
-// hand-over tells by them whether the editor turned the file into UTF-8.
-// The file is written through a temporary file and a rename before the
-// composition is rewritten, so a crash between the two leaves only lines the
-// composition does not hold, which tell nothing. It goes with the
-// composition and starts afresh with a composition that has no leftover.
+// What the program knows of the composition file across a restart, kept in
+// "TOMAL97.EVD" beside it: the network the composition was written for, and
+// the non-ASCII lines the writers put into it, as checksums of their two
+// forms (WrittenLine, not the text itself). The network decides whose
+// upload file the composition may go to; the lines tell the hand-over
+// whether the editor turned the file into UTF-8. The file is written through
+// a temporary file and a rename before the composition is rewritten, so a
+// crash between the two leaves only lines the composition does not hold,
+// which tell nothing, and the network of the composition about to be
+// written. It goes with the composition, starts afresh with a composition
+// that has no leftover, and moves with a composition kept apart for its
+// network (KeptCompositions.h).
 namespace writer {
+
+// The network a composition was written for: its settings-file name, which
+// tells it (compared as file names are), and its name in the network list
+// when it was written, which the user is told.
+struct CompositionNetwork {
+    std::string netFile;
+    std::string name;
+    bool operator==(const CompositionNetwork&) const = default;
+};
+
+// What "TOMAL97.EVD" holds. A composition without a network (a record
+// written before networks were recorded, or none at all) is of unknown
+// network.
+struct CompositionRecord {
+    std::optional<CompositionNetwork> network;
+    std::vector<WrittenLine> lines;
+    bool operator==(const CompositionRecord&) const = default;
+};
 
 // "TOMAL97.EVD" in the folder of the composition file.
 std::string CompositionEvidencePath(const std::string& compositionFile);
 
-// The file's bytes: "TOMAL97 COMPOSITION LINES 1", a line per written line
-// (the checksum of its CP932 form and that of its UTF-8 form, 16 capital
-// hexadecimal digits each, one blank between), "END"; every line ended by
-// CR LF.
-std::string SerializeCompositionEvidence(const std::vector<WrittenLine>& lines);
-// The lines such bytes record; nothing for bytes of any other form.
-std::optional<std::vector<WrittenLine>> ParseCompositionEvidence(std::string_view bytes);
+// The file's bytes: "TOMAL97 COMPOSITION 2"; with a network, "NETWORK", its
+// settings-file name and its name (each escaped as one field); a line per
+// written line (the checksum of its CP932 form and that of its UTF-8 form,
+// 16 capital hexadecimal digits each, one blank between); "END"; every line
+// ended by CR LF.
+std::string SerializeCompositionRecord(const CompositionRecord& record);
+// The record such bytes hold, or the lines of the form before networks were
+// recorded ("TOMAL97 COMPOSITION LINES 1", without a network); nothing for
+// bytes of any other form.
+std::optional<CompositionRecord> ParseCompositionRecord(std::string_view bytes);
 
-// The lines the file records; none when it is missing, cannot be read or
-// is not as the program writes it (a user or a crash can leave anything).
+// The record the file holds; none (no network, no lines) when it is
+// missing, cannot be read or is not as the program writes it (a user or a
+// crash can leave anything).
+CompositionRecord ReadCompositionRecord(const std::string& path);
+// The lines of that record.
 std::vector<WrittenLine> ReadCompositionEvidence(const std::string& path);
-// Replaces the file with these lines (through a temporary file and a
-// rename; step is the crash tests' probe); with no lines the file is
-// removed. False with the reason when it cannot be written.
-bool WriteCompositionEvidence(const std::string& path, const std::vector<WrittenLine>& lines,
-                              std::string* error = nullptr, const app::textfile::WriteStep& step = {});
+// Replaces the file with the record (through a temporary file and a
+// rename; step is the crash tests' probe). False with the reason when it
+// cannot be written.
+bool WriteCompositionRecord(const std::string& path, const CompositionRecord& record, std::string* error = nullptr,
+                            const app::textfile::WriteStep& step = {});
+// Removes the file; false with the reason when it is there and cannot be
+// removed.
+bool RemoveCompositionRecord(const std::string& path, std::string* error = nullptr);
 
 } // namespace writer

@@ -10,6 +10,7 @@
 #include "ui/Cp932.h"
 #include "writer/CompositionEvidence.h"
 #include "writer/EditorText.h"
+#include "writer/KeptCompositions.h"
 
 namespace writer {
 namespace {
@@ -25,6 +26,13 @@ constexpr const char* kUploadFileWhat = "一括アップロード用ファイル
 constexpr const char* kUtf8Source = "UTF8";
 
 std::string UploadFileText(const std::string& path) { return "一括アップロード用ファイル【" + path + "】"; }
+
+// What is said of a composition an editor did not get to show: it goes to
+// no upload file now, and waits for the next one of its network.
+std::string KeptInCompositionText(const std::optional<CompositionNetwork>& network)
+{
+    return "作成文章は、一括アップロード用ファイルに追加せず、作成文章ファイルに残しました。\n" + GoesOutText(network);
+}
 
 // Appends the composition file to the upload file, journaled, and retires
 // it; false with what to tell the user when it could not, mend set when the
@@ -175,23 +183,26 @@ bool RestoreUploadFileEncoding(app::Application& app, std::string& problem, Uplo
     return true;
 }
 
-bool HandToEditor(app::Application& app, const std::vector<std::string>& composition)
+EditorStart HandToEditor(app::Application& app, const std::vector<std::string>& composition)
 {
     app::Shared& shared = app.shared;
     const std::string& path = shared.compositionFile;
     const auto cannotWrite = [&](const std::string& error) {
         app.MsgBox("作成文章ファイル【" + path + "】に書き込めませんでした。\n" + error, ui::kMbExclamation,
                    app::kGuidanceTitle);
-        return false;
+        return EditorStart::NoComposition;
     };
-    // A composition already appended goes before anything is added to it.
-    if (!app::SettleInterruptedAppends(app)) return false;
+    // A composition already appended goes before anything is added to it,
+    // and one of another network goes apart.
+    if (!app::SettleInterruptedAppends(app) || !GatherComposition(app, true)) return EditorStart::NoComposition;
     std::string bytes;
     std::string error;
     const bool leftover = app::textfile::FileExists(path);
     if (leftover && !app::textfile::ReadFileBytes(path, bytes, &error)) return cannotWrite(error);
-    const std::string evidencePath = CompositionEvidencePath(path);
-    std::vector<WrittenLine> written = leftover ? ReadCompositionEvidence(evidencePath) : std::vector<WrittenLine>{};
+    const std::string recordPath = CompositionEvidencePath(path);
+    CompositionRecord record = leftover ? ReadCompositionRecord(recordPath) : CompositionRecord{};
+    record.network = NetworkInUse(app);
+    std::vector<WrittenLine>& written = record.lines;
     // After a leftover an editor saved in UTF-8 the lines go in UTF-8 too,
     // so the file stays in one encoding.
     const bool utf8 = leftover && SavedAsUtf8(bytes, written);
@@ -204,33 +215,44 @@ bool HandToEditor(app::Application& app, const std::vector<std::string>& composi
         const WrittenLine evidence = utf8 ? WrittenLineOf(encoded, line) : WrittenLineOf(encoded);
         if (std::find(written.begin(), written.end(), evidence) == written.end()) written.push_back(evidence);
     }
-    // The evidence first: a crash before the composition is written leaves
+    // The record first: a crash before the composition is written leaves
     // lines in it that the file does not hold, which tell nothing. Without
-    // it the hand-over decides by the bytes alone.
-    WriteCompositionEvidence(evidencePath, written, nullptr, app.writeStep);
+    // it the composition is of unknown network: it is written all the same
+    // only where such a one goes with the network in use (one network
+    // registered), and with no record of another composition left to speak
+    // for it; the hand-over then decides its encoding by the bytes alone.
+    if (!WriteCompositionRecord(recordPath, record, &error, app.writeStep)) {
+        const bool stale = app::textfile::FileExists(recordPath) && !RemoveCompositionRecord(recordPath);
+        if (stale || !GoesWithNetworkInUse(app, CompositionRecord{})) return cannotWrite(error);
+    }
     if (!app::textfile::RewriteBytes(path, bytes, &error, app.writeStep)) return cannotWrite(error);
-    return app::StartEditor(app, path);
+    return app::StartEditor(app, path, KeptInCompositionText(record.network)) ? EditorStart::Started
+                                                                              : EditorStart::Failed;
 }
 
-void HandOverComposition(app::Application& app)
+void HandOverComposition(app::Application& app, EditorStart started)
 {
+    // An editor that did not start: nothing to ask of it, and nothing goes
+    // out; the composition stays as told.
+    if (started == EditorStart::Failed) return;
     app::Shared& shared = app.shared;
     const std::string& composition = shared.compositionFile;
     // A composition an interrupted hand-over appended is retired here; one
-    // whose append cannot be settled is not offered again.
-    if (!app::SettleInterruptedAppends(app)) return;
+    // whose append cannot be settled is not offered again, nor one of
+    // another network.
+    if (!app::SettleInterruptedAppends(app) || !GatherComposition(app, false)) return;
+    const auto network = [&] { return ReadCompositionRecord(CompositionEvidencePath(composition)).network; };
     bool appendFailed = false;
     while (app::textfile::FileExists(composition)) {
         const int answer = app.MsgBox(kHandOverQuestion, ui::kMbYesNo | ui::kMbQuestion);
         if (answer != ui::kAnswerYes) {
             if (appendFailed) {
-                app.MsgBox("作成文章ファイル【" + composition +
-                               "】は、ごみ箱へ移さずに残しました。\n次に一括アップロード用ファイルへ追加する時に、"
-                               "一緒に追加されます。",
+                app.MsgBox("作成文章ファイル【" + composition + "】は、ごみ箱へ移さずに残しました。\n" +
+                               GoesOutText(network()),
                            ui::kMbInformation, app::kGuidanceTitle);
                 return;
             }
-            app.MoveToTrash(composition);
+            app.MoveToTrash(composition, GoesOutText(network()));
             break;
         }
         std::string problem;
@@ -238,10 +260,9 @@ void HandOverComposition(app::Application& app)
         if (AppendComposition(app, problem, mend)) break;
         appendFailed = true;
         app.MsgBox(problem + kCompositionKept, ui::kMbExclamation, app::kGuidanceTitle);
-        if (mend) app::StartEditor(app, composition);
+        if (mend && !app::StartEditor(app, composition, KeptInCompositionText(network()))) return;
     }
-    if (!app::textfile::FileExists(composition))
-        WriteCompositionEvidence(CompositionEvidencePath(composition), {}, nullptr, app.writeStep);
+    if (!app::textfile::FileExists(composition)) RemoveCompositionRecord(CompositionEvidencePath(composition));
 }
 
 void EditUploadFile(app::Application& app)

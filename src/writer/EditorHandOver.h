@@ -44,32 +44,48 @@ bool RemakeHandOver(const app::JournalRecord& record, const app::EmitAppended& e
 // it stands after the call (an absent file: no bytes).
 bool RestoreUploadFileEncoding(app::Application& app, std::string& problem, UploadFileMark* standing = nullptr);
 
-// A finished composition: its lines (UTF-8) added after what the
-// composition file already holds (a composition left over), the whole file
-// rewritten through a temporary file and a rename, then the editor started
-// on it. An append an earlier hand-over left unsettled is settled first, so
-// a composition already handed over is retired before anything is added to
-// it. The lines go in Shift-JIS, or in UTF-8 after a leftover an editor
-// saved in UTF-8; the non-ASCII ones are added to the evidence beside the
-// composition (CompositionEvidence.h) before the composition is written,
-// and a composition without a leftover starts it afresh. A failed write is
-// told to the user and starts nothing.
-bool HandToEditor(app::Application& app, const std::vector<std::string>& composition);
+// What came of a writer's composition: none was written (the writer was
+// cancelled, or its write failed and was told), or it was written and the
+// editor started on it, or it was written and the editor did not start.
+enum class EditorStart { NoComposition, Started, Failed };
 
-// The hand-over (the same for the main window and both viewers): with a
-// composition file present, asks whether to add it to the upload file.
-// Yes appends it as one journaled operation (app::AppendJournal): the
-// journal first, then the append, then the composition to the trash (or
-// deleted when the trash refuses it), then the journal removed, so a crash
-// at any instant leaves it handed over once or not at all; the upload file
-// is then recorded as the program left it. No moves it to the trash. A
-// read, conversion or append that fails is told, the composition kept and
-// the question asked again; a composition the editor saved in UTF-8 with a
-// character Shift-JIS lacks is named and opened in the editor again to be
-// mended first. No after such a failure keeps the composition for the next
-// hand-over, and says so. Once the composition is gone, its evidence goes
-// too.
-void HandOverComposition(app::Application& app);
+// A finished composition: its lines (UTF-8) added after what the
+// composition file already holds (a composition left over, of the network
+// in use), the whole file rewritten through a temporary file and a rename,
+// then the editor started on it. An append an earlier hand-over left
+// unsettled is settled first, so a composition already handed over is
+// retired before anything is added to it; a composition of another network
+// is then kept apart, and one kept apart for the network in use comes back
+// in front (KeptCompositions.h). The lines go in Shift-JIS, or in UTF-8
+// after a leftover an editor saved in UTF-8; the record beside the
+// composition (CompositionEvidence.h), which names the network in use and
+// gets the non-ASCII lines added, is written before the composition, and a
+// composition without a leftover starts it afresh. A failed write is told
+// to the user and starts nothing; an editor that does not start is told
+// with the composition kept, where it waits and how it goes out.
+EditorStart HandToEditor(app::Application& app, const std::vector<std::string>& composition);
+
+// The hand-over (the same for the main window and both viewers), after a
+// writer's HandToEditor (started: what came of it; NoComposition where no
+// writer ran): with a composition of the network in use present, asks
+// whether to add it to the upload file. After an editor that did not start
+// nothing is asked and nothing appended: the composition stays, as
+// HandToEditor told. A composition of another network is kept apart
+// (KeptCompositions.h), never offered. Yes appends it as one journaled
+// operation (app::AppendJournal): the journal first, then the append,
+// synced, then the journal's record that the append is whole, then the
+// composition to the trash (or deleted when the trash refuses it), then the
+// journal removed, so a crash at any instant leaves it handed over once or
+// not at all; the upload file is then recorded as the program left it. No
+// moves it to the trash. A read, conversion or append that fails is told,
+// the composition kept and the question asked again; a composition the
+// editor saved in UTF-8 with a character Shift-JIS lacks is named and
+// opened in the editor again to be mended first (an editor that does not
+// start then ends the hand-over, the composition kept). No after such a
+// failure keeps the composition for the next hand-over, and says so, as a
+// trash that refuses it after No does. Once the composition is gone, its
+// record goes too.
+void HandOverComposition(app::Application& app, EditorStart started = EditorStart::NoComposition);
 
 // "ｱｯﾌﾟﾌｧｲﾙの編集(&E)": the upload file in the editor.
 void EditUploadFile(app::Application& app);

@@ -14,14 +14,14 @@ namespace {
 bool Answerable(int kind) { return kind == 0 || kind == 1 || (kind >= 4 && kind <= 7); }
 
 // OTHER_BOARD_RES_WRITE_ACCESS, _BOARD and _TREE in one.
-void ComposeOtherBoardReply(app::Application& app, const AnsweredMessage& m)
+EditorStart ComposeOtherBoardReply(app::Application& app, const AnsweredMessage& m)
 {
     const app::Shared& shared = app.shared;
     const app::HostType host = shared.netSettings.hostType;
     if (!Answerable(m.kind)) {
         if (std::string refusal = KindRefusal(m.kind, "別ボードへRES"); !refusal.empty())
             app.MsgBox(refusal, ui::kMbInformation, app::kGuidanceTitle);
-        return;
+        return EditorStart::NoComposition;
     }
     const BoardPick pick = ChooseBoard(app);
     if (!pick.board) {
@@ -29,7 +29,7 @@ void ComposeOtherBoardReply(app::Application& app, const AnsweredMessage& m)
             app.MsgBox(
                 "【別ボードへＲＥＳ】を選択されましたが、【ボード選択】が［キャンセル］されましたので、中止しました。",
                 ui::kMbInformation, app::kGuidanceTitle);
-        return;
+        return EditorStart::NoComposition;
     }
     const network::BoardChoice& board = *pick.board;
     ReplyFields fields = ReplyFieldCuts(host, m.kind, ReplyForm::OtherBoard, m.titleLine, FirstLineOf(m.shownText));
@@ -38,7 +38,7 @@ void ComposeOtherBoardReply(app::Application& app, const AnsweredMessage& m)
     std::vector<std::string> composition = NewMessageCommandLines(host, board.board, board.level, fields.title);
     const std::string origBoard = BoardCodeOf(m.titleLine);
     AddAnswerTail(app, composition, m, fields, HeaderBoardKey(host, origBoard, m.boardName), GreetingHandle::IdList);
-    HandToEditor(app, composition);
+    return HandToEditor(app, composition);
 }
 
 } // namespace
@@ -50,11 +50,13 @@ void WriteOnOtherBoard(app::Application& app, viewer::MessageViewer& viewer)
                    app::kGuidanceTitle);
         return;
     }
+    EditorStart started = EditorStart::NoComposition;
     {
         const WorkFileScope workFile(app.shared.workFile);
-        if (std::optional<AnsweredMessage> m = SelectedAnsweredMessage(app, viewer)) ComposeOtherBoardReply(app, *m);
+        if (std::optional<AnsweredMessage> m = SelectedAnsweredMessage(app, viewer))
+            started = ComposeOtherBoardReply(app, *m);
     }
-    HandOverComposition(app);
+    HandOverComposition(app, started);
 }
 
 } // namespace writer

@@ -18,7 +18,7 @@ bool AskErikaAppend(app::Application& app)
 
 // RESPONSE_WRITE_ACCESS, _BOARD and _TREE in one: the order only chose the
 // entry and the pane.
-void ComposeResponse(app::Application& app, const AnsweredMessage& m)
+EditorStart ComposeResponse(app::Application& app, const AnsweredMessage& m)
 {
     const app::Shared& shared = app.shared;
     using app::HostType;
@@ -26,13 +26,13 @@ void ComposeResponse(app::Application& app, const AnsweredMessage& m)
     if (m.kind != 0 && m.kind != 1 && m.kind != 6) {
         if (std::string refusal = KindRefusal(m.kind, "レスポンス"); !refusal.empty())
             app.MsgBox(refusal, ui::kMbInformation, app::kGuidanceTitle);
-        return;
+        return EditorStart::NoComposition;
     }
     ReplyFields fields = ReplyFieldCuts(host, m.kind, ReplyForm::Response, m.titleLine, FirstLineOf(m.shownText));
     if (app::TrimBlanks(fields.number).empty()) {
         app.MsgBox("選択メッセージの【メッセージ番号】が読み取れません。\nこの【レスポンス】ボタンは使えません。",
                    ui::kMbInformation, app::kGuidanceTitle);
-        return;
+        return EditorStart::NoComposition;
     }
     if (host == HostType::BigModel || host == HostType::Rtbbs || host == HostType::Mash)
         fields.title = AskTitleChange(app, fields.title, m.kind == 1);
@@ -46,18 +46,19 @@ void ComposeResponse(app::Application& app, const AnsweredMessage& m)
     const bool handleInTitleLine = host != HostType::BigModel && host != HostType::ErikaK && m.order != 2;
     AddAnswerTail(app, composition, m, fields, HeaderBoardKey(host, board, m.boardName),
                   handleInTitleLine ? GreetingHandle::TitleLine : GreetingHandle::IdList);
-    HandToEditor(app, composition);
+    return HandToEditor(app, composition);
 }
 
 } // namespace
 
 void WriteResponse(app::Application& app, viewer::MessageViewer& viewer)
 {
+    EditorStart started = EditorStart::NoComposition;
     {
         const WorkFileScope workFile(app.shared.workFile);
-        if (std::optional<AnsweredMessage> m = SelectedAnsweredMessage(app, viewer)) ComposeResponse(app, *m);
+        if (std::optional<AnsweredMessage> m = SelectedAnsweredMessage(app, viewer)) started = ComposeResponse(app, *m);
     }
-    HandOverComposition(app);
+    HandOverComposition(app, started);
 }
 
 } // namespace writer

@@ -26,9 +26,10 @@ TEST_F(ProgramCompleteTest, EveryCommandHookAndViewerButtonIsHandled)
     EXPECT_TRUE(loadWindow);
 
     auto& [showNetworkList, rewriteNetFile, networkActivated, markFilePath, openHeaderTest, logViewer,
-           searchResultsViewer, viewerCommands, offerMissingIds, registeredNetworks, journalSources] = app->hooks;
+           searchResultsViewer, viewerCommands, offerMissingIds, registeredNetworks, journalSources, leftCompositions] =
+        app->hooks;
     EXPECT_TRUE(showNetworkList && rewriteNetFile && markFilePath && openHeaderTest && logViewer &&
-                searchResultsViewer && offerMissingIds && registeredNetworks);
+                searchResultsViewer && offerMissingIds && registeredNetworks && leftCompositions);
     for (const std::string_view kind : {app::kHandOverJournal, app::kCutJournal, app::kMarkJournal})
         EXPECT_TRUE(journalSources.contains(kind) && journalSources.find(kind)->second) << kind;
     EXPECT_FALSE(viewerCommands.empty());

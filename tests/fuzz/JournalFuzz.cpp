@@ -80,7 +80,9 @@
 #include "support/QuietPlatform.h"
 #include "ui/Cp932.h"
 #include "viewer/MarkFile.h"
+#include "writer/CompositionEvidence.h"
 #include "writer/EditorHandOver.h"
+#include "writer/KeptCompositions.h"
 
 namespace {
 
@@ -343,7 +345,18 @@ private:
         shared.netSettings.topMenuMark = network::hosts::DefaultEndOfReadMarker(app::HostType::BigModel);
         shared.netActive = 1;
         shared.netBaseName = i == 0 ? "NET" : i == 1 ? "NET3" : "NET4";
+        shared.netName = shared.netBaseName;
+        shared.netFile = shared.netBaseName + ".NET";
         shared.compositionFile = Composition();
+    }
+
+    // A composition a writer of the network in use left, with its record.
+    void Compose(const std::string& bytes)
+    {
+        WriteBytes(Composition(), bytes);
+        Require(writer::WriteCompositionRecord(writer::CompositionEvidencePath(Composition()),
+                                               {writer::NetworkInUse(*app_), {}}),
+                "the record of the composition can be written");
     }
 
     // Runs the operation in a child process that ends at the step named;
@@ -390,15 +403,15 @@ private:
         Activate(1);
         for (const char* step : {"append synced: UP3.TXT", "whole recorded: TOMAL97.JNL"}) {
             WriteBytes(Upload3(), "OLD3");
-            WriteBytes(Composition(), utf8);
+            Compose(utf8);
             EndAt(step, std::string("handover-") + (step[0] == 'a' ? "synced" : "whole"),
                   [&] { writer::HandOverComposition(*app_); });
         }
         // A composition in Shift-JIS onto NET's upload file, ended halfway.
         std::vector<std::string> composition{"#作成文章", "宛先 全員"};
         for (int i = 0; i < 40; ++i) composition.push_back("本文の行 " + std::to_string(i) + " です。ｱｲｳ");
-        WriteBytes(Composition(), Lines(composition));
         Activate(0);
+        Compose(Lines(composition));
         EndAt("append half written: ROREDUZ.TXT", "handover-half", [&] { writer::HandOverComposition(*app_); });
         // The same composition (left by the kill) onto NET4's linked upload
         // file, ended halfway.

@@ -26,10 +26,11 @@
 //            upload form or refused with a message, and the upload file
 //            (one saved in UTF-8 turned back first) only grows by what was
 //            appended; the evidence goes with the composition
-//   evd      the evidence kept beside the composition ("TOMAL97.EVD"): what
+//   evd      the record kept beside the composition ("TOMAL97.EVD"): what
 //            reads as the program writes it is written back the same; a
-//            composition is added after a leftover and handed over with it
-//            whatever it holds
+//            composition is added after a leftover of its network and
+//            handed over with it whatever the record holds, and one of
+//            another network is kept apart whole with its record
 //   ups      the state recorded of the upload files ("TOMAL97.UPS"): what
 //            reads is written back the same; the hand-over's look at the
 //            upload file gives the length and checksum it really has, and
@@ -71,6 +72,7 @@
 #include "writer/CompositionEvidence.h"
 #include "writer/EditorHandOver.h"
 #include "writer/EditorText.h"
+#include "writer/KeptCompositions.h"
 #include "writer/UploadFileState.h"
 
 namespace {
@@ -213,6 +215,8 @@ public:
         app::Shared& shared = app_->shared;
         netFile_ = network::NetSetFolder(shared) + "FUZZ.NET";
         shared.compositionFile = shared.programFolder + "TOMAL97文章作成中.WRK";
+        shared.netFile = "FUZZ.NET";
+        shared.netName = "FUZZ";
         uploadFile_ = shared.programFolder + "ROREDUZ.TXT";
     }
     ~Session()
@@ -236,6 +240,8 @@ public:
               shared.compositionFile, uploadFile_, writer::CompositionEvidencePath(shared.compositionFile),
               writer::UploadFileStatePath(shared.programFolder)})
             app::textfile::RemoveFile(path);
+        std::error_code ec;
+        std::filesystem::remove_all(shared.programFolder + "WRKKEEP", ec);
         switch (fileKind) {
         case Kind::NetworkList: NetworkList(bytes); break;
         case Kind::Settings: Settings(bytes); break;
@@ -501,7 +507,8 @@ private:
             }
         }
         const std::string evidence = writer::CompositionEvidencePath(shared.compositionFile);
-        Require(writer::WriteCompositionEvidence(evidence, written), "the evidence can be written");
+        Require(writer::WriteCompositionRecord(evidence, {writer::NetworkInUse(*app_), written}),
+                "the record can be written");
 
         std::string refusal;
         const std::optional<std::string> form = writer::UploadBytesOfComposition(bytes, &refusal, written);
@@ -563,36 +570,51 @@ private:
         app::Shared& shared = app_->shared;
         const std::string path = writer::CompositionEvidencePath(shared.compositionFile);
         WriteBytes(path, bytes);
-        const std::optional<std::vector<writer::WrittenLine>> parsed = writer::ParseCompositionEvidence(bytes);
-        if (parsed)
-            Require(writer::SerializeCompositionEvidence(*parsed) == bytes, "evidence that reads is written the same");
-        const std::vector<writer::WrittenLine> read = writer::ReadCompositionEvidence(path);
-        Require(read == parsed.value_or(std::vector<writer::WrittenLine>{}), "the evidence read is what the bytes say");
+        const std::optional<writer::CompositionRecord> parsed = writer::ParseCompositionRecord(bytes);
+        if (parsed) {
+            Require(writer::ParseCompositionRecord(writer::SerializeCompositionRecord(*parsed)) == parsed,
+                    "a record written reads back the same");
+            if (bytes.starts_with("TOMAL97 COMPOSITION 2\r\n"))
+                Require(writer::SerializeCompositionRecord(*parsed) == bytes,
+                        "a record that reads is written the same");
+        }
+        const writer::CompositionRecord read = writer::ReadCompositionRecord(path);
+        Require(read == parsed.value_or(writer::CompositionRecord{}), "the record read is what the bytes say");
 
-        // A leftover the evidence may speak of ("譌･譛ｬ" in CP932 is UTF-8
-        // "日本"): the next composition goes after it in its encoding, and
-        // both are handed over in it.
+        // A leftover the record may speak of ("譌･譛ｬ" in CP932 is UTF-8
+        // "日本"): of this network (or of unknown network, with no other
+        // registered), the next composition goes after it in its encoding,
+        // and both are handed over in it; of another network, it is kept
+        // apart whole with its record, and the next composition goes alone.
         const std::string leftover = "\xE6\x97\xA5\xE6\x9C\xAC\r\n";
         WriteBytes(shared.compositionFile, leftover);
-        const bool utf8 = writer::SavedAsUtf8(leftover, read);
+        const bool ours = !read.network || network::SameFileName(read.network->netFile, shared.netFile);
+        const bool utf8 = ours && writer::SavedAsUtf8(leftover, read.lines);
         // (The quiet platform starts no editor.)
         writer::HandToEditor(*app_, {"次"});
         const std::string composition = ReadAll(shared.compositionFile);
-        Require(composition == leftover + (utf8 ? std::string("次") : ui::cp932::Encode("次")) + "\r\n",
-                "the composition goes after the leftover in its encoding");
-        const std::optional<std::vector<writer::WrittenLine>> now = writer::ParseCompositionEvidence(ReadAll(path));
-        const writer::WrittenLine added = utf8 ? writer::WrittenLineOf(ui::cp932::Encode("次"), "次")
-                                               : writer::WrittenLineOf(ui::cp932::Encode("次"));
-        std::vector<writer::WrittenLine> expected = read;
-        if (std::find(read.begin(), read.end(), added) == read.end()) expected.push_back(added);
-        Require(now == expected, "its line is added to the evidence once");
+        const std::string added = (utf8 ? std::string("次") : ui::cp932::Encode("次")) + "\r\n";
+        Require(composition == (ours ? leftover : std::string()) + added,
+                "the composition goes after a leftover of its network in its encoding, and alone after another's");
+        const std::optional<writer::CompositionRecord> now = writer::ParseCompositionRecord(ReadAll(path));
+        const writer::WrittenLine line = utf8 ? writer::WrittenLineOf(ui::cp932::Encode("次"), "次")
+                                              : writer::WrittenLineOf(ui::cp932::Encode("次"));
+        std::vector<writer::WrittenLine> expected = ours ? read.lines : std::vector<writer::WrittenLine>{};
+        if (std::find(expected.begin(), expected.end(), line) == expected.end()) expected.push_back(line);
+        Require(now && now->lines == expected, "its line is added to the record once");
+        Require(now->network == writer::NetworkInUse(*app_), "the record names the network in use");
+        const std::vector<writer::KeptComposition> kept = writer::KeptCompositions(*app_);
+        Require(kept.size() == (ours ? 0u : 1u), "only another network's leftover is kept apart");
+        if (!ours)
+            Require(ReadAll(kept[0].path) == leftover && kept[0].record == read,
+                    "a leftover kept apart is whole, with its record");
         platform_.prompts.clear();
         platform_.yesLeft = 1;
         writer::HandOverComposition(*app_);
         Require(!app::textfile::FileExists(shared.compositionFile) && !app::textfile::FileExists(path),
-                "the composition and its evidence go");
+                "the composition and its record go");
         Require(ReadAll(uploadFile_) == (utf8 ? ui::cp932::Encode("日本\r\n次\r\n") : composition),
-                "both are handed over in the encoding of the leftover");
+                "what is handed over is what the composition file held, in the encoding of the leftover");
     }
 
     void UploadState(std::string_view bytes)

@@ -214,19 +214,24 @@ TEST_F(MailPipelineTest, FileAndEditorFailuresAreTold)
     EXPECT_TRUE(platform.launches.empty());
     app->shared.compositionFile = composeFile;
 
+    // An editor that did not start: no question follows, nothing goes to
+    // the upload file, the composition stays for the next one.
     platform.launchFails = true;
     platform.messages.clear();
     KeepTitle();
     ChooseRecipients({});
     platform.Answer(ui::kAnswerOk);
-    HandOver(true);
     viewer.mailButton.click();
     const std::vector<std::string> prompts = platform.Prompts();
-    ASSERT_EQ(prompts.size(), 3u);
+    ASSERT_EQ(prompts.size(), 2u);
     EXPECT_TRUE(prompts[1].starts_with("エディター【xdg-open】でファイル【" + composeFile + "】を開けませんでした。"))
         << prompts[1];
-    EXPECT_EQ(prompts[2], kHandOver);
-    EXPECT_EQ(UploadLines().front(), "EM;TARO01;0");
+    EXPECT_TRUE(prompts[1].ends_with("作成文章は、一括アップロード用ファイルに追加せず、作成文章ファイルに残しました。"
+                                     "\nこの作成文章は、ネットワーク【BIGNET】で次に作成する文章の前に入り、一緒に"
+                                     "そのネットワークの一括アップロード用ファイルへ追加されます。"))
+        << prompts[1];
+    EXPECT_FALSE(std::filesystem::exists(UploadPath()));
+    EXPECT_EQ(ComposeLines().front(), "EM;TARO01;0");
 }
 
 // A BIG-Model header line with a blank where the author stands names no

@@ -31,6 +31,7 @@ void LogFixture::ActivateNetwork(app::HostType hostType, int readModeSysop)
 {
     app::Shared& shared = app->shared;
     shared.netName = "BIGNET";
+    shared.netFile = "BIGNET.NET";
     shared.netBaseName = "BIGNET";
     shared.netActive = 1;
     shared.netSettings.hostType = hostType;

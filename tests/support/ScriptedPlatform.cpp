@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ProgramStart.h"
+
 std::tm MakeTime(int year, int month, int day, int hour, int minute)
 {
     std::tm t{};
@@ -38,6 +40,14 @@ bool ScriptedPlatform::ScriptUsedUp(std::string* leftover) const
 int ScriptedPlatform::MsgBox(const std::string& prompt, int style, const std::string& title)
 {
     messages.push_back({prompt, style, title});
+    if (answers_.empty() && enterAtEveryBox) {
+        const bool second = (style & ui::kMbDefaultButton2) != 0;
+        switch (style & 7) {
+        case ui::kMbYesNo: return second ? ui::kAnswerNo : ui::kAnswerYes;
+        case ui::kMbOkCancel: return second ? ui::kAnswerCancel : ui::kAnswerOk;
+        default: return ui::kAnswerOk;
+        }
+    }
     if (answers_.empty()) {
         ADD_FAILURE() << "unexpected message box (style " << style << ", title \"" << title << "\"): " << prompt;
         return (style & 7) == ui::kMbYesNo ? ui::kAnswerNo : ui::kAnswerOk;
@@ -128,6 +138,7 @@ bool ScriptedPlatform::StartProgram(const std::string& program, const std::strin
         if (error) *error = "no such program";
         return false;
     }
+    if (launchForReal && !app::StartProgramWatched(program, fileArgument, app::kStartWatchMs, error)) return false;
     launches.push_back({program, fileArgument});
     return true;
 }

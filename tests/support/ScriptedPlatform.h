@@ -59,6 +59,13 @@ public:
     std::vector<std::string> settingWrites;      // the keys written, in order
     std::vector<Launch> launches;
     bool launchFails = false;
+    // Starts the program for real, watched as the program's own platform
+    // does (a missing program, one that ends at once with a failure); a
+    // launch that started is recorded.
+    bool launchForReal = false;
+    // A message box nobody queued an answer for gets Enter: its default
+    // button, as a user who presses Enter at every box.
+    bool enterAtEveryBox = false;
     std::vector<std::string> trashed;
     bool trashFails = false;
     std::vector<HelpCall> helpCalls;

@@ -75,7 +75,7 @@ protected:
     // A composition written by the program and saved by the editor.
     void Compose(const Lines& program, Saved saved, const Lines& text)
     {
-        ASSERT_TRUE(writer::HandToEditor(*app, program));
+        ASSERT_EQ(writer::HandToEditor(*app, program), writer::EditorStart::Started);
         WriteBytes(ComposePath(), SavedBytes(saved, text));
     }
 

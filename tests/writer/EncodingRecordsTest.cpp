@@ -23,35 +23,52 @@ TEST(EncodingRecords, ChecksumGoesOnOverAppendedBytes)
     EXPECT_EQ(writer::UploadFileMark{}.checksum, app::Checksum(""));
 }
 
-TEST(EncodingRecords, EvidenceReadsBackAndAnythingElseIsNone)
+TEST(EncodingRecords, CompositionRecordReadsBackAndAnythingElseIsNone)
 {
     const std::vector<writer::WrittenLine> lines{writer::WrittenLineOf("\x83\x65\x83\x58\x83\x67"),
                                                  writer::WrittenLineOf("\x8E\x9F", "次")};
-    const std::string bytes = writer::SerializeCompositionEvidence(lines);
-    EXPECT_EQ(bytes.substr(0, 29), "TOMAL97 COMPOSITION LINES 1\r\n");
-    EXPECT_EQ(writer::ParseCompositionEvidence(bytes), lines);
-    EXPECT_EQ(writer::ParseCompositionEvidence(writer::SerializeCompositionEvidence({})),
-              std::vector<writer::WrittenLine>{});
+    const writer::CompositionRecord record{writer::CompositionNetwork{"BIG.NET", "ＢＩＧ ネット"}, lines};
+    const std::string bytes = writer::SerializeCompositionRecord(record);
+    EXPECT_EQ(bytes.substr(0, 23), "TOMAL97 COMPOSITION 2\r\n");
+    EXPECT_EQ(bytes.substr(23, 20), "NETWORK BIG.NET %EF%");
+    EXPECT_EQ(writer::ParseCompositionRecord(bytes), record);
+    // Without a network, and without lines.
+    for (const writer::CompositionRecord& other :
+         {writer::CompositionRecord{std::nullopt, lines}, writer::CompositionRecord{record.network, {}},
+          writer::CompositionRecord{writer::CompositionNetwork{"A.NET", ""}, {}}, writer::CompositionRecord{}})
+        EXPECT_EQ(writer::ParseCompositionRecord(writer::SerializeCompositionRecord(other)), other);
 
-    const std::string line = bytes.substr(29, 35); // one line, CR LF
+    // The form before networks were recorded: its lines, of unknown network.
+    const std::string line = writer::SerializeCompositionRecord({std::nullopt, {lines[0]}}).substr(23, 35);
+    EXPECT_EQ(writer::ParseCompositionRecord("TOMAL97 COMPOSITION LINES 1\r\n" + line + "END\r\n"),
+              (writer::CompositionRecord{std::nullopt, {lines[0]}}));
+
+    const std::string head = "TOMAL97 COMPOSITION 2\r\n";
     const struct Case {
         const char* name;
         std::string bytes;
     } unreadable[] = {
         {"nothing", ""},
-        {"LF line ends", "TOMAL97 COMPOSITION LINES 1\n" + line.substr(0, 33) + "\nEND\n"},
-        {"no END", "TOMAL97 COMPOSITION LINES 1\r\n" + line},
-        {"cut inside a line", "TOMAL97 COMPOSITION LINES 1\r\n" + line.substr(0, 20)},
+        {"LF line ends", "TOMAL97 COMPOSITION 2\n" + line.substr(0, 33) + "\nEND\n"},
+        {"no END", head + line},
+        {"cut inside a line", head + line.substr(0, 20)},
         {"another header", "TOMAL97 COMPOSITION LINES 2\r\n" + line + "END\r\n"},
-        {"small hexadecimal digits",
-         "TOMAL97 COMPOSITION LINES 1\r\n" + std::string(16, 'a') + " " + std::string(16, '0') + "\r\nEND\r\n"},
-        {"a third field", "TOMAL97 COMPOSITION LINES 1\r\n" + line.substr(0, 33) + " 1\r\nEND\r\n"},
-        {"a short checksum", "TOMAL97 COMPOSITION LINES 1\r\n0123 " + std::string(16, '0') + "\r\nEND\r\n"},
-        {"something after END", "TOMAL97 COMPOSITION LINES 1\r\n" + line + "END\r\nX"},
+        {"small hexadecimal digits", head + std::string(16, 'a') + " " + std::string(16, '0') + "\r\nEND\r\n"},
+        {"a third field", head + line.substr(0, 33) + " 1\r\nEND\r\n"},
+        {"a short checksum", head + "0123 " + std::string(16, '0') + "\r\nEND\r\n"},
+        {"something after END", head + line + "END\r\nX"},
+        {"a network after the lines", head + line + "NETWORK A.NET A\r\nEND\r\n"},
+        {"a network in the form before", "TOMAL97 COMPOSITION LINES 1\r\nNETWORK A.NET A\r\nEND\r\n"},
+        {"a network without its name", head + "NETWORK A.NET\r\nEND\r\n"},
+        {"a network with a fourth field", head + "NETWORK A.NET A B\r\nEND\r\n"},
+        {"a network badly escaped", head + "NETWORK A%2.NET A\r\nEND\r\n"},
+        {"a network not escaped as written", head + "NETWORK A.NET \xC2\r\nEND\r\n"},
+        {"a network escaped needlessly", head + "NETWORK %41.NET A\r\nEND\r\n"},
+        {"two networks", head + "NETWORK A.NET A\r\nNETWORK B.NET B\r\nEND\r\n"},
     };
     for (const Case& c : unreadable) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(writer::ParseCompositionEvidence(c.bytes), std::nullopt);
+        EXPECT_EQ(writer::ParseCompositionRecord(c.bytes), std::nullopt);
     }
 }
 
@@ -126,23 +143,25 @@ TEST_F(EncodingRecordsTest, StateIsRecordedOnlyOfAFileAsMarked)
     EXPECT_TRUE(writer::RecordedUploadFileState(*app, other));
 }
 
-// The evidence is removed with no lines to keep, and a file that cannot be
-// read or is not as the program writes it tells nothing.
-TEST_F(EncodingRecordsTest, EvidenceFileWrittenReadAndRemoved)
+// The record is written, read and removed, and a file that cannot be read
+// or is not as the program writes it tells nothing: no network, no lines.
+TEST_F(EncodingRecordsTest, CompositionRecordFileWrittenReadAndRemoved)
 {
     const std::string path = writer::CompositionEvidencePath(ComposePath());
     EXPECT_EQ(path, dir.path() + "prog/TOMAL97.EVD");
     const std::vector<writer::WrittenLine> lines{writer::WrittenLineOf("\x83\x65\x83\x58\x83\x67")};
-    ASSERT_TRUE(writer::WriteCompositionEvidence(path, lines));
+    const writer::CompositionRecord record{writer::CompositionNetwork{"BIGNET.NET", "BIGNET"}, lines};
+    ASSERT_TRUE(writer::WriteCompositionRecord(path, record));
+    EXPECT_EQ(writer::ReadCompositionRecord(path), record);
     EXPECT_EQ(writer::ReadCompositionEvidence(path), lines);
-    ASSERT_TRUE(writer::WriteCompositionEvidence(path, {}));
+    ASSERT_TRUE(writer::RemoveCompositionRecord(path));
     EXPECT_FALSE(fs::exists(path));
-    EXPECT_TRUE(writer::WriteCompositionEvidence(path, {}));
-    EXPECT_EQ(writer::ReadCompositionEvidence(path), std::vector<writer::WrittenLine>{});
+    EXPECT_TRUE(writer::RemoveCompositionRecord(path));
+    EXPECT_EQ(writer::ReadCompositionRecord(path), writer::CompositionRecord{});
     WriteBytes(path, "\x83\x65\x83\x58\x83\x67\r\n");
-    EXPECT_EQ(writer::ReadCompositionEvidence(path), std::vector<writer::WrittenLine>{});
+    EXPECT_EQ(writer::ReadCompositionRecord(path), writer::CompositionRecord{});
     fs::create_directory(path + ".d");
-    EXPECT_EQ(writer::ReadCompositionEvidence(path + ".d"), std::vector<writer::WrittenLine>{});
+    EXPECT_EQ(writer::ReadCompositionRecord(path + ".d"), writer::CompositionRecord{});
 }
 
 } // namespace

@@ -43,6 +43,8 @@ protected:
         app->Start();
         app->shared.netSettings.uploadFile = Upload();
         app->shared.netSettings.hostType = app::HostType::BigModel;
+        app->shared.netFile = "NET.NET";
+        app->shared.netActive = 1;
     }
 
     void Reset(const std::optional<std::string>& upload, const std::optional<std::string>& composition)
@@ -318,6 +320,90 @@ TEST_F(HandOverCrashTest, CompositionWriteKilledAtAnyStepLeavesItWhole)
     for (const char* step : {"temp written: TOMAL97.EVD", "renamed: TOMAL97.EVD", "temp written: TOMAL97文章作成中.WRK",
                              "temp synced: TOMAL97文章作成中.WRK", "renamed: TOMAL97文章作成中.WRK",
                              "folder synced: TOMAL97文章作成中.WRK"})
+        EXPECT_TRUE(steps.contains(step)) << step;
+}
+
+// A composition of another network kept apart by the next writer, and one
+// kept apart brought back by its own network, each killed at every step:
+// started again, the composition is whole in exactly one place with its
+// record beside it, no upload file got it but its own network's, and there
+// it goes once.
+TEST_F(HandOverCrashTest, KeepingApartAndBringingBackKilledAtAnyStepLoseAndMisdirectNothing)
+{
+    const std::string leftover = "TO:ABC01234\r\nSUB:\x8C\xC3\x82\xA2\r\n/POST\r\n";
+    const std::string added = "\x90\x56\x82\xB5\x82\xA2\r\n"; // 新しい
+    const std::string otherUpload = Folder() + "OTHERUP.TXT";
+    const std::string kept = Folder() + "WRKKEEP/OTHER.NET/TOMAL97文章作成中.WRK";
+    const writer::CompositionNetwork other{"OTHER.NET", "OTHER"};
+    // The network in use: the registered one, or OTHER.
+    const auto use = [&](bool useOther) {
+        app->shared.netFile = useOther ? "OTHER.NET" : "NET.NET";
+        app->shared.netName = useOther ? "OTHER" : "NET";
+        app->shared.netSettings.uploadFile = useOther ? otherUpload : Upload();
+    };
+    const struct Case {
+        const char* name;
+        bool fromOther;    // the kill comes on the other network (bringing back) or on NET (keeping apart)
+        bool leftoverKept; // where the leftover stands before
+    } cases[] = {{"kept apart by a writer on another network", false, false},
+                 {"brought back by a writer on its network", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int k = 1;; ++k) {
+            Reset("OLD\r\n", std::nullopt);
+            WriteBytes(Folder() + "TOMAL97.NDB",
+                       Cp932Lines({std::string(40, ' ') + " NET.NET", std::string(40, ' ') + " OTHER.NET"}));
+            WriteBytes(Folder() + "TMNETSET/OTHER.NET", Cp932Lines({"HOSTTY:5", "Upfile:" + otherUpload}));
+            const std::string at = c.leftoverKept ? kept : Composition();
+            WriteBytes(at, leftover);
+            ASSERT_TRUE(writer::WriteCompositionRecord(writer::CompositionEvidencePath(at), {other, {}}));
+            Restart();
+            const CrashOutcome crash = RunUntilStep(k, [&](app::textfile::WriteStep step) {
+                use(c.fromOther);
+                app->writeStep = std::move(step);
+                writer::HandToEditor(*app, {"新しい"});
+            });
+            SCOPED_TRACE("killed after " + crash.step);
+            steps.insert(crash.step);
+            Restart();
+            // Whole in exactly one place, its record beside it.
+            const bool inComposition = fs::exists(Composition()) && ReadBytes(Composition()).starts_with(leftover);
+            EXPECT_NE(inComposition, fs::exists(kept));
+            const std::string where = inComposition ? Composition() : kept;
+            EXPECT_EQ(writer::ReadCompositionRecord(writer::CompositionEvidencePath(where)).network, other);
+            if (!inComposition) {
+                EXPECT_EQ(ReadBytes(kept), leftover);
+            }
+            // A composition NET's writer wrote stands alone, recorded for NET.
+            if (!c.fromOther && fs::exists(Composition()) && !inComposition) {
+                EXPECT_EQ(ReadBytes(Composition()), added);
+                EXPECT_EQ(writer::ReadCompositionRecord(writer::CompositionEvidencePath(Composition())).network,
+                          (writer::CompositionNetwork{"NET.NET", "NET"}));
+            }
+            const bool written = fs::exists(Composition()) && ReadBytes(Composition()).ends_with(added);
+            EXPECT_EQ(ReadBytes(Upload()), "OLD\r\n");
+            EXPECT_FALSE(fs::exists(otherUpload));
+            ExpectNoLeftovers();
+
+            // Handed over on NET: only what NET wrote; then on OTHER: the
+            // leftover once, in front of the next composition.
+            use(false);
+            writer::HandOverComposition(*app);
+            EXPECT_EQ(ReadBytes(Upload()), "OLD\r\n" + (written && !c.fromOther ? added : std::string()));
+            use(true);
+            writer::HandToEditor(*app, {"後"});
+            writer::HandOverComposition(*app);
+            const std::string after = "\x8C\xE3\r\n"; // 後
+            EXPECT_EQ(ReadBytes(otherUpload), leftover + (written && c.fromOther ? added : std::string()) + after);
+            EXPECT_EQ(ReadBytes(Upload()), "OLD\r\n" + (written && !c.fromOther ? added : std::string()));
+            EXPECT_FALSE(fs::exists(Composition()));
+            EXPECT_FALSE(fs::exists(kept));
+            ExpectNoLeftovers();
+            if (!crash.crashed) break;
+        }
+    }
+    for (const char* step : {"renamed: TOMAL97.EVD", "kept apart: TOMAL97文章作成中.WRK",
+                             "brought back: TOMAL97文章作成中.WRK", "renamed: TOMAL97文章作成中.WRK"})
         EXPECT_TRUE(steps.contains(step)) << step;
 }
 

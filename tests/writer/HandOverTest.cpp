@@ -114,6 +114,29 @@ TEST_F(HandOverTest, CharacterWithoutCp932FormIsRefusedNamingTheLine)
     EXPECT_EQ(ReadBytes(ComposePath()), "はい\n한국\n");
 }
 
+// The same when the editor that is to mend it does not start: nothing more
+// is asked, nothing appended, the composition stays for the next one.
+TEST_F(HandOverTest, AnEditorThatDoesNotStartToMendEndsTheHandOver)
+{
+    WriteBytes(UploadPath(), "OLD\r\n");
+    Compose("はい\n한국\n");
+    platform.launchFails = true;
+    HandOver(true);
+    platform.Answer(ui::kAnswerOk);
+    platform.Answer(ui::kAnswerOk);
+    Run();
+    const std::vector<std::string> told = platform.Prompts();
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_EQ(told[2],
+              "エディター【xdg-open】でファイル【" + ComposePath() +
+                  "】を開けませんでした。\nno such program\n[設定]-[環境設定]の「エディター」を確認して下さい。\n"
+                  "作成文章は、一括アップロード用ファイルに追加せず、作成文章ファイルに残しました。\nこの作成"
+                  "文章は、次に作成する文章の前に入り、一緒に一括アップロード用ファイルへ追加されます。");
+    EXPECT_EQ(ReadBytes(UploadPath()), "OLD\r\n");
+    EXPECT_EQ(ReadBytes(ComposePath()), "はい\n한국\n");
+    EXPECT_TRUE(platform.trashed.empty());
+}
+
 // The private-use characters U+F780 to U+F7FF stand in memory for bytes
 // that begin no CP932 character; in an editor's UTF-8 they are characters
 // without a CP932 form like any other. Written as their byte, that byte would
@@ -183,14 +206,15 @@ TEST_F(HandOverTest, NoAfterAFailedAppendKeepsTheCompositionForTheNextHandOver)
         Run();
         ASSERT_EQ(platform.messages.size(), 4u);
         EXPECT_EQ(platform.messages[3].prompt, "作成文章ファイル【" + ComposePath() +
-                                                   "】は、ごみ箱へ移さずに残しました。\n次に一括アップロード用"
-                                                   "ファイルへ追加する時に、一緒に追加されます。");
+                                                   "】は、ごみ箱へ移さずに残しました。\nこの作成文章は、次に作成"
+                                                   "する文章の前に入り、一緒に一括アップロード用ファイルへ追加"
+                                                   "されます。");
         EXPECT_EQ(platform.messages[3].title, "ｵﾍﾟﾚｰﾀｰ･ｶﾞｲﾀﾞﾝｽ");
         EXPECT_EQ(ReadBytes(ComposePath()), "A\r\n");
         EXPECT_TRUE(platform.trashed.empty());
 
         std::filesystem::create_directories(folder);
-        ASSERT_TRUE(writer::HandToEditor(*app, {"B"}));
+        ASSERT_EQ(writer::HandToEditor(*app, {"B"}), writer::EditorStart::Started);
         HandOver(true);
         Run();
         EXPECT_EQ(ReadBytes(UploadPath()), "A\r\nB\r\n");
@@ -205,10 +229,10 @@ TEST_F(HandOverTest, NoAfterAFailedAppendKeepsTheCompositionForTheNextHandOver)
 // else is left in the folder.
 TEST_F(HandOverTest, CompositionIsRewrittenWholeAfterTheLeftover)
 {
-    ASSERT_TRUE(writer::HandToEditor(*app, {"はじめ", "ﾃｽﾄ"}));
+    ASSERT_EQ(writer::HandToEditor(*app, {"はじめ", "ﾃｽﾄ"}), writer::EditorStart::Started);
     EXPECT_EQ(ReadBytes(ComposePath()), Bytes({"はじめ", "ﾃｽﾄ"}));
     Compose("LEFT");
-    ASSERT_TRUE(writer::HandToEditor(*app, {"次"}));
+    ASSERT_EQ(writer::HandToEditor(*app, {"次"}), writer::EditorStart::Started);
     EXPECT_EQ(ReadBytes(ComposePath()), "LEFT\r\n" + Bytes({"次"}));
     for (const auto& entry : std::filesystem::directory_iterator(dir.path() + "prog"))
         EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
@@ -217,7 +241,7 @@ TEST_F(HandOverTest, CompositionIsRewrittenWholeAfterTheLeftover)
     // After a leftover an editor saved in UTF-8 the new lines go in UTF-8,
     // and the whole goes over in Shift-JIS.
     Compose("\xEF\xBB\xBFはじめ\n");
-    ASSERT_TRUE(writer::HandToEditor(*app, {"次"}));
+    ASSERT_EQ(writer::HandToEditor(*app, {"次"}), writer::EditorStart::Started);
     EXPECT_EQ(ReadBytes(ComposePath()), "\xEF\xBB\xBFはじめ\n次\r\n");
     HandOver(true);
     Run();
@@ -232,7 +256,7 @@ TEST_F(HandOverTest, TheProgramsOwnLinesStillThereKeepTheFileShiftJis)
 {
     const std::string sjis = "\xE6\x97\xA5\xE6\x9C\xAC"; // 譌･譛ｬ
     const std::string evidence = dir.path() + "prog/TOMAL97.EVD";
-    ASSERT_TRUE(writer::HandToEditor(*app, {"譌･譛ｬ"}));
+    ASSERT_EQ(writer::HandToEditor(*app, {"譌･譛ｬ"}), writer::EditorStart::Started);
     ASSERT_EQ(ReadBytes(ComposePath()), sjis + "\r\n");
     EXPECT_TRUE(std::filesystem::exists(evidence));
     HandOver(true);
@@ -240,9 +264,10 @@ TEST_F(HandOverTest, TheProgramsOwnLinesStillThereKeepTheFileShiftJis)
     EXPECT_EQ(ReadBytes(UploadPath()), sjis + "\r\n");
     EXPECT_FALSE(std::filesystem::exists(evidence));
 
-    ASSERT_TRUE(writer::HandToEditor(*app, {"譌･譛ｬ"}));
+    ASSERT_EQ(writer::HandToEditor(*app, {"譌･譛ｬ"}), writer::EditorStart::Started);
     platform.Answer(ui::kAnswerOk); // the composition left is named at the start
     Launch();
+    ActivateNetwork(app::HostType::BigModel);
     app->shared.netSettings.uploadFile = dir.path() + "prog/ROREDUZ.TXT";
     HandOver(true);
     Run();
@@ -268,7 +293,7 @@ TEST_F(HandOverTest, AnAppendedCompositionGoesBeforeTheNextIsWritten)
     EXPECT_TRUE(std::filesystem::exists(ComposePath()));
 
     platform.Answer(ui::kAnswerOk);
-    ASSERT_TRUE(writer::HandToEditor(*app, {"B"}));
+    ASSERT_EQ(writer::HandToEditor(*app, {"B"}), writer::EditorStart::Started);
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(platform.messages[1].prompt,
               "作成文章ファイル【" + ComposePath() +

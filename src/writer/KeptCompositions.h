@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "writer/CompositionEvidence.h"
+
+namespace app {
+class Application;
+} // namespace app
+
+// A composition goes only to the upload file of the network it was written
+// for (its record, CompositionEvidence.h). One the composition file holds
+// when another network is in use is kept apart, where no writer and no
+// hand-over reaches it: it is renamed into a folder of its own under
+// "WRKKEEP" in the program folder ("WRKKEEP/<settings-file name>/", with
+// its record beside it under the names it had), and renamed back into the
+// composition file when its network is in use again and the composition
+// file is free. There it goes in front of that network's next composition,
+// as any leftover does. A composition of unknown network (its record lost,
+// or written before networks were recorded) counts as the network's in use
+// while at most one network is registered; with several it is kept apart
+// under "WRKKEEP/不明/" and goes to no upload file on its own.
+//
+// Each move writes the record at the composition's new place first, then
+// renames the composition: a kill at any instant leaves the composition
+// whole in one place, with its record beside it, and a record without a
+// composition tells nothing. Nothing is moved while an append journal is
+// left, whose hand-over may still retire the composition file.
+namespace writer {
+
+// A composition kept apart: where it waits, and its record.
+struct KeptComposition {
+    std::string path;
+    CompositionRecord record;
+};
+
+// The compositions kept apart, in the order of their folders' names.
+std::vector<KeptComposition> KeptCompositions(app::Application& app);
+
+// The network in use, as a composition records it; nothing while none is.
+std::optional<CompositionNetwork> NetworkInUse(const app::Application& app);
+
+// Whether a composition with that record goes to the upload file of the
+// network in use.
+bool GoesWithNetworkInUse(app::Application& app, const CompositionRecord& record);
+
+// What becomes of a composition that stays in the composition file, for
+// the user: it goes in front of the next composition written on its
+// network (nothing: the network in use, as with one network) and out with
+// it.
+std::string GoesOutText(const std::optional<CompositionNetwork>& network);
+
+// Makes the composition file hold only what goes to the network in use: a
+// composition of another network (or of unknown network, among several)
+// is kept apart; with bringBack, a composition kept apart for the network
+// in use comes back into the composition file when it is free. The user is
+// told of each move, where the text now waits and how it goes out. False
+// when the composition file still holds another network's composition (a
+// move failed, and was told).
+bool GatherComposition(app::Application& app, bool bringBack);
+
+// What the start tells of the compositions the last run left: the
+// composition file (unless `named`, it having been named already by the
+// settling of an interrupted hand-over, which left it to be told of its
+// network only) and those kept apart, each with its network, where it waits
+// and how it goes out; "" when there are none.
+std::string LeftCompositionsText(app::Application& app, bool named);
+
+} // namespace writer

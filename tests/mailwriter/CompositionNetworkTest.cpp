@@ -1,0 +1,349 @@
+// A composition goes only to the upload file of the network it was written
+// for. A NIFTY-Serve mail left in the composition file by a kill, then a
+// composition on a BIG-Model network or on the same network again, through
+// the real network list, writers and hand-over: both upload files byte for
+// byte, the composition file, the records beside it, what is kept apart
+// and every message.
+#include <cerrno>
+#include <filesystem>
+
+#include "MailFixture.h"
+#include "app/MainWindow.h"
+#include "app/Sjis.h"
+#include "network/NetworkList.h"
+#include "writer/CompositionEvidence.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kHandOver =
+    "起動したエディターを終了してから操作して下さい。\n\n作成文章を一括アップロード用ファイルに追加しますか？";
+
+struct Killed {};
+
+class CompositionNetworkTest : public MailFixture {
+protected:
+    void SetUp() override
+    {
+        platform.now = MakeTime(1997, 5, 12, 21, 5);
+        Register();
+        Launch();
+    }
+
+    std::string Prog() const { return dir.path() + "prog/"; }
+    std::string NiftyUpload() const { return Prog() + "NIFUP.TXT"; }
+    std::string BigUpload() const { return Prog() + "BIGUP.TXT"; }
+    std::string Record() const { return writer::CompositionEvidencePath(ComposePath()); }
+    std::string Kept(const std::string& folder) const
+    {
+        return Prog() + "WRKKEEP/" + folder + "/TOMAL97文章作成中.WRK";
+    }
+    bool NothingKept() const { return !fs::exists(Prog() + "WRKKEEP") || fs::is_empty(Prog() + "WRKKEEP"); }
+
+    // Two networks: NIFTY-Serve ("NIFTY", NF.NET) and BIG-Model ("BIG",
+    // BG.NET), each with its own upload file.
+    void Register()
+    {
+        WriteBytes(Prog() + "TOMAL97.NDB",
+                   Cp932Lines({app::PadRight("NIFTY", 40) + " NF.NET", app::PadRight("BIG", 40) + " BG.NET"}));
+        WriteBytes(Prog() + "TMNETSET/NF.NET", Cp932Lines({"Net_nm:NIFTY", "HOSTTY:5", "Upfile:" + NiftyUpload()}));
+        WriteBytes(Prog() + "TMNETSET/BG.NET", Cp932Lines({"Net_nm:BIG", "HOSTTY:0", "Upfile:" + BigUpload()}));
+        WriteBytes(Prog() + "TMNETSET/BG.BOD", Cp932Lines({";TEST", "テストボード"}));
+        for (const char* idl : {"NF.IDL", "BG.IDL"})
+            WriteBytes(Prog() + "TMNETSET/" + idl, Cp932Lines({"DUMY1 ダミー"}));
+    }
+
+    // The network of the row activated from the network list (open, or
+    // opened from the menu).
+    void Activate(int row)
+    {
+        if (!app->loaded<network::NetworkList>()) app->main().networkListItem.click();
+        network::NetworkList& list = app->form<network::NetworkList>();
+        list.nameList.select(row);
+        list.okButton.click();
+    }
+
+    // A NIFTY-Serve mail to ABC01234 written; the program killed while the
+    // editor has it. Its bytes.
+    std::string MailLeftByAKill()
+    {
+        Activate(0);
+        ChooseRecipients({"ABC01234"});
+        EnterTitle("お元気ですか");
+        platform.Answer(ui::kAnswerYes, [] { throw Killed{}; });
+        EXPECT_THROW(app->main().newMailItem.click(), Killed);
+        return ReadBytes(ComposePath());
+    }
+
+    // The composition of a writer handed over with Yes; its bytes as the
+    // question found them.
+    std::string HandedOver(const std::function<void()>& write)
+    {
+        std::string bytes;
+        platform.Answer(ui::kAnswerYes, [&] { bytes = ReadBytes(ComposePath()); });
+        write();
+        return bytes;
+    }
+    void NewArticle()
+    {
+        ChooseBoardRow(0);
+        EnterTitle("題名");
+        ClickTool("board");
+    }
+    void NewMail()
+    {
+        ChooseRecipients({"XYZ09876"});
+        EnterTitle("二通目");
+        app->main().newMailItem.click();
+    }
+
+    // The text told when the composition of network `name` was kept apart
+    // at the activation of `now`.
+    std::string KeptApartText(const std::string& name, const std::string& now, const std::string& folder) const
+    {
+        return "作成文章ファイル【" + ComposePath() + "】に残っていた、ネットワーク【" + name +
+               "】で作成した文章は、ネットワーク【" + now + "】の一括アップロード用ファイルには追加せず、【" +
+               Kept(folder) + "】へ移しました。\nネットワーク【" + name +
+               "】を使い始める時に作成文章ファイルへ戻り、そのネットワークで次に作成する文章の前に入って、一緒にその"
+               "一括アップロード用ファイルへ追加されます。";
+    }
+};
+
+} // namespace
+
+// The NIFTY-Serve mail left by a kill, then a composition on each network.
+TEST_F(CompositionNetworkTest, ALeftoverGoesOnlyToTheUploadFileOfItsNetwork)
+{
+    const std::string mail = MailLeftByAKill();
+    ASSERT_TRUE(mail.starts_with("TO:ABC01234\r\nSUB:"));
+    ASSERT_TRUE(mail.ends_with("/POST\r\n"));
+    EXPECT_EQ(writer::ReadCompositionRecord(Record()).network, (writer::CompositionNetwork{"NF.NET", "NIFTY"}));
+    const std::string record = ReadBytes(Record());
+
+    struct Case {
+        const char* name;
+        int row; // the network of the next composition
+    } cases[] = {{"another network", 1}, {"the same network", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The state the kill left, and the start over it.
+        fs::remove_all(Prog() + "WRKKEEP");
+        fs::remove(NiftyUpload());
+        fs::remove(BigUpload());
+        WriteBytes(ComposePath(), mail);
+        WriteBytes(Record(), record);
+        platform.messages.clear();
+        platform.Answer(ui::kAnswerOk);
+        Launch();
+        ASSERT_EQ(platform.Prompts(),
+                  std::vector<std::string>{"作成文章ファイル【" + ComposePath() +
+                                           "】が、前回から残っています。\nネットワーク【NIFTY】で作成した文章です。\n"
+                                           "この作成文章は、ネットワーク【NIFTY】で次に作成する文章の前に入り、一緒に"
+                                           "そのネットワークの一括アップロード用ファイルへ追加されます。"});
+        platform.messages.clear();
+
+        std::string article;
+        if (c.row == 1) {
+            platform.Answer(ui::kAnswerOk);
+            Activate(1);
+            EXPECT_EQ(platform.Prompts(), std::vector<std::string>{KeptApartText("NIFTY", "BIG", "NF.NET")});
+            EXPECT_FALSE(fs::exists(ComposePath()));
+            EXPECT_FALSE(fs::exists(Record()));
+            EXPECT_EQ(ReadBytes(Kept("NF.NET")), mail);
+            EXPECT_EQ(ReadBytes(writer::CompositionEvidencePath(Kept("NF.NET"))), record);
+
+            // The BIG-Model article goes alone to BIGUP.TXT.
+            platform.messages.clear();
+            article = HandedOver([&] { NewArticle(); });
+            EXPECT_TRUE(article.starts_with(";TEST\r\nW\r\n")) << article;
+            EXPECT_EQ(article.find("ABC01234"), std::string::npos);
+            EXPECT_EQ(ReadBytes(BigUpload()), article);
+            EXPECT_FALSE(fs::exists(NiftyUpload()));
+            EXPECT_FALSE(fs::exists(ComposePath()));
+            EXPECT_FALSE(fs::exists(Record()));
+            EXPECT_EQ(ReadBytes(Kept("NF.NET")), mail);
+            EXPECT_EQ(platform.Prompts(), std::vector<std::string>{kHandOver});
+
+            // Back on NIFTY-Serve it comes back, and goes in front of the
+            // next mail to NIFUP.TXT; BIGUP.TXT stays as it was.
+            platform.messages.clear();
+            platform.Answer(ui::kAnswerOk);
+            Activate(0);
+            EXPECT_EQ(platform.Prompts(),
+                      std::vector<std::string>{"ネットワーク【NIFTY】で作成して【" + Kept("NF.NET") +
+                                               "】に残していた文章を、作成文章ファイル【" + ComposePath() +
+                                               "】に戻しました。\nこの作成文章は、ネットワーク【NIFTY】で次に作成する"
+                                               "文章の前に入り、一緒にそのネットワークの一括アップロード用ファイルへ"
+                                               "追加されます。"});
+            EXPECT_EQ(ReadBytes(ComposePath()), mail);
+            EXPECT_EQ(ReadBytes(Record()), record);
+            EXPECT_FALSE(fs::exists(Kept("NF.NET")));
+            EXPECT_FALSE(fs::exists(Prog() + "WRKKEEP/NF.NET"));
+            platform.messages.clear();
+        }
+        // On NIFTY-Serve: the leftover in front of the next mail.
+        if (c.row == 0) Activate(0);
+        EXPECT_TRUE(platform.Prompts().empty());
+        const std::string both = HandedOver([&] { NewMail(); });
+        EXPECT_TRUE(both.starts_with(mail)) << both;
+        EXPECT_NE(both.find("TO:XYZ09876", mail.size()), std::string::npos) << both;
+        EXPECT_EQ(ReadBytes(NiftyUpload()), both);
+        if (c.row == 0) EXPECT_FALSE(fs::exists(BigUpload()));
+        else EXPECT_EQ(ReadBytes(BigUpload()), article);
+        EXPECT_FALSE(fs::exists(ComposePath()));
+        EXPECT_FALSE(fs::exists(Record()));
+        EXPECT_TRUE(NothingKept());
+        EXPECT_EQ(platform.Prompts(), std::vector<std::string>{kHandOver});
+    }
+}
+
+// A leftover of unknown network (written before networks were recorded, or
+// its record lost): among several networks it goes to no upload file and
+// waits under "WRKKEEP/不明", told; with one network registered it is that
+// network's, as it always was.
+TEST_F(CompositionNetworkTest, ALeftoverOfUnknownNetwork)
+{
+    const std::string leftover = "TO:ABC01234\r\nSUB:\x8C\xC3\x82\xA2\r\n/POST\r\n"; // SUB:古い
+    const struct Case {
+        const char* name;
+        std::string record; // "" for none
+        bool oneNetwork;
+    } cases[] = {
+        {"no record, two networks", "", false},
+        {"a record of the form before, two networks", "TOMAL97 COMPOSITION LINES 1\r\nEND\r\n", false},
+        {"no record, one network", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Prog() + "WRKKEEP");
+        fs::remove(NiftyUpload());
+        fs::remove(BigUpload());
+        Register();
+        if (c.oneNetwork) WriteBytes(Prog() + "TOMAL97.NDB", Cp932Lines({app::PadRight("BIG", 40) + " BG.NET"}));
+        WriteBytes(ComposePath(), leftover);
+        fs::remove(Record());
+        if (!c.record.empty()) WriteBytes(Record(), c.record);
+        platform.messages.clear();
+        platform.Answer(ui::kAnswerOk);
+        Launch();
+        const std::string head = "作成文章ファイル【" + ComposePath() + "】が、前回から残っています。\n";
+        ASSERT_EQ(platform.Prompts(),
+                  std::vector<std::string>{
+                      head + (c.oneNetwork ? "この作成文章は、次に作成する文章の前に入り、一緒に一括アップロード用"
+                                             "ファイルへ追加されます。"
+                                           : "どのネットワークで作成したものか記録がありません。\nどの一括アップロード"
+                                             "用ファイルにも追加せず、ネットワークを使い始める時に【" +
+                                                 Prog() + "WRKKEEP/】へ移します。")});
+        platform.messages.clear();
+        if (c.oneNetwork) {
+            Activate(0);
+            const std::string both = HandedOver([&] { NewArticle(); });
+            EXPECT_TRUE(both.starts_with(leftover)) << both;
+            EXPECT_EQ(ReadBytes(BigUpload()), both);
+            EXPECT_EQ(platform.Prompts(), std::vector<std::string>{kHandOver});
+            EXPECT_TRUE(NothingKept());
+            continue;
+        }
+        platform.Answer(ui::kAnswerOk);
+        Activate(1);
+        const std::string kept = Kept("不明");
+        EXPECT_EQ(platform.Prompts(),
+                  std::vector<std::string>{"作成文章ファイル【" + ComposePath() + "】に残っていた文章は、【" + kept +
+                                           "】へ移しました。\nどのネットワークで作成したものか記録がないため、どの"
+                                           "一括アップロード用ファイルにも追加されません。送る時は、内容を確かめて、"
+                                           "送るネットワークの一括アップロード用ファイルに写して下さい。"});
+        EXPECT_EQ(ReadBytes(kept), leftover);
+        EXPECT_FALSE(fs::exists(ComposePath()));
+        platform.messages.clear();
+        const std::string article = HandedOver([&] { NewArticle(); });
+        EXPECT_EQ(article.find("ABC01234"), std::string::npos);
+        EXPECT_EQ(ReadBytes(BigUpload()), article);
+        // Nor does it go to the other network.
+        Activate(0);
+        const std::string mail = HandedOver([&] { NewMail(); });
+        EXPECT_EQ(mail.find("ABC01234"), std::string::npos);
+        EXPECT_EQ(ReadBytes(NiftyUpload()), mail);
+        EXPECT_EQ(ReadBytes(kept), leftover);
+
+        // The next start names it where it waits.
+        platform.messages.clear();
+        platform.Answer(ui::kAnswerOk);
+        Launch();
+        EXPECT_EQ(platform.Prompts(),
+                  std::vector<std::string>{"どのネットワークで作成したものか記録のない文章が、【" + kept +
+                                           "】に残っています。\nどのネットワークで作成したものか記録がないため、どの"
+                                           "一括アップロード用ファイルにも追加されません。送る時は、内容を確かめて、"
+                                           "送るネットワークの一括アップロード用ファイルに写して下さい。"});
+    }
+}
+
+// A hand-over killed halfway: the start undoes the append and names the
+// composition, then tells whose it is and how it goes out.
+TEST_F(CompositionNetworkTest, AnInterruptedHandOverIsToldWithTheNetworkOfItsComposition)
+{
+    Activate(0);
+    app->writeStep = [](std::string_view step) {
+        if (step == "append half written: NIFUP.TXT") throw Killed{};
+    };
+    ChooseRecipients({"ABC01234"});
+    EnterTitle("お元気ですか");
+    platform.Answer(ui::kAnswerYes);
+    EXPECT_THROW(app->main().newMailItem.click(), Killed);
+    app->writeStep = {};
+    const std::string mail = ReadBytes(ComposePath());
+    ASSERT_TRUE(mail.starts_with("TO:ABC01234\r\n"));
+
+    platform.messages.clear();
+    platform.Answer(ui::kAnswerOk);
+    platform.Answer(ui::kAnswerOk);
+    Launch();
+    const std::vector<std::string> told = platform.Prompts();
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_TRUE(told[0].starts_with("前回の作成文章の一括アップロード用ファイルへの追加は、途中で終わっていました。"))
+        << told[0];
+    EXPECT_EQ(told[1],
+              "作成文章ファイル【" + ComposePath() +
+                  "】は、ネットワーク【NIFTY】で作成した文章です。\nこの作成文章は、ネットワーク【NIFTY】で次に"
+                  "作成する文章の前に入り、一緒にそのネットワークの一括アップロード用ファイルへ追加されます。");
+    EXPECT_EQ(ReadBytes(ComposePath()), mail);
+    EXPECT_FALSE(fs::exists(NiftyUpload()));
+}
+
+// A leftover that cannot be kept apart (a file stands where its folder
+// goes) stays where it is, told each time, and the other network's writer
+// writes nothing after it; once the way is free, it goes apart.
+TEST_F(CompositionNetworkTest, ALeftoverThatCannotBeMovedStaysAndNothingIsAddedToIt)
+{
+    const std::string mail = MailLeftByAKill();
+    const std::string record = ReadBytes(Record());
+    WriteBytes(Prog() + "WRKKEEP", "not a folder");
+    platform.Answer(ui::kAnswerOk);
+    Launch();
+    platform.messages.clear();
+    const std::string refused = "作成文章ファイル【" + ComposePath() + "】に残っている文章を【" + Kept("NF.NET") +
+                                "】へ移せませんでした。\n" + app::textfile::SystemErrorText(ENOTDIR) +
+                                "\n文章は作成文章ファイルに残っています。ネットワーク【BIG】の一括アップロード用"
+                                "ファイルには追加しません。\nこの作成文章は、ネットワーク【NIFTY】で次に作成する文章の"
+                                "前に入り、一緒にそのネットワークの一括アップロード用ファイルへ追加されます。";
+    platform.Answer(ui::kAnswerOk);
+    Activate(1);
+    platform.Answer(ui::kAnswerOk);
+    platform.Answer(ui::kAnswerOk);
+    NewArticle();
+    EXPECT_EQ(platform.Prompts(), std::vector<std::string>(3, refused));
+    EXPECT_EQ(ReadBytes(ComposePath()), mail);
+    EXPECT_EQ(ReadBytes(Record()), record);
+    EXPECT_FALSE(fs::exists(BigUpload()));
+    EXPECT_FALSE(fs::exists(NiftyUpload()));
+
+    fs::remove(Prog() + "WRKKEEP");
+    platform.messages.clear();
+    platform.Answer(ui::kAnswerOk);
+    const std::string article = HandedOver([&] { NewArticle(); });
+    EXPECT_EQ(platform.Prompts(), (std::vector<std::string>{KeptApartText("NIFTY", "BIG", "NF.NET"), kHandOver}));
+    EXPECT_EQ(article.find("ABC01234"), std::string::npos);
+    EXPECT_EQ(ReadBytes(BigUpload()), article);
+    EXPECT_EQ(ReadBytes(Kept("NF.NET")), mail);
+    EXPECT_EQ(ReadBytes(writer::CompositionEvidencePath(Kept("NF.NET"))), record);
+}
