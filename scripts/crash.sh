@@ -17,10 +17,17 @@
 # Every other round the next run is started straight over what the kill
 # left, so that the settling at start is killed too.
 #
-#   scripts/crash.sh MODE [ROUNDS]     (BUILD_DIR: the build, default build)
+# The hand-over's upload file is, two rounds in every four, a symbolic link
+# to the terminal's upload file in another folder, as a user links it
+# (changed between the two kinds only while no journal is left); LINKS=only
+# makes it a link in every round, LINKS=none in none.
 #
-# Prints the kills per step passed last, what the starts found, and the
-# faults (there must be none); exits 1 when there are any.
+#   scripts/crash.sh MODE [ROUNDS]     (BUILD_DIR: the build, default build;
+#                                       LINKS: mixed, only or none)
+#
+# Prints the kills per step passed last (and per kind of upload file), what
+# the starts found, and the faults (there must be none); exits 1 when there
+# are any.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:?usage: scripts/crash.sh handover|cut [ROUNDS]}
@@ -38,6 +45,11 @@ case $mode in
   cut) window=1000 aim="cut: append" aimed=15 items=cuts what=cut ;;
   *) echo "unknown mode: $mode" >&2; exit 2 ;;
 esac
+links=${LINKS:-mixed}
+case $links in
+  mixed | only | none) ;;
+  *) echo "LINKS is mixed, only or none: $links" >&2; exit 2 ;;
+esac
 build=${BUILD_DIR:-build}
 driver=$build/bench/tomal97_crash_driver
 cmake --build "$build" --target tomal97_crash_driver >/dev/null
@@ -46,12 +58,29 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/tomal97-crash.XXXXXX")
 trap '((faults == 0)) && rm -rf "$work" || echo "kept: $work"' EXIT
 log=$work/checks.log
 declare -A kills
+declare -A kinds
+declare -A kind_faults
+kind=
 checks=0
 faults=0
 
 check() {
   checks=$((checks + 1))
-  if ! "$driver" "$1" "$mode" "$work" >>"$log"; then faults=$((faults + 1)); fi
+  if ! "$driver" "$1" "$mode" "$work" >>"$log"; then
+    faults=$((faults + 1))
+    [[ -n $kind ]] && kind_faults[$kind]=$((${kind_faults[$kind]:-0} + 1))
+  fi
+}
+
+# The hand-over's upload file for the round: a link (two rounds in every
+# four, or as LINKS says) or a file; the driver keeps the kind in force
+# while a journal is left.
+upload_kind() {
+  [[ $mode == handover ]] || return 0
+  local want=file
+  if [[ $links == only ]] || { [[ $links == mixed ]] && ((($1 - 1) / 2 % 2 == 1)); }; then want=link; fi
+  kind=$("$driver" upload "$want" "$work")
+  kinds[$kind]=$((${kinds[$kind]:-0} + 1))
 }
 
 # Waits (5 s at most) until the phase of the run begins with $aim.
@@ -65,6 +94,7 @@ await_aim() {
 }
 
 for ((round = 1; round <= rounds; round++)); do
+  upload_kind "$round"
   printf 'launched\0' >"$work/phase"
   "$driver" run "$mode" "$work" &
   pid=$!
@@ -78,6 +108,7 @@ for ((round = 1; round <= rounds; round++)); do
   kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   phase=$("$driver" phase "$work")
+  [[ -n $kind ]] && phase="upload $kind: $phase"
   kills[$phase]=$((${kills[$phase]:-0} + 1))
   if ((round % 2 == 0 || round == rounds)); then check check; fi
 done
@@ -87,6 +118,9 @@ echo "rounds: $rounds (kill -9 after 0-$((window - 1)) ms of each run${aim:+, or
 echo "kills by the step passed last:"
 for phase in "${!kills[@]}"; do printf '%6d  %s\n' "${kills[$phase]}" "$phase"; done | sort -k2
 grep -o 'begun [0-9]* written [0-9]*' "$log" | tail -n 1 | sed "s/^/$items at the end: /"
+for k in "${!kinds[@]}"; do
+  echo "rounds with the upload file a $k: ${kinds[$k]}, checks after them that found faults: ${kind_faults[$k]:-0}"
+done
 told=$work/told.log
 [[ -f $told ]] || : >"$told"
 if [[ $mode == handover ]]; then

@@ -18,6 +18,14 @@
 //                                          finish what is left), check again
 // tomal97_crash_driver phase FOLDER        the step the last run had passed
 //                                          when it was killed
+// tomal97_crash_driver upload link|file FOLDER
+//                                          the hand-over's upload file for the
+//                                          runs that follow: a symbolic link
+//                                          to the terminal's upload file in
+//                                          FOLDER/terminal, or a file of the
+//                                          program folder; changed only while
+//                                          no journal is left, it prints the
+//                                          kind in force
 //
 // The program folder FOLDER/prog has both networks registered (TOMAL97.NDB
 // and their settings files), as the settling acts only on the files of a
@@ -34,7 +42,12 @@
 // composition written is in one of them. A check that passes sends the
 // upload file once it is large, as the terminal would, and deletes it ("C
 // n" in the ledger: compositions up to n were sent, and must never come
-// back). A start that finds the append finished (recorded whole, or found
+// back). Linked, the upload file is "ROREDUZ.TXT" of the program folder
+// as a symbolic link to "UPLOAD.TXT" in FOLDER/terminal, as a user links
+// the terminal's upload file; the checks read the compositions in the
+// link's target, and the link must still be the link, to the same target,
+// with nothing else left in FOLDER/terminal. A start that finds the append
+// finished (recorded whole, or found
 // whole) retires the composition; one that cannot tell the append from an
 // upload file sent and emptied since says so and keeps the composition,
 // which is right only when the append made the upload file and left it
@@ -159,6 +172,11 @@ std::string Folder(const char* arg)
 
 std::string ProgramFolder(const std::string& folder) { return folder + "prog/"; }
 std::string UploadPath(const std::string& folder) { return ProgramFolder(folder) + "ROREDUZ.TXT"; }
+std::string TerminalFolder(const std::string& folder) { return folder + "terminal/"; }
+// The terminal's upload file, which the linked upload file leads to.
+std::string TerminalUploadPath(const std::string& folder) { return TerminalFolder(folder) + "UPLOAD.TXT"; }
+// The file that says whether the upload file is linked ("link") or not.
+std::string UploadKindPath(const std::string& folder) { return folder + "upload-kind"; }
 std::string ComposePath(const std::string& folder) { return ProgramFolder(folder) + "TOMAL97文章作成中.WRK"; }
 
 // ---- The ledger: "B n" before operation n begins, "W n" once it is done,
@@ -324,12 +342,34 @@ std::vector<int> CompositionsIn(const std::string& path, const char* name, std::
     return found;
 }
 
+// Whether the upload file is linked to the terminal's upload file.
+bool UploadLinked(const std::string& folder)
+{
+    std::string kind;
+    app::textfile::ReadFileBytes(UploadKindPath(folder), kind);
+    return kind == "link";
+}
+
+// The faults of a linked upload file: the link replaced or led elsewhere,
+// anything but the terminal's upload file left in its folder.
+void CheckUploadLink(const std::string& folder, std::vector<std::string>& faults)
+{
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(UploadPath(folder), ec)) ||
+        fs::read_symlink(UploadPath(folder), ec) != TerminalUploadPath(folder)) {
+        faults.push_back("the upload file is no longer the link to the terminal's upload file");
+    }
+    for (const auto& entry : fs::directory_iterator(TerminalFolder(folder), ec))
+        if (entry.path().string() != TerminalUploadPath(folder)) faults.push_back("left: " + entry.path().string());
+}
+
 // The faults of the upload file and the composition file; with all, after
 // the last hand-over, nothing may be left in the composition file.
 void CheckHandOver(const std::string& folder, const DriverPlatform& platform, bool all,
                    std::vector<std::string>& faults)
 {
     const Ledger ledger = ReadLedger(folder);
+    if (UploadLinked(folder)) CheckUploadLink(folder, faults);
     const std::vector<int> uploaded = CompositionsIn(UploadPath(folder), "upload file", faults);
     const std::vector<int> kept = CompositionsIn(ComposePath(folder), "composition file", faults);
     std::map<int, int> times;
@@ -360,17 +400,50 @@ void CheckHandOver(const std::string& folder, const DriverPlatform& platform, bo
 
 // What the terminal does: once the upload file is large, a check that
 // passed sends it and deletes it ("C n" in the ledger: the compositions up
-// to n were sent), so that the hand-over's read of it stays short.
+// to n were sent), so that the hand-over's read of it stays short. The
+// terminal's own upload file, linked, it empties.
 void SendLargeUpload(const std::string& folder)
 {
     if (app::textfile::FileLength(UploadPath(folder)) < (std::int64_t{8} << 20)) return;
     std::vector<std::string> faults;
     const std::vector<int> sent = CompositionsIn(UploadPath(folder), "upload file", faults);
     if (!faults.empty() || sent.empty()) return;
-    fs::remove(UploadPath(folder));
+    if (UploadLinked(folder)) fs::resize_file(TerminalUploadPath(folder), 0);
+    else fs::remove(UploadPath(folder));
     const int ledger = OpenLedger(folder);
     AddToLedger(ledger, 'C', sent.back());
     ::close(ledger);
+}
+
+// Makes the upload file a link to the terminal's upload file, or a file of
+// the program folder again, keeping what it holds; only while no journal is
+// left, which may name it as it stands. The kind in force goes to
+// FOLDER/upload-kind and is printed.
+int UseUploadKind(const std::string& folder, bool link)
+{
+    const std::string upload = UploadPath(folder);
+    const std::string terminal = TerminalUploadPath(folder);
+    if (link != UploadLinked(folder) && !fs::exists(app::AppendJournal::PathIn(ProgramFolder(folder)))) {
+        std::error_code ec;
+        if (link) {
+            fs::create_directories(TerminalFolder(folder), ec);
+            fs::create_directories(ProgramFolder(folder), ec);
+            if (fs::exists(fs::symlink_status(upload))) fs::rename(upload, terminal, ec);
+            // The terminal keeps its upload file, empty once sent.
+            else std::ofstream(terminal, std::ios::binary | std::ios::trunc).flush();
+            if (!ec) fs::create_symlink(terminal, upload, ec);
+        } else {
+            fs::remove(upload, ec);
+            if (!ec && fs::exists(terminal)) fs::rename(terminal, upload, ec);
+        }
+        if (ec) {
+            std::fprintf(stderr, "the upload file cannot be changed: %s\n", ec.message().c_str());
+            return 2;
+        }
+        std::ofstream(UploadKindPath(folder), std::ios::binary | std::ios::trunc) << (link ? "link" : "file");
+    }
+    std::printf("%s\n", UploadLinked(folder) ? "link" : "file");
+    return 0;
 }
 
 int RunHandOver(app::Application& program, const std::string& folder, Phase& phase, std::string& operation)
@@ -651,8 +724,10 @@ std::string Settled(const DriverPlatform& platform)
 int Report(const std::string& folder, const std::vector<std::string>& faults, const DriverPlatform& platform)
 {
     const Ledger ledger = ReadLedger(folder);
-    std::printf("begun %d written %zu settled %s faults %zu\n", ledger.lastBegun, ledger.written.size(),
-                Settled(platform).c_str(), faults.size());
+    const std::string upload =
+        fs::exists(UploadKindPath(folder)) ? std::string(UploadLinked(folder) ? " upload link" : " upload file") : "";
+    std::printf("begun %d written %zu settled %s%s faults %zu\n", ledger.lastBegun, ledger.written.size(),
+                Settled(platform).c_str(), upload.c_str(), faults.size());
     for (const std::string& fault : faults) std::printf("  FAULT %s\n", fault.c_str());
     return faults.empty() ? 0 : 1;
 }
@@ -702,10 +777,15 @@ int main(int argc, char** argv)
         std::printf("%s\n", Phase(Folder(argv[2]) + "phase").Get().c_str());
         return 0;
     }
+    if (command == "upload" && argc == 4 &&
+        (std::string_view(argv[2]) == "link" || std::string_view(argv[2]) == "file"))
+        return UseUploadKind(Folder(argv[3]), std::string_view(argv[2]) == "link");
     const std::string mode = argc > 2 ? argv[2] : "";
     if (argc != 4 || (mode != "handover" && mode != "cut")) {
-        std::fprintf(stderr, "usage: %s run|check|finish handover|cut FOLDER\n       %s phase FOLDER\n", argv[0],
-                     argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s run|check|finish handover|cut FOLDER\n       %s phase FOLDER\n       %s upload "
+                     "link|file FOLDER\n",
+                     argv[0], argv[0], argv[0]);
         return 2;
     }
     const std::string folder = Folder(argv[3]);
