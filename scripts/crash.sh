@@ -141,10 +141,11 @@ echo "starts that found the last $what interrupted and undid it: $(grep -c '途�
 echo "  of them with a file cut back: $(grep -c 'を追加前の状態に戻しました' "$told" || true)," \
   "with a file not appended to yet: $(grep -c 'は、追加前のままです' "$told" || true)," \
   "with a file the $what made removed: $(grep -c 'は追加前にはなかったため、削除しました' "$told" || true)"
-# Whatever the program told of a failure, in any run, is a fault too; not
+# Whatever the program told of a failure, in any run, is a fault too, and
+# so is a file of the program (through a link too) said not to be one; not
 # being able to tell an append from an upload file sent since is not one
 # (the driver checks when it may be said).
-failed='片付けられません|その後に変更|読み取れない|中断しました|できません'
+failed='片付けられません|その後に変更|読み取れない|中断しました|できません|ではないため、何もしていません'
 failures=$(grep -E "$failed" "$told" | grep -cv '送信されて、消されたか空にされた場合と区別できません' || true)
 if ((failures > 0)); then
   echo "failures told (in $told):"

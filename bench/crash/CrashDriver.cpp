@@ -792,9 +792,11 @@ std::vector<std::string> Check(const std::string& mode, const std::string& folde
     if (fs::exists(app::AppendJournal::PathIn(ProgramFolder(folder)))) faults.push_back("a journal left");
     for (const auto& entry : fs::directory_iterator(ProgramFolder(folder)))
         if (entry.path().filename().string().starts_with(".")) faults.push_back("left: " + entry.path().string());
+    // Every file here is one the program appends to, through a link too.
     for (const std::string& told : platform.told)
         if (told.find("片付けられません") != std::string::npos || told.find("その後に変更") != std::string::npos ||
-            told.find("読み取れない") != std::string::npos)
+            told.find("読み取れない") != std::string::npos ||
+            told.find("ではないため、何もしていません") != std::string::npos)
             faults.push_back("told: " + told);
     return faults;
 }
