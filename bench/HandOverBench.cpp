@@ -11,7 +11,7 @@
 // between hand-overs, so the hand-over does not read it. The parts of the
 // hand-over alone, for where its time goes: the read of the whole upload
 // file for its encoding when an editor changed it since
-// (RestoreUploadFileEncoding), the
+// (RestoreUploadFileEncoding, on the 4 MB file and on one of 16 MiB), the
 // journal's part (the plan of the append with its checksums, the journal
 // written, recorded whole and removed) and the checksum of the composition.
 #include <benchmark/benchmark.h>
@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AppendJournal.h"
@@ -264,6 +265,36 @@ void BM_HandOverUploadEncoding(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(setup.BaseLength()));
 }
 BENCHMARK(BM_HandOverUploadEncoding)->Unit(benchmark::kMillisecond);
+
+// The same for an upload file of 16 MiB that was changed since the
+// program's last write (a line added in an editor): it is read whole for
+// its encoding, and its checksum taken, as the state the program recorded
+// of it no longer tells it.
+void BM_HandOverChangedUpload(benchmark::State& state)
+{
+    HandOverSetup& setup = Setup();
+    app::Application& app = setup.App();
+    const std::string path = app.shared.programFolder + "CHANGED.TXT";
+    std::string bytes = Lines(1, "送信済みの行");
+    while (bytes.size() < (std::size_t{16} << 20)) bytes += bytes;
+    WriteFile(path, bytes);
+    const std::string upload = std::exchange(app.shared.netSettings.uploadFile, path);
+    writer::RecordUploadFileState(app, path, {static_cast<std::int64_t>(bytes.size()), app::Checksum(bytes)});
+    std::ofstream(path, std::ios::binary | std::ios::app) << ui::cp932::Encode("エディターで足した行") << "\r\n";
+    for (auto _ : state) {
+        std::string problem;
+        writer::UploadFileMark standing;
+        if (!writer::RestoreUploadFileEncoding(app, problem, &standing) ||
+            standing.size != static_cast<std::int64_t>(bytes.size()) + 22) {
+            state.SkipWithError("the changed upload file was not read as it stands");
+            break;
+        }
+    }
+    app.shared.netSettings.uploadFile = upload;
+    fs::remove(path);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_HandOverChangedUpload)->Unit(benchmark::kMillisecond);
 
 // The journal's part of a hand-over of the composition: the plan of the
 // append (the checksums of the upload file's last bytes, of what goes out,

@@ -18,6 +18,14 @@
 //                                          finish what is left), check again
 // tomal97_crash_driver phase FOLDER        the step the last run had passed
 //                                          when it was killed
+// tomal97_crash_driver link link|file MODE FOLDER
+//                                          the file a user may link, for the
+//                                          runs that follow: the hand-over's
+//                                          upload file, the cuts' mark file;
+//                                          a symbolic link to a file in
+//                                          another folder, or a file; changed
+//                                          only while no journal is left, it
+//                                          prints the kind in force
 //
 // The program folder FOLDER/prog has both networks registered (TOMAL97.NDB
 // and their settings files), as the settling acts only on the files of a
@@ -34,7 +42,12 @@
 // composition written is in one of them. A check that passes sends the
 // upload file once it is large, as the terminal would, and deletes it ("C
 // n" in the ledger: compositions up to n were sent, and must never come
-// back). A start that finds the append finished (recorded whole, or found
+// back). Linked, the upload file is "ROREDUZ.TXT" of the program folder
+// as a symbolic link to "UPLOAD.TXT" in FOLDER/terminal, as a user links
+// the terminal's upload file; the checks read the compositions in the
+// link's target, and the link must still be the link, to the same target,
+// with nothing else left in FOLDER/terminal. A start that finds the append
+// finished (recorded whole, or found
 // whole) retires the composition; one that cannot tell the append from an
 // upload file sent and emptied since says so and keeps the composition,
 // which is right only when the append made the upload file and left it
@@ -42,12 +55,16 @@
 //
 // Cut: log n holds messages on kBoards boards (every board in every log),
 // each message naming n, one in three logs a message larger than the
-// cutter's buffers. The checks: each cut file is its board entry line and
+// cutter's buffers; once cut, one of its messages is marked (the large one
+// in one log in three). The mark file, linked, is "TOMAL97.MRK" of the log
+// folder as a symbolic link to "TOMAL97.MRK" in FOLDER/marks. The checks: each cut file is its board entry line and
 // then, cut after cut, exactly what cut n appends to it, whole (never a
 // piece of a message); no cut twice; every cut done in every file; a cut a
 // kill interrupted in every file or in none; when the start undid a cut it
-// says so naming the cut. A check that passes clears the cut files once
-// they grow large ("C n" in the ledger: cuts up to n are gone).
+// says so naming the cut; the mark file holds whole marks only, each once,
+// every mark done, and (linked) the link as it was. A check that passes
+// clears the cut files and the mark file once they grow large ("C n" in
+// the ledger: cuts and marks up to n are gone).
 //
 // Both: no journal and no temporary file is left after the start, and the
 // start told no fault.
@@ -78,6 +95,7 @@
 #include "network/NetActivate.h"
 #include "support/QuietPlatform.h"
 #include "ui/Cp932.h"
+#include "viewer/MessageViewer.h"
 #include "writer/EditorHandOver.h"
 
 namespace {
@@ -169,6 +187,10 @@ struct Ledger {
     int lastBegun = 0;
     std::set<int> written;
     int cleared = 0;
+    // Of the cuts: "K n" before the mark after cut n begins, "M n" once it
+    // is done.
+    int lastMarkBegun = 0;
+    std::set<int> marked;
 };
 
 Ledger ReadLedger(const std::string& folder)
@@ -187,6 +209,8 @@ Ledger ReadLedger(const std::string& folder)
         if (line[0] == 'B') ledger.lastBegun = std::max(ledger.lastBegun, n);
         if (line[0] == 'W') ledger.written.insert(n);
         if (line[0] == 'C') ledger.cleared = std::max(ledger.cleared, n);
+        if (line[0] == 'K') ledger.lastMarkBegun = std::max(ledger.lastMarkBegun, n);
+        if (line[0] == 'M') ledger.marked.insert(n);
     }
     return ledger;
 }
@@ -262,6 +286,84 @@ std::unique_ptr<app::Application> StartProgram(DriverPlatform& platform, const s
     return program;
 }
 
+// ---- The file a user may link
+
+// The file an operation appends to that a user may make a symbolic link to
+// a file in another folder (the hand-over's upload file, to the terminal's
+// upload file; the mark file of the cuts' log folder), and where the link
+// leads.
+struct Linkable {
+    std::string path;
+    std::string target;
+};
+
+Linkable LinkableOf(const std::string& mode, const std::string& folder)
+{
+    if (mode == "cut") return {CutLogFolder(folder) + "TOMAL97.MRK", folder + "marks/TOMAL97.MRK"};
+    return {UploadPath(folder), folder + "terminal/UPLOAD.TXT"};
+}
+
+// The file that says whether the file is linked ("link") or not.
+std::string LinkKindPath(const std::string& folder) { return folder + "linked"; }
+
+bool Linked(const std::string& folder)
+{
+    std::string kind;
+    app::textfile::ReadFileBytes(LinkKindPath(folder), kind);
+    return kind == "link";
+}
+
+// The faults of a linked file: the link replaced or led elsewhere, anything
+// but its target left in the target's folder.
+void CheckLink(const std::string& mode, const std::string& folder, std::vector<std::string>& faults)
+{
+    if (!Linked(folder)) return;
+    const Linkable file = LinkableOf(mode, folder);
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(file.path, ec)) || fs::read_symlink(file.path, ec) != file.target)
+        faults.push_back(file.path + " is no longer the link to " + file.target);
+    for (const auto& entry : fs::directory_iterator(fs::path(file.target).parent_path(), ec))
+        if (entry.path() != file.target) faults.push_back("left: " + entry.path().string());
+}
+
+// The file gone, as the terminal sends and deletes its upload file; a
+// linked one is emptied, its link kept.
+void Clear(const Linkable& file)
+{
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(file.path, ec))) fs::resize_file(file.target, 0, ec);
+    else fs::remove(file.path, ec);
+}
+
+// Makes the file a link to its target in another folder, or a file again,
+// keeping what it holds; only while no journal is left, which may name it
+// as it stands. The kind in force goes to FOLDER/linked and is printed.
+int UseLinkKind(const std::string& mode, const std::string& folder, bool link)
+{
+    const Linkable file = LinkableOf(mode, folder);
+    if (link != Linked(folder) && !fs::exists(app::AppendJournal::PathIn(ProgramFolder(folder)))) {
+        std::error_code ec;
+        if (link) {
+            fs::create_directories(fs::path(file.target).parent_path(), ec);
+            fs::create_directories(fs::path(file.path).parent_path(), ec);
+            if (fs::exists(fs::symlink_status(file.path))) fs::rename(file.path, file.target, ec);
+            // The linked file is there, empty once sent or cleared.
+            else std::ofstream(file.target, std::ios::binary | std::ios::trunc).flush();
+            if (!ec) fs::create_symlink(file.target, file.path, ec);
+        } else {
+            fs::remove(file.path, ec);
+            if (!ec && fs::exists(file.target)) fs::rename(file.target, file.path, ec);
+        }
+        if (ec) {
+            std::fprintf(stderr, "%s cannot be changed: %s\n", file.path.c_str(), ec.message().c_str());
+            return 2;
+        }
+        std::ofstream(LinkKindPath(folder), std::ios::binary | std::ios::trunc) << (link ? "link" : "file");
+    }
+    std::printf("%s\n", Linked(folder) ? "link" : "file");
+    return 0;
+}
+
 // ---- The hand-over
 
 // The network of the hand-over in force, as activation leaves it (without
@@ -331,6 +433,7 @@ void CheckHandOver(const std::string& folder, const DriverPlatform& platform, bo
                    std::vector<std::string>& faults)
 {
     const Ledger ledger = ReadLedger(folder);
+    CheckLink("handover", folder, faults);
     const std::vector<int> uploaded = CompositionsIn(UploadPath(folder), "upload file", faults);
     const std::vector<int> kept = CompositionsIn(ComposePath(folder), "composition file", faults);
     std::map<int, int> times;
@@ -361,14 +464,15 @@ void CheckHandOver(const std::string& folder, const DriverPlatform& platform, bo
 
 // What the terminal does: once the upload file is large, a check that
 // passed sends it and deletes it ("C n" in the ledger: the compositions up
-// to n were sent), so that the hand-over's read of it stays short.
+// to n were sent), so that the hand-over's read of it stays short. The
+// terminal's own upload file, linked, it empties.
 void SendLargeUpload(const std::string& folder)
 {
     if (app::textfile::FileLength(UploadPath(folder)) < (std::int64_t{8} << 20)) return;
     std::vector<std::string> faults;
     const std::vector<int> sent = CompositionsIn(UploadPath(folder), "upload file", faults);
     if (!faults.empty() || sent.empty()) return;
-    fs::remove(UploadPath(folder));
+    Clear(LinkableOf("handover", folder));
     const int ledger = OpenLedger(folder);
     AddToLedger(ledger, 'C', sent.back());
     ::close(ledger);
@@ -485,7 +589,20 @@ bool ActivateCutNetwork(app::Application& program)
     return network::ActivateNetwork(program, {kCutNetwork, std::string(kCutNetwork) + ".NET"});
 }
 
-// Writes log n, reads it into the viewer and cuts it through the menu.
+// The message of log n that is marked once it is cut: in every third log
+// the one larger than the cutter's buffers.
+int MarkedMessage(int n) { return n % 3 == 0 ? 500 : (n * 37) % kLogMessages; }
+
+// What the mark of that message appends to the mark file: the entry line of
+// its board, the list header of its kind, its lines and an empty line.
+std::string MarkBytes(int n)
+{
+    const LogMessage m = CutLogMessages(n)[static_cast<std::size_t>(MarkedMessage(n))];
+    return "\";" + BoardCode(m.board) + "\"\r\n" + HeaderLines()[static_cast<std::size_t>(m.kind)] + m.lines + "\r\n";
+}
+
+// Writes log n, reads it into the viewer, cuts it through the menu and
+// marks one of its messages.
 bool CutOnce(app::Application& program, DriverPlatform& platform, const std::string& folder, int n, int ledger,
              Phase& phase, std::string& operation)
 {
@@ -513,6 +630,15 @@ bool CutOnce(app::Application& program, DriverPlatform& platform, const std::str
     mainWindow.cutLogItem.click();
     phase.Set("cut: done");
     AddToLedger(ledger, 'W', n);
+    operation = "mark";
+    phase.Set("mark: begun");
+    AddToLedger(ledger, 'K', n);
+    auto* viewer = program.loaded<viewer::LogViewer>();
+    if (!viewer) return false;
+    viewer->accessOrderCombo.select(MarkedMessage(n));
+    viewer->markButton.click();
+    phase.Set("mark: done");
+    AddToLedger(ledger, 'M', n);
     operation = "close";
     mainWindow.closeLogItem.click();
     return true;
@@ -572,6 +698,39 @@ std::vector<int> CutsIn(const std::string& path, int board, const Ledger& ledger
     return found;
 }
 
+// The mark file (through its link, when it is one): one whole mark after
+// another, each once and in order; every mark done there, a mark a kill
+// interrupted there whole or not at all.
+void CheckMarks(const std::string& folder, const Ledger& ledger, std::vector<std::string>& faults)
+{
+    CheckLink("cut", folder, faults);
+    std::string bytes;
+    app::textfile::ReadFileBytes(LinkableOf("cut", folder).path, bytes);
+    std::set<int> found;
+    for (std::size_t at = 0; at < bytes.size();) {
+        // The cut is named on the info line, the third of a mark.
+        const std::size_t tag = bytes.find(" CUT", at);
+        const int n = tag == std::string::npos ? 0 : std::atoi(bytes.c_str() + tag + 4);
+        if (n <= ledger.cleared || n > ledger.lastMarkBegun) {
+            faults.push_back("mark file: byte " + std::to_string(at) + " begins no mark");
+            return;
+        }
+        const std::string mark = MarkBytes(n);
+        if (bytes.compare(at, mark.size(), mark) != 0) {
+            faults.push_back("mark file: mark " + std::to_string(n) + " cut short or changed at byte " +
+                             std::to_string(at));
+            return;
+        }
+        if (!found.empty() && n <= *found.rbegin())
+            faults.push_back("mark file: mark " + std::to_string(n) + " twice or out of order");
+        found.insert(n);
+        at += mark.size();
+    }
+    for (const int n : ledger.marked)
+        if (n > ledger.cleared && !found.contains(n))
+            faults.push_back("mark " + std::to_string(n) + " done, but not in the mark file");
+}
+
 void CheckCuts(const std::string& folder, const DriverPlatform& platform, std::vector<std::string>& faults)
 {
     const Ledger ledger = ReadLedger(folder);
@@ -601,8 +760,10 @@ void CheckCuts(const std::string& folder, const DriverPlatform& platform, std::v
             faults.push_back("cut " + std::to_string(n) + " interrupted, and in " + std::to_string(count) +
                              " files of " + std::to_string(kBoards));
     for (const std::string& told : platform.told)
-        if (told.find("途中で終わっていました") != std::string::npos && !told.starts_with("前回のログの分割は"))
+        if (told.find("途中で終わっていました") != std::string::npos && !told.starts_with("前回のログの分割は") &&
+            !told.starts_with("前回の【マーク】は"))
             faults.push_back("told of another operation: " + told);
+    CheckMarks(folder, ledger, faults);
 }
 
 // Clears the cut files once they are large; the ledger says up to which cut.
@@ -613,6 +774,7 @@ void ClearLargeCuts(const std::string& folder)
     for (const auto& entry : fs::directory_iterator(CutFolder(folder), ec)) size += entry.file_size(ec);
     if (size < (std::uintmax_t{64} << 20)) return;
     for (const auto& entry : fs::directory_iterator(CutFolder(folder), ec)) fs::remove(entry.path(), ec);
+    Clear(LinkableOf("cut", folder));
     const int ledger = OpenLedger(folder);
     AddToLedger(ledger, 'C', ReadLedger(folder).lastBegun);
     ::close(ledger);
@@ -631,9 +793,11 @@ std::vector<std::string> Check(const std::string& mode, const std::string& folde
     if (fs::exists(app::AppendJournal::PathIn(ProgramFolder(folder)))) faults.push_back("a journal left");
     for (const auto& entry : fs::directory_iterator(ProgramFolder(folder)))
         if (entry.path().filename().string().starts_with(".")) faults.push_back("left: " + entry.path().string());
+    // Every file here is one the program appends to, through a link too.
     for (const std::string& told : platform.told)
         if (told.find("片付けられません") != std::string::npos || told.find("その後に変更") != std::string::npos ||
-            told.find("読み取れない") != std::string::npos)
+            told.find("読み取れない") != std::string::npos ||
+            told.find("ではないため、何もしていません") != std::string::npos)
             faults.push_back("told: " + told);
     return faults;
 }
@@ -652,8 +816,8 @@ std::string Settled(const DriverPlatform& platform)
 int Report(const std::string& folder, const std::vector<std::string>& faults, const DriverPlatform& platform)
 {
     const Ledger ledger = ReadLedger(folder);
-    std::printf("begun %d written %zu settled %s faults %zu\n", ledger.lastBegun, ledger.written.size(),
-                Settled(platform).c_str(), faults.size());
+    std::printf("begun %d written %zu settled %s%s faults %zu\n", ledger.lastBegun, ledger.written.size(),
+                Settled(platform).c_str(), Linked(folder) ? " linked" : "", faults.size());
     for (const std::string& fault : faults) std::printf("  FAULT %s\n", fault.c_str());
     return faults.empty() ? 0 : 1;
 }
@@ -703,10 +867,17 @@ int main(int argc, char** argv)
         std::printf("%s\n", Phase(Folder(argv[2]) + "phase").Get().c_str());
         return 0;
     }
+    const std::string kind = argc > 2 ? argv[2] : "";
+    const std::string linkMode = argc > 3 ? argv[3] : "";
+    if (command == "link" && argc == 5 && (kind == "link" || kind == "file") &&
+        (linkMode == "handover" || linkMode == "cut"))
+        return UseLinkKind(linkMode, Folder(argv[4]), kind == "link");
     const std::string mode = argc > 2 ? argv[2] : "";
     if (argc != 4 || (mode != "handover" && mode != "cut")) {
-        std::fprintf(stderr, "usage: %s run|check|finish handover|cut FOLDER\n       %s phase FOLDER\n", argv[0],
-                     argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s run|check|finish handover|cut FOLDER\n       %s phase FOLDER\n       %s link "
+                     "link|file handover|cut FOLDER\n",
+                     argv[0], argv[0], argv[0]);
         return 2;
     }
     const std::string folder = Folder(argv[3]);

@@ -31,6 +31,14 @@ std::string Failure(const std::string& path, const char* what, int err)
 
 std::string FileName(const std::string& path) { return fs::path(path).filename().string(); }
 
+// Removes the file (a journal); false with the reason when it cannot.
+bool Unlink(const std::string& path, std::string* error)
+{
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    if (error) *error = Failure(path, "を削除できません", errno);
+    return false;
+}
+
 std::string FolderOf(const std::string& path)
 {
     const fs::path parent = fs::path(path).parent_path();
@@ -569,10 +577,7 @@ bool AppendJournal::Append(const JournalAppend& plan, std::string_view bytes, st
 
 bool AppendJournal::Remove(std::string* error)
 {
-    if (::unlink(path_.c_str()) != 0 && errno != ENOENT) {
-        if (error) *error = Failure(path_, "を削除できません", errno);
-        return false;
-    }
+    if (!Unlink(path_, error)) return false;
     textfile::SyncFolder(FolderOf(path_));
     Passed("removed", path_);
     return true;
@@ -629,12 +634,13 @@ void AppendJournal::Retire(const JournalRetire& retire, const SettleContext& con
         settled.retire = RetireDone::Trashed;
     } else if (::unlink(retire.path.c_str()) == 0) {
         settled.retire = RetireDone::Deleted;
-        textfile::SyncFolder(FolderOf(retire.path));
     } else {
         settled.retire = RetireDone::Failed;
         settled.error = Failure(retire.path, "を削除できません", errno);
         return;
     }
+    // Gone for good before the journal that retires it goes.
+    textfile::SyncFolder(FolderOf(retire.path));
     Passed("retired", retire.path);
 }
 
@@ -818,8 +824,11 @@ JournalSettled AppendJournal::Settle(const SettleContext& context)
             failed = failed || !s.restored;
         }
     }
-    if (!failed) settled.cleared = Remove(&settled.error);
-    else settled.cleared = false;
+    // What the settling did is durable (a cut back, a retire), and the
+    // journal a power cut might bring back is settled again to the same
+    // end: its removal needs no sync.
+    settled.cleared = !failed && Unlink(path_, &settled.error);
+    if (settled.cleared) Passed("removed", path_);
     return settled;
 }
 

@@ -423,7 +423,11 @@ bool RewriteTextFile(const std::string& path, const std::vector<std::string>& ut
     return RewriteBytes(path, EncodeLines(utf8Lines, &read), error);
 }
 
-bool RewriteBytes(const std::string& path, std::string_view content, std::string* error, const WriteStep& step)
+namespace {
+
+// A whole-file rewrite through a temporary file and a rename; synced (the
+// temporary file before the rename, the folder after it) when durable.
+bool Rewrite(const std::string& path, std::string_view content, std::string* error, const WriteStep& step, bool durable)
 {
     const fs::path target = WriteTarget(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
@@ -450,13 +454,13 @@ bool RewriteBytes(const std::string& path, std::string_view content, std::string
     int err = 0;
     bool failed = ::fchmod(fd, mode) != 0 || !WriteAll(fd, content);
     if (!failed) passed("temp written");
-    failed = failed || ::fsync(fd) != 0;
+    failed = failed || (durable && ::fsync(fd) != 0);
     if (failed) err = errno;
     if (::close(fd) != 0 && !failed) {
         failed = true;
         err = errno;
     }
-    if (!failed) passed("temp synced");
+    if (!failed && durable) passed("temp synced");
     if (!failed && ::rename(tmp.c_str(), target.c_str()) != 0) {
         failed = true;
         err = errno;
@@ -467,13 +471,32 @@ bool RewriteBytes(const std::string& path, std::string_view content, std::string
         return false;
     }
     passed("renamed");
+    if (!durable) return true;
     // Make the rename itself durable.
     SyncFolder(folder.string());
     passed("folder synced");
     return true;
 }
 
+} // namespace
+
+bool RewriteBytes(const std::string& path, std::string_view content, std::string* error, const WriteStep& step)
+{
+    return Rewrite(path, content, error, step, true);
+}
+
+bool RewriteBytesUnsynced(const std::string& path, std::string_view content, std::string* error, const WriteStep& step)
+{
+    return Rewrite(path, content, error, step, false);
+}
+
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error)
+{
+    return ReadFileBytes(path, bytes, error, {});
+}
+
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error,
+                   const std::function<void(std::string_view block)>& take)
 {
     bytes.clear();
     int fd = OpenFile(path, O_RDONLY | O_CLOEXEC);
@@ -494,6 +517,7 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* err
     for (;;) {
         const ssize_t n = ::read(fd, block, sizeof block);
         if (n > 0) {
+            if (take) take(std::string_view(block, static_cast<std::size_t>(n)));
             bytes.append(block, static_cast<std::size_t>(n));
             continue;
         }

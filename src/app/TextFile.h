@@ -151,6 +151,13 @@ using WriteStep = std::function<void(std::string_view step)>;
 // step, when set, is called after each step of the write.
 bool RewriteBytes(const std::string& path, std::string_view bytes, std::string* error = nullptr,
                   const WriteStep& step = {});
+// The same without a sync, for a record the program checks against what it
+// describes whenever it reads it and may lose without harm (it only has to
+// learn again what the record told): a kill leaves the old record or the
+// new one whole, a power cut may leave either, none, or one that does not
+// read. Its steps: "temp written" and "renamed".
+bool RewriteBytesUnsynced(const std::string& path, std::string_view bytes, std::string* error = nullptr,
+                          const WriteStep& step = {});
 
 // open(2) of path, tried again when a signal interrupts it; -1 (errno set)
 // when the file cannot be opened.
@@ -166,6 +173,10 @@ bool WriteAllProbed(int fd, std::string_view bytes, const WriteStep& step, std::
 // The raw bytes of a whole file; false with the reason when it is missing
 // or cannot be read.
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error = nullptr);
+// The same, handing each block read to take as it comes in, so that what is
+// reckoned over all the bytes (a checksum) costs no second pass over them.
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error,
+                   const std::function<void(std::string_view block)>& take);
 
 // Makes the folder's entries (a rename, a new or removed file) durable.
 void SyncFolder(const std::string& folder);

@@ -151,11 +151,14 @@ bool RestoreUploadFileEncoding(app::Application& app, std::string& problem, Uplo
     }
     std::string raw;
     std::string error;
-    if (!app::textfile::ReadFileBytes(path, raw, &error)) {
+    // The checksum is taken block by block as the file comes in.
+    std::uint64_t checksum = app::kChecksumStart;
+    if (!app::textfile::ReadFileBytes(path, raw, &error,
+                                      [&](std::string_view block) { checksum = app::Checksum(block, checksum); })) {
         problem = UploadFileText(path) + "を読み込めませんでした。\n" + error;
         return false;
     }
-    mark = UploadFileMark{static_cast<std::int64_t>(raw.size()), app::Checksum(raw)};
+    mark = UploadFileMark{static_cast<std::int64_t>(raw.size()), checksum};
     if (recorded && recorded->mark == mark) {
         // As the program left it, touched since or copied: known again
         // without reading it next time.

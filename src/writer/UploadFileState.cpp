@@ -102,7 +102,7 @@ void RecordUploadFileState(app::Application& app, const std::string& path, const
     } else {
         return;
     }
-    app::textfile::RewriteBytes(statePath, SerializeUploadFileStates(states), nullptr, app.writeStep);
+    app::textfile::RewriteBytesUnsynced(statePath, SerializeUploadFileStates(states), nullptr, app.writeStep);
 }
 
 } // namespace writer

@@ -73,7 +73,10 @@ std::optional<UploadFileState> RecordedUploadFileState(app::Application& app, co
 // left it as mark tells (its identity is read from the file). A file whose
 // length is not mark's, or that is gone, is forgotten instead: the next
 // hand-over reads it. The state file is rewritten through a temporary file
-// and a rename; when that fails the record is only missed.
+// and a rename; when that fails the record is only missed. It is not
+// synced: it counts only while the file's identity is the recorded one, so
+// a record a power cut lost or left stale costs a read of the file, as a
+// missed one does.
 void RecordUploadFileState(app::Application& app, const std::string& path, const UploadFileMark& mark);
 
 } // namespace writer

@@ -342,6 +342,75 @@ TEST_F(TextFileTest, FailedRewriteLeavesTheOldFile)
     EXPECT_EQ(Entries(), (std::set<std::string>{"target", "old.txt"})); // temporaries removed
 }
 
+// The rewrite of raw bytes, synced and not: the same file, the old one
+// kept when the write fails; the one without a sync passes no sync step.
+TEST_F(TextFileTest, RewriteOfBytesSyncedOrNotReplacesTheFileWhole)
+{
+    using Rewrite = bool (*)(const std::string&, std::string_view, std::string*, const textfile::WriteStep&);
+    const struct Case {
+        const char* name;
+        Rewrite rewrite;
+        std::vector<std::string> steps;
+    } cases[] = {
+        {"synced",
+         textfile::RewriteBytes,
+         {"temp written: out.txt", "temp synced: out.txt", "renamed: out.txt", "folder synced: out.txt"}},
+        {"unsynced", textfile::RewriteBytesUnsynced, {"temp written: out.txt", "renamed: out.txt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("out.txt", "old\r\n");
+        fs::permissions(Path("out.txt"), fs::perms(0600));
+        std::vector<std::string> steps;
+        std::string error;
+        ASSERT_TRUE(c.rewrite(Path("out.txt"), "new\r\n", &error, [&](std::string_view step) {
+            steps.emplace_back(step);
+        })) << error;
+        EXPECT_EQ(Read("out.txt"), "new\r\n");
+        EXPECT_EQ(fs::status(Path("out.txt")).permissions() & fs::perms::all, fs::perms(0600));
+        EXPECT_EQ(steps, c.steps);
+
+        // A write error (the file size limit): the old file stays.
+        bool rewritten = false;
+        {
+            FileSizeLimit limit(4096);
+            rewritten = c.rewrite(Path("out.txt"), std::string(100000, 'z'), &error, {});
+        }
+        EXPECT_FALSE(rewritten);
+        EXPECT_EQ(Read("out.txt"), "new\r\n");
+        EXPECT_EQ(Entries(), (std::set<std::string>{"out.txt"})); // no temporary left
+    }
+}
+
+// A read that hands out its blocks as they come: together they are the
+// file's bytes.
+TEST_F(TextFileTest, ReadFileBytesHandsOutEveryBlockInOrder)
+{
+    std::string bytes;
+    for (int i = 0; bytes.size() < 300000; ++i) bytes += std::to_string(i) + "\r\n";
+    Write("big.txt", bytes);
+    for (const std::string& name : {std::string("big.txt"), std::string("empty.txt")}) {
+        SCOPED_TRACE(name);
+        if (name == "empty.txt") Write(name, "");
+        std::string read;
+        std::string blocks;
+        int count = 0;
+        ASSERT_TRUE(textfile::ReadFileBytes(Path(name), read, nullptr, [&](std::string_view block) {
+            blocks += block;
+            ++count;
+        }));
+        EXPECT_EQ(read, name == "big.txt" ? bytes : "");
+        EXPECT_EQ(blocks, read);
+        if (name == "big.txt") {
+            EXPECT_GT(count, 1);
+        }
+    }
+    std::string read;
+    std::string error;
+    EXPECT_FALSE(textfile::ReadFileBytes(Path("missing.txt"), read, &error, [](std::string_view) {}));
+    EXPECT_FALSE(error.empty());
+}
+
 TEST_F(TextFileTest, AppendEndsAnUnendedLastLineFirst)
 {
     const struct {

@@ -7,6 +7,7 @@
 // retired, nothing is lost.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -187,8 +188,45 @@ TEST_F(HandOverCrashTest, HandOverKilledAtAnyStepIsDoneOnceOrNotAtAll)
                              "append written: ROREDUZ.TXT", "append synced: ROREDUZ.TXT", "whole recorded: TOMAL97.JNL",
                              "retire: TOMAL97文章作成中.WRK", "retired: TOMAL97文章作成中.WRK", "removed: TOMAL97.JNL",
                              "cutting back: ROREDUZ.TXT", "cut back: ROREDUZ.TXT", "renamed: ROREDUZ.TXT",
-                             "temp synced: TOMAL97.UPS", "renamed: TOMAL97.UPS"})
+                             "temp written: TOMAL97.UPS", "renamed: TOMAL97.UPS"})
         EXPECT_TRUE(steps.contains(step)) << step;
+}
+
+// What a hand-over makes durable, in the order the settling after a power
+// cut relies on: the journal (its bytes, then its name) before the first
+// byte goes out, the appended bytes before the record that they are whole,
+// that record before the composition is retired, and the retire before the
+// journal goes. The record of the upload file is checked against the
+// file's identity when it is read: it is written but never synced.
+TEST_F(HandOverCrashTest, HandOverSyncsWhatTheSettlingNeedsInItsOrder)
+{
+    for (const std::optional<std::string>& upload :
+         {std::optional<std::string>("OLD\r\n"), std::optional<std::string>()}) {
+        SCOPED_TRACE(upload ? "onto an upload file" : "making the upload file");
+        Reset(upload, "A\r\n");
+        std::vector<std::string> passed;
+        app->writeStep = [&](std::string_view step) { passed.emplace_back(step); };
+        writer::HandOverComposition(*app);
+        app->writeStep = {};
+        ASSERT_EQ(ReadBytes(Upload()), upload.value_or("") + "A\r\n");
+        const auto at = [&](const std::string& step) {
+            return std::find(passed.begin(), passed.end(), step) - passed.begin();
+        };
+        const std::vector<std::string> durable = {"temp synced: TOMAL97.JNL",       "folder synced: TOMAL97.JNL",
+                                                  "append written: ROREDUZ.TXT",    "append synced: ROREDUZ.TXT",
+                                                  "whole recorded: TOMAL97.JNL",    "retire: TOMAL97文章作成中.WRK",
+                                                  "retired: TOMAL97文章作成中.WRK", "removed: TOMAL97.JNL"};
+        for (std::size_t i = 0; i < durable.size(); ++i) {
+            ASSERT_LT(at(durable[i]), static_cast<std::ptrdiff_t>(passed.size())) << durable[i];
+            if (i > 0) {
+                EXPECT_LT(at(durable[i - 1]), at(durable[i])) << durable[i - 1] << " / " << durable[i];
+            }
+        }
+        EXPECT_LT(at("renamed: TOMAL97.UPS"), static_cast<std::ptrdiff_t>(passed.size()));
+        for (const char* unsynced : {"temp synced: TOMAL97.UPS", "folder synced: TOMAL97.UPS"}) {
+            EXPECT_EQ(at(unsynced), static_cast<std::ptrdiff_t>(passed.size())) << unsynced;
+        }
+    }
 }
 
 // The hand-over killed once its append is synced, before the composition
