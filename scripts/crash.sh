@@ -138,7 +138,7 @@ if [[ $mode == handover ]]; then
   echo "starts that could not tell the append from an upload file sent since, and kept the composition: $(grep -c 'に追加されたかどうか確かめられません' "$told" || true)"
 fi
 echo "starts that found the last $what interrupted and undid it: $(grep -c '途中で終わっていました' "$told" || true)"
-echo "  of them with a file cut back: $(grep -c 'を追加前の状態に戻しました' "$told" || true)," \
+echo "  of them with a file truncated: $(grep -c 'を追加前の状態に戻しました' "$told" || true)," \
   "with a file not appended to yet: $(grep -c 'は、追加前のままです' "$told" || true)," \
   "with a file the $what made removed: $(grep -c 'は追加前にはなかったため、削除しました' "$told" || true)"
 # Whatever the program told of a failure, in any run, is a fault too, and

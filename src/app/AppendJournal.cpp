@@ -226,8 +226,8 @@ public:
     AppendFound Outcome(bool made) const
     {
         if (mismatch_) return AppendFound::Changed;
-        if (ended_) return AppendFound::Cut;
-        if (at_ == length_) return made ? AppendFound::Whole : AppendFound::Cut;
+        if (ended_) return AppendFound::Partial;
+        if (at_ == length_) return made ? AppendFound::Whole : AppendFound::Partial;
         return made ? AppendFound::WholeAndMore : AppendFound::Unproven;
     }
 
@@ -583,10 +583,10 @@ bool AppendJournal::Remove(std::string* error)
     return true;
 }
 
-bool AppendJournal::CutBack(const AppendSettled& append, std::string& error) const
+bool AppendJournal::Truncate(const AppendSettled& append, std::string& error) const
 {
     const std::string& file = append.file;
-    Passed("cutting back", file);
+    Passed("truncating", file);
     if (append.append.before == JournalAppend::kAbsent) {
         if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
             error = Failure(file, "を削除できません", errno);
@@ -603,7 +603,7 @@ bool AppendJournal::CutBack(const AppendSettled& append, std::string& error) con
             return false;
         }
     }
-    Passed("cut back", file);
+    Passed("truncated", file);
     return true;
 }
 
@@ -718,7 +718,7 @@ void AppendJournal::Inspect(const JournalRecord& record, const SettleContext& co
         }
         if (s.length == base) {
             // A file the append made and nothing in it yet is a beginning too.
-            s.found = a.before == JournalAppend::kAbsent ? AppendFound::Cut : AppendFound::Untouched;
+            s.found = a.before == JournalAppend::kAbsent ? AppendFound::Partial : AppendFound::Untouched;
             continue;
         }
         checks[i] = std::make_unique<AppendedCheck>(s.file, base, s.length);
@@ -816,15 +816,15 @@ JournalSettled AppendJournal::Settle(const SettleContext& context)
         for (AppendSettled& s : settled.appends) {
             // A hand-over's upload file made by the append and empty now may
             // as well be one the terminal sent and emptied: left as it is.
-            const bool cut =
-                s.found == AppendFound::Cut && !(handOver && s.length == std::max<std::int64_t>(s.append.before, 0));
+            const bool cut = s.found == AppendFound::Partial &&
+                             !(handOver && s.length == std::max<std::int64_t>(s.append.before, 0));
             const bool whole = s.found == AppendFound::Whole && !handOver;
             if (!cut && !whole) continue;
-            s.restored = CutBack(s, s.error);
+            s.restored = Truncate(s, s.error);
             failed = failed || !s.restored;
         }
     }
-    // What the settling did is durable (a cut back, a retire), and the
+    // What the settling did is durable (a truncation, a retire), and the
     // journal a power cut might bring back is settled again to the same
     // end: its removal needs no sync.
     settled.cleared = !failed && Unlink(path_, &settled.error);

@@ -24,7 +24,7 @@ std::uint64_t Checksum(std::string_view bytes, std::uint64_t seed = kChecksumSta
 // The kinds of operation the journal records: which files each may act on
 // and how what it appended is made again when its journal is settled.
 inline constexpr std::string_view kHandOverJournal = "HANDOVER"; // a composition to the upload file
-inline constexpr std::string_view kCutJournal = "CUT";           // a log cut into the cut folder
+inline constexpr std::string_view kLogCutJournal = "CUT";        // a log cut into the cut folder
 inline constexpr std::string_view kMarkJournal = "MARK";         // a message to the mark file
 
 // The format of the journal this program writes. Format 2 recorded every
@@ -91,7 +91,7 @@ struct JournalRetire {
 // What an operation is about to do: its appends, in any number, and
 // optionally one file to retire once all of them are whole.
 struct JournalRecord {
-    std::string kind; // kHandOverJournal, kCutJournal, kMarkJournal
+    std::string kind; // kHandOverJournal, kLogCutJournal, kMarkJournal
     // The operation as the user is told of it ("作成文章の一括アップロード用
     // ファイルへの追加"), should it have to be settled at the next start.
     std::string what;
@@ -146,7 +146,7 @@ bool ReadFileEnd(const std::string& path, JournalAppend& plan, std::string* erro
 // settled.
 enum class AppendFound {
     Untouched,    // the file as it was before (or still not there)
-    Cut,          // a beginning of what was appended, nothing after it
+    Partial,      // a beginning of what was appended, nothing after it
     Whole,        // all of what was appended, nothing after it
     WholeAndMore, // all of what was appended, with other bytes after it
     Changed,      // shorter than before, gone, or other bytes than the program's
@@ -160,7 +160,7 @@ struct AppendSettled {
     std::string file; // where the name led when it was settled (the file acted on)
     AppendFound found = AppendFound::Untouched;
     std::int64_t length = JournalAppend::kAbsent; // the file's length found
-    bool restored = false;                        // cut back to `before` (removed when it was absent)
+    bool restored = false;                        // truncated to `before` (removed when it was absent)
     std::string error;                            // why it could not be restored
 };
 
@@ -191,7 +191,7 @@ struct JournalSettled {
     std::vector<AppendSettled> appends;
     RetireDone retire = RetireDone::NotAsked;
     std::string trashError;
-    std::string error;   // a retire, a cut back or the journal's removal that failed
+    std::string error;   // a retire, a truncation or the journal's removal that failed
     bool cleared = true; // no journal remains
 };
 
@@ -260,18 +260,18 @@ struct SettleContext {
 //   saw, or that is shorter, is left as it is;
 // - the bytes past the recorded length are compared with what the
 //   operation appended, made again from its source: a beginning of it can
-//   be cut back; all of it with more after it is whole, and never cut;
+//   be truncated; all of it with more after it is whole, and never truncated;
 //   anything else is left as it is;
 // - an operation with a file to retire (a hand-over) that the journal says
 //   was whole, or whose every append is found whole, completed: the file
 //   to retire, when it still is what was recorded, goes to the trash
 //   (deleted when the trash refuses it), else it is kept;
-// - otherwise the operation did not finish: an append cut short is cut back
+// - otherwise the operation did not finish: an append cut short is truncated
 //   to its length before (a file that was absent is removed); one of an
-//   operation without a file to retire (a cut, a mark) is cut back also
+//   operation without a file to retire (a cut, a mark) is truncated also
 //   when it is whole; the file to retire is kept.
 //
-// The journal is then removed, unless a cut back, a retire or the removal
+// The journal is then removed, unless a truncation, a retire or the removal
 // failed: it stays so the next settling tries again. One operation at a
 // time: a new journal is written only when none is left.
 class AppendJournal {
@@ -316,7 +316,7 @@ private:
     // A path as the journal records it: relative to its folder when it is
     // inside (by its name or by where the folder really is).
     std::string Recorded(const std::string& path) const;
-    bool CutBack(const AppendSettled& append, std::string& error) const;
+    bool Truncate(const AppendSettled& append, std::string& error) const;
     void Retire(const JournalRetire& retire, const SettleContext& context, JournalSettled& settled) const;
     // Moves the journal aside, to the first free name of "TOMAL97.JNL.BAD",
     // "TOMAL97.JNL.BAD2", ...

@@ -54,7 +54,7 @@ struct Hooks {
     // settled on.
     std::function<std::vector<NetSettings>()> registeredNetworks;
     // Per kind of operation the append journal records (kHandOverJournal,
-    // kCutJournal, kMarkJournal): makes again, from the record, what the
+    // kLogCutJournal, kMarkJournal): makes again, from the record, what the
     // operation appended, for the settling to compare with the files.
     std::map<std::string, std::function<bool(const JournalRecord&, const EmitAppended&)>, std::less<>> journalSources;
     // What the start tells of the compositions the last run left, each with

@@ -178,7 +178,7 @@ std::string UnknownBecause(const AppendSettled& a)
         return "アップロード用ファイルが、追加した時のファイル【" + a.append.reached +
                "】とは別のファイルを指しているため、何もしていません";
     case AppendFound::Untouched:
-    case AppendFound::Cut: return "追加の後に送信されて、消されたか空にされた場合と区別できません";
+    case AppendFound::Partial: return "追加の後に送信されて、消されたか空にされた場合と区別できません";
     default: return "その後にファイルが変更されています";
     }
 }
@@ -226,7 +226,7 @@ std::string HandOverReport(const JournalSettled& s, bool interrupted)
     if (s.appends.size() != 1) return head + UndoneFiles(s.appends) + kept;
     const AppendSettled& a = s.appends.front();
     const Undone undone = UndoneOf(a);
-    // Only an upload file proved as it was before, or cut back, tells that
+    // Only an upload file proved as it was before, or truncated, tells that
     // nothing was added.
     const bool known = undone == Undone::Failed || undone == Undone::Restored || undone == Undone::Removed ||
                        (undone == Undone::Untouched && a.append.before > 0);
@@ -279,7 +279,7 @@ AppendJournal ProgramJournal(Application& app)
 bool MayTouch(Application& app, std::string_view kind, const std::string& path)
 {
     const std::string folder = ProgramFolderOf(app);
-    if (kind == kCutJournal) return InCutFolder(folder, path);
+    if (kind == kLogCutJournal) return InCutFolder(folder, path);
     if (kind != kHandOverJournal && kind != kMarkJournal) return false;
     for (const NetSettings& network : Networks(app)) {
         const std::string ours = kind == kHandOverJournal ? network.uploadFile : MarkFilePathOf(folder, network);

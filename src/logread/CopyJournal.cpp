@@ -1,23 +1,15 @@
 #include "logread/CopyJournal.h"
 
-#include <charconv>
 #include <optional>
 #include <string_view>
 
+#include "app/RecordText.h"
 #include "logread/CutLines.h"
 #include "logread/MessageText.h"
 
 namespace logread {
 
 namespace {
-
-std::optional<std::int64_t> NumberOf(std::string_view text)
-{
-    std::int64_t n = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty() || n < 0) return std::nullopt;
-    return n;
-}
 
 // The pieces of one file's messages handed on to the settling's check.
 class Remade final : public TextOut {
@@ -67,7 +59,7 @@ bool RemakeCopy(const app::JournalRecord& record, const app::EmitAppended& emit)
         source[3][0] != "TOPMARK")
         return false;
     app::Shared shared;
-    const std::optional<std::int64_t> host = NumberOf(source[1][1]);
+    const std::optional<std::int64_t> host = app::record::ParseLength(source[1][1]);
     if (!host || *host > 7) return false;
     shared.netSettings.hostType = *app::HostFromNumber(static_cast<int>(*host));
     for (std::size_t k = 0; k < 8; ++k) shared.netSettings.listHeader[k] = source[2][k + 1];
@@ -80,10 +72,10 @@ bool RemakeCopy(const app::JournalRecord& record, const app::EmitAppended& emit)
     for (std::size_t i = 4; i < source.size(); ++i) {
         const std::vector<std::string>& line = source[i];
         if (line.size() != 8 || line[0] != "MSG") return false;
-        const std::optional<std::int64_t> file = NumberOf(line[1]);
-        const std::optional<std::int64_t> pos = NumberOf(line[2]);
-        const std::optional<std::int64_t> stop = NumberOf(line[3]);
-        const std::optional<std::int64_t> kind = NumberOf(line[4]);
+        const std::optional<std::int64_t> file = app::record::ParseLength(line[1]);
+        const std::optional<std::int64_t> pos = app::record::ParseLength(line[2]);
+        const std::optional<std::int64_t> stop = app::record::ParseLength(line[3]);
+        const std::optional<std::int64_t> kind = app::record::ParseLength(line[4]);
         if (!file || !pos || !stop || !kind || *kind > 8 || (line[5] != "0" && line[5] != "1") ||
             *file >= static_cast<std::int64_t>(record.appends.size()))
             return false;

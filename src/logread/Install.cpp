@@ -19,7 +19,7 @@ void InstallLogread(app::Application& app)
     app.commands.titleList.SetAction([&app] { logread::WriteTitleList(app); });
     // A cut a crash interrupted is made again from its log to be settled;
     // so is a mark, which copies a message the same way.
-    app.hooks.journalSources[std::string(app::kCutJournal)] = RemakeCopy;
+    app.hooks.journalSources[std::string(app::kLogCutJournal)] = RemakeCopy;
     app.hooks.journalSources[std::string(app::kMarkJournal)] = RemakeCopy;
     // The title list in the network's log folder (a folder of the user's,
     // where only its temporaries go) and the network's cut logs.

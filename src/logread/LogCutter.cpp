@@ -115,7 +115,7 @@ std::optional<CutFailure> CutLog(const app::Shared& shared, int count, const std
     app::textfile::LineReader reader(app::textfile::LineReader::kDefaultBlockSize, app::textfile::kLogLineBytes);
     if (!reader.Open(shared.logPath)) return CutFailure{shared.logPath, reader.error()};
     std::string error;
-    if (journal && !plan.files.WriteJournal(*journal, app::kCutJournal, kCutWhat,
+    if (journal && !plan.files.WriteJournal(*journal, app::kLogCutJournal, kCutWhat,
                                             CopySource(shared, shared.logPath, plan.items), &error))
         return CutFailure{journal->Path(), error};
     std::optional<CutFailure> failure = CutMessages(shared, plan, reader, progress);

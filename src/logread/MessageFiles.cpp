@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 std::string FileName(const std::string& path) { return fs::path(path).filename().string(); }
 
-// Said of a file a write failed on and that could not be cut back.
+// Said of a file a write failed on and that could not be truncated.
 constexpr const char* kPieceLeft = "\n途中まで書き込んだ部分が残っています。次に起動した時に、このプログラムが書き込ん"
                                    "だものと確かめられれば取り除きます。";
 

@@ -53,7 +53,7 @@ public:
     // the size. False when a write failed.
     bool End();
     // The message goes: its bytes leave the buffer and, where pieces of it
-    // were written already, the file is cut back to where it began. False
+    // were written already, the file is truncated to where it began. False
     // when that cut failed.
     bool Drop();
     // Writes every buffer (a message not ended is dropped first) and makes
@@ -76,7 +76,7 @@ public:
     // not be taken out of its file again (PieceLeft), for the next settling
     // to undo. False with the reason when it was not removed.
     bool RemoveJournal(std::string* error = nullptr);
-    // A write failed and its file could not be cut back: a piece of a
+    // A write failed and its file could not be truncated: a piece of a
     // message stays in it (failedPath names it).
     bool PieceLeft() const { return pieceLeft_; }
 
@@ -118,7 +118,7 @@ private:
     // failure was before).
     bool Sync();
     bool Fail(std::size_t i, std::string error);
-    // A cut back of file i failed (err): a piece of a message stays in it.
+    // A truncation of file i failed (err): a piece of a message stays in it.
     bool PieceStays(std::size_t i, int err);
     void Passed(std::string_view step, const std::string& path) const;
 

@@ -114,7 +114,7 @@ TEST_F(AppendJournalTest, AHandOverIsFinishedOrUndoneOnlyOnProof)
         bool retired;
     } cases[] = {
         {"nothing appended yet", true, [](const std::string&) {}, "C", kOld, AppendFound::Untouched, false},
-        {"half appended", true, write("OLD\r\nNE"), "C", kOld, AppendFound::Cut, false},
+        {"half appended", true, write("OLD\r\nNE"), "C", kOld, AppendFound::Partial, false},
         {"appended whole", true, write("OLD\r\nNEW\r\n"), "C", "OLD\r\nNEW\r\n", AppendFound::Whole, true},
         {"appended whole, composition already retired", true, write("OLD\r\nNEW\r\n"), "", "OLD\r\nNEW\r\n",
          AppendFound::Whole, false},
@@ -132,9 +132,9 @@ TEST_F(AppendJournalTest, AHandOverIsFinishedOrUndoneOnlyOnProof)
          AppendFound::Unproven, false},
         {"appended whole, composition edited since", true, write("OLD\r\nNEW\r\n"), "C edited", "OLD\r\nNEW\r\n",
          AppendFound::Whole, false},
-        {"made by the append, cut", false, write("NE"), "C", std::nullopt, AppendFound::Cut, false},
+        {"made by the append, cut", false, write("NE"), "C", std::nullopt, AppendFound::Partial, false},
         // Empty may be sent and emptied as well: left as it is.
-        {"made by the append, empty", false, write(""), "C", "", AppendFound::Cut, false},
+        {"made by the append, empty", false, write(""), "C", "", AppendFound::Partial, false},
         {"not made yet", false, [](const std::string&) {}, "C", std::nullopt, AppendFound::Untouched, false},
         {"made by the append, whole", false, write("NEW\r\n"), "C", "NEW\r\n", AppendFound::Whole, true},
     };
@@ -247,7 +247,7 @@ TEST_F(AppendJournalTest, TheFileToRetireGoesOnlyAsRecorded)
 }
 
 // The files of an operation without a file to retire (a log cut, a mark):
-// each is cut back when the bytes past its length before are the program's,
+// each is truncated when the bytes past its length before are the program's,
 // and left alone (and named) otherwise.
 TEST_F(AppendJournalTest, EachFileOfACutGoesBackOnlyWhenItsBytesAreTheProgramsOwn)
 {
@@ -259,9 +259,9 @@ TEST_F(AppendJournalTest, EachFileOfACutGoesBackOnlyWhenItsBytesAreTheProgramsOw
         AppendFound outcome;
         std::optional<std::string> after; // what it leaves
     } files[] = {
-        {"CUT.LOG", "A1\r\n", "A2\r\nA3\r\n", "A1\r\nA2\r\nA", AppendFound::Cut, "A1\r\n"},
-        {"MADE.LOG", std::nullopt, "B1\r\n", "B", AppendFound::Cut, std::nullopt},
-        {"EMPTY.LOG", std::nullopt, "B1\r\n", "", AppendFound::Cut, std::nullopt},
+        {"CUT.LOG", "A1\r\n", "A2\r\nA3\r\n", "A1\r\nA2\r\nA", AppendFound::Partial, "A1\r\n"},
+        {"MADE.LOG", std::nullopt, "B1\r\n", "B", AppendFound::Partial, std::nullopt},
+        {"EMPTY.LOG", std::nullopt, "B1\r\n", "", AppendFound::Partial, std::nullopt},
         {"UNTOUCHED.LOG", "C1\r\n", "C2\r\n", "C1\r\n", AppendFound::Untouched, "C1\r\n"},
         {"WHOLE.LOG", "D1\r\n", "D2\r\n", "D1\r\nD2\r\n", AppendFound::Whole, "D1\r\n"},
         // The user added text since (a mark file extended in an editor).
@@ -272,10 +272,10 @@ TEST_F(AppendJournalTest, EachFileOfACutGoesBackOnlyWhenItsBytesAreTheProgramsOw
         {"GONE.LOG", "I1\r\n", "I2\r\n", std::nullopt, AppendFound::Changed, std::nullopt},
         {"NOTOURS.LOG", "J1\r\n", "J2\r\n", "J1\r\nJ", AppendFound::NotOurs, "J1\r\nJ"},
         // Its last line had no line end: CR LF went first.
-        {"NOEND.LOG", "L1", "L2\r\n", "L1\r\nL", AppendFound::Cut, "L1"},
+        {"NOEND.LOG", "L1", "L2\r\n", "L1\r\nL", AppendFound::Partial, "L1"},
     };
     JournalRecord record;
-    record.kind = app::kCutJournal;
+    record.kind = app::kLogCutJournal;
     record.what = "ログの分割";
     for (const File& f : files) {
         const std::string path = Path(f.name);
@@ -332,9 +332,9 @@ std::string Format2(const JournalRecord& r, const std::string& folder)
 
 // A journal of the format before (as the program wrote it until it recorded
 // the file an append reached) is settled on proof as it was: a hand-over
-// cut short is cut back, one whole retires the composition; a name that is
+// cut short is truncated, one whole retires the composition; a name that is
 // a link is not followed, the link and what it points to stay.
-TEST_F(AppendJournalTest, ALinkIsNeverFollowed)
+TEST_F(AppendJournalTest, AJournalOfTheFormatBeforeIsSettledOnProofWithoutFollowingLinks)
 {
     const struct Case {
         const char* name;
@@ -345,7 +345,7 @@ TEST_F(AppendJournalTest, ALinkIsNeverFollowed)
         std::string after;
         bool retired;
     } cases[] = {
-        {"half appended", false, false, "OLD\r\nNE", AppendFound::Cut, "OLD\r\n", false},
+        {"half appended", false, false, "OLD\r\nNE", AppendFound::Partial, "OLD\r\n", false},
         {"appended whole", false, false, "OLD\r\nNEW\r\n", AppendFound::Whole, "OLD\r\nNEW\r\n", true},
         {"recorded whole", false, true, "OLD\r\nNEW\r\n", AppendFound::Whole, "OLD\r\nNEW\r\n", true},
         {"half appended through a link", true, false, "OLD\r\nNE", AppendFound::NotOurs, "OLD\r\nNE", false},
@@ -399,7 +399,7 @@ TEST_F(AppendJournalTest, ALinkedFileIsSettledOnlyWhereTheAppendReachedIt)
         std::map<std::string, std::string> after; // the files afterwards, by name under the folder
         bool retired;
     } cases[] = {
-        {"half appended", "OLD\r\nNE", [] {}, AppendFound::Cut, {{"term/UP.TXT", "OLD\r\n"}}, false},
+        {"half appended", "OLD\r\nNE", [] {}, AppendFound::Partial, {{"term/UP.TXT", "OLD\r\n"}}, false},
         {"appended whole", "OLD\r\nNEW\r\n", [] {}, AppendFound::Whole, {{"term/UP.TXT", "OLD\r\nNEW\r\n"}}, true},
         {"half appended, the terminal's folder renamed and the link with it",
          "OLD\r\nNE",
@@ -407,7 +407,7 @@ TEST_F(AppendJournalTest, ALinkedFileIsSettledOnlyWhereTheAppendReachedIt)
              fs::rename(Path("term"), Path("term2"));
              relink(Path("term2/UP.TXT"));
          },
-         AppendFound::Cut,
+         AppendFound::Partial,
          {{"term2/UP.TXT", "OLD\r\n"}},
          false},
         {"half appended, the terminal's file replaced by its copy",
@@ -416,7 +416,7 @@ TEST_F(AppendJournalTest, ALinkedFileIsSettledOnlyWhereTheAppendReachedIt)
              fs::copy_file(terminal, Path("term/UP.COPY"));
              fs::rename(Path("term/UP.COPY"), terminal);
          },
-         AppendFound::Cut,
+         AppendFound::Partial,
          {{"term/UP.TXT", "OLD\r\n"}},
          false},
         {"half appended, the link changed to another file since",
@@ -499,9 +499,9 @@ TEST_F(AppendJournalTest, AFailedCloseKeepsTheJournalForTheSettlingToProve)
     }
 }
 
-// A cut back that fails is said, and the journal stays until a later
+// A truncation that fails is said, and the journal stays until a later
 // settling has restored the file.
-TEST_F(AppendJournalTest, AFailedCutBackKeepsTheJournalForTheNextSettling)
+TEST_F(AppendJournalTest, AFailedTruncationKeepsTheJournalForTheNextSettling)
 {
     WriteBytes(Path("UP.TXT"), "OLD\r\n");
     WriteBytes(Path("C.WRK"), "C");
@@ -509,7 +509,7 @@ TEST_F(AppendJournalTest, AFailedCutBackKeepsTheJournalForTheNextSettling)
     WriteBytes(Path("UP.TXT"), "OLD\r\nNE");
     // The file cannot be opened for the cut at that moment.
     step = [&](std::string_view passed) {
-        if (passed != "cutting back: UP.TXT") return;
+        if (passed != "truncating: UP.TXT") return;
         fs::rename(Path("UP.TXT"), Path("UP.KEEP"));
         fs::create_directory(Path("UP.TXT"));
     };
@@ -772,7 +772,7 @@ TEST_F(StartSettlesJournalTest, FilesTheProgramDoesNotAppendToAreLeftAlone)
     fs::create_directories(Folder() + "LOGCUT");
     fs::create_directory_symlink(dir.path() + "elsewhere", Folder() + "LOGCUT/NET");
     JournalRecord record;
-    record.kind = app::kCutJournal;
+    record.kind = app::kLogCutJournal;
     record.what = "ログの分割";
     for (const std::string& path : {dir.path() + "elsewhere/A.LOG", Folder() + "LOGCUT/NET/A.LOG"}) {
         JournalAppend& a = record.appends.emplace_back();
@@ -814,7 +814,7 @@ TEST_F(StartSettlesJournalTest, NamesThatLeadOutThroughALinkAreLeftAlone)
         {"upload file", app::kHandOverJournal, out + "ROREDUZ.TXT", outside + "ROREDUZ.TXT", "OLD\r\nNE"},
         // Files the append would have made, empty.
         {"mark file", app::kMarkJournal, out + "TOMAL97.MRK", outside + "TOMAL97.MRK", ""},
-        {"cut file", app::kCutJournal, Folder() + "LOGCUT/NET2/../NET/A.LOG", outside + "LOGCUT/NET/A.LOG", ""},
+        {"cut file", app::kLogCutJournal, Folder() + "LOGCUT/NET2/../NET/A.LOG", outside + "LOGCUT/NET/A.LOG", ""},
         // A copy of the composition, to retire.
         {"composition", app::kHandOverJournal, out + "TOMAL97文章作成中.WRK", outside + "TOMAL97文章作成中.WRK",
          std::nullopt},

@@ -30,7 +30,7 @@ TEST_F(ProgramCompleteTest, EveryCommandHookAndViewerButtonIsHandled)
         app->hooks;
     EXPECT_TRUE(showNetworkList && rewriteNetFile && markFilePath && openHeaderTest && logViewer &&
                 searchResultsViewer && offerMissingIds && registeredNetworks && leftCompositions);
-    for (const std::string_view kind : {app::kHandOverJournal, app::kCutJournal, app::kMarkJournal})
+    for (const std::string_view kind : {app::kHandOverJournal, app::kLogCutJournal, app::kMarkJournal})
         EXPECT_TRUE(journalSources.contains(kind) && journalSources.find(kind)->second) << kind;
     EXPECT_FALSE(viewerCommands.empty());
     EXPECT_FALSE(networkActivated.empty());

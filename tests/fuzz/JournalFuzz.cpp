@@ -32,7 +32,7 @@
 // input, with the other number (%N). Then no byte the program did not
 // write has changed: every file holds what it held, is still a link where
 // it was one, and is still there; but a file a piece was appended to
-// (through a link too: L.LOG's target) may be cut back to exactly its
+// (through a link too: L.LOG's target) may be truncated to exactly its
 // length before that append (one the append made: removed, or empty), and
 // the composition may have gone whole to the trash. The journal is gone,
 // still there as it was, or moved aside as it was; nothing else is made. A
@@ -231,7 +231,7 @@ public:
         renumberedIdentity_ = Fields({identity.device + 1, identity.inode});
         copyIdentity_ = IdentityOf(root_ + "outside/");
         // The journals the operations left are settled once here, whatever
-        // the corpus holds: each piece is cut back, a whole hand-over kept.
+        // the corpus holds: each piece is truncated, a whole hand-over kept.
         const std::map<std::string, std::vector<std::string>> undone = {
             {"handover-half", {"prog/ROREDUZ.TXT"}},
             {"handover-link-half", {"terminal/UP4.TXT"}},
@@ -554,15 +554,15 @@ private:
                 continue;
             }
             // Cut back to where one of the program's appends began.
-            bool cutBack = false;
+            bool truncated = false;
             const auto starts = boundaries_.find(path);
             if (starts != boundaries_.end() && was.type == Entry::File)
                 for (const std::int64_t start : starts->second)
-                    cutBack = cutBack ||
+                    truncated = truncated ||
                               (start == app::JournalAppend::kAbsent
                                    ? is.type == Entry::None || is == Entry{Entry::File, {}}
                                    : is == Entry{Entry::File, was.bytes.substr(0, static_cast<std::size_t>(start))});
-            if (!cutBack) Broken(path, was, is, "a file holds what the program did not write it");
+            if (!truncated) Broken(path, was, is, "a file holds what the program did not write it");
         }
         int setAside = 0;
         for (const auto& [path, is] : now) {

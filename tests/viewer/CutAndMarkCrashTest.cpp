@@ -166,7 +166,7 @@ protected:
     std::set<std::string> steps;        // every step a kill was made at
 };
 
-TEST_F(CutAndMarkCrashTest, ACutKilledAtAnyStepIsDoneOrUndoneAsAWhole)
+TEST_F(CutAndMarkCrashTest, ACutKilledAtAnyStepIsDoneOrUndoneFileByFile)
 {
     ReadLargeLog();
     // Files of an earlier cut, one whose last line lacks its end; the
@@ -185,7 +185,7 @@ TEST_F(CutAndMarkCrashTest, ACutKilledAtAnyStepIsDoneOrUndoneAsAWhole)
     for (const char* step :
          {"temp synced: TOMAL97.JNL", "renamed: TOMAL97.JNL", "append half written: AA.LOG", "append written: DD.LOG",
           "append half written: CC.LOG", "append synced: BB.LOG", "folder synced: BIGNET", "removed: TOMAL97.JNL",
-          "cutting back: AA.LOG", "cut back: AA.LOG", "cut back: DD.LOG"})
+          "truncating: AA.LOG", "truncated: AA.LOG", "truncated: DD.LOG"})
         EXPECT_TRUE(steps.contains(step)) << step;
 }
 
@@ -223,7 +223,7 @@ TEST_F(CutAndMarkCrashTest, AMarkKilledAtAnyStepIsDoneOrUndone)
     }
     for (const char* step : {"renamed: TOMAL97.JNL", "append half written: TOMAL97.MRK", "append written: TOMAL97.MRK",
                              "append synced: TOMAL97.MRK", "folder synced: logs", "removed: TOMAL97.JNL",
-                             "cutting back: TOMAL97.MRK", "cut back: TOMAL97.MRK"})
+                             "truncating: TOMAL97.MRK", "truncated: TOMAL97.MRK"})
         EXPECT_TRUE(steps.contains(step)) << step;
 }
 
