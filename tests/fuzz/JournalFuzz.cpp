@@ -413,9 +413,10 @@ private:
         Activate(0);
         Compose(Lines(composition));
         EndAt("append half written: ROREDUZ.TXT", "handover-half", [&] { writer::HandOverComposition(*app_); });
-        // The same composition (left by the kill) onto NET4's linked upload
+        // The same composition, written on NET4, onto its linked upload
         // file, ended halfway.
         Activate(2);
+        Compose(Lines(composition));
         EndAt("append half written: UPLINK.TXT", "handover-link-half", [&] { writer::HandOverComposition(*app_); });
         Activate(0);
 
