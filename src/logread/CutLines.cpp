@@ -192,6 +192,8 @@ CutEndMarks::CutEndMarks(const app::Shared& shared)
     case HostType::Pidius:
         prefixes_ = Encoded({"\";", "^"});
         for (const std::string& header : shared.netSettings.listHeader) wholes_.push_back(ui::cp932::Encode(header));
+        listHeaders_ =
+            host_ == HostType::BigModel ? BigModelGrammar::HeaderSet(shared) : PidiusGrammar::HeaderSet(shared);
         break;
     case HostType::Ktbbs: prefixes_ = Encoded({"Message  #", "Private Message", "削除しますか？"}); break;
     case HostType::Rtbbs: {
@@ -205,10 +207,10 @@ CutEndMarks::CutEndMarks(const app::Shared& shared)
     case HostType::Mash: prefixes_ = Encoded({"Note", "<"}); break;
     case HostType::ErikaK: break;
     }
-    // What the tests look at: the board-line test's bytes, a prefix, and
-    // one byte more than a whole line compared, which tells a line equal to
-    // it from a longer one.
-    headBytes_ = takesBoard_ ? kBoardLineHeadBytes : 0;
+    // What the tests look at: the board-line test's bytes, a prefix or a
+    // list header, and one byte more than a whole line compared, which
+    // tells a line equal to it from a longer one.
+    headBytes_ = std::max(takesBoard_ ? kBoardLineHeadBytes : 0, listHeaders_.LongestHeader());
     for (const std::string& p : prefixes_) headBytes_ = std::max(headBytes_, p.size());
     for (const std::string& w : wholes_) headBytes_ = std::max(headBytes_, w.size() + 1);
 }
@@ -229,7 +231,13 @@ bool CutEndMarks::IsEnd(std::string_view raw) const
     // what follows from it, so it belongs to no message before it. (The
     // KTBBS and RTBBS board lines that end a copy, and the NIFTY-Serve room
     // headings, are among the lines it takes one from.)
-    return takesBoard_ && takesBoard_(raw);
+    if (takesBoard_ && takesBoard_(raw)) return true;
+    // A line on which the reader starts a message by its list header, by
+    // the reader's own test: a telegram's header (and a ピディウス mail's)
+    // sets the board of what follows, and any header, left in the copy
+    // before it, would start a message there when the file is read back,
+    // reading in the lines after it.
+    return listHeaders_.StartsABlock(raw);
 }
 
 std::vector<std::int64_t> CopyStops(const std::vector<app::Message>& messages)

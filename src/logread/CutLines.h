@@ -9,6 +9,7 @@
 
 #include "app/HostType.h"
 #include "app/Shared.h"
+#include "logread/ListHeaders.h"
 #include "logread/MessageText.h"
 
 // The lines by which a message copied out of a log is written again as a
@@ -69,11 +70,20 @@ std::optional<std::string> PidiusSoftwareListLine(std::string_view titleLine, st
 // The lines that end a message copied for a cut file or the mark file.
 // BIG-Model and ピディウス test every line, the first one included; the
 // other hosts copy the first line (the message's own trigger line) whatever
-// it is. Two kinds of line end a copy:
+// it is. Three kinds of line end a copy:
 //   - every line from which the host's reader takes a board (hosts 0 to 6),
 //     by the reader's own test (ReaderBoardLineTest): copied into the
 //     message before it, such a line would put every later message of a
 //     cut file, or of the mark file, under its board;
+//   - BIG-Model and ピディウス: every line on which the reader starts a
+//     message by its list header, the line beginning with the header of a
+//     kind the reader reads (ListHeaderSet::StartsABlock; an empty header
+//     left out). Among them are the telegram headers, and the ピディウス mail
+//     headers, from which the reader takes the board of what follows. Left
+//     in the copy of the message before it, such a line would start a
+//     message when the file is read back, which would read in the lines
+//     after it: the message would come twice, or under the wrong board, or
+//     take the list header of the next one;
 //   - the end lines of the host:
 //   0, 1  a BIG-Model board line ("\";"), a line beginning "^", a line equal
 //         to one of the eight list headers
@@ -111,6 +121,7 @@ private:
 
     app::HostType host_;
     BoardLineTest takesBoard_;          // the reader's; none for 絵理香K版
+    ListHeaderSet listHeaders_;         // the reader's, hosts 0 and 1; else none
     std::vector<std::string> prefixes_; // a line beginning with one ends
     std::vector<std::string> wholes_;   // a line equal to one ends
     std::size_t headBytes_ = 0;

@@ -1,9 +1,11 @@
 // Arbitrary bytes as a log, searched and cut: the message table a read
 // makes of them, a search of them for a text taken from the bytes
 // themselves, and a cut of every message into the cut folder, each cut file
-// read back (it names no board but its own), each message also written out
-// alone as the cut writes it, its lines read whole and in pieces, its copy
-// stopping where the next message begins.
+// read back (it names no board but its own; a BIG-Model or ピディウス file
+// reads back as messages of its boards, a mail or a telegram only where
+// one was cut into it), each message also written out alone as the cut
+// writes it, its lines read whole and in pieces, its copy stopping where
+// the next message begins.
 //
 // fuzz_logcut [--host=N] [libFuzzer options] [corpus folders or inputs]
 //   --host=N  reads each input as a log of host N (0 to 7) alone; without
@@ -19,8 +21,10 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -89,13 +93,20 @@ std::string FirstLines(const std::string& copy, std::size_t lines)
     return copy.substr(0, at);
 }
 
-// Counts the boards a read announces.
+// Counts the boards a read announces and keeps the messages it records.
 class BoardCounter final : public logread::ParseSink {
 public:
     void AnnounceBoard(const std::string&) override { ++boards; }
-    void Record(logread::MessageRecord&&) override {}
+    void Record(logread::MessageRecord&& record) override { messages.push_back(std::move(record)); }
     bool Full() const override { return false; }
     int boards = 0;
+    std::vector<logread::MessageRecord> messages;
+};
+
+// What was cut into one file: messages of which boards and kinds.
+struct CutInto {
+    std::set<std::string> codes;
+    std::set<int> kinds;
 };
 
 void SearchAndCut(app::HostType host, const std::string& log, const std::string& bytes, const std::string& text)
@@ -168,10 +179,15 @@ void SearchAndCut(app::HostType host, const std::string& log, const std::string&
         // they are. Every other line that the reader takes a board from
         // ends a copy.
         std::map<std::string, int> boardLines;
+        std::map<std::string, CutInto> cutInto;
         const logread::BoardLineTest takesBoard = logread::ReaderBoardLineTest(host);
         for (int i = 0; i < count; ++i) {
             const app::Message& message = shared.messages[static_cast<std::size_t>(i)];
-            int& lines = boardLines[logread::CutFileName(logread::BoardCode(message.title))];
+            const std::string code = logread::BoardCode(message.title);
+            CutInto& into = cutInto[logread::CutFileName(code)];
+            into.codes.insert(code);
+            into.kinds.insert(message.kind);
+            int& lines = boardLines[logread::CutFileName(code)];
             if (lines == 0) lines = 1;
             const std::string_view first = std::string_view(bytes).substr(static_cast<std::size_t>(message.pos - 1));
             if (marks.FirstLineAlwaysCopied() && takesBoard(first.substr(0, first.find_first_of("\r\n")))) ++lines;
@@ -192,6 +208,26 @@ void SearchAndCut(app::HostType host, const std::string& log, const std::string&
             logread::ParseLog(cut, *logread::MakeGrammar(host), back, read);
             Require(read.boards <= boardLines[entry.path().filename().string()],
                     "a cut file names no board but its own");
+            // BIG-Model and ピディウス copies end at every line on which the
+            // reader starts a message by a list header: the blocks of a read
+            // back start at the lines the cut wrote alone. So no message
+            // reads back under another board, nor as a mail or a telegram
+            // in a file given none. (Not every message reads back once and
+            // as its kind: where the reader took a line both as a message's
+            // list line and as the list header of another kind, the list
+            // line set out again starts a message of that kind once more,
+            // over the lines after it, which in the file are not those of
+            // the log.)
+            if (host == app::HostType::BigModel || host == app::HostType::Pidius) {
+                const CutInto& into = cutInto[entry.path().filename().string()];
+                for (const logread::MessageRecord& record : read.messages) {
+                    Require(into.codes.contains(logread::BoardCode(record.title)),
+                            "a message of a cut file reads back under the file's board");
+                    if (record.kind == logread::kMail || record.kind == logread::kTelegram)
+                        Require(into.kinds.contains(record.kind),
+                                "a mail or a telegram reads back only from a file given one");
+                }
+            }
         }
         fs::remove_all(shared.programFolder, ec);
     }

@@ -165,10 +165,22 @@ TEST(CutLinesTest, CutEndLinesPerHost)
         {0, "^^ 以上", true},
         {0, h[0], true},
         {0, h[7], true},
-        {0, h[0] + " ", false}, // a header is compared with the whole line
+        // The reader starts a message on a line that begins with a list
+        // header (on a telegram's it also takes the board TELEGRAM).
+        {0, h[0] + " ", true},
+        {0, h[3] + "  （至急）", true},
+        {0, h[2] + " 未読", true},
+        {0, h[7] + "x", true},
+        {0, " " + h[0], false},
+        {0, h[0].substr(0, h[0].size() - 1), false},
         {0, "\"END\"", false},
         {1, "\";FREE\"", true},
         {1, h[5], true},
+        {1, h[3] + "   ", true}, // a telegram's and a mail's: they set the board
+        {1, h[2] + "x", true},
+        {1, h[4] + " ", true},
+        {1, h[5] + " ", false}, // a kind the reader does not read: as a whole line alone
+        {2, h[0] + " ", false},
         {1, ";FREE", true}, // the reader's board line
         {1, ";PC パソコン一般", true},
         {1, " ;FREE", false},
@@ -251,13 +263,15 @@ TEST(CutLinesTest, CutEndLinesPerHost)
 }
 
 // Every line from which the reader takes a board ends a copy: lines made of
-// the pieces the hosts' board-line tests look at, each read alone by the
-// host's reader (does it announce a board?) and tested by the cut's end
+// the pieces the hosts' board-line tests and list headers look at, each
+// read alone by the host's reader (does it announce a board, or set one
+// unannounced, as from a telegram's header?) and tested by the cut's end
 // lines.
 TEST(CutLinesTest, EveryLineTheReaderTakesABoardFromEndsACopy)
 {
-    const std::vector<std::string> starts = {"",     " ",    "  ", "**",  "0", "0002", "0abc", "#",
-                                             "#001", "#abc", ";",  "\";", "<", "<<",   "＜",   "＜会議室 ３"};
+    const auto& h = hosts::BigModelDefaultHeaders();
+    const std::vector<std::string> starts = {"",     " ", "  ",  "**", "0",  "0002", "0abc", "#",           "#001",
+                                             "#abc", ";", "\";", "<",  "<<", "＜",   h[2],   "＜会議室 ３", h[3]};
     const std::vector<std::string> middles = {"", ":", ": ", " ", "Mess:", "Mess:    ", "Mess:*** ", "＞ "};
     const std::vector<std::string> ends = {"",
                                            "FREE",
@@ -284,7 +298,7 @@ TEST(CutLinesTest, EveryLineTheReaderTakesABoardFromEndsACopy)
                     Shared shared = settings;
                     hostlog::CollectingSink sink;
                     ParseLog(reader, *grammar, shared, sink);
-                    const bool takes = !sink.boards.empty();
+                    const bool takes = !sink.boards.empty() || shared.currentBoardField != settings.unknownBoardField;
                     boards += takes ? 1 : 0;
                     if (takes) {
                         EXPECT_TRUE(CutEndMarks(Settings(host)).IsEnd(ui::cp932::Encode(line))) << host << ": " << line;
@@ -316,8 +330,11 @@ TEST(CutLinesTest, ALineInPiecesEndsACopyAsItDoesWhole)
         {4, "**Mess:*** [TALK    ]" + longTail, true},
         {1, ";PC パソコン一般" + longTail, true},
         {0, h[0], true},
-        {0, h[0] + " ", false}, // a header is compared with the whole line
-        {0, h[0] + longTail, false},
+        {0, h[0] + " ", true}, // the reader starts a message on it
+        {0, h[3] + longTail, true},
+        {0, h[0].substr(0, h[0].size() - 1) + "+" + longTail, false},
+        {1, h[2] + longTail, true},
+        {1, h[5] + longTail, false},
         {6, "<" + Repeat("雑談", 80) + ">", true},
     };
     for (const auto& c : cases) {
@@ -396,6 +413,9 @@ TEST(CutLinesTest, AnEmptyListHeaderEndsAtEveryEmptyLine)
     EXPECT_FALSE(CutEndMarks(shared).IsEnd(""));
     shared.netSettings.listHeader[3] = "";
     EXPECT_TRUE(CutEndMarks(shared).IsEnd(""));
+    // Though the reader starts a block on every line by it, a copy does not
+    // end at every line.
+    EXPECT_FALSE(CutEndMarks(shared).IsEnd(ui::cp932::Encode("本文")));
 }
 
 TEST(CutLinesTest, TheEndOfReadMarkerEndsOnlyRtbbsAndOnlyWhenLongerThanFourBytes)

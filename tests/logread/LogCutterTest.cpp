@@ -152,10 +152,11 @@ TEST_F(LogCutterTest, EachMessageIsCutWholeUpToTheNextMessageOrItsEndLine)
     }
 }
 
-// A board line of every form the reader takes a board from, directly after
-// a message: it ends the message's copy, so each cut file opens as a log of
-// its board, names no other, and reads back as the messages of its board,
-// each once with its kind and title line.
+// A board line of every form the reader takes a board from, or a list
+// header line that only begins with the header, directly after a message:
+// it ends the message's copy, so each cut file opens as a log of its board,
+// names no other, and reads back as the messages of its board, each once
+// with its kind and title line.
 TEST_F(LogCutterTest, EveryCutFileReadsBackUnderItsBoardWhateverTheFormOfTheBoardLines)
 {
     for (const copyends::BoardLineLog& log : copyends::BoardLineLogs()) {
@@ -165,15 +166,16 @@ TEST_F(LogCutterTest, EveryCutFileReadsBackUnderItsBoardWhateverTheFormOfTheBoar
         WriteLog("b.LOG", log.lines);
         ReadLog("b.LOG");
         ASSERT_NE(Viewer(), nullptr);
-        // Every board line the reader takes: two messages for each form.
-        ASSERT_EQ(app->shared.MessageCount(), static_cast<int>(2 * log.boardLines.size() - 1));
+        // Every board line and list header the reader takes.
+        ASSERT_EQ(app->shared.MessageCount(), log.messages);
         std::map<std::string, std::vector<std::pair<std::string, int>>> expected;
         std::set<std::string> boards;
         for (const Message& message : app->shared.messages) {
-            expected[CutFileName(BoardCode(message.title))].emplace_back(message.title, message.kind);
+            expected[CutFileName(BoardCode(message.title))].emplace_back(
+                copyends::TitleReadBack(log.host, message.title, message.kind), message.kind);
             boards.insert(BoardCode(message.title));
         }
-        ASSERT_EQ(boards.size(), log.boardLines.size());
+        ASSERT_EQ(boards.size(), log.boards);
         Cut();
         std::map<std::string, std::vector<std::pair<std::string, int>>> readBack;
         for (const auto& entry : fs::directory_iterator(CutDir())) {

@@ -209,14 +209,30 @@ inline const std::vector<CopyEndLog>& CopyEndLogs()
 // board's line follows each such message in the same way, and then a
 // message of the first board. Every message is a board message whose text
 // takes the lines the reader reads past after its trigger, so the reader
-// reads each board line as one. Cut, the first board's file holds a
-// message after each of the other boards' lines; marked, each block has a
-// board entry line.
+// reads each board line as one. BIG-Model and ピディウス logs go on with
+// messages whose list-header line only begins with the list header (blanks
+// or words after it), each directly after a message's text: a telegram,
+// from whose header the reader takes its board, then the first board's
+// line and an article, an article, a response and a mail so headed, and
+// the first board's line and an article once more. Cut, the first board's
+// file holds a message after each of the other boards' lines; marked, each
+// block but a ピディウス mail's or telegram's has a board entry line.
 struct BoardLineLog {
     app::HostType host;
     std::vector<std::string> lines;
     std::vector<std::string> boardLines; // the forms, after the first board's
+    int messages = 0;                    // the messages the reader finds
+    std::size_t boards = 0;              // their boards (TELEGRAM, MAIL among them)
 };
+
+// The title line a message of the log has when read back from a cut file or
+// the mark file: its own, but for a ピディウス telegram (kind 3), whose
+// number the list line set out again for it does not carry.
+inline std::string TitleReadBack(app::HostType host, const std::string& title, int kind)
+{
+    if (host != app::HostType::Pidius || kind != 3 || title.size() < 14) return title;
+    return title.substr(0, 9) + std::string(5, ' ') + title.substr(14);
+}
 
 inline const std::vector<BoardLineLog>& BoardLineLogs()
 {
@@ -275,6 +291,51 @@ inline const std::vector<BoardLineLog>& BoardLineLogs()
         }
         return lines;
     };
+    // Messages of BIG-Model and ピディウス whose list-header line is the
+    // header of the kind followed by more: a telegram, an article, a
+    // response and a mail, numbered n.
+    const auto headed = [&message](app::HostType host, int kind, int n) -> std::vector<std::string> {
+        const std::string num = std::to_string(n);
+        const std::string id = "ID" + std::string(n < 10 ? "0000" : "000") + num;
+        const std::vector<std::string> text{"本文" + num, "続き" + num};
+        const std::string more = kind % 2 == 0 ? "   " : "  （" + num + "件）";
+        std::vector<std::string> lines;
+        if (host == app::HostType::BigModel) {
+            // A mail is recorded when the second line after its info line
+            // is empty.
+            std::vector<std::string> body = text;
+            if (kind == 2) body.insert(body.begin(), "");
+            lines = BigModelMessage(kind, app::PadRight(num, 5), id, "題" + num, body);
+        } else if (kind == 0) {
+            lines = message(host, n);
+        } else {
+            const std::string& header = network::hosts::PidiusDefaultHeaders().at(static_cast<std::size_t>(kind));
+            switch (kind) {
+            case 1:
+                lines = {header, "-----  -------- ---------------- ------- -----------------------",
+                         app::PadRight(num, 5) + "  " + app::PadRight(id, 8) + " " + app::PadRight("はなこ", 16) +
+                             " Re00001 Re:題" + num,
+                         std::string(16, ' ') + "97/05/18 21:30:15", "-------< 本文 >-----------------"};
+                break;
+            case 2:
+                lines = {header, "-----  ------------------------ -------- --------",
+                         app::PadRight(num, 5) + "  " + app::PadRight("MAIL" + num + ".TXT", 25) +
+                             app::PadRight(id, 8) + " 97/05/18 21:30:15 1234      私信",
+                         "Subject : 題" + num};
+                break;
+            case 3:
+                lines = {header, "---|--------|----------------|-----------------| ",
+                         app::PadRight(num, 3) + " " + app::PadRight(id, 8) + " " + app::PadRight("じろう", 16) +
+                             " 97/05/18 21:30:15",
+                         "  題" + num};
+                break;
+            default: break;
+            }
+            lines.insert(lines.end(), text.begin(), text.end());
+        }
+        lines.front() += more;
+        return lines;
+    };
     // Per host: the first board's line, then every other form.
     const std::vector<std::pair<app::HostType, std::vector<std::string>>> forms = {
         {app::HostType::BigModel,
@@ -311,6 +372,18 @@ inline const std::vector<BoardLineLog>& BoardLineLogs()
                 add(boardLines[i]);
                 add(boardLines.front());
             }
+            log.messages = n;
+            log.boards = boardLines.size();
+            if (host != app::HostType::BigModel && host != app::HostType::Pidius) continue;
+            const auto addHeaded = [&](int kind) {
+                for (const std::string& line : headed(host, kind, ++n)) log.lines.push_back(line);
+            };
+            addHeaded(3);
+            add(boardLines.front());
+            for (int kind : {0, 1, 2}) addHeaded(kind);
+            add(boardLines.front());
+            log.messages = n;
+            log.boards += 2;
         }
         return made;
     }();

@@ -175,8 +175,9 @@ TEST_F(MarkFileTest, EachMessageIsMarkedWholeUpToTheNextMessageOrItsEndLine)
     }
 }
 
-// A board line of every form the reader takes a board from, directly after
-// a message: it ends the message's block, so the mark file names no board
+// A board line of every form the reader takes a board from, or a list
+// header line that only begins with the header, directly after a message:
+// it ends the message's block, so the mark file names no board
 // but those of its blocks' entry lines, and reads back as the messages
 // marked, each with its board, kind and title line.
 TEST_F(MarkFileTest, TheMarkFileReadsBackUnderTheBlocksBoardsWhateverTheFormOfTheBoardLines)
@@ -185,9 +186,16 @@ TEST_F(MarkFileTest, TheMarkFileReadsBackUnderTheBlocksBoardsWhateverTheFormOfTh
         SCOPED_TRACE(HostNumber(log.host));
         std::filesystem::remove(MarkPath());
         LogViewer& viewer = Read(log.host, log.lines);
-        ASSERT_EQ(app->shared.MessageCount(), static_cast<int>(2 * log.boardLines.size() - 1));
+        ASSERT_EQ(app->shared.MessageCount(), log.messages);
         std::vector<std::pair<std::string, int>> expected;
-        for (const Message& message : app->shared.messages) expected.emplace_back(message.title, message.kind);
+        // Every block names its board but a ピディウス mail's or telegram's,
+        // whose header sets it.
+        int entryLines = 0;
+        for (const Message& message : app->shared.messages) {
+            expected.emplace_back(copyends::TitleReadBack(log.host, message.title, message.kind), message.kind);
+            const bool personal = message.kind == kMail || message.kind == kTelegram;
+            if (log.host != HostType::Pidius || !personal) ++entryLines;
+        }
         for (int i = 0; i < app->shared.MessageCount(); ++i) Mark(viewer, i);
 
         Shared shared = app->shared;
@@ -196,7 +204,7 @@ TEST_F(MarkFileTest, TheMarkFileReadsBackUnderTheBlocksBoardsWhateverTheFormOfTh
         BoardCollector collector(shared);
         ParseLog(reader, *MakeGrammar(log.host), shared, collector);
         // Each block's entry line alone.
-        EXPECT_EQ(collector.boards, app->shared.MessageCount());
+        EXPECT_EQ(collector.boards, entryLines);
         std::vector<std::pair<std::string, int>> readBack;
         for (const Message& message : shared.messages) readBack.emplace_back(message.title, message.kind);
         EXPECT_EQ(readBack, expected);
