@@ -16,8 +16,15 @@ constexpr const char* kAnswerField = "質問回答";
 
 void BigModelGrammar::Begin(const app::Shared& shared)
 {
-    headers_.Load(shared.netSettings.listHeader, 8, "\"");
+    headers_ = HeaderSet(shared);
     sysop_ = shared.netSettings.readModeSysop == 1;
+}
+
+ListHeaderSet BigModelGrammar::HeaderSet(const app::Shared& shared)
+{
+    ListHeaderSet headers;
+    headers.Load(shared.netSettings.listHeader, 8, "\"");
+    return headers;
 }
 
 bool BigModelGrammar::IsBoardLine(std::string_view raw) { return raw.starts_with("\";"); }

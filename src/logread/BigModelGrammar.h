@@ -28,6 +28,8 @@ public:
     // Whether a line announces a board, and its 8-byte board field.
     static bool IsBoardLine(std::string_view raw);
     static std::string BoardField(std::string_view raw);
+    // The network's list headers as the blocks test them: all eight kinds.
+    static ListHeaderSet HeaderSet(const app::Shared& shared);
 
 private:
     void Block(int phase, ParseContext& ctx);

@@ -6,10 +6,16 @@
 #include <numeric>
 
 #include "app/Sjis.h"
+#include "logread/BigModelGrammar.h"
 #include "logread/Grammars.h"
+#include "logread/KtbbsGrammar.h"
 #include "logread/LogParser.h"
+#include "logread/MashGrammar.h"
 #include "logread/NiftyGrammar.h"
+#include "logread/PidiusGrammar.h"
+#include "logread/RtbbsGrammar.h"
 #include "logread/TitleLayout.h"
+#include "logread/VsGrammar.h"
 #include "ui/Cp932.h"
 
 namespace logread {
@@ -17,10 +23,6 @@ namespace logread {
 namespace {
 
 using app::HostType;
-
-// How much of a line tells a NIFTY-Serve room heading: fewer bytes than any
-// reader hands out of a line at once.
-constexpr std::size_t kNiftyHeadingBytes = 96;
 
 // The ruler under each list header of ピディウス, kinds 0 to 4.
 constexpr std::array<const char*, 5> kPidiusRulers = {
@@ -33,17 +35,19 @@ constexpr std::array<const char*, 5> kPidiusRulers = {
 
 // The list line of a ピディウス message set out again from its TitleLine:
 // number, ID, handle and (kind 1) response field and title as the host
-// lists them; nothing for kinds 2 and 4.
+// lists them; nothing for kinds 2 and 4. A board field longer than 8 bytes
+// moves every column (BoardFieldExcess).
 std::optional<std::string> PidiusListLine(int kind, std::string_view t)
 {
+    const int x = BoardFieldExcess(t);
     switch (kind) {
     case 0:
-        return app::SjisMid(t, 10, 5) + "  " + app::SjisMid(t, 17, 8) + " " + app::SjisMid(t, 26, 16) + " " +
-               app::SjisMid(t, 43);
+        return app::SjisMid(t, 10 + x, 5) + "  " + app::SjisMid(t, 17 + x, 8) + " " + app::SjisMid(t, 26 + x, 16) +
+               " " + app::SjisMid(t, 43 + x);
     case 1:
-        return app::SjisMid(t, 10, 5) + "  " + app::SjisMid(t, 17, 8) + " " + app::SjisMid(t, 26, 16) + " " +
-               app::SjisMid(t, 43, 7) + " " + app::SjisMid(t, 51);
-    case 3: return "    " + app::SjisMid(t, 17, 8) + " " + app::SjisMid(t, 26, 16);
+        return app::SjisMid(t, 10 + x, 5) + "  " + app::SjisMid(t, 17 + x, 8) + " " + app::SjisMid(t, 26 + x, 16) +
+               " " + app::SjisMid(t, 43 + x, 7) + " " + app::SjisMid(t, 51 + x);
+    case 3: return "    " + app::SjisMid(t, 17 + x, 8) + " " + app::SjisMid(t, 26 + x, 16);
     default: return std::nullopt;
     }
 }
@@ -107,6 +111,21 @@ private:
 
 } // namespace
 
+BoardLineTest ReaderBoardLineTest(HostType host)
+{
+    switch (host) {
+    case HostType::BigModel: return &BigModelGrammar::IsBoardLine;
+    case HostType::Pidius: return &PidiusGrammar::IsBoardLine;
+    case HostType::Ktbbs: return &KtbbsGrammar::IsBoardLine;
+    case HostType::Rtbbs: return &RtbbsGrammar::IsBoardLine;
+    case HostType::Vs: return &VsGrammar::IsBoardLine;
+    case HostType::Nifty: return &NiftyGrammar::TakesBoard;
+    case HostType::Mash: return &MashGrammar::IsBoardLine;
+    case HostType::ErikaK: return nullptr;
+    }
+    return nullptr;
+}
+
 std::string BoardCode(std::string_view titleLine)
 {
     std::size_t at = 0;
@@ -128,7 +147,14 @@ std::optional<std::string> BoardEntryLine(HostType host, std::string_view code, 
     case HostType::Rtbbs: return "#000 " + c + std::string(8, ' ');
     case HostType::Vs: return "  Mess:    [" + app::PadRight(c, 8) + "]"; // a longer code gets no blanks
     case HostType::Nifty: return "＜" + std::string(20, ' ') + "＞" + std::string(4, ' ') + c;
-    case HostType::Mash: return "<" + std::string(boardName) + ">";
+    case HostType::Mash: {
+        // The long board name where the reader takes the board of the code
+        // from it; else the code (the unknown board before any board line,
+        // whose name is another board's or none).
+        std::string line = "<" + std::string(boardName) + ">";
+        if (BoardCode(MashGrammar::BoardField(ui::cp932::Encode(line))) != code) line = "<" + c + ">";
+        return line;
+    }
     case HostType::ErikaK: return std::nullopt;
     }
     return std::nullopt;
@@ -154,16 +180,20 @@ std::optional<std::string> PidiusSoftwareListLine(std::string_view titleLine, st
     // The reader takes the first line with blanks at bytes 6 and 7.
     const std::string_view first = copiedText.substr(0, copiedText.find_first_of("\r\n"));
     if (ByteIs(first, 6, ' ') && ByteIs(first, 7, ' ')) return std::nullopt;
-    return app::PadRight(app::SjisMid(titleLine, 10, 5), 30) + app::SjisMid(titleLine, 17, 8);
+    const int x = BoardFieldExcess(titleLine);
+    return app::PadRight(app::SjisMid(titleLine, 10 + x, 5), 30) + app::SjisMid(titleLine, 17 + x, 8);
 }
 
-CutEndMarks::CutEndMarks(const app::Shared& shared) : host_(shared.netSettings.hostType)
+CutEndMarks::CutEndMarks(const app::Shared& shared)
+    : host_(shared.netSettings.hostType), takesBoard_(ReaderBoardLineTest(host_))
 {
     switch (host_) {
     case HostType::BigModel:
     case HostType::Pidius:
         prefixes_ = Encoded({"\";", "^"});
         for (const std::string& header : shared.netSettings.listHeader) wholes_.push_back(ui::cp932::Encode(header));
+        listHeaders_ =
+            host_ == HostType::BigModel ? BigModelGrammar::HeaderSet(shared) : PidiusGrammar::HeaderSet(shared);
         break;
     case HostType::Ktbbs: prefixes_ = Encoded({"Message  #", "Private Message", "削除しますか？"}); break;
     case HostType::Rtbbs: {
@@ -177,6 +207,12 @@ CutEndMarks::CutEndMarks(const app::Shared& shared) : host_(shared.netSettings.h
     case HostType::Mash: prefixes_ = Encoded({"Note", "<"}); break;
     case HostType::ErikaK: break;
     }
+    // What the tests look at: the board-line test's bytes, a prefix or a
+    // list header, and one byte more than a whole line compared, which
+    // tells a line equal to it from a longer one.
+    headBytes_ = std::max(takesBoard_ ? kBoardLineHeadBytes : 0, listHeaders_.LongestHeader());
+    for (const std::string& p : prefixes_) headBytes_ = std::max(headBytes_, p.size());
+    for (const std::string& w : wholes_) headBytes_ = std::max(headBytes_, w.size() + 1);
 }
 
 bool CutEndMarks::Prefixed(std::string_view raw) const
@@ -191,20 +227,17 @@ bool CutEndMarks::IsEnd(std::string_view raw) const
     if (Prefixed(raw)) return true;
     for (const std::string& w : wholes_)
         if (raw == w) return true;
-    switch (host_) {
-    case HostType::Ktbbs:
-        return ByteIs(raw, 1, '0') && ByteIs(raw, 5, ':') && ByteIs(raw, 6, ' ') && ByteIs(raw, 15, ' ');
-    case HostType::Rtbbs: return ByteIs(raw, 1, '#') && ByteIs(raw, 5, ' ');
-    // A conference-room heading: the reader takes the board of what follows
-    // from it, so the messages after it never belong to the one before. It
-    // is told by the line's first bytes, as every end line is, so that a
-    // line handed out in pieces ends a copy as it does whole.
-    case HostType::Nifty: {
-        const std::string_view head = raw.substr(0, kNiftyHeadingBytes);
-        return NiftyGrammar::IsBoardLine(head) && NiftyGrammar::BoardField(head).has_value();
-    }
-    default: return false;
-    }
+    // A board line, by the reader's own test: the reader takes the board of
+    // what follows from it, so it belongs to no message before it. (The
+    // KTBBS and RTBBS board lines that end a copy, and the NIFTY-Serve room
+    // headings, are among the lines it takes one from.)
+    if (takesBoard_ && takesBoard_(raw)) return true;
+    // A line on which the reader starts a message by its list header, by
+    // the reader's own test: a telegram's header (and a ピディウス mail's)
+    // sets the board of what follows, and any header, left in the copy
+    // before it, would start a message there when the file is read back,
+    // reading in the lines after it.
+    return listHeaders_.StartsABlock(raw);
 }
 
 std::vector<std::int64_t> CopyStops(const std::vector<app::Message>& messages)

@@ -9,6 +9,7 @@
 
 #include "app/HostType.h"
 #include "app/Shared.h"
+#include "logread/ListHeaders.h"
 #include "logread/MessageText.h"
 
 // The lines by which a message copied out of a log is written again as a
@@ -18,6 +19,16 @@
 // write with them. Texts are UTF-8, as CP932 holds them.
 namespace logread {
 
+// The test by which the reader of a host takes a board from a line, the
+// very one its board-line phase makes (hosts 0 to 6; none for 絵理香K版,
+// whose list lines both announce a board and start a message). Each looks
+// at no more than a line's first kBoardLineHeadBytes bytes: the reader,
+// which keeps a line's first textfile::kLogLineBytes, takes a board from a
+// line exactly when the test takes one from the whole line.
+using BoardLineTest = bool (*)(std::string_view raw);
+BoardLineTest ReaderBoardLineTest(app::HostType host);
+inline constexpr std::size_t kBoardLineHeadBytes = 128;
+
 // The board code of a TitleLine: its characters from the first up to, not
 // including, the first blank, at most 8 characters. "????????" for messages
 // before the first board line; empty when the title starts with a blank.
@@ -25,53 +36,75 @@ std::string BoardCode(std::string_view titleLine);
 
 // The line that announces a board in the host's own log syntax, which the
 // host's board-line rule reads back as that board: from the board code
-// (hosts 0 to 5) or from the long board name (host 6); nothing for host 7.
+// (hosts 0 to 5) or from the long board name (host 6, where the reader
+// takes the board of the code from it; from the code where it does not, as
+// for the unknown board "????????"); nothing for host 7.
 //   0 BIG-Model    "\";" code "\""
 //   1 ピディウス    ";" code
 //   2 KTBBS        "0000: " code, 8 blanks
 //   3 RTBBS        "#000 " code, 8 blanks
 //   4 ＶＳ          "  Mess:    [" code, blanks up to 8 bytes, "]"
 //   5 NIFTY-Serve  "＜", 20 blanks, "＞", 4 blanks, code
-//   6 MASH         "<" boardName ">"
+//   6 MASH         "<" boardName ">" (else "<" code ">")
 std::optional<std::string> BoardEntryLine(app::HostType host, std::string_view code, std::string_view boardName);
 
 // The lines that open a message of the kind in a BIG-Model or ピディウス
 // log, in front of its copied text: the list header of the kind; for
 // ピディウス and kinds 0 to 4 also the ruler of the kind and, for kinds 0, 1
 // and 3, the list line set out again from the TitleLine (the copied text of
-// those kinds starts below it). Nothing for the other hosts or for a kind
-// without a list header.
+// those kinds starts below it; a board field longer than 8 bytes moves the
+// TitleLine's columns, BoardFieldExcess). Nothing for the other hosts or
+// for a kind without a list header.
 std::vector<std::string> ListHeaderLines(app::HostType host, int kind, std::string_view titleLine,
                                          const std::array<std::string, 8>& listHeaders);
 
 // The list line of a ピディウス software-corner message (kind 4) whose
 // copied text does not begin with one: where other lines stood between the
 // ruler and its list line, the message's text starts below the list line.
-// It is set out again from the TitleLine (number at byte 1, ID at byte 31)
-// to stand between the ruler and the text. Nothing when the text (raw CP932
+// It is set out again from the TitleLine (number at byte 1, ID at byte 31;
+// the TitleLine's columns moved by a board field longer than 8 bytes) to
+// stand between the ruler and the text. Nothing when the text (raw CP932
 // bytes) begins with a list line.
 std::optional<std::string> PidiusSoftwareListLine(std::string_view titleLine, std::string_view copiedText);
 
 // The lines that end a message copied for a cut file or the mark file.
 // BIG-Model and ピディウス test every line, the first one included; the
 // other hosts copy the first line (the message's own trigger line) whatever
-// it is. A copy of 絵理香K版 runs to the end of the log. No size cap. These
-// are looser than the readers' triggers (a KTBBS text line "Private rooms
-// are booked." ends nothing); what keeps a copy out of the next message is
-// the stop at its position (CopyStops).
+// it is. Three kinds of line end a copy:
+//   - every line from which the host's reader takes a board (hosts 0 to 6),
+//     by the reader's own test (ReaderBoardLineTest): copied into the
+//     message before it, such a line would put every later message of a
+//     cut file, or of the mark file, under its board;
+//   - BIG-Model and ピディウス: every line on which the reader starts a
+//     message by its list header, the line beginning with the header of a
+//     kind the reader reads (ListHeaderSet::StartsABlock; an empty header
+//     left out). Among them are the telegram headers, and the ピディウス mail
+//     headers, from which the reader takes the board of what follows. Left
+//     in the copy of the message before it, such a line would start a
+//     message when the file is read back, which would read in the lines
+//     after it: the message would come twice, or under the wrong board, or
+//     take the list header of the next one;
+//   - the end lines of the host:
 //   0, 1  a BIG-Model board line ("\";"), a line beginning "^", a line equal
 //         to one of the eight list headers
-//   2     a board line (byte 1 "0", bytes 5-6 ": ", byte 15 blank), a line
-//         beginning "Message  #", "Private Message" or "削除しますか？"
-//   3     a board line (byte 1 "#", byte 5 blank), the end-of-read marker
-//         when longer than 4 bytes, "[RET]:", "Read su", "Mail st",
-//         "DIRECTIVE :"
+//   2     a line beginning "Message  #", "Private Message" or "削除しますか？";
+//         a board line of byte 1 "0", bytes 5-6 ": " and byte 15 blank (one
+//         the reader takes a board from)
+//   3     a board line of byte 1 "#" and byte 5 blank (the reader's), the
+//         end-of-read marker when longer than 4 bytes, "[RET]:", "Read su",
+//         "Mail st", "DIRECTIVE :"
 //   4     "  Mess:", "削除しますか", "Mes:", "Mail"
-//   5     "受信後", "処理", "電子会議", and a conference-room heading (a
-//         line beginning "＜" that names a room after a "＞" within its
-//         first 96 bytes, from which the reader takes the board of the
-//         messages after it)
+//   5     "受信後", "処理", "電子会議"
 //   6     "Note", "<"
+// 絵理香K版 has neither: its copy runs up to where the next message of the
+// log begins (CopyStops) or to the end of the log. No size cap. The end
+// lines are looser than the readers' triggers (a KTBBS text line "Private
+// rooms are booked." ends nothing); what keeps a copy out of the next
+// message is the stop at its position (CopyStops).
+//
+// Every test looks at a line's first HeadBytes() bytes at most: a line
+// handed out in smaller pieces is tested on that many of its first bytes,
+// so it ends a copy as it does whole.
 class CutEndMarks final : public EndMarks {
 public:
     explicit CutEndMarks(const app::Shared& shared);
@@ -81,13 +114,17 @@ public:
     {
         return host_ != app::HostType::BigModel && host_ != app::HostType::Pidius;
     }
+    std::size_t HeadBytes() const override { return headBytes_; }
 
 private:
     bool Prefixed(std::string_view raw) const;
 
     app::HostType host_;
+    BoardLineTest takesBoard_;          // the reader's; none for 絵理香K版
+    ListHeaderSet listHeaders_;         // the reader's, hosts 0 and 1; else none
     std::vector<std::string> prefixes_; // a line beginning with one ends
     std::vector<std::string> wholes_;   // a line equal to one ends
+    std::size_t headBytes_ = 0;
 };
 
 // Where the copy of each message stops: the 1-based position of the next

@@ -1,5 +1,7 @@
 #include "logread/ListHeaders.h"
 
+#include <algorithm>
+
 #include "ui/Cp932.h"
 
 namespace logread {
@@ -8,6 +10,7 @@ void ListHeaderSet::Load(const std::array<std::string, 8>& headers, int kinds, s
 {
     firstBytes_.fill(false);
     for (char c : leads) firstBytes_[static_cast<unsigned char>(c)] = true;
+    kinds_ = kinds;
     anyEmpty_ = false;
     for (std::size_t k = 0; k < headers_.size(); ++k) {
         headers_[k] = ui::cp932::Encode(headers[k]);
@@ -16,6 +19,21 @@ void ListHeaderSet::Load(const std::array<std::string, 8>& headers, int kinds, s
         else firstBytes_[static_cast<unsigned char>(headers_[k][0])] = true;
     }
     if (anyEmpty_) firstBytes_.fill(true);
+}
+
+bool ListHeaderSet::StartsABlock(std::string_view raw) const
+{
+    if (!MayTrigger(raw)) return false;
+    for (int k = 0; k < kinds_; ++k)
+        if (!headers_[static_cast<std::size_t>(k)].empty() && Starts(raw, k)) return true;
+    return false;
+}
+
+std::size_t ListHeaderSet::LongestHeader() const
+{
+    std::size_t longest = 0;
+    for (int k = 0; k < kinds_; ++k) longest = std::max(longest, headers_[static_cast<std::size_t>(k)].size());
+    return longest;
 }
 
 } // namespace logread

@@ -29,9 +29,18 @@ public:
         const std::string& h = headers_[static_cast<std::size_t>(kind)];
         return raw.size() >= h.size() && (h.empty() || raw[0] == h[0]) && raw.starts_with(h);
     }
+    // Whether a block of the host starts on the line by its list header:
+    // the line begins with the header of one of the first `kinds`, by
+    // Starts. An empty header, which would start its block on every line,
+    // is left out.
+    bool StartsABlock(std::string_view raw) const;
+    // The longest header, in bytes: as much of a line as StartsABlock looks
+    // at.
+    std::size_t LongestHeader() const;
 
 private:
     std::array<std::string, 8> headers_;
+    int kinds_ = 0;
     std::array<bool, 256> firstBytes_{};
     bool anyEmpty_ = false;
 };

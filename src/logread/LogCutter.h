@@ -60,8 +60,10 @@ CutPlan PlanCut(const app::Shared& shared, int count);
 // before stay. With a journal (holding no other operation) the cut is
 // recorded in it before the first write, every file it appends to with its
 // length before, and the record removed once the files are durable or the
-// cut has stopped: a cut a crash or a power cut interrupts is undone as a
-// whole when the journal is settled.
+// cut has stopped: a cut a crash or a power cut interrupts is undone file
+// by file when the journal is settled, each file cut back on proof that
+// what it holds past its length before is what the cut appended, a file
+// changed since left as it is and named (MessageFiles).
 std::optional<CutFailure> CutLog(const app::Shared& shared, int count,
                                  const std::function<void(int done)>& progress = {},
                                  app::AppendJournal* journal = nullptr);

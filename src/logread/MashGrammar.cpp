@@ -13,6 +13,8 @@ bool MashGrammar::IsBoardLine(std::string_view raw)
     return raw.starts_with('<') && !raw.starts_with("<<") && !raw.starts_with("<s>");
 }
 
+std::string MashGrammar::BoardField(std::string_view raw) { return ScannedBoardField(raw, 2, U'>'); }
+
 void MashGrammar::BoardLine(ParseContext& ctx)
 {
     const std::string_view raw = ctx.Current();
@@ -20,7 +22,7 @@ void MashGrammar::BoardLine(ParseContext& ctx)
     // The name between "<" and ">": the line without its first and last
     // byte. A line of "<" alone has no name.
     ctx.shared.currentBoardName = raw.size() > 2 ? app::DecodeField(raw.substr(1, raw.size() - 2)) : std::string();
-    ctx.shared.currentBoardField = ScannedBoardField(raw, 2, U'>');
+    ctx.shared.currentBoardField = BoardField(raw);
     ctx.AnnounceBoard(ctx.shared.currentBoardName);
 }
 

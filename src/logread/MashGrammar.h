@@ -29,6 +29,9 @@ public:
     }
 
     static bool IsBoardLine(std::string_view raw);
+    // The 8-byte board field of a board line: its characters from the
+    // second up to ">", at most 8.
+    static std::string BoardField(std::string_view raw);
 
 private:
     void BoardLine(ParseContext& ctx);

@@ -22,11 +22,14 @@
 // where the write, or the message written in pieces, began, so no part of a
 // message stays behind. The files are made durable once, at the end.
 //
-// A run recorded in the append journal (WriteJournal) is undone as a whole
-// when a crash or a power cut stops it: the journal lists every file with
-// its length before, and the next settling cuts each back to it (a file the
-// run made is removed). The journal goes once the run is over and what it
-// wrote is durable (RemoveJournal).
+// A run recorded in the append journal (WriteJournal) that a crash or a
+// power cut stops is undone file by file when the journal is settled: the
+// journal lists every file with its length before and a checksum of its
+// last bytes, and the settling cuts a file back to that length (removes a
+// file the run made) only on proof that what stands past it is a beginning
+// of what the run appended, made again from the journal's source; a file
+// changed since is left as it is and named to the user. The journal goes
+// once the run is over and what it wrote is durable (RemoveJournal).
 namespace logread {
 
 class MessageFiles : private TextOut {

@@ -24,14 +24,25 @@ bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, std::i
     // stops after the first, an uncapped one takes them all.
     reader.SetCutLinesEarly(true);
     const std::size_t cap = marks.Cap();
+    const std::size_t headBytes = marks.HeadBytes();
     const bool firstAlwaysCopied = marks.FirstLineAlwaysCopied();
     std::size_t copied = 0;
+    std::string head; // the first pieces of a line, gathered to be tested
     std::string_view raw;
     std::int64_t offset;
     for (bool first = true; reader.Next(raw, offset); first = false) {
         // The next message begins: a line handed out in pieces is tested
         // at its start alone, as for its end.
         if (stopAt > 0 && offset >= stopAt) break;
+        if (reader.LineCut() && raw.size() < headBytes) {
+            // A piece shorter than the tests look at: the next ones join it.
+            head.assign(raw);
+            std::string_view more;
+            std::int64_t at;
+            while (head.size() < headBytes && reader.LineCut() && reader.Next(more, at)) head.append(more);
+            if (!reader.ok()) break;
+            raw = head;
+        }
         if (marks.Skipped(raw)) continue;
         if (marks.IsEnd(raw) && !(first && firstAlwaysCopied)) break;
         if (!out.Append(raw)) return false;

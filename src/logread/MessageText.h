@@ -28,6 +28,11 @@ public:
     // a line longer than the reader keeps (as far as it keeps it); 0: no
     // cap, and every line goes over whole, a long one piece by piece.
     virtual std::size_t Cap() const { return 0; }
+    // How many of a line's first bytes IsEnd and Skipped look at, at most:
+    // a line the reader hands out in smaller pieces is gathered up to that
+    // many bytes before it is tested, so that it is told as it is whole
+    // (0: its first piece alone is tested).
+    virtual std::size_t HeadBytes() const { return 0; }
 
 protected:
     ~EndMarks() = default;
@@ -60,7 +65,8 @@ private:
 
 // Hands to out the message that starts at the 1-based byte position of the
 // open log: each line up to the first end line, followed by CR LF, as raw
-// CP932 bytes. The end lines are tested at the start of each line alone; an
+// CP932 bytes. The end lines are tested at the start of each line alone (its
+// first piece, or as many of its first bytes as marks.HeadBytes() asks); an
 // uncapped copy carries a line longer than the reader keeps over whole, in
 // pieces, so that it costs the reader's line limit however long the line
 // is. A stopAt other than 0 ends the copy as well, at the first line that

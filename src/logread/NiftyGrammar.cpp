@@ -87,9 +87,15 @@ std::optional<std::string> NiftyGrammar::BoardField(std::string_view raw)
     return app::PadRight(app::TrimBlanks(std::string_view(line).substr(at)), 8);
 }
 
+std::optional<std::string> NiftyGrammar::TakenBoard(std::string_view raw)
+{
+    if (!IsBoardLine(raw)) return std::nullopt;
+    return BoardField(raw);
+}
+
 void NiftyGrammar::BoardLine(ParseContext& ctx)
 {
-    std::optional<std::string> field = BoardField(ctx.Current());
+    std::optional<std::string> field = TakenBoard(ctx.Current());
     if (field) AnnounceBoardField(ctx, std::move(*field));
 }
 

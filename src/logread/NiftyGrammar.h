@@ -30,6 +30,12 @@ public:
     // announces (none when nothing follows its closing bracket).
     static bool IsBoardLine(std::string_view raw);
     static std::optional<std::string> BoardField(std::string_view raw);
+    // The board field the reader takes from a line: that of a heading that
+    // announces one; none for any other line. TakesBoard: whether it takes
+    // one. Its test looks at no more than the first 61 characters of the
+    // line (122 bytes), so a line's first 128 bytes tell it.
+    static std::optional<std::string> TakenBoard(std::string_view raw);
+    static bool TakesBoard(std::string_view raw) { return TakenBoard(raw).has_value(); }
 
 private:
     // The blocks whose trigger a line matches.

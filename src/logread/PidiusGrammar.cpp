@@ -8,7 +8,14 @@ namespace logread {
 
 std::unique_ptr<HostGrammar> MakePidiusGrammar() { return std::make_unique<PidiusGrammar>(); }
 
-void PidiusGrammar::Begin(const app::Shared& shared) { headers_.Load(shared.netSettings.listHeader, 5, ";"); }
+void PidiusGrammar::Begin(const app::Shared& shared) { headers_ = HeaderSet(shared); }
+
+ListHeaderSet PidiusGrammar::HeaderSet(const app::Shared& shared)
+{
+    ListHeaderSet headers;
+    headers.Load(shared.netSettings.listHeader, 5, ";");
+    return headers;
+}
 
 std::string PidiusGrammar::BoardField(std::string_view raw)
 {

@@ -27,6 +27,8 @@ public:
     // Whether a line announces a board, and its 8-byte board field.
     static bool IsBoardLine(std::string_view raw) { return raw.starts_with(';'); }
     static std::string BoardField(std::string_view raw);
+    // The network's list headers as the blocks test them: kinds 0 to 4.
+    static ListHeaderSet HeaderSet(const app::Shared& shared);
 
 private:
     void Block(int phase, ParseContext& ctx);

@@ -32,12 +32,18 @@ struct MarkFailure {
 // lines of its kind, the whole copied text as it stands in the log (up
 // to its end line or where the next message of its log begins), an
 // empty line and, for ピディウス, "^". The text streams from the log into
-// the file, so a message of any size costs a fixed amount of memory; a
-// failure leaves the mark file as it was. With a journal (holding no other
-// operation) the mark is recorded in it before the first byte goes out and
-// the record removed once the mark file is durable or the mark has failed,
-// so a mark a crash or a power cut interrupts is undone when the journal is
-// settled. Hosts 0 to 6; 絵理香K版 has no marks.
+// the file, so a message of any size costs a fixed amount of memory. A
+// write that fails, or a log that fails to be read, takes what was written
+// of the block out of the mark file again (removes a mark file the mark
+// made) where the file can be cut back; where it cannot, the piece stays,
+// the failure says so, and with a journal the journal stays for the next
+// settling to take it out on proof. (A block written whole whose sync then
+// fails stays.) With a journal (holding no other operation) the mark is
+// recorded in it before the first byte goes out and the record removed
+// once the mark file is durable or the mark has failed, so a mark a crash
+// or a power cut interrupts is undone when the journal is settled, and a
+// mark file changed since is left as it is and named. Hosts 0 to 6;
+// 絵理香K版 has no marks.
 std::optional<MarkFailure> MarkMessage(const app::Shared& shared, int k, const std::string& logPath,
                                        app::AppendJournal* journal = nullptr);
 

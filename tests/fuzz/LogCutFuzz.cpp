@@ -1,8 +1,11 @@
 // Arbitrary bytes as a log, searched and cut: the message table a read
 // makes of them, a search of them for a text taken from the bytes
-// themselves, and a cut of every message into the cut folder, each message
-// also written out alone as the cut writes it, its lines read whole and in
-// pieces, its copy stopping where the next message begins.
+// themselves, and a cut of every message into the cut folder, each cut file
+// read back (it names no board but its own; a BIG-Model or ピディウス file
+// reads back as messages of its boards, a mail or a telegram only where
+// one was cut into it), each message also written out alone as the cut
+// writes it, its lines read whole and in pieces, its copy stopping where
+// the next message begins.
 //
 // fuzz_logcut [--host=N] [libFuzzer options] [corpus folders or inputs]
 //   --host=N  reads each input as a log of host N (0 to 7) alone; without
@@ -16,8 +19,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -86,6 +93,22 @@ std::string FirstLines(const std::string& copy, std::size_t lines)
     return copy.substr(0, at);
 }
 
+// Counts the boards a read announces and keeps the messages it records.
+class BoardCounter final : public logread::ParseSink {
+public:
+    void AnnounceBoard(const std::string&) override { ++boards; }
+    void Record(logread::MessageRecord&& record) override { messages.push_back(std::move(record)); }
+    bool Full() const override { return false; }
+    int boards = 0;
+    std::vector<logread::MessageRecord> messages;
+};
+
+// What was cut into one file: messages of which boards and kinds.
+struct CutInto {
+    std::set<std::string> codes;
+    std::set<int> kinds;
+};
+
 void SearchAndCut(app::HostType host, const std::string& log, const std::string& bytes, const std::string& text)
 {
     app::Shared shared;
@@ -106,9 +129,10 @@ void SearchAndCut(app::HostType host, const std::string& log, const std::string&
     // Every message copied alone and written out as a log, as the cutter
     // and the mark file write it: once through a reader that keeps whole
     // lines, once through one that hands a line longer than 100 bytes out
-    // in pieces from small blocks. Every end test looks at fewer bytes, so
-    // the two give the same bytes. The copy is the lines up to the end
-    // lines, as far as the next message of the log begins.
+    // in pieces from small blocks. The end lines are tested on as many of a
+    // line's first bytes as they look at, gathered from its pieces, so the
+    // two give the same bytes. The copy is the lines up to the end lines,
+    // as far as the next message of the log begins.
     const logread::CutEndMarks marks(shared);
     const std::vector<std::int64_t> stops = logread::CopyStops(shared.messages);
     Require(stops.size() == shared.messages.size(), "every message has its stop");
@@ -149,9 +173,62 @@ void SearchAndCut(app::HostType host, const std::string& log, const std::string&
     if (host != app::HostType::ErikaK) {
         fs::create_directories(shared.programFolder);
         Require(!logread::CutLog(shared, count), "the cut writes its files");
+        // The lines a cut file may take a board from: its entry line, and
+        // the trigger lines of its messages that are board lines too (a
+        // NIFTY-Serve list line that is a room heading), copied whatever
+        // they are. Every other line that the reader takes a board from
+        // ends a copy.
+        std::map<std::string, int> boardLines;
+        std::map<std::string, CutInto> cutInto;
+        const logread::BoardLineTest takesBoard = logread::ReaderBoardLineTest(host);
+        for (int i = 0; i < count; ++i) {
+            const app::Message& message = shared.messages[static_cast<std::size_t>(i)];
+            const std::string code = logread::BoardCode(message.title);
+            CutInto& into = cutInto[logread::CutFileName(code)];
+            into.codes.insert(code);
+            into.kinds.insert(message.kind);
+            int& lines = boardLines[logread::CutFileName(code)];
+            if (lines == 0) lines = 1;
+            const std::string_view first = std::string_view(bytes).substr(static_cast<std::size_t>(message.pos - 1));
+            if (marks.FirstLineAlwaysCopied() && takesBoard(first.substr(0, first.find_first_of("\r\n")))) ++lines;
+        }
         std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(shared.programFolder + "LOGCUT/FUZZ", ec))
+        for (const auto& entry : fs::directory_iterator(shared.programFolder + "LOGCUT/FUZZ", ec)) {
             Require(entry.is_regular_file(), "the cut folder holds files alone");
+            // Read back, the file names no board but its own. (That every
+            // message reads back under it as well does not hold for any
+            // bytes: a line the reader reads past as a message's header
+            // line, and takes no board from, ends a copy all the same, and
+            // the shorter copy can shift what the reader takes for the
+            // header lines of the messages after it.)
+            app::Shared back = shared;
+            app::textfile::LineReader cut;
+            Require(cut.Open(entry.path().string()), "a cut file opens");
+            BoardCounter read;
+            logread::ParseLog(cut, *logread::MakeGrammar(host), back, read);
+            Require(read.boards <= boardLines[entry.path().filename().string()],
+                    "a cut file names no board but its own");
+            // BIG-Model and ピディウス copies end at every line on which the
+            // reader starts a message by a list header: the blocks of a read
+            // back start at the lines the cut wrote alone. So no message
+            // reads back under another board, nor as a mail or a telegram
+            // in a file given none. (Not every message reads back once and
+            // as its kind: where the reader took a line both as a message's
+            // list line and as the list header of another kind, the list
+            // line set out again starts a message of that kind once more,
+            // over the lines after it, which in the file are not those of
+            // the log.)
+            if (host == app::HostType::BigModel || host == app::HostType::Pidius) {
+                const CutInto& into = cutInto[entry.path().filename().string()];
+                for (const logread::MessageRecord& record : read.messages) {
+                    Require(into.codes.contains(logread::BoardCode(record.title)),
+                            "a message of a cut file reads back under the file's board");
+                    if (record.kind == logread::kMail || record.kind == logread::kTelegram)
+                        Require(into.kinds.contains(record.kind),
+                                "a mail or a telegram reads back only from a file given one");
+                }
+            }
+        }
         fs::remove_all(shared.programFolder, ec);
     }
 

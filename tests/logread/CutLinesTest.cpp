@@ -2,8 +2,13 @@
 // (board entry line, list-header lines, cut end lines) and the copy loop.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+
 #include "HostLogHarness.h"
 #include "logread/CutLines.h"
+#include "logread/Grammars.h"
+#include "logread/LogParser.h"
 #include "logread/MessageText.h"
 #include "network/HostTable.h"
 #include "support/AppFixture.h"
@@ -68,7 +73,10 @@ TEST(CutLinesTest, BoardEntryLinePerHost)
         {HostType::Vs, "会議室壱", "  Mess:    [会議室壱]"},     // 8 bytes: no blanks
         {HostType::Vs, "会議室壱弐", "  Mess:    [会議室壱弐]"}, // over 8 bytes: none either
         {HostType::Nifty, "ＰＣ", "＜                    ＞    ＰＣ"},
-        {HostType::Mash, "ignored", "<雑談ボード>"},
+        {HostType::Mash, "雑談ボード", "<雑談ボード>"},
+        // A name the reader takes another board from: the code.
+        {HostType::Mash, "????????", "<\?\?\?\?\?\?\?\?>"},
+        {HostType::Mash, "雑談", "<雑談>"},
         {HostType::ErikaK, "FREE", std::nullopt},
     };
     for (const auto& c : cases)
@@ -118,6 +126,11 @@ TEST(CutLinesTest, ListHeaderLinesOfBigModelAndPidius)
               (std::vector<std::string>{
                   h[4], "-----  ---------------------- -------- -------- -------- --------- ----- -----"}));
     EXPECT_EQ(ListHeaderLines(HostType::Pidius, 5, "FREE     x", h), std::vector<std::string>{h[5]});
+    // A board field longer than 8 bytes moves every column of the title.
+    EXPECT_EQ(ListHeaderLines(HostType::Pidius, 0, "ＳＹＳＯＰ 00012  ID000001 ハンドル名       記事の題名", h).back(),
+              "00012  ID000001 ハンドル名       記事の題名");
+    EXPECT_EQ(ListHeaderLines(HostType::Pidius, 3, "ＬＯＮＧＮＡＭＥ " + telegram.substr(9), h).back(),
+              "    ID000002 " + PadRight("電報の人", 16));
     // A title shorter than its columns gives what is there.
     EXPECT_EQ(ListHeaderLines(HostType::Pidius, 0, "FREE", h).back(), "  " + std::string(2, ' '));
     for (HostType host : {HostType::Ktbbs, HostType::Nifty, HostType::ErikaK})
@@ -132,6 +145,8 @@ TEST(CutLinesTest, APidiusSoftwareItemGetsItsListLineWhenItsTextLacksOne)
     EXPECT_EQ(logread::PidiusSoftwareListLine(title, ui::cp932::Encode("題名:ゲーム\r\n^\r\n")),
               "00006" + std::string(25, ' ') + "PID00006");
     EXPECT_EQ(logread::PidiusSoftwareListLine(title, ""), "00006" + std::string(25, ' ') + "PID00006");
+    EXPECT_EQ(logread::PidiusSoftwareListLine("ＳＹＳＯＰ " + title.substr(9), ""),
+              "00006" + std::string(25, ' ') + "PID00006");
     EXPECT_EQ(logread::PidiusSoftwareListLine(
                   title, ui::cp932::Encode("00006  GAME.LZH               PID00006 97/05/18\r\n題名:ゲーム\r\n")),
               std::nullopt);
@@ -150,16 +165,34 @@ TEST(CutLinesTest, CutEndLinesPerHost)
         {0, "^^ 以上", true},
         {0, h[0], true},
         {0, h[7], true},
-        {0, h[0] + " ", false}, // a header is compared with the whole line
+        // The reader starts a message on a line that begins with a list
+        // header (on a telegram's it also takes the board TELEGRAM).
+        {0, h[0] + " ", true},
+        {0, h[3] + "  （至急）", true},
+        {0, h[2] + " 未読", true},
+        {0, h[7] + "x", true},
+        {0, " " + h[0], false},
+        {0, h[0].substr(0, h[0].size() - 1), false},
         {0, "\"END\"", false},
         {1, "\";FREE\"", true},
         {1, h[5], true},
-        {1, ";FREE", false},
+        {1, h[3] + "   ", true}, // a telegram's and a mail's: they set the board
+        {1, h[2] + "x", true},
+        {1, h[4] + " ", true},
+        {1, h[5] + " ", false}, // a kind the reader does not read: as a whole line alone
+        {2, h[0] + " ", false},
+        {1, ";FREE", true}, // the reader's board line
+        {1, ";PC パソコン一般", true},
+        {1, " ;FREE", false},
         {2, "0012: FREE     ", true}, // byte 1 "0", 5-6 ": ", 15 blank
-        {2, "0012: FREEBOARD", false},
-        {2, "0012:FREE      ", false},
+        // The reader takes a board from any line of byte 1 "0" and byte 5
+        // ":".
+        {2, "0012: FREEBOARD", true},
+        {2, "0012:FREE      ", true},
+        {2, "0002: ＳＹＳＯＰ 管理者連絡", true}, // byte 15 inside a character
+        {2, "0abc:", true},
         {2, "1012: FREE     ", false},
-        {2, "0002: ＳＹＳＯＰ 管理者連絡", false}, // byte 15 inside a character
+        {2, "0012 : FREE", false},
         {2, "Message  #12", true},
         {2, "Message #12", false},
         {2, "Private Message from", true},
@@ -174,6 +207,7 @@ TEST(CutLinesTest, CutEndLinesPerHost)
         {2, "Private rooms are booked.", false},
         {3, "#001 FREE", true},
         {3, "#0012FREE", false},
+        {3, "#abc ＳＹＳＯＰ 管理者連絡", true},
         {3, "[RET]:", true},
         {3, "Read summary", true},
         {3, "Mail status", true},
@@ -184,6 +218,11 @@ TEST(CutLinesTest, CutEndLinesPerHost)
         {4, "Mail from", true},
         {4, "削除しますか", true},
         {4, " Mess:", false},
+        // The reader's board line: "Mess:" at bytes 3-7, a blank at byte 11.
+        {4, "**Mess:*** [TALK    ]", true},
+        {4, ">>Mess:    [ＳＹＳＯＰ] 管理者", true},
+        {4, "**Mess:***x[TALK    ]", false},
+        {4, "**Mess:", false},
         {5, "受信後 (1:削除)", true},
         {5, "処理", true},
         {5, "電子会議室", true},
@@ -195,8 +234,13 @@ TEST(CutLinesTest, CutEndLinesPerHost)
         {5, "＜                    ＞    ＰＣ", true},
         {5, "＜会議室 ３ パソコン通信全般 ＞ FCOMM03", true},
         {5, "＜お知らせ＞ 明日は休みです。", false},
-        // Told by its first 96 bytes, as a line in pieces is too.
-        {5, "＜" + Repeat("ａ", 47) + "＞ FCOMM03", false},
+        // The "＞" is looked for up to character 59, however many bytes
+        // before it; without one, the name stands from character 61.
+        {5, "＜" + Repeat("ａ", 47) + "＞ FCOMM03", true},
+        {5, "＜" + Repeat("ａ", 57) + "＞ FCOMM03", true},
+        {5, "＜" + Repeat("ａ", 58) + "ｂ", false}, // 60 characters: no name
+        {5, "＜" + Repeat("ａ", 59) + "ｂ", true},
+        {5, "＜メッセージタイトル一覧＞" + Repeat("ａ", 60), false},
         {5, "12345/78901 34567890  ", false},
         {5, "123/567 x", false},
         {5, "データ名：TOOL.LZH", false},
@@ -204,6 +248,7 @@ TEST(CutLinesTest, CutEndLinesPerHost)
         {6, "Notes", true}, // the first 4 characters
         {6, "<FREE>", true},
         {6, "<<MASH>>", true},
+        {6, "<ＳＹＳＯＰ ボード>", true},
         {6, "Number : 12", false}, // a mail the reader reads ends nothing
         {6, "Not 12", false},
         {6, " Note", false},
@@ -214,6 +259,104 @@ TEST(CutLinesTest, CutEndLinesPerHost)
     for (const auto& c : cases) {
         Shared shared = Settings(c.host);
         EXPECT_EQ(CutEndMarks(shared).IsEnd(ui::cp932::Encode(c.line)), c.ends) << c.host << ": " << c.line;
+    }
+}
+
+// Every line from which the reader takes a board ends a copy: lines made of
+// the pieces the hosts' board-line tests and list headers look at, each
+// read alone by the host's reader (does it announce a board, or set one
+// unannounced, as from a telegram's header?) and tested by the cut's end
+// lines.
+TEST(CutLinesTest, EveryLineTheReaderTakesABoardFromEndsACopy)
+{
+    const auto& h = hosts::BigModelDefaultHeaders();
+    const std::vector<std::string> starts = {"",     " ", "  ",  "**", "0",  "0002", "0abc", "#",           "#001",
+                                             "#abc", ";", "\";", "<",  "<<", "＜",   h[2],   "＜会議室 ３", h[3]};
+    const std::vector<std::string> middles = {"", ":", ": ", " ", "Mess:", "Mess:    ", "Mess:*** ", "＞ "};
+    const std::vector<std::string> ends = {"",
+                                           "FREE",
+                                           " FREE     フリー",
+                                           "ＳＹＳＯＰ 管理者連絡",
+                                           "[TALK    ] 雑談",
+                                           ">",
+                                           Repeat("ａ", 48) + "＞ ROOM48",
+                                           Repeat("ａ", 60)};
+    const TempDir dir;
+    const std::string path = dir.path() + "b.LOG";
+    for (int host = 0; host <= 6; ++host) {
+        const std::unique_ptr<HostGrammar> grammar = MakeGrammar(static_cast<HostType>(host));
+        const Shared settings = Settings(host);
+        int boards = 0;
+        for (const std::string& start : starts)
+            for (const std::string& middle : middles)
+                for (const std::string& end : ends) {
+                    const std::string line = start + middle + end;
+                    std::filesystem::remove(path); // not cut to 0: no flush
+                    WriteBytes(path, ui::cp932::Encode(line) + "\r\n");
+                    textfile::LineReader reader(4096, textfile::kLogLineBytes);
+                    ASSERT_TRUE(reader.Open(path));
+                    Shared shared = settings;
+                    hostlog::CollectingSink sink;
+                    ParseLog(reader, *grammar, shared, sink);
+                    const bool takes = !sink.boards.empty() || shared.currentBoardField != settings.unknownBoardField;
+                    boards += takes ? 1 : 0;
+                    if (takes) {
+                        EXPECT_TRUE(CutEndMarks(Settings(host)).IsEnd(ui::cp932::Encode(line))) << host << ": " << line;
+                    }
+                }
+        EXPECT_GT(boards, 10) << host;
+    }
+}
+
+// A line the reader hands out in pieces smaller than the end lines look at
+// ends a copy as it does whole: the pieces are gathered up to the bytes the
+// tests need (a NIFTY-Serve heading's "＞" stands up to character 59).
+TEST(CutLinesTest, ALineInPiecesEndsACopyAsItDoesWhole)
+{
+    const TempDir dir;
+    const auto& h = hosts::BigModelDefaultHeaders();
+    const std::string longTail = Repeat("x", 300);
+    const struct {
+        int host;
+        std::string line;
+        bool ends;
+    } cases[] = {
+        {5, "＜" + Repeat("ａ", 57) + "＞ FCOMM03", true},
+        {5, "＜" + Repeat("ａ", 57) + "＞ FCOMM03" + longTail, true},
+        {5, "＜" + Repeat("ａ", 59) + "ｂ", true},
+        {5, "＜" + Repeat("ａ", 58) + "ｂ", false},
+        {5, "＜" + Repeat("ａ", 45) + "＞ FCOMM03" + longTail, true},
+        {2, "0002: ＳＹＳＯＰ 管理者連絡" + longTail, true},
+        {4, "**Mess:*** [TALK    ]" + longTail, true},
+        {1, ";PC パソコン一般" + longTail, true},
+        {0, h[0], true},
+        {0, h[0] + " ", true}, // the reader starts a message on it
+        {0, h[3] + longTail, true},
+        {0, h[0].substr(0, h[0].size() - 1) + "+" + longTail, false},
+        {1, h[2] + longTail, true},
+        {1, h[5] + longTail, false},
+        {6, "<" + Repeat("雑談", 80) + ">", true},
+    };
+    for (const auto& c : cases) {
+        const hostlog::Log log({"本文", c.line, "後"});
+        WriteBytes(dir.path() + "m.LOG", log.bytes);
+        const Shared shared = Settings(c.host);
+        const CutEndMarks marks(shared);
+        // BIG-Model and ピディウス test the first line too: the copy starts
+        // at the text.
+        std::string texts[4];
+        textfile::LineReader whole;
+        textfile::LineReader pieces[] = {textfile::LineReader(7, 100), textfile::LineReader(3, 1),
+                                         textfile::LineReader(16, 33)};
+        ASSERT_TRUE(whole.Open(dir.path() + "m.LOG"));
+        ASSERT_TRUE(logread::CopyMessageText(whole, 1, 0, marks, texts[0], nullptr));
+        for (std::size_t k = 0; k < 3; ++k) {
+            ASSERT_TRUE(pieces[k].Open(dir.path() + "m.LOG"));
+            ASSERT_TRUE(logread::CopyMessageText(pieces[k], 1, 0, marks, texts[k + 1], nullptr));
+            EXPECT_EQ(texts[k + 1], texts[0]) << c.host << ": " << c.line << " in pieces " << k;
+        }
+        EXPECT_EQ(texts[0], ui::cp932::Encode(c.ends ? "本文\r\n" : "本文\r\n" + c.line + "\r\n後\r\n"))
+            << c.host << ": " << c.line;
     }
 }
 
@@ -270,6 +413,9 @@ TEST(CutLinesTest, AnEmptyListHeaderEndsAtEveryEmptyLine)
     EXPECT_FALSE(CutEndMarks(shared).IsEnd(""));
     shared.netSettings.listHeader[3] = "";
     EXPECT_TRUE(CutEndMarks(shared).IsEnd(""));
+    // Though the reader starts a block on every line by it, a copy does not
+    // end at every line.
+    EXPECT_FALSE(CutEndMarks(shared).IsEnd(ui::cp932::Encode("本文")));
 }
 
 TEST(CutLinesTest, TheEndOfReadMarkerEndsOnlyRtbbsAndOnlyWhenLongerThanFourBytes)

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "app/AppendJournal.h"
 #include "app/InterruptedAppends.h"
@@ -32,6 +34,14 @@ namespace fs = std::filesystem;
 // The seed log of each host: a small capture with messages of most kinds.
 const char* const kSeedLogs[] = {"0/bigmodel.log", "1/pidius.log", "2/ktbbs.log",       "3/rtbbs.log",
                                  "4/vs.log",       "5/nifty.log",  "6/mash-session.log"};
+
+// Records into the message table and counts the boards announced.
+class BoardCollector final : public logread::TableRecorder {
+public:
+    using TableRecorder::TableRecorder;
+    void AnnounceBoard(const std::string&) override { ++boards; }
+    int boards = 0;
+};
 
 class LogCutterTest : public LogFixture {
 protected:
@@ -137,6 +147,85 @@ TEST_F(LogCutterTest, EachMessageIsCutWholeUpToTheNextMessageOrItsEndLine)
             cut[entry.path().filename().string()] = ui::cp932::Decode(ReadBytes(entry.path().string()));
         for (auto& [name, bytes] : expected) bytes = ui::cp932::Decode(bytes);
         EXPECT_EQ(cut, expected);
+        EXPECT_EQ(ReadBackAll(), TitlesByFile());
+        app->main().closeLogItem.click();
+    }
+}
+
+// A board line of every form the reader takes a board from, or a list
+// header line that only begins with the header, directly after a message:
+// it ends the message's copy, so each cut file opens as a log of its board,
+// names no other, and reads back as the messages of its board, each once
+// with its kind and title line.
+TEST_F(LogCutterTest, EveryCutFileReadsBackUnderItsBoardWhateverTheFormOfTheBoardLines)
+{
+    for (const copyends::BoardLineLog& log : copyends::BoardLineLogs()) {
+        SCOPED_TRACE(HostNumber(log.host));
+        fs::remove_all(app->shared.programFolder + "LOGCUT");
+        Activate(log.host);
+        WriteLog("b.LOG", log.lines);
+        ReadLog("b.LOG");
+        ASSERT_NE(Viewer(), nullptr);
+        // Every board line and list header the reader takes.
+        ASSERT_EQ(app->shared.MessageCount(), log.messages);
+        std::map<std::string, std::vector<std::pair<std::string, int>>> expected;
+        std::set<std::string> boards;
+        for (const Message& message : app->shared.messages) {
+            expected[CutFileName(BoardCode(message.title))].emplace_back(
+                copyends::TitleReadBack(log.host, message.title, message.kind), message.kind);
+            boards.insert(BoardCode(message.title));
+        }
+        ASSERT_EQ(boards.size(), log.boards);
+        Cut();
+        std::map<std::string, std::vector<std::pair<std::string, int>>> readBack;
+        for (const auto& entry : fs::directory_iterator(CutDir())) {
+            const std::string name = entry.path().filename().string();
+            Shared shared = app->shared;
+            textfile::LineReader reader;
+            ASSERT_TRUE(reader.Open(entry.path().string()));
+            BoardCollector collector(shared);
+            ParseLog(reader, *MakeGrammar(shared.netSettings.hostType), shared, collector);
+            // The file's own board line alone.
+            EXPECT_EQ(collector.boards, 1) << name;
+            for (const Message& message : shared.messages) readBack[name].emplace_back(message.title, message.kind);
+        }
+        EXPECT_EQ(readBack, expected);
+        app->main().closeLogItem.click();
+    }
+}
+
+// MASH messages before the log's first board line are on the unknown board,
+// whatever long board name an earlier read left: its cut file names that
+// board, not the name.
+TEST_F(LogCutterTest, AMashFileOfTheUnknownBoardReadsBackUnderIt)
+{
+    Activate(HostType::Mash);
+    const auto note = [](int n) {
+        return std::vector<std::string>{"Note    " + std::to_string(n),
+                                        std::string(60, '-'),
+                                        "Title: 題" + std::to_string(n),
+                                        PadRight("Date : 97/05/18 21:30:00", 48) + "ABC00012 (たろう)",
+                                        "",
+                                        "本文"};
+    };
+    for (const std::string& board : {std::string("<雑談>"), std::string()}) {
+        SCOPED_TRACE(board);
+        fs::remove_all(app->shared.programFolder + "LOGCUT");
+        // An earlier read leaves its board's name.
+        std::vector<std::string> earlier{board};
+        for (const std::string& line : note(1)) earlier.push_back(line);
+        WriteLog("a.LOG", earlier);
+        ReadLog("a.LOG");
+        app->main().closeLogItem.click();
+        std::vector<std::string> lines = note(2);
+        lines.push_back("<PC>");
+        for (const std::string& line : note(3)) lines.push_back(line);
+        WriteLog("b.LOG", lines);
+        ReadLog("b.LOG");
+        ASSERT_EQ(app->shared.MessageCount(), 2);
+        ASSERT_TRUE(Titles().front().starts_with("???????? ")) << Titles().front();
+        Cut();
+        EXPECT_TRUE(ReadBytes(CutDir() + "????????.LOG").starts_with("<\?\?\?\?\?\?\?\?>\r\n"));
         EXPECT_EQ(ReadBackAll(), TitlesByFile());
         app->main().closeLogItem.click();
     }

@@ -9,6 +9,7 @@
 // next message begins, whichever comes first.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,7 +17,9 @@
 
 #include "app/HostType.h"
 #include "app/Sjis.h"
+#include "network/HostTable.h"
 #include "support/AppFixture.h"
+#include "support/LogFixture.h"
 #include "ui/Cp932.h"
 
 namespace copyends {
@@ -197,6 +200,193 @@ inline const std::vector<CopyEndLog>& CopyEndLogs()
          {{"FCOMM03.LOG", "＜" + std::string(20, ' ') + "＞    FCOMM03"},
           {"ROOM05.LOG", "＜" + std::string(20, ' ') + "＞    ROOM05"}}},
     };
+    return logs;
+}
+
+// A log of a host in which a board line of every form the host's reader
+// takes a board from stands directly after a message's text, with no end
+// line between, and is followed by a message of its board; the first
+// board's line follows each such message in the same way, and then a
+// message of the first board. Every message is a board message whose text
+// takes the lines the reader reads past after its trigger, so the reader
+// reads each board line as one. BIG-Model and ピディウス logs go on with
+// messages whose list-header line only begins with the list header (blanks
+// or words after it), each directly after a message's text: a telegram,
+// from whose header the reader takes its board, then the first board's
+// line and an article, an article, a response and a mail so headed, and
+// the first board's line and an article once more. Cut, the first board's
+// file holds a message after each of the other boards' lines; marked, each
+// block but a ピディウス mail's or telegram's has a board entry line.
+struct BoardLineLog {
+    app::HostType host;
+    std::vector<std::string> lines;
+    std::vector<std::string> boardLines; // the forms, after the first board's
+    int messages = 0;                    // the messages the reader finds
+    std::size_t boards = 0;              // their boards (TELEGRAM, MAIL among them)
+};
+
+// The title line a message of the log has when read back from a cut file or
+// the mark file: its own, but for a ピディウス telegram (kind 3), whose
+// number the list line set out again for it does not carry.
+inline std::string TitleReadBack(app::HostType host, const std::string& title, int kind)
+{
+    if (host != app::HostType::Pidius || kind != 3 || title.size() < 14) return title;
+    return title.substr(0, 9) + std::string(5, ' ') + title.substr(14);
+}
+
+inline const std::vector<BoardLineLog>& BoardLineLogs()
+{
+    // A message of each host, numbered n, with a text of two lines.
+    const auto message = [](app::HostType host, int n) -> std::vector<std::string> {
+        const std::string num = std::to_string(n);
+        const std::string id = "ID" + std::string(n < 10 ? "0000" : "000") + num;
+        const std::string title = "題" + num;
+        const std::vector<std::string> text{"本文" + num, "続き" + num};
+        std::vector<std::string> lines;
+        char head[64];
+        switch (host) {
+        case app::HostType::BigModel: lines = BigModelMessage(0, app::PadRight(num, 5), id, title, text); break;
+        case app::HostType::Pidius:
+            lines = {network::hosts::PidiusDefaultHeaders().at(0),
+                     "-----  -------- ---------------- ------------------------------",
+                     app::PadRight(num, 5) + "  " + app::PadRight(id, 8) + " " + app::PadRight("たろう", 16) + " " +
+                         title,
+                     std::string(16, ' ') + "97/05/18 21:30:15", "-------< 本文 >-----------------"};
+            lines.insert(lines.end(), text.begin(), text.end());
+            break;
+        case app::HostType::Ktbbs:
+            std::snprintf(head, sizeof head, "Message No %3d 97/05/18 ", n);
+            lines = {head + id + " たろう", "日付: 97/05/18 21:30", "題名: " + title, std::string(40, '-')};
+            lines.insert(lines.end(), text.begin(), text.end());
+            break;
+        case app::HostType::Rtbbs:
+            lines = {"Read summary #" + num + "/30",
+                     "",
+                     "Date    : 97/05/18 21:30",
+                     "From    : " + app::PadRight(id, 10) + "たろう",
+                     "To      : ALL",
+                     "Subject : " + title,
+                     ""};
+            lines.insert(lines.end(), text.begin(), text.end());
+            break;
+        case app::HostType::Vs:
+            std::snprintf(head, sizeof head, "Mes:    %4d", n);
+            lines = {head + app::PadRight("  97/05/18 21:30", 40) + id + " ハンドル", std::string(48, '-'),
+                     "Subject     : " + title, ""};
+            lines.insert(lines.end(), text.begin(), text.end());
+            break;
+        case app::HostType::Nifty:
+            std::snprintf(head, sizeof head, "%05d/00099 ", n);
+            lines = {head + app::PadRight(id, 8) + "  " + app::PadRight("たろう", 16) + " " + title,
+                     "     97/05/18 21:30"};
+            lines.insert(lines.end(), text.begin(), text.end());
+            break;
+        case app::HostType::Mash:
+            std::snprintf(head, sizeof head, "Note %5d", n);
+            lines = {head, std::string(60, '-'), "Title: " + title,
+                     app::PadRight("Date : 97/05/18 21:30:00", 48) + id + " (たろう)", ""};
+            lines.insert(lines.end(), text.begin(), text.end());
+            break;
+        case app::HostType::ErikaK: break;
+        }
+        return lines;
+    };
+    // Messages of BIG-Model and ピディウス whose list-header line is the
+    // header of the kind followed by more: a telegram, an article, a
+    // response and a mail, numbered n.
+    const auto headed = [&message](app::HostType host, int kind, int n) -> std::vector<std::string> {
+        const std::string num = std::to_string(n);
+        const std::string id = "ID" + std::string(n < 10 ? "0000" : "000") + num;
+        const std::vector<std::string> text{"本文" + num, "続き" + num};
+        const std::string more = kind % 2 == 0 ? "   " : "  （" + num + "件）";
+        std::vector<std::string> lines;
+        if (host == app::HostType::BigModel) {
+            // A mail is recorded when the second line after its info line
+            // is empty.
+            std::vector<std::string> body = text;
+            if (kind == 2) body.insert(body.begin(), "");
+            lines = BigModelMessage(kind, app::PadRight(num, 5), id, "題" + num, body);
+        } else if (kind == 0) {
+            lines = message(host, n);
+        } else {
+            const std::string& header = network::hosts::PidiusDefaultHeaders().at(static_cast<std::size_t>(kind));
+            switch (kind) {
+            case 1:
+                lines = {header, "-----  -------- ---------------- ------- -----------------------",
+                         app::PadRight(num, 5) + "  " + app::PadRight(id, 8) + " " + app::PadRight("はなこ", 16) +
+                             " Re00001 Re:題" + num,
+                         std::string(16, ' ') + "97/05/18 21:30:15", "-------< 本文 >-----------------"};
+                break;
+            case 2:
+                lines = {header, "-----  ------------------------ -------- --------",
+                         app::PadRight(num, 5) + "  " + app::PadRight("MAIL" + num + ".TXT", 25) +
+                             app::PadRight(id, 8) + " 97/05/18 21:30:15 1234      私信",
+                         "Subject : 題" + num};
+                break;
+            case 3:
+                lines = {header, "---|--------|----------------|-----------------| ",
+                         app::PadRight(num, 3) + " " + app::PadRight(id, 8) + " " + app::PadRight("じろう", 16) +
+                             " 97/05/18 21:30:15",
+                         "  題" + num};
+                break;
+            default: break;
+            }
+            lines.insert(lines.end(), text.begin(), text.end());
+        }
+        lines.front() += more;
+        return lines;
+    };
+    // Per host: the first board's line, then every other form.
+    const std::vector<std::pair<app::HostType, std::vector<std::string>>> forms = {
+        {app::HostType::BigModel,
+         {"\";FREE\"", "\";ＳＹＳＯＰ\"", "\";PC", "\";TALK\" 雑談", "\";LONGBOARDNAME\"", "\";\""}},
+        {app::HostType::Pidius,
+         {";FREE     フリートーク", ";PC パソコン一般", ";ＳＹＳＯＰ", ";GAME", ";LONGBOARDNAME 長い", ";"}},
+        {app::HostType::Ktbbs,
+         {"0001: FREE     フリーボード", "0002: ＳＹＳＯＰ 管理者連絡", "0003: PC       パソコン", "0004:GAME",
+          "0abc: TALK", "0005: LONGBOARDNAME", "0006:"}},
+        {app::HostType::Rtbbs,
+         {"#001 FREE     フリーボード", "#002 ＳＹＳＯＰ 管理者連絡", "#abc TALK", "#003 LONGBOARDNAME", "#004 "}},
+        {app::HostType::Vs,
+         {"  Mess:    [FREE    ] フリー", "**Mess:*** [TALK    ] 雑談", ">>Mess:    [ＳＹＳＯＰ] 管理者",
+          "  Mess:    [PC      ] パソコン", "xxMess:    ["}},
+        {app::HostType::Nifty,
+         {"＜会議室 ３ パソコン通信全般 ＞ FCOMM03", "＜" + Repeat("会", 48) + "＞ ROOM48",
+          "＜" + Repeat("ａ", 59) + "ROOM61", "＜" + std::string(20, ' ') + "＞    ＰＣ",
+          "＜会議室 ５ 雑談            ＞ ROOM05"}},
+        {app::HostType::Mash, {"<雑談>", "<ＳＹＳＯＰ ボード>", "<PC>", "<>"}},
+    };
+    static const std::vector<BoardLineLog> logs = [&] {
+        std::vector<BoardLineLog> made;
+        for (const auto& [host, boardLines] : forms) {
+            BoardLineLog& log = made.emplace_back();
+            log.host = host;
+            log.boardLines = boardLines;
+            int n = 0;
+            const auto add = [&](const std::string& boardLine) {
+                log.lines.push_back(boardLine);
+                for (const std::string& line : message(host, ++n)) log.lines.push_back(line);
+            };
+            add(boardLines.front());
+            for (std::size_t i = 1; i < boardLines.size(); ++i) {
+                add(boardLines[i]);
+                add(boardLines.front());
+            }
+            log.messages = n;
+            log.boards = boardLines.size();
+            if (host != app::HostType::BigModel && host != app::HostType::Pidius) continue;
+            const auto addHeaded = [&](int kind) {
+                for (const std::string& line : headed(host, kind, ++n)) log.lines.push_back(line);
+            };
+            addHeaded(3);
+            add(boardLines.front());
+            for (int kind : {0, 1, 2}) addHeaded(kind);
+            add(boardLines.front());
+            log.messages = n;
+            log.boards += 2;
+        }
+        return made;
+    }();
     return logs;
 }
 

@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <set>
+#include <utility>
 
 #include "app/AppendJournal.h"
 #include "app/InterruptedAppends.h"
 #include "app/MainWindow.h"
 #include "app/Sjis.h"
+#include "logread/Grammars.h"
 #include "logread/LogParser.h"
 #include "logread/LogViewerPort.h"
 #include "logread/MessageFiles.h"
@@ -60,6 +62,14 @@ std::string VsMessage(int number, const std::string& id)
     std::snprintf(head, sizeof head, "Mes:    %4d", number);
     return head + PadRight("  97/05/18 21:30", 40) + id + " ハンドル";
 }
+
+// Records into the message table and counts the boards announced.
+class BoardCollector final : public TableRecorder {
+public:
+    using TableRecorder::TableRecorder;
+    void AnnounceBoard(const std::string&) override { ++boards; }
+    int boards = 0;
+};
 
 class MarkFileTest : public LogFixture {
 protected:
@@ -161,6 +171,43 @@ TEST_F(MarkFileTest, EachMessageIsMarkedWholeUpToTheNextMessageOrItsEndLine)
         }
         EXPECT_EQ(ui::cp932::Decode(ReadBytes(MarkPath())), ui::cp932::Decode(expected));
         EXPECT_EQ(ReadBack(), titles);
+        app->main().closeLogItem.click();
+    }
+}
+
+// A board line of every form the reader takes a board from, or a list
+// header line that only begins with the header, directly after a message:
+// it ends the message's block, so the mark file names no board
+// but those of its blocks' entry lines, and reads back as the messages
+// marked, each with its board, kind and title line.
+TEST_F(MarkFileTest, TheMarkFileReadsBackUnderTheBlocksBoardsWhateverTheFormOfTheBoardLines)
+{
+    for (const copyends::BoardLineLog& log : copyends::BoardLineLogs()) {
+        SCOPED_TRACE(HostNumber(log.host));
+        std::filesystem::remove(MarkPath());
+        LogViewer& viewer = Read(log.host, log.lines);
+        ASSERT_EQ(app->shared.MessageCount(), log.messages);
+        std::vector<std::pair<std::string, int>> expected;
+        // Every block names its board but a ピディウス mail's or telegram's,
+        // whose header sets it.
+        int entryLines = 0;
+        for (const Message& message : app->shared.messages) {
+            expected.emplace_back(copyends::TitleReadBack(log.host, message.title, message.kind), message.kind);
+            const bool personal = message.kind == kMail || message.kind == kTelegram;
+            if (log.host != HostType::Pidius || !personal) ++entryLines;
+        }
+        for (int i = 0; i < app->shared.MessageCount(); ++i) Mark(viewer, i);
+
+        Shared shared = app->shared;
+        textfile::LineReader reader;
+        ASSERT_TRUE(reader.Open(MarkPath()));
+        BoardCollector collector(shared);
+        ParseLog(reader, *MakeGrammar(log.host), shared, collector);
+        // Each block's entry line alone.
+        EXPECT_EQ(collector.boards, entryLines);
+        std::vector<std::pair<std::string, int>> readBack;
+        for (const Message& message : shared.messages) readBack.emplace_back(message.title, message.kind);
+        EXPECT_EQ(readBack, expected);
         app->main().closeLogItem.click();
     }
 }
