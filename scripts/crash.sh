@@ -120,7 +120,7 @@ for ((round = 1; round <= rounds; round++)); do
   kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   phase=$("$driver" phase "$work")
-  phase="$linked $kind: $phase"
+  if [[ $kind == link ]]; then phase="linked $linked: $phase"; else phase="plain $linked: $phase"; fi
   kills[$phase]=$((${kills[$phase]:-0} + 1))
   if ((round % 2 == 0 || round == rounds)); then check check; fi
 done
