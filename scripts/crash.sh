@@ -67,6 +67,7 @@ declare -A kills
 declare -A kinds
 declare -A kind_faults
 kind=
+first_fault=
 checks=0
 faults=0
 
@@ -75,6 +76,7 @@ check() {
   if ! "$driver" "$1" "$mode" "$work" >>"$log"; then
     faults=$((faults + 1))
     kind_faults[$kind]=$((${kind_faults[$kind]:-0} + 1))
+    [[ -n $first_fault ]] || first_fault="round $round, the $linked a $kind"
   fi
 }
 
@@ -118,7 +120,7 @@ for ((round = 1; round <= rounds; round++)); do
   kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   phase=$("$driver" phase "$work")
-  phase="$linked $kind: $phase"
+  if [[ $kind == link ]]; then phase="linked $linked: $phase"; else phase="plain $linked: $phase"; fi
   kills[$phase]=$((${kills[$phase]:-0} + 1))
   if ((round % 2 == 0 || round == rounds)); then check check; fi
 done
@@ -131,6 +133,8 @@ grep -o 'begun [0-9]* written [0-9]*' "$log" | tail -n 1 | sed "s/^/$items at th
 for k in "${!kinds[@]}"; do
   echo "rounds with the $linked a $k: ${kinds[$k]}, checks after them that found faults: ${kind_faults[$k]:-0}"
 done
+# A fault stays in the files: the checks after the first one find it too.
+[[ -z $first_fault ]] || echo "the first check that found a fault: after $first_fault"
 told=$work/told.log
 [[ -f $told ]] || : >"$told"
 if [[ $mode == handover ]]; then
