@@ -268,9 +268,44 @@ std::optional<FileId> FileIdOf(const std::string& path)
 
 std::string RealPath(const std::string& path)
 {
+    fs::path name(path);
+    // A link whose target is missing leads on to that target (a link to a
+    // link too), as far as the system would follow links.
+    for (int links = 0; links < 40; ++links) {
+        struct stat st;
+        if (::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        if (::stat(name.c_str(), &st) == 0 || errno != ENOENT) break;
+        std::error_code ec;
+        const fs::path target = fs::read_symlink(name, ec);
+        if (ec || target.empty()) break;
+        name = target.is_absolute() ? target : name.parent_path() / target;
+    }
     std::error_code ec;
-    const fs::path real = fs::weakly_canonical(fs::path(path), ec);
-    return ec ? path : real.string();
+    const fs::path real = fs::weakly_canonical(name, ec);
+    return ec ? name.string() : real.string();
+}
+
+int MakeReached(const std::string& path, const std::string& reached, int flags, bool* moved)
+{
+    if (moved) *moved = false;
+    const std::string& file = reached.empty() ? path : reached;
+    const int fd = textfile::OpenFile(file, flags | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (fd < 0) return -1;
+    struct stat made;
+    struct stat named;
+    const bool known = ::fstat(fd, &made) == 0;
+    const int err = known ? EEXIST : errno;
+    if (known && ::stat(path.c_str(), &named) == 0 && named.st_dev == made.st_dev && named.st_ino == made.st_ino)
+        return fd;
+    // The name leads elsewhere now (a link changed): the file just made,
+    // empty, goes again when it still stands there as made.
+    struct stat there;
+    if (known && ::lstat(file.c_str(), &there) == 0 && there.st_dev == made.st_dev && there.st_ino == made.st_ino)
+        ::unlink(file.c_str());
+    ::close(fd);
+    if (moved) *moved = known;
+    errno = err;
+    return -1;
 }
 
 std::uint64_t Checksum(std::string_view bytes, std::uint64_t seed)
@@ -524,9 +559,19 @@ bool AppendJournal::Append(const JournalAppend& plan, std::string_view bytes, st
         if (error) *error = "「" + path + "」は読み取り専用のため書き込めません。";
         return false;
     }
-    int fd = textfile::OpenFile(path, O_WRONLY | O_APPEND | O_CLOEXEC | (create ? O_CREAT | O_EXCL : 0));
+    // A file made new is made where the name leads (a link that leads
+    // nowhere: its target), and named so should the append fail.
+    const std::string made = create && !plan.reached.empty() ? plan.reached : path;
+    bool moved = false;
+    const int fd = create ? MakeReached(path, made, O_WRONLY | O_APPEND | O_CLOEXEC, &moved)
+                          : textfile::OpenFile(path, O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0) {
-        if (error) *error = Failure(path, create ? "を開けません" : "に書き込めません", errno);
+        const int err = errno;
+        const bool link = ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+        if (!error) return false;
+        if (moved) *error = "「" + path + "」は、追加の直前に他から変更されました。";
+        else if (create && link) *error = Failure(path + "」のリンク先「" + made, "を開けません", err);
+        else *error = Failure(path, create ? "を開けません" : "に書き込めません", err);
         return false;
     }
     // The file opened is the one planned: a name that leads elsewhere now (a
@@ -548,7 +593,7 @@ bool AppendJournal::Append(const JournalAppend& plan, std::string_view bytes, st
     bool back = true; // the file is as it was
     if (!good) {
         // No cut line stays behind: the file goes back to what it was.
-        if (create) back = ::unlink(path.c_str()) == 0 || errno == ENOENT;
+        if (create) back = ::unlink(made.c_str()) == 0 || errno == ENOENT;
         else back = ::ftruncate(fd, plan.before) == 0 && ::fsync(fd) == 0;
     }
     if ((system_.close ? system_.close(fd) : ::close(fd)) != 0 && good) {
@@ -570,7 +615,7 @@ bool AppendJournal::Append(const JournalAppend& plan, std::string_view bytes, st
         if (pieceLeft) *pieceLeft = !back;
         return false;
     }
-    if (create) textfile::SyncFolder(FolderOf(path));
+    if (create) textfile::SyncFolder(FolderOf(made));
     Passed("append synced", path);
     return true;
 }

@@ -48,10 +48,20 @@ struct FileId {
 std::optional<FileId> FileIdOf(const std::string& path);
 
 // Where a name leads: the file's path with every link and ".." resolved,
-// the folders as the system takes them; a name whose last part is not
-// there, or is a link that leads nowhere, stays that last part after its
-// folder resolved.
+// the folders as the system takes them. A link that leads nowhere (a
+// terminal deleted the file it was linked to) leads to where its target
+// would stand; a name whose last part is not there stays that last part
+// after its folder resolved.
 std::string RealPath(const std::string& path);
+
+// Makes the file an append to a name that leads to nothing reaches:
+// reached (where the name leads, RealPath; the name itself when empty),
+// opened with flags and made new, never a file that appeared there in
+// between nor one a link stands for; it must then be the file the name
+// leads to. The open file; -1 with errno when it cannot be made, with
+// *moved set when the name led elsewhere by then (the file made is
+// removed again).
+int MakeReached(const std::string& path, const std::string& reached, int flags, bool* moved = nullptr);
 
 // One file an operation appends to, as its journal records it before the
 // first byte goes out.
@@ -255,7 +265,8 @@ struct SettleContext {
 // - a name is followed only to the file the append reached: the file it
 //   leads to now must stand where that file stood or be that file by its
 //   identity; a name that leads elsewhere (a link changed since) is left
-//   alone;
+//   alone. A link that led nowhere reached the target it names, which the
+//   append made: that target is proved as any file that was not there;
 // - a file whose bytes up to the recorded length are not those the program
 //   saw, or that is shorter, is left as it is;
 // - the bytes past the recorded length are compared with what the
@@ -294,8 +305,9 @@ public:
     bool WriteWhole(JournalRecord record, std::string* error = nullptr);
     // Appends the bytes (after CR LF when plan.lineEnd) to plan.path, which
     // must still lead to the file planned, as planned (its length, or
-    // absent), and syncs it; a failure cuts the file back (a file this made
-    // is removed). When that fails too, or the file could not be closed
+    // absent: then the file is made new where the name leads, MakeReached),
+    // and syncs it; a failure cuts the file back (a file this made is
+    // removed, never the link that led to it). When that fails too, or the file could not be closed
     // once the bytes were synced, *pieceLeft is set: what stands in the
     // file is not known, and the journal must stay for a settling to prove
     // it and tell what it found (the error says only what failed).

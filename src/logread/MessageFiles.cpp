@@ -26,6 +26,14 @@ std::string CannotWrite(const std::string& path, int err)
     return "「" + path + "」に書き込めません。" + app::textfile::SystemErrorText(err);
 }
 
+// Where a file that was not there is made: where its name leads (the
+// target of a link that leads nowhere), else the name itself.
+template <typename File>
+const std::string& MadeAt(const File& file)
+{
+    return file.reached.empty() ? file.path : file.reached;
+}
+
 } // namespace
 
 MessageFiles::MessageFiles(std::size_t flushBytes) : flushBytes_(flushBytes) {}
@@ -136,7 +144,9 @@ bool MessageFiles::Drop()
     if (writtenAt == 0 && file.lengthBefore < 0) {
         // A file the run made, and nothing else in it.
         file.written = false;
-        return ::unlink(file.path.c_str()) == 0 || PieceStays(i, errno);
+        file.made = false;
+        file.identity.reset();
+        return ::unlink(MadeAt(file).c_str()) == 0 || PieceStays(i, errno);
     }
     return ::truncate(file.path.c_str(), static_cast<off_t>(writtenAt)) == 0 || PieceStays(i, errno);
 }
@@ -161,7 +171,7 @@ bool MessageFiles::Sync()
         file.written = false;
         if (err != 0) return failed() ? false : Fail(i, CannotWrite(file.path, err));
         Passed("append synced", file.path);
-        if (file.lengthBefore < 0) madeIn.insert(fs::path(file.path).parent_path().string());
+        if (file.lengthBefore < 0) madeIn.insert(fs::path(MadeAt(file)).parent_path().string());
     }
     // A file made is there only once its folder's entry is durable too.
     for (const std::string& folder : madeIn) {
@@ -226,11 +236,18 @@ bool MessageFiles::FlushWhole()
 int MessageFiles::Open(std::size_t i)
 {
     File& file = files_[i];
-    int fd = app::textfile::OpenFile(file.path, O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC);
+    // A file that was not there is made new, never one that appeared in
+    // between; once made, it is the file the name must lead to.
+    const bool make = file.lengthBefore < 0 && !file.made;
+    bool moved = false;
+    const int flags = O_RDWR | O_APPEND | O_CLOEXEC;
+    const int fd =
+        make ? app::MakeReached(file.path, MadeAt(file), flags, &moved) : app::textfile::OpenFile(file.path, flags);
     if (fd < 0) {
-        Fail(i, CannotWrite(file.path, errno));
+        Fail(i, moved ? "「" + file.path + "」は、追加の直前に他から変更されました。" : CannotWrite(file.path, errno));
         return -1;
     }
+    file.made = file.made || make;
     struct stat st;
     if (::fstat(fd, &st) != 0) {
         const int err = errno;
@@ -243,6 +260,7 @@ int MessageFiles::Open(std::size_t i)
         Fail(i, "「" + file.path + "」は読み取り専用のため書き込めません。");
         return -1;
     }
+    if (make) file.identity = app::FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
     // The file the journal records, and no other (a link changed since).
     if (file.identity &&
         *file.identity != app::FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)}) {
@@ -276,7 +294,7 @@ std::optional<std::int64_t> MessageFiles::Write(std::size_t i, std::string_view 
     if (!good && known) {
         // No cut message stays behind.
         const std::int64_t back = rollbackTo >= 0 ? rollbackTo : st.st_size;
-        removed = back == 0 && file.lengthBefore < 0 && ::unlink(file.path.c_str()) == 0;
+        removed = back == 0 && file.lengthBefore < 0 && ::unlink(MadeAt(file).c_str()) == 0;
         if (!removed && ::ftruncate(fd, static_cast<off_t>(back)) != 0) pieceLeft_ = true;
     }
     if (file.fd < 0 || removed) {
@@ -287,7 +305,11 @@ std::optional<std::int64_t> MessageFiles::Write(std::size_t i, std::string_view 
         if (file.fd >= 0) --openFiles_;
         file.fd = -1;
     }
-    if (removed) file.written = false;
+    if (removed) {
+        file.written = false;
+        file.made = false;
+        file.identity.reset();
+    }
     if (!good) {
         Fail(i, CannotWrite(file.path, err) + (pieceLeft_ ? kPieceLeft : ""));
         return std::nullopt;

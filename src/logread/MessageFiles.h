@@ -99,6 +99,7 @@ private:
         std::uint64_t tail = app::kChecksumStart; // of its last bytes before the run
         std::string reached;                      // the file the name led to, and its identity
         std::optional<app::FileId> identity;
+        bool made = false;       // the run made it, where the name leads (reached)
         std::string pending;     // bytes not written yet
         int fd = -1;             // while it stays open
         bool lineEndDue = false; // its last line lacks its line end

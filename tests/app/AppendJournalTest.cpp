@@ -465,6 +465,149 @@ TEST_F(AppendJournalTest, ALinkedFileIsSettledOnlyWhereTheAppendReachedIt)
     }
 }
 
+// The upload file is a link whose target the terminal deleted after
+// sending it: the append makes that target where the link leads, and the
+// journal records it as absent before. The settling proves and acts on that
+// file alone while the link still leads there; the link itself stays.
+TEST_F(AppendJournalTest, AnAppendThroughALinkThatLeadsNowhereMakesItsTarget)
+{
+    const std::string terminal = Path("term/UP.TXT");
+    const auto relink = [&](const std::string& to) {
+        fs::remove(Path("UP.TXT"));
+        fs::create_symlink(to, Path("UP.TXT"));
+    };
+    const struct Case {
+        const char* name;
+        std::optional<std::string> left; // what the crash left in the target (nothing: not made)
+        std::function<void()> since;     // what became of the files since
+        AppendFound found;
+        std::map<std::string, std::optional<std::string>> after; // the files afterwards (nothing: none)
+        bool retired;
+    } cases[] = {
+        {"killed before the target was made",
+         std::nullopt,
+         [] {},
+         AppendFound::Untouched,
+         {{"term/UP.TXT", {}}},
+         false},
+        {"the target made, nothing in it yet", "", [] {}, AppendFound::Partial, {{"term/UP.TXT", ""}}, false},
+        {"half appended", "NE", [] {}, AppendFound::Partial, {{"term/UP.TXT", {}}}, false},
+        {"appended whole", "NEW\r\n", [] {}, AppendFound::Whole, {{"term/UP.TXT", "NEW\r\n"}}, true},
+        {"half appended, the link changed to another file since",
+         "NE",
+         [&] {
+             WriteBytes(Path("term/OTHER.TXT"), "NE");
+             relink(Path("term/OTHER.TXT"));
+         },
+         AppendFound::Elsewhere,
+         {{"term/UP.TXT", "NE"}, {"term/OTHER.TXT", "NE"}},
+         false},
+        {"not made, the link changed to another missing file since",
+         std::nullopt,
+         [&] { relink(Path("term/OTHER.TXT")); },
+         AppendFound::Elsewhere,
+         {{"term/UP.TXT", {}}, {"term/OTHER.TXT", {}}},
+         false},
+        {"half appended, the link removed since",
+         "NE",
+         [&] { fs::remove(Path("UP.TXT")); },
+         AppendFound::Elsewhere,
+         {{"term/UP.TXT", "NE"}, {"UP.TXT", {}}},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Path("term"));
+        fs::create_directories(Path("term"));
+        relink(terminal);
+        WriteBytes(Path("C.WRK"), "C");
+        trashed.clear();
+        made.clear();
+        const JournalRecord record = Record();
+        EXPECT_EQ(record.appends[0].reached, fs::canonical(Path("term")).string() + "/UP.TXT");
+        EXPECT_EQ(record.appends[0].before, JournalAppend::kAbsent);
+        EXPECT_FALSE(record.appends[0].identity);
+        if (c.left) WriteBytes(terminal, *c.left);
+        c.since();
+        const JournalSettled s = Settle();
+        ASSERT_EQ(s.appends.size(), 1u);
+        EXPECT_EQ(s.appends[0].found, c.found);
+        for (const auto& [name, bytes] : c.after) {
+            EXPECT_EQ(fs::exists(Path(name)), bytes.has_value()) << name;
+            if (bytes) {
+                EXPECT_EQ(ReadBytes(Path(name)), *bytes) << name;
+            }
+        }
+        // The link stays wherever the case does not name UP.TXT itself.
+        EXPECT_EQ(fs::is_symlink(Path("UP.TXT")), !c.after.contains("UP.TXT"));
+        EXPECT_EQ(trashed, c.retired ? std::vector<std::string>{Path("C.WRK")} : std::vector<std::string>{});
+        EXPECT_TRUE(s.cleared);
+    }
+}
+
+// The append through a link that leads nowhere makes the target new, where
+// the link leads, and only while it still leads there: never onto a file
+// that appeared in between, nor into a folder that is not there.
+TEST_F(AppendJournalTest, AnAppendThroughALinkThatLeadsNowhereMakesOnlyItsOwnTarget)
+{
+    AppendJournal journal(JournalPath());
+    const std::string terminal = Path("term/UP.TXT");
+    const struct Case {
+        const char* name;
+        std::string linkTo;            // under the folder
+        std::function<void()> between; // what happens between the plan and the append
+        bool appended;
+        const char* told;                                        // in the error when not appended
+        std::map<std::string, std::optional<std::string>> after; // the files afterwards (nothing: none)
+    } cases[] = {
+        {"the target made", "term/UP.TXT", [] {}, true, "", {{"term/UP.TXT", "A\r\n"}}},
+        {"through a link to a link", "LINK2.TXT", [] {}, true, "", {{"term/UP.TXT", "A\r\n"}}},
+        {"a file of the target's name made in between",
+         "term/UP.TXT",
+         [&] { WriteBytes(terminal, "THEIRS"); },
+         false,
+         "File exists",
+         {{"term/UP.TXT", "THEIRS"}}},
+        {"the link changed in between to another missing file",
+         "term/UP.TXT",
+         [&] {
+             fs::remove(Path("UP.TXT"));
+             fs::create_symlink(Path("term/OTHER.TXT"), Path("UP.TXT"));
+         },
+         false,
+         "変更されました",
+         {{"term/UP.TXT", {}}, {"term/OTHER.TXT", {}}}},
+        {"the link into a folder that is not there",
+         "missing/UP.TXT",
+         [] {},
+         false,
+         "のリンク先",
+         {{"missing", {}}, {"term/UP.TXT", {}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Path("term"));
+        fs::create_directories(Path("term"));
+        fs::remove(Path("UP.TXT"));
+        fs::remove(Path("LINK2.TXT"));
+        fs::create_symlink(terminal, Path("LINK2.TXT"));
+        fs::create_symlink(Path(c.linkTo), Path("UP.TXT"));
+        JournalAppend plan;
+        ASSERT_TRUE(app::PlanAppend(Path("UP.TXT"), "A\r\n", plan));
+        c.between();
+        std::string error;
+        EXPECT_EQ(journal.Append(plan, "A\r\n", &error), c.appended) << error;
+        EXPECT_NE(error.find(c.told), std::string::npos) << error;
+        EXPECT_TRUE(fs::is_symlink(Path("UP.TXT")));
+        for (const auto& [name, bytes] : c.after) {
+            EXPECT_EQ(fs::exists(Path(name)), bytes.has_value()) << name;
+            if (bytes) {
+                EXPECT_EQ(ReadBytes(Path(name)), *bytes) << name;
+            }
+        }
+    }
+}
+
 // The file appended to cannot be closed once the bytes are synced: the
 // error says only that, the bytes stay, and so does the journal, which the
 // settling then finds whole.

@@ -51,11 +51,15 @@ protected:
         return files;
     }
 
+    // A file reached through a link is put where the link leads; the link
+    // stays.
     void Put(const Files& files) const
     {
         for (const auto& [path, bytes] : files) {
-            if (bytes) WriteBytes(path, *bytes);
-            else fs::remove(path);
+            const fs::path file =
+                fs::is_symlink(path) ? fs::path(path).parent_path() / fs::read_symlink(path) : fs::path(path);
+            if (bytes) WriteBytes(file.string(), *bytes);
+            else fs::remove(file);
         }
     }
 
@@ -201,10 +205,12 @@ TEST_F(CutAndMarkCrashTest, AMarkKilledAtAnyStepIsDoneOrUndone)
         bool linked;
     } cases[] = {{"onto a mark file", "\";FREE\"\r\nOLD", false},
                  {"making the mark file", std::nullopt, false},
-                 {"onto a mark file reached through a link", "\";FREE\"\r\nOLD", true}};
+                 {"onto a mark file reached through a link", "\";FREE\"\r\nOLD", true},
+                 {"making the mark file through a link that leads nowhere", std::nullopt, true}};
     for (const auto& [name, old, linked] : cases) {
         SCOPED_TRACE(name);
         fs::remove(mark);
+        fs::remove(linkedTo);
         if (linked) {
             fs::create_directories(fs::path(linkedTo).parent_path());
             fs::create_symlink(linkedTo, mark);

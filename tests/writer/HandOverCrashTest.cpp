@@ -58,8 +58,11 @@ protected:
         // link.
         WriteBytes(Folder() + "TOMAL97.NDB", Cp932Lines({std::string(40, ' ') + " NET.NET"}));
         WriteBytes(Folder() + "TMNETSET/NET.NET", Cp932Lines({"HOSTTY:0", "Upfile:" + (linked ? Upload() : "")}));
-        if (upload && linked) {
-            WriteBytes(Terminal(), *upload);
+        if (linked) {
+            // Without an upload file, the terminal deleted its own after
+            // sending it: the link leads nowhere.
+            fs::create_directories(fs::path(Terminal()).parent_path());
+            if (upload) WriteBytes(Terminal(), *upload);
             fs::create_symlink(Terminal(), Upload());
         } else if (upload) {
             WriteBytes(Upload(), *upload);
@@ -145,6 +148,7 @@ TEST_F(HandOverCrashTest, HandOverKilledAtAnyStepIsDoneOnceOrNotAtAll)
          "\x82\xCD\x82\xA2\r\n"},
         {"onto an upload file reached through a link", "OLD\r\n", {"OLD\r\n"}, "OLD\r\n", true},
         {"through a link onto a last line without its end", "OLD", {"OLD"}, "OLD\r\n", true},
+        {"making the terminal's upload file through a link that leads nowhere", std::nullopt, {""}, "", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
