@@ -3,7 +3,7 @@
 # at random moments, starts it again and checks every file, ROUNDS times
 # (default 300): the upload file holds each composition at most once and
 # whole, the composition file is whole or retired, nothing written is lost.
-# Two rounds in every four the upload file is a symbolic link to the
+# Four rounds in every eight the upload file is a symbolic link to the
 # terminal's upload file in another folder.
 #
 #   scripts/crash-handover.sh [ROUNDS]     (BUILD_DIR: the build, default

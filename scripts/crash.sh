@@ -19,11 +19,14 @@
 # Every other round the next run is started straight over what the kill
 # left, so that the settling at start is killed too.
 #
-# The hand-over's upload file, or the cuts' mark file, is two rounds in
-# every four a symbolic link to a file in another folder, as a user links
+# The hand-over's upload file, or the cuts' mark file, is four rounds in
+# every eight a symbolic link to a file in another folder, as a user links
 # the terminal's upload file (changed between the two kinds only while no
 # journal is left); LINKS=only makes it a link in every round, LINKS=none
-# in none.
+# in none. Once sent, the link's target is emptied or, every other time,
+# deleted as a terminal deletes its upload file; the check inside a run of
+# link rounds sends it, so that the next round begins with the link leading
+# nowhere (such rounds are counted apart).
 #
 #   scripts/crash.sh MODE [ROUNDS]     (BUILD_DIR: the build, default build;
 #                                       LINKS: mixed, only or none)
@@ -80,12 +83,12 @@ check() {
   fi
 }
 
-# The upload file or the mark file for the round: a link (two rounds in
-# every four, or as LINKS says) or a file; the driver keeps the kind in
+# The upload file or the mark file for the round: a link (four rounds in
+# every eight, or as LINKS says) or a file; the driver keeps the kind in
 # force while a journal is left.
 link_kind() {
   local want=file
-  if [[ $links == only ]] || { [[ $links == mixed ]] && ((($1 - 1) / 2 % 2 == 1)); }; then want=link; fi
+  if [[ $links == only ]] || { [[ $links == mixed ]] && ((($1 - 1) / 4 % 2 == 1)); }; then want=link; fi
   kind=$("$driver" link "$want" "$mode" "$work")
   kinds[$kind]=$((${kinds[$kind]:-0} + 1))
 }
@@ -120,7 +123,7 @@ for ((round = 1; round <= rounds; round++)); do
   kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   phase=$("$driver" phase "$work")
-  if [[ $kind == link ]]; then phase="linked $linked: $phase"; else phase="plain $linked: $phase"; fi
+  if [[ $kind == link* ]]; then phase="linked $linked: $phase"; else phase="plain $linked: $phase"; fi
   kills[$phase]=$((${kills[$phase]:-0} + 1))
   if ((round % 2 == 0 || round == rounds)); then check check; fi
 done

@@ -25,7 +25,9 @@
 //                                          a symbolic link to a file in
 //                                          another folder, or a file; changed
 //                                          only while no journal is left, it
-//                                          prints the kind in force
+//                                          prints the kind in force ("link
+//                                          leading nowhere" while the
+//                                          link's target is deleted)
 //
 // The program folder FOLDER/prog has both networks registered (TOMAL97.NDB
 // and their settings files), as the settling acts only on the files of a
@@ -46,7 +48,9 @@
 // as a symbolic link to "UPLOAD.TXT" in FOLDER/terminal, as a user links
 // the terminal's upload file; the checks read the compositions in the
 // link's target, and the link must still be the link, to the same target,
-// with nothing else left in FOLDER/terminal. A start that finds the append
+// with nothing else left in FOLDER/terminal. Sent, the link's target is
+// emptied or, every other time, deleted as a terminal deletes its upload
+// file: the link leads nowhere until a hand-over makes its target again. A start that finds the append
 // finished (recorded whole, or found
 // whole) retires the composition; one that cannot tell the append from an
 // upload file sent and emptied since says so and keeps the composition,
@@ -64,7 +68,8 @@
 // says so naming the cut; the mark file holds whole marks only, each once,
 // every mark done, and (linked) the link as it was. A check that passes
 // clears the cut files and the mark file once they grow large ("C n" in
-// the ledger: cuts and marks up to n are gone).
+// the ledger: cuts and marks up to n are gone); a linked mark file's
+// target is emptied or, every other time, deleted.
 //
 // Both: no journal and no temporary file is left after the start, and the
 // start told no fault.
@@ -327,12 +332,15 @@ void CheckLink(const std::string& mode, const std::string& folder, std::vector<s
 }
 
 // The file gone, as the terminal sends and deletes its upload file; a
-// linked one is emptied, its link kept.
-void Clear(const Linkable& file)
+// linked one is emptied, its link kept, or (deleteTarget) deleted as the
+// terminal deletes its own, which leaves the link leading nowhere until the
+// next append makes its target again.
+void Clear(const Linkable& file, bool deleteTarget)
 {
     std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(file.path, ec))) fs::resize_file(file.target, 0, ec);
-    else fs::remove(file.path, ec);
+    if (!fs::is_symlink(fs::symlink_status(file.path, ec))) fs::remove(file.path, ec);
+    else if (deleteTarget) fs::remove(file.target, ec);
+    else fs::resize_file(file.target, 0, ec);
 }
 
 // Makes the file a link to its target in another folder, or a file again,
@@ -346,9 +354,9 @@ int UseLinkKind(const std::string& mode, const std::string& folder, bool link)
         if (link) {
             fs::create_directories(fs::path(file.target).parent_path(), ec);
             fs::create_directories(fs::path(file.path).parent_path(), ec);
+            // The file goes where the link leads; a file sent and deleted
+            // leaves the link leading nowhere, as a terminal leaves it.
             if (fs::exists(fs::symlink_status(file.path))) fs::rename(file.path, file.target, ec);
-            // The linked file is there, empty once sent or cleared.
-            else std::ofstream(file.target, std::ios::binary | std::ios::trunc).flush();
             if (!ec) fs::create_symlink(file.target, file.path, ec);
         } else {
             fs::remove(file.path, ec);
@@ -360,7 +368,11 @@ int UseLinkKind(const std::string& mode, const std::string& folder, bool link)
         }
         std::ofstream(LinkKindPath(folder), std::ios::binary | std::ios::trunc) << (link ? "link" : "file");
     }
-    std::printf("%s\n", Linked(folder) ? "link" : "file");
+    // A link whose target was deleted when it was sent is told apart: the
+    // next append makes that target.
+    std::error_code ec;
+    const bool nowhere = fs::is_symlink(fs::symlink_status(file.path, ec)) && !fs::exists(file.path, ec);
+    std::printf("%s\n", !Linked(folder) ? "file" : nowhere ? "link leading nowhere" : "link");
     return 0;
 }
 
@@ -465,14 +477,16 @@ void CheckHandOver(const std::string& folder, const DriverPlatform& platform, bo
 // What the terminal does: once the upload file is large, a check that
 // passed sends it and deletes it ("C n" in the ledger: the compositions up
 // to n were sent), so that the hand-over's read of it stays short. The
-// terminal's own upload file, linked, it empties.
+// terminal's own upload file, linked, it sends sooner (so that rounds begin
+// with the link leading nowhere) and empties or deletes, by turns.
 void SendLargeUpload(const std::string& folder)
 {
-    if (app::textfile::FileLength(UploadPath(folder)) < (std::int64_t{8} << 20)) return;
+    const std::int64_t large = Linked(folder) ? std::int64_t{1} << 20 : std::int64_t{8} << 20;
+    if (app::textfile::FileLength(UploadPath(folder)) < large) return;
     std::vector<std::string> faults;
     const std::vector<int> sent = CompositionsIn(UploadPath(folder), "upload file", faults);
     if (!faults.empty() || sent.empty()) return;
-    Clear(LinkableOf("handover", folder));
+    Clear(LinkableOf("handover", folder), sent.back() % 2 == 1);
     const int ledger = OpenLedger(folder);
     AddToLedger(ledger, 'C', sent.back());
     ::close(ledger);
@@ -774,9 +788,10 @@ void ClearLargeCuts(const std::string& folder)
     for (const auto& entry : fs::directory_iterator(CutFolder(folder), ec)) size += entry.file_size(ec);
     if (size < (std::uintmax_t{64} << 20)) return;
     for (const auto& entry : fs::directory_iterator(CutFolder(folder), ec)) fs::remove(entry.path(), ec);
-    Clear(LinkableOf("cut", folder));
+    const int last = ReadLedger(folder).lastBegun;
+    Clear(LinkableOf("cut", folder), last % 2 == 1);
     const int ledger = OpenLedger(folder);
-    AddToLedger(ledger, 'C', ReadLedger(folder).lastBegun);
+    AddToLedger(ledger, 'C', last);
     ::close(ledger);
 }
 
