@@ -6,14 +6,17 @@
 //
 // Once per process the program folder is made in a temporary folder: two
 // registered networks (TOMAL97.NDB, TMNETSET/<net>.NET with "Upfile:" and
-// "Logfdr:") and a third whose upload file and mark file are links to the
-// terminal's files (terminal/UP4.TXT, terminal/MARK4.MRK); their upload
+// "Logfdr:"), a third whose upload file and mark file are links to the
+// terminal's files (terminal/UP4.TXT, terminal/MARK4.MRK) and a fourth
+// whose upload file is a link to one the terminal deleted after sending it
+// (terminal/UP5.TXT), a link that leads nowhere; their upload
 // files, the mark file in the log folder, cut files of LOGCUT/NET/ and the
 // log they are cut from. Then, each in a child process that ends at a
 // chosen step of its writes, as a kill would end it, the program hands a
 // composition over to one upload file (ended once the append is synced,
 // and once the append is recorded whole), hands another over to the other
-// upload file and to the linked one (ended halfway through the append),
+// upload file, to the linked one and through the link that leads nowhere
+// (ended halfway through the append, which made the link's target),
 // cuts the log (ended halfway through its third file, a file it made and
 // one it appended to whole before it) and marks a message, into the mark
 // file and into the linked one (ended halfway). What each left is kept as
@@ -235,6 +238,7 @@ public:
         const std::map<std::string, std::vector<std::string>> undone = {
             {"handover-half", {"prog/ROREDUZ.TXT"}},
             {"handover-link-half", {"terminal/UP4.TXT"}},
+            {"handover-dangling-half", {"terminal/UP5.TXT"}},
             {"cut-half", {"prog/LOGCUT/NET/CC.LOG", "prog/LOGCUT/NET/AA.LOG", "prog/LOGCUT/NET/BB.LOG"}},
             {"mark-half", {"logs/TOMAL97.MRK"}},
             {"mark-link-half", {"terminal/MARK4.MRK"}},
@@ -304,17 +308,20 @@ private:
     }
 
     // The networks: NET (the upload file of the program folder, the log
-    // folder), NET3 (its own upload file, no log folder) and NET4 (an
-    // upload file that is a link to the terminal's, no log folder: its
-    // mark file is the program folder's, a link to the terminal's too).
+    // folder), NET3 (its own upload file, no log folder), NET4 (an upload
+    // file that is a link to the terminal's, no log folder: its mark file
+    // is the program folder's, a link to the terminal's too) and NET5 (an
+    // upload file that is a link to the terminal's, which the terminal
+    // deleted: the link leads nowhere).
     void Register()
     {
         Require(app::textfile::RewriteTextFile(prog_ + "TOMAL97.NDB", {app::PadRight("NET", 40) + " NET.NET",
                                                                        app::PadRight("NET3", 40) + " NET3.NET",
-                                                                       app::PadRight("NET4", 40) + " NET4.NET"}),
+                                                                       app::PadRight("NET4", 40) + " NET4.NET",
+                                                                       app::PadRight("NET5", 40) + " NET5.NET"}),
                 "the network list can be written");
         const std::vector<std::pair<std::string, std::string>> nets = {
-            {"NET", ""}, {"NET3", prog_ + "UP3.TXT"}, {"NET4", prog_ + "UPLINK.TXT"}};
+            {"NET", ""}, {"NET3", prog_ + "UP3.TXT"}, {"NET4", prog_ + "UPLINK.TXT"}, {"NET5", prog_ + "UPGONE.TXT"}};
         for (const auto& [name, upload] : nets) {
             std::vector<std::string> lines{"HOSTTY:0", "Upfile:" + upload};
             if (name == "NET") lines.push_back("Logfdr:" + LogFolder() + "*.LOG");
@@ -332,19 +339,20 @@ private:
         WriteBytes(Terminal() + "MARK4.MRK", OldMarks());
         fs::create_symlink(Terminal() + "UP4.TXT", prog_ + "UPLINK.TXT");
         fs::create_symlink(Terminal() + "MARK4.MRK", prog_ + "TOMAL97.MRK");
+        fs::create_symlink(Terminal() + "UP5.TXT", prog_ + "UPGONE.TXT");
     }
 
     // The settings of registered network i, as activation sets them.
     void Activate(std::size_t i)
     {
         const std::vector<app::NetSettings> networks = network::RegisteredNetworkSettings(prog_);
-        Require(networks.size() == 3, "three networks are registered");
+        Require(networks.size() == 4, "four networks are registered");
         app::Shared& shared = app_->shared;
         shared.netSettings = networks[i];
         shared.netSettings.listHeader = network::hosts::BigModelDefaultHeaders();
         shared.netSettings.topMenuMark = network::hosts::DefaultEndOfReadMarker(app::HostType::BigModel);
         shared.netActive = 1;
-        shared.netBaseName = i == 0 ? "NET" : i == 1 ? "NET3" : "NET4";
+        shared.netBaseName = i == 0 ? "NET" : "NET" + std::to_string(i + 2);
         shared.netName = shared.netBaseName;
         shared.netFile = shared.netBaseName + ".NET";
         shared.compositionFile = Composition();
@@ -418,6 +426,11 @@ private:
         Activate(2);
         Compose(Lines(composition));
         EndAt("append half written: UPLINK.TXT", "handover-link-half", [&] { writer::HandOverComposition(*app_); });
+        // And on NET5, through the link that leads nowhere: the append made
+        // its target, ended halfway.
+        Activate(3);
+        Compose(Lines(composition));
+        EndAt("append half written: UPGONE.TXT", "handover-dangling-half", [&] { writer::HandOverComposition(*app_); });
         Activate(0);
 
         // The log cut, ended halfway through the third file.
@@ -452,6 +465,7 @@ private:
         boundaries_["prog/LOGCUT/NET/BB.LOG"] = {length(OldCut("BB"))};
         boundaries_["logs/TOMAL97.MRK"] = {length(OldMarks())};
         boundaries_["terminal/UP4.TXT"] = {length(OldUpload4())};
+        boundaries_["terminal/UP5.TXT"] = {app::JournalAppend::kAbsent};
         boundaries_["terminal/MARK4.MRK"] = {length(OldMarks())};
         for (const auto& [path, starts] : boundaries_) {
             const Entry now = EntryAt(root_ + path);
@@ -560,9 +574,9 @@ private:
             if (starts != boundaries_.end() && was.type == Entry::File)
                 for (const std::int64_t start : starts->second)
                     truncated = truncated ||
-                              (start == app::JournalAppend::kAbsent
-                                   ? is.type == Entry::None || is == Entry{Entry::File, {}}
-                                   : is == Entry{Entry::File, was.bytes.substr(0, static_cast<std::size_t>(start))});
+                                (start == app::JournalAppend::kAbsent
+                                     ? is.type == Entry::None || is == Entry{Entry::File, {}}
+                                     : is == Entry{Entry::File, was.bytes.substr(0, static_cast<std::size_t>(start))});
             if (!truncated) Broken(path, was, is, "a file holds what the program did not write it");
         }
         int setAside = 0;
@@ -663,6 +677,7 @@ std::vector<std::pair<std::string, std::string>> Variants(const std::map<std::st
     const std::string& cut = seeds.at("cut-half");
     const std::string& mark = seeds.at("mark-half");
     const std::string& linkedMark = seeds.at("mark-link-half");
+    const std::string& dangling = seeds.at("handover-dangling-half");
     const std::string whole = WithLine(half, "WHOLE", "WHOLE");
     // The composition's name as a journal writes it.
     std::string composition;
@@ -692,6 +707,10 @@ std::vector<std::pair<std::string, std::string>> Variants(const std::map<std::st
         {"handover-link-half-retargeted", WithPath(linked, "%R/terminal/UP4.TXT", "ROREDUZ.TXT")},
         {"handover-link-half-as-reached", WithName(linked, "UPLINK.TXT", "%R/terminal/UP4.TXT")},
         {"mark-link-half-as-mark", WithName(linkedMark, "TOMAL97.MRK", "%R/logs/TOMAL97.MRK")},
+        // The target a link that led nowhere made, named as the file
+        // another link reached, and the link named for another network's.
+        {"handover-dangling-half-reached-elsewhere", WithPath(dangling, "%R/terminal/UP5.TXT", "%R/terminal/UP4.TXT")},
+        {"handover-dangling-half-as-link", WithName(dangling, "UPGONE.TXT", "UPLINK.TXT")},
         {"handover-whole-retire-outside", WithPath(whole, composition, "%R/outside/" + composition)},
         {"cut-half-outside", ReplaceAll(cut, " LOGCUT/NET/", " %R/outside/LOGCUT/NET/")},
         {"cut-half-link-folder", WithPath(cut, "LOGCUT/NET/BB.LOG", "LOGCUT/NET2/BB.LOG")},
