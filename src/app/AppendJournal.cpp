@@ -574,6 +574,8 @@ bool AppendJournal::Append(const JournalAppend& plan, std::string_view bytes, st
         else *error = Failure(path, create ? "を開けません" : "に書き込めません", err);
         return false;
     }
+    // A crash test gets a point where the file is made and still empty.
+    if (create) Passed("made", made);
     // The file opened is the one planned: a name that leads elsewhere now (a
     // link changed) is not appended to.
     const auto planned = [&] {
@@ -596,12 +598,16 @@ bool AppendJournal::Append(const JournalAppend& plan, std::string_view bytes, st
         if (create) back = ::unlink(made.c_str()) == 0 || errno == ENOENT;
         else back = ::ftruncate(fd, plan.before) == 0 && ::fsync(fd) == 0;
     }
-    if ((system_.close ? system_.close(fd) : ::close(fd)) != 0 && good) {
-        // The bytes are synced, but what the file holds is no longer known
-        // for sure: the journal stays, for the settling to prove it.
-        if (error) *error = Failure(path, "を閉じられません", errno);
-        if (pieceLeft) *pieceLeft = true;
-        return false;
+    if ((system_.close ? system_.close(fd) : ::close(fd)) != 0) {
+        // What the file holds is no longer known for sure, whether the bytes
+        // were synced or put back: the journal stays, for the settling to
+        // prove it.
+        if (good) {
+            if (error) *error = Failure(path, "を閉じられません", errno);
+            if (pieceLeft) *pieceLeft = true;
+            return false;
+        }
+        back = false;
     }
     if (!good) {
         if (error) {

@@ -130,11 +130,14 @@ const char* Sentence(Undone undone)
 }
 
 // A file of an operation as it is named: one whose name leads elsewhere now
-// with the file the append reached.
+// with the file the append reached, one reached through a link with the
+// file acted on.
 std::string NameOf(const AppendSettled& a)
 {
-    if (a.found != AppendFound::Elsewhere) return Quoted(a.append.path);
-    return Quoted(a.append.path) + "（追加した時のファイル【" + a.append.reached + "】）";
+    if (a.found == AppendFound::Elsewhere)
+        return Quoted(a.append.path) + "（追加した時のファイル【" + a.append.reached + "】）";
+    if (!a.file.empty() && a.file != a.append.path) return Quoted(a.append.path) + "（リンク先【" + a.file + "】）";
+    return Quoted(a.append.path);
 }
 
 // The lines that tell what became of each file of an operation that did not

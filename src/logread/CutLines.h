@@ -87,12 +87,9 @@ std::optional<std::string> PidiusSoftwareListLine(std::string_view titleLine, st
 //   - the end lines of the host:
 //   0, 1  a BIG-Model board line ("\";"), a line beginning "^", a line equal
 //         to one of the eight list headers
-//   2     a line beginning "Message  #", "Private Message" or "削除しますか？";
-//         a board line of byte 1 "0", bytes 5-6 ": " and byte 15 blank (one
-//         the reader takes a board from)
-//   3     a board line of byte 1 "#" and byte 5 blank (the reader's), the
-//         end-of-read marker when longer than 4 bytes, "[RET]:", "Read su",
-//         "Mail st", "DIRECTIVE :"
+//   2     a line beginning "Message  #", "Private Message" or "削除しますか？"
+//   3     the end-of-read marker when longer than 4 bytes, "[RET]:",
+//         "Read su", "Mail st", "DIRECTIVE :"
 //   4     "  Mess:", "削除しますか", "Mes:", "Mail"
 //   5     "受信後", "処理", "電子会議"
 //   6     "Note", "<"

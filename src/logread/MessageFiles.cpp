@@ -248,6 +248,7 @@ int MessageFiles::Open(std::size_t i)
         return -1;
     }
     file.made = file.made || make;
+    if (make) Passed("made", MadeAt(file));
     struct stat st;
     if (::fstat(fd, &st) != 0) {
         const int err = errno;

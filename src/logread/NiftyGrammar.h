@@ -33,9 +33,10 @@ public:
     // The board field the reader takes from a line: that of a heading that
     // announces one; none for any other line. TakesBoard: whether it takes
     // one. Its test looks at no more than the first 61 characters of the
-    // line (122 bytes), so a line's first 128 bytes tell it.
+    // line (122 bytes), so a line's first 128 bytes tell it: TakesBoard
+    // decodes no more of a long line than those.
     static std::optional<std::string> TakenBoard(std::string_view raw);
-    static bool TakesBoard(std::string_view raw) { return TakenBoard(raw).has_value(); }
+    static bool TakesBoard(std::string_view raw) { return TakenBoard(raw.substr(0, 128)).has_value(); }
 
 private:
     // The blocks whose trigger a line matches.

@@ -227,9 +227,9 @@ TEST_F(CutAndMarkCrashTest, AMarkKilledAtAnyStepIsDoneOrUndone)
             "前回の【マーク】は、途中で終わっていました。\n「" + mark + "」");
         EXPECT_EQ(fs::is_symlink(mark), linked);
     }
-    for (const char* step : {"renamed: TOMAL97.JNL", "append half written: TOMAL97.MRK", "append written: TOMAL97.MRK",
-                             "append synced: TOMAL97.MRK", "folder synced: logs", "removed: TOMAL97.JNL",
-                             "truncating: TOMAL97.MRK", "truncated: TOMAL97.MRK"})
+    for (const char* step : {"renamed: TOMAL97.JNL", "made: TOMAL97.MRK", "append half written: TOMAL97.MRK",
+                             "append written: TOMAL97.MRK", "append synced: TOMAL97.MRK", "folder synced: logs",
+                             "removed: TOMAL97.JNL", "truncating: TOMAL97.MRK", "truncated: TOMAL97.MRK"})
         EXPECT_TRUE(steps.contains(step)) << step;
 }
 

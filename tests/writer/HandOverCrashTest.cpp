@@ -188,11 +188,12 @@ TEST_F(HandOverCrashTest, HandOverKilledAtAnyStepIsDoneOnceOrNotAtAll)
             }
         }
     }
-    for (const char* step : {"temp synced: TOMAL97.JNL", "renamed: TOMAL97.JNL", "append half written: ROREDUZ.TXT",
-                             "append written: ROREDUZ.TXT", "append synced: ROREDUZ.TXT", "whole recorded: TOMAL97.JNL",
-                             "retire: TOMAL97文章作成中.WRK", "retired: TOMAL97文章作成中.WRK", "removed: TOMAL97.JNL",
-                             "truncating: ROREDUZ.TXT", "truncated: ROREDUZ.TXT", "renamed: ROREDUZ.TXT",
-                             "temp written: TOMAL97.UPS", "renamed: TOMAL97.UPS"})
+    for (const char* step :
+         {"temp synced: TOMAL97.JNL", "renamed: TOMAL97.JNL", "made: ROREDUZ.TXT", "append half written: ROREDUZ.TXT",
+          "append written: ROREDUZ.TXT", "append synced: ROREDUZ.TXT", "whole recorded: TOMAL97.JNL",
+          "retire: TOMAL97文章作成中.WRK", "retired: TOMAL97文章作成中.WRK", "removed: TOMAL97.JNL",
+          "truncating: ROREDUZ.TXT", "truncated: ROREDUZ.TXT", "renamed: ROREDUZ.TXT", "temp written: TOMAL97.UPS",
+          "renamed: TOMAL97.UPS"})
         EXPECT_TRUE(steps.contains(step)) << step;
 }
 
