@@ -263,6 +263,11 @@ std::optional<FileId> FileIdOf(const std::string& path)
 {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileIdOf(st);
+}
+
+FileId FileIdOf(const struct stat& st)
+{
     return FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
@@ -341,7 +346,7 @@ bool ReadFileEnd(const std::string& path, JournalAppend& plan, std::string* erro
         return false;
     }
     plan.before = st.st_size;
-    plan.identity = FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    plan.identity = FileIdOf(st);
     plan.lineEnd = st.st_size > 0 && last != '\n' && last != '\r';
     return true;
 }
@@ -399,17 +404,18 @@ std::optional<FileId> AppendJournal::FolderIdentity() const
     return system_.folderIdentity ? system_.folderIdentity(Folder()) : FileIdOf(Folder());
 }
 
-std::string AppendJournal::Recorded(const std::string& path) const
+std::string AppendJournal::Recorded(const std::string& path, const std::vector<std::string>& folders)
 {
     std::error_code ec;
     const std::string absolute = path.starts_with('/') ? path : fs::absolute(path, ec).string();
-    for (const std::string& folder : {Folder(), textfile::FolderPath(RealPath(Folder()))})
+    for (const std::string& folder : folders)
         if (absolute.size() > folder.size() && absolute.starts_with(folder)) return absolute.substr(folder.size());
     return absolute;
 }
 
 std::string AppendJournal::Serialize(const JournalRecord& record) const
 {
+    const std::vector<std::string> folders{Folder(), textfile::FolderPath(RealPath(Folder()))};
     std::string out;
     out.append(kHeader).append("\r\n");
     out.append("FOLDER ").append(Escape(Folder())).append(" ");
@@ -417,8 +423,8 @@ std::string AppendJournal::Serialize(const JournalRecord& record) const
     out.append("KIND ").append(Escape(record.kind)).append("\r\n");
     out.append("WHAT ").append(Escape(record.what)).append("\r\n");
     for (const JournalAppend& a : record.appends) {
-        out.append("APPEND ").append(Escape(Recorded(a.path))).append(" ");
-        out.append(a.reached.empty() ? std::string("-") : Escape(Recorded(a.reached))).append(" ");
+        out.append("APPEND ").append(Escape(Recorded(a.path, folders))).append(" ");
+        out.append(a.reached.empty() ? std::string("-") : Escape(Recorded(a.reached, folders))).append(" ");
         out.append(IdentityFields(a.identity)).append(" ").append(Number(a.before));
         out.append(" ").append(app::record::HexField(a.tail)).append(" ").append(a.lineEnd ? "1" : "0");
         out.append(" ")
@@ -434,7 +440,7 @@ std::string AppendJournal::Serialize(const JournalRecord& record) const
     }
     if (record.retire) {
         out.append("RETIRE ")
-            .append(Escape(Recorded(record.retire->path)))
+            .append(Escape(Recorded(record.retire->path, folders)))
             .append(" ")
             .append(Number(record.retire->size));
         out.append(" ").append(app::record::HexField(record.retire->checksum)).append("\r\n");
@@ -578,10 +584,7 @@ bool AppendJournal::Append(const JournalAppend& plan, std::string_view bytes, st
     if (create) Passed("made", made);
     // The file opened is the one planned: a name that leads elsewhere now (a
     // link changed) is not appended to.
-    const auto planned = [&] {
-        return create || !plan.identity ||
-               *plan.identity == FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
-    };
+    const auto planned = [&] { return create || !plan.identity || *plan.identity == FileIdOf(st); };
     if (::fstat(fd, &st) != 0 || st.st_size != (create ? 0 : plan.before) || !planned()) {
         ::close(fd);
         if (error) *error = "「" + path + "」は、追加の直前に他から変更されました。";
@@ -639,10 +642,7 @@ bool AppendJournal::Truncate(const AppendSettled& append, std::string& error) co
     const std::string& file = append.file;
     Passed("truncating", file);
     if (append.append.before == JournalAppend::kAbsent) {
-        if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
-            error = Failure(file, "を削除できません", errno);
-            return false;
-        }
+        if (!Unlink(file, &error)) return false;
         textfile::SyncFolder(FolderOf(file));
     } else {
         const int fd = textfile::OpenFile(file, O_WRONLY | O_CLOEXEC | O_NOFOLLOW);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -46,6 +48,8 @@ struct FileId {
 // The identity of what stands at path, links followed; nothing when
 // nothing does.
 std::optional<FileId> FileIdOf(const std::string& path);
+// The identity of the file stat or fstat told of.
+FileId FileIdOf(const struct ::stat& st);
 
 // Where a name leads: the file's path with every link and ".." resolved,
 // the folders as the system takes them. A link that leads nowhere (a
@@ -326,8 +330,9 @@ private:
     void Passed(std::string_view step, const std::string& file) const;
     std::optional<FileId> FolderIdentity() const;
     // A path as the journal records it: relative to its folder when it is
-    // inside (by its name or by where the folder really is).
-    std::string Recorded(const std::string& path) const;
+    // inside one of folders (the journal's folder by its name and where it
+    // really is).
+    static std::string Recorded(const std::string& path, const std::vector<std::string>& folders);
     bool Truncate(const AppendSettled& append, std::string& error) const;
     void Retire(const JournalRetire& retire, const SettleContext& context, JournalSettled& settled) const;
     // Moves the journal aside, to the first free name of "TOMAL97.JNL.BAD",

@@ -261,10 +261,9 @@ int MessageFiles::Open(std::size_t i)
         Fail(i, "「" + file.path + "」は読み取り専用のため書き込めません。");
         return -1;
     }
-    if (make) file.identity = app::FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    if (make) file.identity = app::FileIdOf(st);
     // The file the journal records, and no other (a link changed since).
-    if (file.identity &&
-        *file.identity != app::FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)}) {
+    if (file.identity && *file.identity != app::FileIdOf(st)) {
         ::close(fd);
         Fail(i, "「" + file.path + "」は、追加の直前に他から変更されました。");
         return -1;
