@@ -242,8 +242,12 @@ void HandOverComposition(app::Application& app, EditorStart started)
     const std::string& composition = shared.compositionFile;
     // A composition an interrupted hand-over appended is retired here; one
     // whose append cannot be settled is not offered again, nor one of
-    // another network.
-    if (!app::SettleInterruptedAppends(app) || !GatherComposition(app, false)) return;
+    // another network, which is only looked at: moving it apart is the
+    // writer's and the activation's, which told any failure already.
+    if (!app::SettleInterruptedAppends(app)) return;
+    if (app::textfile::FileExists(composition) &&
+        !GoesWithNetworkInUse(app, ReadCompositionRecord(CompositionEvidencePath(composition))))
+        return;
     const auto network = [&] { return ReadCompositionRecord(CompositionEvidencePath(composition)).network; };
     bool appendFailed = false;
     while (app::textfile::FileExists(composition)) {

@@ -329,9 +329,8 @@ TEST_F(CompositionNetworkTest, ALeftoverThatCannotBeMovedStaysAndNothingIsAddedT
     platform.Answer(ui::kAnswerOk);
     Activate(1);
     platform.Answer(ui::kAnswerOk);
-    platform.Answer(ui::kAnswerOk);
     NewArticle();
-    EXPECT_EQ(platform.Prompts(), std::vector<std::string>(3, refused));
+    EXPECT_EQ(platform.Prompts(), std::vector<std::string>(2, refused));
     EXPECT_EQ(ReadBytes(ComposePath()), mail);
     EXPECT_EQ(ReadBytes(Record()), record);
     EXPECT_FALSE(fs::exists(BigUpload()));
