@@ -95,9 +95,12 @@ bool AppendComposition(app::Application& app, std::string& problem, bool& mend)
         // What stands in the upload file (a piece that could not be taken
         // out, or the whole append of a file that could not be closed) is
         // the journal's to prove, at once: appended whole, the composition
-        // goes as after any hand-over; else what was found is told.
-        app::FinishAppends(app, journal, raw);
-        if (!app::textfile::FileExists(shared.compositionFile)) return true;
+        // goes as after any hand-over, and the hand-over is done (what
+        // became of a composition that could not go was told with it); else
+        // what was found is told, and that it was not added.
+        bool whole = false;
+        app::FinishAppends(app, journal, raw, &whole);
+        if (whole || !app::textfile::FileExists(shared.compositionFile)) return true;
         return cannotAppend();
     }
     // The upload file as the program left it: what stood there, and the

@@ -326,6 +326,31 @@ TEST_F(HandOverCrashTest, AnUploadFileThatCannotBeClosedGetsTheCompositionOnce)
     }
 }
 
+// The same, with the composition changed before the append is proved: the
+// append is found whole and the changed composition kept, which is told;
+// nothing says the composition was not added, and nothing is asked again.
+TEST_F(HandOverCrashTest, AnAppendFoundWholeIsNotToldAsNotAdded)
+{
+    const std::string composition = "A\r\n\x82\xA0\r\n";
+    Reset("OLD\r\n", composition);
+    const std::string path = Composition();
+    app->journalSystem.close = [path](int fd) {
+        ::close(fd);
+        WriteBytes(path, "CHANGED\r\n");
+        errno = EIO;
+        return -1;
+    };
+    writer::HandOverComposition(*app, writer::EditorStart::Started);
+    app->journalSystem.close = {};
+    EXPECT_EQ(ReadBytes(Upload()), "OLD\r\n" + composition);
+    EXPECT_EQ(ReadBytes(Composition()), "CHANGED\r\n");
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[0].style & 7, ui::kMbYesNo);
+    const std::string told = platform.messages[1].prompt;
+    EXPECT_NE(told.find("追加は済んでいますが"), std::string::npos) << told;
+    EXPECT_EQ(told.find("追加できませんでした"), std::string::npos) << told;
+}
+
 // The write of the composition file killed at each step: the file is the
 // leftover as it was, or the leftover with the new composition after it;
 // never empty or cut. The next hand-over appends what stands, once.
