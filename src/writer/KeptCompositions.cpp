@@ -252,8 +252,8 @@ std::string LeftCompositionsText(app::Application& app, bool named)
         } else if (RegisteredNetworks(app) > 1) {
             parts.push_back(head + (named ? "" : "\n") +
                             "どのネットワークで作成したものか記録がありません。\nどの一括アップロード用ファイルにも"
-                            "追加せず、ネットワークを使い始める時に" +
-                            Bracketed(KeptRoot(app)) + "へ移します。");
+                            "追加されません。ネットワークを使い始める時に作成文章ファイルから移せた場合は、別に保管"
+                            "して、その場所をお知らせします。");
         } else if (!named) {
             parts.push_back(head + "\n" + GoesOutText(std::nullopt));
         }

@@ -233,8 +233,8 @@ TEST_F(CompositionNetworkTest, ALeftoverOfUnknownNetwork)
                       head + (c.oneNetwork ? "この作成文章は、次に作成する文章の前に入り、一緒に一括アップロード用"
                                              "ファイルへ追加されます。"
                                            : "どのネットワークで作成したものか記録がありません。\nどの一括アップロード"
-                                             "用ファイルにも追加せず、ネットワークを使い始める時に【" +
-                                                 Prog() + "WRKKEEP/】へ移します。")});
+                                             "用ファイルにも追加されません。ネットワークを使い始める時に作成文章"
+                                             "ファイルから移せた場合は、別に保管して、その場所をお知らせします。")});
         platform.messages.clear();
         if (c.oneNetwork) {
             Activate(0);
