@@ -86,7 +86,7 @@ EditorStart HandToEditor(app::Application& app, const std::vector<std::string>& 
 // failure keeps the composition for the next hand-over, and says so, as a
 // trash that refuses it after No does. Once the composition is gone, its
 // record goes too.
-void HandOverComposition(app::Application& app, EditorStart started = EditorStart::NoComposition);
+void HandOverComposition(app::Application& app, EditorStart started);
 
 // "ｱｯﾌﾟﾌｧｲﾙの編集(&E)": the upload file in the editor.
 void EditUploadFile(app::Application& app);

@@ -111,7 +111,7 @@ protected:
             EXPECT_EQ(upload, finalBase + form);
         }
         ExpectNoLeftovers();
-        writer::HandOverComposition(*app);
+        writer::HandOverComposition(*app, writer::EditorStart::Started);
         EXPECT_EQ(ReadBytes(Upload()), finalBase + form);
         EXPECT_FALSE(fs::exists(Composition()));
         EXPECT_FALSE(fs::exists(writer::CompositionEvidencePath(Composition())));
@@ -157,7 +157,7 @@ TEST_F(HandOverCrashTest, HandOverKilledAtAnyStepIsDoneOnceOrNotAtAll)
             Reset(c.upload, composition);
             const CrashOutcome crash = RunUntilStep(k, [&](app::textfile::WriteStep step) {
                 app->writeStep = std::move(step);
-                writer::HandOverComposition(*app);
+                writer::HandOverComposition(*app, writer::EditorStart::Started);
             });
             SCOPED_TRACE("killed after " + crash.step);
             steps.insert(crash.step);
@@ -174,7 +174,7 @@ TEST_F(HandOverCrashTest, HandOverKilledAtAnyStepIsDoneOnceOrNotAtAll)
                 Reset(c.upload, composition);
                 RunUntilStep(k, [&](app::textfile::WriteStep step) {
                     app->writeStep = std::move(step);
-                    writer::HandOverComposition(*app);
+                    writer::HandOverComposition(*app, writer::EditorStart::Started);
                 });
                 ASSERT_EQ(fs::exists(Upload()) ? ReadBytes(Upload()) : "(none)", uploadLeft);
                 ASSERT_EQ(fs::exists(Composition()), compositionLeft);
@@ -210,7 +210,7 @@ TEST_F(HandOverCrashTest, HandOverSyncsWhatTheSettlingNeedsInItsOrder)
         Reset(upload, "A\r\n");
         std::vector<std::string> passed;
         app->writeStep = [&](std::string_view step) { passed.emplace_back(step); };
-        writer::HandOverComposition(*app);
+        writer::HandOverComposition(*app, writer::EditorStart::Started);
         app->writeStep = {};
         ASSERT_EQ(ReadBytes(Upload()), upload.value_or("") + "A\r\n");
         const auto at = [&](const std::string& step) {
@@ -257,7 +257,7 @@ TEST_F(HandOverCrashTest, KilledAfterTheAppendThenSentByTheTerminal)
                     app->writeStep = [&step, kill](std::string_view passed) {
                         if (passed == kill) step(passed);
                     };
-                    writer::HandOverComposition(*app);
+                    writer::HandOverComposition(*app, writer::EditorStart::Started);
                 });
                 ASSERT_TRUE(crash.crashed);
                 ASSERT_EQ(crash.step, kill);
@@ -276,7 +276,7 @@ TEST_F(HandOverCrashTest, KilledAfterTheAppendThenSentByTheTerminal)
                     EXPECT_FALSE(fs::exists(Composition()));
                     // Nothing left to hand over: the upload file stays as
                     // the terminal left it.
-                    writer::HandOverComposition(*app);
+                    writer::HandOverComposition(*app, writer::EditorStart::Started);
                     EXPECT_EQ(platform.messages.size(), 1u);
                 } else {
                     EXPECT_NE(told.find("作成文章ファイル【" + Composition() + "】が、一括アップロード用ファイル【" +
@@ -313,14 +313,14 @@ TEST_F(HandOverCrashTest, AnUploadFileThatCannotBeClosedGetsTheCompositionOnce)
             errno = EIO;
             return -1;
         };
-        writer::HandOverComposition(*app);
+        writer::HandOverComposition(*app, writer::EditorStart::Started);
         EXPECT_EQ(ReadBytes(Upload()), "OLD\r\n" + composition);
         EXPECT_FALSE(fs::exists(Composition()));
         ExpectNoLeftovers();
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].style & 7, ui::kMbYesNo);
         app->journalSystem.close = {};
-        writer::HandOverComposition(*app);
+        writer::HandOverComposition(*app, writer::EditorStart::Started);
         EXPECT_EQ(ReadBytes(Upload()), "OLD\r\n" + composition);
         EXPECT_EQ(platform.messages.size(), 1u);
     }
@@ -455,11 +455,11 @@ TEST_F(HandOverCrashTest, KeepingApartAndBringingBackKilledAtAnyStepLoseAndMisdi
             // Handed over on NET: only what NET wrote; then on OTHER: the
             // leftover once, in front of the next composition.
             use(false);
-            writer::HandOverComposition(*app);
+            writer::HandOverComposition(*app, writer::EditorStart::Started);
             EXPECT_EQ(ReadBytes(Upload()), "OLD\r\n" + (written && !c.fromOther ? added : std::string()));
             use(true);
             writer::HandToEditor(*app, {"後"});
-            writer::HandOverComposition(*app);
+            writer::HandOverComposition(*app, writer::EditorStart::Started);
             const std::string after = "\x8C\xE3\r\n"; // 後
             EXPECT_EQ(ReadBytes(otherUpload), leftover + (written && c.fromOther ? added : std::string()) + after);
             EXPECT_EQ(ReadBytes(Upload()), "OLD\r\n" + (written && !c.fromOther ? added : std::string()));
