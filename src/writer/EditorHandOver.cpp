@@ -52,7 +52,7 @@ bool AppendComposition(app::Application& app, std::string& problem, bool& mend)
         return false;
     }
     std::string refusal;
-    const bool utf8 = SavedAsUtf8(raw, ReadCompositionEvidence(CompositionEvidencePath(shared.compositionFile)));
+    const bool utf8 = SavedAsUtf8(raw, ReadCompositionRecord(CompositionEvidencePath(shared.compositionFile)).lines);
     const std::optional<std::string> bytes = UploadForm(raw, utf8, "作成文章", &refusal);
     if (!bytes) {
         problem =
@@ -228,8 +228,8 @@ EditorStart HandToEditor(app::Application& app, const std::vector<std::string>& 
     // registered), and with no record of another composition left to speak
     // for it; the hand-over then decides its encoding by the bytes alone.
     if (!WriteCompositionRecord(recordPath, record, &error, app.writeStep)) {
-        const bool stale = app::textfile::FileExists(recordPath) && !RemoveCompositionRecord(recordPath);
-        if (stale || !GoesWithNetworkInUse(app, CompositionRecord{})) return cannotWrite(error);
+        if (!RemoveCompositionRecord(recordPath) || !GoesWithNetworkInUse(app, CompositionRecord{}))
+            return cannotWrite(error);
     }
     if (!app::textfile::RewriteBytes(path, bytes, &error, app.writeStep)) return cannotWrite(error);
     return app::StartEditor(app, path, KeptInCompositionText(record.network)) ? EditorStart::Started
