@@ -228,8 +228,10 @@ EditorStart HandToEditor(app::Application& app, const std::vector<std::string>& 
     // registered), and with no record of another composition left to speak
     // for it; the hand-over then decides its encoding by the bytes alone.
     if (!WriteCompositionRecord(recordPath, record, &error, app.writeStep)) {
-        if (!RemoveCompositionRecord(recordPath) || !GoesWithNetworkInUse(app, CompositionRecord{}))
-            return cannotWrite(error);
+        // Only a file there is a record to speak for another composition:
+        // something else in its place (a folder) is left alone.
+        const bool stale = app::textfile::FileExists(recordPath) && !RemoveCompositionRecord(recordPath);
+        if (stale || !GoesWithNetworkInUse(app, CompositionRecord{})) return cannotWrite(error);
     }
     if (!app::textfile::RewriteBytes(path, bytes, &error, app.writeStep)) return cannotWrite(error);
     return app::StartEditor(app, path, KeptInCompositionText(record.network)) ? EditorStart::Started
