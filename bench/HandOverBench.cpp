@@ -213,7 +213,7 @@ void BM_HandOver(benchmark::State& state)
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         const double cpu = ThreadCpuSeconds();
-        writer::HandOverComposition(setup.App());
+        writer::HandOverComposition(setup.App(), writer::EditorStart::Started);
         spent.cpu += ThreadCpuSeconds() - cpu;
         spent.real += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();

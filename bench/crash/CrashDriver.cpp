@@ -506,7 +506,7 @@ int RunHandOver(app::Application& program, const std::string& folder, Phase& pha
         AddToLedger(ledger, 'W', n);
         operation = "hand-over";
         phase.Set("hand-over: begun");
-        writer::HandOverComposition(program);
+        writer::HandOverComposition(program, writer::EditorStart::Started);
         phase.Set("hand-over: done");
     }
     ::close(ledger);
@@ -862,7 +862,7 @@ int CheckAfterRestart(const std::string& mode, const std::string& folder, bool f
             if (RunCuts(*program, platform, folder, phase, operation, 1) != 0) faults.push_back("the last cut failed");
         } else {
             UseUploadFile(*program, folder);
-            writer::HandOverComposition(*program);
+            writer::HandOverComposition(*program, writer::EditorStart::Started);
         }
         if (faults.empty()) faults = Check(mode, folder, platform, true);
     }

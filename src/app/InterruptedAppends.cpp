@@ -327,11 +327,12 @@ bool SettleInterruptedAppends(Application& app, std::string* unsettled, bool* na
     return settled.cleared;
 }
 
-bool FinishAppends(Application& app, AppendJournal& journal, std::string_view retiring)
+bool FinishAppends(Application& app, AppendJournal& journal, std::string_view retiring, bool* whole)
 {
     SettleContext context = SettleContextOf(app);
     context.retiring = retiring;
     const JournalSettled settled = journal.Settle(context);
+    if (whole) *whole = settled.rolledForward;
     if (const std::string text = Report(settled, journal.Path(), false); !text.empty())
         app.MsgBox(text, ui::kMbExclamation, kGuidanceTitle);
     return settled.cleared;

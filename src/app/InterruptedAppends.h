@@ -42,7 +42,9 @@ bool SettleInterruptedAppends(Application& app, std::string* unsettled = nullptr
 // is whole (recorded so, or found so) completes, the file to retire going
 // when it still holds `retiring` (what the operation read of it), and the
 // journal; the user is told only what went wrong, or what was found of an
-// operation that did not finish. True when no journal is left.
-bool FinishAppends(Application& app, AppendJournal& journal, std::string_view retiring);
+// operation that did not finish. True when no journal is left; *whole, when
+// given, is set when every append was found whole (the operation
+// completed, whatever became of the file to retire).
+bool FinishAppends(Application& app, AppendJournal& journal, std::string_view retiring, bool* whole = nullptr);
 
 } // namespace app

@@ -649,11 +649,14 @@ bool DirExists(const std::string& path)
     return fs::is_directory(path, ec);
 }
 
-bool MakeDir(const std::string& path)
+bool MakeDir(const std::string& path, std::string* error)
 {
     std::error_code ec;
     fs::create_directories(path, ec);
-    return fs::is_directory(path, ec);
+    const int made = ec.value();
+    if (fs::is_directory(path, ec)) return true;
+    if (error) *error = SystemErrorText(made ? made : ENOTDIR);
+    return false;
 }
 
 bool RemoveFile(const std::string& path)

@@ -209,8 +209,9 @@ std::string FolderPath(std::string folder);
 
 bool FileExists(const std::string& path); // a regular file
 bool DirExists(const std::string& path);
-// Creates the folder and any missing parents; true when it exists afterwards.
-bool MakeDir(const std::string& path);
+// Creates the folder and any missing parents; true when it exists
+// afterwards, else false with the reason in *error.
+bool MakeDir(const std::string& path, std::string* error = nullptr);
 // True when a regular file was removed.
 bool RemoveFile(const std::string& path);
 // Bytes of a regular file, -1 when there is none.

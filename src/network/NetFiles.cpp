@@ -32,15 +32,23 @@ std::optional<std::string> BaseOfNetFile(const std::string& netFile)
     return app::SjisLeft(netFile, n - 4);
 }
 
+std::vector<std::string> RegisteredNetFiles(const std::string& programFolder)
+{
+    std::vector<std::string> netFiles;
+    bool ok = false;
+    for (const std::string& line :
+         app::textfile::ReadTextLines(NetworkListPath(app::textfile::FolderPath(programFolder)), &ok))
+        if (std::string netFile = NetFileOfLine(line); BaseOfNetFile(netFile)) netFiles.push_back(std::move(netFile));
+    return netFiles;
+}
+
 std::vector<app::NetSettings> RegisteredNetworkSettings(const std::string& programFolder)
 {
     std::vector<app::NetSettings> networks;
     const std::string folder = app::textfile::FolderPath(programFolder);
     bool ok = false;
-    for (const std::string& line : app::textfile::ReadTextLines(NetworkListPath(folder), &ok)) {
-        if (!BaseOfNetFile(NetFileOfLine(line))) continue;
-        const std::vector<std::string> lines =
-            app::textfile::ReadTextLines(NetSetFolder(folder) + NetFileOfLine(line), &ok);
+    for (const std::string& netFile : RegisteredNetFiles(folder)) {
+        const std::vector<std::string> lines = app::textfile::ReadTextLines(NetSetFolder(folder) + netFile, &ok);
         if (!ok) continue;
         NetSettings& settings = networks.emplace_back(DefaultNetSettings());
         ReadNetSettings(lines, folder, settings);

@@ -38,6 +38,10 @@ std::string NetFileOfLine(const std::string& line);
 // would cut every path built from it short, to another network's file).
 std::optional<std::string> BaseOfNetFile(const std::string& netFile);
 
+// The settings-file names the program folder's network list registers (a
+// line whose name cannot be one counts for nothing), in its order.
+std::vector<std::string> RegisteredNetFiles(const std::string& programFolder);
+
 // The settings of every network of the program folder's network list, each
 // read from its settings file over the keys' defaults; a network whose file
 // cannot be read is left out.

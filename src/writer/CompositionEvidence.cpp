@@ -84,19 +84,16 @@ CompositionRecord ReadCompositionRecord(const std::string& path)
     return ParseCompositionRecord(bytes).value_or(CompositionRecord{});
 }
 
-std::vector<WrittenLine> ReadCompositionEvidence(const std::string& path) { return ReadCompositionRecord(path).lines; }
-
 bool WriteCompositionRecord(const std::string& path, const CompositionRecord& record, std::string* error,
                             const app::textfile::WriteStep& step)
 {
     return app::textfile::RewriteBytes(path, SerializeCompositionRecord(record), error, step);
 }
 
-bool RemoveCompositionRecord(const std::string& path, std::string* error)
+bool RemoveCompositionRecord(const std::string& path)
 {
     std::error_code ec;
     std::filesystem::remove(path, ec);
-    if (ec && error) *error = "「" + path + "」を削除できません。" + app::textfile::SystemErrorText(ec.value());
     return !ec;
 }
 

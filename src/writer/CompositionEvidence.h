@@ -58,15 +58,12 @@ std::optional<CompositionRecord> ParseCompositionRecord(std::string_view bytes);
 // missing, cannot be read or is not as the program writes it (a user or a
 // crash can leave anything).
 CompositionRecord ReadCompositionRecord(const std::string& path);
-// The lines of that record.
-std::vector<WrittenLine> ReadCompositionEvidence(const std::string& path);
 // Replaces the file with the record (through a temporary file and a
 // rename; step is the crash tests' probe). False with the reason when it
 // cannot be written.
 bool WriteCompositionRecord(const std::string& path, const CompositionRecord& record, std::string* error = nullptr,
                             const app::textfile::WriteStep& step = {});
-// Removes the file; false with the reason when it is there and cannot be
-// removed.
-bool RemoveCompositionRecord(const std::string& path, std::string* error = nullptr);
+// Removes the file; false when it is there and cannot be removed.
+bool RemoveCompositionRecord(const std::string& path);
 
 } // namespace writer

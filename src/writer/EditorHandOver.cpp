@@ -52,7 +52,7 @@ bool AppendComposition(app::Application& app, std::string& problem, bool& mend)
         return false;
     }
     std::string refusal;
-    const bool utf8 = SavedAsUtf8(raw, ReadCompositionEvidence(CompositionEvidencePath(shared.compositionFile)));
+    const bool utf8 = SavedAsUtf8(raw, ReadCompositionRecord(CompositionEvidencePath(shared.compositionFile)).lines);
     const std::optional<std::string> bytes = UploadForm(raw, utf8, "作成文章", &refusal);
     if (!bytes) {
         problem =
@@ -95,9 +95,12 @@ bool AppendComposition(app::Application& app, std::string& problem, bool& mend)
         // What stands in the upload file (a piece that could not be taken
         // out, or the whole append of a file that could not be closed) is
         // the journal's to prove, at once: appended whole, the composition
-        // goes as after any hand-over; else what was found is told.
-        app::FinishAppends(app, journal, raw);
-        if (!app::textfile::FileExists(shared.compositionFile)) return true;
+        // goes as after any hand-over, and the hand-over is done (what
+        // became of a composition that could not go was told with it); else
+        // what was found is told, and that it was not added.
+        bool whole = false;
+        app::FinishAppends(app, journal, raw, &whole);
+        if (whole || !app::textfile::FileExists(shared.compositionFile)) return true;
         return cannotAppend();
     }
     // The upload file as the program left it: what stood there, and the
@@ -225,6 +228,8 @@ EditorStart HandToEditor(app::Application& app, const std::vector<std::string>& 
     // registered), and with no record of another composition left to speak
     // for it; the hand-over then decides its encoding by the bytes alone.
     if (!WriteCompositionRecord(recordPath, record, &error, app.writeStep)) {
+        // Only a file there is a record to speak for another composition:
+        // something else in its place (a folder) is left alone.
         const bool stale = app::textfile::FileExists(recordPath) && !RemoveCompositionRecord(recordPath);
         if (stale || !GoesWithNetworkInUse(app, CompositionRecord{})) return cannotWrite(error);
     }
@@ -242,8 +247,12 @@ void HandOverComposition(app::Application& app, EditorStart started)
     const std::string& composition = shared.compositionFile;
     // A composition an interrupted hand-over appended is retired here; one
     // whose append cannot be settled is not offered again, nor one of
-    // another network.
-    if (!app::SettleInterruptedAppends(app) || !GatherComposition(app, false)) return;
+    // another network, which is only looked at: moving it apart is the
+    // writer's and the activation's, which told any failure already.
+    if (!app::SettleInterruptedAppends(app)) return;
+    if (app::textfile::FileExists(composition) &&
+        !GoesWithNetworkInUse(app, ReadCompositionRecord(CompositionEvidencePath(composition))))
+        return;
     const auto network = [&] { return ReadCompositionRecord(CompositionEvidencePath(composition)).network; };
     bool appendFailed = false;
     while (app::textfile::FileExists(composition)) {

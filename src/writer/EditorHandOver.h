@@ -70,8 +70,9 @@ EditorStart HandToEditor(app::Application& app, const std::vector<std::string>& 
 // writer ran): with a composition of the network in use present, asks
 // whether to add it to the upload file. After an editor that did not start
 // nothing is asked and nothing appended: the composition stays, as
-// HandToEditor told. A composition of another network is kept apart
-// (KeptCompositions.h), never offered. Yes appends it as one journaled
+// HandToEditor told. A composition of another network is never offered,
+// nor moved here: the writer and the activation keep it apart
+// (KeptCompositions.h) and tell a move that failed. Yes appends it as one journaled
 // operation (app::AppendJournal): the journal first, then the append,
 // synced, then the journal's record that the append is whole, then the
 // composition to the trash (or deleted when the trash refuses it), then the
@@ -85,7 +86,7 @@ EditorStart HandToEditor(app::Application& app, const std::vector<std::string>& 
 // failure keeps the composition for the next hand-over, and says so, as a
 // trash that refuses it after No does. Once the composition is gone, its
 // record goes too.
-void HandOverComposition(app::Application& app, EditorStart started = EditorStart::NoComposition);
+void HandOverComposition(app::Application& app, EditorStart started);
 
 // "ｱｯﾌﾟﾌｧｲﾙの編集(&E)": the upload file in the editor.
 void EditUploadFile(app::Application& app);

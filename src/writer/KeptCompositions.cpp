@@ -25,12 +25,10 @@ constexpr int kFoldersPerNetwork = 100;
 
 const std::string& CompositionFile(const app::Application& app) { return app.shared.compositionFile; }
 
-std::string ProgramFolderOf(const app::Application& app)
+std::string KeptRoot(const app::Application& app)
 {
-    return app::textfile::FolderPath(fs::path(CompositionFile(app)).parent_path().string());
+    return app::textfile::FolderPath(app.ProgramFolder()) + kKeptFolder;
 }
-
-std::string KeptRoot(const app::Application& app) { return ProgramFolderOf(app) + kKeptFolder; }
 
 std::string CompositionName(const app::Application& app) { return fs::path(CompositionFile(app)).filename().string(); }
 
@@ -38,14 +36,11 @@ std::string NameOf(const CompositionNetwork& network) { return network.name.empt
 
 std::string Bracketed(const std::string& text) { return "【" + text + "】"; }
 
-// How many networks the network list holds.
-int RegisteredNetworks(const app::Application& app)
+// How many networks the network list registers, those whose settings file
+// cannot be read among them.
+std::size_t RegisteredNetworks(const app::Application& app)
 {
-    bool ok = false;
-    int count = 0;
-    for (const std::string& line : app::textfile::ReadTextLines(network::NetworkListPath(ProgramFolderOf(app)), &ok))
-        if (network::BaseOfNetFile(network::NetFileOfLine(line))) ++count;
-    return count;
+    return network::RegisteredNetFiles(app.ProgramFolder()).size();
 }
 
 bool OfNetworkInUse(const app::Application& app, const CompositionRecord& record)
@@ -99,16 +94,6 @@ bool Rename(const std::string& from, const std::string& to, std::string& error)
     return true;
 }
 
-// Makes the folder and its parents; false with the reason.
-bool MakeFolder(const std::string& folder, std::string& error)
-{
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (!ec && fs::is_directory(folder, ec)) return true;
-    error = app::textfile::SystemErrorText(ec ? ec.value() : ENOTDIR);
-    return false;
-}
-
 void Step(app::Application& app, const std::string& step)
 {
     if (app.writeStep) app.writeStep(step);
@@ -126,7 +111,7 @@ bool KeepApart(app::Application& app, const CompositionRecord& record)
     const std::string target = folder ? *folder + CompositionName(app) : KeptRoot(app);
     std::string error = "保管用のフォルダがいっぱいです。";
     bool moved = false;
-    if (folder && MakeFolder(*folder, error)) {
+    if (folder && app::textfile::MakeDir(*folder, &error)) {
         // What a kill left of an earlier write there goes first.
         app::textfile::RemoveStaleTempFiles(*folder);
         moved = WriteCompositionRecord(CompositionEvidencePath(target), record, &error, app.writeStep) &&
@@ -252,8 +237,8 @@ std::string LeftCompositionsText(app::Application& app, bool named)
         } else if (RegisteredNetworks(app) > 1) {
             parts.push_back(head + (named ? "" : "\n") +
                             "どのネットワークで作成したものか記録がありません。\nどの一括アップロード用ファイルにも"
-                            "追加せず、ネットワークを使い始める時に" +
-                            Bracketed(KeptRoot(app)) + "へ移します。");
+                            "追加されません。ネットワークを使い始める時に作成文章ファイルから移せた場合は、別に保管"
+                            "して、その場所をお知らせします。");
         } else if (!named) {
             parts.push_back(head + "\n" + GoesOutText(std::nullopt));
         }

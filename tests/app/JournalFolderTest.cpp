@@ -106,7 +106,7 @@ protected:
     AnsweringPlatform platform;
 };
 
-void HandOver(app::Application& program) { writer::HandOverComposition(program); }
+void HandOver(app::Application& program) { writer::HandOverComposition(program, writer::EditorStart::Started); }
 
 void Cut(app::Application& program)
 {
@@ -216,7 +216,7 @@ TEST_F(JournalFolderTest, AJournalIsSettledInItsFolderMovedReplacedOrRenumbered)
                 EXPECT_EQ(platform.trashed, std::vector<std::string>{folder + kComposition});
                 EXPECT_EQ(ReadBytes(folder + "ROREDUZ.TXT"), "OLD\r\n" + form);
                 // Nothing is handed over a second time.
-                writer::HandOverComposition(*program);
+                writer::HandOverComposition(*program, writer::EditorStart::Started);
                 EXPECT_EQ(platform.messages.size(), 1u);
                 EXPECT_EQ(ReadBytes(folder + "ROREDUZ.TXT"), "OLD\r\n" + form);
             } else {

@@ -413,24 +413,27 @@ private:
             WriteBytes(Upload3(), "OLD3");
             Compose(utf8);
             EndAt(step, std::string("handover-") + (step[0] == 'a' ? "synced" : "whole"),
-                  [&] { writer::HandOverComposition(*app_); });
+                  [&] { writer::HandOverComposition(*app_, writer::EditorStart::Started); });
         }
         // A composition in Shift-JIS onto NET's upload file, ended halfway.
         std::vector<std::string> composition{"#作成文章", "宛先 全員"};
         for (int i = 0; i < 40; ++i) composition.push_back("本文の行 " + std::to_string(i) + " です。ｱｲｳ");
         Activate(0);
         Compose(Lines(composition));
-        EndAt("append half written: ROREDUZ.TXT", "handover-half", [&] { writer::HandOverComposition(*app_); });
+        EndAt("append half written: ROREDUZ.TXT", "handover-half",
+              [&] { writer::HandOverComposition(*app_, writer::EditorStart::Started); });
         // The same composition, written on NET4, onto its linked upload
         // file, ended halfway.
         Activate(2);
         Compose(Lines(composition));
-        EndAt("append half written: UPLINK.TXT", "handover-link-half", [&] { writer::HandOverComposition(*app_); });
+        EndAt("append half written: UPLINK.TXT", "handover-link-half",
+              [&] { writer::HandOverComposition(*app_, writer::EditorStart::Started); });
         // And on NET5, through the link that leads nowhere: the append made
         // its target, ended halfway.
         Activate(3);
         Compose(Lines(composition));
-        EndAt("append half written: UPGONE.TXT", "handover-dangling-half", [&] { writer::HandOverComposition(*app_); });
+        EndAt("append half written: UPGONE.TXT", "handover-dangling-half",
+              [&] { writer::HandOverComposition(*app_, writer::EditorStart::Started); });
         Activate(0);
 
         // The log cut, ended halfway through the third file.

@@ -544,7 +544,7 @@ private:
 
         platform_.prompts.clear();
         platform_.yesLeft = 1;
-        writer::HandOverComposition(*app_);
+        writer::HandOverComposition(*app_, writer::EditorStart::Started);
         const std::string now = ReadAll(uploadFile_);
         Require(!app::textfile::FileExists(app::AppendJournal::PathIn(shared.programFolder)), "no journal is left");
         if (form) {
@@ -610,7 +610,7 @@ private:
                     "a leftover kept apart is whole, with its record");
         platform_.prompts.clear();
         platform_.yesLeft = 1;
-        writer::HandOverComposition(*app_);
+        writer::HandOverComposition(*app_, writer::EditorStart::Started);
         Require(!app::textfile::FileExists(shared.compositionFile) && !app::textfile::FileExists(path),
                 "the composition and its record go");
         Require(ReadAll(uploadFile_) == (utf8 ? ui::cp932::Encode("日本\r\n次\r\n") : composition),

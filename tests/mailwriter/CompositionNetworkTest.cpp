@@ -9,9 +9,11 @@
 
 #include "MailFixture.h"
 #include "app/MainWindow.h"
+#include "app/RecordText.h"
 #include "app/Sjis.h"
 #include "network/NetworkList.h"
 #include "writer/CompositionEvidence.h"
+#include "writer/EditorText.h"
 
 namespace {
 
@@ -205,13 +207,16 @@ TEST_F(CompositionNetworkTest, ALeftoverGoesOnlyToTheUploadFileOfItsNetwork)
 TEST_F(CompositionNetworkTest, ALeftoverOfUnknownNetwork)
 {
     const std::string leftover = "TO:ABC01234\r\nSUB:\x8C\xC3\x82\xA2\r\n/POST\r\n"; // SUB:古い
+    const writer::WrittenLine written = writer::WrittenLineOf("SUB:\x8C\xC3\x82\xA2");
+    const std::string before = "TOMAL97 COMPOSITION LINES 1\r\n" + app::record::HexField(written.cp932) + " " +
+                               app::record::HexField(written.utf8) + "\r\nEND\r\n";
     const struct Case {
         const char* name;
         std::string record; // "" for none
         bool oneNetwork;
     } cases[] = {
         {"no record, two networks", "", false},
-        {"a record of the form before, two networks", "TOMAL97 COMPOSITION LINES 1\r\nEND\r\n", false},
+        {"a record of the form before, two networks", before, false},
         {"no record, one network", "", true},
     };
     for (const Case& c : cases) {
@@ -233,8 +238,8 @@ TEST_F(CompositionNetworkTest, ALeftoverOfUnknownNetwork)
                       head + (c.oneNetwork ? "この作成文章は、次に作成する文章の前に入り、一緒に一括アップロード用"
                                              "ファイルへ追加されます。"
                                            : "どのネットワークで作成したものか記録がありません。\nどの一括アップロード"
-                                             "用ファイルにも追加せず、ネットワークを使い始める時に【" +
-                                                 Prog() + "WRKKEEP/】へ移します。")});
+                                             "用ファイルにも追加されません。ネットワークを使い始める時に作成文章"
+                                             "ファイルから移せた場合は、別に保管して、その場所をお知らせします。")});
         platform.messages.clear();
         if (c.oneNetwork) {
             Activate(0);
@@ -254,6 +259,12 @@ TEST_F(CompositionNetworkTest, ALeftoverOfUnknownNetwork)
                                            "一括アップロード用ファイルにも追加されません。送る時は、内容を確かめて、"
                                            "送るネットワークの一括アップロード用ファイルに写して下さい。"});
         EXPECT_EQ(ReadBytes(kept), leftover);
+        // Its record went with it: still of no network, with its lines.
+        const writer::CompositionRecord keptRecord =
+            writer::ReadCompositionRecord(writer::CompositionEvidencePath(kept));
+        EXPECT_FALSE(keptRecord.network);
+        EXPECT_EQ(keptRecord.lines,
+                  c.record.empty() ? std::vector<writer::WrittenLine>{} : std::vector<writer::WrittenLine>{written});
         EXPECT_FALSE(fs::exists(ComposePath()));
         platform.messages.clear();
         const std::string article = HandedOver([&] { NewArticle(); });
@@ -329,9 +340,8 @@ TEST_F(CompositionNetworkTest, ALeftoverThatCannotBeMovedStaysAndNothingIsAddedT
     platform.Answer(ui::kAnswerOk);
     Activate(1);
     platform.Answer(ui::kAnswerOk);
-    platform.Answer(ui::kAnswerOk);
     NewArticle();
-    EXPECT_EQ(platform.Prompts(), std::vector<std::string>(3, refused));
+    EXPECT_EQ(platform.Prompts(), std::vector<std::string>(2, refused));
     EXPECT_EQ(ReadBytes(ComposePath()), mail);
     EXPECT_EQ(ReadBytes(Record()), record);
     EXPECT_FALSE(fs::exists(BigUpload()));

@@ -86,7 +86,7 @@ protected:
         Compose({";TEST", "W", "ﾃｽﾄ。"}, Saved::Cp932, {";TEST", "W", "ﾃｽﾄ。", "ﾃｽﾄ、ﾒｰﾙ。", "^", "Y"});
         HandOver(true);
         for (std::size_t i = 0; i < messagesTold; ++i) platform.Answer(ui::kAnswerOk);
-        writer::HandOverComposition(*app);
+        writer::HandOverComposition(*app, writer::EditorStart::Started);
     }
 
     // What was said after the questions.
@@ -221,7 +221,7 @@ TEST_F(EncodingDecisionTest, WhatReachesTheUploadFile)
             platform.Answer(ui::kAnswerOk);
             platform.Answer(ui::kAnswerYes, [&] { WriteBytes(ComposePath(), SavedBytes(row.saved, *row.mended)); });
         }
-        writer::HandOverComposition(*app);
+        writer::HandOverComposition(*app, writer::EditorStart::Started);
         EXPECT_EQ(ReadBytes(UploadPath()), row.upload);
         EXPECT_EQ(Told(), row.told);
         EXPECT_FALSE(fs::exists(ComposePath()));
@@ -305,7 +305,7 @@ TEST_F(EncodingDecisionTest, RecordsThatCannotBeWrittenLeaveTheDecisionToTheByte
     fs::remove(UploadPath());
     Compose({";TEST", "W", "譌･譛ｬ"}, Saved::Cp932, {";TEST", "W", "譌･譛ｬ", "^", "Y"});
     HandOver(true);
-    writer::HandOverComposition(*app);
+    writer::HandOverComposition(*app, writer::EditorStart::Started);
     EXPECT_EQ(ReadBytes(UploadPath()), Cp932Lines({";TEST", "W", "日本", "^", "Y"}));
     EXPECT_EQ(Told(), std::vector<std::string>{});
     EXPECT_TRUE(fs::is_directory(EvidencePath()));

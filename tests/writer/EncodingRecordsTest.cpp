@@ -153,7 +153,7 @@ TEST_F(EncodingRecordsTest, CompositionRecordFileWrittenReadAndRemoved)
     const writer::CompositionRecord record{writer::CompositionNetwork{"BIGNET.NET", "BIGNET"}, lines};
     ASSERT_TRUE(writer::WriteCompositionRecord(path, record));
     EXPECT_EQ(writer::ReadCompositionRecord(path), record);
-    EXPECT_EQ(writer::ReadCompositionEvidence(path), lines);
+    EXPECT_EQ(writer::ReadCompositionRecord(path).lines, lines);
     ASSERT_TRUE(writer::RemoveCompositionRecord(path));
     EXPECT_FALSE(fs::exists(path));
     EXPECT_TRUE(writer::RemoveCompositionRecord(path));

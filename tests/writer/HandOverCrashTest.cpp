@@ -111,7 +111,7 @@ protected:
             EXPECT_EQ(upload, finalBase + form);
         }
         ExpectNoLeftovers();
-        writer::HandOverComposition(*app);
+        writer::HandOverComposition(*app, writer::EditorStart::Started);
         EXPECT_EQ(ReadBytes(Upload()), finalBase + form);
         EXPECT_FALSE(fs::exists(Composition()));
         EXPECT_FALSE(fs::exists(writer::CompositionEvidencePath(Composition())));
@@ -157,7 +157,7 @@ TEST_F(HandOverCrashTest, HandOverKilledAtAnyStepIsDoneOnceOrNotAtAll)
             Reset(c.upload, composition);
             const CrashOutcome crash = RunUntilStep(k, [&](app::textfile::WriteStep step) {
                 app->writeStep = std::move(step);
-                writer::HandOverComposition(*app);
+                writer::HandOverComposition(*app, writer::EditorStart::Started);
             });
             SCOPED_TRACE("killed after " + crash.step);
             steps.insert(crash.step);
@@ -174,7 +174,7 @@ TEST_F(HandOverCrashTest, HandOverKilledAtAnyStepIsDoneOnceOrNotAtAll)
                 Reset(c.upload, composition);
                 RunUntilStep(k, [&](app::textfile::WriteStep step) {
                     app->writeStep = std::move(step);
-                    writer::HandOverComposition(*app);
+                    writer::HandOverComposition(*app, writer::EditorStart::Started);
                 });
                 ASSERT_EQ(fs::exists(Upload()) ? ReadBytes(Upload()) : "(none)", uploadLeft);
                 ASSERT_EQ(fs::exists(Composition()), compositionLeft);
@@ -211,7 +211,7 @@ TEST_F(HandOverCrashTest, HandOverSyncsWhatTheSettlingNeedsInItsOrder)
         Reset(upload, "A\r\n");
         std::vector<std::string> passed;
         app->writeStep = [&](std::string_view step) { passed.emplace_back(step); };
-        writer::HandOverComposition(*app);
+        writer::HandOverComposition(*app, writer::EditorStart::Started);
         app->writeStep = {};
         ASSERT_EQ(ReadBytes(Upload()), upload.value_or("") + "A\r\n");
         const auto at = [&](const std::string& step) {
@@ -258,7 +258,7 @@ TEST_F(HandOverCrashTest, KilledAfterTheAppendThenSentByTheTerminal)
                     app->writeStep = [&step, kill](std::string_view passed) {
                         if (passed == kill) step(passed);
                     };
-                    writer::HandOverComposition(*app);
+                    writer::HandOverComposition(*app, writer::EditorStart::Started);
                 });
                 ASSERT_TRUE(crash.crashed);
                 ASSERT_EQ(crash.step, kill);
@@ -277,7 +277,7 @@ TEST_F(HandOverCrashTest, KilledAfterTheAppendThenSentByTheTerminal)
                     EXPECT_FALSE(fs::exists(Composition()));
                     // Nothing left to hand over: the upload file stays as
                     // the terminal left it.
-                    writer::HandOverComposition(*app);
+                    writer::HandOverComposition(*app, writer::EditorStart::Started);
                     EXPECT_EQ(platform.messages.size(), 1u);
                 } else {
                     EXPECT_NE(told.find("作成文章ファイル【" + Composition() + "】が、一括アップロード用ファイル【" +
@@ -314,17 +314,42 @@ TEST_F(HandOverCrashTest, AnUploadFileThatCannotBeClosedGetsTheCompositionOnce)
             errno = EIO;
             return -1;
         };
-        writer::HandOverComposition(*app);
+        writer::HandOverComposition(*app, writer::EditorStart::Started);
         EXPECT_EQ(ReadBytes(Upload()), "OLD\r\n" + composition);
         EXPECT_FALSE(fs::exists(Composition()));
         ExpectNoLeftovers();
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].style & 7, ui::kMbYesNo);
         app->journalSystem.close = {};
-        writer::HandOverComposition(*app);
+        writer::HandOverComposition(*app, writer::EditorStart::Started);
         EXPECT_EQ(ReadBytes(Upload()), "OLD\r\n" + composition);
         EXPECT_EQ(platform.messages.size(), 1u);
     }
+}
+
+// The same, with the composition changed before the append is proved: the
+// append is found whole and the changed composition kept, which is told;
+// nothing says the composition was not added, and nothing is asked again.
+TEST_F(HandOverCrashTest, AnAppendFoundWholeIsNotToldAsNotAdded)
+{
+    const std::string composition = "A\r\n\x82\xA0\r\n";
+    Reset("OLD\r\n", composition);
+    const std::string path = Composition();
+    app->journalSystem.close = [path](int fd) {
+        ::close(fd);
+        WriteBytes(path, "CHANGED\r\n");
+        errno = EIO;
+        return -1;
+    };
+    writer::HandOverComposition(*app, writer::EditorStart::Started);
+    app->journalSystem.close = {};
+    EXPECT_EQ(ReadBytes(Upload()), "OLD\r\n" + composition);
+    EXPECT_EQ(ReadBytes(Composition()), "CHANGED\r\n");
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[0].style & 7, ui::kMbYesNo);
+    const std::string told = platform.messages[1].prompt;
+    EXPECT_NE(told.find("追加は済んでいますが"), std::string::npos) << told;
+    EXPECT_EQ(told.find("追加できませんでした"), std::string::npos) << told;
 }
 
 // The write of the composition file killed at each step: the file is the
@@ -431,11 +456,11 @@ TEST_F(HandOverCrashTest, KeepingApartAndBringingBackKilledAtAnyStepLoseAndMisdi
             // Handed over on NET: only what NET wrote; then on OTHER: the
             // leftover once, in front of the next composition.
             use(false);
-            writer::HandOverComposition(*app);
+            writer::HandOverComposition(*app, writer::EditorStart::Started);
             EXPECT_EQ(ReadBytes(Upload()), "OLD\r\n" + (written && !c.fromOther ? added : std::string()));
             use(true);
             writer::HandToEditor(*app, {"後"});
-            writer::HandOverComposition(*app);
+            writer::HandOverComposition(*app, writer::EditorStart::Started);
             const std::string after = "\x8C\xE3\r\n"; // 後
             EXPECT_EQ(ReadBytes(otherUpload), leftover + (written && c.fromOther ? added : std::string()) + after);
             EXPECT_EQ(ReadBytes(Upload()), "OLD\r\n" + (written && !c.fromOther ? added : std::string()));

@@ -15,7 +15,7 @@ constexpr const char* kQuestion =
 class HandOverTest : public WriterFixture {
 protected:
     void Compose(const std::string& bytes) { WriteBytes(ComposePath(), bytes); }
-    void Run() { writer::HandOverComposition(*app); }
+    void Run() { writer::HandOverComposition(*app, writer::EditorStart::Started); }
 };
 
 TEST_F(HandOverTest, NoCompositionAsksNothing)
