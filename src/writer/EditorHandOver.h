@@ -61,8 +61,10 @@ enum class EditorStart { NoComposition, Started, Failed };
 // composition (CompositionEvidence.h), which names the network in use and
 // gets the non-ASCII lines added, is written before the composition, and a
 // composition without a leftover starts it afresh. A failed write is told
-// to the user and starts nothing; an editor that does not start is told
-// with the composition kept, where it waits and how it goes out.
+// to the user and starts nothing, as is a leftover of another network that
+// cannot be kept apart (the new composition is not written after it); an
+// editor that does not start is told with the composition kept, where it
+// waits and how it goes out.
 EditorStart HandToEditor(app::Application& app, const std::vector<std::string>& composition);
 
 // The hand-over (the same for the main window and both viewers), after a

@@ -18,7 +18,7 @@ void InstallWriter(app::Application& app)
     app.commands.checkUploadFile.SetAction([&app] { CheckUploadFile(app); });
     app.hooks.journalSources[std::string(app::kHandOverJournal)] = RemakeHandOver;
     app.hooks.leftCompositions = [&app](bool named) { return LeftCompositionsText(app, named); };
-    app.hooks.networkActivated.push_back([&app] { GatherComposition(app, true); });
+    app.hooks.networkActivated.push_back([&app] { GatherComposition(app, false); });
     viewer::AddViewerCommands(app, [&app](viewer::MessageViewer& viewer) {
         viewer.respondButton.onClick = [&app, &viewer] { WriteResponse(app, viewer); };
         viewer.otherBoardButton.onClick = [&app, &viewer] { WriteOnOtherBoard(app, viewer); };

@@ -100,8 +100,9 @@ void Step(app::Application& app, const std::string& step)
 }
 
 // Keeps the composition file's composition apart; false (told) when it
-// could not be moved.
-bool KeepApart(app::Application& app, const CompositionRecord& record)
+// could not be moved. With `writing`, a move that failed also says that the
+// writer's composition is not written.
+bool KeepApart(app::Application& app, const CompositionRecord& record, bool writing)
 {
     const std::string& composition = CompositionFile(app);
     const std::optional<CompositionNetwork> inUse = NetworkInUse(app);
@@ -118,11 +119,17 @@ bool KeepApart(app::Application& app, const CompositionRecord& record)
                 Rename(composition, target, error);
     }
     if (!moved) {
-        app.MsgBox("作成文章ファイル" + Bracketed(composition) + "に残っている文章を" + Bracketed(target) +
-                       "へ移せませんでした。\n" + error + "\n文章は作成文章ファイルに残っています。" +
-                       (inUse ? notToInUse + "しません。" : std::string()) + "\n" +
-                       (record.network ? GoesOutText(record.network) : KeptText(std::nullopt)),
-                   ui::kMbExclamation, app::kGuidanceTitle);
+        std::string text = "作成文章ファイル" + Bracketed(composition) + "に残っている文章を" + Bracketed(target) +
+                           "へ移せませんでした。\n" + error + "\n文章は作成文章ファイルに残っています。" +
+                           (inUse ? notToInUse + "しません。" : std::string()) + "\n" +
+                           (record.network ? GoesOutText(record.network) : KeptText(std::nullopt));
+        if (writing)
+            text += "\n\n新しく作成した文章は、作成文章ファイルに書き込みませんでした。残っている文章の後に書き込むと、"
+                    "その文章も一緒に" +
+                    (inUse ? "ネットワーク" + Bracketed(NameOf(*inUse)) + "の一括アップロード用ファイル"
+                           : std::string("一括アップロード用ファイル")) +
+                    "へ追加されてしまうためです。残っている文章を移せるようにしてから、もう一度作成して下さい。";
+        app.MsgBox(text, ui::kMbExclamation, app::kGuidanceTitle);
         return false;
     }
     Step(app, "kept apart: " + CompositionName(app));
@@ -209,7 +216,7 @@ std::string GoesOutText(const std::optional<CompositionNetwork>& network)
            "で次に作成する文章の前に入り、一緒にそのネットワークの一括アップロード用ファイルへ追加されます。";
 }
 
-bool GatherComposition(app::Application& app, bool bringBack)
+bool GatherComposition(app::Application& app, bool writing)
 {
     // Nothing is moved while a hand-over left unsettled may still retire
     // the composition file, nor while no network is in use.
@@ -217,9 +224,9 @@ bool GatherComposition(app::Application& app, bool bringBack)
     if (app::textfile::FileExists(CompositionFile(app))) {
         const CompositionRecord record = ReadCompositionRecord(CompositionEvidencePath(CompositionFile(app)));
         if (GoesWithNetworkInUse(app, record)) return true;
-        if (nothingMoves || !KeepApart(app, record)) return false;
+        if (nothingMoves || !KeepApart(app, record, writing)) return false;
     }
-    if (bringBack && !nothingMoves) BringBack(app);
+    if (!nothingMoves) BringBack(app);
     return true;
 }
 

@@ -54,12 +54,13 @@ std::string GoesOutText(const std::optional<CompositionNetwork>& network);
 
 // Makes the composition file hold only what goes to the network in use: a
 // composition of another network (or of unknown network, among several)
-// is kept apart; with bringBack, a composition kept apart for the network
-// in use comes back into the composition file when it is free. The user is
-// told of each move, where the text now waits and how it goes out. False
-// when the composition file still holds another network's composition (a
-// move failed, and was told).
-bool GatherComposition(app::Application& app, bool bringBack);
+// is kept apart, and a composition kept apart for the network in use comes
+// back into the composition file when it is free. The user is told of each
+// move, where the text now waits and how it goes out; `writing` (a writer
+// is about to add its composition) adds to a move that failed that the new
+// composition is not written, and why. False when the composition file
+// still holds another network's composition (a move failed, and was told).
+bool GatherComposition(app::Application& app, bool writing);
 
 // What the start tells of the compositions the last run left: the
 // composition file (unless `named`, it having been named already by the

@@ -323,7 +323,8 @@ TEST_F(CompositionNetworkTest, AnInterruptedHandOverIsToldWithTheNetworkOfItsCom
 
 // A leftover that cannot be kept apart (a file stands where its folder
 // goes) stays where it is, told each time, and the other network's writer
-// writes nothing after it; once the way is free, it goes apart.
+// writes nothing after it, saying so and why; once the way is free, it goes
+// apart.
 TEST_F(CompositionNetworkTest, ALeftoverThatCannotBeMovedStaysAndNothingIsAddedToIt)
 {
     const std::string mail = MailLeftByAKill();
@@ -341,7 +342,12 @@ TEST_F(CompositionNetworkTest, ALeftoverThatCannotBeMovedStaysAndNothingIsAddedT
     Activate(1);
     platform.Answer(ui::kAnswerOk);
     NewArticle();
-    EXPECT_EQ(platform.Prompts(), std::vector<std::string>(2, refused));
+    EXPECT_EQ(platform.Prompts(),
+              (std::vector<std::string>{
+                  refused, refused + "\n\n新しく作成した文章は、作成文章ファイルに書き込みませんでした。残っている文章の"
+                                     "後に書き込むと、その文章も一緒にネットワーク【BIG】の一括アップロード用ファイルへ"
+                                     "追加されてしまうためです。残っている文章を移せるようにしてから、もう一度作成して"
+                                     "下さい。"}));
     EXPECT_EQ(ReadBytes(ComposePath()), mail);
     EXPECT_EQ(ReadBytes(Record()), record);
     EXPECT_FALSE(fs::exists(BigUpload()));
