@@ -31,6 +31,10 @@ struct Hooks {
     // rewrites there; the writers keep another network's composition apart
     // and bring this network's back.
     std::vector<std::function<void()>> networkActivated;
+    // Run once a network has been deleted from the network list: the
+    // writers set apart the compositions no registered network takes any
+    // more, and say where they wait.
+    std::function<void()> networkDeleted;
     // Where the message viewers put the marked messages (the mark file
     // "TOMAL97.MRK"), which the exit command offers to clear.
     std::function<std::string()> markFilePath;
@@ -58,8 +62,9 @@ struct Hooks {
     // operation appended, for the settling to compare with the files.
     std::map<std::string, std::function<bool(const JournalRecord&, const EmitAppended&)>, std::less<>> journalSources;
     // What the start tells of the compositions the last run left, each with
-    // the network it was written for ("" for none); named: the settling of
-    // an interrupted hand-over has named the composition file already.
+    // the network it was written for, once those no registered network
+    // takes any more have been set apart ("" for none); named: the settling
+    // of an interrupted hand-over has named the composition file already.
     std::function<std::string(bool named)> leftCompositions;
 };
 

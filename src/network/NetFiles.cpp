@@ -1,5 +1,7 @@
 #include "network/NetFiles.h"
 
+#include <functional>
+
 #include "app/Application.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
@@ -42,18 +44,44 @@ std::vector<std::string> RegisteredNetFiles(const std::string& programFolder)
     return netFiles;
 }
 
-std::vector<app::NetSettings> RegisteredNetworkSettings(const std::string& programFolder)
+namespace {
+
+// Each network of the program folder's network list whose settings file can
+// be read: its settings-file name, and its settings read over the keys'
+// defaults with what the reading found.
+void ForEachRegisteredNetwork(const std::string& programFolder,
+                              const std::function<void(const std::string&, const NetSettings&, const NetReadReport&)>& f)
 {
-    std::vector<app::NetSettings> networks;
     const std::string folder = app::textfile::FolderPath(programFolder);
     bool ok = false;
     for (const std::string& netFile : RegisteredNetFiles(folder)) {
         const std::vector<std::string> lines = app::textfile::ReadTextLines(NetSetFolder(folder) + netFile, &ok);
         if (!ok) continue;
-        NetSettings& settings = networks.emplace_back(DefaultNetSettings());
-        ReadNetSettings(lines, folder, settings);
+        NetSettings settings = DefaultNetSettings();
+        const NetReadReport report = ReadNetSettings(lines, folder, settings);
+        f(netFile, settings, report);
     }
+}
+
+} // namespace
+
+std::vector<app::NetSettings> RegisteredNetworkSettings(const std::string& programFolder)
+{
+    std::vector<app::NetSettings> networks;
+    ForEachRegisteredNetwork(programFolder, [&](const std::string&, const NetSettings& settings, const NetReadReport&) {
+        networks.push_back(settings);
+    });
     return networks;
+}
+
+std::vector<RegisteredHost> RegisteredHosts(const std::string& programFolder)
+{
+    std::vector<RegisteredHost> hosts;
+    ForEachRegisteredNetwork(programFolder,
+                             [&](const std::string& netFile, const NetSettings& settings, const NetReadReport& report) {
+                                 if (report.hostTypeValid) hosts.push_back({netFile, settings.hostType});
+                             });
+    return hosts;
 }
 
 void ShowInconsistency(app::Application& app)

@@ -47,6 +47,17 @@ std::vector<std::string> RegisteredNetFiles(const std::string& programFolder);
 // cannot be read is left out.
 std::vector<app::NetSettings> RegisteredNetworkSettings(const std::string& programFolder);
 
+// A registered network whose settings file names its host, as activating
+// it would find it.
+struct RegisteredHost {
+    std::string netFile;
+    app::HostType host;
+};
+
+// The networks of the program folder's network list whose settings file
+// can be read and names a host, in its order.
+std::vector<RegisteredHost> RegisteredHosts(const std::string& programFolder);
+
 // The companion extensions in the order a deleted network's files go.
 inline const std::vector<std::string> kCompanionExtensions = {".IDL", ".BOD", ".POT", ".DOH", ".NET"};
 

@@ -264,6 +264,7 @@ void NetworkList::DeleteNetwork()
     SetMousePointer(ui::kPointerDefault);
     // The row is gone; files of a name no path can be built from stay.
     if (!base) ShowInconsistency(app_);
+    if (app_.hooks.networkDeleted) app_.hooks.networkDeleted();
 }
 
 void NetworkList::MoveRow(int from, int to)

@@ -7,7 +7,9 @@
 namespace writer {
 namespace {
 
-constexpr std::string_view kHeader = "TOMAL97 COMPOSITION 2";
+constexpr std::string_view kHeader = "TOMAL97 COMPOSITION 3";
+// The form before the host was recorded: the network without it.
+constexpr std::string_view kHostlessHeader = "TOMAL97 COMPOSITION 2";
 // The form before the network was recorded: the lines alone.
 constexpr std::string_view kLinesHeader = "TOMAL97 COMPOSITION LINES 1";
 constexpr std::string_view kNetworkField = "NETWORK";
@@ -31,15 +33,18 @@ std::string CompositionEvidencePath(const std::string& compositionFile)
 
 std::string SerializeCompositionRecord(const CompositionRecord& record)
 {
+    const std::optional<CompositionNetwork>& network = record.network;
     std::string out;
-    out.append(kHeader).append("\r\n");
-    if (record.network)
+    out.append(network && !network->host ? kHostlessHeader : kHeader).append("\r\n");
+    if (network) {
         out.append(kNetworkField)
             .append(" ")
-            .append(app::record::Escape(record.network->netFile))
+            .append(app::record::Escape(network->netFile))
             .append(" ")
-            .append(app::record::Escape(record.network->name))
-            .append("\r\n");
+            .append(app::record::Escape(network->name));
+        if (network->host) out.append(" ").append(std::to_string(app::HostNumber(*network->host)));
+        out.append("\r\n");
+    }
     for (const WrittenLine& line : record.lines)
         out.append(app::record::HexField(line.cp932))
             .append(" ")
@@ -51,21 +56,32 @@ std::string SerializeCompositionRecord(const CompositionRecord& record)
 
 std::optional<CompositionRecord> ParseCompositionRecord(std::string_view bytes)
 {
+    // The fields of the NETWORK line: with the host's number, or, in the
+    // form before, without it; none in the form before that.
+    std::size_t networkFields = 4;
     std::optional<std::vector<std::string_view>> body = app::record::Body(bytes, kHeader);
-    const bool withNetwork = body.has_value();
-    if (!body) body = app::record::Body(bytes, kLinesHeader);
+    if (!body && (body = app::record::Body(bytes, kHostlessHeader))) networkFields = 3;
+    if (!body && (body = app::record::Body(bytes, kLinesHeader))) networkFields = 0;
     if (!body) return std::nullopt;
     CompositionRecord record;
     std::size_t first = 0;
-    if (withNetwork && !body->empty() && body->front().starts_with(kNetworkField)) {
+    if (networkFields > 0 && !body->empty() && body->front().starts_with(kNetworkField)) {
         const std::vector<std::string_view> fields = app::record::Fields(body->front());
-        if (fields.size() != 3 || fields[0] != kNetworkField) return std::nullopt;
+        if (fields.size() != networkFields || fields[0] != kNetworkField) return std::nullopt;
         std::optional<std::string> netFile = app::record::Unescape(fields[1]);
         std::optional<std::string> name = app::record::Unescape(fields[2]);
         // Only as the program escapes them.
         if (!netFile || !name || app::record::Escape(*netFile) != fields[1] || app::record::Escape(*name) != fields[2])
             return std::nullopt;
-        record.network = CompositionNetwork{std::move(*netFile), std::move(*name)};
+        record.network = CompositionNetwork{std::move(*netFile), std::move(*name), std::nullopt};
+        if (networkFields == 4) {
+            // Only a host's number, as the program writes it.
+            const std::optional<std::uint64_t> number = app::record::ParseUnsigned(fields[3]);
+            record.network->host = number && *number < static_cast<std::uint64_t>(app::kHostCount)
+                                       ? app::HostFromNumber(static_cast<int>(*number))
+                                       : std::nullopt;
+            if (!record.network->host || std::to_string(*number) != fields[3]) return std::nullopt;
+        }
         first = 1;
     }
     record.lines.reserve(body->size() - first);

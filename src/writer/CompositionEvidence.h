@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/HostType.h"
 #include "app/TextFile.h"
 #include "writer/EditorText.h"
 
@@ -22,12 +23,15 @@
 // network (KeptCompositions.h).
 namespace writer {
 
-// The network a composition was written for: its settings-file name, which
-// tells it (compared as file names are), and its name in the network list
-// when it was written, which the user is told.
+// The network a composition was written for: its settings-file name and
+// its host program, which together tell it (the file names compared as
+// file names are), and its name in the network list when it was written,
+// which the user is told. The host is the one the composition's text is
+// written for; a record of the form before hosts were recorded has none.
 struct CompositionNetwork {
     std::string netFile;
     std::string name;
+    std::optional<app::HostType> host;
     bool operator==(const CompositionNetwork&) const = default;
 };
 
@@ -43,15 +47,17 @@ struct CompositionRecord {
 // "TOMAL97.EVD" in the folder of the composition file.
 std::string CompositionEvidencePath(const std::string& compositionFile);
 
-// The file's bytes: "TOMAL97 COMPOSITION 2"; with a network, "NETWORK", its
-// settings-file name and its name (each escaped as one field); a line per
-// written line (the checksum of its CP932 form and that of its UTF-8 form,
-// 16 capital hexadecimal digits each, one blank between); "END"; every line
-// ended by CR LF.
+// The file's bytes: "TOMAL97 COMPOSITION 3"; with a network, "NETWORK", its
+// settings-file name and its name (each escaped as one field) and its
+// host's number; a line per written line (the checksum of its CP932 form
+// and that of its UTF-8 form, 16 capital hexadecimal digits each, one blank
+// between); "END"; every line ended by CR LF. A network without a host (read
+// from a record of the form before) is written in that form again.
 std::string SerializeCompositionRecord(const CompositionRecord& record);
-// The record such bytes hold, or the lines of the form before networks were
-// recorded ("TOMAL97 COMPOSITION LINES 1", without a network); nothing for
-// bytes of any other form.
+// The record such bytes hold; or one of the forms before: a network
+// without its host ("TOMAL97 COMPOSITION 2", the NETWORK line without the
+// host's number), or the lines alone ("TOMAL97 COMPOSITION LINES 1", without
+// a network); nothing for bytes of any other form.
 std::optional<CompositionRecord> ParseCompositionRecord(std::string_view bytes);
 
 // The record the file holds; none (no network, no lines) when it is

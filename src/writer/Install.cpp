@@ -19,6 +19,7 @@ void InstallWriter(app::Application& app)
     app.hooks.journalSources[std::string(app::kHandOverJournal)] = RemakeHandOver;
     app.hooks.leftCompositions = [&app](bool named) { return LeftCompositionsText(app, named); };
     app.hooks.networkActivated.push_back([&app] { GatherComposition(app, false); });
+    app.hooks.networkDeleted = [&app] { SetAsideCompositionsOfDeletedNetworks(app); };
     viewer::AddViewerCommands(app, [&app](viewer::MessageViewer& viewer) {
         viewer.respondButton.onClick = [&app, &viewer] { WriteResponse(app, viewer); };
         viewer.otherBoardButton.onClick = [&app, &viewer] { WriteOnOtherBoard(app, viewer); };

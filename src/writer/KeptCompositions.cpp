@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <set>
+#include <string_view>
 
 #include "app/Application.h"
 #include "app/InterruptedAppends.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
+#include "network/HostTable.h"
 #include "network/NetFiles.h"
 
 namespace writer {
@@ -16,12 +19,23 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kKeptFolder = "WRKKEEP/";
-// The folder of compositions of unknown network: no settings-file name is
-// this short.
-constexpr const char* kUnknownFolder = "不明";
+// The folders of the compositions no network takes: "不明", then "不明-2",
+// ... No settings-file name is as short as the first, and one that looks
+// like such a folder's name gets no folder of its own.
+constexpr std::string_view kUnknownFolder = "不明";
 // How many folders one network's compositions may take (a second one only
 // when a user put a file into the first).
 constexpr int kFoldersPerNetwork = 100;
+// The longest name of a folder the file systems take (NAME_MAX): a
+// settings-file name gets folders of its own only when it fits with the
+// longest number after it ("-100").
+constexpr std::size_t kLongestFolderName = 255;
+constexpr std::size_t kLongestNumber = 4;
+
+constexpr const char* kCopyItText =
+    "送る時は、内容を確かめて、送るネットワークの一括アップロード用ファイルに写して下さい。";
+constexpr const char* kSetApartLaterText =
+    "ネットワークを使い始める時に作成文章ファイルから移せた場合は、別に保管して、その場所をお知らせします。";
 
 const std::string& CompositionFile(const app::Application& app) { return app.shared.compositionFile; }
 
@@ -36,6 +50,21 @@ std::string NameOf(const CompositionNetwork& network) { return network.name.empt
 
 std::string Bracketed(const std::string& text) { return "【" + text + "】"; }
 
+std::string Joined(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : "\n\n") + part;
+    return text;
+}
+
+bool IsUnknownPlace(std::string_view folder)
+{
+    if (!folder.starts_with(kUnknownFolder)) return false;
+    const std::string_view number = folder.substr(kUnknownFolder.size());
+    return number.empty() || (number.size() > 1 && number[0] == '-' &&
+                              std::all_of(number.begin() + 1, number.end(), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
 // How many networks the network list registers, those whose settings file
 // cannot be read among them.
 std::size_t RegisteredNetworks(const app::Application& app)
@@ -43,36 +72,84 @@ std::size_t RegisteredNetworks(const app::Application& app)
     return network::RegisteredNetFiles(app.ProgramFolder()).size();
 }
 
+using Registered = std::vector<network::RegisteredHost>;
+
+Registered RegisteredNow(const app::Application& app) { return network::RegisteredHosts(app.ProgramFolder()); }
+
+// Whether a network of the composition's settings file and host is
+// registered: the only one it goes to. A record without a host cannot tell.
+bool Registers(const Registered& registered, const CompositionRecord& record)
+{
+    const std::optional<CompositionNetwork>& network = record.network;
+    return network && network->host && std::any_of(registered.begin(), registered.end(), [&](const auto& r) {
+               return network::SameFileName(r.netFile, network->netFile) && r.host == *network->host;
+           });
+}
+
+// Whether the composition is kept in folders of its network's, to come
+// back when the network is activated: its network is registered, and its
+// settings-file name makes a folder's.
+bool KeptForItsNetwork(const Registered& registered, const CompositionRecord& record)
+{
+    return Registers(registered, record) &&
+           record.network->netFile.size() + kLongestNumber <= kLongestFolderName &&
+           !IsUnknownPlace(record.network->netFile);
+}
+
 bool OfNetworkInUse(const app::Application& app, const CompositionRecord& record)
 {
     const std::optional<CompositionNetwork> inUse = NetworkInUse(app);
-    return inUse && record.network && network::SameFileName(record.network->netFile, inUse->netFile);
+    return inUse && record.network && record.network->host && *record.network->host == *inUse->host &&
+           network::SameFileName(record.network->netFile, inUse->netFile);
 }
 
-// What becomes of a composition kept apart.
-std::string KeptText(const std::optional<CompositionNetwork>& network)
+// Why a composition goes to no upload file on its own ("...ため"): with
+// `registered`, its network is registered, under a name too long for a
+// folder of its own.
+std::string WhyNoNetworkTakes(const std::optional<CompositionNetwork>& network, bool registered)
 {
-    if (!network)
-        return "どのネットワークで作成したものか記録がないため、どの一括アップロード用ファイルにも追加されません。"
-               "送る時は、内容を確かめて、送るネットワークの一括アップロード用ファイルに写して下さい。";
-    return "ネットワーク" + Bracketed(NameOf(*network)) +
+    if (!network) return "どのネットワークで作成したものか記録がないため";
+    if (!network->host) return "どのホストに送るものか記録がないため";
+    if (registered) return "設定ファイル名" + Bracketed(network->netFile) + "が長すぎて、保管用のフォルダを作れないため";
+    return "設定ファイルが" + Bracketed(network->netFile) + "で、ホストが" +
+           Bracketed(network::hosts::ChoiceName(*network->host)) + "のネットワークが登録されていないため";
+}
+
+// What becomes of a composition kept apart: for its network, it comes
+// back; else it goes nowhere on its own (`registered`: WhyNoNetworkTakes).
+std::string KeptText(const CompositionRecord& record, bool forItsNetwork, bool registered = false)
+{
+    if (!forItsNetwork)
+        return WhyNoNetworkTakes(record.network, registered) + "、どの一括アップロード用ファイルにも追加されません。" +
+               kCopyItText;
+    return "ネットワーク" + Bracketed(NameOf(*record.network)) +
            "を使い始める時に作成文章ファイルへ戻り、そのネットワークで次に作成する文章の前に入って、一緒にその"
            "一括アップロード用ファイルへ追加されます。";
 }
 
-// The folder a composition of that network is kept in: one of its own
-// that holds no composition yet (a record alone there tells nothing).
-std::optional<std::string> FreeFolder(const app::Application& app, const std::optional<CompositionNetwork>& network)
+// A free place for a composition under "WRKKEEP" in *target: in a folder
+// of its network's (the settings-file name, then "-2", ...) or of the
+// unknown place, one that holds no composition yet (a record alone there
+// tells nothing); the folder made, and what a kill left there of an
+// earlier write removed. False with the reason when none is free or the
+// folder cannot be made.
+bool KeepingPlace(const app::Application& app, bool forItsNetwork, const CompositionRecord& record,
+                  std::string& target, std::string& error)
 {
-    const std::string key =
-        network && network::BaseOfNetFile(network->netFile) ? network->netFile : std::string(kUnknownFolder);
+    const std::string key = forItsNetwork ? record.network->netFile : std::string(kUnknownFolder);
     const std::string name = CompositionName(app);
     for (int n = 1; n <= kFoldersPerNetwork; ++n) {
         const std::string folder = KeptRoot(app) + key + (n == 1 ? "" : "-" + std::to_string(n)) + "/";
         std::error_code ec;
-        if (!fs::exists(folder + name, ec) && !ec) return folder;
+        if (fs::exists(folder + name, ec) || ec) continue;
+        target = folder + name;
+        if (!app::textfile::MakeDir(folder, &error)) return false;
+        app::textfile::RemoveStaleTempFiles(folder);
+        return true;
     }
-    return std::nullopt;
+    target = KeptRoot(app);
+    error = "保管用のフォルダがいっぱいです。";
+    return false;
 }
 
 // Renames the composition at from to the free name to, both folders synced;
@@ -99,53 +176,116 @@ void Step(app::Application& app, const std::string& step)
     if (app.writeStep) app.writeStep(step);
 }
 
-// Keeps the composition file's composition apart; false (told) when it
-// could not be moved. With `writing`, a move that failed also says that the
-// writer's composition is not written.
-bool KeepApart(app::Application& app, const CompositionRecord& record, bool writing)
+// Moves the composition at from, with its record, to the free name to: the
+// record at the new place first, then the composition, then the record
+// left behind removed, and a kept folder left empty with it. False with the
+// reason, the composition where it was.
+bool MoveWithRecord(app::Application& app, const std::string& from, const std::string& to,
+                    const CompositionRecord& record, std::string& error)
+{
+    if (!WriteCompositionRecord(CompositionEvidencePath(to), record, &error, app.writeStep) ||
+        !Rename(from, to, error))
+        return false;
+    const bool back = to == CompositionFile(app);
+    Step(app, (back ? "brought back: " : "kept apart: ") + CompositionName(app));
+    RemoveCompositionRecord(CompositionEvidencePath(from));
+    if (from != CompositionFile(app)) {
+        const std::string folder = fs::path(from).parent_path().string();
+        app::textfile::RemoveStaleTempFiles(folder);
+        std::error_code ec;
+        fs::remove(folder, ec); // only when nothing else is in it
+    }
+    return true;
+}
+
+// What a move told: whether it was made, where the composition stands
+// after it, and the text.
+struct Told {
+    bool moved = false;
+    std::string at;
+    std::string text;
+};
+
+// Keeps the composition file's composition apart, for its network when
+// that is registered, else in the unknown place. With `writing`, a move
+// that failed also says that the writer's composition is not written.
+Told KeepApart(app::Application& app, const Registered& registered, const CompositionRecord& record, bool writing)
 {
     const std::string& composition = CompositionFile(app);
     const std::optional<CompositionNetwork> inUse = NetworkInUse(app);
-    const std::string notToInUse =
-        inUse ? "ネットワーク" + Bracketed(NameOf(*inUse)) + "の一括アップロード用ファイルには追加" : std::string();
-    const std::optional<std::string> folder = FreeFolder(app, record.network);
-    const std::string target = folder ? *folder + CompositionName(app) : KeptRoot(app);
-    std::string error = "保管用のフォルダがいっぱいです。";
-    bool moved = false;
-    if (folder && app::textfile::MakeDir(*folder, &error)) {
-        // What a kill left of an earlier write there goes first.
-        app::textfile::RemoveStaleTempFiles(*folder);
-        moved = WriteCompositionRecord(CompositionEvidencePath(target), record, &error, app.writeStep) &&
-                Rename(composition, target, error);
-    }
-    if (!moved) {
+    const std::string inUseUpload =
+        inUse ? "ネットワーク" + Bracketed(NameOf(*inUse)) + "の一括アップロード用ファイル" : std::string();
+    const bool registers = Registers(registered, record);
+    const bool forItsNetwork = KeptForItsNetwork(registered, record);
+    std::string target;
+    std::string error;
+    if (!KeepingPlace(app, forItsNetwork, record, target, error) ||
+        !MoveWithRecord(app, composition, target, record, error)) {
         std::string text = "作成文章ファイル" + Bracketed(composition) + "に残っている文章を" + Bracketed(target) +
                            "へ移せませんでした。\n" + error + "\n文章は作成文章ファイルに残っています。" +
-                           (inUse ? notToInUse + "しません。" : std::string()) + "\n" +
-                           (record.network ? GoesOutText(record.network) : KeptText(std::nullopt));
+                           (inUse ? inUseUpload + "には追加しません。" : std::string()) + "\n" +
+                           (registers ? GoesOutText(record.network) : KeptText(record, false));
         if (writing)
             text += "\n\n新しく作成した文章は、作成文章ファイルに書き込みませんでした。残っている文章の後に書き込むと、"
                     "その文章も一緒に" +
-                    (inUse ? "ネットワーク" + Bracketed(NameOf(*inUse)) + "の一括アップロード用ファイル"
-                           : std::string("一括アップロード用ファイル")) +
+                    (inUse ? inUseUpload : std::string("一括アップロード用ファイル")) +
                     "へ追加されてしまうためです。残っている文章を移せるようにしてから、もう一度作成して下さい。";
-        app.MsgBox(text, ui::kMbExclamation, app::kGuidanceTitle);
-        return false;
+        return {false, composition, text};
     }
-    Step(app, "kept apart: " + CompositionName(app));
-    // The record left behind speaks of no composition any more.
-    RemoveCompositionRecord(CompositionEvidencePath(composition));
     std::string text;
     if (record.network) {
         text = "作成文章ファイル" + Bracketed(composition) + "に残っていた、ネットワーク" +
-               Bracketed(NameOf(*record.network)) + "で作成した文章は、" + (inUse ? notToInUse + "せず、" : "") +
-               Bracketed(target) + "へ移しました。\n";
+               Bracketed(NameOf(*record.network)) + "で作成した文章は、" +
+               (inUse ? inUseUpload + "には追加せず、" : "") + Bracketed(target) + "へ移しました。\n";
     } else {
         text = "作成文章ファイル" + Bracketed(composition) + "に残っていた文章は、" + Bracketed(target) +
                "へ移しました。\n";
     }
-    app.MsgBox(text + KeptText(record.network), ui::kMbInformation, app::kGuidanceTitle);
-    return true;
+    return {true, target, text + KeptText(record, forItsNetwork, registers)};
+}
+
+// Moves a composition kept for its network, which no registered network
+// takes any more, to the unknown place.
+Told SetAside(app::Application& app, const Registered& registered, const KeptComposition& kept)
+{
+    std::string target;
+    std::string error;
+    const std::string whose = (kept.record.network ? "ネットワーク" + Bracketed(NameOf(*kept.record.network)) +
+                                                         "で作成して"
+                                                   : std::string()) +
+                              Bracketed(kept.path) + "に残していた文章";
+    if (!KeepingPlace(app, false, kept.record, target, error) ||
+        !MoveWithRecord(app, kept.path, target, kept.record, error))
+        return {false, kept.path,
+                whose + "を、" + Bracketed(target) + "へ移せませんでした。\n" + error + "\n文章はそのまま残っています。"};
+    return {true, target,
+            whose + "は、" + Bracketed(target) + "へ移しました。\n" +
+                KeptText(kept.record, false, Registers(registered, kept.record))};
+}
+
+// Sets apart every composition whose network is not registered (with its
+// host): the composition file's, unless a journal left may still retire
+// it, and those kept for their networks. What is told of each; where each
+// one it speaks of stands goes into `told`, failed is set when a move
+// failed.
+std::vector<std::string> SetAsideOrphans(app::Application& app, std::set<std::string>& told, bool& failed)
+{
+    const Registered registered = RegisteredNow(app);
+    std::vector<std::string> parts;
+    const auto tell = [&](const Told& move) {
+        parts.push_back(move.text);
+        told.insert(move.at);
+        failed = failed || !move.moved;
+    };
+    const std::string& composition = CompositionFile(app);
+    if (!composition.empty() && app::textfile::FileExists(composition) && !app::ProgramJournal(app).Exists()) {
+        const CompositionRecord record = ReadCompositionRecord(CompositionEvidencePath(composition));
+        if (record.network && !Registers(registered, record))
+            tell(KeepApart(app, registered, record, false));
+    }
+    for (const KeptComposition& kept : KeptCompositions(app))
+        if (!kept.unclaimed && !KeptForItsNetwork(registered, kept.record)) tell(SetAside(app, registered, kept));
+    return parts;
 }
 
 // Brings the first composition kept apart for the network in use back
@@ -153,26 +293,20 @@ bool KeepApart(app::Application& app, const CompositionRecord& record, bool writ
 void BringBack(app::Application& app)
 {
     const std::vector<KeptComposition> kept = KeptCompositions(app);
-    const auto mine =
-        std::find_if(kept.begin(), kept.end(), [&](const KeptComposition& k) { return OfNetworkInUse(app, k.record); });
+    const auto mine = std::find_if(kept.begin(), kept.end(), [&](const KeptComposition& k) {
+        return !k.unclaimed && OfNetworkInUse(app, k.record);
+    });
     if (mine == kept.end()) return;
     const std::string& composition = CompositionFile(app);
     std::string error;
-    if (!WriteCompositionRecord(CompositionEvidencePath(composition), mine->record, &error, app.writeStep) ||
-        !Rename(mine->path, composition, error)) {
+    if (!MoveWithRecord(app, mine->path, composition, mine->record, error)) {
         app.MsgBox("ネットワーク" + Bracketed(NameOf(*mine->record.network)) + "で作成した文章" +
                        Bracketed(mine->path) + "を、作成文章ファイル" + Bracketed(composition) +
                        "へ戻せませんでした。\n" + error + "\n文章はそのまま残っています。\n" +
-                       KeptText(mine->record.network),
+                       KeptText(mine->record, true),
                    ui::kMbExclamation, app::kGuidanceTitle);
         return;
     }
-    Step(app, "brought back: " + CompositionName(app));
-    const fs::path folder = fs::path(mine->path).parent_path();
-    RemoveCompositionRecord(CompositionEvidencePath(mine->path));
-    app::textfile::RemoveStaleTempFiles(folder.string());
-    std::error_code ec;
-    fs::remove(folder, ec); // only when nothing else is in it
     app.MsgBox("ネットワーク" + Bracketed(NameOf(*mine->record.network)) + "で作成して" + Bracketed(mine->path) +
                    "に残していた文章を、作成文章ファイル" + Bracketed(composition) + "に戻しました。\n" +
                    GoesOutText(mine->record.network),
@@ -189,7 +323,8 @@ std::vector<KeptComposition> KeptCompositions(app::Application& app)
     for (fs::directory_iterator it(KeptRoot(app), ec), end; !ec && it != end; it.increment(ec)) {
         const std::string path = app::textfile::FolderPath(it->path().string()) + name;
         if (!app::textfile::FileExists(path)) continue;
-        kept.push_back({path, ReadCompositionRecord(CompositionEvidencePath(path))});
+        kept.push_back({path, ReadCompositionRecord(CompositionEvidencePath(path)),
+                        IsUnknownPlace(it->path().filename().string())});
     }
     std::sort(kept.begin(), kept.end(),
               [](const KeptComposition& a, const KeptComposition& b) { return a.path < b.path; });
@@ -200,7 +335,7 @@ std::optional<CompositionNetwork> NetworkInUse(const app::Application& app)
 {
     const app::Shared& shared = app.shared;
     if (shared.netActive != 1 || shared.netFile.empty()) return std::nullopt;
-    return CompositionNetwork{shared.netFile, app::TrimBlanks(shared.netName)};
+    return CompositionNetwork{shared.netFile, app::TrimBlanks(shared.netName), shared.netSettings.hostType};
 }
 
 bool GoesWithNetworkInUse(app::Application& app, const CompositionRecord& record)
@@ -224,41 +359,68 @@ bool GatherComposition(app::Application& app, bool writing)
     if (app::textfile::FileExists(CompositionFile(app))) {
         const CompositionRecord record = ReadCompositionRecord(CompositionEvidencePath(CompositionFile(app)));
         if (GoesWithNetworkInUse(app, record)) return true;
-        if (nothingMoves || !KeepApart(app, record, writing)) return false;
+        if (nothingMoves) return false;
+        const Told move = KeepApart(app, RegisteredNow(app), record, writing);
+        app.MsgBox(move.text, move.moved ? ui::kMbInformation : ui::kMbExclamation, app::kGuidanceTitle);
+        if (!move.moved) return false;
     }
     if (!nothingMoves) BringBack(app);
     return true;
 }
 
+void SetAsideCompositionsOfDeletedNetworks(app::Application& app)
+{
+    std::set<std::string> told;
+    bool failed = false;
+    const std::vector<std::string> parts = SetAsideOrphans(app, told, failed);
+    if (parts.empty()) return;
+    app.MsgBox(Joined(parts), failed ? ui::kMbExclamation : ui::kMbInformation, app::kGuidanceTitle);
+}
+
 std::string LeftCompositionsText(app::Application& app, bool named)
 {
-    std::vector<std::string> parts;
+    std::set<std::string> told;
+    bool failed = false;
+    std::vector<std::string> parts = SetAsideOrphans(app, told, failed);
+    const Registered registered = RegisteredNow(app);
     const std::string& composition = CompositionFile(app);
-    if (!composition.empty() && app::textfile::FileExists(composition)) {
+    if (!composition.empty() && !told.contains(composition) && app::textfile::FileExists(composition)) {
         const CompositionRecord record = ReadCompositionRecord(CompositionEvidencePath(composition));
         const std::string head = "作成文章ファイル" + Bracketed(composition) +
-                                 (named ? std::string("は、") : std::string("が、前回から残っています。"));
-        if (record.network) {
-            parts.push_back(head + (named ? "" : "\n") + "ネットワーク" + Bracketed(NameOf(*record.network)) +
-                            "で作成した文章です。\n" + GoesOutText(record.network));
+                                 (named ? std::string("は、") : std::string("が、前回から残っています。\n"));
+        if (Registers(registered, record)) {
+            parts.push_back(head + "ネットワーク" + Bracketed(NameOf(*record.network)) + "で作成した文章です。\n" +
+                            GoesOutText(record.network));
+        } else if (record.network) {
+            // Not set apart while an interrupted hand-over may retire it.
+            parts.push_back(head + "ネットワーク" + Bracketed(NameOf(*record.network)) + "で作成した文章ですが、" +
+                            WhyNoNetworkTakes(record.network, false) +
+                            "、どの一括アップロード用ファイルにも追加されません。" +
+                            kSetApartLaterText);
         } else if (RegisteredNetworks(app) > 1) {
-            parts.push_back(head + (named ? "" : "\n") +
+            parts.push_back(head +
                             "どのネットワークで作成したものか記録がありません。\nどの一括アップロード用ファイルにも"
-                            "追加されません。ネットワークを使い始める時に作成文章ファイルから移せた場合は、別に保管"
-                            "して、その場所をお知らせします。");
+                            "追加されません。" +
+                            kSetApartLaterText);
         } else if (!named) {
-            parts.push_back(head + "\n" + GoesOutText(std::nullopt));
+            parts.push_back(head + GoesOutText(std::nullopt));
         }
     }
     for (const KeptComposition& kept : KeptCompositions(app)) {
-        const std::string whose = kept.record.network
-                                      ? "ネットワーク" + Bracketed(NameOf(*kept.record.network)) + "で作成した文章"
-                                      : std::string("どのネットワークで作成したものか記録のない文章");
-        parts.push_back(whose + "が、" + Bracketed(kept.path) + "に残っています。\n" + KeptText(kept.record.network));
+        if (told.contains(kept.path)) continue;
+        if (!kept.unclaimed) {
+            parts.push_back("ネットワーク" + Bracketed(NameOf(*kept.record.network)) + "で作成した文章が、" +
+                            Bracketed(kept.path) + "に残っています。\n" + KeptText(kept.record, true));
+        } else if (!kept.record.network) {
+            parts.push_back("どのネットワークで作成したものか記録のない文章が、" + Bracketed(kept.path) +
+                            "に残っています。\n" + KeptText(kept.record, false));
+        } else {
+            // Whose it was was told when it was set apart.
+            parts.push_back("保管した文章が、" + Bracketed(kept.path) +
+                            "に残っています。\nどの一括アップロード用ファイルにも追加されません。" + kCopyItText);
+        }
     }
-    std::string text;
-    for (const std::string& part : parts) text += (text.empty() ? "" : "\n\n") + part;
-    return text;
+    return Joined(parts);
 }
 
 } // namespace writer

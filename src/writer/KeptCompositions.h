@@ -11,29 +11,40 @@ class Application;
 } // namespace app
 
 // A composition goes only to the upload file of the network it was written
-// for (its record, CompositionEvidence.h). One the composition file holds
-// when another network is in use is kept apart, where no writer and no
-// hand-over reaches it: it is renamed into a folder of its own under
-// "WRKKEEP" in the program folder ("WRKKEEP/<settings-file name>/", with
-// its record beside it under the names it had), and renamed back into the
-// composition file when its network is in use again and the composition
-// file is free. There it goes in front of that network's next composition,
-// as any leftover does. A composition of unknown network (its record lost,
-// or written before networks were recorded) counts as the network's in use
-// while at most one network is registered; with several it is kept apart
-// under "WRKKEEP/不明/" and goes to no upload file on its own.
+// for (its record, CompositionEvidence.h): one with the same settings file
+// and the same host. One the composition file holds when another network
+// is in use is kept apart, where no writer and no hand-over reaches it: it
+// is renamed into a folder of its own under "WRKKEEP" in the program folder
+// ("WRKKEEP/<settings-file name>/", with its record beside it under the
+// names it had), and renamed back into the composition file when its
+// network is in use again and the composition file is free. There it goes
+// in front of that network's next composition, as any leftover does.
+//
+// A composition no registered network takes (its network deleted, its
+// settings file now of another host, its host not recorded by the version
+// before) goes to no upload file on its own: it is kept under
+// "WRKKEEP/不明/" ("不明-2", ...), from where nothing comes back, and the
+// user is told where it is and to copy it where it belongs. So is one of
+// unknown network (its record lost, or written before networks were
+// recorded), except while at most one network is registered, when it
+// counts as the network's in use. A network's deletion, and the start,
+// set apart so every composition whose network is no longer registered,
+// saying where each one waits; from then on no registration of its
+// settings file brings it back.
 //
 // Each move writes the record at the composition's new place first, then
 // renames the composition: a kill at any instant leaves the composition
 // whole in one place, with its record beside it, and a record without a
-// composition tells nothing. Nothing is moved while an append journal is
-// left, whose hand-over may still retire the composition file.
+// composition tells nothing. The composition file is not moved while an
+// append journal is left, whose hand-over may still retire it.
 namespace writer {
 
-// A composition kept apart: where it waits, and its record.
+// A composition kept apart: where it waits, its record, and whether it is
+// in the place of those no network takes.
 struct KeptComposition {
     std::string path;
     CompositionRecord record;
+    bool unclaimed = false;
 };
 
 // The compositions kept apart, in the order of their folders' names.
@@ -62,11 +73,18 @@ std::string GoesOutText(const std::optional<CompositionNetwork>& network);
 // still holds another network's composition (a move failed, and was told).
 bool GatherComposition(app::Application& app, bool writing);
 
-// What the start tells of the compositions the last run left: the
-// composition file (unless `named`, it having been named already by the
-// settling of an interrupted hand-over, which left it to be told of its
-// network only) and those kept apart, each with its network, where it waits
-// and how it goes out; "" when there are none.
+// After a network was deleted: every composition of a network no longer
+// registered (the composition file's and those kept apart) is set apart
+// for the user to copy, and the user is told where each waits, in one
+// message; nothing when there is none.
+void SetAsideCompositionsOfDeletedNetworks(app::Application& app);
+
+// What the start tells of the compositions the last run left, after
+// setting apart those of networks no longer registered as a deletion
+// does: the composition file (unless `named`, it having been named already
+// by the settling of an interrupted hand-over, which left it to be told of
+// its network only) and those kept apart, each with where it waits and how
+// it goes out; "" when there are none.
 std::string LeftCompositionsText(app::Application& app, bool named);
 
 } // namespace writer

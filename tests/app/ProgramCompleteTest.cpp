@@ -25,10 +25,10 @@ TEST_F(ProgramCompleteTest, EveryCommandHookAndViewerButtonIsHandled)
         EXPECT_TRUE(c->Available()) << c - &openLog;
     EXPECT_TRUE(loadWindow);
 
-    auto& [showNetworkList, rewriteNetFile, networkActivated, markFilePath, openHeaderTest, logViewer,
+    auto& [showNetworkList, rewriteNetFile, networkActivated, networkDeleted, markFilePath, openHeaderTest, logViewer,
            searchResultsViewer, viewerCommands, offerMissingIds, registeredNetworks, journalSources, leftCompositions] =
         app->hooks;
-    EXPECT_TRUE(showNetworkList && rewriteNetFile && markFilePath && openHeaderTest && logViewer &&
+    EXPECT_TRUE(showNetworkList && rewriteNetFile && networkDeleted && markFilePath && openHeaderTest && logViewer &&
                 searchResultsViewer && offerMissingIds && registeredNetworks && leftCompositions);
     for (const std::string_view kind : {app::kHandOverJournal, app::kLogCutJournal, app::kMarkJournal})
         EXPECT_TRUE(journalSources.contains(kind) && journalSources.find(kind)->second) << kind;

@@ -27,10 +27,15 @@
 //            (one saved in UTF-8 turned back first) only grows by what was
 //            appended; the evidence goes with the composition
 //   evd      the record kept beside the composition ("TOMAL97.EVD"): what
-//            reads as the program writes it is written back the same; a
-//            composition is added after a leftover of its network and
-//            handed over with it whatever the record holds, and one of
-//            another network is kept apart whole with its record
+//            reads as the program writes it is written back the same; with
+//            the network in use registered, and (inputs of even length)
+//            a NIFTY-Serve network OTHER.NET beside it: a composition is
+//            added after a leftover of its network (its settings file and
+//            its host; of unknown network, with one network registered)
+//            and handed over with it whatever the record holds, and any
+//            other leftover is kept apart whole with its record, in a
+//            folder of its network's when that network is registered, else
+//            in the unknown-network place
 //   ups      the state recorded of the upload files ("TOMAL97.UPS"): what
 //            reads is written back the same; the hand-over's look at the
 //            upload file gives the length and checksum it really has, and
@@ -574,21 +579,37 @@ private:
         if (parsed) {
             Require(writer::ParseCompositionRecord(writer::SerializeCompositionRecord(*parsed)) == parsed,
                     "a record written reads back the same");
-            if (bytes.starts_with("TOMAL97 COMPOSITION 2\r\n"))
+            // (A record of the form before without a network is written in
+            // the form of now.)
+            if (bytes.starts_with("TOMAL97 COMPOSITION 3\r\n") ||
+                (bytes.starts_with("TOMAL97 COMPOSITION 2\r\n") && parsed->network))
                 Require(writer::SerializeCompositionRecord(*parsed) == bytes,
                         "a record that reads is written the same");
         }
         const writer::CompositionRecord read = writer::ReadCompositionRecord(path);
         Require(read == parsed.value_or(writer::CompositionRecord{}), "the record read is what the bytes say");
 
+        // The network in use (FUZZ.NET, BIG-Model) registered, and OTHER.NET
+        // (NIFTY-Serve) beside it for every other input.
+        const bool two = bytes.size() % 2 == 0;
+        std::vector<std::string> list{app::PadRight("FUZZ", 40) + " FUZZ.NET"};
+        if (two) list.push_back(app::PadRight("OTHER", 40) + " OTHER.NET");
+        Require(app::textfile::RewriteTextFile(network::NetworkListPath(shared), list) &&
+                    app::textfile::RewriteTextFile(netFile_, {"HOSTTY:0"}) &&
+                    app::textfile::RewriteTextFile(network::NetSetFolder(shared) + "OTHER.NET", {"HOSTTY:5"}),
+                "the networks can be registered");
+        const auto registered = [&](const std::string& netFile, app::HostType host) {
+            return read.network && read.network->host == host && network::SameFileName(read.network->netFile, netFile);
+        };
+
         // A leftover the record may speak of ("譌･譛ｬ" in CP932 is UTF-8
         // "日本"): of this network (or of unknown network, with no other
         // registered), the next composition goes after it in its encoding,
-        // and both are handed over in it; of another network, it is kept
-        // apart whole with its record, and the next composition goes alone.
+        // and both are handed over in it; of any other, it is kept apart
+        // whole with its record, and the next composition goes alone.
         const std::string leftover = "\xE6\x97\xA5\xE6\x9C\xAC\r\n";
         WriteBytes(shared.compositionFile, leftover);
-        const bool ours = !read.network || network::SameFileName(read.network->netFile, shared.netFile);
+        const bool ours = read.network ? registered("FUZZ.NET", app::HostType::BigModel) : !two;
         const bool utf8 = ours && writer::SavedAsUtf8(leftover, read.lines);
         // (The quiet platform starts no editor.)
         writer::HandToEditor(*app_, {"次"});
@@ -605,9 +626,18 @@ private:
         Require(now->network == writer::NetworkInUse(*app_), "the record names the network in use");
         const std::vector<writer::KeptComposition> kept = writer::KeptCompositions(*app_);
         Require(kept.size() == (ours ? 0u : 1u), "only another network's leftover is kept apart");
-        if (!ours)
+        if (!ours) {
             Require(ReadAll(kept[0].path) == leftover && kept[0].record == read,
                     "a leftover kept apart is whole, with its record");
+            // Whatever the record names, a folder of a registered network's
+            // or the unknown-network place.
+            const bool forOther = two && registered("OTHER.NET", app::HostType::Nifty);
+            Require(kept[0].path == shared.programFolder + "WRKKEEP/" +
+                                        (forOther ? read.network->netFile : std::string("不明")) + "/" +
+                                        std::filesystem::path(shared.compositionFile).filename().string() &&
+                        kept[0].unclaimed == !forOther,
+                    "a leftover is kept for its network only when that is registered with its host");
+        }
         platform_.prompts.clear();
         platform_.yesLeft = 1;
         writer::HandOverComposition(*app_, writer::EditorStart::Started);

@@ -120,7 +120,7 @@ TEST_F(CompositionNetworkTest, ALeftoverGoesOnlyToTheUploadFileOfItsNetwork)
     const std::string mail = MailLeftByAKill();
     ASSERT_TRUE(mail.starts_with("TO:ABC01234\r\nSUB:"));
     ASSERT_TRUE(mail.ends_with("/POST\r\n"));
-    EXPECT_EQ(writer::ReadCompositionRecord(Record()).network, (writer::CompositionNetwork{"NF.NET", "NIFTY"}));
+    EXPECT_EQ(writer::ReadCompositionRecord(Record()).network, (writer::CompositionNetwork{"NF.NET", "NIFTY", app::HostType::Nifty}));
     const std::string record = ReadBytes(Record());
 
     struct Case {
@@ -362,4 +362,178 @@ TEST_F(CompositionNetworkTest, ALeftoverThatCannotBeMovedStaysAndNothingIsAddedT
     EXPECT_EQ(ReadBytes(BigUpload()), article);
     EXPECT_EQ(ReadBytes(Kept("NF.NET")), mail);
     EXPECT_EQ(ReadBytes(writer::CompositionEvidencePath(Kept("NF.NET"))), record);
+}
+
+// The NIFTY-Serve network deleted with 削除 while its mail waits (kept
+// apart, or still in the composition file); then a network of another host,
+// or of the same host, registered under its settings-file name. The
+// deletion says once where the mail waits, now for the user to copy; no
+// later message promises it or names its network, and the new network's
+// upload file gets only the new network's mail.
+TEST_F(CompositionNetworkTest, AKeptCompositionOfADeletedNetworkGoesToNoNetworkRegisteredUnderItsName)
+{
+    const std::string mail = MailLeftByAKill();
+    const std::string record = ReadBytes(Record());
+    const std::string unclaimed = Kept("不明");
+    const std::string copyIt = "設定ファイルが【NF.NET】で、ホストが【NIFTY-Serve】のネットワークが登録されていないため、"
+                               "どの一括アップロード用ファイルにも追加されません。送る時は、内容を確かめて、送る"
+                               "ネットワークの一括アップロード用ファイルに写して下さい。";
+    const struct Case {
+        const char* name;
+        bool keptApart; // the mail kept apart by BIG's activation before the deletion
+        const char* host;
+        const char* upload;
+    } cases[] = {
+        {"kept apart, then MASH", true, "6", "MASHUP.TXT"},
+        {"kept apart, then NIFTY-Serve again", true, "5", "NIF2UP.TXT"},
+        {"in the composition file, then MASH", false, "6", "MASHUP.TXT"},
+        {"in the composition file, then NIFTY-Serve again", false, "5", "NIF2UP.TXT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Prog() + "WRKKEEP");
+        for (const std::string& upload : {NiftyUpload(), BigUpload(), Prog() + c.upload}) fs::remove(upload);
+        Register();
+        WriteBytes(ComposePath(), mail);
+        WriteBytes(Record(), record);
+        platform.Answer(ui::kAnswerOk);
+        Launch();
+        if (c.keptApart) {
+            platform.Answer(ui::kAnswerOk);
+            Activate(1);
+            ASSERT_EQ(ReadBytes(Kept("NF.NET")), mail);
+        }
+        platform.messages.clear();
+
+        // 削除 asks nothing, and says where the mail now waits.
+        platform.Answer(ui::kAnswerOk);
+        if (!app->loaded<network::NetworkList>()) app->main().networkListItem.click();
+        network::NetworkList& list = app->form<network::NetworkList>();
+        list.nameList.select(0);
+        list.deleteButton.click();
+        EXPECT_EQ(platform.Prompts(),
+                  std::vector<std::string>{
+                      (c.keptApart ? "ネットワーク【NIFTY】で作成して【" + Kept("NF.NET") + "】に残していた文章は、【"
+                                   : "作成文章ファイル【" + ComposePath() +
+                                         "】に残っていた、ネットワーク【NIFTY】で作成した文章は、【") +
+                      unclaimed + "】へ移しました。\n" + copyIt});
+        EXPECT_EQ(ReadBytes(unclaimed), mail);
+        EXPECT_EQ(ReadBytes(writer::CompositionEvidencePath(unclaimed)), record);
+        EXPECT_FALSE(fs::exists(ComposePath()));
+        EXPECT_FALSE(fs::exists(Record()));
+        EXPECT_FALSE(fs::exists(Prog() + "WRKKEEP/NF.NET"));
+        list.cancelButton.click();
+
+        // A network registered under NF.NET, as the add dialog leaves it.
+        WriteBytes(Prog() + "TOMAL97.NDB", Cp932Lines({app::PadRight("BIG", 40) + " BG.NET",
+                                                       app::PadRight("NEW", 40) + " NF.NET"}));
+        WriteBytes(Prog() + "TMNETSET/NF.NET",
+                   Cp932Lines({"Net_nm:NEW", std::string("HOSTTY:") + c.host, "Upfile:" + Prog() + c.upload}));
+        WriteBytes(Prog() + "TMNETSET/NF.IDL", Cp932Lines({"DUMY1 ダミー"}));
+
+        // The start names where it waits, and not its network; the
+        // activation of the new network says nothing of it.
+        platform.messages.clear();
+        platform.Answer(ui::kAnswerOk);
+        Launch();
+        EXPECT_EQ(platform.Prompts(),
+                  std::vector<std::string>{"保管した文章が、【" + unclaimed +
+                                           "】に残っています。\nどの一括アップロード用ファイルにも追加されません。"
+                                           "送る時は、内容を確かめて、送るネットワークの一括アップロード用ファイルに"
+                                           "写して下さい。"});
+        platform.messages.clear();
+        Activate(1);
+        EXPECT_TRUE(platform.Prompts().empty());
+
+        // The new network's mail goes alone.
+        const std::string own = HandedOver([&] { NewMail(); });
+        EXPECT_EQ(own.find("ABC01234"), std::string::npos) << own;
+        EXPECT_NE(own.find("XYZ09876"), std::string::npos) << own;
+        EXPECT_EQ(ReadBytes(Prog() + c.upload), own);
+        EXPECT_FALSE(fs::exists(NiftyUpload()));
+        EXPECT_FALSE(fs::exists(BigUpload()));
+        EXPECT_FALSE(fs::exists(ComposePath()));
+        EXPECT_EQ(ReadBytes(unclaimed), mail);
+        EXPECT_EQ(platform.Prompts(), std::vector<std::string>{kHandOver});
+    }
+}
+
+// A leftover no registered network takes: a record of the form before,
+// without its host; its settings file now of another host (as the
+// view-and-change dialog leaves it); or of a network whose settings-file
+// name is too long for a folder of its own. It is set apart for the user
+// to copy, saying why, and the network of its settings file gets only its
+// own mail.
+TEST_F(CompositionNetworkTest, ALeftoverNoRegisteredNetworkTakesIsSetApartAndSaysWhy)
+{
+    const std::string mail = MailLeftByAKill();
+    const std::string longName = std::string(248, 'N') + ".NET";
+    const std::string copyIt =
+        "、どの一括アップロード用ファイルにも追加されません。送る時は、内容を確かめて、送るネットワークの一括"
+        "アップロード用ファイルに写して下さい。";
+    const std::string moved = "作成文章ファイル【" + ComposePath() + "】に残っていた、ネットワーク【NIFTY】で作成した文章は、";
+    const std::string unclaimed = Kept("不明");
+    const struct Case {
+        const char* name;
+        writer::CompositionNetwork network;
+        std::string host; // of NF's settings file
+        std::string atStart, atActivation;
+    } cases[] = {
+        {"a record of the form before",
+         {"NF.NET", "NIFTY", std::nullopt},
+         "5",
+         moved + "【" + unclaimed + "】へ移しました。\nどのホストに送るものか記録がないため" + copyIt,
+         ""},
+        {"its settings file now of another host",
+         {"NF.NET", "NIFTY", app::HostType::Nifty},
+         "6",
+         moved + "【" + unclaimed + "】へ移しました。\n設定ファイルが【NF.NET】で、ホストが【NIFTY-Serve】の"
+                                    "ネットワークが登録されていないため" +
+             copyIt,
+         ""},
+        {"a settings-file name too long for a folder",
+         {longName, "NIFTY", app::HostType::Nifty},
+         "5",
+         "作成文章ファイル【" + ComposePath() +
+             "】が、前回から残っています。\nネットワーク【NIFTY】で作成した文章です。\nこの作成文章は、ネットワーク"
+             "【NIFTY】で次に作成する文章の前に入り、一緒にそのネットワークの一括アップロード用ファイルへ追加されます"
+             "。",
+         moved + "ネットワーク【BIG】の一括アップロード用ファイルには追加せず、【" + unclaimed +
+             "】へ移しました。\n設定ファイル名【" + longName + "】が長すぎて、保管用のフォルダを作れないため" + copyIt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Prog() + "WRKKEEP");
+        fs::remove(NiftyUpload());
+        Register();
+        const std::string netFile = c.network.netFile;
+        WriteBytes(Prog() + "TOMAL97.NDB", Cp932Lines({app::PadRight("NIFTY", 40) + " " + netFile,
+                                                       app::PadRight("BIG", 40) + " BG.NET"}));
+        WriteBytes(Prog() + "TMNETSET/" + netFile, Cp932Lines({"HOSTTY:" + c.host, "Upfile:" + NiftyUpload()}));
+        WriteBytes(ComposePath(), mail);
+        ASSERT_TRUE(writer::WriteCompositionRecord(Record(), {c.network, {}}));
+        const std::string record = ReadBytes(Record());
+        platform.messages.clear();
+        platform.Answer(ui::kAnswerOk);
+        Launch();
+        EXPECT_EQ(platform.Prompts(), std::vector<std::string>{c.atStart});
+        platform.messages.clear();
+        if (!c.atActivation.empty()) platform.Answer(ui::kAnswerOk);
+        Activate(1);
+        EXPECT_EQ(platform.Prompts(),
+                  c.atActivation.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.atActivation});
+        EXPECT_EQ(ReadBytes(unclaimed), mail);
+        EXPECT_EQ(ReadBytes(writer::CompositionEvidencePath(unclaimed)), record);
+        EXPECT_FALSE(fs::exists(ComposePath()));
+
+        // The network of its settings file: nothing comes back, and its own
+        // mail goes alone.
+        platform.messages.clear();
+        Activate(0);
+        const std::string own = HandedOver([&] { NewMail(); });
+        EXPECT_EQ(own.find("ABC01234"), std::string::npos) << own;
+        EXPECT_EQ(ReadBytes(NiftyUpload()), own);
+        EXPECT_EQ(ReadBytes(unclaimed), mail);
+        EXPECT_EQ(platform.Prompts(), std::vector<std::string>{kHandOver});
+    }
 }

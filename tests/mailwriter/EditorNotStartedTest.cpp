@@ -116,7 +116,7 @@ TEST_F(EditorNotStartedTest, EveryRoadAsksNothingAndAppendsNothing)
             for (const std::string& prompt : told) EXPECT_NE(prompt, kHandOver);
             EXPECT_FALSE(fs::exists(UploadPath()));
             EXPECT_EQ(writer::ReadCompositionRecord(writer::CompositionEvidencePath(ComposePath())).network,
-                      (writer::CompositionNetwork{"BIGNET.NET", "BIGNET"}));
+                      (writer::CompositionNetwork{"BIGNET.NET", "BIGNET", app::HostType::BigModel}));
             EXPECT_TRUE(platform.launches.empty());
 
             // Once an editor starts, the next composition goes after it, and

@@ -27,23 +27,34 @@ TEST(EncodingRecords, CompositionRecordReadsBackAndAnythingElseIsNone)
 {
     const std::vector<writer::WrittenLine> lines{writer::WrittenLineOf("\x83\x65\x83\x58\x83\x67"),
                                                  writer::WrittenLineOf("\x8E\x9F", "次")};
-    const writer::CompositionRecord record{writer::CompositionNetwork{"BIG.NET", "ＢＩＧ ネット"}, lines};
+    const writer::CompositionRecord record{
+        writer::CompositionNetwork{"NIF.NET", "ＮＩＦ ネット", app::HostType::Nifty}, lines};
     const std::string bytes = writer::SerializeCompositionRecord(record);
-    EXPECT_EQ(bytes.substr(0, 23), "TOMAL97 COMPOSITION 2\r\n");
-    EXPECT_EQ(bytes.substr(23, 20), "NETWORK BIG.NET %EF%");
+    EXPECT_EQ(bytes.substr(0, 23), "TOMAL97 COMPOSITION 3\r\n");
+    EXPECT_EQ(bytes.substr(23, 20), "NETWORK NIF.NET %EF%");
+    EXPECT_NE(bytes.find("%88 5\r\n"), std::string::npos) << bytes;
     EXPECT_EQ(writer::ParseCompositionRecord(bytes), record);
-    // Without a network, and without lines.
+    // Without a network, without lines, and a network without its host,
+    // which only a record of the form before gives.
     for (const writer::CompositionRecord& other :
          {writer::CompositionRecord{std::nullopt, lines}, writer::CompositionRecord{record.network, {}},
-          writer::CompositionRecord{writer::CompositionNetwork{"A.NET", ""}, {}}, writer::CompositionRecord{}})
+          writer::CompositionRecord{writer::CompositionNetwork{"A.NET", "", app::HostType::ErikaK}, {}},
+          writer::CompositionRecord{writer::CompositionNetwork{"A.NET", "A", std::nullopt}, lines},
+          writer::CompositionRecord{}})
         EXPECT_EQ(writer::ParseCompositionRecord(writer::SerializeCompositionRecord(other)), other);
 
-    // The form before networks were recorded: its lines, of unknown network.
+    // The forms before: the network without its host, which is written
+    // again as it was; the lines alone, of unknown network.
     const std::string line = writer::SerializeCompositionRecord({std::nullopt, {lines[0]}}).substr(23, 35);
+    const std::string hostless = "TOMAL97 COMPOSITION 2\r\nNETWORK A.NET A\r\n" + line + "END\r\n";
+    EXPECT_EQ(writer::ParseCompositionRecord(hostless),
+              (writer::CompositionRecord{writer::CompositionNetwork{"A.NET", "A", std::nullopt}, {lines[0]}}));
+    EXPECT_EQ(writer::SerializeCompositionRecord(*writer::ParseCompositionRecord(hostless)), hostless);
     EXPECT_EQ(writer::ParseCompositionRecord("TOMAL97 COMPOSITION LINES 1\r\n" + line + "END\r\n"),
               (writer::CompositionRecord{std::nullopt, {lines[0]}}));
 
-    const std::string head = "TOMAL97 COMPOSITION 2\r\n";
+    const std::string head = "TOMAL97 COMPOSITION 3\r\n";
+    const std::string hostlessHead = "TOMAL97 COMPOSITION 2\r\n";
     const struct Case {
         const char* name;
         std::string bytes;
@@ -57,14 +68,20 @@ TEST(EncodingRecords, CompositionRecordReadsBackAndAnythingElseIsNone)
         {"a third field", head + line.substr(0, 33) + " 1\r\nEND\r\n"},
         {"a short checksum", head + "0123 " + std::string(16, '0') + "\r\nEND\r\n"},
         {"something after END", head + line + "END\r\nX"},
-        {"a network after the lines", head + line + "NETWORK A.NET A\r\nEND\r\n"},
-        {"a network in the form before", "TOMAL97 COMPOSITION LINES 1\r\nNETWORK A.NET A\r\nEND\r\n"},
-        {"a network without its name", head + "NETWORK A.NET\r\nEND\r\n"},
-        {"a network with a fourth field", head + "NETWORK A.NET A B\r\nEND\r\n"},
-        {"a network badly escaped", head + "NETWORK A%2.NET A\r\nEND\r\n"},
-        {"a network not escaped as written", head + "NETWORK A.NET \xC2\r\nEND\r\n"},
-        {"a network escaped needlessly", head + "NETWORK %41.NET A\r\nEND\r\n"},
-        {"two networks", head + "NETWORK A.NET A\r\nNETWORK B.NET B\r\nEND\r\n"},
+        {"a network after the lines", head + line + "NETWORK A.NET A 0\r\nEND\r\n"},
+        {"a network in the form of the lines alone", "TOMAL97 COMPOSITION LINES 1\r\nNETWORK A.NET A\r\nEND\r\n"},
+        {"a network without its host", head + "NETWORK A.NET A\r\nEND\r\n"},
+        {"a network without its name", head + "NETWORK A.NET 0\r\nEND\r\n"},
+        {"a network with a fifth field", head + "NETWORK A.NET A 0 0\r\nEND\r\n"},
+        {"a host past the eight", head + "NETWORK A.NET A 8\r\nEND\r\n"},
+        {"a host past the eight that wraps to one of them", head + "NETWORK A.NET A 4294967301\r\nEND\r\n"},
+        {"a host not written as the program writes it", head + "NETWORK A.NET A 05\r\nEND\r\n"},
+        {"a host not a number", head + "NETWORK A.NET A N\r\nEND\r\n"},
+        {"a host in the form before hosts", hostlessHead + "NETWORK A.NET A 0\r\nEND\r\n"},
+        {"a network badly escaped", head + "NETWORK A%2.NET A 0\r\nEND\r\n"},
+        {"a network not escaped as written", head + "NETWORK A.NET \xC2 0\r\nEND\r\n"},
+        {"a network escaped needlessly", head + "NETWORK %41.NET A 0\r\nEND\r\n"},
+        {"two networks", head + "NETWORK A.NET A 0\r\nNETWORK B.NET B 0\r\nEND\r\n"},
     };
     for (const Case& c : unreadable) {
         SCOPED_TRACE(c.name);
@@ -150,7 +167,8 @@ TEST_F(EncodingRecordsTest, CompositionRecordFileWrittenReadAndRemoved)
     const std::string path = writer::CompositionEvidencePath(ComposePath());
     EXPECT_EQ(path, dir.path() + "prog/TOMAL97.EVD");
     const std::vector<writer::WrittenLine> lines{writer::WrittenLineOf("\x83\x65\x83\x58\x83\x67")};
-    const writer::CompositionRecord record{writer::CompositionNetwork{"BIGNET.NET", "BIGNET"}, lines};
+    const writer::CompositionRecord record{writer::CompositionNetwork{"BIGNET.NET", "BIGNET", app::HostType::BigModel},
+                                           lines};
     ASSERT_TRUE(writer::WriteCompositionRecord(path, record));
     EXPECT_EQ(writer::ReadCompositionRecord(path), record);
     EXPECT_EQ(writer::ReadCompositionRecord(path).lines, lines);

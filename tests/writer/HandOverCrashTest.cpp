@@ -15,6 +15,7 @@
 
 #include "Subsystems.h"
 #include "app/AppendJournal.h"
+#include "network/NetworkList.h"
 #include "support/AppFixture.h"
 #include "support/CrashChild.h"
 #include "writer/CompositionEvidence.h"
@@ -402,12 +403,13 @@ TEST_F(HandOverCrashTest, KeepingApartAndBringingBackKilledAtAnyStepLoseAndMisdi
     const std::string added = "\x90\x56\x82\xB5\x82\xA2\r\n"; // 新しい
     const std::string otherUpload = Folder() + "OTHERUP.TXT";
     const std::string kept = Folder() + "WRKKEEP/OTHER.NET/TOMAL97文章作成中.WRK";
-    const writer::CompositionNetwork other{"OTHER.NET", "OTHER"};
+    const writer::CompositionNetwork other{"OTHER.NET", "OTHER", app::HostType::Nifty};
     // The network in use: the registered one, or OTHER.
     const auto use = [&](bool useOther) {
         app->shared.netFile = useOther ? "OTHER.NET" : "NET.NET";
         app->shared.netName = useOther ? "OTHER" : "NET";
         app->shared.netSettings.uploadFile = useOther ? otherUpload : Upload();
+        app->shared.netSettings.hostType = useOther ? app::HostType::Nifty : app::HostType::BigModel;
     };
     const struct Case {
         const char* name;
@@ -446,7 +448,7 @@ TEST_F(HandOverCrashTest, KeepingApartAndBringingBackKilledAtAnyStepLoseAndMisdi
             if (!c.fromOther && fs::exists(Composition()) && !inComposition) {
                 EXPECT_EQ(ReadBytes(Composition()), added);
                 EXPECT_EQ(writer::ReadCompositionRecord(writer::CompositionEvidencePath(Composition())).network,
-                          (writer::CompositionNetwork{"NET.NET", "NET"}));
+                          (writer::CompositionNetwork{"NET.NET", "NET", app::HostType::BigModel}));
             }
             const bool written = fs::exists(Composition()) && ReadBytes(Composition()).ends_with(added);
             EXPECT_EQ(ReadBytes(Upload()), "OLD\r\n");
@@ -472,6 +474,109 @@ TEST_F(HandOverCrashTest, KeepingApartAndBringingBackKilledAtAnyStepLoseAndMisdi
     }
     for (const char* step : {"renamed: TOMAL97.EVD", "kept apart: TOMAL97文章作成中.WRK",
                              "brought back: TOMAL97文章作成中.WRK", "renamed: TOMAL97文章作成中.WRK"})
+        EXPECT_TRUE(steps.contains(step)) << step;
+}
+
+// The deletion of a network with two compositions (one in the composition
+// file, one kept apart) killed at each step once the network list is
+// rewritten (in one rename), and the start after it, which
+// sets apart what the deletion left, killed at each of its steps too: each
+// composition is whole in exactly one place with its record beside it; once
+// the network is gone from the list, in the place of those no network
+// takes, from where a network registered again under its settings-file
+// name, even of its host, gets nothing.
+TEST_F(HandOverCrashTest, SettingApartADeletedNetworksCompositionsKilledAtAnyStepLosesAndMisdirectsNothing)
+{
+    const std::string inFile = "TO:ABC01234\r\nSUB:\x8C\xC3\x82\xA2\r\n/POST\r\n";
+    const std::string keptApart = "TO:XYZ09876\r\n/POST\r\n";
+    const std::string otherUpload = Folder() + "OTHERUP.TXT";
+    const writer::CompositionNetwork other{"OTHER.NET", "OTHER", app::HostType::Nifty};
+    const std::string registerBoth = Cp932Lines({std::string(40, ' ') + " NET.NET", std::string(40, ' ') + " OTHER.NET"});
+    const auto setUp = [&] {
+        Reset("OLD\r\n", std::nullopt);
+        WriteBytes(Folder() + "TOMAL97.NDB", registerBoth);
+        WriteBytes(Folder() + "TMNETSET/OTHER.NET", Cp932Lines({"HOSTTY:5", "Upfile:" + otherUpload}));
+        const std::string kept = Folder() + "WRKKEEP/OTHER.NET/TOMAL97文章作成中.WRK";
+        for (const auto& [at, text] : {std::pair{Composition(), inFile}, std::pair{kept, keptApart}}) {
+            WriteBytes(at, text);
+            ASSERT_TRUE(writer::WriteCompositionRecord(writer::CompositionEvidencePath(at), {other, {}}));
+        }
+        Restart();
+    };
+    const auto deleteOther = [&](int k) {
+        return RunUntilStep(k, [&](app::textfile::WriteStep step) {
+            app->writeStep = std::move(step);
+            network::NetworkList& list = app->form<network::NetworkList>();
+            list.nameList.select(1);
+            list.deleteButton.click();
+        });
+    };
+    // Where a composition stands: the composition file or a kept folder.
+    const auto placesOf = [&](const std::string& text) {
+        std::vector<std::string> places;
+        std::vector<std::string> candidates{Composition()};
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(Folder() + "WRKKEEP", ec))
+            candidates.push_back(entry.path().string() + "/TOMAL97文章作成中.WRK");
+        for (const std::string& at : candidates)
+            if (fs::exists(at) && ReadBytes(at) == text) places.push_back(at);
+        return places;
+    };
+    const auto expectSetApartWholeOnce = [&] {
+        for (const std::string& text : {inFile, keptApart}) {
+            const std::vector<std::string> places = placesOf(text);
+            ASSERT_EQ(places.size(), 1u) << text;
+            EXPECT_EQ(writer::ReadCompositionRecord(writer::CompositionEvidencePath(places[0])).network, other);
+            EXPECT_NE(places[0].find("/WRKKEEP/不明"), std::string::npos) << places[0];
+        }
+        EXPECT_EQ(ReadBytes(Upload()), "OLD\r\n");
+        EXPECT_FALSE(fs::exists(otherUpload));
+        ExpectNoLeftovers();
+    };
+    for (int k = 1;; ++k) {
+        setUp();
+        const CrashOutcome crash = deleteOther(k);
+        SCOPED_TRACE("killed after " + crash.step);
+        steps.insert(crash.step);
+        ASSERT_NE(ReadBytes(Folder() + "TOMAL97.NDB"), registerBoth);
+        bool leftOutside = false; // a composition not yet set apart
+        for (const std::string& text : {inFile, keptApart})
+            for (const std::string& at : placesOf(text))
+                leftOutside = leftOutside || at.find("/WRKKEEP/不明") == std::string::npos;
+        Restart();
+        expectSetApartWholeOnce();
+
+        // OTHER registered again, of its host: nothing comes back, and its
+        // own composition goes alone.
+        WriteBytes(Folder() + "TOMAL97.NDB", registerBoth);
+        WriteBytes(Folder() + "TMNETSET/OTHER.NET", Cp932Lines({"HOSTTY:5", "Upfile:" + otherUpload}));
+        app->shared.netFile = "OTHER.NET";
+        app->shared.netName = "OTHER";
+        app->shared.netSettings.uploadFile = otherUpload;
+        app->shared.netSettings.hostType = app::HostType::Nifty;
+        writer::HandToEditor(*app, {"後"});
+        writer::HandOverComposition(*app, writer::EditorStart::Started);
+        EXPECT_EQ(ReadBytes(otherUpload), "\x8C\xE3\r\n"); // 後
+        EXPECT_EQ(placesOf(inFile).size(), 1u);
+        EXPECT_EQ(placesOf(keptApart).size(), 1u);
+        if (!crash.crashed) break;
+
+        // The start after a kill that left a composition not yet set apart,
+        // killed at each step of its own.
+        if (!leftOutside) continue;
+        for (int j = 1;; ++j) {
+            setUp();
+            deleteOther(k);
+            app.reset();
+            const CrashOutcome second = StartUntilStep(j, platform, dir.path() + "prog");
+            SCOPED_TRACE("and the start after it after " + second.step);
+            steps.insert(second.step);
+            Restart();
+            expectSetApartWholeOnce();
+            if (!second.crashed) break;
+        }
+    }
+    for (const char* step : {"temp written: TOMAL97.EVD", "renamed: TOMAL97.EVD", "kept apart: TOMAL97文章作成中.WRK"})
         EXPECT_TRUE(steps.contains(step)) << step;
 }
 
