@@ -188,6 +188,7 @@ bool MoveWithRecord(app::Application& app, const std::string& from, const std::s
         return false;
     const bool back = to == CompositionFile(app);
     Step(app, (back ? "brought back: " : "kept apart: ") + CompositionName(app));
+    // The record left behind speaks of no composition any more.
     RemoveCompositionRecord(CompositionEvidencePath(from));
     if (from != CompositionFile(app)) {
         const std::string folder = fs::path(from).parent_path().string();
@@ -268,9 +269,9 @@ Told SetAside(app::Application& app, const Registered& registered, const KeptCom
 // it, and those kept for their networks. What is told of each; where each
 // one it speaks of stands goes into `told`, failed is set when a move
 // failed.
-std::vector<std::string> SetAsideOrphans(app::Application& app, std::set<std::string>& told, bool& failed)
+std::vector<std::string> SetAsideOrphans(app::Application& app, const Registered& registered,
+                                         std::set<std::string>& told, bool& failed)
 {
-    const Registered registered = RegisteredNow(app);
     std::vector<std::string> parts;
     const auto tell = [&](const Told& move) {
         parts.push_back(move.text);
@@ -372,7 +373,7 @@ void SetAsideCompositionsOfDeletedNetworks(app::Application& app)
 {
     std::set<std::string> told;
     bool failed = false;
-    const std::vector<std::string> parts = SetAsideOrphans(app, told, failed);
+    const std::vector<std::string> parts = SetAsideOrphans(app, RegisteredNow(app), told, failed);
     if (parts.empty()) return;
     app.MsgBox(Joined(parts), failed ? ui::kMbExclamation : ui::kMbInformation, app::kGuidanceTitle);
 }
@@ -381,8 +382,8 @@ std::string LeftCompositionsText(app::Application& app, bool named)
 {
     std::set<std::string> told;
     bool failed = false;
-    std::vector<std::string> parts = SetAsideOrphans(app, told, failed);
     const Registered registered = RegisteredNow(app);
+    std::vector<std::string> parts = SetAsideOrphans(app, registered, told, failed);
     const std::string& composition = CompositionFile(app);
     if (!composition.empty() && !told.contains(composition) && app::textfile::FileExists(composition)) {
         const CompositionRecord record = ReadCompositionRecord(CompositionEvidencePath(composition));
