@@ -3,6 +3,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -1119,6 +1120,41 @@ TEST(QtPlatform, SaysInJapaneseWhyAProgramOrATrashMoveFailed)
     EXPECT_EQ(error.rfind("ファイルまたはフォルダがありません", 0), 0u) << error;
     EXPECT_FALSE(platform.MoveToTrash("/nonexistent/x.txt", &error));
     EXPECT_EQ(error, "ファイルがありません。");
+}
+
+// A file cleared through a link goes to the system's trash as the file the
+// link leads to, its text there to be got back; the link stays as it was.
+TEST(QtPlatform, ALinkedFileGoesToTheTrashAsTheFileItLeadsTo)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const std::string root = qtui::FromQString(temp.path());
+    ASSERT_TRUE(QDir().mkpath(temp.path() + QStringLiteral("/net")));
+    ASSERT_TRUE(QDir().mkpath(temp.path() + QStringLiteral("/sendq")));
+    ASSERT_TRUE(QDir().mkpath(temp.path() + QStringLiteral("/data")));
+    WriteLines(root + "/sendq/BIGUP.TXT", {"古い記事"});
+    const QString link = temp.path() + QStringLiteral("/net/BIGUP.TXT");
+    ASSERT_TRUE(QFile::link(QStringLiteral("../sendq/BIGUP.TXT"), link));
+
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", (temp.path() + QStringLiteral("/data")).toLocal8Bit());
+    bool cleared = false;
+    {
+        qtui::QtPlatform platform(temp.path() + QStringLiteral("/TOMAL97.ini"));
+        app::Application application(platform, root + "/prog/");
+        cleared = application.MoveToTrash(qtui::FromQString(link));
+    }
+    if (dataHome.isNull()) qunsetenv("XDG_DATA_HOME");
+    else qputenv("XDG_DATA_HOME", dataHome);
+    EXPECT_TRUE(cleared);
+    std::error_code ec;
+    EXPECT_EQ(std::filesystem::read_symlink(qtui::FromQString(link), ec), "../sendq/BIGUP.TXT");
+    EXPECT_FALSE(QFileInfo::exists(temp.path() + QStringLiteral("/sendq/BIGUP.TXT")));
+    const QFileInfo trashed(temp.path() + QStringLiteral("/data/Trash/files/BIGUP.TXT"));
+    EXPECT_FALSE(trashed.isSymLink());
+    QFile inTrash(trashed.filePath());
+    ASSERT_TRUE(inTrash.open(QIODevice::ReadOnly));
+    EXPECT_EQ(inTrash.readAll().toStdString(), Cp932Lines({"古い記事"}));
 }
 
 // An editor that ends at once with a failure (a desktop opener with
