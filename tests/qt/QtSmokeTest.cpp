@@ -502,6 +502,36 @@ void PlayTheAddressing(qtui::Program& program)
         EXPECT_EQ(program.App().LoadedForm(name), nullptr);
     }
 
+    // A new entry of the ID list by keyboard alone: Tab to 新規追加 and
+    // Space; the ID, Tab, the handle, Tab, and Space on OK lists the row.
+    {
+        QStringList focused; // where Space on 新規追加 and each Tab after it left the focus
+        std::unique_ptr<ModalPlayer> player(
+            PlayModal(QStringLiteral("IdListMaintenance"), QStringLiteral("Escape"), [&](QWidget* modal) {
+                const auto press = [&](Qt::Key key) {
+                    QTest::keyClick(QApplication::focusWidget(), key);
+                    focused << QApplication::focusWidget()->objectName();
+                };
+                for (int tabs = 0;
+                     tabs < 12 && QApplication::focusWidget()->objectName() != QStringLiteral("addButton"); ++tabs)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                press(Qt::Key_Space);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("C3"));
+                press(Qt::Key_Tab);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Sea"));
+                press(Qt::Key_Tab);
+                QString told; // 「ID、ハンドル名が入力されていません。」 when the handle was missed
+                BoxAnswer missing(QMessageBox::Ok, &told);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+                EXPECT_EQ(told, QString());
+                EXPECT_TRUE(ListTexts(modal->findChild<QListWidget*>(QStringLiteral("idList")))
+                                .contains(QStringLiteral("C3       Sea")));
+            }));
+        main->findChild<QAction*>(QStringLiteral("maintenanceItems_1"))->trigger();
+        EXPECT_TRUE(player->Played());
+        EXPECT_EQ(focused.join(QLatin1Char(' ')).toStdString(), "newIdBox handleBox addOkButton");
+    }
+
     // The IDs a log brought, offered for the ID list.
     {
         std::unique_ptr<ModalPlayer> player(
