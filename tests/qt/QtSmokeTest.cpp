@@ -1154,6 +1154,7 @@ TEST(QtPlatform, SaysInJapaneseWhyAProgramOrATrashMoveFailed)
 
 // A file cleared through a link goes to the system's trash as the file the
 // link leads to, its text there to be got back; the link stays as it was.
+// The trash is made in the data folder, which is not there yet.
 TEST(QtPlatform, ALinkedFileGoesToTheTrashAsTheFileItLeadsTo)
 {
     QTemporaryDir temp;
@@ -1161,7 +1162,6 @@ TEST(QtPlatform, ALinkedFileGoesToTheTrashAsTheFileItLeadsTo)
     const std::string root = qtui::FromQString(temp.path());
     ASSERT_TRUE(QDir().mkpath(temp.path() + QStringLiteral("/net")));
     ASSERT_TRUE(QDir().mkpath(temp.path() + QStringLiteral("/sendq")));
-    ASSERT_TRUE(QDir().mkpath(temp.path() + QStringLiteral("/data")));
     WriteLines(root + "/sendq/BIGUP.TXT", {"古い記事"});
     const QString link = temp.path() + QStringLiteral("/net/BIGUP.TXT");
     ASSERT_TRUE(QFile::link(QStringLiteral("../sendq/BIGUP.TXT"), link));
