@@ -81,6 +81,12 @@ void GroupMaintenance::Layout()
     saveMembersButton.SetDefault(true);
     viewCancelButton.Move(6360, 5220, 1920, 375);
     viewCancelButton.SetCancel(true);
+    // The views share the lower half: each box before the buttons of its row.
+    SetTabOrder({&groupList,          &newGroupButton,  &removeGroupButton, &renameButton,
+                 &showMembersButton,  &moveToTopButton, &moveUpButton,      &moveDownButton,
+                 &moveToBottomButton, &helpButton,      &memberList,        &renameBox,
+                 &addIdButton,        &idBox,           &renameOkButton,    &idOkButton,
+                 &cancelButton,       &removeIdButton,  &saveMembersButton, &viewCancelButton});
     for (ui::Control* control : Controls()) control->SetFontName(ui::kFixedFont);
 }
 

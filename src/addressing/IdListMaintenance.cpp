@@ -19,6 +19,9 @@ IdListMaintenance::IdListMaintenance(app::Application& app)
     newIdBox.SetMaxChars(network::kIdBytes);
     newIdBox.SetShiftJisOnly(true); // the ID goes into the ID list
     addOkButton.Move(6360, 4000, 1920, 375);
+    // The new entry's boxes in turn, then its OK.
+    SetTabOrder({&idList, &removeButton, &editHandleButton, &addButton, &newIdBox, &handleBox, &editOkButton,
+                 &addOkButton, &storeButton, &helpButton, &cancelButton, &panelCancelButton});
     panelCancelButton.onClick = [this] { CancelPanel(); };
     addOkButton.onClick = [this] { AddEntry(); };
     addButton.onClick = [this] { StartNewEntry(); };

@@ -54,6 +54,8 @@ void IdRowEditor::Layout()
     cancelButton.SetCancel(true);
     panelCancelButton.Move(6360, 4500, 1920, 375);
     panelCancelButton.SetCancel(true);
+    SetTabOrder({&idList, &removeButton, &editHandleButton, &handleBox, &editOkButton, &storeButton, &helpButton,
+                 &cancelButton, &panelCancelButton});
 }
 
 void IdRowEditor::Form_Load()

@@ -90,12 +90,9 @@ void RecipientDialog::Layout()
              &typedIdLabel, &addListedButton, &addTypedButton, &addGroupButton, &okButton, &cancelButton, &helpButton})
         c->SetFontName(ui::kFixedFont);
     // "OK" has the focus when the window opens.
-    int tab = 0;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &okButton, &cancelButton, &idList, &addListedButton, &typedIdBox, &addTypedButton, &groupList,
-             &groupMembersButton, &addGroupButton, &addedGroupList, &removeGroupNameButton, &recipientList,
-             &removeIdButton, &saveAsGroupButton, &helpButton})
-        c->SetTabIndex(tab++);
+    SetTabOrder({&okButton, &cancelButton, &idList, &addListedButton, &typedIdBox, &addTypedButton, &groupList,
+                 &groupMembersButton, &addGroupButton, &addedGroupList, &removeGroupNameButton, &recipientList,
+                 &removeIdButton, &saveAsGroupButton, &helpButton});
 }
 
 std::optional<std::vector<std::string>> RecipientDialog::Choose()

@@ -1,5 +1,8 @@
 #include "app/Application.h"
 
+#include <sys/stat.h>
+
+#include "app/AppendJournal.h"
 #include "app/InterruptedAppends.h"
 #include "app/TextFile.h"
 #include "ui/Cp932.h"
@@ -43,9 +46,16 @@ int Application::MsgBox(const std::string& prompt, int style, const std::string&
 
 bool Application::MoveToTrash(const std::string& path, const std::string& kept)
 {
+    // A name that is a link (an upload file the terminal sends from its own
+    // folder) is cleared where it leads: that file goes to the trash, and
+    // the link stays for the next write through it to make the file again.
+    struct stat st;
+    const bool link = ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    const std::string file = link ? RealPath(path) : path;
     std::string error;
-    if (platform_.MoveToTrash(path, &error)) return true;
-    MsgBox("「" + path + "」をごみ箱へ移動できませんでした。\n" + error + "\nファイルはそのまま残っています。" +
+    if (platform_.MoveToTrash(file, &error)) return true;
+    const std::string named = link ? "「" + path + "」のリンク先「" + file + "」" : "「" + path + "」";
+    MsgBox(named + "をごみ箱へ移動できませんでした。\n" + error + "\nファイルはそのまま残っています。" +
                (kept.empty() ? "" : "\n" + kept),
            ui::kMbExclamation, kGuidanceTitle);
     return false;

@@ -88,7 +88,8 @@ public:
     int MsgBox(const std::string& prompt, int style = 0, const std::string& title = {});
     // Moves a file to the trash; a failure is reported and the file kept,
     // the report followed by `kept` (what becomes of the file, when the
-    // caller has more to say).
+    // caller has more to say). A link is not moved: the file it leads to
+    // (through every link) is, and the link stays as it is.
     bool MoveToTrash(const std::string& path, const std::string& kept = {});
     // Opens the help file; without one the user is told so.
     void ShowHelp(int command, int context);

@@ -165,6 +165,17 @@ void EnvironmentSettings::Layout()
           &footerLine1Box, &footerDatePrefixBox, &footerLine4Box, &bodyMark1Box, &bodyMark2Box, &bodyMark3Box})
         box->SetShiftJisOnly(true);
     honorificCombo.SetShiftJisOnly(true);
+
+    // Each page row by row, then the buttons under the pages.
+    SetTabOrder(
+        {&browseEditorButton,  &replyHead1Box,       &replyHeadBoardCombo, &replyHead2Box,        &replyHeadNumberCombo,
+         &replyHead3Box,       &replyHeadIdCombo,    &replyHead4Box,       &replyHeadSample,      &quoteMarkBox,
+         &honorificCombo,      &trimQuotedCheck,     &quoteSample,         &footerLine1Check,     &footerLine2Check,
+         &alignLeftOption,     &alignCentreOption,   &alignRightOption,    &footerLine4Check,     &footerLine1Box,
+         &footerDatePrefixBox, &footerDateSuffixBox, &footerLine4Box,      &showFullFooterButton, &footerSample,
+         &autoIdListCheck,     &autoBoardListCheck,  &bodyMark1Check,      &bodyMark1Box,         &bodyMark2Check,
+         &bodyMark2Box,        &bodyMark3Check,      &bodyMark3Box,        &bodyMarkSample,       &okButton,
+         &cancelButton,        &helpButton});
 }
 
 void EnvironmentSettings::Bind()

@@ -585,7 +585,7 @@ bool AppendBytes(const std::string& path, std::string_view bytes, std::string* e
     int err = good ? 0 : errno;
     if (!good) {
         // No cut line stays behind: the file goes back to what it was.
-        if (!existed) ::unlink(path.c_str());
+        if (!existed) ::unlink(WriteTarget(path).c_str()); // the file made where a link led; the link stays
         else if (::ftruncate(fd, st.st_size) != 0) err = errno;
     }
     if (::close(fd) != 0 && good) {

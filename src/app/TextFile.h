@@ -185,8 +185,8 @@ void SyncFolder(const std::string& folder);
 // missing. A file whose last line has no line end gets CR LF first. The
 // whole block goes out in a single write; a write that fails halfway (a
 // full disk) cuts the file back to its old length, so no cut line is left,
-// and a file this call created is removed again. A read-only file is
-// refused.
+// and a file this call created is removed again (made where a link led:
+// the link stays). A read-only file is refused.
 bool AppendTextBlock(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error = nullptr);
 // The same with raw CP932 bytes, which end with their own line end.
 bool AppendBytes(const std::string& path, std::string_view bytes, std::string* error = nullptr);

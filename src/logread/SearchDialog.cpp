@@ -44,10 +44,8 @@ SearchDialog::SearchDialog(app::Application& app)
         c->Move(6780, 1830, 1080, 300);
         c->SetVisible(false);
     }
-    int tab = 0;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&allLogs, &addButton, &addAllButton, &targetLogs,
-                                                              &searchTextBox, &okButton, &cancelButton, &helpButton})
-        c->SetTabIndex(tab++);
+    SetTabOrder(
+        {&allLogs, &addButton, &addAllButton, &targetLogs, &searchTextBox, &okButton, &cancelButton, &helpButton});
 
     patternCombo.onClick = [this] { ApplyPattern(); };
     folderList.onChange = [this] { ListChosenFolder(); };

@@ -38,7 +38,7 @@ void WriteTitleList(app::Application& app)
         replace = answer == ui::kAnswerYes;
     }
     // A list that cannot go to the trash stays, and nothing is written.
-    if (replace && !app.MoveToTrash(path)) {
+    if (replace && !app.MoveToTrash(path, "タイトルリストは書き込みませんでした。")) {
         mainWindow.SetMousePointer(ui::kPointerDefault);
         return;
     }

@@ -50,6 +50,13 @@ BoardHeaderEditor::BoardHeaderEditor(app::Application& app)
     cancelButton.Move(9240, 4560, 1680, 420);
     cancelButton.SetCancel(true);
     helpButton.Move(11040, 4560, 1680, 420);
+    // Row by row: each kind's option beside its header.
+    SetTabOrder({&articleTargetOption,  &articleHeaderBox,    &responseTargetOption,         &responseHeaderBox,
+                 &mailTargetOption,     &mailHeaderBox,       &telegramTargetOption,         &telegramHeaderBox,
+                 &softwareTargetOption, &softwareHeaderBox,   &softwareResponseTargetOption, &softwareResponseHeaderBox,
+                 &questionTargetOption, &questionHeaderBox,   &answerTargetOption,           &answerHeaderBox,
+                 &candidateCombo,       &copyCandidateButton, &restoreDefaultButton,         &okButton,
+                 &cancelButton,         &helpButton});
 
     articleTargetOption.onClick = [this] { ChooseArticleTarget(); };
     responseTargetOption.onClick = [this] { ChooseResponseTarget(); };

@@ -66,6 +66,12 @@ BoardListMaintenance::BoardListMaintenance(app::Application& app)
     moveUpButton.Move(1650, 300, 1440, 375);
     moveDownButton.Move(3180, 300, 1440, 375);
     moveToBottomButton.Move(4710, 300, 1440, 375);
+    // The buttons beside the list, then the panel under it (which shares its
+    // place with the order buttons): its boxes in turn, then its OK.
+    SetTabOrder({&boardList, &saveButton, &removeButton, &editNameButton, &addButton, &cancelButton, &helpButton,
+                 &unreadClearScriptButton, &searchListScriptButton, &symbolBox, &levelBox, &boardNameBox,
+                 &moveToTopButton, &moveUpButton, &moveDownButton, &moveToBottomButton, &addOkButton, &editOkButton,
+                 &panelCancelButton});
 
     cancelButton.onClick = [this] { Cancel(); };
     saveButton.onClick = [this] { SaveList(); };

@@ -40,6 +40,10 @@ MissingBoardsDialog::MissingBoardsDialog(app::Application& app)
     cancelButton.Move(6600, 1560, 2280, 375);
     cancelButton.SetCancel(true);
     helpButton.Move(6600, 2160, 2280, 375);
+    // The buttons beside the list, then the edit panel: its boxes in turn,
+    // then its OK.
+    SetTabOrder({&boardList, &addBoardsButton, &removeButton, &editNameButton, &cancelButton, &helpButton, &levelBox,
+                 &boardNameBox, &editOkButton, &editCancelButton});
 
     cancelButton.onClick = [this] { Cancel(); };
     addBoardsButton.onClick = [this] { AddBoards(); };

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "app/ProgramStart.h"
@@ -214,6 +215,10 @@ bool QtPlatform::MoveToTrash(const std::string& path, std::string* error)
         if (error) *error = "ファイルがありません。";
         return false;
     }
+    // The home trash goes in the data folder: Qt makes only the trash's own
+    // folder, and where the data folder is missing puts the trash in the
+    // current folder instead.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     errno = 0;
     if (file.moveToTrash()) return true;
     // The system's reason in Japanese where there is one, Qt's text else.

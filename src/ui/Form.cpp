@@ -92,6 +92,13 @@ Control* Form::FindControl(const std::string& name, int index) const
     return nullptr;
 }
 
+void Form::SetTabOrder(std::initializer_list<Control*> order)
+{
+    for (Control* control : controls_) control->SetTabIndex(static_cast<int>(order.size()));
+    int tab = 0;
+    for (Control* control : order) control->SetTabIndex(tab++);
+}
+
 void Form::RunResize()
 {
     if (inResize_) return;

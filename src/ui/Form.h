@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,9 @@ public:
     const std::vector<Control*>& Controls() const { return controls_; }
     const std::vector<MenuItem*>& Menus() const { return menus_; }
     Control* FindControl(const std::string& name, int index = -1) const;
+    // The order of the Tab key: the listed controls in turn, then the
+    // others in the order they were made.
+    void SetTabOrder(std::initializer_list<Control*> order);
 
     // Called by each control's constructor.
     void Register(Control* control) { controls_.push_back(control); }

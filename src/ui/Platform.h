@@ -83,7 +83,8 @@ public:
     virtual void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                              const std::string& value) = 0;
 
-    // Moves a file to the trash; false with a reason when it could not.
+    // Moves a file to the trash; false with a reason when it could not. A
+    // link goes as the link itself, as the system's trash takes it.
     virtual bool MoveToTrash(const std::string& path, std::string* error) = 0;
 
     // Starts program with one file argument, without a shell and without

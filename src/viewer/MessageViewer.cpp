@@ -42,11 +42,9 @@ MessageViewer::MessageViewer(app::Application& app, std::string name, bool searc
         pane->SetScrollBars(2);
     }
     nextButton.SetDefault(true);
-    int tab = 0;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &nextButton, &previousButton, &respondButton, &otherBoardButton, &mailButton, &markButton,
-             &accessOrderPane, &accessOrderCombo, &boardOrderCombo, &boardOrderPane, &treeOrderCombo, &treeOrderPane})
-        c->SetTabIndex(tab++);
+    SetTabOrder({&nextButton, &previousButton, &respondButton, &otherBoardButton, &mailButton, &markButton,
+                 &accessOrderPane, &accessOrderCombo, &boardOrderCombo, &boardOrderPane, &treeOrderCombo,
+                 &treeOrderPane});
 
     accessOrderCombo.onClick = [this] { ShowAccessOrderMessage(); };
     boardOrderCombo.onClick = [this] { ShowBoardOrderMessage(); };

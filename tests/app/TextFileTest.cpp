@@ -457,6 +457,17 @@ TEST_F(TextFileTest, AppendThatFailsHalfwayLeavesTheFileAsItWas)
     }
     EXPECT_FALSE(appended);
     EXPECT_FALSE(textfile::FileExists(Path("new.txt")));
+
+    // One made where a link led nowhere: that file goes, the link stays.
+    ASSERT_TRUE(textfile::MakeDir(Path("real")));
+    fs::create_symlink("real/made.txt", Path("link.txt"));
+    {
+        FileSizeLimit limit(1000);
+        appended = textfile::AppendTextBlock(Path("link.txt"), block, &error);
+    }
+    EXPECT_FALSE(appended);
+    EXPECT_TRUE(fs::is_empty(Path("real")));
+    EXPECT_EQ(fs::read_symlink(Path("link.txt")), "real/made.txt");
 }
 
 TEST_F(TextFileTest, RewriteThroughALinkWritesItsTargetAndKeepsPermissions)

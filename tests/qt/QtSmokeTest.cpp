@@ -3,6 +3,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -499,6 +500,36 @@ void PlayTheAddressing(qtui::Program& program)
         action->trigger();
         EXPECT_TRUE(player->Played()) << name;
         EXPECT_EQ(program.App().LoadedForm(name), nullptr);
+    }
+
+    // A new entry of the ID list by keyboard alone: Tab to 新規追加 and
+    // Space; the ID, Tab, the handle, Tab, and Space on OK lists the row.
+    {
+        QStringList focused; // where Space on 新規追加 and each Tab after it left the focus
+        std::unique_ptr<ModalPlayer> player(
+            PlayModal(QStringLiteral("IdListMaintenance"), QStringLiteral("Escape"), [&](QWidget* modal) {
+                const auto press = [&](Qt::Key key) {
+                    QTest::keyClick(QApplication::focusWidget(), key);
+                    focused << QApplication::focusWidget()->objectName();
+                };
+                for (int tabs = 0;
+                     tabs < 12 && QApplication::focusWidget()->objectName() != QStringLiteral("addButton"); ++tabs)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                press(Qt::Key_Space);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("C3"));
+                press(Qt::Key_Tab);
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Sea"));
+                press(Qt::Key_Tab);
+                QString told; // 「ID、ハンドル名が入力されていません。」 when the handle was missed
+                BoxAnswer missing(QMessageBox::Ok, &told);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+                EXPECT_EQ(told, QString());
+                EXPECT_TRUE(ListTexts(modal->findChild<QListWidget*>(QStringLiteral("idList")))
+                                .contains(QStringLiteral("C3       Sea")));
+            }));
+        main->findChild<QAction*>(QStringLiteral("maintenanceItems_1"))->trigger();
+        EXPECT_TRUE(player->Played());
+        EXPECT_EQ(focused.join(QLatin1Char(' ')).toStdString(), "newIdBox handleBox addOkButton");
     }
 
     // The IDs a log brought, offered for the ID list.
@@ -1119,6 +1150,41 @@ TEST(QtPlatform, SaysInJapaneseWhyAProgramOrATrashMoveFailed)
     EXPECT_EQ(error.rfind("ファイルまたはフォルダがありません", 0), 0u) << error;
     EXPECT_FALSE(platform.MoveToTrash("/nonexistent/x.txt", &error));
     EXPECT_EQ(error, "ファイルがありません。");
+}
+
+// A file cleared through a link goes to the system's trash as the file the
+// link leads to, its text there to be got back; the link stays as it was.
+// The trash is made in the data folder, which is not there yet.
+TEST(QtPlatform, ALinkedFileGoesToTheTrashAsTheFileItLeadsTo)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const std::string root = qtui::FromQString(temp.path());
+    ASSERT_TRUE(QDir().mkpath(temp.path() + QStringLiteral("/net")));
+    ASSERT_TRUE(QDir().mkpath(temp.path() + QStringLiteral("/sendq")));
+    WriteLines(root + "/sendq/BIGUP.TXT", {"古い記事"});
+    const QString link = temp.path() + QStringLiteral("/net/BIGUP.TXT");
+    ASSERT_TRUE(QFile::link(QStringLiteral("../sendq/BIGUP.TXT"), link));
+
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", (temp.path() + QStringLiteral("/data")).toLocal8Bit());
+    bool cleared = false;
+    {
+        qtui::QtPlatform platform(temp.path() + QStringLiteral("/TOMAL97.ini"));
+        app::Application application(platform, root + "/prog/");
+        cleared = application.MoveToTrash(qtui::FromQString(link));
+    }
+    if (dataHome.isNull()) qunsetenv("XDG_DATA_HOME");
+    else qputenv("XDG_DATA_HOME", dataHome);
+    EXPECT_TRUE(cleared);
+    std::error_code ec;
+    EXPECT_EQ(std::filesystem::read_symlink(qtui::FromQString(link), ec), "../sendq/BIGUP.TXT");
+    EXPECT_FALSE(QFileInfo::exists(temp.path() + QStringLiteral("/sendq/BIGUP.TXT")));
+    const QFileInfo trashed(temp.path() + QStringLiteral("/data/Trash/files/BIGUP.TXT"));
+    EXPECT_FALSE(trashed.isSymLink());
+    QFile inTrash(trashed.filePath());
+    ASSERT_TRUE(inTrash.open(QIODevice::ReadOnly));
+    EXPECT_EQ(inTrash.readAll().toStdString(), Cp932Lines({"古い記事"}));
 }
 
 // An editor that ends at once with a failure (a desktop opener with

@@ -66,6 +66,8 @@ public:
     // A message box nobody queued an answer for gets Enter: its default
     // button, as a user who presses Enter at every box.
     bool enterAtEveryBox = false;
+    // The paths moved to the trash, as given: like the system's trash, it
+    // takes a link as the link itself. With trashFails every move is refused.
     std::vector<std::string> trashed;
     bool trashFails = false;
     std::vector<HelpCall> helpCalls;
