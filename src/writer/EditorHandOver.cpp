@@ -61,10 +61,19 @@ bool AppendComposition(app::Application& app, std::string& problem, bool& mend)
         mend = true;
         return false;
     }
+    const std::string& upload = shared.netSettings.uploadFile;
+    // Never onto the composition itself or a record of the program: refused
+    // before anything is read or written.
+    if (const std::optional<std::string> record =
+            app::WhichOf(app::RealPath(upload), app::FileIdOf(upload),
+                         app::ProgramRecordsIn(app::textfile::FolderPath(app.ProgramFolder())))) {
+        problem = UploadFileText(upload) + "は、このプログラムが使うファイル【" + *record +
+                  "】を指しているため、追加できません。\nネットワークの設定で、アップロード用ファイルを直して下さい。";
+        return false;
+    }
     UploadFileMark standing;
     if (!RestoreUploadFileEncoding(app, problem, &standing)) return false;
 
-    const std::string& upload = shared.netSettings.uploadFile;
     std::string error;
     app::JournalAppend plan;
     app::AppendJournal journal = app::ProgramJournal(app);
