@@ -74,10 +74,12 @@ EditorStart HandToEditor(app::Application& app, const std::vector<std::string>& 
 // nor moved here: the writer and the activation keep it apart
 // (KeptCompositions.h) and tell a move that failed. Yes appends it as one journaled
 // operation (app::AppendJournal): the journal first, then the append,
-// synced, then the journal's record that the append is whole, then the
-// composition to the trash (or deleted when the trash refuses it), then the
-// journal removed, so a crash at any instant leaves it handed over once or
-// not at all; the upload file is then recorded as the program left it. No
+// synced, then the upload file recorded as the program left it
+// (UploadFileState.h), then the journal's record that the append is whole,
+// then the composition to the trash (or deleted when the trash refuses it),
+// then the journal removed, so a crash at any instant leaves it handed over
+// once or not at all. An upload file that is or leads to the composition
+// file or a record of the program is refused before anything is read. No
 // moves it to the trash. A read, conversion or append that fails is told,
 // the composition kept and the question asked again; a composition the
 // editor saved in UTF-8 with a character Shift-JIS lacks is named and
