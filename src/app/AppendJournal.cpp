@@ -697,8 +697,7 @@ bool AppendJournal::Truncate(const AppendSettled& append, std::string& error) co
         if (!Unlink(file, &error)) return false;
         SyncFolder(file);
     } else {
-        std::string opening;
-        const OpenedFile opened(textfile::OpenRegular(file, O_WRONLY | O_NOFOLLOW, &st, &opening));
+        const OpenedFile opened(textfile::OpenRegular(file, O_WRONLY | O_NOFOLLOW, &st));
         if (opened.fd() >= 0 && !proved(st)) return changed();
         const bool cut =
             opened.fd() >= 0 && ::ftruncate(opened.fd(), append.append.before) == 0 && ::fsync(opened.fd()) == 0;
@@ -786,8 +785,7 @@ void AppendJournal::Inspect(const JournalRecord& record, const SettleContext& co
         // the identity a truncation proves again all come from that one
         // descriptor (a link in its place is not followed).
         struct stat st;
-        std::string opening;
-        OpenedFile file(textfile::OpenRegular(s.file, O_RDONLY | O_NOFOLLOW, &st, &opening));
+        OpenedFile file(textfile::OpenRegular(s.file, O_RDONLY | O_NOFOLLOW, &st));
         const int err = errno;
         // It is the one the append reached: it stands where that one stood,
         // or is that one.
