@@ -442,8 +442,13 @@ std::string AppendJournal::Recorded(const std::string& path, const std::vector<s
 {
     std::error_code ec;
     const std::string absolute = path.starts_with('/') ? path : fs::absolute(path, ec).string();
-    for (const std::string& folder : folders)
-        if (absolute.size() > folder.size() && absolute.starts_with(folder)) return absolute.substr(folder.size());
+    for (const std::string& folder : folders) {
+        if (!absolute.starts_with(folder)) continue;
+        // Inside the folder: what follows it, past a doubled "/" too, which
+        // would read back as a path of its own.
+        const std::size_t name = absolute.find_first_not_of('/', folder.size());
+        if (name != std::string::npos) return absolute.substr(name);
+    }
     return absolute;
 }
 

@@ -1041,6 +1041,53 @@ TEST_F(StartSettlesJournalTest, AnUploadFileLinkedElsewhereSinceIsLeftAloneAndNa
     EXPECT_EQ(ReadBytes(Composition()), "NEW\r\n");
 }
 
+// A file named with ".." or a doubled "/" is told by its name alone; one
+// reached through a link with the file the link led to.
+TEST_F(StartSettlesJournalTest, TheFileALinkLedToIsNamedForALinkOnly)
+{
+    Register();
+    const std::string mark = Folder() + "TOMAL97.MRK";
+    const std::string target = dir.path() + "term/MARK.MRK";
+    const struct Case {
+        const char* name;
+        std::string path; // as the journal names the mark file
+        bool linked;
+        std::string told;
+    } cases[] = {
+        {"plain", mark, false, "\n「" + mark + "」は、追加前のままです。"},
+        {"a doubled slash", dir.path() + "/prog/TOMAL97.MRK", false,
+         "\n「" + dir.path() + "/prog/TOMAL97.MRK」は、追加前のままです。"},
+        // Inside the program folder the name is recorded relative to it.
+        {"a doubled slash after the program folder", dir.path() + "prog//TOMAL97.MRK", false,
+         "\n「" + mark + "」は、追加前のままです。"},
+        {"dot dot", Folder() + "TMNETSET/../TOMAL97.MRK", false,
+         "\n「" + Folder() + "TMNETSET/../TOMAL97.MRK」は、追加前のままです。"},
+        {"a link", mark, true, "\n「" + mark + "」（リンク先【" + target + "】）は、追加前のままです。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(mark);
+        if (c.linked) {
+            WriteBytes(target, "OLD\r\n");
+            fs::create_symlink(target, mark);
+        } else {
+            WriteBytes(mark, "OLD\r\n");
+        }
+        JournalRecord record;
+        record.kind = app::kMarkJournal;
+        record.what = "【マーク】";
+        record.appends.emplace_back();
+        ASSERT_TRUE(app::PlanAppend(c.path, "NEW\r\n", record.appends[0]));
+        ASSERT_TRUE(AppendJournal(AppendJournal::PathIn(Folder())).Write(record));
+        platform.messages.clear();
+        platform.Answer(ui::kAnswerOk);
+        Launch();
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].prompt, "前回の【マーク】は、途中で終わっていました。" + c.told);
+        EXPECT_FALSE(fs::exists(AppendJournal::PathIn(Folder())));
+    }
+}
+
 // A composition the last run left is named once at start, with the note
 // that it goes in front of the next one.
 TEST_F(StartSettlesJournalTest, ALeftoverCompositionIsNamedAtStart)
