@@ -929,15 +929,15 @@ JournalSettled AppendJournal::Settle(const SettleContext& context)
             failed = failed || !s.restored;
         }
     }
-    // Its removal is not synced: a journal a power cut brings back is
-    // settled again to the same end, for it finds the files as this
-    // settling left them (its truncations and its retire are synced). That
-    // holds only where the file system keeps the order of changes to a
-    // folder's entries (ext4 and XFS do): the journal then comes back only
-    // without what was done after its removal. Where it does not, it could
-    // come back beside a composition written since, and one with the same
-    // bytes would be taken for the one it retires.
+    // A journal that retired a file goes for good before anything follows:
+    // brought back by a power cut beside a composition written since with
+    // the same bytes, it would retire that one, which never went out. Any
+    // other journal brought back is settled again to the same end, for it
+    // finds the files as this settling left them (its truncations are
+    // synced): its removal is not synced.
     settled.cleared = !failed && Unlink(path_, &settled.error);
+    if (settled.cleared && (settled.retire == RetireDone::Trashed || settled.retire == RetireDone::Deleted))
+        SyncFolder(path_);
     if (settled.cleared) Passed("removed", path_);
     return settled;
 }

@@ -308,8 +308,9 @@ struct SettleContext {
 //   operation without a file to retire (a cut, a mark) is truncated also
 //   when it is whole; the file to retire is kept.
 //
-// The journal is then removed, unless a truncation, a retire or the removal
-// failed: it stays so the next settling tries again. One operation at a
+// The journal is then removed (durably once it retired a file), unless a
+// truncation, a retire or the removal failed: it stays so the next
+// settling tries again. One operation at a
 // time: a new journal is written only when none is left.
 class AppendJournal {
 public:

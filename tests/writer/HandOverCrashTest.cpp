@@ -202,9 +202,10 @@ TEST_F(HandOverCrashTest, HandOverKilledAtAnyStepIsDoneOnceOrNotAtAll)
 // byte goes out, the appended bytes before the record that they are whole,
 // that record before the composition is retired, and the retire (the
 // composition's folder synced once it is gone, so that a power cut cannot
-// bring it back with its journal gone) before the journal goes. The record
-// of the upload file is checked against the file's identity when it is
-// read: it is written but never synced.
+// bring it back with its journal gone) before the journal goes, for good
+// (so that it cannot come back to retire a composition written since). The
+// record of the upload file is checked against the file's identity when it
+// is read: it is written but never synced.
 TEST_F(HandOverCrashTest, HandOverSyncsWhatTheSettlingNeedsInItsOrder)
 {
     for (const std::optional<std::string>& upload :
@@ -234,6 +235,8 @@ TEST_F(HandOverCrashTest, HandOverSyncsWhatTheSettlingNeedsInItsOrder)
                 EXPECT_LT(at(durable[i - 1]), at(durable[i])) << durable[i - 1] << " / " << durable[i];
             }
         }
+        const std::ptrdiff_t removed = at("removed: TOMAL97.JNL");
+        EXPECT_EQ(passed[static_cast<std::size_t>(removed - 1)], "folder synced: TOMAL97.JNL");
         EXPECT_LT(at("renamed: TOMAL97.UPS"), static_cast<std::ptrdiff_t>(passed.size()));
         for (const char* unsynced : {"temp synced: TOMAL97.UPS", "folder synced: TOMAL97.UPS"}) {
             EXPECT_EQ(at(unsynced), static_cast<std::ptrdiff_t>(passed.size())) << unsynced;
