@@ -58,7 +58,7 @@ TEST_F(ProgramRecordsTest, AnUploadFileLeadingToTheProgramsFilesIsRefusedAndNotS
         ASSERT_GE(platform.messages.size(), 2u);
         EXPECT_NE(platform.messages[1].prompt.find("一括アップロード用ファイル【" + Upload() +
                                                    "】は、このプログラムが使うファイル【" + target +
-                                                   "】を指しているため、追加できません。"),
+                                                   "】を指しているため、使えません。"),
                   std::string::npos)
             << platform.messages[1].prompt;
         EXPECT_EQ(Records(), before);
