@@ -170,7 +170,8 @@ int OpenFile(const std::string& path, int flags, unsigned mode = 0644);
 // device), and kept only when it is a regular file, so that nothing ever
 // waits on anything but the disk. flags are open(2)'s (O_RDONLY,
 // O_WRONLY | O_APPEND, O_CREAT, O_NOFOLLOW, ...). The descriptor, and in *st
-// what fstat told of it; -1 with errno set (ENOENT when nothing is there)
+// what fstat told of it; -1 with errno set (ENOENT when nothing is there,
+// EISDIR for a folder, EINVAL for anything else that is no regular file)
 // and in *error what to tell the user, naming the file.
 int OpenRegular(const std::string& path, int flags, struct ::stat* st = nullptr, std::string* error = nullptr);
 // What is told of a name that leads to something other than a regular file

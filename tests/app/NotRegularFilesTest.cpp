@@ -1,8 +1,8 @@
 // A FIFO nobody writes to, a folder and a device in the place of a file the
 // program reads (the composition file, the upload file, the mark file, a
-// log, a list): no start waits on it, with a journal that leads to it or
-// without one, and the program refuses it with a message that names it,
-// leaving it as it is.
+// log, a list): no start waits on it, with a journal to settle or without
+// one, and the program refuses it with a message that names it, leaving it
+// as it is.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
