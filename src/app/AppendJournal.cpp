@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <utility>
 
 #include "app/RecordText.h"
 
@@ -195,19 +196,34 @@ void MoveWithFolder(JournalRecord& record, const std::string& from, const std::s
     if (record.retire) move(record.retire->path);
 }
 
+// A file the settling opened: closed with it.
+class OpenedFile {
+public:
+    explicit OpenedFile(int fd = -1) : fd_(fd) {}
+    ~OpenedFile()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OpenedFile(OpenedFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    OpenedFile& operator=(OpenedFile&&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
 // The bytes past the recorded length of one file, compared with what the
 // operation appended as it is made again, piece by piece.
 class AppendedCheck {
 public:
-    AppendedCheck(const std::string& path, std::int64_t base, std::int64_t length)
-        : path_(path), at_(base), length_(length)
+    AppendedCheck(OpenedFile file, std::int64_t base, std::int64_t length)
+        : file_(std::move(file)), at_(base), length_(length)
     {}
-    ~AppendedCheck()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
     AppendedCheck(const AppendedCheck&) = delete;
     AppendedCheck& operator=(const AppendedCheck&) = delete;
+
+    // The file, open for reading.
+    int fd() const { return file_.fd(); }
 
     // Whether more pieces can still change the outcome.
     bool Open() const { return !mismatch_ && !ended_; }
@@ -234,13 +250,10 @@ public:
 private:
     bool Compare(std::string_view expected)
     {
-        if (expected.empty()) return true;
-        if (fd_ < 0) fd_ = textfile::OpenFile(path_, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (fd_ < 0) return false;
         while (!expected.empty()) {
             const std::size_t n = std::min(expected.size(), kBlock);
             buffer_.resize(n);
-            if (!ReadAt(fd_, at_, buffer_.data(), n) || std::memcmp(buffer_.data(), expected.data(), n) != 0)
+            if (!ReadAt(fd(), at_, buffer_.data(), n) || std::memcmp(buffer_.data(), expected.data(), n) != 0)
                 return false;
             at_ += static_cast<std::int64_t>(n);
             expected.remove_prefix(n);
@@ -248,10 +261,9 @@ private:
         return true;
     }
 
-    std::string path_;
+    OpenedFile file_;
     std::int64_t at_;     // the next byte of the file to compare
     std::int64_t length_; // the file's length
-    int fd_ = -1;
     std::string buffer_;
     bool mismatch_ = false;
     bool ended_ = false; // the file ended inside what was appended
@@ -288,6 +300,14 @@ std::string RealPath(const std::string& path)
     std::error_code ec;
     const fs::path real = fs::weakly_canonical(name, ec);
     return ec ? name.string() : real.string();
+}
+
+std::optional<std::string> WhichOf(const std::string& reached, const std::optional<FileId>& identity,
+                                   const std::vector<std::string>& files)
+{
+    for (const std::string& file : files)
+        if ((identity && FileIdOf(file) == identity) || RealPath(file) == reached) return file;
+    return std::nullopt;
 }
 
 int MakeReached(const std::string& path, const std::string& reached, int flags, bool* moved)
@@ -328,27 +348,41 @@ bool ReadFileEnd(const std::string& path, JournalAppend& plan, std::string* erro
     plan.before = JournalAppend::kAbsent;
     plan.tail = kChecksumStart;
     plan.lineEnd = false;
-    plan.reached = RealPath(path);
     plan.identity.reset();
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return true;
-    if (!S_ISREG(st.st_mode)) {
-        if (error) *error = Failure(path, "に書き込めません", S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
-        return false;
+    // One look at the file: what it is, its length and its last bytes come
+    // from the one descriptor opened. Where the name leads is then resolved,
+    // and must be that same file (a link changed in between: looked at again).
+    for (int look = 0; look < 3; ++look) {
+        struct stat st;
+        std::string opening;
+        const int fd = textfile::OpenRegular(path, O_RDONLY, &st, &opening);
+        if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+            plan.reached = RealPath(path);
+            return true;
+        }
+        if (fd < 0) {
+            if (error) *error = opening;
+            return false;
+        }
+        char last = 0;
+        const bool read = ReadTail(fd, st.st_size, plan.tail, last);
+        const int err = errno;
+        ::close(fd);
+        if (!read) {
+            if (error) *error = Failure(path, "を読み込めません", err);
+            return false;
+        }
+        plan.reached = RealPath(path);
+        struct stat there;
+        if (::lstat(plan.reached.c_str(), &there) != 0 || FileIdOf(there) != FileIdOf(st)) continue;
+        plan.before = st.st_size;
+        plan.identity = FileIdOf(st);
+        plan.lineEnd = st.st_size > 0 && last != '\n' && last != '\r';
+        return true;
     }
-    const int fd = textfile::OpenFile(path, O_RDONLY | O_CLOEXEC);
-    char last = 0;
-    const bool read = fd >= 0 && ReadTail(fd, st.st_size, plan.tail, last);
-    const int err = errno;
-    if (fd >= 0) ::close(fd);
-    if (!read) {
-        if (error) *error = Failure(path, "を読み込めません", err);
-        return false;
-    }
-    plan.before = st.st_size;
-    plan.identity = FileIdOf(st);
-    plan.lineEnd = st.st_size > 0 && last != '\n' && last != '\r';
-    return true;
+    plan.tail = kChecksumStart;
+    if (error) *error = "「" + path + "」は、読み取りの間に他から変更されました。";
+    return false;
 }
 
 bool PlanAppend(const std::string& path, std::string_view bytes, JournalAppend& plan, std::string* error,
@@ -408,8 +442,13 @@ std::string AppendJournal::Recorded(const std::string& path, const std::vector<s
 {
     std::error_code ec;
     const std::string absolute = path.starts_with('/') ? path : fs::absolute(path, ec).string();
-    for (const std::string& folder : folders)
-        if (absolute.size() > folder.size() && absolute.starts_with(folder)) return absolute.substr(folder.size());
+    for (const std::string& folder : folders) {
+        if (!absolute.starts_with(folder)) continue;
+        // Inside the folder: what follows it, past a doubled "/" too, which
+        // would read back as a path of its own.
+        const std::size_t name = absolute.find_first_not_of('/', folder.size());
+        if (name != std::string::npos) return absolute.substr(name);
+    }
     return absolute;
 }
 
@@ -569,14 +608,16 @@ bool AppendJournal::Append(const JournalAppend& plan, std::string_view bytes, st
     // nowhere: its target), and named so should the append fail.
     const std::string made = create && !plan.reached.empty() ? plan.reached : path;
     bool moved = false;
+    std::string opening;
     const int fd = create ? MakeReached(path, made, O_WRONLY | O_APPEND | O_CLOEXEC, &moved)
-                          : textfile::OpenFile(path, O_WRONLY | O_APPEND | O_CLOEXEC);
+                          : textfile::OpenRegular(path, O_WRONLY | O_APPEND, nullptr, &opening);
     if (fd < 0) {
         const int err = errno;
         const bool link = ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
         if (!error) return false;
         if (moved) *error = "「" + path + "」は、追加の直前に他から変更されました。";
         else if (create && link) *error = Failure(path + "」のリンク先「" + made, "を開けません", err);
+        else if (!create && err == EINVAL) *error = opening;
         else *error = Failure(path, create ? "を開けません" : "に書き込めません", err);
         return false;
     }
@@ -637,20 +678,36 @@ bool AppendJournal::Remove(std::string* error)
     return true;
 }
 
+void AppendJournal::SyncFolder(const std::string& file) const
+{
+    textfile::SyncFolder(FolderOf(file));
+    Passed("folder synced", file);
+}
+
 bool AppendJournal::Truncate(const AppendSettled& append, std::string& error) const
 {
     const std::string& file = append.file;
     Passed("truncating", file);
+    // Only the file proved: what stands under its name now must be it.
+    const auto proved = [&](const struct stat& st) { return append.identity && FileIdOf(st) == *append.identity; };
+    const auto changed = [&] {
+        error = "「" + file + "」は、確かめた後に他から変更されたため、元に戻せません。";
+        return false;
+    };
+    struct stat st;
     if (append.append.before == JournalAppend::kAbsent) {
+        // A file cannot be removed through its descriptor: its name goes
+        // while it still stands for the file proved.
+        if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !proved(st)) return changed();
         if (!Unlink(file, &error)) return false;
-        textfile::SyncFolder(FolderOf(file));
+        SyncFolder(file);
     } else {
-        const int fd = textfile::OpenFile(file, O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-        const bool cut = fd >= 0 && ::ftruncate(fd, append.append.before) == 0 && ::fsync(fd) == 0;
-        const int err = errno;
-        if (fd >= 0) ::close(fd);
+        const OpenedFile opened(textfile::OpenRegular(file, O_WRONLY | O_NOFOLLOW, &st));
+        if (opened.fd() >= 0 && !proved(st)) return changed();
+        const bool cut =
+            opened.fd() >= 0 && ::ftruncate(opened.fd(), append.append.before) == 0 && ::fsync(opened.fd()) == 0;
         if (!cut) {
-            error = Failure(file, "を元に戻せません", err);
+            error = Failure(file, "を元に戻せません", errno);
             return false;
         }
     }
@@ -690,8 +747,9 @@ void AppendJournal::Retire(const JournalRetire& retire, const SettleContext& con
         settled.error = Failure(retire.path, "を削除できません", errno);
         return;
     }
-    // Gone for good before the journal that retires it goes.
-    textfile::SyncFolder(FolderOf(retire.path));
+    // Gone for good before the journal that retires it goes: else a power
+    // cut could bring it back with its journal gone, to be handed over again.
+    SyncFolder(retire.path);
     Passed("retired", retire.path);
 }
 
@@ -725,44 +783,43 @@ void AppendJournal::Inspect(const JournalRecord& record, const SettleContext& co
             s.found = AppendFound::NotOurs;
             continue;
         }
+        // Recorded without the file reached: the name alone, which must be
+        // no link. Else the file the name leads to now.
+        if (!a.reached.empty()) s.file = RealPath(a.path);
+        // The file is opened once: what it is, its length, its bytes and
+        // the identity a truncation proves again all come from that one
+        // descriptor (a link in its place is not followed).
         struct stat st;
-        if (a.reached.empty()) {
-            // Recorded without the file reached: the name alone, which must
-            // be no link.
-            if (::lstat(a.path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-                s.found = AppendFound::NotOurs;
-                continue;
-            }
-        } else {
-            // The file the name leads to now is the one the append reached:
-            // it stands where that one stood, or is that one.
-            s.file = RealPath(a.path);
-            if (s.file != RecordedFile(a.reached) && (!a.identity || FileIdOf(s.file) != a.identity)) {
-                s.found = AppendFound::Elsewhere;
-                continue;
-            }
-        }
-        if (::lstat(s.file.c_str(), &st) != 0) {
-            s.found = a.before == JournalAppend::kAbsent ? AppendFound::Untouched : AppendFound::Changed;
+        OpenedFile file(textfile::OpenRegular(s.file, O_RDONLY | O_NOFOLLOW, &st));
+        const int err = errno;
+        // It is the one the append reached: it stands where that one stood,
+        // or is that one.
+        if (!a.reached.empty() && s.file != RecordedFile(a.reached) &&
+            !(a.identity && file.fd() >= 0 && FileIdOf(st) == *a.identity)) {
+            s.found = AppendFound::Elsewhere;
             continue;
         }
-        if (S_ISLNK(st.st_mode)) {
-            s.found = AppendFound::NotOurs;
+        if (file.fd() < 0) {
+            if (err == ENOENT || err == ENOTDIR)
+                s.found = a.before == JournalAppend::kAbsent ? AppendFound::Untouched : AppendFound::Changed;
+            else s.found = err == ELOOP ? AppendFound::NotOurs : AppendFound::Changed;
+            continue;
+        }
+        s.identity = FileIdOf(st);
+        if (context.untouchable && WhichOf(s.file, s.identity, context.untouchable(record))) {
+            s.found = AppendFound::Record;
             continue;
         }
         s.length = st.st_size;
         const std::int64_t base = std::max<std::int64_t>(a.before, 0);
-        if (!S_ISREG(st.st_mode) || s.length < base) {
+        if (s.length < base) {
             s.found = AppendFound::Changed;
             continue;
         }
         if (a.before > 0) {
-            const int fd = textfile::OpenFile(s.file, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
             std::uint64_t tail = 0;
             char last = 0;
-            const bool same = fd >= 0 && ReadTail(fd, a.before, tail, last) && tail == a.tail;
-            if (fd >= 0) ::close(fd);
-            if (!same) {
+            if (!ReadTail(file.fd(), a.before, tail, last) || tail != a.tail) {
                 s.found = AppendFound::Changed;
                 continue;
             }
@@ -772,7 +829,7 @@ void AppendJournal::Inspect(const JournalRecord& record, const SettleContext& co
             s.found = a.before == JournalAppend::kAbsent ? AppendFound::Partial : AppendFound::Untouched;
             continue;
         }
-        checks[i] = std::make_unique<AppendedCheck>(s.file, base, s.length);
+        checks[i] = std::make_unique<AppendedCheck>(std::move(file), base, s.length);
         if (a.lineEnd) checks[i]->Take("\r\n");
         waiting = waiting || checks[i]->Open();
     }
@@ -795,11 +852,8 @@ void AppendJournal::Inspect(const JournalRecord& record, const SettleContext& co
         const JournalAppend& a = s.append;
         const std::int64_t base = std::max<std::int64_t>(a.before, 0);
         if (!a.checksum || a.after < base || s.length < a.after) continue;
-        const int fd = textfile::OpenFile(s.file, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (fd < 0) continue;
         std::uint64_t sum = 0;
-        const bool read = ChecksumOfRange(fd, base, a.after, sum);
-        ::close(fd);
+        const bool read = ChecksumOfRange(checks[i]->fd(), base, a.after, sum);
         if (read && sum == *a.checksum) s.found = s.length == a.after ? AppendFound::Whole : AppendFound::WholeAndMore;
     }
 }
@@ -875,10 +929,15 @@ JournalSettled AppendJournal::Settle(const SettleContext& context)
             failed = failed || !s.restored;
         }
     }
-    // What the settling did is durable (a truncation, a retire), and the
-    // journal a power cut might bring back is settled again to the same
-    // end: its removal needs no sync.
+    // A journal that retired a file goes for good before anything follows:
+    // brought back by a power cut beside a composition written since with
+    // the same bytes, it would retire that one, which never went out. Any
+    // other journal brought back is settled again to the same end, for it
+    // finds the files as this settling left them (its truncations are
+    // synced): its removal is not synced.
     settled.cleared = !failed && Unlink(path_, &settled.error);
+    if (settled.cleared && (settled.retire == RetireDone::Trashed || settled.retire == RetireDone::Deleted))
+        SyncFolder(path_);
     if (settled.cleared) Passed("removed", path_);
     return settled;
 }

@@ -28,6 +28,9 @@ std::uint64_t Checksum(std::string_view bytes, std::uint64_t seed = kChecksumSta
 inline constexpr std::string_view kHandOverJournal = "HANDOVER"; // a composition to the upload file
 inline constexpr std::string_view kLogCutJournal = "CUT";        // a log cut into the cut folder
 inline constexpr std::string_view kMarkJournal = "MARK";         // a message to the mark file
+// The first source line of a cut or a mark: this word and the log it copies
+// from.
+inline constexpr std::string_view kLogSource = "LOG";
 
 // The format of the journal this program writes. Format 2 recorded every
 // path whole and no file reached through a link; it is still settled so.
@@ -57,6 +60,12 @@ FileId FileIdOf(const struct ::stat& st);
 // would stand; a name whose last part is not there stays that last part
 // after its folder resolved.
 std::string RealPath(const std::string& path);
+
+// Which of files the file a name reached (where it leads, RealPath) is:
+// the same file by its identity (none: nothing stands there yet), or the
+// same place; nothing when it is none of them.
+std::optional<std::string> WhichOf(const std::string& reached, const std::optional<FileId>& identity,
+                                   const std::vector<std::string>& files);
 
 // Makes the file an append to a name that leads to nothing reaches:
 // reached (where the name leads, RealPath; the name itself when empty),
@@ -167,11 +176,15 @@ enum class AppendFound {
     Unproven,     // bytes past the recorded length that cannot be told to be the program's
     NotOurs,      // not a file this kind of operation appends to, or a link: not looked at
     Elsewhere,    // the name now leads to another file than the one the append reached: not looked at
+    Record,       // the name leads to a file no append may reach (SettleContext::untouchable): not looked at
 };
 
 struct AppendSettled {
     JournalAppend append;
     std::string file; // where the name led when it was settled (the file acted on)
+    // The identity of the file found there, opened and proved: the only
+    // file a truncation acts on.
+    std::optional<FileId> identity;
     AppendFound found = AppendFound::Untouched;
     std::int64_t length = JournalAppend::kAbsent; // the file's length found
     bool restored = false;                        // truncated to `before` (removed when it was absent)
@@ -233,6 +246,11 @@ struct SettleContext {
     // file at path (the upload file of a registered network, a mark file, a
     // cut file): no other file is ever cut or removed.
     std::function<bool(const JournalRecord& record, const std::string& path)> mayTouch;
+    // The files no append of the record's operation may have reached,
+    // whatever its names lead to (the composition file, the program's own
+    // records, the log a cut reads): a file found to be one of them, by its
+    // identity or its place, is not looked at.
+    std::function<std::vector<std::string>(const JournalRecord& record)> untouchable;
     // Whether the operation of the record's kind retires the file at path
     // (the composition file of a hand-over): no other file is ever retired.
     std::function<bool(const JournalRecord& record, const std::string& path)> mayRetire;
@@ -265,12 +283,16 @@ struct SettleContext {
 //   neither (a copy of the folder started elsewhere), is moved aside
 //   untouched and named;
 // - a file the operation's kind does not append to is never touched, nor a
-//   file to retire other than the one its kind retires;
+//   file to retire other than the one its kind retires, nor a file no
+//   append may reach (the composition file, the program's own records);
 // - a name is followed only to the file the append reached: the file it
 //   leads to now must stand where that file stood or be that file by its
 //   identity; a name that leads elsewhere (a link changed since) is left
 //   alone. A link that led nowhere reached the target it names, which the
 //   append made: that target is proved as any file that was not there;
+// - a file is opened once, without waiting on it, and looked at only when
+//   it is a regular file; a truncation acts on that file alone, through a
+//   descriptor whose identity is the one proved;
 // - a file whose bytes up to the recorded length are not those the program
 //   saw, or that is shorter, is left as it is;
 // - the bytes past the recorded length are compared with what the
@@ -286,8 +308,9 @@ struct SettleContext {
 //   operation without a file to retire (a cut, a mark) is truncated also
 //   when it is whole; the file to retire is kept.
 //
-// The journal is then removed, unless a truncation, a retire or the removal
-// failed: it stays so the next settling tries again. One operation at a
+// The journal is then removed (durably once it retired a file), unless a
+// truncation, a retire or the removal failed: it stays so the next
+// settling tries again. One operation at a
 // time: a new journal is written only when none is left.
 class AppendJournal {
 public:
@@ -333,6 +356,11 @@ private:
     // inside one of folders (the journal's folder by its name and where it
     // really is).
     static std::string Recorded(const std::string& path, const std::vector<std::string>& folders);
+    // Makes the removal or the arrival of the file durable in its folder.
+    void SyncFolder(const std::string& file) const;
+    // Cuts the file proved back to its length before (removes one the
+    // append made), acting through a descriptor whose identity is the one
+    // proved, never by the name alone.
     bool Truncate(const AppendSettled& append, std::string& error) const;
     void Retire(const JournalRetire& retire, const SettleContext& context, JournalSettled& settled) const;
     // Moves the journal aside, to the first free name of "TOMAL97.JNL.BAD",

@@ -92,7 +92,7 @@ std::string WholeHandOverOf(const JournalRecord& r)
 }
 
 // What became of a file of an operation that did not finish.
-enum class Undone { Failed, Restored, Removed, Untouched, Changed, Unproven, NotOurs, Elsewhere };
+enum class Undone { Failed, Restored, Removed, Untouched, Changed, Unproven, NotOurs, Elsewhere, Record };
 
 Undone UndoneOf(const AppendSettled& a)
 {
@@ -103,6 +103,7 @@ Undone UndoneOf(const AppendSettled& a)
     case AppendFound::Unproven: return Undone::Unproven;
     case AppendFound::NotOurs: return Undone::NotOurs;
     case AppendFound::Elsewhere: return Undone::Elsewhere;
+    case AppendFound::Record: return Undone::Record;
     default: return Undone::Changed;
     }
 }
@@ -125,8 +126,19 @@ const char* Sentence(Undone undone)
         return "は、追加した時とは別のファイルを指しているため、何もしていません。追加した時のファイルの内容を確認して"
                "下"
                "さい。";
+    case Undone::Record:
+        return "は、このプログラムの作成文章ファイルか記録、または分割したログを指しているため、何もしていません。";
     }
     return "";
+}
+
+// Whether the name reached the file through a link (its own, or a
+// folder's on its way): "..", "." and a doubled "/" lead nowhere else.
+bool ThroughALink(const std::string& name, const std::string& file)
+{
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(name, ec);
+    return !ec && absolute.lexically_normal() != fs::path(file).lexically_normal();
 }
 
 // A file of an operation as it is named: one whose name leads elsewhere now
@@ -136,7 +148,8 @@ std::string NameOf(const AppendSettled& a)
 {
     if (a.found == AppendFound::Elsewhere)
         return Quoted(a.append.path) + "（追加した時のファイル【" + a.append.reached + "】）";
-    if (!a.file.empty() && a.file != a.append.path) return Quoted(a.append.path) + "（リンク先【" + a.file + "】）";
+    if (!a.file.empty() && ThroughALink(a.append.path, a.file))
+        return Quoted(a.append.path) + "（リンク先【" + a.file + "】）";
     return Quoted(a.append.path);
 }
 
@@ -154,7 +167,7 @@ std::string UndoneFiles(const std::vector<AppendSettled>& appends)
         return "\n" + (undone == Undone::Failed ? a.error + "\n" : std::string()) + NameOf(a) + Sentence(undone);
     }
     for (const Undone undone : {Undone::Failed, Undone::Restored, Undone::Removed, Undone::Changed, Undone::Unproven,
-                                Undone::Elsewhere, Undone::NotOurs, Undone::Untouched}) {
+                                Undone::Elsewhere, Undone::Record, Undone::NotOurs, Undone::Untouched}) {
         std::size_t count = 0;
         for (const AppendSettled& a : appends) {
             if (UndoneOf(a) != undone) continue;
@@ -180,6 +193,9 @@ std::string UnknownBecause(const AppendSettled& a)
     case AppendFound::Elsewhere:
         return "アップロード用ファイルが、追加した時のファイル【" + a.append.reached +
                "】とは別のファイルを指しているため、何もしていません";
+    case AppendFound::Record:
+        return "アップロード用ファイルが、このプログラムの作成文章ファイルか記録【" + a.file +
+               "】を指しているため、何もしていません";
     case AppendFound::Untouched:
     case AppendFound::Partial: return "追加の後に送信されて、消されたか空にされた場合と区別できません";
     default: return "その後にファイルが変更されています";
@@ -223,9 +239,10 @@ std::string HandOverReport(const JournalSettled& s, bool interrupted)
         return text;
     }
     const std::string head = NotFinished(s.record, interrupted);
-    const std::string kept = textfile::FileExists(retire.path)
-                                 ? "\n" + Quoted(retire.path) + "は、そのまま残っています。"
-                                 : "\n" + Quoted(retire.path) + "はありません。";
+    const std::string kept =
+        textfile::FileExists(retire.path) ? "\n" + Quoted(retire.path) + "は、そのまま残っています。"
+        : textfile::Exists(retire.path) ? "\n" + Quoted(retire.path) + "は、通常のファイルではありません。"
+                                        : "\n" + Quoted(retire.path) + "はありません。";
     if (s.appends.size() != 1) return head + UndoneFiles(s.appends) + kept;
     const AppendSettled& a = s.appends.front();
     const Undone undone = UndoneOf(a);
@@ -291,6 +308,12 @@ bool MayTouch(Application& app, std::string_view kind, const std::string& path)
     return false;
 }
 
+std::vector<std::string> ProgramRecordsIn(const std::string& programFolder)
+{
+    return {CompositionFileIn(programFolder), programFolder + kCompositionRecordName, programFolder + kUploadStatesName,
+            AppendJournal::PathIn(programFolder)};
+}
+
 bool MayRetire(Application& app, std::string_view kind, const std::string& path)
 {
     return kind == kHandOverJournal && SameFile(CompositionFileIn(ProgramFolderOf(app)), path);
@@ -304,6 +327,13 @@ SettleContext SettleContextOf(Application& app)
     };
     context.mayTouch = [&app](const JournalRecord& record, const std::string& path) {
         return MayTouch(app, record.kind, path);
+    };
+    context.untouchable = [&app](const JournalRecord& record) {
+        std::vector<std::string> files = ProgramRecordsIn(ProgramFolderOf(app));
+        if (record.kind == kLogCutJournal && !record.source.empty() && record.source[0].size() == 2 &&
+            record.source[0][0] == kLogSource)
+            files.push_back(record.source[0][1]);
+        return files;
     };
     context.mayRetire = [&app](const JournalRecord& record, const std::string& path) {
         return MayRetire(app, record.kind, path);

@@ -25,6 +25,11 @@ inline std::string CompositionFileIn(const std::string& programFolder)
     return programFolder + "TOMAL97文章作成中.WRK";
 }
 
+// The program's own records in the program folder, beside the composition
+// file: what it knows of the composition, and of the upload files it left.
+inline constexpr const char* kCompositionRecordName = "TOMAL97.EVD";
+inline constexpr const char* kUploadStatesName = "TOMAL97.UPS";
+
 // The process-wide values of one program run. Every window reaches them
 // through the application; a test builds a fresh set with each application.
 struct Shared {

@@ -195,22 +195,9 @@ bool LineReader::Open(const std::string& path)
     Close();
     path_ = path;
     error_.clear();
-    int fd = OpenFile(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error_ = ErrnoText(kCannotOpen, path, errno);
-        return false;
-    }
     struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        error_ = ErrnoText(kCannotOpen, path, errno);
-        ::close(fd);
-        return false;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        error_ = ErrnoText(kCannotOpen, path, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
-        return false;
-    }
+    const int fd = OpenRegular(path, O_RDONLY, &st, &error_);
+    if (fd < 0) return false;
     fd_ = fd;
     size_ = st.st_size;
     if (buf_.size() < blockSize_) buf_.resize(blockSize_);
@@ -358,7 +345,7 @@ std::string_view LineBytes::operator[](std::size_t i) const
 TextLines ReadTextFile(const std::string& path)
 {
     TextLines file;
-    file.exists = FileExists(path);
+    file.exists = Exists(path);
     if (!file.exists) return file;
     LineReader reader;
     if (!reader.Open(path)) {
@@ -386,6 +373,50 @@ int OpenFile(const std::string& path, int flags, unsigned mode)
         fd = ::open(path.c_str(), flags, static_cast<mode_t>(mode));
     } while (fd < 0 && errno == EINTR);
     return fd;
+}
+
+std::string NotRegularText(const std::string& path, unsigned mode, std::string_view what)
+{
+    const char* kind = nullptr;
+    if (S_ISDIR(mode)) return ErrnoText(std::string(what), path, EISDIR);
+    if (S_ISFIFO(mode)) kind = "名前付きパイプ（FIFO）";
+    else if (S_ISCHR(mode) || S_ISBLK(mode)) kind = "デバイス";
+    else if (S_ISSOCK(mode)) kind = "ソケット";
+    return "「" + path + "」" + std::string(what) + "。" + (kind ? std::string(kind) + "で、" : std::string()) +
+           "通常のファイルではありません。";
+}
+
+int OpenRegular(const std::string& path, int flags, struct stat* st, std::string* error)
+{
+    struct stat own;
+    struct stat& info = st ? *st : own;
+    int fd = OpenFile(path, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        // A FIFO nobody reads refuses to be opened for writing alone.
+        struct stat there;
+        if (err == ENXIO && ::stat(path.c_str(), &there) == 0 && !S_ISREG(there.st_mode))
+            SetError(error, NotRegularText(path, there.st_mode));
+        else SetError(error, ErrnoText(kCannotOpen, path, err));
+        errno = err;
+        return -1;
+    }
+    int err = 0;
+    if (::fstat(fd, &info) != 0) {
+        err = errno;
+        SetError(error, ErrnoText(kCannotOpen, path, err));
+    } else if (!S_ISREG(info.st_mode)) {
+        err = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        SetError(error, NotRegularText(path, info.st_mode));
+    } else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        // A regular file reads and writes the same either way.
+        err = errno;
+        SetError(error, ErrnoText(kCannotOpen, path, err));
+    }
+    if (err == 0) return fd;
+    ::close(fd);
+    errno = err;
+    return -1;
 }
 
 bool WriteAll(int fd, std::string_view bytes)
@@ -440,8 +471,8 @@ bool Rewrite(const std::string& path, std::string_view content, std::string* err
         SetError(error, ReadOnlyText(path));
         return false;
     }
-    if (existed && S_ISDIR(st.st_mode)) {
-        SetError(error, ErrnoText(kCannotWrite, path, EISDIR));
+    if (existed && !S_ISREG(st.st_mode)) {
+        SetError(error, NotRegularText(path, st.st_mode, kCannotWrite));
         return false;
     }
     std::string tmp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
@@ -499,19 +530,9 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* err
                    const std::function<void(std::string_view block)>& take)
 {
     bytes.clear();
-    int fd = OpenFile(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        SetError(error, ErrnoText(kCannotOpen, path, errno));
-        return false;
-    }
     struct stat st;
-    const bool statted = ::fstat(fd, &st) == 0;
-    if (!statted || !S_ISREG(st.st_mode)) {
-        const int err = !statted ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        ::close(fd);
-        SetError(error, ErrnoText(kCannotOpen, path, err));
-        return false;
-    }
+    const int fd = OpenRegular(path, O_RDONLY, &st, error);
+    if (fd < 0) return false;
     bytes.reserve(static_cast<std::size_t>(st.st_size));
     char block[64 * 1024];
     for (;;) {
@@ -548,23 +569,22 @@ bool AppendBytes(const std::string& path, std::string_view bytes, std::string* e
 {
     struct stat before;
     const bool existed = ::stat(path.c_str(), &before) == 0;
-    if (existed && S_ISREG(before.st_mode) && ReadOnly(before)) {
+    if (existed && !S_ISREG(before.st_mode)) {
+        SetError(error, NotRegularText(path, before.st_mode, kCannotWrite));
+        return false;
+    }
+    if (existed && ReadOnly(before)) {
         SetError(error, ReadOnlyText(path));
         return false;
     }
-    int fd = OpenFile(path, O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC);
+    struct stat st;
+    std::string opening;
+    const int fd = OpenRegular(path, O_RDWR | O_CREAT | O_APPEND, &st, &opening);
     if (fd < 0) {
-        SetError(error, ErrnoText(existed ? kCannotWrite : kCannotOpen, path, errno));
+        SetError(error, errno == EINVAL ? opening : ErrnoText(existed ? kCannotWrite : kCannotOpen, path, errno));
         return false;
     }
     std::string block;
-    struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        const int err = errno;
-        ::close(fd);
-        SetError(error, ErrnoText(kCannotRead, path, err));
-        return false;
-    }
     if (st.st_size > 0 && !bytes.empty()) {
         char last = 0;
         if (::pread(fd, &last, 1, st.st_size - 1) != 1) {
@@ -641,6 +661,12 @@ bool FileExists(const std::string& path)
 {
     std::error_code ec;
     return fs::is_regular_file(path, ec);
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
 }
 
 bool DirExists(const std::string& path)

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+struct stat;
+
 namespace app {
 
 // Text files on disk: Shift-JIS (CP932) with CR LF line ends. Paths are
@@ -116,9 +118,9 @@ private:
     std::vector<std::size_t> ends_; // where each line ends in bytes_
 };
 
-// A text file as read: whether it is there, why it could not be read, and
-// its decoded lines with their bytes (none when it is missing or
-// unreadable).
+// A text file as read: whether anything is there (a folder or a FIFO in
+// its place is, and cannot be read), why it could not be read, and its
+// decoded lines with their bytes (none when it is missing or unreadable).
 struct TextLines {
     bool exists = false;
     std::string error;
@@ -132,7 +134,8 @@ TextLines ReadTextFile(const std::string& path);
 // same folder, which is synced and renamed over the target, so a failure
 // leaves the old file as it was. A symbolic link is followed: its target is
 // rewritten and the link stays. The file keeps its permissions; a read-only
-// file (no write permission for anyone) is refused.
+// file (no write permission for anyone) is refused, and so is anything
+// that is no regular file (a folder, a FIFO, a device), which stays.
 bool RewriteTextFile(const std::string& path, const std::vector<std::string>& utf8Lines, std::string* error = nullptr);
 // The same for a file read before: a line whose text is that of a line read
 // goes out as the bytes it was read from, not encoded anew, so a line left
@@ -162,6 +165,18 @@ bool RewriteBytesUnsynced(const std::string& path, std::string_view bytes, std::
 // open(2) of path, tried again when a signal interrupts it; -1 (errno set)
 // when the file cannot be opened.
 int OpenFile(const std::string& path, int flags, unsigned mode = 0644);
+// Opens a file the program did not just make, as every reader and writer of
+// such a file does: without waiting on it (a FIFO nobody writes to, a
+// device), and kept only when it is a regular file, so that nothing ever
+// waits on anything but the disk. flags are open(2)'s (O_RDONLY,
+// O_WRONLY | O_APPEND, O_CREAT, O_NOFOLLOW, ...). The descriptor, and in *st
+// what fstat told of it; -1 with errno set (ENOENT when nothing is there,
+// EISDIR for a folder, EINVAL for anything else that is no regular file)
+// and in *error what to tell the user, naming the file.
+int OpenRegular(const std::string& path, int flags, struct ::stat* st = nullptr, std::string* error = nullptr);
+// What is told of a name that leads to something other than a regular file
+// (a folder, a FIFO, a device): "「path」" what "。" and what it is.
+std::string NotRegularText(const std::string& path, unsigned mode, std::string_view what = "を開けません");
 // Writes all of bytes to the open file, going on after partial writes and
 // interrupted calls; false (errno set) when a write fails.
 bool WriteAll(int fd, std::string_view bytes);
@@ -208,6 +223,9 @@ std::string SystemErrorText(int err);
 std::string FolderPath(std::string folder);
 
 bool FileExists(const std::string& path); // a regular file
+// Whether anything stands where the name leads (a file, a folder, a FIFO,
+// a device): a reader then tells why it is no file it can read.
+bool Exists(const std::string& path);
 bool DirExists(const std::string& path);
 // Creates the folder and any missing parents; true when it exists
 // afterwards, else false with the reason in *error.

@@ -38,7 +38,7 @@ std::vector<std::vector<std::string>> CopySource(const app::Shared& shared, cons
 {
     const app::NetSettings& settings = shared.netSettings;
     std::vector<std::vector<std::string>> lines;
-    lines.push_back({"LOG", logPath});
+    lines.push_back({std::string(app::kLogSource), logPath});
     lines.push_back({"HOST", std::to_string(app::HostNumber(settings.hostType))});
     std::vector<std::string>& headers = lines.emplace_back(std::vector<std::string>{"HEADERS"});
     headers.insert(headers.end(), settings.listHeader.begin(), settings.listHeader.end());
@@ -54,7 +54,7 @@ std::vector<std::vector<std::string>> CopySource(const app::Shared& shared, cons
 bool RemakeCopy(const app::JournalRecord& record, const app::EmitAppended& emit)
 {
     const std::vector<std::vector<std::string>>& source = record.source;
-    if (source.size() < 4 || source[0].size() != 2 || source[0][0] != "LOG" || source[1].size() != 2 ||
+    if (source.size() < 4 || source[0].size() != 2 || source[0][0] != app::kLogSource || source[1].size() != 2 ||
         source[1][0] != "HOST" || source[2].size() != 9 || source[2][0] != "HEADERS" || source[3].size() != 2 ||
         source[3][0] != "TOPMARK")
         return false;

@@ -111,6 +111,9 @@ std::optional<CutFailure> CutLog(const app::Shared& shared, int count, const std
     for (const std::string& folder : {shared.programFolder + "LOGCUT", CutFolder(shared)})
         if (std::optional<CutFailure> failure = NeedFolder(folder)) return failure;
     CutPlan plan = PlanCut(shared, count);
+    std::vector<std::string> kept = app::ProgramRecordsIn(shared.programFolder);
+    kept.push_back(shared.logPath);
+    if (!plan.files.KeepOff(kept)) return FilesFailure(plan.files);
 
     app::textfile::LineReader reader(app::textfile::LineReader::kDefaultBlockSize, app::textfile::kLogLineBytes);
     if (!reader.Open(shared.logPath)) return CutFailure{shared.logPath, reader.error()};

@@ -68,16 +68,27 @@ std::size_t MessageFiles::Add(const std::string& path)
     file.path = path;
     // The tail proves the file the next settling finds is this one; a file
     // whose last line has no line end gets one before the first message. A
-    // file that cannot be read is taken for none: its first write says why.
+    // file that cannot be read is refused at its first write.
     app::JournalAppend end;
-    if (app::ReadFileEnd(path, end)) {
+    if (app::ReadFileEnd(path, end, &file.refused)) {
         file.lengthBefore = end.before;
         file.tail = end.tail;
         file.lineEndDue = end.lineEnd;
         file.identity = end.identity;
+        file.refused.clear();
     }
     file.reached = end.reached;
     return files_.size() - 1;
+}
+
+bool MessageFiles::KeepOff(const std::vector<std::string>& files)
+{
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        const File& file = files_[i];
+        if (const std::optional<std::string> kept = app::WhichOf(file.reached, file.identity, files))
+            return Fail(i, "「" + file.path + "」は「" + *kept + "」を指しているため、書き込めません。");
+    }
+    return true;
 }
 
 TextOut& MessageFiles::Begin(std::size_t i)
@@ -148,7 +159,20 @@ bool MessageFiles::Drop()
         file.identity.reset();
         return ::unlink(MadeAt(file).c_str()) == 0 || PieceStays(i, errno);
     }
-    return ::truncate(file.path.c_str(), static_cast<off_t>(writtenAt)) == 0 || PieceStays(i, errno);
+    // Cut back through a descriptor of the file the run appended to, never
+    // another the name leads to now.
+    struct stat st;
+    const int fd = app::textfile::OpenRegular(file.path, O_WRONLY, &st);
+    if (fd < 0) return PieceStays(i, errno);
+    if (file.identity && *file.identity != app::FileIdOf(st)) {
+        ::close(fd);
+        pieceLeft_ = true;
+        return Fail(i, "「" + file.path + "」は、書き込みの途中で他から変更されました。" + kPieceLeft);
+    }
+    const bool cut = ::ftruncate(fd, static_cast<off_t>(writtenAt)) == 0;
+    const int err = errno;
+    ::close(fd);
+    return cut || PieceStays(i, err);
 }
 
 bool MessageFiles::Finish()
@@ -163,7 +187,7 @@ bool MessageFiles::Sync()
     for (std::size_t i = 0; i < files_.size(); ++i) {
         File& file = files_[i];
         if (!file.written) continue;
-        const int fd = file.fd >= 0 ? file.fd : ::open(file.path.c_str(), O_RDONLY | O_CLOEXEC);
+        const int fd = file.fd >= 0 ? file.fd : app::textfile::OpenRegular(file.path, O_RDONLY);
         int err = fd < 0 ? errno : ::fsync(fd) != 0 ? errno : 0;
         if (fd >= 0 && ::close(fd) != 0 && err == 0) err = errno;
         if (file.fd >= 0) --openFiles_;
@@ -236,15 +260,21 @@ bool MessageFiles::FlushWhole()
 int MessageFiles::Open(std::size_t i)
 {
     File& file = files_[i];
+    if (!file.refused.empty()) {
+        Fail(i, file.refused);
+        return -1;
+    }
     // A file that was not there is made new, never one that appeared in
     // between; once made, it is the file the name must lead to.
     const bool make = file.lengthBefore < 0 && !file.made;
     bool moved = false;
-    const int flags = O_RDWR | O_APPEND | O_CLOEXEC;
-    const int fd =
-        make ? app::MakeReached(file.path, MadeAt(file), flags, &moved) : app::textfile::OpenFile(file.path, flags);
+    std::string opening;
+    const int fd = make ? app::MakeReached(file.path, MadeAt(file), O_RDWR | O_APPEND | O_CLOEXEC, &moved)
+                        : app::textfile::OpenRegular(file.path, O_RDWR | O_APPEND, nullptr, &opening);
     if (fd < 0) {
-        Fail(i, moved ? "「" + file.path + "」は、追加の直前に他から変更されました。" : CannotWrite(file.path, errno));
+        Fail(i, moved ? "「" + file.path + "」は、追加の直前に他から変更されました。"
+                : make || errno != EINVAL ? CannotWrite(file.path, errno)
+                                          : opening);
         return -1;
     }
     file.made = file.made || make;

@@ -43,8 +43,15 @@ public:
 
     // Adds a file to the set (each path once) and notes the file it leads
     // to, its length, a checksum of its last bytes and whether its last
-    // line lacks its line end; its index. Nothing is written.
+    // line lacks its line end; its index. Nothing is written. One that
+    // stands but cannot be read or is no regular file (a folder, a FIFO)
+    // is refused at its first write, with the reason.
     std::size_t Add(const std::string& path);
+    // Refuses, before anything is written, a file of the set that is or
+    // leads to one of files (the composition file, the program's records,
+    // the log being cut), by its identity or its place: false, with the
+    // file and why as after a write that failed.
+    bool KeepOff(const std::vector<std::string>& files);
     std::size_t Count() const { return files_.size(); }
     const std::string& Path(std::size_t i) const { return files_[i].path; }
     // The length of file i when it was added; -1 when there was no file.
@@ -104,6 +111,7 @@ private:
         int fd = -1;             // while it stays open
         bool lineEndDue = false; // its last line lacks its line end
         bool written = false;    // something was written: to sync at the end
+        std::string refused;     // why it cannot be used, when it stands but cannot be read
     };
 
     // The bytes of the message being copied.

@@ -51,7 +51,7 @@ std::vector<std::string> RecordLines(app::HostType hostType, const std::vector<B
 BoardFile ReadBoardFile(const std::string& path, app::HostType hostType, BoardLineRule rule)
 {
     BoardFile file;
-    file.exists = app::textfile::FileExists(path);
+    file.exists = app::textfile::Exists(path);
     if (!file.exists) return file;
 
     app::textfile::LineReader reader;

@@ -38,7 +38,7 @@ std::size_t LinesGuess(std::int64_t size)
 template <class Take, class Line = std::string>
 std::string WalkLines(const std::string& path, bool& exists, Take take, std::vector<Line>* lines = nullptr)
 {
-    exists = app::textfile::FileExists(path);
+    exists = app::textfile::Exists(path);
     if (!exists) return {};
     app::textfile::LineReader reader;
     if (!reader.Open(path)) return reader.error();

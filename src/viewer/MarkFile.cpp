@@ -65,6 +65,8 @@ std::optional<MarkFailure> MarkMessage(const app::Shared& shared, int k, const s
     if (!reader.Open(logPath)) return MarkFailure{false, logPath, reader.error()};
     logread::MessageFiles files;
     const logread::CopyItem item{files.Add(MarkFilePath(shared)), &message, stopAt, MarkEntryLine(shared, message)};
+    if (!files.KeepOff(app::ProgramRecordsIn(shared.programFolder)))
+        return MarkFailure{true, files.failedPath(), files.error()};
     std::string error;
     if (journal && !files.WriteJournal(*journal, app::kMarkJournal, kMarkWhat,
                                        logread::CopySource(shared, logPath, {item}), &error))

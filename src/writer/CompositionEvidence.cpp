@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/RecordText.h"
+#include "app/Shared.h"
 
 namespace writer {
 namespace {
@@ -28,7 +29,7 @@ std::optional<WrittenLine> ParseLine(std::string_view line)
 
 std::string CompositionEvidencePath(const std::string& compositionFile)
 {
-    return std::filesystem::path(compositionFile).replace_filename("TOMAL97.EVD").string();
+    return std::filesystem::path(compositionFile).replace_filename(app::kCompositionRecordName).string();
 }
 
 std::string SerializeCompositionRecord(const CompositionRecord& record)

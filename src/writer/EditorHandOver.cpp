@@ -145,6 +145,15 @@ bool RestoreUploadFileEncoding(app::Application& app, std::string& problem, Uplo
     UploadFileMark& mark = standing ? *standing : unused;
     mark = UploadFileMark{};
     const std::string& path = app.shared.netSettings.uploadFile;
+    // Never the composition itself or a record of the program: refused
+    // before anything is read or written.
+    if (const std::optional<std::string> record =
+            app::WhichOf(app::RealPath(path), app::FileIdOf(path),
+                         app::ProgramRecordsIn(app::textfile::FolderPath(app.ProgramFolder())))) {
+        problem = UploadFileText(path) + "は、このプログラムが使うファイル【" + *record +
+                  "】を指しているため、使えません。\nネットワークの設定で、アップロード用ファイルを直して下さい。";
+        return false;
+    }
     const std::optional<FileIdentity> identity = IdentityOf(path);
     if (!identity) return true;
     const std::optional<UploadFileState> recorded = RecordedUploadFileState(app, path);

@@ -39,7 +39,8 @@ bool RemakeHandOver(const app::JournalRecord& record, const app::EmitAppended& e
 // goes back to Shift-JIS with CR LF, through a temporary file and a rename,
 // the new state is recorded and the user is told. False, with what to tell
 // the user in problem, when a character has no Shift-JIS form (the line is
-// named) or the file cannot be read or rewritten; the file is then left as
+// named), the file cannot be read or rewritten, or it is or leads to the
+// composition file or a record of the program; the file is then left as
 // it is. *standing, when given, gets the length and checksum of the file as
 // it stands after the call (an absent file: no bytes).
 bool RestoreUploadFileEncoding(app::Application& app, std::string& problem, UploadFileMark* standing = nullptr);
@@ -76,10 +77,12 @@ EditorStart HandToEditor(app::Application& app, const std::vector<std::string>& 
 // nor moved here: the writer and the activation keep it apart
 // (KeptCompositions.h) and tell a move that failed. Yes appends it as one journaled
 // operation (app::AppendJournal): the journal first, then the append,
-// synced, then the journal's record that the append is whole, then the
-// composition to the trash (or deleted when the trash refuses it), then the
-// journal removed, so a crash at any instant leaves it handed over once or
-// not at all; the upload file is then recorded as the program left it. No
+// synced, then the upload file recorded as the program left it
+// (UploadFileState.h), then the journal's record that the append is whole,
+// then the composition to the trash (or deleted when the trash refuses it),
+// then the journal removed, so a crash at any instant leaves it handed over
+// once or not at all. An upload file that is or leads to the composition
+// file or a record of the program is refused before anything is written. No
 // moves it to the trash. A read, conversion or append that fails is told,
 // the composition kept and the question asked again; a composition the
 // editor saved in UTF-8 with a character Shift-JIS lacks is named and

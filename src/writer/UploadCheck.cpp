@@ -1,9 +1,7 @@
 #include "writer/UploadCheck.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "app/Sjis.h"
+#include "app/TextFile.h"
 #include "ui/Cp932.h"
 
 namespace writer {
@@ -153,16 +151,8 @@ std::vector<UploadEntry> ListUploadEntries(std::string_view bytes)
 
 bool ListUploadEntries(const std::string& path, std::vector<UploadEntry>& entries, std::string* error)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot open " + path;
-        return false;
-    }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        if (error) *error = "cannot read " + path;
-        return false;
-    }
+    std::string bytes;
+    if (!app::textfile::ReadFileBytes(path, bytes, error)) return false;
     entries = ListUploadEntries(bytes);
     return true;
 }

@@ -1,8 +1,5 @@
 #include "writer/UploadFileChecker.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "addressing/RecipientIdViewer.h"
 #include "app/Application.h"
 #include "app/DateText.h"
@@ -20,17 +17,10 @@ namespace {
 constexpr double kInnerWidth = 9240;
 constexpr double kInnerHeight = 5760;
 
-bool ReadUploadFile(const std::string& path, std::string& bytes)
+void Unreadable(app::Application& app, const std::string& error)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
-void Unreadable(app::Application& app)
-{
-    app.MsgBox("『一括アップロードファイル』【" + app.shared.netSettings.uploadFile + "】を読み込めませんでした。",
+    app.MsgBox("『一括アップロードファイル』【" + app.shared.netSettings.uploadFile + "】を読み込めませんでした。\n" +
+                   error,
                ui::kMbExclamation, app::kGuidanceTitle);
 }
 
@@ -127,12 +117,13 @@ void UploadFileChecker::CheckChosenEntry()
     entryNameLabel.SetCaption(entry.name);
 
     std::string bytes;
-    if (!ReadUploadFile(app_.shared.netSettings.uploadFile, bytes)) {
+    std::string error;
+    if (!app::textfile::ReadFileBytes(app_.shared.netSettings.uploadFile, bytes, &error)) {
         kindLabel.SetCaption("");
         titleLabel.SetCaption("");
         entryText.SetText("");
         SetMousePointer(ui::kPointerDefault);
-        Unreadable(app_);
+        Unreadable(app_, error);
         return;
     }
     const EntryCheck check =
@@ -201,7 +192,7 @@ void CheckUploadFile(app::Application& app)
     const app::Shared& shared = app.shared;
     if (shared.netSettings.hostType != app::HostType::BigModel && shared.netSettings.hostType != app::HostType::Pidius)
         return;
-    if (!app::textfile::FileExists(shared.netSettings.uploadFile)) {
+    if (!app::textfile::Exists(shared.netSettings.uploadFile)) {
         app.MsgBox("『一括アップロードファイル』が見つかりません。", ui::kMbInformation, app::kGuidanceTitle);
         return;
     }
@@ -211,7 +202,8 @@ void CheckUploadFile(app::Application& app)
         return;
     }
     std::vector<UploadEntry> entries;
-    if (!ListUploadEntries(shared.netSettings.uploadFile, entries)) return Unreadable(app);
+    std::string error;
+    if (!ListUploadEntries(shared.netSettings.uploadFile, entries, &error)) return Unreadable(app, error);
     if (entries.empty()) {
         app.MsgBox("書き込みメッセージ数【0件】です。", ui::kMbStop, app::kGuidanceTitle);
         return;

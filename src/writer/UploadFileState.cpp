@@ -36,7 +36,7 @@ std::optional<FileIdentity> IdentityOf(const std::string& path)
                         st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
 }
 
-std::string UploadFileStatePath(const std::string& programFolder) { return programFolder + "TOMAL97.UPS"; }
+std::string UploadFileStatePath(const std::string& programFolder) { return programFolder + app::kUploadStatesName; }
 
 std::string SerializeUploadFileStates(const std::vector<UploadFileState>& states)
 {

@@ -673,6 +673,54 @@ TEST_F(AppendJournalTest, AFailedTruncationKeepsTheJournalForTheNextSettling)
     EXPECT_EQ(ReadBytes(Path("C.WRK")), "C");
 }
 
+// The file a truncation proved is replaced under its name between the
+// proof and the cut (another file, of the same bytes and longer, renamed
+// over it): the cut acts on no other file, says so, and the journal stays;
+// the next settling finds more than the append in it, and leaves it.
+TEST_F(AppendJournalTest, ATruncationActsOnlyOnTheFileItProved)
+{
+    const struct Case {
+        const char* name;
+        std::optional<std::string> before; // nothing: the append made the file
+        std::string left;                  // what the append left
+        std::string replacement;
+    } cases[] = {
+        {"cut back", "OLD\r\n", "OLD\r\nNE", "OLD\r\nNEW\r\nmine\r\n"},
+        {"made by the append", std::nullopt, "NE", "NEW\r\nmine\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Path("CUT.LOG");
+        fs::remove(path);
+        if (c.before) WriteBytes(path, *c.before);
+        JournalRecord record;
+        record.kind = app::kLogCutJournal;
+        record.what = "ログの分割";
+        record.appends.emplace_back();
+        ASSERT_TRUE(app::PlanAppend(path, "NEW\r\n", record.appends[0]));
+        made[path] = "NEW\r\n";
+        ASSERT_TRUE(AppendJournal(JournalPath()).Write(record));
+        WriteBytes(path, c.left);
+        step = [&](std::string_view passed) {
+            if (passed != "truncating: CUT.LOG") return;
+            WriteBytes(Path("OTHER.LOG"), c.replacement);
+            fs::rename(Path("OTHER.LOG"), path);
+        };
+        JournalSettled s = Settle();
+        ASSERT_EQ(s.appends.size(), 1u);
+        EXPECT_FALSE(s.appends[0].restored);
+        EXPECT_NE(s.appends[0].error.find("確かめた後に他から変更された"), std::string::npos) << s.appends[0].error;
+        EXPECT_EQ(ReadBytes(path), c.replacement);
+        EXPECT_FALSE(s.cleared);
+
+        step = {};
+        s = Settle();
+        EXPECT_EQ(s.appends[0].found, AppendFound::WholeAndMore);
+        EXPECT_EQ(ReadBytes(path), c.replacement);
+        EXPECT_TRUE(s.cleared);
+    }
+}
+
 // A journal that cannot be read, or one written for another program folder
 // (found in a copy of the folder), is moved aside and nothing is touched.
 TEST_F(AppendJournalTest, ADamagedOrForeignJournalIsMovedAsideUntouched)
@@ -1039,6 +1087,53 @@ TEST_F(StartSettlesJournalTest, AnUploadFileLinkedElsewhereSinceIsLeftAloneAndNa
     EXPECT_EQ(ReadBytes(terminal), "OLD\r\nNE");
     EXPECT_EQ(ReadBytes(dir.path() + "term/OTHER.TXT"), "OLD\r\nNE");
     EXPECT_EQ(ReadBytes(Composition()), "NEW\r\n");
+}
+
+// A file named with ".." or a doubled "/" is told by its name alone; one
+// reached through a link with the file the link led to.
+TEST_F(StartSettlesJournalTest, TheFileALinkLedToIsNamedForALinkOnly)
+{
+    Register();
+    const std::string mark = Folder() + "TOMAL97.MRK";
+    const std::string target = dir.path() + "term/MARK.MRK";
+    const struct Case {
+        const char* name;
+        std::string path; // as the journal names the mark file
+        bool linked;
+        std::string told;
+    } cases[] = {
+        {"plain", mark, false, "\n「" + mark + "」は、追加前のままです。"},
+        {"a doubled slash", dir.path() + "/prog/TOMAL97.MRK", false,
+         "\n「" + dir.path() + "/prog/TOMAL97.MRK」は、追加前のままです。"},
+        // Inside the program folder the name is recorded relative to it.
+        {"a doubled slash after the program folder", dir.path() + "prog//TOMAL97.MRK", false,
+         "\n「" + mark + "」は、追加前のままです。"},
+        {"dot dot", Folder() + "TMNETSET/../TOMAL97.MRK", false,
+         "\n「" + Folder() + "TMNETSET/../TOMAL97.MRK」は、追加前のままです。"},
+        {"a link", mark, true, "\n「" + mark + "」（リンク先【" + target + "】）は、追加前のままです。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(mark);
+        if (c.linked) {
+            WriteBytes(target, "OLD\r\n");
+            fs::create_symlink(target, mark);
+        } else {
+            WriteBytes(mark, "OLD\r\n");
+        }
+        JournalRecord record;
+        record.kind = app::kMarkJournal;
+        record.what = "【マーク】";
+        record.appends.emplace_back();
+        ASSERT_TRUE(app::PlanAppend(c.path, "NEW\r\n", record.appends[0]));
+        ASSERT_TRUE(AppendJournal(AppendJournal::PathIn(Folder())).Write(record));
+        platform.messages.clear();
+        platform.Answer(ui::kAnswerOk);
+        Launch();
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].prompt, "前回の【マーク】は、途中で終わっていました。" + c.told);
+        EXPECT_FALSE(fs::exists(AppendJournal::PathIn(Folder())));
+    }
 }
 
 // A composition the last run left is named once at start, with the note

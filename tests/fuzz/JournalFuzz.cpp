@@ -36,8 +36,10 @@
 // write has changed: every file holds what it held, is still a link where
 // it was one, and is still there; but a file a piece was appended to
 // (through a link too: L.LOG's target) may be truncated to exactly its
-// length before that append (one the append made: removed, or empty), and
-// the composition may have gone whole to the trash. The journal is gone,
+// length before that append (one the append made: removed, or empty) when
+// the input records an append of that length before that reached this
+// very file, where it stands or by its identity, whatever file its name
+// leads to now; and the composition may have gone whole to the trash. The journal is gone,
 // still there as it was, or moved aside as it was; nothing else is made. A
 // journal whose folder is another one, by its path and its identity, is
 // moved aside and nothing else changes.
@@ -46,7 +48,8 @@
 // (with the placeholders) and variants of them (another program folder,
 // the folder moved or renumbered, another kind, paths outside or through a
 // link, a length before of 0 or none on a file that held bytes, recorded
-// whole, damaged) into FOLDER, and ends.
+// whole, damaged, a file reached that is another by its path and its
+// identity than the one the name leads to) into FOLDER, and ends.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -283,6 +286,10 @@ public:
             if (id) journal = ReplaceAll(std::move(journal), "%F" + std::to_string(i), Fields(*id));
         }
         WriteBytes(prog_ + "TOMAL97.JNL", journal);
+        // The files a piece was appended to, as the settling finds them.
+        found_.clear();
+        for (const auto& [path, starts] : boundaries_)
+            if (const std::optional<app::FileId> id = app::FileIdOf(root_ + path)) found_[path] = *id;
         platform_.told.clear();
         renumbered_ = app::Checksum(input) % 2 == 1;
         app::SettleInterruptedAppends(*app_);
@@ -544,6 +551,33 @@ private:
                std::string(w[2]) + " " + std::string(w[3]) != (renumbered_ ? renumberedIdentity_ : identity_);
     }
 
+    // Whether the journal records an append that reached the file at path
+    // (relative to the temporary folder) with its length before at cutTo:
+    // one it records where that file stands (its folders resolved, itself
+    // not followed), or with that file's identity. A journal of the format
+    // before records the name alone, which reached the file it names.
+    bool Reached(const std::string& journal, const std::string& path, std::int64_t cutTo) const
+    {
+        std::optional<app::JournalRecord> record = app::AppendJournal(prog_ + "TOMAL97.JNL").Parse(journal);
+        if (!record) return false;
+        const auto standing = [](const std::string& file) {
+            const fs::path name(file);
+            return (fs::weakly_canonical(name.parent_path()) / name.filename()).string();
+        };
+        const std::string file = standing(root_ + path);
+        const auto id = found_.find(path);
+        for (app::JournalAppend& a : record->appends) {
+            std::string reached = a.reached.empty() ? a.path : a.reached;
+            // Recorded in the folder the journal names, which moved here.
+            if (record->format >= 3 && reached.starts_with(record->folder))
+                reached = prog_ + reached.substr(record->folder.size());
+            const bool same =
+                standing(reached) == file || (a.identity && id != found_.end() && *a.identity == id->second);
+            if (same && a.before == cutTo) return true;
+        }
+        return false;
+    }
+
     void Check(const std::string& journal)
     {
         const std::map<std::string, Entry> now = Tree(root_);
@@ -573,14 +607,20 @@ private:
             }
             // Cut back to where one of the program's appends began.
             bool truncated = false;
+            std::int64_t cutTo = 0;
             const auto starts = boundaries_.find(path);
             if (starts != boundaries_.end() && was.type == Entry::File)
-                for (const std::int64_t start : starts->second)
-                    truncated = truncated ||
-                                (start == app::JournalAppend::kAbsent
-                                     ? is.type == Entry::None || is == Entry{Entry::File, {}}
-                                     : is == Entry{Entry::File, was.bytes.substr(0, static_cast<std::size_t>(start))});
+                for (const std::int64_t start : starts->second) {
+                    const bool here =
+                        start == app::JournalAppend::kAbsent
+                            ? is.type == Entry::None || is == Entry{Entry::File, {}}
+                            : is == Entry{Entry::File, was.bytes.substr(0, static_cast<std::size_t>(start))};
+                    if (here) cutTo = start;
+                    truncated = truncated || here;
+                }
             if (!truncated) Broken(path, was, is, "a file holds what the program did not write it");
+            if (!Reached(journal, path, cutTo))
+                Broken(path, was, is, "a file is cut back only where the journal reached it, with its identity");
         }
         int setAside = 0;
         for (const auto& [path, is] : now) {
@@ -618,6 +658,8 @@ private:
     // Per file the program appended to: its length before each append
     // (kAbsent: the append made it).
     std::map<std::string, std::vector<std::int64_t>> boundaries_;
+    // Their identities as the settling of the input found them.
+    std::map<std::string, app::FileId> found_;
     std::vector<std::pair<std::string, std::string>> seeds_;
 };
 
@@ -709,6 +751,13 @@ std::vector<std::pair<std::string, std::string>> Variants(const std::map<std::st
         {"handover-half-link", WithName(half, "ROREDUZ.TXT", "UPLINK.TXT")},
         {"handover-link-half-retargeted", WithPath(linked, "%R/terminal/UP4.TXT", "ROREDUZ.TXT")},
         {"handover-link-half-as-reached", WithName(linked, "UPLINK.TXT", "%R/terminal/UP4.TXT")},
+        // The file reached recorded as another one, by its path and its
+        // identity both, than the one the name leads to now.
+        {"handover-link-half-reached-other",
+         ReplaceAll(WithPath(linked, "%R/terminal/UP4.TXT", "ROREDUZ.TXT"), " %F2 ", " %F0 ")},
+        {"mark-link-half-reached-other",
+         ReplaceAll(WithPath(linkedMark, "%R/terminal/MARK4.MRK", "%R/logs/TOMAL97.MRK"), " %F6 ", " %F5 ")},
+        {"cut-half-link-reached-other", WithName(cut, "LOGCUT/NET/BB.LOG", "LOGCUT/NET/L.LOG")},
         {"mark-link-half-as-mark", WithName(linkedMark, "TOMAL97.MRK", "%R/logs/TOMAL97.MRK")},
         // The target a link that led nowhere made, named as the file
         // another link reached, and the link named for another network's.

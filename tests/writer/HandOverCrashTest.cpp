@@ -201,9 +201,12 @@ TEST_F(HandOverCrashTest, HandOverKilledAtAnyStepIsDoneOnceOrNotAtAll)
 // What a hand-over makes durable, in the order the settling after a power
 // cut relies on: the journal (its bytes, then its name) before the first
 // byte goes out, the appended bytes before the record that they are whole,
-// that record before the composition is retired, and the retire before the
-// journal goes. The record of the upload file is checked against the
-// file's identity when it is read: it is written but never synced.
+// that record before the composition is retired, and the retire (the
+// composition's folder synced once it is gone, so that a power cut cannot
+// bring it back with its journal gone) before the journal goes, for good
+// (so that it cannot come back to retire a composition written since). The
+// record of the upload file is checked against the file's identity when it
+// is read: it is written but never synced.
 TEST_F(HandOverCrashTest, HandOverSyncsWhatTheSettlingNeedsInItsOrder)
 {
     for (const std::optional<std::string>& upload :
@@ -218,16 +221,23 @@ TEST_F(HandOverCrashTest, HandOverSyncsWhatTheSettlingNeedsInItsOrder)
         const auto at = [&](const std::string& step) {
             return std::find(passed.begin(), passed.end(), step) - passed.begin();
         };
-        const std::vector<std::string> durable = {"temp synced: TOMAL97.JNL",       "folder synced: TOMAL97.JNL",
-                                                  "append written: ROREDUZ.TXT",    "append synced: ROREDUZ.TXT",
-                                                  "whole recorded: TOMAL97.JNL",    "retire: TOMAL97文章作成中.WRK",
-                                                  "retired: TOMAL97文章作成中.WRK", "removed: TOMAL97.JNL"};
+        const std::vector<std::string> durable = {"temp synced: TOMAL97.JNL",
+                                                  "folder synced: TOMAL97.JNL",
+                                                  "append written: ROREDUZ.TXT",
+                                                  "append synced: ROREDUZ.TXT",
+                                                  "whole recorded: TOMAL97.JNL",
+                                                  "retire: TOMAL97文章作成中.WRK",
+                                                  "folder synced: TOMAL97文章作成中.WRK",
+                                                  "retired: TOMAL97文章作成中.WRK",
+                                                  "removed: TOMAL97.JNL"};
         for (std::size_t i = 0; i < durable.size(); ++i) {
             ASSERT_LT(at(durable[i]), static_cast<std::ptrdiff_t>(passed.size())) << durable[i];
             if (i > 0) {
                 EXPECT_LT(at(durable[i - 1]), at(durable[i])) << durable[i - 1] << " / " << durable[i];
             }
         }
+        const std::ptrdiff_t removed = at("removed: TOMAL97.JNL");
+        EXPECT_EQ(passed[static_cast<std::size_t>(removed - 1)], "folder synced: TOMAL97.JNL");
         EXPECT_LT(at("renamed: TOMAL97.UPS"), static_cast<std::ptrdiff_t>(passed.size()));
         for (const char* unsynced : {"temp synced: TOMAL97.UPS", "folder synced: TOMAL97.UPS"}) {
             EXPECT_EQ(at(unsynced), static_cast<std::ptrdiff_t>(passed.size())) << unsynced;
