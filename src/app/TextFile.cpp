@@ -386,6 +386,13 @@ std::string NotRegularText(const std::string& path, unsigned mode, std::string_v
            "通常のファイルではありません。";
 }
 
+std::string NotRegularAt(const std::string& path, std::string_view what)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+    return NotRegularText(path, st.st_mode, what);
+}
+
 int OpenRegular(const std::string& path, int flags, struct stat* st, std::string* error)
 {
     struct stat own;

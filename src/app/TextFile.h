@@ -177,6 +177,9 @@ int OpenRegular(const std::string& path, int flags, struct ::stat* st = nullptr,
 // What is told of a name that leads to something other than a regular file
 // (a folder, a FIFO, a device): "「path」" what "。" and what it is.
 std::string NotRegularText(const std::string& path, unsigned mode, std::string_view what = "を開けません");
+// The same for what the name leads to now (a link followed); "" when that
+// is a regular file or nothing is there.
+std::string NotRegularAt(const std::string& path, std::string_view what = "を開けません");
 // Writes all of bytes to the open file, going on after partial writes and
 // interrupted calls; false (errno set) when a write fails.
 bool WriteAll(int fd, std::string_view bytes);

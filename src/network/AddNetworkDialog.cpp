@@ -62,17 +62,18 @@ std::optional<std::string> AddNetworkDialog::BaseNameFor(const std::string& path
                     ui::kMbInformation, app::kGuidanceTitle);
         return std::nullopt;
     }
-    // Another network's files must not be replaced by the new network's.
-    std::string ndb = NetworkListPath(app_.shared);
-    if (app::textfile::FileExists(ndb)) {
-        for (const std::string& line : app::textfile::ReadTextLines(ndb)) {
-            std::optional<std::string> used = BaseOfNetFile(NetFileOfLine(line));
-            if (!used || !SameFileName(*used, base)) continue;
-            app_.MsgBox("「" + base + ".NET」は、ネットワーク「" + NetworkNameOfLine(line) +
-                            "」が使用しています。\n別の名前を指定してください。",
-                        ui::kMbInformation, app::kGuidanceTitle);
-            return std::nullopt;
-        }
+    // Another network's files must not be replaced by the new network's: a
+    // list that cannot be read cannot tell whose they are.
+    const std::optional<app::textfile::TextLines> list =
+        ReadNetworkFile(app_, NetworkListPath(app_.shared), kNetworkListWhat);
+    if (!list) return std::nullopt;
+    for (const std::string& line : list->lines) {
+        std::optional<std::string> used = BaseOfNetFile(NetFileOfLine(line));
+        if (!used || !SameFileName(*used, base)) continue;
+        app_.MsgBox("「" + base + ".NET」は、ネットワーク「" + NetworkNameOfLine(line) +
+                        "」が使用しています。\n別の名前を指定してください。",
+                    ui::kMbInformation, app::kGuidanceTitle);
+        return std::nullopt;
     }
     return base;
 }

@@ -59,14 +59,15 @@ bool ActivateNetwork(app::Application& app, const NetworkRow& row)
     std::string folder = NetSetFolder(shared);
 
     mainWindow.SetMousePointer(ui::kPointerHourglass);
-    std::string path = folder + netFile;
-    bool ok = false;
-    std::vector<std::string> lines;
-    if (app::textfile::FileExists(path)) lines = app::textfile::ReadTextLines(path, &ok);
+    const std::optional<app::textfile::TextLines> file = ReadNetworkFile(app, folder + netFile, kNetFileWhat);
+    if (!file) {
+        mainWindow.SetMousePointer(ui::kPointerDefault);
+        return false;
+    }
     // The file's keys overlay the settings in force: a missing key keeps its value.
     NetSettings settings = shared.netSettings;
-    NetReadReport report = ReadNetSettings(lines, shared.programFolder, settings);
-    if (!ok || !report.hostTypeValid) {
+    NetReadReport report = ReadNetSettings(file->lines, shared.programFolder, settings);
+    if (!file->exists || !report.hostTypeValid) {
         mainWindow.SetMousePointer(ui::kPointerDefault);
         ShowInconsistency(app);
         return false;
@@ -87,10 +88,17 @@ bool ActivateNetwork(app::Application& app, const NetworkRow& row)
     mainWindow.SetMousePointer(ui::kPointerDefault);
     mainWindow.SetCaption("TOMAL97 : " + app::TrimBlanks(shared.netName));
 
-    if (app::textfile::FileExists(shared.netSettings.uploadFile)) {
+    const std::string& upload = shared.netSettings.uploadFile;
+    constexpr const char* kUploadCheckTitle = "ｱｯﾌﾟﾛｰﾄﾞﾌｧｲﾙ存在ﾁｪｯｸ";
+    if (app::textfile::FileExists(upload)) {
         int answer = app.MsgBox("アップロード用ファイルが存在します。\nクリアしますか？ (重複アップ防止)",
-                                ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2, "ｱｯﾌﾟﾛｰﾄﾞﾌｧｲﾙ存在ﾁｪｯｸ");
-        if (answer == ui::kAnswerYes) app.MoveToTrash(shared.netSettings.uploadFile);
+                                ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2, kUploadCheckTitle);
+        if (answer == ui::kAnswerYes) app.MoveToTrash(upload);
+    } else if (const std::string notFile = app::textfile::NotRegularAt(upload, "に、作成文章を追加できません");
+               !notFile.empty()) {
+        // Nothing there to clear: what stands in its place is only named,
+        // for the hand-over refuses it as it stands.
+        app.MsgBox("アップロード用ファイル" + notFile, ui::kMbExclamation, kUploadCheckTitle);
     }
 
     shared.netActive = 1;

@@ -1,5 +1,6 @@
 #include "network/NetFiles.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "app/Application.h"
@@ -34,12 +35,14 @@ std::optional<std::string> BaseOfNetFile(const std::string& netFile)
     return app::SjisLeft(netFile, n - 4);
 }
 
-std::vector<std::string> RegisteredNetFiles(const std::string& programFolder)
+std::optional<std::vector<std::string>> RegisteredNetFiles(const std::string& programFolder)
 {
-    std::vector<std::string> netFiles;
+    const std::string list = NetworkListPath(app::textfile::FolderPath(programFolder));
     bool ok = false;
-    for (const std::string& line :
-         app::textfile::ReadTextLines(NetworkListPath(app::textfile::FolderPath(programFolder)), &ok))
+    std::vector<std::string> lines = app::textfile::ReadTextLines(list, &ok);
+    if (!ok && app::textfile::Exists(list)) return std::nullopt;
+    std::vector<std::string> netFiles;
+    for (const std::string& line : lines)
         if (std::string netFile = NetFileOfLine(line); BaseOfNetFile(netFile)) netFiles.push_back(std::move(netFile));
     return netFiles;
 }
@@ -48,19 +51,29 @@ namespace {
 
 // Each network of the program folder's network list whose settings file can
 // be read: its settings-file name, and its settings read over the keys'
-// defaults with what the reading found.
-void ForEachRegisteredNetwork(const std::string& programFolder,
-                              const std::function<void(const std::string&, const NetSettings&, const NetReadReport&)>& f)
+// defaults with what the reading found. Those whose settings file is there
+// but cannot be read go to *unreadable. False when the list is there but
+// cannot be read.
+bool ForEachRegisteredNetwork(const std::string& programFolder,
+                              const std::function<void(const std::string&, const NetSettings&, const NetReadReport&)>& f,
+                              std::vector<std::string>* unreadable = nullptr)
 {
     const std::string folder = app::textfile::FolderPath(programFolder);
+    const std::optional<std::vector<std::string>> netFiles = RegisteredNetFiles(folder);
+    if (!netFiles) return false;
     bool ok = false;
-    for (const std::string& netFile : RegisteredNetFiles(folder)) {
-        const std::vector<std::string> lines = app::textfile::ReadTextLines(NetSetFolder(folder) + netFile, &ok);
-        if (!ok) continue;
+    for (const std::string& netFile : *netFiles) {
+        const std::string path = NetSetFolder(folder) + netFile;
+        const std::vector<std::string> lines = app::textfile::ReadTextLines(path, &ok);
+        if (!ok) {
+            if (unreadable && app::textfile::Exists(path)) unreadable->push_back(netFile);
+            continue;
+        }
         NetSettings settings = DefaultNetSettings();
         const NetReadReport report = ReadNetSettings(lines, folder, settings);
         f(netFile, settings, report);
     }
+    return true;
 }
 
 } // namespace
@@ -74,14 +87,31 @@ std::vector<app::NetSettings> RegisteredNetworkSettings(const std::string& progr
     return networks;
 }
 
-std::vector<RegisteredHost> RegisteredHosts(const std::string& programFolder)
+bool Registrations::Unknown(const std::string& netFile) const
 {
-    std::vector<RegisteredHost> hosts;
-    ForEachRegisteredNetwork(programFolder,
-                             [&](const std::string& netFile, const NetSettings& settings, const NetReadReport& report) {
-                                 if (report.hostTypeValid) hosts.push_back({netFile, settings.hostType});
-                             });
-    return hosts;
+    return !listRead || std::any_of(unreadable.begin(), unreadable.end(),
+                                    [&](const std::string& file) { return SameFileName(file, netFile); });
+}
+
+Registrations RegisteredHosts(const std::string& programFolder)
+{
+    Registrations registrations;
+    registrations.listRead = ForEachRegisteredNetwork(
+        programFolder,
+        [&](const std::string& netFile, const NetSettings& settings, const NetReadReport& report) {
+            if (report.hostTypeValid) registrations.hosts.push_back({netFile, settings.hostType});
+        },
+        &registrations.unreadable);
+    return registrations;
+}
+
+std::optional<app::textfile::TextLines> ReadNetworkFile(app::Application& app, const std::string& path,
+                                                        const std::string& what)
+{
+    app::textfile::TextLines file = app::textfile::ReadTextFile(path);
+    if (file.error.empty()) return file;
+    app.MsgBox(what + "を読めませんでした。\n" + file.error, ui::kMbExclamation, app::kGuidanceTitle);
+    return std::nullopt;
 }
 
 void ShowInconsistency(app::Application& app)

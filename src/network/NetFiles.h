@@ -39,8 +39,10 @@ std::string NetFileOfLine(const std::string& line);
 std::optional<std::string> BaseOfNetFile(const std::string& netFile);
 
 // The settings-file names the program folder's network list registers (a
-// line whose name cannot be one counts for nothing), in its order.
-std::vector<std::string> RegisteredNetFiles(const std::string& programFolder);
+// line whose name cannot be one counts for nothing), in its order; nothing
+// when the list is there but cannot be read (a folder, a FIFO, a device in
+// its place). A missing list registers none.
+std::optional<std::vector<std::string>> RegisteredNetFiles(const std::string& programFolder);
 
 // The settings of every network of the program folder's network list, each
 // read from its settings file over the keys' defaults; a network whose file
@@ -55,8 +57,30 @@ struct RegisteredHost {
 };
 
 // The networks of the program folder's network list whose settings file
-// can be read and names a host, in its order.
-std::vector<RegisteredHost> RegisteredHosts(const std::string& programFolder);
+// can be read and names a host, in its order; and what cannot be told now:
+// whether the list itself was read, and the registered settings files that
+// are there but cannot be read.
+struct Registrations {
+    std::vector<RegisteredHost> hosts;
+    bool listRead = true;
+    std::vector<std::string> unreadable;
+    // Whether it cannot be told now whether a network of that settings file
+    // is registered, and of which host.
+    bool Unknown(const std::string& netFile) const;
+};
+Registrations RegisteredHosts(const std::string& programFolder);
+
+// What the user is told the network list and a network's settings file are.
+inline constexpr const char* kNetworkListWhat = "ネットワーク登録データベース";
+inline constexpr const char* kNetFileWhat = "ネットワーク設定ファイル";
+
+// The network list or a network's settings file (`what`) as read. One that
+// is there but cannot be read (a folder, a FIFO or a device in its place,
+// no permission) is told, named with why, and nothing is returned: nothing
+// may be written on what it would have said. A missing file reads as one
+// that does not exist, without a word.
+std::optional<app::textfile::TextLines> ReadNetworkFile(app::Application& app, const std::string& path,
+                                                        const std::string& what);
 
 // The companion extensions in the order a deleted network's files go.
 inline const std::vector<std::string> kCompanionExtensions = {".IDL", ".BOD", ".POT", ".DOH", ".NET"};

@@ -72,14 +72,12 @@ void NetworkList::Form_Load()
     if (app::SjisRight(shared.programFolder, 1) != "/") shared.programFolder += "/";
     shared.netActive = 0;
 
-    std::string ndb = NetworkListPath(shared);
-    if (app::textfile::FileExists(ndb)) {
-        app::textfile::TextLines list = app::textfile::ReadTextFile(ndb);
-        for (const std::string& line : list.lines) {
+    if (std::optional<app::textfile::TextLines> list = ReadNetworkFile(app_, NetworkListPath(shared), kNetworkListWhat)) {
+        for (const std::string& line : list->lines) {
             nameList.AddItem(NetworkNameOfLine(line));
             netFileList.AddItem(NetFileOfLine(line));
         }
-        listBytes_ = std::move(list.bytes);
+        listBytes_ = std::move(list->bytes);
     }
 
     for (const std::string& folder : {shared.programFolder + "TMNETSET", shared.programFolder + "TMNETSET/MAIL"}) {
@@ -177,19 +175,29 @@ void NetworkList::ViewNetwork()
     // The viewed network's file name and paths stay with the dialog: the
     // active network keeps its own until another one is activated.
     std::string netFile = app::TrimBlanks(netFileList.List(i));
-    std::string path = NetSetFolder(shared) + netFile;
-    if (!BaseOfNetFile(netFile) || !app::textfile::FileExists(path)) {
+    if (!BaseOfNetFile(netFile)) {
+        ShowInconsistency(app_);
+        return;
+    }
+    const std::optional<app::textfile::TextLines> file =
+        ReadNetworkFile(app_, NetSetFolder(shared) + netFile, kNetFileWhat);
+    if (!file) return;
+    if (!file->exists) {
         ShowInconsistency(app_);
         return;
     }
 
     SetMousePointer(ui::kPointerHourglass);
-    bool ok = false;
-    std::vector<std::string> lines = app::textfile::ReadTextLines(path, &ok);
-    ViewedNetSettings viewed = ReadNetSettingsForView(lines, shared.netSettings.hostType);
-    if (!ok || !viewed.hostType) {
+    ViewedNetSettings viewed = ReadNetSettingsForView(file->lines, shared.netSettings.hostType);
+    if (!viewed.hostType) {
         SetMousePointer(ui::kPointerDefault);
         ShowInconsistency(app_);
+        return;
+    }
+    // The list the dialog writes again, as it stands now.
+    std::optional<app::textfile::TextLines> list = ReadNetworkFile(app_, NetworkListPath(shared), kNetworkListWhat);
+    if (!list) {
+        SetMousePointer(ui::kPointerDefault);
         return;
     }
 
@@ -200,11 +208,8 @@ void NetworkList::ViewNetwork()
     dialog.SetValues(viewed.values);
     dialog.nameBox.SetText(nameList.List(i));
     dialog.networkListLines.Clear();
-    if (app::textfile::FileExists(NetworkListPath(shared))) {
-        app::textfile::TextLines list = app::textfile::ReadTextFile(NetworkListPath(shared));
-        for (const std::string& line : list.lines) dialog.networkListLines.AddItem(line);
-        dialog.SetNetworkListBytes(std::move(list.bytes));
-    }
+    for (const std::string& line : list->lines) dialog.networkListLines.AddItem(line);
+    dialog.SetNetworkListBytes(std::move(list->bytes));
     dialog.rowLabel.SetCaption(std::to_string(i));
     dialog.ShowHeaderState();
 

@@ -288,11 +288,16 @@ void HandOverComposition(app::Application& app, EditorStart started)
 
 void EditUploadFile(app::Application& app)
 {
-    if (!app::textfile::FileExists(app.shared.netSettings.uploadFile)) {
-        app.MsgBox("『アップロードファイル』が見つかりません。", ui::kMbInformation, app::kGuidanceTitle);
+    const std::string& upload = app.shared.netSettings.uploadFile;
+    if (!app::textfile::FileExists(upload)) {
+        // A folder, a FIFO or a device is no file to edit: named, and no
+        // editor started on it.
+        const std::string notFile = app::textfile::NotRegularAt(upload, "をエディターで開けません");
+        if (!notFile.empty()) app.MsgBox(notFile, ui::kMbExclamation, app::kGuidanceTitle);
+        else app.MsgBox("『アップロードファイル』が見つかりません。", ui::kMbInformation, app::kGuidanceTitle);
         return;
     }
-    app::StartEditor(app, app.shared.netSettings.uploadFile);
+    app::StartEditor(app, upload);
 }
 
 } // namespace writer

@@ -93,7 +93,9 @@ EditorStart HandToEditor(app::Application& app, const std::vector<std::string>& 
 // record goes too.
 void HandOverComposition(app::Application& app, EditorStart started);
 
-// "ｱｯﾌﾟﾌｧｲﾙの編集(&E)": the upload file in the editor.
+// "ｱｯﾌﾟﾌｧｲﾙの編集(&E)": the upload file in the editor; a missing one is
+// told, and so is anything in its place that is no regular file (a folder,
+// a FIFO, a device), by name, with no editor started on it.
 void EditUploadFile(app::Application& app);
 
 } // namespace writer

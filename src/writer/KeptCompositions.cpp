@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <limits>
 #include <set>
 #include <string_view>
 
@@ -66,22 +67,28 @@ bool IsUnknownPlace(std::string_view folder)
 }
 
 // How many networks the network list registers, those whose settings file
-// cannot be read among them.
+// cannot be read among them; a list that cannot be read counts as many.
 std::size_t RegisteredNetworks(const app::Application& app)
 {
-    return network::RegisteredNetFiles(app.ProgramFolder()).size();
+    const std::optional<std::vector<std::string>> netFiles = network::RegisteredNetFiles(app.ProgramFolder());
+    return netFiles ? netFiles->size() : std::numeric_limits<std::size_t>::max();
 }
 
-using Registered = std::vector<network::RegisteredHost>;
+using Registered = network::Registrations;
 
 Registered RegisteredNow(const app::Application& app) { return network::RegisteredHosts(app.ProgramFolder()); }
 
 // Whether a network of the composition's settings file and host is
 // registered: the only one it goes to. A record without a host cannot tell.
+// One whose registration cannot be told now (the network list or its
+// settings file is there but cannot be read) counts as registered: nothing
+// is set apart on that account.
 bool Registers(const Registered& registered, const CompositionRecord& record)
 {
     const std::optional<CompositionNetwork>& network = record.network;
-    return network && network->host && std::any_of(registered.begin(), registered.end(), [&](const auto& r) {
+    if (!network || !network->host) return false;
+    return registered.Unknown(network->netFile) ||
+           std::any_of(registered.hosts.begin(), registered.hosts.end(), [&](const auto& r) {
                return network::SameFileName(r.netFile, network->netFile) && r.host == *network->host;
            });
 }

@@ -30,7 +30,10 @@ class Application;
 // counts as the network's in use. A network's deletion, and the start,
 // set apart so every composition whose network is no longer registered,
 // saying where each one waits; from then on no registration of its
-// settings file brings it back.
+// settings file brings it back. Nothing is set apart while it cannot be
+// told whether its network is registered (the network list or its
+// settings file is there but cannot be read: a folder, a FIFO, a device in
+// its place).
 //
 // Each move writes the record at the composition's new place first, then
 // renames the composition: a kill at any instant leaves the composition

@@ -3,11 +3,6 @@
 // log, a list): no start waits on it, with a journal to settle or without
 // one, and the program refuses it with a message that names it, leaving it
 // as it is.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,8 +10,11 @@
 #include "app/AppendJournal.h"
 #include "app/InterruptedAppends.h"
 #include "app/MainWindow.h"
+#include "app/Sjis.h"
 #include "logread/CopyJournal.h"
 #include "logread/LogChooser.h"
+#include "network/AddNetworkDialog.h"
+#include "network/NetworkList.h"
 #include "support/FifoGuard.h"
 #include "support/LogFixture.h"
 #include "viewer/MessageViewer.h"
@@ -29,20 +27,6 @@ using app::AppendJournal;
 using app::JournalAppend;
 using app::JournalRecord;
 
-enum class Thing { Fifo, Folder, Device };
-
-// What stands at a path, links not followed.
-std::string KindAt(const std::string& path)
-{
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0) return "nothing";
-    if (S_ISFIFO(st.st_mode)) return "a FIFO";
-    if (S_ISDIR(st.st_mode)) return "a folder";
-    if (S_ISCHR(st.st_mode)) return "a device";
-    if (S_ISLNK(st.st_mode)) return "a link to " + fs::read_symlink(path).string();
-    return S_ISREG(st.st_mode) ? "a file" : "something else";
-}
-
 class NotRegularFilesTest : public LogFixture {
 protected:
     std::string Prog() const { return dir.path() + "prog/"; }
@@ -52,19 +36,8 @@ protected:
     std::string Log() const { return LogDir() + "PLACE.LOG"; }
     std::string IdList() const { return Prog() + "TMNETSET/BIGNET.IDL"; }
     std::string CutFile() const { return Prog() + "LOGCUT/BIGNET/AA.LOG"; }
-
-    // Puts the thing at path: a FIFO under a guard, a folder, a device (one
-    // of the system's null device, made here where the tests may, else a
-    // link to it).
-    std::unique_ptr<FifoGuard> Put(Thing thing, const std::string& path)
-    {
-        fs::remove_all(path);
-        fs::create_directories(fs::path(path).parent_path());
-        if (thing == Thing::Fifo) return std::make_unique<FifoGuard>(path);
-        if (thing == Thing::Folder) fs::create_directory(path);
-        else if (::mknod(path.c_str(), S_IFCHR | 0644, makedev(1, 3)) != 0) fs::create_symlink("/dev/null", path);
-        return nullptr;
-    }
+    std::string NetworkList() const { return Prog() + "TOMAL97.NDB"; }
+    std::string NetFile() const { return Prog() + "TMNETSET/BIGNET.NET"; }
 
     // The start: the program again over its folder, its network active.
     void Start()
@@ -210,19 +183,15 @@ TEST_F(NotRegularFilesTest, NoStartWaitsOnAFileInPlaceAndEachIsRefusedNamed)
          "「ＩＤリスト」管理用ファイルを読めませんでした。\n「" + IdList() + "」を開けません。"},
     };
     for (const Place& place : places) {
-        for (const Thing thing : {Thing::Fifo, Thing::Folder, Thing::Device}) {
+        for (const NotRegular thing : kNotRegularThings) {
             for (const bool journal : {false, true}) {
-                SCOPED_TRACE(std::string(place.name) +
-                             (thing == Thing::Fifo     ? " as a FIFO"
-                              : thing == Thing::Folder ? " as a folder"
-                                                       : " as a device") +
-                             (journal ? ", a journal at start" : ""));
+                SCOPED_TRACE(std::string(place.name) + AsWhat(thing) + (journal ? ", a journal at start" : ""));
                 app.reset();
                 for (const std::string& path :
                      {Composition(), Prog() + app::kCompositionRecordName, Upload(), MarkFile(), CutFile(), Log()})
                     fs::remove_all(path);
                 if (journal) place.journal();
-                const std::unique_ptr<FifoGuard> guard = Put(thing, place.path);
+                const std::unique_ptr<FifoGuard> guard = PutNotRegular(thing, place.path);
                 const std::string was = KindAt(place.path);
                 platform.messages.clear();
                 if (journal) platform.Answer(ui::kAnswerOk);
@@ -242,6 +211,101 @@ TEST_F(NotRegularFilesTest, NoStartWaitsOnAFileInPlaceAndEachIsRefusedNamed)
                 }
                 app->unloadIfLoaded<viewer::LogViewer>();
             }
+        }
+    }
+}
+
+// The files the network list and the activation read (the network list,
+// a network's settings file) and the upload file, at the activation's
+// question and at ｱｯﾌﾟﾌｧｲﾙの編集: each named, and left as it is; the
+// network list that cannot be read registers nothing over the files of the
+// networks it may hold.
+TEST_F(NotRegularFilesTest, TheNetworkFilesAndTheUploadFileInPlaceAreNamedAndLeftAlone)
+{
+    const std::string settings = Cp932Lines({"Net_nm:BIGNET", "HOSTTY:0", "Upfile:" + Upload()});
+    const std::string ids = Cp932Lines({"DUMY1 ダミー"});
+    network::NetworkList* list = nullptr;
+    const auto activate = [&] {
+        list->nameList.select(0);
+        list->okButton.click();
+    };
+    const auto uploadTold = [&](const std::string& what) { return "アップロード用ファイル「" + Upload() + "」" + what; };
+    struct Place {
+        const char* name;
+        std::string path;
+        // Whether the start names it: the network list is shown at once.
+        bool toldAtStart;
+        std::function<void()> use;
+        std::string told;
+    };
+    const Place places[] = {
+        {"network list", NetworkList(), true,
+         [&] {
+             platform.OnModal("AddNetworkDialog", [&](ui::Form& f) {
+                 auto& dialog = static_cast<network::AddNetworkDialog&>(f);
+                 dialog.uploadFileBox.type(Upload());
+                 platform.AnswerSave(NetFile());
+                 platform.Answer(ui::kAnswerOk);
+                 dialog.okButton.click();
+                 platform.Answer(ui::kAnswerOk); // the list shown again
+                 dialog.cancelButton.click();
+             });
+             list->addButton.click();
+         },
+         "ネットワーク登録データベースを読めませんでした。\n「" + NetworkList() + "」を開けません。"},
+        {"settings file", NetFile(), false,
+         [&] {
+             platform.Answer(ui::kAnswerOk);
+             activate();
+             EXPECT_NE(app->shared.netActive, 1);
+             platform.Answer(ui::kAnswerOk);
+             list->viewButton.click();
+         },
+         "ネットワーク設定ファイルを読めませんでした。\n「" + NetFile() + "」を開けません。"},
+        {"upload file at the activation", Upload(), false,
+         [&] {
+             platform.Answer(ui::kAnswerOk);
+             activate();
+             EXPECT_EQ(app->shared.netActive, 1);
+         },
+         uploadTold("に、作成文章を追加できません。")},
+        {"upload file at its edit", Upload(), false,
+         [&] {
+             platform.Answer(ui::kAnswerOk);
+             activate();
+             platform.Answer(ui::kAnswerOk);
+             app->main().editUploadFileItem.click();
+             EXPECT_TRUE(platform.launches.empty());
+         },
+         "「" + Upload() + "」をエディターで開けません。"},
+    };
+    for (const Place& place : places) {
+        for (const NotRegular thing : kNotRegularThings) {
+            SCOPED_TRACE(std::string(place.name) + AsWhat(thing));
+            app.reset();
+            for (const std::string& path : {NetworkList(), NetFile(), Upload()}) fs::remove_all(path);
+            WriteBytes(NetworkList(), Cp932Lines({app::PadRight("BIGNET", 40) + " BIGNET.NET"}));
+            WriteBytes(NetFile(), settings);
+            WriteBytes(IdList(), ids);
+            const std::unique_ptr<FifoGuard> guard = PutNotRegular(thing, place.path);
+            const std::string was = KindAt(place.path);
+            platform.messages.clear();
+            if (place.toldAtStart) platform.Answer(ui::kAnswerOk);
+            Launch();
+            EXPECT_EQ(platform.messages.size(), place.toldAtStart ? 1u : 0u);
+            list = app->loaded<network::NetworkList>();
+            ASSERT_NE(list, nullptr);
+            place.use();
+            EXPECT_TRUE(Told(place.told)) << (platform.messages.empty() ? "" : platform.messages.back().prompt);
+            EXPECT_EQ(KindAt(place.path), was);
+            if (guard) {
+                EXPECT_FALSE(guard->Rescued()) << "something waited on the FIFO";
+            }
+            // The files of the network the list may hold stay as they were.
+            if (place.path != NetFile()) {
+                EXPECT_EQ(ReadBytes(NetFile()), settings);
+            }
+            EXPECT_EQ(ReadBytes(IdList()), ids);
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "app/RecordText.h"
 #include "app/Sjis.h"
 #include "network/NetworkList.h"
+#include "support/FifoGuard.h"
 #include "writer/CompositionEvidence.h"
 #include "writer/EditorText.h"
 
@@ -535,5 +536,72 @@ TEST_F(CompositionNetworkTest, ALeftoverNoRegisteredNetworkTakesIsSetApartAndSay
         EXPECT_EQ(ReadBytes(NiftyUpload()), own);
         EXPECT_EQ(ReadBytes(unclaimed), mail);
         EXPECT_EQ(platform.Prompts(), std::vector<std::string>{kHandOver});
+    }
+}
+
+// The network list, or the settings file of the mail's network, there but
+// unreadable (a FIFO, a folder, a device in its place): whether the mail's
+// network is registered cannot be told, so neither the start nor the
+// deletion of another network sets it apart. It waits where it was, told
+// as its network's, and the place is left as it is.
+TEST_F(CompositionNetworkTest, NothingIsSetApartWhileItsNetworkCannotBeTold)
+{
+    const std::string mail = MailLeftByAKill();
+    const std::string record = ReadBytes(Record());
+    const std::string networkList = Prog() + "TOMAL97.NDB";
+    const std::string netFile = Prog() + "TMNETSET/NF.NET";
+    for (const bool keptApart : {true, false}) {
+        for (const std::string& place : {networkList, netFile}) {
+            for (const NotRegular thing : kNotRegularThings) {
+                SCOPED_TRACE((keptApart ? "kept apart, " : "in the composition file, ") + place + AsWhat(thing));
+                for (const std::string& path : {Prog() + "WRKKEEP", networkList, netFile}) fs::remove_all(path);
+                Register();
+                WriteBytes(ComposePath(), mail);
+                WriteBytes(Record(), record);
+                platform.Answer(ui::kAnswerOk);
+                Launch();
+                const std::string at = keptApart ? Kept("NF.NET") : ComposePath();
+                if (keptApart) {
+                    platform.Answer(ui::kAnswerOk);
+                    Activate(1);
+                    ASSERT_EQ(ReadBytes(at), mail);
+                }
+                const std::unique_ptr<FifoGuard> guard = PutNotRegular(thing, place);
+                const std::string was = KindAt(place);
+
+                // The start: the list that cannot be read is named as the
+                // network list is shown, then the mail where it waits.
+                platform.messages.clear();
+                const std::size_t told = place == networkList ? 2 : 1;
+                for (std::size_t i = 0; i < told; ++i) platform.Answer(ui::kAnswerOk);
+                Launch();
+                const std::vector<std::string> prompts = platform.Prompts();
+                ASSERT_EQ(prompts.size(), told);
+                EXPECT_EQ(prompts.back(),
+                          keptApart ? "ネットワーク【NIFTY】で作成した文章が、【" + at +
+                                          "】に残っています。\nネットワーク【NIFTY】を使い始める時に作成文章ファイルへ"
+                                          "戻り、そのネットワークで次に作成する文章の前に入って、一緒にその一括アップ"
+                                          "ロード用ファイルへ追加されます。"
+                                    : "作成文章ファイル【" + at +
+                                          "】が、前回から残っています。\nネットワーク【NIFTY】で作成した文章です。\nこの"
+                                          "作成文章は、ネットワーク【NIFTY】で次に作成する文章の前に入り、一緒にその"
+                                          "ネットワークの一括アップロード用ファイルへ追加されます。");
+                if (place == netFile) {
+                    // BIG deleted: still nothing set apart, nothing told.
+                    platform.messages.clear();
+                    network::NetworkList& list = app->form<network::NetworkList>();
+                    list.nameList.select(1);
+                    list.deleteButton.click();
+                    EXPECT_TRUE(platform.Prompts().empty());
+                }
+                EXPECT_EQ(ReadBytes(at), mail);
+                EXPECT_EQ(ReadBytes(writer::CompositionEvidencePath(at)), record);
+                EXPECT_FALSE(fs::exists(Kept("不明")));
+                EXPECT_EQ(KindAt(place), was);
+                if (guard) {
+                    EXPECT_FALSE(guard->Rescued()) << "something waited on the FIFO";
+                }
+            }
+        }
     }
 }

@@ -316,24 +316,29 @@ TEST_F(RegistrationTest, ANameInUseOrWithoutABaseIsRefused)
 
 TEST_F(RegistrationTest, AFailedWriteIsReportedAndRegistersNothing)
 {
-    // A folder in the way of the ID list (the third file written), or of
-    // the network list (written last): what was written before goes again.
+    // A folder in the way of the ID list (the third file written): what was
+    // written before goes again. A folder in the place of the network list:
+    // it cannot tell whose files are there, so nothing is written, and the
+    // list shown again says so too.
     for (const std::string blocked : {"TMNETSET/NEW.IDL", "TOMAL97.NDB"}) {
         Launch();
         fs::create_directories(Prog() + blocked);
         platform.messages.clear();
+        const std::size_t told = blocked == "TOMAL97.NDB" ? 2 : 1;
         Add([&](AddNetworkDialog& d) {
             d.uploadFileBox.type("/up/X.TXT");
             platform.AnswerSave(NetSet() + "NEW.NET");
-            platform.Answer(ui::kAnswerOk);
+            for (std::size_t i = 0; i < told; ++i) platform.Answer(ui::kAnswerOk);
             d.okButton.click();
             EXPECT_TRUE(d.Visible());
             EXPECT_EQ(d.MousePointer(), ui::kPointerDefault);
             d.cancelButton.click();
         });
-        ASSERT_EQ(platform.messages.size(), 1u) << blocked;
-        EXPECT_NE(platform.messages[0].prompt.find(blocked), std::string::npos) << platform.messages[0].prompt;
-        EXPECT_NE(platform.messages[0].prompt.find("フォルダです"), std::string::npos) << platform.messages[0].prompt;
+        ASSERT_EQ(platform.messages.size(), told) << blocked;
+        for (const auto& message : platform.messages) {
+            EXPECT_NE(message.prompt.find(blocked), std::string::npos) << message.prompt;
+            EXPECT_NE(message.prompt.find("フォルダです"), std::string::npos) << message.prompt;
+        }
         EXPECT_FALSE(fs::is_regular_file(Prog() + "TOMAL97.NDB"));
         EXPECT_EQ(List().nameList.ListCount(), 0);
         for (const char* ext : {".NET", ".BOD", ".IDL", ".POT", ".DOH"})

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -35,3 +36,18 @@ private:
     bool stopping_ = false;
     std::thread watch_;
 };
+
+// What can stand in the place of a file that is no regular file.
+enum class NotRegular { Fifo, Folder, Device };
+inline constexpr NotRegular kNotRegularThings[] = {NotRegular::Fifo, NotRegular::Folder, NotRegular::Device};
+// " as a FIFO", " as a folder", " as a device".
+const char* AsWhat(NotRegular thing);
+
+// Puts the thing at path, whatever stood there before, its folder made: a
+// FIFO under a guard (returned), a folder, a device (one of the system's
+// null device, made here where the tests may, else a link to it).
+std::unique_ptr<FifoGuard> PutNotRegular(NotRegular thing, const std::string& path);
+
+// What stands at a path, links not followed: "nothing", "a FIFO", "a
+// folder", "a device", "a link to ...", "a file".
+std::string KindAt(const std::string& path);
