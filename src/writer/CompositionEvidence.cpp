@@ -94,10 +94,16 @@ std::optional<CompositionRecord> ParseCompositionRecord(std::string_view bytes)
     return record;
 }
 
-CompositionRecord ReadCompositionRecord(const std::string& path)
+CompositionRecord ReadCompositionRecord(const std::string& path, std::string* unreadable)
 {
     std::string bytes;
-    if (!app::textfile::FileExists(path) || !app::textfile::ReadFileBytes(path, bytes)) return {};
+    std::string error;
+    if (unreadable) unreadable->clear();
+    if (!app::textfile::Exists(path)) return {};
+    if (!app::textfile::ReadFileBytes(path, bytes, &error)) {
+        if (unreadable) *unreadable = error;
+        return {};
+    }
     return ParseCompositionRecord(bytes).value_or(CompositionRecord{});
 }
 
@@ -109,6 +115,7 @@ bool WriteCompositionRecord(const std::string& path, const CompositionRecord& re
 
 bool RemoveCompositionRecord(const std::string& path)
 {
+    if (!app::textfile::NotRegularAt(path).empty()) return false;
     std::error_code ec;
     std::filesystem::remove(path, ec);
     return !ec;

@@ -62,14 +62,18 @@ std::optional<CompositionRecord> ParseCompositionRecord(std::string_view bytes);
 
 // The record the file holds; none (no network, no lines) when it is
 // missing, cannot be read or is not as the program writes it (a user or a
-// crash can leave anything).
-CompositionRecord ReadCompositionRecord(const std::string& path);
+// crash can leave anything). With `unreadable`, what is told of a file
+// there that cannot be read (a folder, a FIFO or a device in its place, no
+// permission), naming it; "" otherwise.
+CompositionRecord ReadCompositionRecord(const std::string& path, std::string* unreadable = nullptr);
 // Replaces the file with the record (through a temporary file and a
 // rename; step is the crash tests' probe). False with the reason when it
 // cannot be written.
 bool WriteCompositionRecord(const std::string& path, const CompositionRecord& record, std::string* error = nullptr,
                             const app::textfile::WriteStep& step = {});
-// Removes the file; false when it is there and cannot be removed.
+// Removes the file; false when it is there and cannot be removed. What is
+// no regular file (a folder, a FIFO, a device) is no record of the program:
+// it stays, and false.
 bool RemoveCompositionRecord(const std::string& path);
 
 } // namespace writer

@@ -214,6 +214,25 @@ struct Told {
     std::string text;
 };
 
+// What is told of the composition file's composition that was not kept
+// apart (why, what becomes of it): it stays, and goes to no upload file of
+// the network in use. With `writing`, also that the writer's composition is
+// not written.
+Told Stays(const app::Application& app, const std::string& why, const std::string& after, bool writing)
+{
+    const std::optional<CompositionNetwork> inUse = NetworkInUse(app);
+    const std::string inUseUpload =
+        inUse ? "ネットワーク" + Bracketed(NameOf(*inUse)) + "の一括アップロード用ファイル" : std::string();
+    std::string text = why + "\n文章は作成文章ファイルに残っています。" +
+                       (inUse ? inUseUpload + "には追加しません。" : std::string()) + after;
+    if (writing)
+        text += "\n\n新しく作成した文章は、作成文章ファイルに書き込みませんでした。残っている文章の後に書き込むと、"
+                "その文章も一緒に" +
+                (inUse ? inUseUpload : std::string("一括アップロード用ファイル")) +
+                "へ追加されてしまうためです。残っている文章を移せるようにしてから、もう一度作成して下さい。";
+    return {false, CompositionFile(app), text};
+}
+
 // Keeps the composition file's composition apart, for its network when
 // that is registered, else in the unknown place. With `writing`, a move
 // that failed also says that the writer's composition is not written.
@@ -228,18 +247,11 @@ Told KeepApart(app::Application& app, const Registered& registered, const Compos
     std::string target;
     std::string error;
     if (!KeepingPlace(app, forItsNetwork, record, target, error) ||
-        !MoveWithRecord(app, composition, target, record, error)) {
-        std::string text = "作成文章ファイル" + Bracketed(composition) + "に残っている文章を" + Bracketed(target) +
-                           "へ移せませんでした。\n" + error + "\n文章は作成文章ファイルに残っています。" +
-                           (inUse ? inUseUpload + "には追加しません。" : std::string()) + "\n" +
-                           (registers ? GoesOutText(record.network) : KeptText(record, false));
-        if (writing)
-            text += "\n\n新しく作成した文章は、作成文章ファイルに書き込みませんでした。残っている文章の後に書き込むと、"
-                    "その文章も一緒に" +
-                    (inUse ? inUseUpload : std::string("一括アップロード用ファイル")) +
-                    "へ追加されてしまうためです。残っている文章を移せるようにしてから、もう一度作成して下さい。";
-        return {false, composition, text};
-    }
+        !MoveWithRecord(app, composition, target, record, error))
+        return Stays(app,
+                     "作成文章ファイル" + Bracketed(composition) + "に残っている文章を" + Bracketed(target) +
+                         "へ移せませんでした。\n" + error,
+                     "\n" + (registers ? GoesOutText(record.network) : KeptText(record, false)), writing);
     std::string text;
     if (record.network) {
         text = "作成文章ファイル" + Bracketed(composition) + "に残っていた、ネットワーク" +
@@ -292,7 +304,8 @@ std::vector<std::string> SetAsideOrphans(app::Application& app, const Registered
             tell(KeepApart(app, registered, record, false));
     }
     for (const KeptComposition& kept : KeptCompositions(app))
-        if (!kept.unclaimed && !KeptForItsNetwork(registered, kept.record)) tell(SetAside(app, registered, kept));
+        if (!kept.unclaimed && kept.unreadable.empty() && !KeptForItsNetwork(registered, kept.record))
+            tell(SetAside(app, registered, kept));
     return parts;
 }
 
@@ -302,7 +315,7 @@ void BringBack(app::Application& app)
 {
     const std::vector<KeptComposition> kept = KeptCompositions(app);
     const auto mine = std::find_if(kept.begin(), kept.end(), [&](const KeptComposition& k) {
-        return !k.unclaimed && OfNetworkInUse(app, k.record);
+        return !k.unclaimed && k.unreadable.empty() && OfNetworkInUse(app, k.record);
     });
     if (mine == kept.end()) return;
     const std::string& composition = CompositionFile(app);
@@ -330,9 +343,22 @@ std::vector<KeptComposition> KeptCompositions(app::Application& app)
     const std::string name = CompositionName(app);
     for (fs::directory_iterator it(KeptRoot(app), ec), end; !ec && it != end; it.increment(ec)) {
         const std::string path = app::textfile::FolderPath(it->path().string()) + name;
-        if (!app::textfile::FileExists(path)) continue;
-        kept.push_back({path, ReadCompositionRecord(CompositionEvidencePath(path)),
-                        IsUnknownPlace(it->path().filename().string())});
+        KeptComposition k{path, {}, IsUnknownPlace(it->path().filename().string()), {}};
+        if (const std::string notFile = app::textfile::NotRegularAt(path, "は、保管した文章として読めません");
+            !notFile.empty()) {
+            k.unreadable = notFile + "\nそのまま残しています。";
+        } else if (app::textfile::FileExists(path)) {
+            std::string error;
+            k.record = ReadCompositionRecord(CompositionEvidencePath(path), &error);
+            if (!error.empty())
+                k.unreadable = Bracketed(path) + "に保管した文章は、どのネットワークで作成したものか記録を読めません。\n" +
+                               error +
+                               "\n記録を読めるようになるまで、どの一括アップロード用ファイルにも追加しません。文章も記録も"
+                               "そのまま残しています。";
+        } else {
+            continue;
+        }
+        kept.push_back(std::move(k));
     }
     std::sort(kept.begin(), kept.end(),
               [](const KeptComposition& a, const KeptComposition& b) { return a.path < b.path; });
@@ -365,10 +391,20 @@ bool GatherComposition(app::Application& app, bool writing)
     // the composition file, nor while no network is in use.
     const bool nothingMoves = app::ProgramJournal(app).Exists() || !NetworkInUse(app);
     if (app::textfile::FileExists(CompositionFile(app))) {
-        const CompositionRecord record = ReadCompositionRecord(CompositionEvidencePath(CompositionFile(app)));
+        std::string unreadable;
+        const CompositionRecord record =
+            ReadCompositionRecord(CompositionEvidencePath(CompositionFile(app)), &unreadable);
         if (GoesWithNetworkInUse(app, record)) return true;
         if (nothingMoves) return false;
-        const Told move = KeepApart(app, RegisteredNow(app), record, writing);
+        // Whose it is cannot be told: it is not moved on that account.
+        const Told move =
+            unreadable.empty()
+                ? KeepApart(app, RegisteredNow(app), record, writing)
+                : Stays(app,
+                        "作成文章ファイル" + Bracketed(CompositionFile(app)) +
+                            "に残っている文章は、どのネットワークで作成したものか記録を読めないため、移しませんでした。\n" +
+                            unreadable,
+                        "", writing);
         app.MsgBox(move.text, move.moved ? ui::kMbInformation : ui::kMbExclamation, app::kGuidanceTitle);
         if (!move.moved) return false;
     }
@@ -393,7 +429,8 @@ std::string LeftCompositionsText(app::Application& app, bool named)
     std::vector<std::string> parts = SetAsideOrphans(app, registered, told, failed);
     const std::string& composition = CompositionFile(app);
     if (!composition.empty() && !told.contains(composition) && app::textfile::FileExists(composition)) {
-        const CompositionRecord record = ReadCompositionRecord(CompositionEvidencePath(composition));
+        std::string unreadable;
+        const CompositionRecord record = ReadCompositionRecord(CompositionEvidencePath(composition), &unreadable);
         const std::string head = "作成文章ファイル" + Bracketed(composition) +
                                  (named ? std::string("は、") : std::string("が、前回から残っています。\n"));
         if (Registers(registered, record)) {
@@ -405,6 +442,10 @@ std::string LeftCompositionsText(app::Application& app, bool named)
                             WhyNoNetworkTakes(record.network, false) +
                             "、どの一括アップロード用ファイルにも追加されません。" +
                             kSetApartLaterText);
+        } else if (RegisteredNetworks(app) > 1 && !unreadable.empty()) {
+            parts.push_back(head + "どのネットワークで作成したものか記録を読めません。\n" + unreadable +
+                            "\n記録を読めるようになるまで、作成文章ファイルから移さず、どの一括アップロード用ファイルにも"
+                            "追加しません。");
         } else if (RegisteredNetworks(app) > 1) {
             parts.push_back(head +
                             "どのネットワークで作成したものか記録がありません。\nどの一括アップロード用ファイルにも"
@@ -416,7 +457,9 @@ std::string LeftCompositionsText(app::Application& app, bool named)
     }
     for (const KeptComposition& kept : KeptCompositions(app)) {
         if (told.contains(kept.path)) continue;
-        if (!kept.unclaimed) {
+        if (!kept.unreadable.empty()) {
+            parts.push_back(kept.unreadable);
+        } else if (!kept.unclaimed) {
             parts.push_back("ネットワーク" + Bracketed(NameOf(*kept.record.network)) + "で作成した文章が、" +
                             Bracketed(kept.path) + "に残っています。\n" + KeptText(kept.record, true));
         } else if (!kept.record.network) {

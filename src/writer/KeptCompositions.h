@@ -33,7 +33,9 @@ class Application;
 // settings file brings it back. Nothing is set apart while it cannot be
 // told whether its network is registered (the network list or its
 // settings file is there but cannot be read: a folder, a FIFO, a device in
-// its place).
+// its place), nor moved on account of a record there that cannot be read,
+// or of something in a composition's place that is no regular file: such
+// a one stays, and the start names it.
 //
 // Each move writes the record at the composition's new place first, then
 // renames the composition: a kill at any instant leaves the composition
@@ -43,11 +45,15 @@ class Application;
 namespace writer {
 
 // A composition kept apart: where it waits, its record, and whether it is
-// in the place of those no network takes.
+// in the place of those no network takes. Something there that cannot be
+// read (the composition no regular file, its record there but unreadable:
+// a folder, a FIFO, a device in its place) is told in `unreadable`, naming
+// it; such a one stays where it is and is only told of.
 struct KeptComposition {
     std::string path;
     CompositionRecord record;
     bool unclaimed = false;
+    std::string unreadable;
 };
 
 // The compositions kept apart, in the order of their folders' names.

@@ -605,3 +605,105 @@ TEST_F(CompositionNetworkTest, NothingIsSetApartWhileItsNetworkCannotBeTold)
         }
     }
 }
+
+// Something that is no regular file (a FIFO, a folder, a device) in the
+// place of a kept composition, of its record, or of the composition file's
+// record: no composition is moved on its account and it is not removed;
+// the start names it where it tells what waits, and a composition whose
+// network cannot be read from its record goes to no upload file but with
+// one network registered, as one without a record.
+TEST_F(CompositionNetworkTest, NothingIsMovedOrRemovedOnAccountOfAThingInPlaceOfAKeptCompositionOrARecord)
+{
+    const std::string mail = MailLeftByAKill();
+    const std::string record = ReadBytes(Record());
+    const std::string kept = Kept("NF.NET");
+    const std::string keptRecord = writer::CompositionEvidencePath(kept);
+    const std::string head = "作成文章ファイル【" + ComposePath() + "】";
+    struct Case {
+        const char* name;
+        std::string place;
+        bool keptApart;  // the mail kept apart by BIG's activation
+        bool oneNetwork; // BIG alone registered
+        // What the start's message holds, and how it ends.
+        std::string told, toldEnd;
+        // Then: how what is told at the activation of NIFTY (kept apart) or
+        // BIG begins (nothing when empty), and where the mail then is.
+        std::string toldAtActivation;
+        std::string mailAt;
+    };
+    const std::string twoNetworksRecord =
+        head + "が、前回から残っています。\nどのネットワークで作成したものか記録を読めません。\n「" + Record() + "」";
+    const Case cases[] = {
+        {"a kept composition", kept, true, false, "「" + kept + "」は、保管した文章として読めません。",
+         "\nそのまま残しています。", "", ""},
+        {"the record of a kept composition", keptRecord, true, false,
+         "【" + kept + "】に保管した文章は、どのネットワークで作成したものか記録を読めません。\n「" + keptRecord + "」",
+         "\n記録を読めるようになるまで、どの一括アップロード用ファイルにも追加しません。文章も記録もそのまま残しています"
+         "。",
+         "", kept},
+        {"the composition file's record", Record(), false, false, twoNetworksRecord,
+         "\n記録を読めるようになるまで、作成文章ファイルから移さず、どの一括アップロード用ファイルにも追加しません。",
+         head + "に残っている文章は、どのネットワークで作成したものか記録を読めないため、移しませんでした。\n「" +
+             Record() + "」",
+         ComposePath()},
+        {"the composition file's record, one network", Record(), false, true,
+         head + "が、前回から残っています。\nこの作成文章は、次に作成する文章の前に入り、一緒に一括アップロード用"
+                "ファイルへ追加されます。",
+         "", "", ""},
+    };
+    for (const Case& c : cases) {
+        for (const NotRegular thing : kNotRegularThings) {
+            SCOPED_TRACE(c.name + std::string(AsWhat(thing)));
+            for (const std::string& path : {Prog() + "WRKKEEP", ComposePath(), Record(), BigUpload()})
+                fs::remove_all(path);
+            Register();
+            if (c.oneNetwork) WriteBytes(Prog() + "TOMAL97.NDB", Cp932Lines({app::PadRight("BIG", 40) + " BG.NET"}));
+            WriteBytes(ComposePath(), mail);
+            WriteBytes(Record(), record);
+            if (c.keptApart) {
+                platform.Answer(ui::kAnswerOk);
+                Launch();
+                platform.Answer(ui::kAnswerOk);
+                Activate(1);
+                ASSERT_EQ(ReadBytes(kept), mail);
+            }
+            const std::unique_ptr<FifoGuard> guard = PutNotRegular(thing, c.place);
+            const std::string was = KindAt(c.place);
+
+            platform.messages.clear();
+            platform.Answer(ui::kAnswerOk);
+            Launch();
+            const std::vector<std::string> prompts = platform.Prompts();
+            EXPECT_EQ(prompts.size(), 1u);
+            const std::string atStart = prompts.empty() ? std::string() : prompts.back();
+            EXPECT_NE(atStart.find(c.told), std::string::npos) << atStart;
+            EXPECT_TRUE(atStart.ends_with(c.toldEnd)) << atStart;
+
+            platform.messages.clear();
+            if (c.oneNetwork) {
+                // Goes out with BIG's article; the thing stays.
+                Activate(0);
+                const std::string both = HandedOver([&] { NewArticle(); });
+                EXPECT_TRUE(both.starts_with(mail)) << both;
+                EXPECT_EQ(ReadBytes(BigUpload()), both);
+                EXPECT_EQ(platform.Prompts(), std::vector<std::string>{kHandOver});
+            } else {
+                if (!c.toldAtActivation.empty()) platform.Answer(ui::kAnswerOk);
+                Activate(c.keptApart ? 0 : 1);
+                const std::vector<std::string> atActivation = platform.Prompts();
+                EXPECT_EQ(atActivation.size(), c.toldAtActivation.empty() ? 0u : 1u);
+                if (!c.toldAtActivation.empty() && !atActivation.empty()) {
+                    EXPECT_TRUE(atActivation[0].starts_with(c.toldAtActivation)) << atActivation[0];
+                }
+                if (!c.mailAt.empty()) {
+                    EXPECT_EQ(ReadBytes(c.mailAt), mail);
+                }
+                EXPECT_FALSE(fs::exists(Kept("不明")));
+            }
+            EXPECT_EQ(KindAt(c.place), was);
+            if (guard) {
+                EXPECT_FALSE(guard->Rescued()) << "something waited on the FIFO";
+            }
+        }
+    }
+}
