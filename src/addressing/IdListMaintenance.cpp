@@ -81,8 +81,7 @@ void IdListMaintenance::AddEntry()
         return;
     }
     AddRow({id, handleBox.Text()});
-    HidePanels();
-    ShowListButtons(true);
+    ClosePanel();
 }
 
 // 新規追加: the new-entry panel, empty.
@@ -94,7 +93,7 @@ void IdListMaintenance::StartNewEntry()
     handleBox.SetVisible(true);
     panelCancelButton.SetVisible(true);
     addOkButton.SetVisible(true);
-    ShowListButtons(false);
+    OpenPanel(addButton);
 }
 
 // IDﾘｽﾄの更新: the whole file anew, sorted as the list; the lines left as

@@ -122,6 +122,19 @@ void IdRowEditor::HidePanels()
         c->SetVisible(false);
 }
 
+void IdRowEditor::OpenPanel(ui::CommandButton& opener)
+{
+    opener_ = &opener;
+    ShowListButtons(false);
+}
+
+void IdRowEditor::ClosePanel()
+{
+    HidePanels();
+    ShowListButtons(true);
+    if (opener_) opener_->SetFocus();
+}
+
 void IdRowEditor::Tell(const std::string& message, const std::string& title)
 {
     app_.MsgBox(message, ui::kMbInformation, title);
@@ -172,7 +185,7 @@ void IdRowEditor::EditHandle()
     handleBox.SetVisible(true);
     editOkButton.SetVisible(true);
     panelCancelButton.SetVisible(true);
-    ShowListButtons(false);
+    OpenPanel(editHandleButton);
 }
 
 // OK of the edit: the row keeps its ID and its place and takes the handle
@@ -190,15 +203,13 @@ void IdRowEditor::ApplyEdit()
         idList.SetList(i, row.Row());
         break;
     }
-    HidePanels();
-    ShowListButtons(true);
+    ClosePanel();
 }
 
 // ｷｬﾝｾﾙ of a panel: the list stays as it was.
 void IdRowEditor::CancelPanel()
 {
-    HidePanels();
-    ShowListButtons(true);
+    ClosePanel();
     handleBox.SetText("");
 }
 

@@ -63,6 +63,11 @@ protected:
     virtual void ShowListButtons(bool on);
     // Hides both panels.
     virtual void HidePanels();
+    // Opens a panel from the button that opened it: the list buttons go.
+    void OpenPanel(ui::CommandButton& opener);
+    // Closes the panel open: the list buttons come back, and the keyboard
+    // goes on where the panel was opened, so Space opens it again.
+    void ClosePanel();
     // Writes the rows; the dialog closes when it worked.
     virtual bool StoreRows() = 0;
     // The message for an empty list; true when there are rows.
@@ -83,6 +88,7 @@ private:
     // dropped row's place stays unused).
     std::vector<network::IdListRow> rows_;
     std::int64_t editKey_ = 0; // the row whose handle is edited
+    ui::CommandButton* opener_ = nullptr; // the button that opened the panel open
     // The place in rows_ of the row behind an item; rows_.size() for an
     // item put in without one.
     std::size_t SlotOf(int index) const;

@@ -37,6 +37,20 @@ protected:
         for (const IdListRow& row : rows) ids.push_back({row.id, row.handle});
         app->hooks.offerMissingIds(ids);
     }
+    // The name of the control the front end is last asked to give the
+    // keyboard to while act runs ("" for none).
+    static std::string FocusAfter(addressing::IdRowEditor& f, const std::function<void()>& act)
+    {
+        std::string focused;
+        std::vector<std::pair<ui::Control*, int>> watches;
+        for (ui::Control* c : f.Controls())
+            watches.emplace_back(c, c->Observe([&focused, c](const ui::Change& change) {
+                if (change.what == ui::What::Focus) focused = c->Name();
+            }));
+        act();
+        for (const auto& [c, id] : watches) c->Unobserve(id);
+        return focused;
+    }
     static void Type(ui::TextBox& box, const std::string& text)
     {
         std::size_t i = 0;
@@ -281,6 +295,50 @@ TEST_F(IdListDialogsTest, TheAdditionWritesNothingOnCancelAndNothingForNoRows)
     });
     ASSERT_EQ(platform.helpCalls.size(), 1u);
     EXPECT_EQ(platform.helpCalls[0].context, 82);
+}
+
+// OK or ｷｬﾝｾﾙ of a panel gives the keyboard back to the button that opened
+// it, so a keyboard user goes on there (Space opens the panel again), in
+// both dialogs.
+TEST_F(IdListDialogsTest, ClosingAPanelGivesTheKeyboardBackToTheButtonThatOpenedIt)
+{
+    WriteIdl({"A1 一"});
+    Maintain([&](IdListMaintenance& f) {
+        struct Case {
+            const char* name;
+            ui::CommandButton& opener;
+            std::function<void()> fill;
+            ui::CommandButton& closer;
+        };
+        const Case cases[] = {
+            {"a new entry", f.addButton,
+             [&] {
+                 Type(f.newIdBox, "B2");
+                 f.handleBox.type("二");
+             },
+             f.addOkButton},
+            {"a new entry cancelled", f.addButton, [] {}, f.panelCancelButton},
+            {"a handle", f.editHandleButton, [&] { f.handleBox.type("一番"); }, f.editOkButton},
+            {"a handle cancelled", f.editHandleButton, [] {}, f.panelCancelButton},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            f.idList.select(0);
+            c.opener.click();
+            c.fill();
+            EXPECT_EQ(FocusAfter(f, [&] { c.closer.click(); }), c.opener.Name());
+            EXPECT_TRUE(c.opener.Visible());
+        }
+        EXPECT_EQ(Items(f.idList), (std::vector<std::string>{"A1       一番", "B2       二"}));
+    });
+    Offer({IdListRow::Offered("NEW1", "新")}, [&](MissingIdsDialog& f) {
+        for (ui::CommandButton* closer : {&f.editOkButton, &f.panelCancelButton}) {
+            SCOPED_TRACE(closer->Name());
+            f.idList.select(0);
+            f.editHandleButton.click();
+            EXPECT_EQ(FocusAfter(f, [&] { closer->click(); }), "editHandleButton");
+        }
+    });
 }
 
 } // namespace

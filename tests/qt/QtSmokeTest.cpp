@@ -504,8 +504,10 @@ void PlayTheAddressing(qtui::Program& program)
 
     // A new entry of the ID list by keyboard alone: Tab to 新規追加 and
     // Space; the ID, Tab, the handle, Tab, and Space on OK lists the row.
+    // The keyboard then goes on at 新規追加: Space opens the entry again,
+    // and Escape closes it back there.
     {
-        QStringList focused; // where Space on 新規追加 and each Tab after it left the focus
+        QStringList focused; // where Space on 新規追加 and each key after it left the focus
         std::unique_ptr<ModalPlayer> player(
             PlayModal(QStringLiteral("IdListMaintenance"), QStringLiteral("Escape"), [&](QWidget* modal) {
                 const auto press = [&](Qt::Key key) {
@@ -522,14 +524,18 @@ void PlayTheAddressing(qtui::Program& program)
                 press(Qt::Key_Tab);
                 QString told; // 「ID、ハンドル名が入力されていません。」 when the handle was missed
                 BoxAnswer missing(QMessageBox::Ok, &told);
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+                press(Qt::Key_Space);
                 EXPECT_EQ(told, QString());
                 EXPECT_TRUE(ListTexts(modal->findChild<QListWidget*>(QStringLiteral("idList")))
                                 .contains(QStringLiteral("C3       Sea")));
+                if (focused.back() != QStringLiteral("addButton")) return; // no key goes to a wrong button
+                press(Qt::Key_Space);
+                press(Qt::Key_Escape);
             }));
         main->findChild<QAction*>(QStringLiteral("maintenanceItems_1"))->trigger();
         EXPECT_TRUE(player->Played());
-        EXPECT_EQ(focused.join(QLatin1Char(' ')).toStdString(), "newIdBox handleBox addOkButton");
+        EXPECT_EQ(focused.join(QLatin1Char(' ')).toStdString(),
+                  "newIdBox handleBox addOkButton addButton newIdBox addButton");
     }
 
     // The IDs a log brought, offered for the ID list.
