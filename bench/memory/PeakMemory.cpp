@@ -37,7 +37,7 @@
 #include "logread/MessageText.h"
 #include "network/HostTable.h"
 #include "viewer/MarkFile.h"
-#include "viewer/ViewEndMarks.h"
+#include "logread/ViewEndMarks.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ app::Shared Settings(const std::string& path)
 // Shows every message as the viewer does; the longest text.
 bool ShowAll(const app::Shared& shared, int count, const std::string& label, std::size_t& longest)
 {
-    const viewer::ViewEndMarks marks(shared, 0);
+    const logread::ViewEndMarks marks(shared, 0);
     std::string text;
     for (int k = 0; k < count; ++k) {
         std::string error;

@@ -1,13 +1,11 @@
-#include "viewer/ViewEndMarks.h"
+#include "logread/ViewEndMarks.h"
 
 #include "logread/TitleLayout.h"
 #include "ui/Cp932.h"
 
-namespace viewer {
+namespace logread {
 
 namespace {
-
-using logread::ByteIs;
 
 std::vector<std::string> Encoded(std::initializer_list<const char*> texts)
 {
@@ -82,4 +80,4 @@ bool ViewEndMarks::IsEnd(std::string_view raw) const
 
 bool ViewEndMarks::Skipped(std::string_view raw) const { return !skipLine_.empty() && raw == skipLine_; }
 
-} // namespace viewer
+} // namespace logread

@@ -8,7 +8,7 @@
 #include "app/Shared.h"
 #include "logread/MessageText.h"
 
-namespace viewer {
+namespace logread {
 
 // Message texts are cut once they grow beyond this many bytes.
 inline constexpr std::size_t kTextCap = 64000;
@@ -17,7 +17,7 @@ inline constexpr std::size_t kTextCap = 64000;
 // and the display order (0 access order, 1 board order, 2 response tree).
 // Every test is an exact comparison of CP932 bytes. A shown text is cut
 // once it grows beyond kTextCap bytes.
-class ViewEndMarks final : public logread::EndMarks {
+class ViewEndMarks final : public EndMarks {
 public:
     ViewEndMarks(const app::Shared& shared, int order);
 
@@ -43,4 +43,4 @@ private:
     std::string skipLine_;
 };
 
-} // namespace viewer
+} // namespace logread
