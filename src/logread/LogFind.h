@@ -52,6 +52,10 @@ public:
     void MainLine(const LineFlow& lines) override;
     void AnnounceBoard(const std::string&) override { pending_ = false; }
     void Record(MessageRecord&& record) override;
+    void PassEnded(std::int64_t next) override
+    {
+        if (pending_) waiting_.passEnd = next;
+    }
     bool Full() const override { return Count() >= kMaxMessages; }
 
     // A new log starts: nothing waits for a hit.

@@ -55,6 +55,7 @@ enum class ParseEnd {
 // One message as a block records it.
 struct MessageRecord {
     std::int64_t pos = 1;                   // where showing starts (1-based byte offset)
+    std::int64_t passStart = 1;             // where the pass that records it began (the frame sets it)
     std::string title;                      // the TitleLine
     int kind = kBoardArticle;               // MsgKind
     std::string sender;                     // the sender ID as the grammar cuts it
@@ -75,6 +76,10 @@ public:
     // A board line announced by phase 1, as its board-list item.
     virtual void AnnounceBoard(const std::string& item) = 0;
     virtual void Record(MessageRecord&& record) = 0;
+    // The pass that recorded the messages since the last call is over: the
+    // main loop reads its next line at next, and every line before it that
+    // the pass read was taken for those messages.
+    virtual void PassEnded(std::int64_t /*next*/) {}
     // True once no further message fits: the parse stops.
     virtual bool Full() const = 0;
 };
@@ -106,6 +111,9 @@ public:
     void Skip();
 
     std::string_view Current() const { return current_; }
+    // The 1-based byte offset of the line the main loop read last, where
+    // the pass over it began.
+    std::int64_t MainPos() const { return mainPos_; }
     // The line the main loop read last and the bytes read after it so far;
     // valid until the next read.
     std::string_view Ahead() const;
@@ -126,6 +134,7 @@ private:
     app::textfile::LineReader& reader_;
     std::string_view current_;
     std::int64_t currentPos_ = 1;
+    std::int64_t mainPos_ = 1;
     std::string own_;
     bool owned_ = false;
     bool exhausted_ = false;
@@ -143,8 +152,10 @@ public:
     void AnnounceBoard(const std::string& item) { sink_.AnnounceBoard(item); }
     void Record(MessageRecord&& record)
     {
+        record.passStart = lines.MainPos();
         sink_.Record(std::move(record));
         full_ = sink_.Full();
+        recorded_ = true;
     }
     // True once the sink takes no further message: the phases stop.
     bool Full() const { return full_; }
@@ -155,6 +166,7 @@ private:
 
     ParseSink& sink_;
     bool full_ = false;
+    bool recorded_ = false; // in the pass running
 };
 
 // The rules of one host program. A grammar derives from GrammarOf<itself>
@@ -194,6 +206,10 @@ ParseEnd RunPhases(app::textfile::LineReader& reader, G& grammar, app::Shared& s
             if (ctx.full_) break;
             grammar.Phase(phase, ctx);
         }
+        if (ctx.recorded_) {
+            ctx.recorded_ = false;
+            sink.PassEnded(lines.NextPos());
+        }
     }
     if (ctx.full_) return ParseEnd::Limit;
     return reader.ok() ? ParseEnd::EndOfFile : ParseEnd::ReadError;
@@ -230,6 +246,7 @@ public:
     explicit TableRecorder(app::Shared& shared) : shared_(shared) { shared_.messages.clear(); }
     void AnnounceBoard(const std::string&) override {}
     void Record(MessageRecord&& record) override;
+    void PassEnded(std::int64_t next) override;
     bool Full() const override { return count_ >= kMaxMessages; }
     int Count() const { return count_; }
 

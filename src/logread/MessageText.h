@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,6 +14,37 @@
 // it (with the cut end lines and a stop where the next message begins,
 // uncapped, every line whole).
 namespace logread {
+
+// The first bytes of the lines that a set of tests can pass: a line that
+// begins with any other byte passes none of them, as most lines of a text,
+// and is told so at once.
+class LineLeads {
+public:
+    // A test of lines that begin with the text; an empty one passes any.
+    void Prefix(std::string_view text)
+    {
+        if (text.empty()) Any();
+        else leads_[static_cast<unsigned char>(text[0])] = true;
+    }
+    // A test of lines equal to the text.
+    void Whole(std::string_view text)
+    {
+        if (text.empty()) empty_ = true;
+        else leads_[static_cast<unsigned char>(text[0])] = true;
+    }
+    // A test that looks past the first byte: any line but the empty one
+    // may pass it.
+    void Any() { leads_.fill(true); }
+
+    bool May(std::string_view raw) const
+    {
+        return raw.empty() ? empty_ : leads_[static_cast<unsigned char>(raw[0])];
+    }
+
+private:
+    std::array<bool, 256> leads_{};
+    bool empty_ = false;
+};
 
 // The lines that end a message being copied. The line that ends it is not
 // copied.
@@ -36,6 +68,21 @@ public:
 
 protected:
     ~EndMarks() = default;
+};
+
+// Where a copy ends, told line by line in the order of the log, for a copy
+// that has more to follow than a line's own bytes (where it stands, what the
+// lines before it were). No line is left out and there is no cap.
+class CopyEnd {
+public:
+    // Whether the line that begins at the 1-based offset ends the copy (it
+    // is not copied); first: it is the copy's first line. head holds the
+    // line's first HeadBytes() bytes (all of a shorter line).
+    virtual bool Ends(std::string_view head, std::int64_t offset, bool first) = 0;
+    virtual std::size_t HeadBytes() const = 0;
+
+protected:
+    ~CopyEnd() = default;
 };
 
 // Where a copy goes, a piece at a time: raw CP932 bytes, line ends
@@ -76,6 +123,9 @@ private:
 // the position (it was cut since it was read) or cannot be read, and false
 // when out refuses a piece.
 bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, std::int64_t stopAt, const EndMarks& marks,
+                     TextOut& out, std::string* error);
+// The same with the end of the copy told by a CopyEnd.
+bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, std::int64_t stopAt, CopyEnd& end,
                      TextOut& out, std::string* error);
 // The same, appended to text.
 bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, std::int64_t stopAt, const EndMarks& marks,

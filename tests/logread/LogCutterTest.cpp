@@ -35,14 +35,6 @@ namespace fs = std::filesystem;
 const char* const kSeedLogs[] = {"0/bigmodel.log", "1/pidius.log", "2/ktbbs.log",       "3/rtbbs.log",
                                  "4/vs.log",       "5/nifty.log",  "6/mash-session.log"};
 
-// Records into the message table and counts the boards announced.
-class BoardCollector final : public logread::TableRecorder {
-public:
-    using TableRecorder::TableRecorder;
-    void AnnounceBoard(const std::string&) override { ++boards; }
-    int boards = 0;
-};
-
 class LogCutterTest : public LogFixture {
 protected:
     void Activate(HostType host)
@@ -139,8 +131,10 @@ TEST_F(LogCutterTest, EachMessageIsCutWholeUpToTheNextMessageOrItsEndLine)
         std::map<std::string, std::string> expected;
         for (const copyends::Copy& copy : log.copies) {
             std::string& file = expected[copy.file];
-            if (file.empty() && log.entryLines.at(copy.file)) file = Cp932Lines({*log.entryLines.at(copy.file)});
+            const std::optional<std::string>& entryLine = log.entryLines.at(copy.file);
+            if (file.empty() && entryLine) file = Cp932Lines({*entryLine});
             file += log.Lines(copy) + "\r\n";
+            if (copy.takesBoard) file += Cp932Lines({*entryLine});
         }
         std::map<std::string, std::string> cut;
         for (const auto& entry : fs::directory_iterator(CutDir()))
@@ -154,9 +148,10 @@ TEST_F(LogCutterTest, EachMessageIsCutWholeUpToTheNextMessageOrItsEndLine)
 
 // A board line of every form the reader takes a board from, or a list
 // header line that only begins with the header, directly after a message:
-// it ends the message's copy, so each cut file opens as a log of its board,
-// names no other, and reads back as the messages of its board, each once
-// with its kind and title line.
+// where the viewer shows it the message's copy holds it, and the file names
+// its own board again after it; each cut file reads back as the messages of
+// its board, each once with its kind and title line, and ends under its
+// board.
 TEST_F(LogCutterTest, EveryCutFileReadsBackUnderItsBoardWhateverTheFormOfTheBoardLines)
 {
     for (const copyends::BoardLineLog& log : copyends::BoardLineLogs()) {
@@ -183,10 +178,9 @@ TEST_F(LogCutterTest, EveryCutFileReadsBackUnderItsBoardWhateverTheFormOfTheBoar
             Shared shared = app->shared;
             textfile::LineReader reader;
             ASSERT_TRUE(reader.Open(entry.path().string()));
-            BoardCollector collector(shared);
+            TableRecorder collector(shared);
             ParseLog(reader, *MakeGrammar(shared.netSettings.hostType), shared, collector);
-            // The file's own board line alone.
-            EXPECT_EQ(collector.boards, 1) << name;
+            EXPECT_EQ(CutFileName(BoardCode(shared.currentBoardField)), name);
             for (const Message& message : shared.messages) readBack[name].emplace_back(message.title, message.kind);
         }
         EXPECT_EQ(readBack, expected);

@@ -5,8 +5,9 @@
 // hold lines looking like the reader's triggers and with messages that
 // follow one another without a cut end line between them. For each message
 // the reader finds, the lines its copy holds in a cut file and in the mark
-// file: its own lines from its first, up to its end line or to where the
-// next message begins, whichever comes first.
+// file: its own lines from its first, every line the viewer shows for it,
+// then up to a cut end line or to where the next message begins, whichever
+// comes first.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -30,6 +31,9 @@ struct Copy {
     std::size_t to;
     std::string file;  // the cut file of its board
     bool mail = false; // a mail: its mark names no board
+    // The reader takes a board in the copy: its cut file names its own again
+    // after it.
+    bool takesBoard = false;
 };
 
 struct CopyEndLog {
@@ -161,7 +165,7 @@ inline const std::vector<CopyEndLog>& CopyEndLogs()
              /*12*/ "001 " + app::PadRight("さぶろう", 16) + "  GAD00002" + std::string(10, ' ') + "97/05/18 21:30",
              /*13*/ "    件名: 私信です",
              /*14*/ "メールの本文",
-             /*15*/ "受信後 (1:削除  2:保存  3:返信  E:終了)",
+             /*15*/ "受信後 (1:削除  2:保存  3:返信  E:終了)", // the viewer shows it
              /*16*/ "データ名：TOOL.LZH ツール集",
              /*17*/ "登録者  ：GAA01234 たろう",
              /*18*/ "便利なツールです。",
@@ -171,7 +175,7 @@ inline const std::vector<CopyEndLog>& CopyEndLogs()
          {{2, 5, "FCOMM03.LOG"},
           {5, 8, "FCOMM03.LOG"},
           {8, 12, "FCOMM03.LOG"},
-          {12, 15, "MAIL.LOG", true},
+          {12, 16, "MAIL.LOG", true},
           {16, 19, "FCOMM03.LOG"}},
          {{"FCOMM03.LOG", "＜" + std::string(20, ' ') + "＞    FCOMM03"},
           {"MAIL.LOG", "＜" + std::string(20, ' ') + "＞    MAIL"}}},
@@ -184,7 +188,7 @@ inline const std::vector<CopyEndLog>& CopyEndLogs()
              /* 3*/ "     97/05/18 21:30",
              /* 4*/ "本文一",
              /* 5*/ "",
-             /* 6*/ "＜会議室 ５ 雑談            ＞ ROOM05", // names the board of what follows
+             /* 6*/ "＜会議室 ５ 雑談            ＞ ROOM05", // the viewer shows it; the board of what follows
              /* 7*/ "00002/00009 GAB05678  " + app::PadRight("はなこ", 16) + " 雑談",
              /* 8*/ "     97/05/18 21:40",
              /* 9*/ "本文二",
@@ -196,7 +200,7 @@ inline const std::vector<CopyEndLog>& CopyEndLogs()
              /*15*/ "",
              /*16*/ "表示終了",
          },
-         {{2, 6, "FCOMM03.LOG"}, {7, 11, "ROOM05.LOG"}, {12, 17, "FCOMM03.LOG"}},
+         {{2, 7, "FCOMM03.LOG", false, true}, {7, 12, "ROOM05.LOG", false, true}, {12, 17, "FCOMM03.LOG"}},
          {{"FCOMM03.LOG", "＜" + std::string(20, ' ') + "＞    FCOMM03"},
           {"ROOM05.LOG", "＜" + std::string(20, ' ') + "＞    ROOM05"}}},
     };

@@ -63,14 +63,6 @@ std::string VsMessage(int number, const std::string& id)
     return head + PadRight("  97/05/18 21:30", 40) + id + " ハンドル";
 }
 
-// Records into the message table and counts the boards announced.
-class BoardCollector final : public TableRecorder {
-public:
-    using TableRecorder::TableRecorder;
-    void AnnounceBoard(const std::string&) override { ++boards; }
-    int boards = 0;
-};
-
 class MarkFileTest : public LogFixture {
 protected:
     std::string MarkPath() const { return LogDir() + "TOMAL97.MRK"; }
@@ -177,9 +169,9 @@ TEST_F(MarkFileTest, EachMessageIsMarkedWholeUpToTheNextMessageOrItsEndLine)
 
 // A board line of every form the reader takes a board from, or a list
 // header line that only begins with the header, directly after a message:
-// it ends the message's block, so the mark file names no board
-// but those of its blocks' entry lines, and reads back as the messages
-// marked, each with its board, kind and title line.
+// the message's block holds it where the viewer shows it, and the mark file
+// reads back as the messages marked, each with its board (named by the
+// entry line of its block, or by its own header), kind and title line.
 TEST_F(MarkFileTest, TheMarkFileReadsBackUnderTheBlocksBoardsWhateverTheFormOfTheBoardLines)
 {
     for (const copyends::BoardLineLog& log : copyends::BoardLineLogs()) {
@@ -188,23 +180,15 @@ TEST_F(MarkFileTest, TheMarkFileReadsBackUnderTheBlocksBoardsWhateverTheFormOfTh
         LogViewer& viewer = Read(log.host, log.lines);
         ASSERT_EQ(app->shared.MessageCount(), log.messages);
         std::vector<std::pair<std::string, int>> expected;
-        // Every block names its board but a ピディウス mail's or telegram's,
-        // whose header sets it.
-        int entryLines = 0;
-        for (const Message& message : app->shared.messages) {
+        for (const Message& message : app->shared.messages)
             expected.emplace_back(copyends::TitleReadBack(log.host, message.title, message.kind), message.kind);
-            const bool personal = message.kind == kMail || message.kind == kTelegram;
-            if (log.host != HostType::Pidius || !personal) ++entryLines;
-        }
         for (int i = 0; i < app->shared.MessageCount(); ++i) Mark(viewer, i);
 
         Shared shared = app->shared;
         textfile::LineReader reader;
         ASSERT_TRUE(reader.Open(MarkPath()));
-        BoardCollector collector(shared);
+        TableRecorder collector(shared);
         ParseLog(reader, *MakeGrammar(log.host), shared, collector);
-        // Each block's entry line alone.
-        EXPECT_EQ(collector.boards, entryLines);
         std::vector<std::pair<std::string, int>> readBack;
         for (const Message& message : shared.messages) readBack.emplace_back(message.title, message.kind);
         EXPECT_EQ(readBack, expected);
@@ -346,7 +330,7 @@ TEST_F(MarkFileTest, AMessageOfAnySizeGoesOverWholeAndAFailedMarkLeavesTheFileAs
     lines.push_back(std::string(limit, 'z') + BigModelHeader(0));
     lines.push_back("終わり");
     const std::vector<std::string> text(lines.begin() + 2, lines.end());
-    lines.push_back("^");
+    lines.push_back("\";NEXT\"");
     LogViewer& viewer = Read(HostType::BigModel, lines);
     ASSERT_EQ(app->shared.MessageCount(), 1);
     // The viewer shows as much as it shows.

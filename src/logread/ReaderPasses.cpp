@@ -1,0 +1,126 @@
+#include "logread/ReaderPasses.h"
+
+#include <algorithm>
+
+#include "logread/BigModelGrammar.h"
+#include "logread/CutLines.h"
+#include "logread/Grammars.h"
+#include "logread/KtbbsGrammar.h"
+#include "logread/MashGrammar.h"
+#include "logread/NiftyGrammar.h"
+#include "logread/PidiusGrammar.h"
+#include "logread/RtbbsGrammar.h"
+#include "logread/VsGrammar.h"
+#include "ui/Cp932.h"
+
+namespace logread {
+
+namespace {
+
+using app::HostType;
+
+// One pass from the line the read starts at: it ends where the main loop
+// reads its next line.
+class OnePass final : public ParseSink {
+public:
+    void MainLine(const LineFlow& lines) override
+    {
+        if (++lines_ == 2) end = lines.CurrentPos();
+    }
+    void AnnounceBoard(const std::string&) override { announced = true; }
+    void Record(MessageRecord&&) override {}
+    bool Full() const override { return lines_ >= 2; }
+
+    std::int64_t end = 0; // 0: the pass read to the end of the log
+    bool announced = false;
+
+private:
+    int lines_ = 0;
+};
+
+template <class G>
+bool FixedLayoutActs(std::string_view raw)
+{
+    return G::IsBoardLine(raw) || G::IsMailLine(raw) || G::IsMessageLine(raw);
+}
+
+} // namespace
+
+ReaderPasses::ReaderPasses(const app::Shared& shared, std::string logPath)
+    : host_(shared.netSettings.hostType), grammar_(MakeGrammar(host_)), path_(std::move(logPath))
+{
+    values_.netSettings = shared.netSettings;
+    // No board field is empty: a pass that leaves the running board set
+    // has taken one.
+    values_.unknownBoardField.clear();
+    if (host_ == HostType::BigModel) headers_ = BigModelGrammar::HeaderSet(shared);
+    if (host_ == HostType::Pidius) headers_ = PidiusGrammar::HeaderSet(shared);
+    headBytes_ = std::max(kBoardLineHeadBytes, headers_.LongestHeader());
+    // The first bytes of the triggers of the blocks.
+    AddBoardLineLeads(host_, leads_);
+    switch (host_) {
+    case HostType::BigModel:
+    case HostType::Pidius:
+        for (const std::string& header : shared.netSettings.listHeader) {
+            leads_.Prefix(ui::cp932::Encode(header));
+            if (header.empty()) leads_.Whole(""); // it starts a block on the empty line too
+        }
+        break;
+    case HostType::Ktbbs:
+        for (const char* word : {"Private", "Message"}) leads_.Prefix(word);
+        break;
+    case HostType::Rtbbs:
+        for (const char* word : {"Mail st", "Read su"}) leads_.Prefix(word);
+        break;
+    case HostType::Vs:
+        for (const char* word : {"Mail", "Mes:"}) leads_.Prefix(word);
+        break;
+    case HostType::Nifty: leads_.Any(); break; // list lines are told by their columns
+    case HostType::Mash:
+        for (const char* word : {"Number :", "Note"}) leads_.Prefix(word);
+        break;
+    case HostType::ErikaK: break;
+    }
+}
+
+ReaderPasses::~ReaderPasses() = default;
+
+bool ReaderPasses::Triggered(std::string_view head) const
+{
+    switch (host_) {
+    case HostType::BigModel: return headers_.StartsAny(head) || BigModelGrammar::IsBoardLine(head);
+    case HostType::Pidius: return headers_.StartsAny(head) || PidiusGrammar::IsBoardLine(head);
+    case HostType::Ktbbs: return FixedLayoutActs<KtbbsGrammar>(head);
+    case HostType::Rtbbs: return FixedLayoutActs<RtbbsGrammar>(head);
+    case HostType::Vs: return FixedLayoutActs<VsGrammar>(head);
+    case HostType::Nifty: return NiftyGrammar::Triggers(head);
+    case HostType::Mash:
+        return MashGrammar::IsBoardLine(head) || MashGrammar::IsMailLine(head) || MashGrammar::IsNoteLine(head);
+    case HostType::ErikaK: return false;
+    }
+    return false;
+}
+
+std::optional<ReaderPasses::Pass> ReaderPasses::From(std::int64_t pos)
+{
+    if (!opened_) {
+        opened_ = true;
+        if (!reader_.Open(path_)) error_ = reader_.error();
+    }
+    if (!error_.empty() || !grammar_) return std::nullopt;
+    if (!reader_.Seek(pos)) {
+        error_ = reader_.ok() ? "ログファイルが読み込んだ時より短くなっています。" : reader_.error();
+        return std::nullopt;
+    }
+    OnePass pass;
+    values_.currentBoardName.clear();
+    ParseLog(reader_, *grammar_, values_, pass);
+    if (!reader_.ok()) {
+        error_ = reader_.error();
+        return std::nullopt;
+    }
+    return Pass{pass.end > 0 ? pass.end : reader_.NextOffset(),
+                pass.announced || !values_.currentBoardField.empty() || !values_.currentBoardName.empty()};
+}
+
+} // namespace logread
