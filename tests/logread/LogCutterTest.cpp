@@ -11,6 +11,7 @@
 #include "app/InterruptedAppends.h"
 #include "app/MainWindow.h"
 #include "app/Sjis.h"
+#include "logread/CopyJournal.h"
 #include "logread/CutLines.h"
 #include "logread/Grammars.h"
 #include "logread/LogCutter.h"
@@ -221,6 +222,55 @@ TEST_F(LogCutterTest, AMashFileOfTheUnknownBoardReadsBackUnderIt)
         Cut();
         EXPECT_TRUE(ReadBytes(CutDir() + "????????.LOG").starts_with("<\?\?\?\?\?\?\?\?>\r\n"));
         EXPECT_EQ(ReadBackAll(), TitlesByFile());
+        app->main().closeLogItem.click();
+    }
+}
+
+// What the journal records of a cut makes every copy again as the cut made
+// it, the lines it holds beyond its end lines and the board lines named
+// again after it included; a record of the copies as they were made up to
+// the cut's end lines alone (written before copies were made whole: no
+// read mode, no pass ends) makes them again so.
+TEST_F(LogCutterTest, TheJournalMakesEachCopyAgainAsItWasMade)
+{
+    for (const copyends::BodyLineLog& log : copyends::BodyLineLogs()) {
+        SCOPED_TRACE(HostNumber(log.host));
+        fs::remove_all(app->shared.programFolder + "LOGCUT");
+        Activate(log.host);
+        WriteLog("w.LOG", log.lines);
+        ReadLog("w.LOG");
+        const int count = app->shared.MessageCount();
+        CutPlan plan = PlanCut(app->shared, count);
+        ASSERT_FALSE(CutLog(app->shared, count));
+        JournalRecord record;
+        record.appends.resize(plan.files.Count());
+        record.source = CopySource(app->shared, app->shared.logPath, plan.items);
+        const auto remade = [&record] {
+            std::vector<std::string> files(record.appends.size());
+            const bool made = RemakeCopy(record, [&files](std::size_t file, std::string_view bytes) {
+                files[file].append(bytes);
+                return true;
+            });
+            EXPECT_TRUE(made);
+            return files;
+        };
+        const std::vector<std::string> whole = remade();
+        for (std::size_t i = 0; i < plan.files.Count(); ++i)
+            EXPECT_EQ(whole[i], ReadBytes(plan.files.Path(i))) << plan.files.Path(i);
+
+        // As recorded before: without the read mode, each message without
+        // its pass end and whether its board line goes again.
+        std::erase_if(record.source, [](const std::vector<std::string>& line) { return line[0] == "READMODE"; });
+        for (std::vector<std::string>& line : record.source)
+            if (line[0] == "MSG") line.resize(8);
+        const std::vector<std::string> earlier = remade();
+        std::size_t shorter = 0;
+        for (std::size_t i = 0; i < plan.files.Count(); ++i) {
+            // Each copy up to its first cut end line: never longer.
+            EXPECT_LE(earlier[i].size(), whole[i].size()) << plan.files.Path(i);
+            shorter += earlier[i].size() < whole[i].size() ? 1 : 0;
+        }
+        EXPECT_GT(shorter, 0u);
         app->main().closeLogItem.click();
     }
 }
