@@ -121,14 +121,15 @@ public:
                 return true;
             }
             mainFrom_ = pass->end;
-            tookBoard_ = tookBoard_ || pass->takesBoard;
+            if (pass->board) board_ = pass->board;
         }
         return false;
     }
     std::size_t HeadBytes() const override { return headBytes_; }
 
-    // Whether the reader takes a board in the lines copied.
-    bool TookBoard() const { return tookBoard_; }
+    // The running board the reader leaves after the lines copied, when it
+    // takes one in them.
+    const std::optional<std::string>& Board() const { return board_; }
     // The passes could not be followed: the log could not be read again.
     bool Failed() const { return failed_; }
 
@@ -137,7 +138,7 @@ private:
     std::int64_t mainFrom_;
     std::size_t headBytes_;
     bool shown_ = true; // the viewer shows the lines so far
-    bool tookBoard_ = false;
+    std::optional<std::string> board_;
     bool failed_ = false;
 };
 
@@ -379,7 +380,9 @@ bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& sha
     }
     // An empty line after each message; ピディウス closes it with "^".
     if (!out.Append(host == HostType::Pidius ? "\r\n^\r\n" : "\r\n")) return false;
-    return !(item.nameAgain && whole.TookBoard()) || entryLine();
+    // The file's board again where the reader leaves another.
+    const bool another = whole.Board() && BoardCode(*whole.Board()) != BoardCode(message.title);
+    return !(item.nameAgain && another) || entryLine();
 }
 
 } // namespace logread

@@ -119,8 +119,10 @@ std::optional<ReaderPasses::Pass> ReaderPasses::From(std::int64_t pos)
         error_ = reader_.error();
         return std::nullopt;
     }
-    return Pass{pass.end > 0 ? pass.end : reader_.NextOffset(),
-                pass.announced || !values_.currentBoardField.empty() || !values_.currentBoardName.empty()};
+    Pass made{pass.end > 0 ? pass.end : reader_.NextOffset(), std::nullopt};
+    if (pass.announced || !values_.currentBoardField.empty() || !values_.currentBoardName.empty())
+        made.board = values_.currentBoardField;
+    return made;
 }
 
 } // namespace logread

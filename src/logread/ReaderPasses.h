@@ -37,8 +37,10 @@ public:
     std::size_t HeadBytes() const { return headBytes_; }
 
     struct Pass {
-        std::int64_t end = 0;    // where the line the main loop reads next begins
-        bool takesBoard = false; // it announces a board or sets the running board
+        std::int64_t end = 0; // where the line the main loop reads next begins
+        // The running board field it leaves, when it announces a board or
+        // sets the running board.
+        std::optional<std::string> board;
     };
     // The pass the reader makes from the line that begins at the 1-based
     // position; none, with error() telling why, when the log cannot be read

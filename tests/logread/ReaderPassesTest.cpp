@@ -174,19 +174,20 @@ TEST(ReaderPassesTest, APassMadeAgainFromALineEndsWhereTheReadersDoesAndTellsABo
         std::vector<std::string> lines;
         std::size_t from;
         std::size_t end;
-        bool board;
+        std::optional<std::string> board;
     } cases[] = {
-        {"a text line", HostType::Pidius, {"本文", "次"}, 0, 1, false},
-        {"a board line", HostType::Pidius, {";-) よろしく", "次"}, 0, 1, true},
+        {"a text line", HostType::Pidius, {"本文", "次"}, 0, 1, std::nullopt},
+        {"a board line", HostType::Pidius, {";-) よろしく", "次"}, 0, 1, "-)      "},
         {"a mail header sets the board of what follows", HostType::Pidius,
-         {pid[2] + " x", "-----", "1234567", "件名", "次"}, 0, 4, true},
+         {pid[2] + " x", "-----", "1234567", "件名", "次"}, 0, 4, "MAIL    "},
         {"a list header whose run of passed lines ends at a board line", HostType::BigModel,
-         {big[0] + " x", skipped, skipped, "\";SYSOP\"", "次"}, 0, 4, true},
-        {"an article without its empty line", HostType::BigModel, {big[0] + " x", "例", "続き", "次"}, 0, 3, false},
+         {big[0] + " x", skipped, skipped, "\";SYSOP\"", "次"}, 0, 4, "SYSOP   "},
+        {"an article without its empty line", HostType::BigModel, {big[0] + " x", "例", "続き", "次"}, 0, 3,
+         std::nullopt},
         {"a mail being written", HostType::Ktbbs,
-         {"Private Message の書き方:", "宛先", "題名", "本文", "これでよろしいですか？", "次"}, 0, 5, false},
-        {"the last line", HostType::Mash, {"本文", "Note 1", "x"}, 1, 3, false},
-        {"a room heading", HostType::Nifty, {"本文", "＜今日の話題はこちらです＞ 雑談", "次"}, 1, 2, true},
+         {"Private Message の書き方:", "宛先", "題名", "本文", "これでよろしいですか？", "次"}, 0, 5, std::nullopt},
+        {"the last line", HostType::Mash, {"本文", "Note 1", "x"}, 1, 3, std::nullopt},
+        {"a room heading", HostType::Nifty, {"本文", "＜今日の話題はこちらです＞ 雑談", "次"}, 1, 2, "雑談    "},
     };
     for (const auto& c : cases) {
         const hostlog::Log log(c.lines);
@@ -196,7 +197,7 @@ TEST(ReaderPassesTest, APassMadeAgainFromALineEndsWhereTheReadersDoesAndTellsABo
         const std::optional<ReaderPasses::Pass> pass = passes.From(log.Offset(c.from));
         ASSERT_TRUE(pass) << c.what;
         EXPECT_EQ(pass->end, c.end < c.lines.size() ? log.Offset(c.end) : log.End()) << c.what;
-        EXPECT_EQ(pass->takesBoard, c.board) << c.what;
+        EXPECT_EQ(pass->board, c.board) << c.what;
     }
     ReaderPasses none(Settings(HostType::Ktbbs), "/nonexistent/k.LOG");
     EXPECT_FALSE(none.From(1));
