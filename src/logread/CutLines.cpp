@@ -363,9 +363,9 @@ bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& sha
     if (item.entryLine && !entryLine()) return false;
     for (const std::string& line : ListHeaderLines(host, message.kind, message.title, shared.netSettings.listHeader))
         if (!AppendLine(out, line)) return false;
-    WholeCopy whole(ends, message);
+    std::optional<std::string> board;
     const auto copy = [&](TextOut& text) {
-        return item.whole ? CopyMessageText(reader, message.pos, item.stopAt, whole, text, error)
+        return item.whole ? CopyMessageWhole(reader, ends, message, item.stopAt, text, &board, error)
                           : CopyMessageText(reader, message.pos, item.stopAt, ends.cut, text, error);
     };
     if (host == HostType::Pidius && message.kind == kSoftware) {
@@ -374,15 +374,24 @@ bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& sha
     } else if (!copy(out)) {
         return false;
     }
+    // An empty line after each message; ピディウス closes it with "^".
+    if (!out.Append(host == HostType::Pidius ? "\r\n^\r\n" : "\r\n")) return false;
+    // The file's board again where the reader leaves another.
+    const bool another = board && BoardCode(*board) != BoardCode(message.title);
+    return !(item.nameAgain && another) || entryLine();
+}
+
+bool CopyMessageWhole(app::textfile::LineReader& reader, CopyEnds& ends, const app::Message& message,
+                      std::int64_t stopAt, TextOut& out, std::optional<std::string>* board, std::string* error)
+{
+    WholeCopy whole(ends, message);
+    if (!CopyMessageText(reader, message.pos, stopAt, whole, out, error)) return false;
     if (whole.Failed()) {
         if (error) *error = ends.passes.error();
         return false;
     }
-    // An empty line after each message; ピディウス closes it with "^".
-    if (!out.Append(host == HostType::Pidius ? "\r\n^\r\n" : "\r\n")) return false;
-    // The file's board again where the reader leaves another.
-    const bool another = whole.Board() && BoardCode(*whole.Board()) != BoardCode(message.title);
-    return !(item.nameAgain && another) || entryLine();
+    if (board) *board = whole.Board();
+    return true;
 }
 
 } // namespace logread

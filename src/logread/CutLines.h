@@ -192,18 +192,25 @@ struct CopyEnds {
 //   - the board entry line again, when item.nameAgain and the reader takes
 //     a board in the copy, so that what follows in the file reads under the
 //     file's board.
-// The copy holds every line from the message's position on that the viewer
-// shows for it (without the viewer's cap) and every line the reader took
-// for it (up to its passEnd), then runs on up to the first line that passes
-// the cut's end lines and that the reader read as a line of its own, not as
-// a further line of a block begun before; it stops in any case before the
-// line that starts at or after item.stopAt (0: none), where the next
-// message begins. So the reader reads the copy as it read the log. (Not
-// whole: up to the cut's end lines alone.) It goes to out piece by piece,
-// so a message costs the reader's line limit however long it is. False,
-// with the reason, when the log cannot be read at the message; false when
-// out refuses a piece.
+// The copy is CopyMessageWhole's (not whole: up to the cut's end lines
+// alone). It goes to out piece by piece, so a message costs the reader's
+// line limit however long it is. False, with the reason, when the log
+// cannot be read at the message; false when out refuses a piece.
 bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& shared, CopyEnds& ends,
                        const CopyItem& item, TextOut& out, std::string* error);
+
+// The copy of a message's text out of the open log: every line from the
+// message's position on that the viewer shows for it (without the viewer's
+// cap) and every line the reader took for it (up to its passEnd), then on
+// up to the first line that passes the cut's end lines and that the reader
+// read as a line of its own, not as a further line of a block begun before;
+// it stops in any case before the line that starts at or after stopAt (0:
+// none), where the next message begins. So the reader reads the copy as it
+// read the log. Every line whole, raw CP932 bytes, each ended by CR LF.
+// board: the running board the reader leaves after the lines copied, where
+// it takes one in them. False, with the reason, when the log cannot be
+// read; false when out refuses a piece.
+bool CopyMessageWhole(app::textfile::LineReader& reader, CopyEnds& ends, const app::Message& message,
+                      std::int64_t stopAt, TextOut& out, std::optional<std::string>* board, std::string* error);
 
 } // namespace logread
