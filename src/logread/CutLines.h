@@ -73,14 +73,13 @@ std::optional<std::string> PidiusSoftwareListLine(std::string_view titleLine, st
 
 // The lines that end a message copied for a cut file or the mark file once
 // the copy holds every line the viewer shows and the reader took for the
-// message (WriteMessageAsLog). Tested alone, BIG-Model and ピディウス test
+// message (CopyMessageWhole). Tested alone, BIG-Model and ピディウス test
 // every line, the first one included; the other hosts copy the first line
 // (the message's own trigger line) whatever it is. Three kinds of line end
 // a copy:
 //   - every line from which the host's reader takes a board (hosts 0 to 6),
-//     by the reader's own test (ReaderBoardLineTest): copied into the
-//     message before it, such a line would put every later message of a
-//     cut file, or of the mark file, under its board;
+//     by the reader's own test (ReaderBoardLineTest): it belongs to what
+//     follows it;
 //   - BIG-Model and ピディウス: every line on which the reader starts a
 //     message by its list header, the line beginning with the header of a
 //     kind the reader reads (ListHeaderSet::StartsABlock; an empty header
@@ -154,11 +153,12 @@ std::int64_t NextMessageInLog(const app::Shared& shared, const std::string& path
 
 // One message of a copy: the file it goes to (its index in the journal's
 // appends), the message, where its copy stops (0: no stop), whether the
-// board entry line goes before it and whether it goes again after a copy in
-// which the reader takes a board (a cut file, which names its board once).
-// Copies hold what the viewer shows and what the reader took for the
-// message (whole); records of the program before that kept the copies up to
-// the cut's end lines alone, and are made again so.
+// board entry line goes before it and whether it goes again after a copy
+// that leaves the reader on another board (a cut file, which names its
+// board once). Copies hold what the viewer shows and what the reader took
+// for the message (whole); the journal's records of copies made before
+// copies were made whole, up to the cut's end lines alone, are made again
+// so.
 struct CopyItem {
     std::size_t file = 0;
     const app::Message* message = nullptr;
@@ -189,9 +189,9 @@ struct CopyEnds {
 //     list line set out again (PidiusSoftwareListLine) where the text does
 //     not begin with one;
 //   - an empty line; for ピディウス, "^";
-//   - the board entry line again, when item.nameAgain and the reader takes
-//     a board in the copy, so that what follows in the file reads under the
-//     file's board.
+//   - the board entry line again, when item.nameAgain and the copy leaves
+//     the reader on another board than the message's (of another code), so
+//     that what follows in the file reads under the file's board.
 // The copy is CopyMessageWhole's (not whole: up to the cut's end lines
 // alone). It goes to out piece by piece, so a message costs the reader's
 // line limit however long it is. False, with the reason, when the log
