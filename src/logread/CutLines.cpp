@@ -180,11 +180,11 @@ BoardLineTest ReaderBoardLineTest(HostType host)
 void AddBoardLineLeads(HostType host, LineLeads& leads)
 {
     switch (host) {
-    case HostType::BigModel: leads.Prefix("\""); break;
+    case HostType::BigModel: leads.Prefix("\";"); break;
     case HostType::Pidius: leads.Prefix(";"); break;
     case HostType::Ktbbs: leads.Prefix("0"); break;
     case HostType::Rtbbs: leads.Prefix("#"); break;
-    case HostType::Vs: leads.Any(); break; // "Mess:" at bytes 3 to 7
+    case HostType::Vs: leads.Column(3, 'M'); break; // "Mess:" at bytes 3 to 7
     case HostType::Nifty: leads.Prefix(ui::cp932::Encode("＜")); break;
     case HostType::Mash: leads.Prefix("<"); break;
     case HostType::ErikaK: break;

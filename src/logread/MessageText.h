@@ -15,35 +15,67 @@
 // uncapped, every line whole).
 namespace logread {
 
-// The first bytes of the lines that a set of tests can pass: a line that
-// begins with any other byte passes none of them, as most lines of a text,
-// and is told so at once.
+// The first two bytes of the lines that a set of tests can pass (a full-
+// width character is two bytes, and the first byte of a line of Japanese
+// text tells little), and the bytes in fixed columns that the tests which
+// look past the first bytes need: a line that begins otherwise and has none
+// of those passes none of them, as most lines of a text, and is told so at
+// once.
 class LineLeads {
 public:
     // A test of lines that begin with the text; an empty one passes any.
     void Prefix(std::string_view text)
     {
-        if (text.empty()) Any();
-        else leads_[static_cast<unsigned char>(text[0])] = true;
+        if (text.empty()) return Any();
+        if (text.size() > 1) return Mark(text);
+        single_[Byte(text, 0)] = true;
+        for (unsigned second = 0; second < 256; ++second) Mark(Byte(text, 0) << 8 | second);
     }
     // A test of lines equal to the text.
     void Whole(std::string_view text)
     {
         if (text.empty()) empty_ = true;
-        else leads_[static_cast<unsigned char>(text[0])] = true;
+        else if (text.size() == 1) single_[Byte(text, 0)] = true;
+        else Mark(text);
     }
-    // A test that looks past the first byte: any line but the empty one
+    // A test of lines whose 1-based byte column holds c.
+    void Column(std::size_t column, char c)
+    {
+        if (columns_ == columnTests_.size()) Any();
+        else columnTests_[columns_++] = {column, c};
+    }
+    // A test that looks past the first bytes: any line but the empty one
     // may pass it.
-    void Any() { leads_.fill(true); }
+    void Any()
+    {
+        leads_.fill(~std::uint64_t{0});
+        single_.fill(true);
+    }
 
     bool May(std::string_view raw) const
     {
-        return raw.empty() ? empty_ : leads_[static_cast<unsigned char>(raw[0])];
+        if (raw.empty()) return empty_;
+        if (raw.size() == 1 ? single_[Byte(raw, 0)] : Marked(Byte(raw, 0) << 8 | Byte(raw, 1))) return true;
+        for (std::size_t i = 0; i < columns_; ++i)
+            if (raw.size() >= columnTests_[i].column && raw[columnTests_[i].column - 1] == columnTests_[i].c) return true;
+        return false;
     }
 
 private:
-    std::array<bool, 256> leads_{};
+    struct ColumnTest {
+        std::size_t column = 1;
+        char c = 0;
+    };
+    static unsigned Byte(std::string_view text, std::size_t i) { return static_cast<unsigned char>(text[i]); }
+    void Mark(unsigned pair) { leads_[pair >> 6] |= std::uint64_t{1} << (pair & 63); }
+    void Mark(std::string_view text) { Mark(Byte(text, 0) << 8 | Byte(text, 1)); }
+    bool Marked(unsigned pair) const { return (leads_[pair >> 6] >> (pair & 63)) & 1; }
+
+    std::array<std::uint64_t, 1024> leads_{}; // by the first two bytes
+    std::array<bool, 256> single_{};          // lines of one byte
     bool empty_ = false;
+    std::array<ColumnTest, 4> columnTests_{};
+    std::size_t columns_ = 0;
 };
 
 // The lines that end a message being copied. The line that ends it is not

@@ -75,7 +75,13 @@ ReaderPasses::ReaderPasses(const app::Shared& shared, std::string logPath)
     case HostType::Vs:
         for (const char* word : {"Mail", "Mes:"}) leads_.Prefix(word);
         break;
-    case HostType::Nifty: leads_.Any(); break; // list lines are told by their columns
+    case HostType::Nifty:
+        leads_.Prefix(ui::cp932::Encode("データ名："));
+        // Mail and the two layouts of a list line, by their columns.
+        leads_.Column(43, '/');
+        leads_.Column(6, '/');
+        leads_.Column(4, '/');
+        break;
     case HostType::Mash:
         for (const char* word : {"Number :", "Note"}) leads_.Prefix(word);
         break;

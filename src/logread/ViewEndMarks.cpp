@@ -60,8 +60,11 @@ ViewEndMarks::ViewEndMarks(const app::Shared& shared, int order) : host_(shared.
     switch (host_) {
     case HostType::Ktbbs: leads_.Prefix("0"); break;
     case HostType::Rtbbs: leads_.Prefix("#"); break;
-    case HostType::Nifty:
-    case HostType::ErikaK: leads_.Any(); break;
+    case HostType::Nifty: // "/" at byte 6, or at byte 4
+        leads_.Column(6, '/');
+        leads_.Column(4, '/');
+        break;
+    case HostType::ErikaK: leads_.Column(20, ':'); break;
     default: break;
     }
     // What the tests look at: a mark, a prefix, a column (byte 22 at the
