@@ -12,8 +12,8 @@
 #include "UserReads.h"
 #include "app/TextFile.h"
 #include "logread/MessageText.h"
-#include "ui/Cp932.h"
 #include "logread/ViewEndMarks.h"
+#include "ui/Cp932.h"
 
 namespace {
 

@@ -35,9 +35,9 @@
 #include "logread/LogCutter.h"
 #include "logread/LogParser.h"
 #include "logread/MessageText.h"
+#include "logread/ViewEndMarks.h"
 #include "network/HostTable.h"
 #include "viewer/MarkFile.h"
-#include "logread/ViewEndMarks.h"
 
 namespace {
 

@@ -92,8 +92,8 @@ bool RemakeCopy(const app::JournalRecord& record, const app::EmitAppended& emit)
         const std::optional<std::int64_t> stop = app::record::ParseLength(line[3]);
         const std::optional<std::int64_t> kind = app::record::ParseLength(line[4]);
         const std::optional<std::int64_t> passEnd = whole ? app::record::ParseLength(line[8]) : 0;
-        if (!file || !pos || !stop || !kind || *kind > 8 || !flag(line[5]) || !passEnd ||
-            (whole && !flag(line[9])) || *file >= static_cast<std::int64_t>(record.appends.size()))
+        if (!file || !pos || !stop || !kind || *kind > 8 || !flag(line[5]) || !passEnd || (whole && !flag(line[9])) ||
+            *file >= static_cast<std::int64_t>(record.appends.size()))
             return false;
         app::Message message;
         message.pos = *pos;
@@ -101,8 +101,8 @@ bool RemakeCopy(const app::JournalRecord& record, const app::EmitAppended& emit)
         message.title = line[6];
         message.boardName = line[7];
         message.passEnd = *passEnd;
-        const CopyItem item{
-            static_cast<std::size_t>(*file), &message, *stop, line[5] == "1", whole && line[9] == "1", whole};
+        const CopyItem item{static_cast<std::size_t>(*file), &message, *stop, line[5] == "1",
+                            whole && line[9] == "1",         whole};
         out.SetFile(item.file);
         std::string error;
         if (!WriteMessageAsLog(reader, shared, ends, item, out, &error)) return out.Enough();

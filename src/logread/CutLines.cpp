@@ -100,10 +100,10 @@ private:
 class WholeCopy final : public CopyEnd {
 public:
     WholeCopy(CopyEnds& ends, const app::Message& message)
-        : ends_(ends), mainFrom_(message.passEnd > 0 ? message.passEnd : message.pos),
+        : ends_(ends),
+          mainFrom_(message.passEnd > 0 ? message.passEnd : message.pos),
           headBytes_(std::max(ends.cut.HeadBytes(), std::max(ends.view.HeadBytes(), ends.passes.HeadBytes())))
-    {
-    }
+    {}
 
     bool Ends(std::string_view head, std::int64_t offset, bool first) override
     {
@@ -306,10 +306,7 @@ bool CutEndMarks::Tested(std::string_view raw) const
     return listHeaders_.StartsABlock(raw);
 }
 
-std::int64_t PassStart(const app::Message& message)
-{
-    return message.passStart > 0 ? message.passStart : message.pos;
-}
+std::int64_t PassStart(const app::Message& message) { return message.passStart > 0 ? message.passStart : message.pos; }
 
 std::vector<std::int64_t> CopyStops(const std::vector<app::Message>& messages)
 {
@@ -348,8 +345,7 @@ std::int64_t NextMessageInLog(const app::Shared& shared, const std::string& path
 
 CopyEnds::CopyEnds(const app::Shared& shared, const std::string& logPath)
     : cut(shared), view(shared, 0), passes(shared, logPath)
-{
-}
+{}
 
 bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& shared, CopyEnds& ends,
                        const CopyItem& item, TextOut& out, std::string* error)

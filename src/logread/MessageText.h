@@ -57,7 +57,8 @@ public:
         if (raw.empty()) return empty_;
         if (raw.size() == 1 ? single_[Byte(raw, 0)] : Marked(Byte(raw, 0) << 8 | Byte(raw, 1))) return true;
         for (std::size_t i = 0; i < columns_; ++i)
-            if (raw.size() >= columnTests_[i].column && raw[columnTests_[i].column - 1] == columnTests_[i].c) return true;
+            if (raw.size() >= columnTests_[i].column && raw[columnTests_[i].column - 1] == columnTests_[i].c)
+                return true;
         return false;
     }
 

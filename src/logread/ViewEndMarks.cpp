@@ -100,5 +100,4 @@ bool ViewEndMarks::Tested(std::string_view raw) const
     return ColumnTest(raw);
 }
 
-
 } // namespace logread

@@ -2,8 +2,8 @@
 
 #include "app/Application.h"
 #include "app/MainWindow.h"
-#include "ui/Cp932.h"
 #include "logread/ViewEndMarks.h"
+#include "ui/Cp932.h"
 
 namespace viewer {
 

@@ -278,7 +278,8 @@ Lines BoardLines(HostType host)
     case HostType::Pidius: return {";FREE     フリー", ";PC パソコン", ";GAME"};
     case HostType::Ktbbs: return {"0001: FREE     フリー", "0002: PC       パソコン", "0003: ＳＹＳＯＰ 管理者連絡"};
     case HostType::Rtbbs: return {"#001 FREE     フリー", "#002 PC       パソコン", "#003 GAME     ゲーム"};
-    case HostType::Vs: return {"  Mess:    [FREE    ] フリー", "  Mess:    [PC      ] パソコン", "  Mess:    [ＳＹＳＯＰ] 管理"};
+    case HostType::Vs:
+        return {"  Mess:    [FREE    ] フリー", "  Mess:    [PC      ] パソコン", "  Mess:    [ＳＹＳＯＰ] 管理"};
     case HostType::Nifty:
         return {"＜会議室 ３ パソコン通信全般 ＞ FCOMM03", "＜会議室 ５ 雑談            ＞ ROOM05",
                 "＜" + std::string(20, ' ') + "＞    PC"};
@@ -423,8 +424,9 @@ Lines MadeMessage(HostType host, int n, Recipe& recipe, const Lines& text)
     case HostType::Mash:
         std::snprintf(head, sizeof head, mail ? "Number : %5d" : "Note %5d", n);
         if (mail)
-            lines = {head, "From   : " + id + " (たろう)", "Date   : 97/05/18 21:30:00", "To     : ALL",
-                     "Subject: " + title, ""};
+            lines = {
+                head, "From   : " + id + " (たろう)", "Date   : 97/05/18 21:30:00", "To     : ALL", "Subject: " + title,
+                ""};
         else
             lines = {head, std::string(60, '-'), "Title: " + title,
                      app::PadRight("Date : 97/05/18 21:30:00", 48) + id + " (たろう)", ""};

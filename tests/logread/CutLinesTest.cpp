@@ -10,10 +10,10 @@
 #include "logread/Grammars.h"
 #include "logread/LogParser.h"
 #include "logread/MessageText.h"
+#include "logread/ViewEndMarks.h"
 #include "network/HostTable.h"
 #include "support/AppFixture.h"
 #include "ui/Cp932.h"
-#include "logread/ViewEndMarks.h"
 
 using namespace app;
 using namespace network;

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/TextFile.h"
+#include "logread/ViewEndMarks.h"
 #include "network/HostTable.h"
 #include "support/AppFixture.h"
 #include "support/LogFixture.h"
 #include "ui/Cp932.h"
-#include "logread/ViewEndMarks.h"
 
 using namespace app;
 using namespace network;

@@ -254,8 +254,7 @@ inline std::vector<std::string> HostMessage(app::HostType host, int n, const std
     case app::HostType::Pidius:
         lines = {network::hosts::PidiusDefaultHeaders().at(0),
                  "-----  -------- ---------------- ------------------------------",
-                 app::PadRight(num, 5) + "  " + app::PadRight(id, 8) + " " + app::PadRight("たろう", 16) + " " +
-                     title,
+                 app::PadRight(num, 5) + "  " + app::PadRight(id, 8) + " " + app::PadRight("たろう", 16) + " " + title,
                  std::string(16, ' ') + "97/05/18 21:30:15", "-------< 本文 >-----------------"};
         lines.insert(lines.end(), text.begin(), text.end());
         break;
@@ -282,8 +281,7 @@ inline std::vector<std::string> HostMessage(app::HostType host, int n, const std
         break;
     case app::HostType::Nifty:
         std::snprintf(head, sizeof head, "%05d/00099 ", n);
-        lines = {head + app::PadRight(id, 8) + "  " + app::PadRight("たろう", 16) + " " + title,
-                 "     97/05/18 21:30"};
+        lines = {head + app::PadRight(id, 8) + "  " + app::PadRight("たろう", 16) + " " + title, "     97/05/18 21:30"};
         lines.insert(lines.end(), text.begin(), text.end());
         break;
     case app::HostType::Mash:
@@ -426,10 +424,13 @@ inline const std::vector<BodyLineLog>& BodyLineLogs()
     };
     const auto log = [](HostType host, int messages, std::initializer_list<std::vector<std::string>> parts) {
         BodyLineLog made{host, {}, messages};
-        for (const std::vector<std::string>& part : parts) made.lines.insert(made.lines.end(), part.begin(), part.end());
+        for (const std::vector<std::string>& part : parts)
+            made.lines.insert(made.lines.end(), part.begin(), part.end());
         return made;
     };
-    const auto m = [](HostType host, int n, const std::vector<std::string>& text) { return HostMessage(host, n, text); };
+    const auto m = [](HostType host, int n, const std::vector<std::string>& text) {
+        return HostMessage(host, n, text);
+    };
     // A message whose further line `at` (1: the first after its trigger
     // line) is the line given.
     const auto with = [](std::vector<std::string> lines, std::size_t at, const std::string& line) {
@@ -527,7 +528,8 @@ inline const std::vector<BodyLineLog>& BodyLineLogs()
              m(HostType::Mash, 1, {"本文1"}),
              // The reader reads a note on it, taking the board line for
              // one of its further lines.
-             m(HostType::Mash, 2, {"本文2", "Note that the room is booked.", "", "<< NEXT BOARD >>", "<PC98>", "続き2"}),
+             m(HostType::Mash, 2,
+               {"本文2", "Note that the room is booked.", "", "<< NEXT BOARD >>", "<PC98>", "続き2"}),
              // The reader reads a mail on it.
              m(HostType::Mash, 3, {"本文3", "Number : 3 の部屋です。", "広さ", "駐車場", "飲み物", "以上"}),
              m(HostType::Mash, 4, {"本文4", "<PC98>", "続き4"}),

@@ -59,7 +59,8 @@ std::vector<Shown> ReadShown(const Shared& settings, const std::string& path, st
 
 // Each message read back as the log gave it, with its title line and kind,
 // and showing at least what the log showed of it.
-void ExpectReadBack(HostType host, const std::vector<Shown>& log, const std::vector<Shown>& back, const std::string& what)
+void ExpectReadBack(HostType host, const std::vector<Shown>& log, const std::vector<Shown>& back,
+                    const std::string& what)
 {
     ASSERT_EQ(back.size(), log.size()) << what;
     for (std::size_t i = 0; i < log.size(); ++i) {
