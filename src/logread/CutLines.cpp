@@ -102,7 +102,7 @@ public:
     WholeCopy(CopyEnds& ends, const app::Message& message)
         : ends_(ends),
           mainFrom_(message.passEnd > 0 ? message.passEnd : message.pos),
-          headBytes_(std::max(ends.cut.HeadBytes(), std::max(ends.view.HeadBytes(), ends.passes.HeadBytes())))
+          headBytes_(std::max({ends.cut.HeadBytes(), ends.view.HeadBytes(), ends.passes.HeadBytes()}))
     {}
 
     bool Ends(std::string_view head, std::int64_t offset, bool first) override

@@ -94,8 +94,8 @@ CutPlan PlanCut(const app::Shared& shared, int count)
         plan.fileOf.push_back(it->second);
     }
     // Each copy stops where the next message the reader found begins, and
-    // is followed by its file's board line again where the reader takes a
-    // board in it.
+    // is followed by its file's board line again where it leaves the reader
+    // on another board.
     const std::vector<std::int64_t> stops = CopyStops(shared.messages);
     std::vector<bool> begun(plan.files.Count(), false);
     for (std::size_t i = 0; i < plan.fileOf.size(); ++i) {

@@ -9,12 +9,8 @@ void SetError(std::string* error, std::string text)
     if (error) *error = std::move(text);
 }
 
-} // namespace
-
-namespace {
-
-// The end lines of the viewer, the first line tested or not, as a copy's
-// end.
+// End lines as the end of a copy: the first line tested or not, lines left
+// out, a cap.
 class MarksEnd {
 public:
     explicit MarksEnd(const EndMarks& marks) : marks_(marks), firstAlwaysCopied_(marks.FirstLineAlwaysCopied()) {}
