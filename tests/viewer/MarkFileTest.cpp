@@ -11,6 +11,7 @@
 #include "app/MainWindow.h"
 #include "app/Sjis.h"
 #include "logread/Grammars.h"
+#include "logread/LogFind.h"
 #include "logread/LogParser.h"
 #include "logread/LogViewerPort.h"
 #include "logread/MessageFiles.h"
@@ -535,6 +536,25 @@ TEST_F(MarkFileTest, ASearchHitsMarkStopsAtTheNextMessageOfItsOwnLog)
     EXPECT_EQ(ReadBytes(MarkPath()), Cp932Lines({"0000: FREE        ", x[1],  x[2],  x[3],  x[4],  x[5],  x[6], "", //
                                                  "0000: CHAT        ", y[2],  y[3],  y[4],  y[5],  y[6],  "",       //
                                                  "0000: FREE        ", x[13], x[14], x[15], x[16], x[17], ""}));
+}
+
+// A hit the search found holds, marked, the lines the reader took for it:
+// a BIG-Model telegram whose info line is a board line reads back with its
+// title line.
+TEST_F(MarkFileTest, ASearchHitIsMarkedWithTheLinesTheReaderTookForIt)
+{
+    ActivateNetwork(HostType::BigModel);
+    app->shared.netSettings.listHeader = hosts::DefaultHeaders(HostType::BigModel);
+    const std::string path = WriteLog("s.LOG", {"\";FREE\"", BigModelHeader(0), InfoLine("00001", "ID1", "一"), "",
+                                                "本文", BigModelHeader(3) + " 至急", "\";SYSOP\"", "探す言葉"});
+    const logread::SearchResult found = logread::SearchLogs(app->shared, {path}, "探す言葉");
+    ASSERT_EQ(found.count, 1);
+    const std::string title = app->shared.messages[0].title;
+    ASSERT_EQ(title, "TELEGRAM \";SYSOP\"");
+    ASSERT_FALSE(MarkMessage(app->shared, 0, path));
+    EXPECT_EQ(ReadBytes(MarkPath()),
+              Cp932Lines({"\";TELEGRAM\"", BigModelHeader(3), "\";SYSOP\"", "探す言葉", ""}));
+    EXPECT_EQ(ReadBack(), std::vector<std::string>{title});
 }
 
 } // namespace
