@@ -83,13 +83,15 @@ void TableRecorder::Record(MessageRecord&& record)
     Recorded(record);
     shared_.messages.push_back(TableMessage(std::move(record)));
     ++count_;
+    passOpen_ = true;
 }
 
-void TableRecorder::PassEnded(std::int64_t next)
+void TableRecorder::EndPass(std::int64_t next)
 {
     // The messages of the pass are the last ones, the only ones not told
     // where their pass ends.
     for (auto m = shared_.messages.rbegin(); m != shared_.messages.rend() && m->passEnd == 0; ++m) m->passEnd = next;
+    passOpen_ = false;
 }
 
 } // namespace logread

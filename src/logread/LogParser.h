@@ -76,10 +76,10 @@ public:
     // A board line announced by phase 1, as its board-list item.
     virtual void AnnounceBoard(const std::string& item) = 0;
     virtual void Record(MessageRecord&& record) = 0;
-    // The pass that recorded the messages since the last call is over: the
-    // main loop reads its next line at next, and every line before it that
-    // the pass read was taken for those messages.
-    virtual void PassEnded(std::int64_t /*next*/) {}
+    // The read is over: the main loop would read its next line at next.
+    // (Each pass ends where the main loop reads its next line: the lines
+    // up to it that the pass read it took for what it recorded.)
+    virtual void ReadEnded(std::int64_t /*next*/) {}
     // True once no further message fits: the parse stops.
     virtual bool Full() const = 0;
 };
@@ -155,7 +155,6 @@ public:
         record.passStart = lines.MainPos();
         sink_.Record(std::move(record));
         full_ = sink_.Full();
-        recorded_ = true;
     }
     // True once the sink takes no further message: the phases stop.
     bool Full() const { return full_; }
@@ -166,7 +165,6 @@ private:
 
     ParseSink& sink_;
     bool full_ = false;
-    bool recorded_ = false; // in the pass running
 };
 
 // The rules of one host program. A grammar derives from GrammarOf<itself>
@@ -206,11 +204,8 @@ ParseEnd RunPhases(app::textfile::LineReader& reader, G& grammar, app::Shared& s
             if (ctx.full_) break;
             grammar.Phase(phase, ctx);
         }
-        if (ctx.recorded_) {
-            ctx.recorded_ = false;
-            sink.PassEnded(lines.NextPos());
-        }
     }
+    sink.ReadEnded(lines.NextPos());
     if (ctx.full_) return ParseEnd::Limit;
     return reader.ok() ? ParseEnd::EndOfFile : ParseEnd::ReadError;
 }
@@ -245,8 +240,17 @@ class TableRecorder : public ParseSink {
 public:
     explicit TableRecorder(app::Shared& shared) : shared_(shared) { shared_.messages.clear(); }
     void AnnounceBoard(const std::string&) override {}
+    // Tells the messages of the pass before where it ended: a recorder that
+    // looks at the lines too calls it first.
+    void MainLine(const LineFlow& lines) override
+    {
+        if (passOpen_) EndPass(lines.CurrentPos());
+    }
     void Record(MessageRecord&& record) override;
-    void PassEnded(std::int64_t next) override;
+    void ReadEnded(std::int64_t next) override
+    {
+        if (passOpen_) EndPass(next);
+    }
     bool Full() const override { return count_ >= kMaxMessages; }
     int Count() const { return count_; }
 
@@ -255,8 +259,11 @@ protected:
     virtual void Recorded(const MessageRecord& /*record*/) {}
 
 private:
+    void EndPass(std::int64_t next);
+
     app::Shared& shared_;
     int count_ = 0;
+    bool passOpen_ = false; // messages of the last pass wait for its end
 };
 
 } // namespace logread
