@@ -161,7 +161,7 @@ public:
 
 private:
     template <class G>
-    friend ParseEnd RunPhases(app::textfile::LineReader& reader, G& grammar, app::Shared& shared, ParseSink& sink);
+    friend ParseEnd RunPasses(app::textfile::LineReader& reader, G& grammar, app::Shared& shared, ParseSink& sink);
 
     ParseSink& sink_;
     bool full_ = false;
@@ -181,16 +181,19 @@ public:
     virtual ~HostGrammar() = default;
     // Reads the open log to its end or until the sink is full.
     virtual ParseEnd Parse(app::textfile::LineReader& reader, app::Shared& shared, ParseSink& sink) = 0;
+    // Reads on from where the reader stands, with the grammar as the read
+    // before left it (its settings and what it remembers) and the running
+    // board as it stands: once a Parse has begun, the passes of a read made
+    // again from one of its lines.
+    virtual ParseEnd ReadOn(app::textfile::LineReader& reader, app::Shared& shared, ParseSink& sink) = 0;
 };
 
 // The main loop, shared by every grammar: reads each line, hands it to the
 // sink, runs the phases in order, and stops when the sink is full. Sets
 // the running board field to the unknown one first.
 template <class G>
-ParseEnd RunPhases(app::textfile::LineReader& reader, G& grammar, app::Shared& shared, ParseSink& sink)
+ParseEnd RunPasses(app::textfile::LineReader& reader, G& grammar, app::Shared& shared, ParseSink& sink)
 {
-    shared.currentBoardField = shared.unknownBoardField;
-    grammar.Begin(shared);
     LineFlow lines(reader);
     ParseContext ctx(shared, lines, sink);
     ctx.full_ = sink.Full();
@@ -210,6 +213,14 @@ ParseEnd RunPhases(app::textfile::LineReader& reader, G& grammar, app::Shared& s
     return reader.ok() ? ParseEnd::EndOfFile : ParseEnd::ReadError;
 }
 
+template <class G>
+ParseEnd RunPhases(app::textfile::LineReader& reader, G& grammar, app::Shared& shared, ParseSink& sink)
+{
+    shared.currentBoardField = shared.unknownBoardField;
+    grammar.Begin(shared);
+    return RunPasses(reader, grammar, shared, sink);
+}
+
 template <class Derived>
 class GrammarOf : public HostGrammar {
 public:
@@ -221,6 +232,10 @@ public:
     ParseEnd Parse(app::textfile::LineReader& reader, app::Shared& shared, ParseSink& sink) override
     {
         return RunPhases(reader, static_cast<Derived&>(*this), shared, sink);
+    }
+    ParseEnd ReadOn(app::textfile::LineReader& reader, app::Shared& shared, ParseSink& sink) override
+    {
+        return RunPasses(reader, static_cast<Derived&>(*this), shared, sink);
     }
 };
 

@@ -50,9 +50,7 @@ ReaderPasses::ReaderPasses(const app::Shared& shared, std::string logPath)
     : host_(shared.netSettings.hostType), grammar_(MakeGrammar(host_)), path_(std::move(logPath))
 {
     values_.netSettings = shared.netSettings;
-    // No board field is empty: a pass that leaves the running board set
-    // has taken one.
-    values_.unknownBoardField.clear();
+    values_.unknownBoardField.clear(); // the first pass begins with no board either
     if (host_ == HostType::BigModel) headers_ = BigModelGrammar::HeaderSet(shared);
     if (host_ == HostType::Pidius) headers_ = PidiusGrammar::HeaderSet(shared);
     headBytes_ = std::max(kBoardLineHeadBytes, headers_.LongestHeader());
@@ -109,23 +107,28 @@ bool ReaderPasses::Triggered(std::string_view head) const
 
 std::optional<ReaderPasses::Pass> ReaderPasses::From(std::int64_t pos)
 {
-    if (!opened_) {
-        opened_ = true;
-        if (!reader_.Open(path_)) error_ = reader_.error();
+    if (!reader_) {
+        reader_ = std::make_unique<LogReader>();
+        if (!reader_->Open(path_)) error_ = reader_->error();
     }
     if (!error_.empty() || !grammar_) return std::nullopt;
-    if (!reader_.Seek(pos)) {
-        error_ = reader_.ok() ? "ログファイルが読み込んだ時より短くなっています。" : reader_.error();
+    LogReader& reader = *reader_;
+    if (!reader.Seek(pos)) {
+        error_ = reader.ok() ? "ログファイルが読み込んだ時より短くなっています。" : reader.error();
         return std::nullopt;
     }
     OnePass pass;
+    // No board yet: a pass that leaves one has taken it.
+    values_.currentBoardField.clear();
     values_.currentBoardName.clear();
-    ParseLog(reader_, *grammar_, values_, pass);
-    if (!reader_.ok()) {
-        error_ = reader_.error();
+    if (begun_) grammar_->ReadOn(reader, values_, pass);
+    else ParseLog(reader, *grammar_, values_, pass);
+    begun_ = true;
+    if (!reader.ok()) {
+        error_ = reader.error();
         return std::nullopt;
     }
-    Pass made{pass.end > 0 ? pass.end : reader_.NextOffset(), std::nullopt};
+    Pass made{pass.end > 0 ? pass.end : reader.NextOffset(), std::nullopt};
     if (pass.announced || !values_.currentBoardField.empty() || !values_.currentBoardName.empty())
         made.board = values_.currentBoardField;
     return made;

@@ -58,8 +58,8 @@ private:
     app::Shared values_; // the reader's settings and running values
     std::unique_ptr<HostGrammar> grammar_;
     std::string path_;
-    LogReader reader_;
-    bool opened_ = false;
+    std::unique_ptr<LogReader> reader_; // once a pass is made
+    bool begun_ = false;                // the grammar has begun a read
     std::string error_;
 };
 
