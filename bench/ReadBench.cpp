@@ -12,8 +12,8 @@
 #include "UserReads.h"
 #include "app/TextFile.h"
 #include "logread/MessageText.h"
+#include "logread/ViewEndMarks.h"
 #include "ui/Cp932.h"
-#include "viewer/ViewEndMarks.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void BM_ShowLastMessage(benchmark::State& state, const LogGenerator* generator)
     std::string text;
     const LoopTimer timer;
     for (auto _ : state) {
-        logread::ReadMessageText(path, last.pos, viewer::ViewEndMarks(shared, 0), text, nullptr);
+        logread::ReadMessageText(path, last.pos, logread::ViewEndMarks(shared, 0), text, nullptr);
         benchmark::DoNotOptimize(ui::cp932::Decode(text));
     }
     const double seconds = timer.PerIteration(state);

@@ -35,9 +35,9 @@
 #include "logread/LogCutter.h"
 #include "logread/LogParser.h"
 #include "logread/MessageText.h"
+#include "logread/ViewEndMarks.h"
 #include "network/HostTable.h"
 #include "viewer/MarkFile.h"
-#include "viewer/ViewEndMarks.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ app::Shared Settings(const std::string& path)
 // Shows every message as the viewer does; the longest text.
 bool ShowAll(const app::Shared& shared, int count, const std::string& label, std::size_t& longest)
 {
-    const viewer::ViewEndMarks marks(shared, 0);
+    const logread::ViewEndMarks marks(shared, 0);
     std::string text;
     for (int k = 0; k < count; ++k) {
         std::string error;

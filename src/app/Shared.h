@@ -16,6 +16,14 @@ struct Message {
     int kind = 0;          // MsgKind
     std::string boardName; // long board name (hosts MASH and 絵理香K版)
     std::string srcFile;   // the log of a search hit
+    // The pass of the log's reader that recorded the message: where the
+    // line the main loop read stands (its list header, its trigger line),
+    // and where the next line the main loop read after the pass stands, so
+    // that every line from pos up to it is one the reader took for the
+    // message. 0 where not known: the pass began at pos, and took what the
+    // message's copy holds.
+    std::int64_t passStart = 0;
+    std::int64_t passEnd = 0;
 };
 
 // The composition file of the program folder (which ends in "/"): the file

@@ -43,10 +43,13 @@ std::vector<std::vector<std::string>> CopySource(const app::Shared& shared, cons
     std::vector<std::string>& headers = lines.emplace_back(std::vector<std::string>{"HEADERS"});
     headers.insert(headers.end(), settings.listHeader.begin(), settings.listHeader.end());
     lines.push_back({"TOPMARK", settings.topMenuMark});
+    // Whole copies follow the reader's passes, which the read mode sets.
+    lines.push_back({"READMODE", std::to_string(settings.readModeSysop)});
     for (const CopyItem& item : items) {
         const app::Message& m = *item.message;
         lines.push_back({"MSG", std::to_string(item.file), std::to_string(m.pos), std::to_string(item.stopAt),
-                         std::to_string(m.kind), item.entryLine ? "1" : "0", m.title, m.boardName});
+                         std::to_string(m.kind), item.entryLine ? "1" : "0", m.title, m.boardName,
+                         std::to_string(m.passEnd), item.nameAgain ? "1" : "0"});
     }
     return lines;
 }
@@ -64,19 +67,32 @@ bool RemakeCopy(const app::JournalRecord& record, const app::EmitAppended& emit)
     shared.netSettings.hostType = *app::HostFromNumber(static_cast<int>(*host));
     for (std::size_t k = 0; k < 8; ++k) shared.netSettings.listHeader[k] = source[2][k + 1];
     shared.netSettings.topMenuMark = source[3][1];
-    const CutEndMarks marks(shared);
+    // A record without the read mode was made by the program before it
+    // copied messages whole: its messages are made again as it copied them.
+    std::size_t first = 4;
+    const bool whole = source.size() > 4 && source[4].size() == 2 && source[4][0] == "READMODE";
+    if (whole) {
+        const std::optional<std::int64_t> mode = app::record::ParseLength(source[4][1]);
+        if (!mode || *mode > 1) return false;
+        shared.netSettings.readModeSysop = static_cast<int>(*mode);
+        first = 5;
+    }
+    const std::size_t fields = whole ? 10 : 8;
+    const auto flag = [](const std::string& word) { return word == "0" || word == "1"; };
 
     app::textfile::LineReader reader(app::textfile::LineReader::kDefaultBlockSize, app::textfile::kLogLineBytes);
     if (!reader.Open(source[0][1])) return false;
+    CopyEnds ends(shared, source[0][1]);
     Remade out(emit);
-    for (std::size_t i = 4; i < source.size(); ++i) {
+    for (std::size_t i = first; i < source.size(); ++i) {
         const std::vector<std::string>& line = source[i];
-        if (line.size() != 8 || line[0] != "MSG") return false;
+        if (line.size() != fields || line[0] != "MSG") return false;
         const std::optional<std::int64_t> file = app::record::ParseLength(line[1]);
         const std::optional<std::int64_t> pos = app::record::ParseLength(line[2]);
         const std::optional<std::int64_t> stop = app::record::ParseLength(line[3]);
         const std::optional<std::int64_t> kind = app::record::ParseLength(line[4]);
-        if (!file || !pos || !stop || !kind || *kind > 8 || (line[5] != "0" && line[5] != "1") ||
+        const std::optional<std::int64_t> passEnd = whole ? app::record::ParseLength(line[8]) : 0;
+        if (!file || !pos || !stop || !kind || *kind > 8 || !flag(line[5]) || !passEnd || (whole && !flag(line[9])) ||
             *file >= static_cast<std::int64_t>(record.appends.size()))
             return false;
         app::Message message;
@@ -84,9 +100,12 @@ bool RemakeCopy(const app::JournalRecord& record, const app::EmitAppended& emit)
         message.kind = static_cast<int>(*kind);
         message.title = line[6];
         message.boardName = line[7];
-        out.SetFile(static_cast<std::size_t>(*file));
+        message.passEnd = *passEnd;
+        const CopyItem item{static_cast<std::size_t>(*file), &message, *stop, line[5] == "1",
+                            whole && line[9] == "1",         whole};
+        out.SetFile(item.file);
         std::string error;
-        if (!WriteMessageAsLog(reader, shared, marks, message, *stop, line[5] == "1", out, &error)) return out.Enough();
+        if (!WriteMessageAsLog(reader, shared, ends, item, out, &error)) return out.Enough();
         if (out.Enough()) return true;
     }
     return true;

@@ -91,6 +91,57 @@ private:
     bool decided_ = false;
 };
 
+// Where a whole copy ends: it holds every line the viewer shows and every
+// line the reader took for the message, then ends at the first line of the
+// cut's end lines that the reader read on its own, as the main loop's line
+// of a pass. It follows the reader's passes from the end of the message's
+// own: the lines a pass takes with a line that the reader acts on are no
+// places to end, and a pass may take a board.
+class WholeCopy final : public CopyEnd {
+public:
+    WholeCopy(CopyEnds& ends, const app::Message& message)
+        : ends_(ends),
+          mainFrom_(message.passEnd > 0 ? message.passEnd : message.pos),
+          headBytes_(std::max({ends.cut.HeadBytes(), ends.view.HeadBytes(), ends.passes.HeadBytes()}))
+    {}
+
+    bool Ends(std::string_view head, std::int64_t offset, bool first) override
+    {
+        const ViewEndMarks& view = ends_.view;
+        if (shown_ && !view.Skipped(head) && view.IsEnd(head) && !(first && view.FirstLineAlwaysCopied()))
+            shown_ = false;
+        // A line of a pass begun before: the reader took it with the lines
+        // before it (the message's own pass, at first).
+        if (offset < mainFrom_) return false;
+        if (!shown_ && ends_.cut.IsEnd(head) && !(first && ends_.cut.FirstLineAlwaysCopied())) return true;
+        if (ends_.passes.Acts(head)) {
+            const std::optional<ReaderPasses::Pass> pass = ends_.passes.From(offset);
+            if (!pass) {
+                failed_ = true;
+                return true;
+            }
+            mainFrom_ = pass->end;
+            if (pass->board) board_ = pass->board;
+        }
+        return false;
+    }
+    std::size_t HeadBytes() const override { return headBytes_; }
+
+    // The running board the reader leaves after the lines copied, when it
+    // takes one in them.
+    const std::optional<std::string>& Board() const { return board_; }
+    // The passes could not be followed: the log could not be read again.
+    bool Failed() const { return failed_; }
+
+private:
+    CopyEnds& ends_;
+    std::int64_t mainFrom_;
+    std::size_t headBytes_;
+    bool shown_ = true; // the viewer shows the lines so far
+    std::optional<std::string> board_;
+    bool failed_ = false;
+};
+
 // The position of the first message recorded past a position; the read
 // stops there.
 class NextMessageSink final : public ParseSink {
@@ -99,7 +150,7 @@ public:
     void AnnounceBoard(const std::string&) override {}
     void Record(MessageRecord&& record) override
     {
-        if (record.pos > after_ && next_ == 0) next_ = record.pos;
+        if (record.passStart > after_ && next_ == 0) next_ = record.passStart;
     }
     bool Full() const override { return next_ != 0; }
     std::int64_t next() const { return next_; }
@@ -124,6 +175,20 @@ BoardLineTest ReaderBoardLineTest(HostType host)
     case HostType::ErikaK: return nullptr;
     }
     return nullptr;
+}
+
+void AddBoardLineLeads(HostType host, LineLeads& leads)
+{
+    switch (host) {
+    case HostType::BigModel: leads.Prefix("\";"); break;
+    case HostType::Pidius: leads.Prefix(";"); break;
+    case HostType::Ktbbs: leads.Prefix("0"); break;
+    case HostType::Rtbbs: leads.Prefix("#"); break;
+    case HostType::Vs: leads.Column(3, 'M'); break; // "Mess:" at bytes 3 to 7
+    case HostType::Nifty: leads.Prefix(ui::cp932::Encode("＜")); break;
+    case HostType::Mash: leads.Prefix("<"); break;
+    case HostType::ErikaK: break;
+    }
 }
 
 std::string BoardCode(std::string_view titleLine)
@@ -207,6 +272,13 @@ CutEndMarks::CutEndMarks(const app::Shared& shared)
     case HostType::Mash: prefixes_ = Encoded({"Note", "<"}); break;
     case HostType::ErikaK: break;
     }
+    for (const std::string& p : prefixes_) leads_.Prefix(p);
+    for (const std::string& w : wholes_) leads_.Whole(w);
+    if (host_ == HostType::BigModel || host_ == HostType::Pidius) {
+        for (const std::string& header : wholes_)
+            if (!header.empty()) leads_.Prefix(header); // an empty one starts no block here
+    }
+    AddBoardLineLeads(host_, leads_);
     // What the tests look at: the board-line test's bytes, a prefix or a
     // list header, and one byte more than a whole line compared, which
     // tells a line equal to it from a longer one.
@@ -215,16 +287,10 @@ CutEndMarks::CutEndMarks(const app::Shared& shared)
     for (const std::string& w : wholes_) headBytes_ = std::max(headBytes_, w.size() + 1);
 }
 
-bool CutEndMarks::Prefixed(std::string_view raw) const
+bool CutEndMarks::Tested(std::string_view raw) const
 {
     for (const std::string& p : prefixes_)
         if (raw.starts_with(p)) return true;
-    return false;
-}
-
-bool CutEndMarks::IsEnd(std::string_view raw) const
-{
-    if (Prefixed(raw)) return true;
     for (const std::string& w : wholes_)
         if (raw == w) return true;
     // A board line, by the reader's own test: the reader takes the board of
@@ -240,16 +306,18 @@ bool CutEndMarks::IsEnd(std::string_view raw) const
     return listHeaders_.StartsABlock(raw);
 }
 
+std::int64_t PassStart(const app::Message& message) { return message.passStart > 0 ? message.passStart : message.pos; }
+
 std::vector<std::int64_t> CopyStops(const std::vector<app::Message>& messages)
 {
-    // The messages by log, and in each log by position.
+    // The messages by log, and in each log by where their passes began.
     std::vector<std::size_t> order(messages.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::sort(order.begin(), order.end(), [&messages](std::size_t a, std::size_t b) {
         const app::Message& x = messages[a];
         const app::Message& y = messages[b];
         if (const int log = x.srcFile.compare(y.srcFile); log != 0) return log < 0;
-        return x.pos < y.pos;
+        return PassStart(x) < PassStart(y);
     });
     // From the last of each log back: the nearest greater position in it.
     std::vector<std::int64_t> stops(messages.size(), 0);
@@ -257,43 +325,69 @@ std::vector<std::int64_t> CopyStops(const std::vector<app::Message>& messages)
     for (std::size_t i = order.size(); i-- > 0;) {
         const app::Message& message = messages[order[i]];
         if (i + 1 == order.size() || messages[order[i + 1]].srcFile != message.srcFile) stop = 0;
-        else if (messages[order[i + 1]].pos > message.pos) stop = messages[order[i + 1]].pos;
+        else if (PassStart(messages[order[i + 1]]) > PassStart(message)) stop = PassStart(messages[order[i + 1]]);
         stops[order[i]] = stop;
     }
     return stops;
 }
 
-std::int64_t NextMessageInLog(const app::Shared& shared, const std::string& path, std::int64_t pos)
+std::int64_t NextMessageInLog(const app::Shared& shared, const std::string& path, std::int64_t passStart)
 {
     const std::unique_ptr<HostGrammar> grammar = MakeGrammar(shared.netSettings.hostType);
     LogReader reader;
     if (!grammar || !reader.Open(path)) return 0;
     // The read moves the running board and the like: on values of its own.
     app::Shared values = shared;
-    NextMessageSink sink(pos);
+    NextMessageSink sink(passStart);
     ParseLog(reader, *grammar, values, sink);
     return sink.next();
 }
 
-bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& shared, const CutEndMarks& marks,
-                       const app::Message& message, std::int64_t stopAt, bool entryLine, TextOut& out,
-                       std::string* error)
+CopyEnds::CopyEnds(const app::Shared& shared, const std::string& logPath)
+    : cut(shared), view(shared, 0), passes(shared, logPath)
+{}
+
+bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& shared, CopyEnds& ends,
+                       const CopyItem& item, TextOut& out, std::string* error)
 {
     const HostType host = shared.netSettings.hostType;
-    if (entryLine) {
-        if (std::optional<std::string> entry = BoardEntryLine(host, BoardCode(message.title), message.boardName))
-            if (!AppendLine(out, *entry)) return false;
-    }
+    const app::Message& message = *item.message;
+    const auto entryLine = [&] {
+        const std::optional<std::string> entry = BoardEntryLine(host, BoardCode(message.title), message.boardName);
+        return !entry || AppendLine(out, *entry);
+    };
+    if (item.entryLine && !entryLine()) return false;
     for (const std::string& line : ListHeaderLines(host, message.kind, message.title, shared.netSettings.listHeader))
         if (!AppendLine(out, line)) return false;
+    std::optional<std::string> board;
+    const auto copy = [&](TextOut& text) {
+        return item.whole ? CopyMessageWhole(reader, ends, message, item.stopAt, text, &board, error)
+                          : CopyMessageText(reader, message.pos, item.stopAt, ends.cut, text, error);
+    };
     if (host == HostType::Pidius && message.kind == kSoftware) {
         SoftwareListLineFirst text(out, message.title);
-        if (!CopyMessageText(reader, message.pos, stopAt, marks, text, error) || !text.Finish()) return false;
-    } else if (!CopyMessageText(reader, message.pos, stopAt, marks, out, error)) {
+        if (!copy(text) || !text.Finish()) return false;
+    } else if (!copy(out)) {
         return false;
     }
     // An empty line after each message; ピディウス closes it with "^".
-    return out.Append(host == HostType::Pidius ? "\r\n^\r\n" : "\r\n");
+    if (!out.Append(host == HostType::Pidius ? "\r\n^\r\n" : "\r\n")) return false;
+    // The file's board again where the reader leaves another.
+    const bool another = board && BoardCode(*board) != BoardCode(message.title);
+    return !(item.nameAgain && another) || entryLine();
+}
+
+bool CopyMessageWhole(app::textfile::LineReader& reader, CopyEnds& ends, const app::Message& message,
+                      std::int64_t stopAt, TextOut& out, std::optional<std::string>* board, std::string* error)
+{
+    WholeCopy whole(ends, message);
+    if (!CopyMessageText(reader, message.pos, stopAt, whole, out, error)) return false;
+    if (whole.Failed()) {
+        if (error) *error = ends.passes.error();
+        return false;
+    }
+    if (board) *board = whole.Board();
+    return true;
 }
 
 } // namespace logread

@@ -11,6 +11,8 @@
 #include "app/Shared.h"
 #include "logread/ListHeaders.h"
 #include "logread/MessageText.h"
+#include "logread/ReaderPasses.h"
+#include "logread/ViewEndMarks.h"
 
 // The lines by which a message copied out of a log is written again as a
 // log of the same host program, so that the log reader can read it back:
@@ -27,6 +29,8 @@ namespace logread {
 // line exactly when the test takes one from the whole line.
 using BoardLineTest = bool (*)(std::string_view raw);
 BoardLineTest ReaderBoardLineTest(app::HostType host);
+// The first bytes of the lines that test takes a board from.
+void AddBoardLineLeads(app::HostType host, LineLeads& leads);
 inline constexpr std::size_t kBoardLineHeadBytes = 128;
 
 // The board code of a TitleLine: its characters from the first up to, not
@@ -67,14 +71,15 @@ std::vector<std::string> ListHeaderLines(app::HostType host, int kind, std::stri
 // bytes) begins with a list line.
 std::optional<std::string> PidiusSoftwareListLine(std::string_view titleLine, std::string_view copiedText);
 
-// The lines that end a message copied for a cut file or the mark file.
-// BIG-Model and ピディウス test every line, the first one included; the
-// other hosts copy the first line (the message's own trigger line) whatever
-// it is. Three kinds of line end a copy:
+// The lines that end a message copied for a cut file or the mark file once
+// the copy holds every line the viewer shows and the reader took for the
+// message (CopyMessageWhole). Tested alone, BIG-Model and ピディウス test
+// every line, the first one included; the other hosts copy the first line
+// (the message's own trigger line) whatever it is. Three kinds of line end
+// a copy:
 //   - every line from which the host's reader takes a board (hosts 0 to 6),
-//     by the reader's own test (ReaderBoardLineTest): copied into the
-//     message before it, such a line would put every later message of a
-//     cut file, or of the mark file, under its board;
+//     by the reader's own test (ReaderBoardLineTest): it belongs to what
+//     follows it;
 //   - BIG-Model and ピディウス: every line on which the reader starts a
 //     message by its list header, the line beginning with the header of a
 //     kind the reader reads (ListHeaderSet::StartsABlock; an empty header
@@ -97,7 +102,7 @@ std::optional<std::string> PidiusSoftwareListLine(std::string_view titleLine, st
 // log begins (CopyStops) or to the end of the log. No size cap. The end
 // lines are looser than the readers' triggers (a KTBBS text line "Private
 // rooms are booked." ends nothing); what keeps a copy out of the next
-// message is the stop at its position (CopyStops).
+// message is the stop where it begins (CopyStops).
 //
 // Every test looks at a line's first HeadBytes() bytes at most: a line
 // handed out in smaller pieces is tested on that many of its first bytes,
@@ -106,7 +111,7 @@ class CutEndMarks final : public EndMarks {
 public:
     explicit CutEndMarks(const app::Shared& shared);
 
-    bool IsEnd(std::string_view raw) const override;
+    bool IsEnd(std::string_view raw) const override { return leads_.May(raw) && Tested(raw); }
     bool FirstLineAlwaysCopied() const override
     {
         return host_ != app::HostType::BigModel && host_ != app::HostType::Pidius;
@@ -114,46 +119,98 @@ public:
     std::size_t HeadBytes() const override { return headBytes_; }
 
 private:
-    bool Prefixed(std::string_view raw) const;
+    bool Tested(std::string_view raw) const;
 
     app::HostType host_;
     BoardLineTest takesBoard_;          // the reader's; none for 絵理香K版
     ListHeaderSet listHeaders_;         // the reader's, hosts 0 and 1; else none
     std::vector<std::string> prefixes_; // a line beginning with one ends
     std::vector<std::string> wholes_;   // a line equal to one ends
+    LineLeads leads_;
     std::size_t headBytes_ = 0;
 };
 
-// Where the copy of each message stops: the 1-based position of the next
-// message of the same log (the smallest position greater than its own among
-// the messages with its srcFile; in a read log every message has the same
-// log), 0 when none follows it. A message's copy never reaches into the
-// next one, however loose the end lines.
+// Where the reader's pass that recorded the message began: the first line
+// of the message as the reader read it (a BIG-Model or ピディウス list
+// header, the trigger line of the other hosts); its position where the
+// table does not know.
+std::int64_t PassStart(const app::Message& message);
+
+// Where the copy of each message stops: where the next message of the same
+// log begins (the smallest PassStart greater than its own among the
+// messages with its srcFile; in a read log every message has the same log),
+// 0 when none follows it. A message's copy never reaches into the next one,
+// however loose the end lines, and messages recorded in one pass stop
+// alike.
 std::vector<std::int64_t> CopyStops(const std::vector<app::Message>& messages);
 
-// Where the first message the host's reader finds past the 1-based position
-// begins in the log at path, read again from its start; 0 when none follows
-// or the log cannot be read. The stop of a search hit's copy: the table of
-// a search holds the hits alone, not the messages between them.
-std::int64_t NextMessageInLog(const app::Shared& shared, const std::string& path, std::int64_t pos);
+// Where the first message the host's reader records in a pass that begins
+// past the 1-based position begins in the log at path (its PassStart), read
+// again from its start; 0 when none follows or the log cannot be read. The
+// stop of a search hit's copy, from the hit's PassStart: the table of a
+// search holds the hits alone, not the messages between them.
+std::int64_t NextMessageInLog(const app::Shared& shared, const std::string& path, std::int64_t passStart);
+
+// One message of a copy: the file it goes to (its index in the journal's
+// appends), the message, where its copy stops (0: no stop), whether the
+// board entry line goes before it and whether it goes again after a copy
+// that leaves the reader on another board (a cut file, which names its
+// board once). Copies hold what the viewer shows and what the reader took
+// for the message (whole); the journal's records of copies made before
+// copies were made whole, up to the cut's end lines alone, are made again
+// so.
+struct CopyItem {
+    std::size_t file = 0;
+    const app::Message* message = nullptr;
+    std::int64_t stopAt = 0;
+    bool entryLine = false;
+    bool nameAgain = false;
+    bool whole = true;
+};
+
+// What ends the copies out of one log: the cut's end lines, the viewer's
+// (those of the access order: the other orders end the messages of hosts 0
+// to 6 alike) and the passes of the reader over the log.
+struct CopyEnds {
+    CopyEnds(const app::Shared& shared, const std::string& logPath);
+
+    const CutEndMarks cut;
+    const ViewEndMarks view;
+    ReaderPasses passes;
+};
 
 // One message written out as a log of its host, as the log cutter and the
 // mark file write it, in this order:
-//   - the board entry line, when entryLine (the writer's own rule says when;
-//     絵理香K版 has none);
+//   - the board entry line, when item.entryLine (the writer's own rule says
+//     when; 絵理香K版 has none);
 //   - the list-header lines of its kind (ListHeaderLines);
-//   - its text copied from the open log with marks (every line whole, raw
-//     CP932 bytes, each ended by CR LF), stopping before the line that
-//     starts at or after stopAt (the message's stop as CopyStops gives it;
-//     0: none), for a ピディウス software-corner item behind its list line
-//     set out again (PidiusSoftwareListLine) where the text does not begin
-//     with one;
-//   - an empty line; for ピディウス, "^".
-// It goes to out piece by piece, so a message costs the reader's line limit
-// however long it is. False, with the reason, when the log cannot be read
-// at the message; false when out refuses a piece.
-bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& shared, const CutEndMarks& marks,
-                       const app::Message& message, std::int64_t stopAt, bool entryLine, TextOut& out,
-                       std::string* error);
+//   - its text copied from the open log (every line whole, raw CP932 bytes,
+//     each ended by CR LF), for a ピディウス software-corner item behind its
+//     list line set out again (PidiusSoftwareListLine) where the text does
+//     not begin with one;
+//   - an empty line; for ピディウス, "^";
+//   - the board entry line again, when item.nameAgain and the copy leaves
+//     the reader on another board than the message's (of another code), so
+//     that what follows in the file reads under the file's board.
+// The copy is CopyMessageWhole's (not whole: up to the cut's end lines
+// alone). It goes to out piece by piece, so a message costs the reader's
+// line limit however long it is. False, with the reason, when the log
+// cannot be read at the message; false when out refuses a piece.
+bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& shared, CopyEnds& ends,
+                       const CopyItem& item, TextOut& out, std::string* error);
+
+// The copy of a message's text out of the open log: every line from the
+// message's position on that the viewer shows for it (without the viewer's
+// cap) and every line the reader took for it (up to its passEnd), then on
+// up to the first line that passes the cut's end lines and that the reader
+// read as a line of its own, not as a further line of a block begun before;
+// it stops in any case before the line that starts at or after stopAt (0:
+// none), where the next message begins. So the reader reads the copy as it
+// read the log. Every line whole, raw CP932 bytes, each ended by CR LF.
+// board: the running board the reader leaves after the lines copied, where
+// it takes one in them. False, with the reason, when the log cannot be
+// read; false when out refuses a piece.
+bool CopyMessageWhole(app::textfile::LineReader& reader, CopyEnds& ends, const app::Message& message,
+                      std::int64_t stopAt, TextOut& out, std::optional<std::string>* board, std::string* error);
 
 } // namespace logread

@@ -29,6 +29,14 @@ bool ListHeaderSet::StartsABlock(std::string_view raw) const
     return false;
 }
 
+bool ListHeaderSet::StartsAny(std::string_view raw) const
+{
+    if (!MayTrigger(raw)) return false;
+    for (int k = 0; k < kinds_; ++k)
+        if (Starts(raw, k)) return true;
+    return false;
+}
+
 std::size_t ListHeaderSet::LongestHeader() const
 {
     std::size_t longest = 0;

@@ -34,6 +34,9 @@ public:
     // Starts. An empty header, which would start its block on every line,
     // is left out.
     bool StartsABlock(std::string_view raw) const;
+    // Whether a block of the host triggers on the line: the same with an
+    // empty header too.
+    bool StartsAny(std::string_view raw) const;
     // The longest header, in bytes: as much of a line as StartsABlock looks
     // at.
     std::size_t LongestHeader() const;

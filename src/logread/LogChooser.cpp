@@ -40,6 +40,7 @@ public:
 
     void MainLine(const LineFlow& lines) override
     {
+        TableRecorder::MainLine(lines);
         const std::int64_t nextPos = lines.NextPos();
         if (nextPos < nextLook_) return;
         nextLook_ = nextPos + kBytesPerLook;

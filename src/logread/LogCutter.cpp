@@ -44,14 +44,13 @@ CutFailure FilesFailure(const MessageFiles& files) { return CutFailure{files.fai
 std::optional<CutFailure> CutMessages(const app::Shared& shared, CutPlan& plan, app::textfile::LineReader& reader,
                                       const std::function<void(int done)>& progress)
 {
-    const CutEndMarks marks(shared);
+    CopyEnds ends(shared, shared.logPath);
     MessageFiles& files = plan.files;
     // The log is read once, in the order of its messages.
     for (std::size_t i = 0; i < plan.items.size(); ++i) {
         const CopyItem& item = plan.items[i];
         std::string error;
-        if (!WriteMessageAsLog(reader, shared, marks, *item.message, item.stopAt, item.entryLine,
-                               files.Begin(item.file), &error)) {
+        if (!WriteMessageAsLog(reader, shared, ends, item, files.Begin(item.file), &error)) {
             if (files.failed()) return FilesFailure(files);
             // The log fails: the whole messages before go out all the same.
             if (!files.Finish()) return FilesFailure(files);
@@ -94,12 +93,14 @@ CutPlan PlanCut(const app::Shared& shared, int count)
         }
         plan.fileOf.push_back(it->second);
     }
-    // Each copy stops where the next message the reader found begins.
+    // Each copy stops where the next message the reader found begins, and
+    // is followed by its file's board line again where it leaves the reader
+    // on another board.
     const std::vector<std::int64_t> stops = CopyStops(shared.messages);
     std::vector<bool> begun(plan.files.Count(), false);
     for (std::size_t i = 0; i < plan.fileOf.size(); ++i) {
         const std::size_t file = plan.fileOf[i];
-        plan.items.push_back({file, &shared.messages[i], stops[i], plan.entryLine[file] && !begun[file]});
+        plan.items.push_back({file, &shared.messages[i], stops[i], plan.entryLine[file] && !begun[file], true});
         begun[file] = true;
     }
     return plan;

@@ -17,9 +17,11 @@ class Application;
 // The log cutter: every message of the read log, in log order, goes to the
 // end of the file of its board in the network's cut folder
 // ("LOGCUT/<network>/<code>.LOG"), written as a log of the host that the
-// reader can read back: a new file begins with the board entry line, and
-// each message runs to its end line or to where the next message of the
-// log begins.
+// reader can read back as the log was read: a new file begins with the
+// board entry line, each message holds what the viewer shows of it and
+// what the reader took for it, on to its end line or to where the next
+// message of the log begins, and a message that leaves the reader on
+// another board is followed by the file's board entry line again.
 namespace logread {
 
 // The cut folder of the active network, ending in "/".

@@ -74,6 +74,7 @@ bool SearchSink::Holds(const LineFlow& lines)
 
 void SearchSink::MainLine(const LineFlow& lines)
 {
+    EndPass(lines.CurrentPos());
     if (pending_ && Holds(lines)) {
         shared_.messages.push_back(std::move(waiting_));
         pending_ = false;

@@ -52,6 +52,7 @@ public:
     void MainLine(const LineFlow& lines) override;
     void AnnounceBoard(const std::string&) override { pending_ = false; }
     void Record(MessageRecord&& record) override;
+    void ReadEnded(std::int64_t next) override { EndPass(next); }
     bool Full() const override { return Count() >= kMaxMessages; }
 
     // A new log starts: nothing waits for a hit.
@@ -70,6 +71,11 @@ private:
     // Whether the line holds the text. The bytes after it are searched at
     // once, so that the lines up to the next place of the text cost nothing.
     bool Holds(const LineFlow& lines);
+    // The message waiting is told where its pass ended.
+    void EndPass(std::int64_t next)
+    {
+        if (pending_ && waiting_.passEnd == 0) waiting_.passEnd = next;
+    }
 
     app::Shared& shared_;
     const SearchText& text_;

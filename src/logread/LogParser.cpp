@@ -19,6 +19,7 @@ bool LineFlow::NextMainLine()
     // view made right after (of a local, or into a struct for the sink)
     // makes the processor wait for both stores, on every line.
     if (!ReadRaw(current_, currentPos_)) return false;
+    mainPos_ = currentPos_;
     owned_ = false;
     return true;
 }
@@ -66,8 +67,13 @@ void LineFlow::Skip()
 
 app::Message TableMessage(MessageRecord&& record)
 {
-    return app::Message{
-        record.pos, std::move(record.title), record.kind, record.boardName ? *record.boardName : std::string(), {}};
+    return app::Message{record.pos,
+                        std::move(record.title),
+                        record.kind,
+                        record.boardName ? *record.boardName : std::string(),
+                        {},
+                        record.passStart,
+                        0};
 }
 
 void TableRecorder::Record(MessageRecord&& record)
@@ -77,6 +83,15 @@ void TableRecorder::Record(MessageRecord&& record)
     Recorded(record);
     shared_.messages.push_back(TableMessage(std::move(record)));
     ++count_;
+    passOpen_ = true;
+}
+
+void TableRecorder::EndPass(std::int64_t next)
+{
+    // The messages of the pass are the last ones, the only ones not told
+    // where their pass ends.
+    for (auto m = shared_.messages.rbegin(); m != shared_.messages.rend() && m->passEnd == 0; ++m) m->passEnd = next;
+    passOpen_ = false;
 }
 
 } // namespace logread

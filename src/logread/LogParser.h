@@ -55,6 +55,7 @@ enum class ParseEnd {
 // One message as a block records it.
 struct MessageRecord {
     std::int64_t pos = 1;                   // where showing starts (1-based byte offset)
+    std::int64_t passStart = 1;             // where the pass that records it began (the frame sets it)
     std::string title;                      // the TitleLine
     int kind = kBoardArticle;               // MsgKind
     std::string sender;                     // the sender ID as the grammar cuts it
@@ -75,6 +76,10 @@ public:
     // A board line announced by phase 1, as its board-list item.
     virtual void AnnounceBoard(const std::string& item) = 0;
     virtual void Record(MessageRecord&& record) = 0;
+    // The read is over: the main loop would read its next line at next.
+    // (Each pass ends where the main loop reads its next line: the lines
+    // up to it that the pass read it took for what it recorded.)
+    virtual void ReadEnded(std::int64_t /*next*/) {}
     // True once no further message fits: the parse stops.
     virtual bool Full() const = 0;
 };
@@ -106,6 +111,9 @@ public:
     void Skip();
 
     std::string_view Current() const { return current_; }
+    // The 1-based byte offset of the line the main loop read last, where
+    // the pass over it began.
+    std::int64_t MainPos() const { return mainPos_; }
     // The line the main loop read last and the bytes read after it so far;
     // valid until the next read.
     std::string_view Ahead() const;
@@ -126,6 +134,7 @@ private:
     app::textfile::LineReader& reader_;
     std::string_view current_;
     std::int64_t currentPos_ = 1;
+    std::int64_t mainPos_ = 1;
     std::string own_;
     bool owned_ = false;
     bool exhausted_ = false;
@@ -143,6 +152,7 @@ public:
     void AnnounceBoard(const std::string& item) { sink_.AnnounceBoard(item); }
     void Record(MessageRecord&& record)
     {
+        record.passStart = lines.MainPos();
         sink_.Record(std::move(record));
         full_ = sink_.Full();
     }
@@ -151,7 +161,7 @@ public:
 
 private:
     template <class G>
-    friend ParseEnd RunPhases(app::textfile::LineReader& reader, G& grammar, app::Shared& shared, ParseSink& sink);
+    friend ParseEnd RunPasses(app::textfile::LineReader& reader, G& grammar, app::Shared& shared, ParseSink& sink);
 
     ParseSink& sink_;
     bool full_ = false;
@@ -171,16 +181,19 @@ public:
     virtual ~HostGrammar() = default;
     // Reads the open log to its end or until the sink is full.
     virtual ParseEnd Parse(app::textfile::LineReader& reader, app::Shared& shared, ParseSink& sink) = 0;
+    // Reads on from where the reader stands, with the grammar as the read
+    // before left it (its settings and what it remembers) and the running
+    // board as it stands: once a Parse has begun, the passes of a read made
+    // again from one of its lines.
+    virtual ParseEnd ReadOn(app::textfile::LineReader& reader, app::Shared& shared, ParseSink& sink) = 0;
 };
 
 // The main loop, shared by every grammar: reads each line, hands it to the
 // sink, runs the phases in order, and stops when the sink is full. Sets
 // the running board field to the unknown one first.
 template <class G>
-ParseEnd RunPhases(app::textfile::LineReader& reader, G& grammar, app::Shared& shared, ParseSink& sink)
+ParseEnd RunPasses(app::textfile::LineReader& reader, G& grammar, app::Shared& shared, ParseSink& sink)
 {
-    shared.currentBoardField = shared.unknownBoardField;
-    grammar.Begin(shared);
     LineFlow lines(reader);
     ParseContext ctx(shared, lines, sink);
     ctx.full_ = sink.Full();
@@ -195,8 +208,17 @@ ParseEnd RunPhases(app::textfile::LineReader& reader, G& grammar, app::Shared& s
             grammar.Phase(phase, ctx);
         }
     }
+    sink.ReadEnded(lines.NextPos());
     if (ctx.full_) return ParseEnd::Limit;
     return reader.ok() ? ParseEnd::EndOfFile : ParseEnd::ReadError;
+}
+
+template <class G>
+ParseEnd RunPhases(app::textfile::LineReader& reader, G& grammar, app::Shared& shared, ParseSink& sink)
+{
+    shared.currentBoardField = shared.unknownBoardField;
+    grammar.Begin(shared);
+    return RunPasses(reader, grammar, shared, sink);
 }
 
 template <class Derived>
@@ -210,6 +232,10 @@ public:
     ParseEnd Parse(app::textfile::LineReader& reader, app::Shared& shared, ParseSink& sink) override
     {
         return RunPhases(reader, static_cast<Derived&>(*this), shared, sink);
+    }
+    ParseEnd ReadOn(app::textfile::LineReader& reader, app::Shared& shared, ParseSink& sink) override
+    {
+        return RunPasses(reader, static_cast<Derived&>(*this), shared, sink);
     }
 };
 
@@ -229,7 +255,17 @@ class TableRecorder : public ParseSink {
 public:
     explicit TableRecorder(app::Shared& shared) : shared_(shared) { shared_.messages.clear(); }
     void AnnounceBoard(const std::string&) override {}
+    // Tells the messages of the pass before where it ended: a recorder that
+    // looks at the lines too calls it first.
+    void MainLine(const LineFlow& lines) override
+    {
+        if (passOpen_) EndPass(lines.CurrentPos());
+    }
     void Record(MessageRecord&& record) override;
+    void ReadEnded(std::int64_t next) override
+    {
+        if (passOpen_) EndPass(next);
+    }
     bool Full() const override { return count_ >= kMaxMessages; }
     int Count() const { return count_; }
 
@@ -238,8 +274,11 @@ protected:
     virtual void Recorded(const MessageRecord& /*record*/) {}
 
 private:
+    void EndPass(std::int64_t next);
+
     app::Shared& shared_;
     int count_ = 0;
+    bool passOpen_ = false; // messages of the last pass wait for its end
 };
 
 } // namespace logread

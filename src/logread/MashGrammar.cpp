@@ -28,7 +28,7 @@ void MashGrammar::BoardLine(ParseContext& ctx)
 
 void MashGrammar::Mail(ParseContext& ctx)
 {
-    if (!ctx.Current().starts_with("Number :")) return;
+    if (!IsMailLine(ctx.Current())) return;
     const std::int64_t pos = ctx.lines.CurrentPos();
     ctx.lines.ReadInto(l1_);
     TitleFields f;
@@ -43,7 +43,7 @@ void MashGrammar::Mail(ParseContext& ctx)
 
 void MashGrammar::Note(ParseContext& ctx)
 {
-    if (!ctx.Current().starts_with("Note")) return;
+    if (!IsNoteLine(ctx.Current())) return;
     const std::int64_t pos = ctx.lines.CurrentPos();
     ctx.lines.ReadInto(l1_);
     ctx.lines.ReadInto(l2_);

@@ -29,6 +29,8 @@ public:
     }
 
     static bool IsBoardLine(std::string_view raw);
+    static bool IsMailLine(std::string_view raw) { return raw.starts_with("Number :"); }
+    static bool IsNoteLine(std::string_view raw) { return raw.starts_with("Note"); }
     // The 8-byte board field of a board line: its characters from the
     // second up to ">", at most 8.
     static std::string BoardField(std::string_view raw);

@@ -9,10 +9,40 @@ void SetError(std::string* error, std::string text)
     if (error) *error = std::move(text);
 }
 
-} // namespace
+// End lines as the end of a copy: the first line tested or not, lines left
+// out, a cap.
+class MarksEnd {
+public:
+    explicit MarksEnd(const EndMarks& marks) : marks_(marks), firstAlwaysCopied_(marks.FirstLineAlwaysCopied()) {}
+    bool Skipped(std::string_view head) const { return marks_.Skipped(head); }
+    bool Ends(std::string_view head, std::int64_t, bool first) const
+    {
+        return marks_.IsEnd(head) && !(first && firstAlwaysCopied_);
+    }
+    std::size_t Cap() const { return marks_.Cap(); }
+    std::size_t HeadBytes() const { return marks_.HeadBytes(); }
 
-bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, std::int64_t stopAt, const EndMarks& marks,
-                     TextOut& out, std::string* error)
+private:
+    const EndMarks& marks_;
+    bool firstAlwaysCopied_;
+};
+
+// A CopyEnd: no line left out, no cap.
+class ToldEnd {
+public:
+    explicit ToldEnd(CopyEnd& end) : end_(end) {}
+    bool Skipped(std::string_view) const { return false; }
+    bool Ends(std::string_view head, std::int64_t offset, bool first) const { return end_.Ends(head, offset, first); }
+    std::size_t Cap() const { return 0; }
+    std::size_t HeadBytes() const { return end_.HeadBytes(); }
+
+private:
+    CopyEnd& end_;
+};
+
+template <class End>
+bool CopyLines(app::textfile::LineReader& reader, std::int64_t pos, std::int64_t stopAt, const End& end, TextOut& out,
+               std::string* error)
 {
     // A message recorded at the very end of its log has an empty text; a
     // position further on means the log has been cut since it was read.
@@ -23,9 +53,8 @@ bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, std::i
     // A line longer than the reader keeps comes in pieces: a capped copy
     // stops after the first, an uncapped one takes them all.
     reader.SetCutLinesEarly(true);
-    const std::size_t cap = marks.Cap();
-    const std::size_t headBytes = marks.HeadBytes();
-    const bool firstAlwaysCopied = marks.FirstLineAlwaysCopied();
+    const std::size_t cap = end.Cap();
+    const std::size_t headBytes = end.HeadBytes();
     std::size_t copied = 0;
     std::string head; // the first pieces of a line, gathered to be tested
     std::string_view raw;
@@ -43,8 +72,8 @@ bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, std::i
             if (!reader.ok()) break;
             raw = head;
         }
-        if (marks.Skipped(raw)) continue;
-        if (marks.IsEnd(raw) && !(first && firstAlwaysCopied)) break;
+        if (end.Skipped(raw)) continue;
+        if (end.Ends(raw, offset, first)) break;
         if (!out.Append(raw)) return false;
         copied += raw.size() + 2;
         const bool cut = reader.LineCut();
@@ -63,6 +92,20 @@ bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, std::i
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, std::int64_t stopAt, const EndMarks& marks,
+                     TextOut& out, std::string* error)
+{
+    return CopyLines(reader, pos, stopAt, MarksEnd(marks), out, error);
+}
+
+bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, std::int64_t stopAt, CopyEnd& end,
+                     TextOut& out, std::string* error)
+{
+    return CopyLines(reader, pos, stopAt, ToldEnd(end), out, error);
 }
 
 bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, std::int64_t stopAt, const EndMarks& marks,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,6 +14,70 @@
 // it (with the cut end lines and a stop where the next message begins,
 // uncapped, every line whole).
 namespace logread {
+
+// The first two bytes of the lines that a set of tests can pass (a full-
+// width character is two bytes, and the first byte of a line of Japanese
+// text tells little), and the bytes in fixed columns that the tests which
+// look past the first bytes need: a line that begins otherwise and has none
+// of those passes none of them, as most lines of a text, and is told so at
+// once.
+class LineLeads {
+public:
+    // A test of lines that begin with the text; an empty one passes any.
+    void Prefix(std::string_view text)
+    {
+        if (text.empty()) return Any();
+        if (text.size() > 1) return Mark(text);
+        single_[Byte(text, 0)] = true;
+        for (unsigned second = 0; second < 256; ++second) Mark(Byte(text, 0) << 8 | second);
+    }
+    // A test of lines equal to the text.
+    void Whole(std::string_view text)
+    {
+        if (text.empty()) empty_ = true;
+        else if (text.size() == 1) single_[Byte(text, 0)] = true;
+        else Mark(text);
+    }
+    // A test of lines whose 1-based byte column holds c.
+    void Column(std::size_t column, char c)
+    {
+        if (columns_ == columnTests_.size()) Any();
+        else columnTests_[columns_++] = {column, c};
+    }
+    // A test that looks past the first bytes: any line but the empty one
+    // may pass it.
+    void Any()
+    {
+        leads_.fill(~std::uint64_t{0});
+        single_.fill(true);
+    }
+
+    bool May(std::string_view raw) const
+    {
+        if (raw.empty()) return empty_;
+        if (raw.size() == 1 ? single_[Byte(raw, 0)] : Marked(Byte(raw, 0) << 8 | Byte(raw, 1))) return true;
+        for (std::size_t i = 0; i < columns_; ++i)
+            if (raw.size() >= columnTests_[i].column && raw[columnTests_[i].column - 1] == columnTests_[i].c)
+                return true;
+        return false;
+    }
+
+private:
+    struct ColumnTest {
+        std::size_t column = 1;
+        char c = 0;
+    };
+    static unsigned Byte(std::string_view text, std::size_t i) { return static_cast<unsigned char>(text[i]); }
+    void Mark(unsigned pair) { leads_[pair >> 6] |= std::uint64_t{1} << (pair & 63); }
+    void Mark(std::string_view text) { Mark(Byte(text, 0) << 8 | Byte(text, 1)); }
+    bool Marked(unsigned pair) const { return (leads_[pair >> 6] >> (pair & 63)) & 1; }
+
+    std::array<std::uint64_t, 1024> leads_{}; // by the first two bytes
+    std::array<bool, 256> single_{};          // lines of one byte
+    bool empty_ = false;
+    std::array<ColumnTest, 4> columnTests_{};
+    std::size_t columns_ = 0;
+};
 
 // The lines that end a message being copied. The line that ends it is not
 // copied.
@@ -36,6 +101,21 @@ public:
 
 protected:
     ~EndMarks() = default;
+};
+
+// Where a copy ends, told line by line in the order of the log, for a copy
+// that has more to follow than a line's own bytes (where it stands, what the
+// lines before it were). No line is left out and there is no cap.
+class CopyEnd {
+public:
+    // Whether the line that begins at the 1-based offset ends the copy (it
+    // is not copied); first: it is the copy's first line. head holds the
+    // line's first HeadBytes() bytes (all of a shorter line).
+    virtual bool Ends(std::string_view head, std::int64_t offset, bool first) = 0;
+    virtual std::size_t HeadBytes() const = 0;
+
+protected:
+    ~CopyEnd() = default;
 };
 
 // Where a copy goes, a piece at a time: raw CP932 bytes, line ends
@@ -76,6 +156,9 @@ private:
 // the position (it was cut since it was read) or cannot be read, and false
 // when out refuses a piece.
 bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, std::int64_t stopAt, const EndMarks& marks,
+                     TextOut& out, std::string* error);
+// The same with the end of the copy told by a CopyEnd.
+bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, std::int64_t stopAt, CopyEnd& end,
                      TextOut& out, std::string* error);
 // The same, appended to text.
 bool CopyMessageText(app::textfile::LineReader& reader, std::int64_t pos, std::int64_t stopAt, const EndMarks& marks,

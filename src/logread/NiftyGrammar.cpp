@@ -26,7 +26,7 @@ bool AllBlank(std::string_view bytes) { return bytes.find_first_not_of(' ') == s
 
 } // namespace
 
-unsigned NiftyGrammar::Triggers(std::string_view raw)
+unsigned NiftyGrammar::TriggersOf(std::string_view raw)
 {
     unsigned triggers = 0;
     if (IsBoardLine(raw)) triggers |= kBoardTrigger;

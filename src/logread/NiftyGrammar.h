@@ -22,7 +22,7 @@ public:
     {
         // No block reads into the current line, so every phase tests the
         // line the main loop read, and each test is made once.
-        if (phase == kPhaseBoardLine) triggers_ = Triggers(ctx.Current());
+        if (phase == kPhaseBoardLine) triggers_ = TriggersOf(ctx.Current());
         if (triggers_ != 0) Block(phase, ctx);
     }
 
@@ -37,6 +37,9 @@ public:
     // decodes no more of a long line than those.
     static std::optional<std::string> TakenBoard(std::string_view raw);
     static bool TakesBoard(std::string_view raw) { return TakenBoard(raw.substr(0, 128)).has_value(); }
+    // Whether a block of some phase triggers on the line (a heading among
+    // them); no more than its first 128 bytes tell.
+    static bool Triggers(std::string_view raw) { return TriggersOf(raw) != 0; }
 
 private:
     // The blocks whose trigger a line matches.
@@ -47,7 +50,7 @@ private:
         kLayoutBTrigger = 8,
         kSoftwareTrigger = 16,
     };
-    static unsigned Triggers(std::string_view raw);
+    static unsigned TriggersOf(std::string_view raw);
     void Block(int phase, ParseContext& ctx);
 
     // Where the two layouts of a board message's list line keep their

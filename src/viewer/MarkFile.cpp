@@ -38,8 +38,8 @@ std::optional<MarkFailure> CopyMessage(const app::Shared& shared, const logread:
                                        logread::MessageFiles& files)
 {
     std::string error;
-    if (!logread::WriteMessageAsLog(reader, shared, logread::CutEndMarks(shared), *item.message, item.stopAt,
-                                    item.entryLine, files.Begin(item.file), &error)) {
+    logread::CopyEnds ends(shared, logPath);
+    if (!logread::WriteMessageAsLog(reader, shared, ends, item, files.Begin(item.file), &error)) {
         // A log that fails takes what was written of the block out again.
         if (!files.failed() && files.Drop()) return MarkFailure{false, logPath, error};
         return MarkFailure{true, files.failedPath(), files.error()};
@@ -58,7 +58,7 @@ std::optional<MarkFailure> MarkMessage(const app::Shared& shared, int k, const s
     // a search holds its hits alone, so for a hit the log is read again.
     std::int64_t stopAt = logread::CopyStops(shared.messages)[static_cast<std::size_t>(k)];
     if (!message.srcFile.empty()) {
-        const std::int64_t next = logread::NextMessageInLog(shared, logPath, message.pos);
+        const std::int64_t next = logread::NextMessageInLog(shared, logPath, logread::PassStart(message));
         if (next != 0 && (stopAt == 0 || next < stopAt)) stopAt = next;
     }
     app::textfile::LineReader reader(16 * 1024, app::textfile::kLogLineBytes);

@@ -29,9 +29,10 @@ struct MarkFailure {
 // the mark file as one block (MarkBlock), written as the log cutter writes
 // a message (logread::WriteMessageAsLog): the board entry line (BIG-Model
 // always, the other hosts not for mail and telegrams), the list-header
-// lines of its kind, the whole copied text as it stands in the log (up
-// to its end line or where the next message of its log begins), an
-// empty line and, for ピディウス, "^". The text streams from the log into
+// lines of its kind, the whole copied text as it stands in the log (what
+// the viewer shows of it and what the reader took for it, on to its end
+// line or to where the next message of its log begins), an empty line and,
+// for ピディウス, "^". The text streams from the log into
 // the file, so a message of any size costs a fixed amount of memory. A
 // write that fails, or a log that fails to be read, takes what was written
 // of the block out of the mark file again (removes a mark file the mark

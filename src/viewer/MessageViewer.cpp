@@ -2,8 +2,8 @@
 
 #include "app/Application.h"
 #include "app/MainWindow.h"
+#include "logread/ViewEndMarks.h"
 #include "ui/Cp932.h"
-#include "viewer/ViewEndMarks.h"
 
 namespace viewer {
 
@@ -191,7 +191,7 @@ void MessageViewer::ShowMessage(int m)
     std::string error;
     const bool read = k >= 0 && k < shared.MessageCount() &&
                       logread::ReadMessageText(LogOf(k), shared.messages[static_cast<std::size_t>(k)].pos,
-                                               viewer::ViewEndMarks(shared, m), text, &error);
+                                               logread::ViewEndMarks(shared, m), text, &error);
     if (!read) {
         // The log vanished or was cut since it was read: say so, and leave
         // the viewer as usable as before.

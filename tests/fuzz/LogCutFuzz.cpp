@@ -1,15 +1,25 @@
-// Arbitrary bytes as a log, searched and cut: the message table a read
-// makes of them, a search of them for a text taken from the bytes
-// themselves, and a cut of every message into the cut folder, each cut file
-// read back (it names no board but its own; a BIG-Model or ピディウス file
-// reads back as messages of its boards, a mail or a telegram only where
-// one was cut into it), each message also written out alone as the cut
-// writes it, its lines read whole and in pieces, its copy stopping where
-// the next message begins.
+// Arbitrary bytes as a log, searched and cut, and a log of each host made
+// from the bytes, cut and read back.
+//
+// As a log: the message table a read makes of the bytes, a search of them
+// for a text taken from the bytes themselves, and a cut of every message
+// into the cut folder; each message also copied alone as the cut copies it,
+// its lines read whole and in pieces: the copy holds every line the viewer
+// shows for the message and every line the reader took for it, up to where
+// the next message begins, and ends there, at the end of the log or at one
+// of the cut's end lines.
+//
+// As the recipe of a log: a log of the host as the host writes it (board
+// lines, messages of its kinds) whose texts hold lines like the host's own
+// (end lines, board lines, list headers, trigger lines, emoticons), picked
+// by the bytes. Cut, every file reads back through the host's reader as the
+// log was read: the messages of its board, each once, with its kind and
+// title line, each showing at least what the viewer showed of it in the
+// log up to the next message.
 //
 // fuzz_logcut [--host=N] [libFuzzer options] [corpus folders or inputs]
-//   --host=N  reads each input as a log of host N (0 to 7) alone; without
-//             it each input is read as a log of each host in turn.
+//   --host=N  reads each input for host N (0 to 7) alone; without it each
+//             input is read for each host in turn.
 // The cut folder lives in a temporary folder of the process and is emptied
 // after every input, so an input that fails fails again alone.
 #include <algorithm>
@@ -21,7 +31,6 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +38,7 @@
 
 #include "FuzzSupport.h"
 #include "app/Shared.h"
+#include "app/Sjis.h"
 #include "app/TextFile.h"
 #include "logread/CutLines.h"
 #include "logread/Grammars.h"
@@ -36,14 +46,16 @@
 #include "logread/LogFind.h"
 #include "logread/LogParser.h"
 #include "logread/MessageText.h"
+#include "logread/ViewEndMarks.h"
 #include "network/HostTable.h"
 #include "ui/Cp932.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using app::HostType;
 
-std::optional<app::HostType> onlyHost;
+std::optional<HostType> onlyHost;
 
 // The folder of this process, removed when it ends.
 class Folder {
@@ -68,6 +80,49 @@ const std::string& TheFolder()
 
 using fuzz::Require;
 
+app::Shared Settings(HostType host, const std::string& log)
+{
+    app::Shared shared;
+    shared.netSettings.hostType = host;
+    shared.unknownBoardField = "????????";
+    shared.netSettings.listHeader = network::hosts::DefaultHeaders(host);
+    shared.netSettings.topMenuMark = network::hosts::DefaultEndOfReadMarker(host);
+    shared.programFolder = TheFolder() + "prog/";
+    shared.netBaseName = "FUZZ";
+    shared.logPath = log;
+    return shared;
+}
+
+// Reads the log at path into the table of shared, as a read does.
+int ReadTable(app::Shared& shared, const std::string& path)
+{
+    logread::LogReader reader;
+    Require(reader.Open(path), "the log opens");
+    logread::TableRecorder recorder(shared);
+    logread::ParseLog(reader, *logread::MakeGrammar(shared.netSettings.hostType), shared, recorder);
+    return recorder.Count();
+}
+
+// The lines of a message up to the viewer's end line: what the viewer shows
+// and the lines it leaves out among them, no cap.
+class ShownLines final : public logread::EndMarks {
+public:
+    explicit ShownLines(const app::Shared& shared) : view_(shared, 0) {}
+    bool IsEnd(std::string_view raw) const override { return !view_.Skipped(raw) && view_.IsEnd(raw); }
+    bool FirstLineAlwaysCopied() const override { return view_.FirstLineAlwaysCopied(); }
+    std::size_t HeadBytes() const override { return view_.HeadBytes(); }
+
+private:
+    logread::ViewEndMarks view_;
+};
+
+// Every line up to the stop.
+class NoEnd final : public logread::EndMarks {
+public:
+    bool IsEnd(std::string_view) const override { return false; }
+    bool FirstLineAlwaysCopied() const override { return true; }
+};
+
 // The number of lines that start from the 1-based position up to, not
 // including, the stop; every line when the stop is 0. Lines end in CR LF,
 // LF or CR; the last one may have no line end.
@@ -84,8 +139,14 @@ std::size_t LinesBefore(const std::string& bytes, std::int64_t pos, std::int64_t
     return lines;
 }
 
-// The first lines of a copy (each ended by CR LF; a copied line holds
+// The number of lines of a copy, each ended by CR LF (a copied line holds
 // neither CR nor LF).
+std::size_t CountLines(const std::string& copy)
+{
+    return static_cast<std::size_t>(std::count(copy.begin(), copy.end(), '\n'));
+}
+
+// The first lines of a copy.
 std::string FirstLines(const std::string& copy, std::size_t lines)
 {
     std::size_t at = 0;
@@ -93,141 +154,86 @@ std::string FirstLines(const std::string& copy, std::size_t lines)
     return copy.substr(0, at);
 }
 
-// Counts the boards a read announces and keeps the messages it records.
-class BoardCounter final : public logread::ParseSink {
-public:
-    void AnnounceBoard(const std::string&) override { ++boards; }
-    void Record(logread::MessageRecord&& record) override { messages.push_back(std::move(record)); }
-    bool Full() const override { return false; }
-    int boards = 0;
-    std::vector<logread::MessageRecord> messages;
-};
-
-// What was cut into one file: messages of which boards and kinds.
-struct CutInto {
-    std::set<std::string> codes;
-    std::set<int> kinds;
-};
-
-void SearchAndCut(app::HostType host, const std::string& log, const std::string& bytes, const std::string& text)
+void SearchAndCut(HostType host, const std::string& log, const std::string& bytes, const std::string& text)
 {
-    app::Shared shared;
-    shared.netSettings.hostType = host;
-    shared.unknownBoardField = "????????";
-    shared.netSettings.listHeader = network::hosts::DefaultHeaders(host);
-    shared.netSettings.topMenuMark = network::hosts::DefaultEndOfReadMarker(host);
-    shared.programFolder = TheFolder() + "prog/";
-    shared.netBaseName = "FUZZ";
-    shared.logPath = log;
-
-    app::textfile::LineReader reader;
-    Require(reader.Open(log), "the log opens");
-    logread::TableRecorder recorder(shared);
-    logread::ParseLog(reader, *logread::MakeGrammar(host), shared, recorder);
-    const int count = recorder.Count();
+    app::Shared shared = Settings(host, log);
+    const int count = ReadTable(shared, log);
 
     // Every message copied alone and written out as a log, as the cutter
     // and the mark file write it: once through a reader that keeps whole
     // lines, once through one that hands a line longer than 100 bytes out
-    // in pieces from small blocks. The end lines are tested on as many of a
+    // in pieces from small blocks. The tests are made on as many of a
     // line's first bytes as they look at, gathered from its pieces, so the
-    // two give the same bytes. The copy is the lines up to the end lines,
-    // as far as the next message of the log begins.
-    const logread::CutEndMarks marks(shared);
+    // two give the same bytes.
+    logread::CopyEnds ends(shared, log);
+    const ShownLines shownLines(shared);
     const std::vector<std::int64_t> stops = logread::CopyStops(shared.messages);
     Require(stops.size() == shared.messages.size(), "every message has its stop");
     app::textfile::LineReader whole;
     app::textfile::LineReader pieces(7, 100);
-    Require(whole.Open(log) && pieces.Open(log), "the log opens");
+    app::textfile::LineReader shown;
+    Require(whole.Open(log) && pieces.Open(log) && shown.Open(log), "the log opens");
     for (int i = 0; i < count; ++i) {
         const app::Message& message = shared.messages[static_cast<std::size_t>(i)];
         const std::int64_t stop = stops[static_cast<std::size_t>(i)];
         if (i < 200) {
-            // The nearest position after the message's own, 0 when none.
+            // The nearest start of a pass after the message's own, 0 when
+            // none.
             std::int64_t next = 0;
-            for (const app::Message& other : shared.messages)
-                if (other.pos > message.pos && (next == 0 || other.pos < next)) next = other.pos;
+            for (const app::Message& other : shared.messages) {
+                const std::int64_t start = logread::PassStart(other);
+                if (start > logread::PassStart(message) && (next == 0 || start < next)) next = start;
+            }
             Require(stop == next, "a copy stops where the next message of the log begins");
         }
         // A search hit's stop, from the log read again: the same (where the
         // table holds every message of the log).
         if (i < 32 && count < logread::kMaxMessages)
-            Require(logread::NextMessageInLog(shared, log, message.pos) == stop,
+            Require(logread::NextMessageInLog(shared, log, logread::PassStart(message)) == stop,
                     "the log read again finds the same next message");
-        std::string copied;
-        Require(logread::ReadMessageText(log, message.pos, marks, copied, nullptr), "a recorded message copies");
-        copied = FirstLines(copied, LinesBefore(bytes, message.pos, stop));
+
+        std::string copy;
+        logread::StringOut copyOut(copy);
+        Require(logread::CopyMessageWhole(whole, ends, message, stop, copyOut, nullptr, nullptr),
+                "a recorded message is copied");
+        // What the viewer shows, up to the next message; the lines the
+        // reader took for the message; as far as the next message.
+        std::string viewed;
+        Require(logread::CopyMessageText(shown, message.pos, stop, shownLines, viewed, nullptr), "the log shows");
+        Require(copy.starts_with(viewed), "a copy holds every line the viewer shows, up to the next message");
+        const std::int64_t taken = stop > 0 ? std::min(message.passEnd, stop) : message.passEnd;
+        Require(CountLines(copy) >= LinesBefore(bytes, message.pos, std::max(taken, message.pos)),
+                "a copy holds every line the reader took for the message");
+        std::string lines;
+        Require(logread::CopyMessageText(shown, message.pos, stop, NoEnd(), lines, nullptr), "the log reads");
+        Require(lines.starts_with(copy), "a copy is the lines of the log from the message on, up to the next");
+        if (copy.size() < lines.size()) {
+            const std::string after = FirstLines(lines.substr(copy.size()), 1);
+            Require(ends.cut.IsEnd(std::string_view(after).substr(0, after.size() - 2)),
+                    "a copy ends at one of the cut's end lines");
+        }
+
         std::string written[2];
         logread::StringOut wholeOut(written[0]);
         logread::StringOut piecesOut(written[1]);
-        Require(logread::WriteMessageAsLog(whole, shared, marks, message, stop, true, wholeOut, nullptr) &&
-                    logread::WriteMessageAsLog(pieces, shared, marks, message, stop, true, piecesOut, nullptr),
+        const logread::CopyItem item{0, &message, stop, true, true, true};
+        Require(logread::WriteMessageAsLog(whole, shared, ends, item, wholeOut, nullptr) &&
+                    logread::WriteMessageAsLog(pieces, shared, ends, item, piecesOut, nullptr),
                 "a recorded message is written out");
         Require(written[0] == written[1], "a line in pieces is copied as the whole line");
-        Require(written[0].ends_with(copied + (host == app::HostType::Pidius ? "\r\n^\r\n" : "\r\n")),
-                "what is written ends with the copy up to the next message");
+        Require(written[0].find(copy) != std::string::npos, "what is written holds the copy");
         const std::string name = logread::CutFileName(logread::BoardCode(message.title));
         Require(name.find('/') == std::string::npos, "a cut file name has no folder");
     }
     // 絵理香K版 logs are not cut: every copy runs to the end of the log.
-    if (host != app::HostType::ErikaK) {
+    if (host != HostType::ErikaK) {
         fs::create_directories(shared.programFolder);
         Require(!logread::CutLog(shared, count), "the cut writes its files");
-        // The lines a cut file may take a board from: its entry line, and
-        // the trigger lines of its messages that are board lines too (a
-        // NIFTY-Serve list line that is a room heading), copied whatever
-        // they are. Every other line that the reader takes a board from
-        // ends a copy.
-        std::map<std::string, int> boardLines;
-        std::map<std::string, CutInto> cutInto;
-        const logread::BoardLineTest takesBoard = logread::ReaderBoardLineTest(host);
-        for (int i = 0; i < count; ++i) {
-            const app::Message& message = shared.messages[static_cast<std::size_t>(i)];
-            const std::string code = logread::BoardCode(message.title);
-            CutInto& into = cutInto[logread::CutFileName(code)];
-            into.codes.insert(code);
-            into.kinds.insert(message.kind);
-            int& lines = boardLines[logread::CutFileName(code)];
-            if (lines == 0) lines = 1;
-            const std::string_view first = std::string_view(bytes).substr(static_cast<std::size_t>(message.pos - 1));
-            if (marks.FirstLineAlwaysCopied() && takesBoard(first.substr(0, first.find_first_of("\r\n")))) ++lines;
-        }
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(shared.programFolder + "LOGCUT/FUZZ", ec)) {
             Require(entry.is_regular_file(), "the cut folder holds files alone");
-            // Read back, the file names no board but its own. (That every
-            // message reads back under it as well does not hold for any
-            // bytes: a line the reader reads past as a message's header
-            // line, and takes no board from, ends a copy all the same, and
-            // the shorter copy can shift what the reader takes for the
-            // header lines of the messages after it.)
             app::Shared back = shared;
-            app::textfile::LineReader cut;
-            Require(cut.Open(entry.path().string()), "a cut file opens");
-            BoardCounter read;
-            logread::ParseLog(cut, *logread::MakeGrammar(host), back, read);
-            Require(read.boards <= boardLines[entry.path().filename().string()],
-                    "a cut file names no board but its own");
-            // BIG-Model and ピディウス copies end at every line on which the
-            // reader starts a message by a list header: the blocks of a read
-            // back start at the lines the cut wrote alone. So no message
-            // reads back under another board, nor as a mail or a telegram
-            // in a file given none. (Not every message reads back once and
-            // as its kind: where the reader took a line both as a message's
-            // list line and as the list header of another kind, the list
-            // line set out again starts a message of that kind once more,
-            // over the lines after it, which in the file are not those of
-            // the log.)
-            if (host == app::HostType::BigModel || host == app::HostType::Pidius) {
-                const CutInto& into = cutInto[entry.path().filename().string()];
-                for (const logread::MessageRecord& record : read.messages) {
-                    Require(into.codes.contains(logread::BoardCode(record.title)),
-                            "a message of a cut file reads back under the file's board");
-                    if (record.kind == logread::kMail || record.kind == logread::kTelegram)
-                        Require(into.kinds.contains(record.kind),
-                                "a mail or a telegram reads back only from a file given one");
-                }
-            }
+            ReadTable(back, entry.path().string());
         }
         fs::remove_all(shared.programFolder, ec);
     }
@@ -238,6 +244,296 @@ void SearchAndCut(app::HostType host, const std::string& log, const std::string&
     Require(found.unreadable.empty(), "the log reads");
     for (int i = 0; i < found.count; ++i)
         Require(shared.messages[static_cast<std::size_t>(i)].srcFile == log, "a hit has its log");
+}
+
+// The choices of a made log, read from the input's bytes one at a time; 0
+// once they run out.
+class Recipe {
+public:
+    explicit Recipe(std::string_view bytes) : bytes_(bytes) {}
+    std::size_t Pick(std::size_t n)
+    {
+        if (at_ >= bytes_.size() || n == 0) return 0;
+        return static_cast<unsigned char>(bytes_[at_++]) % n;
+    }
+    bool More() const { return at_ < bytes_.size(); }
+
+private:
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+};
+
+using Lines = std::vector<std::string>;
+
+const std::string& Header(HostType host, int kind)
+{
+    return network::hosts::DefaultHeaders(host).at(static_cast<std::size_t>(kind));
+}
+
+// The board lines of each host, of plain codes.
+Lines BoardLines(HostType host)
+{
+    switch (host) {
+    case HostType::BigModel: return {"\";FREE\"", "\";PC\" パソコン", "\";ＳＹＳＯＰ\""};
+    case HostType::Pidius: return {";FREE     フリー", ";PC パソコン", ";GAME"};
+    case HostType::Ktbbs: return {"0001: FREE     フリー", "0002: PC       パソコン", "0003: ＳＹＳＯＰ 管理者連絡"};
+    case HostType::Rtbbs: return {"#001 FREE     フリー", "#002 PC       パソコン", "#003 GAME     ゲーム"};
+    case HostType::Vs:
+        return {"  Mess:    [FREE    ] フリー", "  Mess:    [PC      ] パソコン", "  Mess:    [ＳＹＳＯＰ] 管理"};
+    case HostType::Nifty:
+        return {"＜会議室 ３ パソコン通信全般 ＞ FCOMM03", "＜会議室 ５ 雑談            ＞ ROOM05",
+                "＜" + std::string(20, ' ') + "＞    PC"};
+    case HostType::Mash: return {"<雑談>", "<PC98>", "<ＳＹＳＯＰ>"};
+    case HostType::ErikaK: break;
+    }
+    return {};
+}
+
+// Lines of a text that look like the host's own lines, or like another
+// host's: end lines, board lines, trigger lines, a list header with the
+// lines a block reads after it. Each stands whole in a text, so that every
+// line the reader reads after a list header or a trigger is one of its own.
+std::vector<Lines> LookAlikes(HostType host)
+{
+    std::vector<Lines> lines = {
+        {"^^; すみません"},
+        {"^"},
+        {"\"END\""},
+        {"** 以上 **"},
+        {";-) よろしく"},
+        {"\";TALK\" 雑談"},
+        {"0004: TALK     雑談"},
+        {"#004 TALK"},
+        {"* Mess:    [ABC     ] 雑談"},
+        {"Mail の設定を変えました"},
+        {"Mes: の意味"},
+        {"処理済みです"},
+        {"受信後に返信します"},
+        {"電子会議室 (FCOMM)"},
+        {"＜今日の話題はこちらです＞ 雑談"},
+        {"100/200 人が参加します。"},
+        {"<TALK>"},
+        {"<< NEXT BOARD >>"},
+        {"Note that the room is booked."},
+        {"Number : 3 の部屋"},
+        {"Private Message の書き方:", "宛先", "題名", "本文", "これでよろしいですか？"},
+        {"Message from the sysop"},
+        {"メッセージを入力して下さい"},
+        {"これでよろしいですか？"},
+        {"削除しますか？ (Y/N)"},
+        {"[RET]: 次へ"},
+        {"Read summary をどうぞ"},
+        {"Mail status"},
+        {"DIRECTIVE : x"},
+        {"表示終了"},
+        {"-------< 本文 >-----------------"},
+        {network::hosts::DefaultEndOfReadMarker(host)},
+    };
+    if (host == HostType::BigModel || host == HostType::Pidius) {
+        // A list header, whole or with more after it, and two lines that no
+        // block records a message with.
+        for (int kind = 0; kind < 8; ++kind) {
+            lines.push_back({Header(host, kind), "-----", "12345 これは例"});
+            lines.push_back({Header(host, kind) + " の続き", "-----", "12345 これは例"});
+        }
+    }
+    if (host == HostType::BigModel) {
+        // The block reads the line after "END" as its empty line.
+        lines.push_back({Header(host, 1) + " 以下略", "\"END\""});
+        // A telegram whose info line is a board line.
+        lines.push_back({Header(host, 3) + " 至急", "\";SYSOP\""});
+    }
+    if (host == HostType::Pidius)
+        lines.push_back({Header(host, 3) + " 至急", "---|--------|", "12  PID00009 じろう", ";SYSOP 管理"});
+    return lines;
+}
+
+// A message of the host, numbered n, of a kind the recipe picks, with its
+// text.
+Lines MadeMessage(HostType host, int n, Recipe& recipe, const Lines& text)
+{
+    char head[96];
+    const std::string num = std::to_string(n);
+    const std::string id = app::PadRight("ID" + num, 8);
+    const std::string title = "題" + num;
+    const bool mail = recipe.Pick(4) == 0;
+    Lines lines;
+    switch (host) {
+    case HostType::BigModel: {
+        const int kind = mail ? 2 : static_cast<int>(recipe.Pick(4));
+        lines = {Header(host, kind), app::PadRight(num, 5) + "  97/05/18 21:30:00 " + id + "  " + title, ""};
+        // A mail is recorded when the second line after its info line is
+        // empty.
+        if (kind == 2) lines.push_back("");
+        break;
+    }
+    case HostType::Pidius: {
+        const int kind = mail ? 2 : static_cast<int>(recipe.Pick(4));
+        const std::string handle = app::PadRight("たろう", 16);
+        switch (kind) {
+        case 0:
+            lines = {Header(host, 0), "-----  -------- ---------------- ------------------------------",
+                     app::PadRight(num, 5) + "  " + id + " " + handle + " " + title};
+            break;
+        case 1:
+            lines = {Header(host, 1), "-----  -------- ---------------- ------- ---------------------",
+                     app::PadRight(num, 5) + "  " + id + " " + handle + " Re00001 Re:" + title};
+            break;
+        case 2:
+            lines = {Header(host, 2), "-----  ------------------------ -------- --------",
+                     app::PadRight(num, 5) + "  " + app::PadRight("MAIL" + num + ".TXT", 25) + id +
+                         " 97/05/18 21:30:15 1234      私信",
+                     "Subject : " + title};
+            break;
+        default:
+            lines = {Header(host, 3), "---|--------|----------------|-----------------| ",
+                     app::PadRight(num, 3) + " " + id + " " + handle + " 97/05/18 21:30:15", "  " + title};
+            break;
+        }
+        if (kind < 2)
+            lines.insert(lines.end(), {std::string(16, ' ') + "97/05/18 21:30:15", "-------< 本文 >-----------------"});
+        break;
+    }
+    case HostType::Ktbbs:
+        // The ID from byte 26 of a mail's line, from byte 25 of a message's.
+        std::snprintf(head, sizeof head, mail ? "Private   #%4d 97/05/18 " : "Message No %3d 97/05/18 ", n);
+        lines = {head + id + " たろう", "日付: 97/05/18 21:30", "題名: " + title, std::string(40, '-')};
+        break;
+    case HostType::Rtbbs:
+        lines = {(mail ? "Mail status #" : "Read summary #") + num + "/30",
+                 "",
+                 "Date    : 97/05/18 21:30",
+                 "From    : " + app::PadRight(id, 10) + "たろう",
+                 "To      : ALL",
+                 "Subject : " + title,
+                 ""};
+        break;
+    case HostType::Vs:
+        std::snprintf(head, sizeof head, "%s%4d", mail ? "Mail    " : "Mes:    ", n);
+        lines = {head + app::PadRight("  97/05/18 21:30", 40) + id + " ハンドル"};
+        if (mail) lines.push_back("Subject     : " + title);
+        else lines.insert(lines.end(), {std::string(48, '-'), "Subject     : " + title, ""});
+        break;
+    case HostType::Nifty:
+        std::snprintf(head, sizeof head, "%05d/00099 ", n);
+        if (mail)
+            lines = {"001 " + app::PadRight("さぶろう", 16) + "  " + id + std::string(10, ' ') + "97/05/18 21:30",
+                     "    件名: " + title};
+        else lines = {head + id + "  " + app::PadRight("たろう", 16) + " " + title, "     97/05/18 21:30"};
+        break;
+    case HostType::Mash:
+        std::snprintf(head, sizeof head, mail ? "Number : %5d" : "Note %5d", n);
+        if (mail)
+            lines = {
+                head, "From   : " + id + " (たろう)", "Date   : 97/05/18 21:30:00", "To     : ALL", "Subject: " + title,
+                ""};
+        else
+            lines = {head, std::string(60, '-'), "Title: " + title,
+                     app::PadRight("Date : 97/05/18 21:30:00", 48) + id + " (たろう)", ""};
+        break;
+    case HostType::ErikaK: break;
+    }
+    lines.insert(lines.end(), text.begin(), text.end());
+    // ピディウス ends a message with one of its end lines, or not.
+    if (host == HostType::Pidius) {
+        const std::size_t end = recipe.Pick(3);
+        if (end < 2) lines.push_back(end == 0 ? "^" : "** 以上 **");
+    }
+    return lines;
+}
+
+// A log of the host made from the recipe: board lines and messages whose
+// texts hold plain lines and look-alikes, and a few plain lines at its end,
+// so that no block of the reader reads past the end of the log.
+Lines MadeLog(HostType host, Recipe& recipe)
+{
+    const Lines boards = BoardLines(host);
+    const std::vector<Lines> lookAlikes = LookAlikes(host);
+    const Lines plain = {"本文です。", "よろしくお願いします。", "", "ＡＢＣ", "続きの行"};
+    Lines lines;
+    if (recipe.Pick(4) != 0) lines.push_back(boards[0]);
+    for (int n = 1; n <= 12 && recipe.More();) {
+        if (recipe.Pick(5) == 0) {
+            lines.push_back(boards[recipe.Pick(boards.size())]);
+            continue;
+        }
+        Lines text;
+        for (std::size_t k = recipe.Pick(6); k > 0; --k) {
+            if (recipe.Pick(2) == 0) text.push_back(plain[recipe.Pick(plain.size())]);
+            else {
+                const Lines& look = lookAlikes[recipe.Pick(lookAlikes.size())];
+                text.insert(text.end(), look.begin(), look.end());
+            }
+        }
+        const Lines message = MadeMessage(host, n++, recipe, text);
+        lines.insert(lines.end(), message.begin(), message.end());
+    }
+    for (const char* end : {"おわり", "", "12345 おわり", "12345 おわり", "おわり", "おわり"}) lines.push_back(end);
+    return lines;
+}
+
+// The title line a message has when read back: its own, but for a ピディウス
+// telegram, whose number the list line set out again for it does not carry.
+std::string TitleReadBack(HostType host, const app::Message& message)
+{
+    const std::string& title = message.title;
+    if (host != HostType::Pidius || message.kind != 3 || title.size() < 14) return title;
+    return title.substr(0, 9) + std::string(5, ' ') + title.substr(14);
+}
+
+// What the viewer shows of each message of the table read from the log at
+// path, up to the next message.
+std::vector<std::string> ShownTexts(const app::Shared& shared, const std::string& path)
+{
+    const std::vector<std::int64_t> stops = logread::CopyStops(shared.messages);
+    const logread::ViewEndMarks view(shared, 0);
+    logread::LogReader reader;
+    Require(reader.Open(path), "the log opens");
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < shared.messages.size(); ++i)
+        Require(logread::CopyMessageText(reader, shared.messages[i].pos, stops[i], view, texts.emplace_back(), nullptr),
+                "a message shows");
+    return texts;
+}
+
+void CutMadeLog(HostType host, const std::string& bytes)
+{
+    if (host == HostType::ErikaK) return; // not cut
+    Recipe recipe(bytes);
+    const std::string log = TheFolder() + "MADE.LOG";
+    std::string made;
+    for (const std::string& line : MadeLog(host, recipe)) made += ui::cp932::Encode(line) + "\r\n";
+    std::ofstream(log, std::ios::binary | std::ios::trunc) << made;
+
+    app::Shared shared = Settings(host, log);
+    const int count = ReadTable(shared, log);
+    const std::vector<std::string> shown = ShownTexts(shared, log);
+    fs::create_directories(shared.programFolder);
+    Require(!logread::CutLog(shared, count), "the cut writes its files");
+
+    // The messages of the log by file, in the order of the log.
+    std::map<std::string, std::vector<std::size_t>> byFile;
+    for (std::size_t i = 0; i < shared.messages.size(); ++i)
+        byFile[logread::CutFileName(logread::BoardCode(shared.messages[i].title))].push_back(i);
+    std::error_code ec;
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(shared.programFolder + "LOGCUT/FUZZ", ec)) {
+        ++files;
+        const std::vector<std::size_t>& cut = byFile[entry.path().filename().string()];
+        app::Shared back = Settings(host, entry.path().string());
+        ReadTable(back, entry.path().string());
+        Require(back.messages.size() == cut.size(), "a cut file reads back as the messages cut into it, each once");
+        const std::vector<std::string> backShown = ShownTexts(back, entry.path().string());
+        for (std::size_t j = 0; j < cut.size(); ++j) {
+            const app::Message& message = shared.messages[cut[j]];
+            Require(back.messages[j].title == TitleReadBack(host, message),
+                    "a message reads back under its board with its title line");
+            Require(back.messages[j].kind == message.kind, "a message reads back as its kind");
+            Require(backShown[j].starts_with(shown[cut[j]]), "a message read back shows what it showed in the log");
+        }
+    }
+    Require(files == byFile.size(), "every board has its cut file");
+    fs::remove_all(shared.programFolder, ec);
 }
 
 } // namespace
@@ -255,9 +551,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     std::ofstream(log, std::ios::binary | std::ios::trunc) << bytes;
     // The search text: the first bytes of the input, up to 6, as text.
     const std::string text = ui::cp932::Decode(bytes.substr(0, std::min<std::size_t>(6, bytes.find_first_of("\r\n"))));
-    for (app::HostType host : app::kAllHosts) {
+    for (HostType host : app::kAllHosts) {
         if (onlyHost && host != *onlyHost) continue;
         SearchAndCut(host, log, bytes, text.empty() ? std::string("本文") : text);
+        CutMadeLog(host, bytes);
     }
     return 0;
 }

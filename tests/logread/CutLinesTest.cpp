@@ -10,10 +10,10 @@
 #include "logread/Grammars.h"
 #include "logread/LogParser.h"
 #include "logread/MessageText.h"
+#include "logread/ViewEndMarks.h"
 #include "network/HostTable.h"
 #include "support/AppFixture.h"
 #include "ui/Cp932.h"
-#include "viewer/ViewEndMarks.h"
 
 using namespace app;
 using namespace network;
@@ -513,9 +513,9 @@ TEST_F(CopyMessageTextTest, ACutCopyHasNoCapTheViewersHas)
 
     const Shared shared = Settings(6);
     std::string shown;
-    ASSERT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", 1, viewer::ViewEndMarks(shared, 0), shown, nullptr));
+    ASSERT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", 1, logread::ViewEndMarks(shared, 0), shown, nullptr));
     EXPECT_LT(shown.size(), 8u + 1000 * 101);
-    EXPECT_GT(shown.size(), viewer::kTextCap);
+    EXPECT_GT(shown.size(), logread::kTextCap);
 }
 
 TEST_F(CopyMessageTextTest, ALineLongerThanTheReaderKeepsGoesOverWholeAndIsTestedAtItsStartAlone)
@@ -541,7 +541,7 @@ TEST_F(CopyMessageTextTest, ALineLongerThanTheReaderKeepsGoesOverWholeAndIsTeste
     EXPECT_EQ(text, nuls + "\r\n");
 
     // The viewer shows the first piece of a long line and stops there.
-    ASSERT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", 1, viewer::ViewEndMarks(shared, 0), text, nullptr));
+    ASSERT_TRUE(logread::ReadMessageText(dir.path() + "m.LOG", 1, logread::ViewEndMarks(shared, 0), text, nullptr));
     EXPECT_EQ(text, body + std::string(limit, 'x') + "\r\n");
 }
 

@@ -11,6 +11,7 @@
 #include "app/InterruptedAppends.h"
 #include "app/MainWindow.h"
 #include "app/Sjis.h"
+#include "logread/CopyJournal.h"
 #include "logread/CutLines.h"
 #include "logread/Grammars.h"
 #include "logread/LogCutter.h"
@@ -34,14 +35,6 @@ namespace fs = std::filesystem;
 // The seed log of each host: a small capture with messages of most kinds.
 const char* const kSeedLogs[] = {"0/bigmodel.log", "1/pidius.log", "2/ktbbs.log",       "3/rtbbs.log",
                                  "4/vs.log",       "5/nifty.log",  "6/mash-session.log"};
-
-// Records into the message table and counts the boards announced.
-class BoardCollector final : public logread::TableRecorder {
-public:
-    using TableRecorder::TableRecorder;
-    void AnnounceBoard(const std::string&) override { ++boards; }
-    int boards = 0;
-};
 
 class LogCutterTest : public LogFixture {
 protected:
@@ -139,8 +132,10 @@ TEST_F(LogCutterTest, EachMessageIsCutWholeUpToTheNextMessageOrItsEndLine)
         std::map<std::string, std::string> expected;
         for (const copyends::Copy& copy : log.copies) {
             std::string& file = expected[copy.file];
-            if (file.empty() && log.entryLines.at(copy.file)) file = Cp932Lines({*log.entryLines.at(copy.file)});
+            const std::optional<std::string>& entryLine = log.entryLines.at(copy.file);
+            if (file.empty() && entryLine) file = Cp932Lines({*entryLine});
             file += log.Lines(copy) + "\r\n";
+            if (copy.takesBoard) file += Cp932Lines({*entryLine});
         }
         std::map<std::string, std::string> cut;
         for (const auto& entry : fs::directory_iterator(CutDir()))
@@ -154,9 +149,10 @@ TEST_F(LogCutterTest, EachMessageIsCutWholeUpToTheNextMessageOrItsEndLine)
 
 // A board line of every form the reader takes a board from, or a list
 // header line that only begins with the header, directly after a message:
-// it ends the message's copy, so each cut file opens as a log of its board,
-// names no other, and reads back as the messages of its board, each once
-// with its kind and title line.
+// where the viewer shows it the message's copy holds it, and the file names
+// its own board again after it; each cut file reads back as the messages of
+// its board, each once with its kind and title line, and ends under its
+// board.
 TEST_F(LogCutterTest, EveryCutFileReadsBackUnderItsBoardWhateverTheFormOfTheBoardLines)
 {
     for (const copyends::BoardLineLog& log : copyends::BoardLineLogs()) {
@@ -183,10 +179,9 @@ TEST_F(LogCutterTest, EveryCutFileReadsBackUnderItsBoardWhateverTheFormOfTheBoar
             Shared shared = app->shared;
             textfile::LineReader reader;
             ASSERT_TRUE(reader.Open(entry.path().string()));
-            BoardCollector collector(shared);
+            TableRecorder collector(shared);
             ParseLog(reader, *MakeGrammar(shared.netSettings.hostType), shared, collector);
-            // The file's own board line alone.
-            EXPECT_EQ(collector.boards, 1) << name;
+            EXPECT_EQ(CutFileName(BoardCode(shared.currentBoardField)), name);
             for (const Message& message : shared.messages) readBack[name].emplace_back(message.title, message.kind);
         }
         EXPECT_EQ(readBack, expected);
@@ -227,6 +222,55 @@ TEST_F(LogCutterTest, AMashFileOfTheUnknownBoardReadsBackUnderIt)
         Cut();
         EXPECT_TRUE(ReadBytes(CutDir() + "????????.LOG").starts_with("<\?\?\?\?\?\?\?\?>\r\n"));
         EXPECT_EQ(ReadBackAll(), TitlesByFile());
+        app->main().closeLogItem.click();
+    }
+}
+
+// What the journal records of a cut makes every copy again as the cut made
+// it, the lines it holds beyond its end lines and the board lines named
+// again after it included; a record of the copies as they were made up to
+// the cut's end lines alone (written before copies were made whole: no
+// read mode, no pass ends) makes them again so.
+TEST_F(LogCutterTest, TheJournalMakesEachCopyAgainAsItWasMade)
+{
+    for (const copyends::BodyLineLog& log : copyends::BodyLineLogs()) {
+        SCOPED_TRACE(HostNumber(log.host));
+        fs::remove_all(app->shared.programFolder + "LOGCUT");
+        Activate(log.host);
+        WriteLog("w.LOG", log.lines);
+        ReadLog("w.LOG");
+        const int count = app->shared.MessageCount();
+        CutPlan plan = PlanCut(app->shared, count);
+        ASSERT_FALSE(CutLog(app->shared, count));
+        JournalRecord record;
+        record.appends.resize(plan.files.Count());
+        record.source = CopySource(app->shared, app->shared.logPath, plan.items);
+        const auto remade = [&record] {
+            std::vector<std::string> files(record.appends.size());
+            const bool made = RemakeCopy(record, [&files](std::size_t file, std::string_view bytes) {
+                files[file].append(bytes);
+                return true;
+            });
+            EXPECT_TRUE(made);
+            return files;
+        };
+        const std::vector<std::string> whole = remade();
+        for (std::size_t i = 0; i < plan.files.Count(); ++i)
+            EXPECT_EQ(whole[i], ReadBytes(plan.files.Path(i))) << plan.files.Path(i);
+
+        // As recorded before: without the read mode, each message without
+        // its pass end and whether its board line goes again.
+        std::erase_if(record.source, [](const std::vector<std::string>& line) { return line[0] == "READMODE"; });
+        for (std::vector<std::string>& line : record.source)
+            if (line[0] == "MSG") line.resize(8);
+        const std::vector<std::string> earlier = remade();
+        std::size_t shorter = 0;
+        for (std::size_t i = 0; i < plan.files.Count(); ++i) {
+            // Each copy up to its first cut end line: never longer.
+            EXPECT_LE(earlier[i].size(), whole[i].size()) << plan.files.Path(i);
+            shorter += earlier[i].size() < whole[i].size() ? 1 : 0;
+        }
+        EXPECT_GT(shorter, 0u);
         app->main().closeLogItem.click();
     }
 }

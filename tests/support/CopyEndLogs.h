@@ -5,11 +5,13 @@
 // hold lines looking like the reader's triggers and with messages that
 // follow one another without a cut end line between them. For each message
 // the reader finds, the lines its copy holds in a cut file and in the mark
-// file: its own lines from its first, up to its end line or to where the
-// next message begins, whichever comes first.
+// file: its own lines from its first, every line the viewer shows for it,
+// then up to a cut end line or to where the next message begins, whichever
+// comes first.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,6 +32,9 @@ struct Copy {
     std::size_t to;
     std::string file;  // the cut file of its board
     bool mail = false; // a mail: its mark names no board
+    // The reader takes a board in the copy: its cut file names its own again
+    // after it.
+    bool takesBoard = false;
 };
 
 struct CopyEndLog {
@@ -161,7 +166,7 @@ inline const std::vector<CopyEndLog>& CopyEndLogs()
              /*12*/ "001 " + app::PadRight("さぶろう", 16) + "  GAD00002" + std::string(10, ' ') + "97/05/18 21:30",
              /*13*/ "    件名: 私信です",
              /*14*/ "メールの本文",
-             /*15*/ "受信後 (1:削除  2:保存  3:返信  E:終了)",
+             /*15*/ "受信後 (1:削除  2:保存  3:返信  E:終了)", // the viewer shows it
              /*16*/ "データ名：TOOL.LZH ツール集",
              /*17*/ "登録者  ：GAA01234 たろう",
              /*18*/ "便利なツールです。",
@@ -171,7 +176,7 @@ inline const std::vector<CopyEndLog>& CopyEndLogs()
          {{2, 5, "FCOMM03.LOG"},
           {5, 8, "FCOMM03.LOG"},
           {8, 12, "FCOMM03.LOG"},
-          {12, 15, "MAIL.LOG", true},
+          {12, 16, "MAIL.LOG", true},
           {16, 19, "FCOMM03.LOG"}},
          {{"FCOMM03.LOG", "＜" + std::string(20, ' ') + "＞    FCOMM03"},
           {"MAIL.LOG", "＜" + std::string(20, ' ') + "＞    MAIL"}}},
@@ -184,7 +189,7 @@ inline const std::vector<CopyEndLog>& CopyEndLogs()
              /* 3*/ "     97/05/18 21:30",
              /* 4*/ "本文一",
              /* 5*/ "",
-             /* 6*/ "＜会議室 ５ 雑談            ＞ ROOM05", // names the board of what follows
+             /* 6*/ "＜会議室 ５ 雑談            ＞ ROOM05", // the viewer shows it; the board of what follows
              /* 7*/ "00002/00009 GAB05678  " + app::PadRight("はなこ", 16) + " 雑談",
              /* 8*/ "     97/05/18 21:40",
              /* 9*/ "本文二",
@@ -196,7 +201,7 @@ inline const std::vector<CopyEndLog>& CopyEndLogs()
              /*15*/ "",
              /*16*/ "表示終了",
          },
-         {{2, 6, "FCOMM03.LOG"}, {7, 11, "ROOM05.LOG"}, {12, 17, "FCOMM03.LOG"}},
+         {{2, 7, "FCOMM03.LOG", false, true}, {7, 12, "ROOM05.LOG", false, true}, {12, 17, "FCOMM03.LOG"}},
          {{"FCOMM03.LOG", "＜" + std::string(20, ' ') + "＞    FCOMM03"},
           {"ROOM05.LOG", "＜" + std::string(20, ' ') + "＞    ROOM05"}}},
     };
@@ -234,62 +239,67 @@ inline std::string TitleReadBack(app::HostType host, const std::string& title, i
     return title.substr(0, 9) + std::string(5, ' ') + title.substr(14);
 }
 
+// A message of a host, numbered n, with its text: the lines the host shows
+// above a text (a BIG-Model article, a ピディウス article, a KTBBS or RTBBS
+// message, a ＶＳ message, a NIFTY-Serve message of layout A, a MASH note).
+inline std::vector<std::string> HostMessage(app::HostType host, int n, const std::vector<std::string>& text)
+{
+    const std::string num = std::to_string(n);
+    const std::string id = "ID" + std::string(n < 10 ? "0000" : "000") + num;
+    const std::string title = "題" + num;
+    std::vector<std::string> lines;
+    char head[64];
+    switch (host) {
+    case app::HostType::BigModel: lines = BigModelMessage(0, app::PadRight(num, 5), id, title, text); break;
+    case app::HostType::Pidius:
+        lines = {network::hosts::PidiusDefaultHeaders().at(0),
+                 "-----  -------- ---------------- ------------------------------",
+                 app::PadRight(num, 5) + "  " + app::PadRight(id, 8) + " " + app::PadRight("たろう", 16) + " " + title,
+                 std::string(16, ' ') + "97/05/18 21:30:15", "-------< 本文 >-----------------"};
+        lines.insert(lines.end(), text.begin(), text.end());
+        break;
+    case app::HostType::Ktbbs:
+        std::snprintf(head, sizeof head, "Message No %3d 97/05/18 ", n);
+        lines = {head + id + " たろう", "日付: 97/05/18 21:30", "題名: " + title, std::string(40, '-')};
+        lines.insert(lines.end(), text.begin(), text.end());
+        break;
+    case app::HostType::Rtbbs:
+        lines = {"Read summary #" + num + "/30",
+                 "",
+                 "Date    : 97/05/18 21:30",
+                 "From    : " + app::PadRight(id, 10) + "たろう",
+                 "To      : ALL",
+                 "Subject : " + title,
+                 ""};
+        lines.insert(lines.end(), text.begin(), text.end());
+        break;
+    case app::HostType::Vs:
+        std::snprintf(head, sizeof head, "Mes:    %4d", n);
+        lines = {head + app::PadRight("  97/05/18 21:30", 40) + id + " ハンドル", std::string(48, '-'),
+                 "Subject     : " + title, ""};
+        lines.insert(lines.end(), text.begin(), text.end());
+        break;
+    case app::HostType::Nifty:
+        std::snprintf(head, sizeof head, "%05d/00099 ", n);
+        lines = {head + app::PadRight(id, 8) + "  " + app::PadRight("たろう", 16) + " " + title, "     97/05/18 21:30"};
+        lines.insert(lines.end(), text.begin(), text.end());
+        break;
+    case app::HostType::Mash:
+        std::snprintf(head, sizeof head, "Note %5d", n);
+        lines = {head, std::string(60, '-'), "Title: " + title,
+                 app::PadRight("Date : 97/05/18 21:30:00", 48) + id + " (たろう)", ""};
+        lines.insert(lines.end(), text.begin(), text.end());
+        break;
+    case app::HostType::ErikaK: break;
+    }
+    return lines;
+}
+
 inline const std::vector<BoardLineLog>& BoardLineLogs()
 {
-    // A message of each host, numbered n, with a text of two lines.
-    const auto message = [](app::HostType host, int n) -> std::vector<std::string> {
+    const auto message = [](app::HostType host, int n) {
         const std::string num = std::to_string(n);
-        const std::string id = "ID" + std::string(n < 10 ? "0000" : "000") + num;
-        const std::string title = "題" + num;
-        const std::vector<std::string> text{"本文" + num, "続き" + num};
-        std::vector<std::string> lines;
-        char head[64];
-        switch (host) {
-        case app::HostType::BigModel: lines = BigModelMessage(0, app::PadRight(num, 5), id, title, text); break;
-        case app::HostType::Pidius:
-            lines = {network::hosts::PidiusDefaultHeaders().at(0),
-                     "-----  -------- ---------------- ------------------------------",
-                     app::PadRight(num, 5) + "  " + app::PadRight(id, 8) + " " + app::PadRight("たろう", 16) + " " +
-                         title,
-                     std::string(16, ' ') + "97/05/18 21:30:15", "-------< 本文 >-----------------"};
-            lines.insert(lines.end(), text.begin(), text.end());
-            break;
-        case app::HostType::Ktbbs:
-            std::snprintf(head, sizeof head, "Message No %3d 97/05/18 ", n);
-            lines = {head + id + " たろう", "日付: 97/05/18 21:30", "題名: " + title, std::string(40, '-')};
-            lines.insert(lines.end(), text.begin(), text.end());
-            break;
-        case app::HostType::Rtbbs:
-            lines = {"Read summary #" + num + "/30",
-                     "",
-                     "Date    : 97/05/18 21:30",
-                     "From    : " + app::PadRight(id, 10) + "たろう",
-                     "To      : ALL",
-                     "Subject : " + title,
-                     ""};
-            lines.insert(lines.end(), text.begin(), text.end());
-            break;
-        case app::HostType::Vs:
-            std::snprintf(head, sizeof head, "Mes:    %4d", n);
-            lines = {head + app::PadRight("  97/05/18 21:30", 40) + id + " ハンドル", std::string(48, '-'),
-                     "Subject     : " + title, ""};
-            lines.insert(lines.end(), text.begin(), text.end());
-            break;
-        case app::HostType::Nifty:
-            std::snprintf(head, sizeof head, "%05d/00099 ", n);
-            lines = {head + app::PadRight(id, 8) + "  " + app::PadRight("たろう", 16) + " " + title,
-                     "     97/05/18 21:30"};
-            lines.insert(lines.end(), text.begin(), text.end());
-            break;
-        case app::HostType::Mash:
-            std::snprintf(head, sizeof head, "Note %5d", n);
-            lines = {head, std::string(60, '-'), "Title: " + title,
-                     app::PadRight("Date : 97/05/18 21:30:00", 48) + id + " (たろう)", ""};
-            lines.insert(lines.end(), text.begin(), text.end());
-            break;
-        case app::HostType::ErikaK: break;
-        }
-        return lines;
+        return HostMessage(host, n, {"本文" + num, "続き" + num});
     };
     // Messages of BIG-Model and ピディウス whose list-header line is the
     // header of the kind followed by more: a telegram, an article, a
@@ -387,6 +397,145 @@ inline const std::vector<BoardLineLog>& BoardLineLogs()
         }
         return made;
     }();
+    return logs;
+}
+
+// Logs of hosts 0 to 6 whose messages hold, in the middle of their texts,
+// lines that look like the host's own lines, one of each kind: a line that
+// passes the cut's end lines (an emoticon "^^;", a KTBBS mail being
+// written, a NIFTY-Serve line beginning "処理"), a line the reader takes a
+// board from (";-)", a ＶＳ board line led by "* ", a NIFTY-Serve line in
+// brackets), a line that begins with a list header or as the reader's
+// trigger lines do (the reader reads a message there, or a block that
+// records none), and an end line among the further lines the reader takes
+// for a message. The viewer shows each message up to its end line or into
+// the next one.
+struct BodyLineLog {
+    app::HostType host;
+    std::vector<std::string> lines;
+    int messages = 0; // that the reader finds
+};
+
+inline const std::vector<BodyLineLog>& BodyLineLogs()
+{
+    using app::HostType;
+    const auto header = [](HostType host, int kind) {
+        return network::hosts::DefaultHeaders(host).at(static_cast<std::size_t>(kind));
+    };
+    const auto log = [](HostType host, int messages, std::initializer_list<std::vector<std::string>> parts) {
+        BodyLineLog made{host, {}, messages};
+        for (const std::vector<std::string>& part : parts)
+            made.lines.insert(made.lines.end(), part.begin(), part.end());
+        return made;
+    };
+    const auto m = [](HostType host, int n, const std::vector<std::string>& text) {
+        return HostMessage(host, n, text);
+    };
+    // A message whose further line `at` (1: the first after its trigger
+    // line) is the line given.
+    const auto with = [](std::vector<std::string> lines, std::size_t at, const std::string& line) {
+        lines.at(at) = line;
+        return lines;
+    };
+    const std::string rule(40, '-');
+    static const std::vector<BodyLineLog> logs = {
+        log(HostType::BigModel, 8,
+            {{"\";FREE\""},
+             m(HostType::BigModel, 1, {"本文1", "続き1"}),
+             m(HostType::BigModel, 2, {"本文2", "^^; すみません", "続き2"}),
+             // The reader reads the two lines after it and records nothing.
+             m(HostType::BigModel, 3, {"本文3", header(HostType::BigModel, 0) + " の形式です", "例", "続き3"}),
+             // A telegram whose info line is a board line.
+             m(HostType::BigModel, 4, {"本文4", header(HostType::BigModel, 3) + " 至急", "\";SYSOP\"", "続き4"}),
+             {"\";FREE\""},
+             // The reader takes the next message's list header for the
+             // empty line after "END": it records that message not.
+             m(HostType::BigModel, 5, {"本文5", header(HostType::BigModel, 1) + " 以下略", "\"END\""}),
+             m(HostType::BigModel, 6, {"本文6"}),
+             {"\";PC\""},
+             m(HostType::BigModel, 7, {"本文7", "\";TALK\" 雑談", "続き7"}),
+             m(HostType::BigModel, 8, {"本文8"})}),
+        log(HostType::Pidius, 8,
+            {{";FREE     フリートーク"},
+             m(HostType::Pidius, 1, {"本文1", "続き1", "^"}),
+             m(HostType::Pidius, 2, {"本文2", "^^; すみません", "続き2", "^"}),
+             // The reader reads a ruler and a list line after it and
+             // records nothing.
+             m(HostType::Pidius, 3,
+               {"本文3", header(HostType::Pidius, 0) + " の形式です", "-----", "12345 これは例", "続き3", "^"}),
+             // A telegram whose title line is a board line.
+             m(HostType::Pidius, 4,
+               {"本文4", header(HostType::Pidius, 3) + " 至急", "---|--------|", "12  PID00009 じろう", ";SYSOP 管理",
+                "続き4", "^"}),
+             {";FREE     フリートーク"},
+             m(HostType::Pidius, 5, {"本文5", ";-) よろしく", "続き5", "^"}),
+             m(HostType::Pidius, 6, {"本文6", "^"}),
+             {";PC パソコン"},
+             m(HostType::Pidius, 7, {"本文7", "** 以上 **"})}),
+        log(HostType::Ktbbs, 7,
+            {{"0001: FREE     フリーボード"},
+             m(HostType::Ktbbs, 1, {"本文1", "続き1"}),
+             // A mail being written: the reader records none.
+             m(HostType::Ktbbs, 2,
+               {"本文2", "続き2", "Private Message の書き方:", "宛先", "題名", "本文", "これでよろしいですか？",
+                "続き2"}),
+             m(HostType::Ktbbs, 3, {"本文3", "続き3", "Message from the sysop です", "日付", "題名", rule, "本文", ""}),
+             // No text: the board line is the reader's fourth further line.
+             m(HostType::Ktbbs, 5, {}),
+             {"0002: PC       パソコン", ""},
+             m(HostType::Ktbbs, 6, {"本文6", "0003: GAME     ゲーム", "続き6"}),
+             m(HostType::Ktbbs, 7, {"本文7", "続き7"}),
+             {"削除しますか？ (Y/N)"}}),
+        log(HostType::Rtbbs, 6,
+            {{"#001 FREE     フリーボード"},
+             m(HostType::Rtbbs, 1, {"本文1"}),
+             m(HostType::Rtbbs, 2, {"本文2", "[RET]: 次へ", "続き2"}),
+             m(HostType::Rtbbs, 3,
+               {"本文3", "Read summary をどうぞ", "", "Date    : 97/05/18", "From    : SYSOP", "To      : ALL",
+                "Subject : お知らせ", "続き3"}),
+             // "[RET]:" as the reader's first further line.
+             with(m(HostType::Rtbbs, 4, {"本文4"}), 1, "[RET]:"),
+             {"#002 PC       パソコン"},
+             m(HostType::Rtbbs, 5, {"本文5", "#003 GAME     ゲーム", "続き5"})}),
+        log(HostType::Vs, 7,
+            {{"  Mess:    [FREE    ] フリー"},
+             m(HostType::Vs, 1, {"本文1"}),
+             m(HostType::Vs, 2, {"本文2", "* Mess:    [ABC     ] 雑談", "続き2"}),
+             m(HostType::Vs, 3, {"本文3"}),
+             {"  Mess:    [FREE    ] フリー"},
+             // The reader reads a mail on it.
+             m(HostType::Vs, 4, {"本文4", "Mail の設定を変えました", "続き4"}),
+             {"  Mess:    [FREE    ] フリー"},
+             // "Mail" as the reader's first further line.
+             with(m(HostType::Vs, 6, {"本文6"}), 1, "Mail box full"),
+             m(HostType::Vs, 7, {"本文7"})}),
+        log(HostType::Nifty, 8,
+            {{"＜会議室 ３ パソコン通信全般 ＞ FCOMM03"},
+             m(HostType::Nifty, 1, {"本文1"}),
+             m(HostType::Nifty, 2, {"本文2", "処理済みです", "続き2"}),
+             m(HostType::Nifty, 3, {"本文3", "＜今日の話題はこちらです＞ 雑談", "続き3"}),
+             m(HostType::Nifty, 4, {"本文4"}),
+             {"＜会議室 ３ パソコン通信全般 ＞ FCOMM03"},
+             // The reader reads a message of the second layout on it.
+             m(HostType::Nifty, 5, {"本文5", "100/200 人が参加します。", "続き5"}),
+             // A mail whose title line begins "受信後".
+             {"001 " + app::PadRight("さぶろう", 16) + "  GAD00002" + std::string(10, ' ') + "97/05/18 21:30",
+              "受信後に読む件名", "メールの本文"},
+             m(HostType::Nifty, 7, {"本文7"}),
+             {"表示終了"}}),
+        log(HostType::Mash, 7,
+            {{"<雑談>"},
+             m(HostType::Mash, 1, {"本文1"}),
+             // The reader reads a note on it, taking the board line for
+             // one of its further lines.
+             m(HostType::Mash, 2,
+               {"本文2", "Note that the room is booked.", "", "<< NEXT BOARD >>", "<PC98>", "続き2"}),
+             // The reader reads a mail on it.
+             m(HostType::Mash, 3, {"本文3", "Number : 3 の部屋です。", "広さ", "駐車場", "飲み物", "以上"}),
+             m(HostType::Mash, 4, {"本文4", "<PC98>", "続き4"}),
+             m(HostType::Mash, 5, {"本文5"}),
+             {"<<MASH>> ﾒｲﾝｺﾏﾝﾄﾞ (? でﾍﾙﾌﾟ) : G"}}),
+    };
     return logs;
 }
 

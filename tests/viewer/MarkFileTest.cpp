@@ -11,6 +11,7 @@
 #include "app/MainWindow.h"
 #include "app/Sjis.h"
 #include "logread/Grammars.h"
+#include "logread/LogFind.h"
 #include "logread/LogParser.h"
 #include "logread/LogViewerPort.h"
 #include "logread/MessageFiles.h"
@@ -62,14 +63,6 @@ std::string VsMessage(int number, const std::string& id)
     std::snprintf(head, sizeof head, "Mes:    %4d", number);
     return head + PadRight("  97/05/18 21:30", 40) + id + " ハンドル";
 }
-
-// Records into the message table and counts the boards announced.
-class BoardCollector final : public TableRecorder {
-public:
-    using TableRecorder::TableRecorder;
-    void AnnounceBoard(const std::string&) override { ++boards; }
-    int boards = 0;
-};
 
 class MarkFileTest : public LogFixture {
 protected:
@@ -177,9 +170,9 @@ TEST_F(MarkFileTest, EachMessageIsMarkedWholeUpToTheNextMessageOrItsEndLine)
 
 // A board line of every form the reader takes a board from, or a list
 // header line that only begins with the header, directly after a message:
-// it ends the message's block, so the mark file names no board
-// but those of its blocks' entry lines, and reads back as the messages
-// marked, each with its board, kind and title line.
+// the message's block holds it where the viewer shows it, and the mark file
+// reads back as the messages marked, each with its board (named by the
+// entry line of its block, or by its own header), kind and title line.
 TEST_F(MarkFileTest, TheMarkFileReadsBackUnderTheBlocksBoardsWhateverTheFormOfTheBoardLines)
 {
     for (const copyends::BoardLineLog& log : copyends::BoardLineLogs()) {
@@ -188,23 +181,15 @@ TEST_F(MarkFileTest, TheMarkFileReadsBackUnderTheBlocksBoardsWhateverTheFormOfTh
         LogViewer& viewer = Read(log.host, log.lines);
         ASSERT_EQ(app->shared.MessageCount(), log.messages);
         std::vector<std::pair<std::string, int>> expected;
-        // Every block names its board but a ピディウス mail's or telegram's,
-        // whose header sets it.
-        int entryLines = 0;
-        for (const Message& message : app->shared.messages) {
+        for (const Message& message : app->shared.messages)
             expected.emplace_back(copyends::TitleReadBack(log.host, message.title, message.kind), message.kind);
-            const bool personal = message.kind == kMail || message.kind == kTelegram;
-            if (log.host != HostType::Pidius || !personal) ++entryLines;
-        }
         for (int i = 0; i < app->shared.MessageCount(); ++i) Mark(viewer, i);
 
         Shared shared = app->shared;
         textfile::LineReader reader;
         ASSERT_TRUE(reader.Open(MarkPath()));
-        BoardCollector collector(shared);
+        TableRecorder collector(shared);
         ParseLog(reader, *MakeGrammar(log.host), shared, collector);
-        // Each block's entry line alone.
-        EXPECT_EQ(collector.boards, entryLines);
         std::vector<std::pair<std::string, int>> readBack;
         for (const Message& message : shared.messages) readBack.emplace_back(message.title, message.kind);
         EXPECT_EQ(readBack, expected);
@@ -346,7 +331,7 @@ TEST_F(MarkFileTest, AMessageOfAnySizeGoesOverWholeAndAFailedMarkLeavesTheFileAs
     lines.push_back(std::string(limit, 'z') + BigModelHeader(0));
     lines.push_back("終わり");
     const std::vector<std::string> text(lines.begin() + 2, lines.end());
-    lines.push_back("^");
+    lines.push_back("\";NEXT\"");
     LogViewer& viewer = Read(HostType::BigModel, lines);
     ASSERT_EQ(app->shared.MessageCount(), 1);
     // The viewer shows as much as it shows.
@@ -551,6 +536,25 @@ TEST_F(MarkFileTest, ASearchHitsMarkStopsAtTheNextMessageOfItsOwnLog)
     EXPECT_EQ(ReadBytes(MarkPath()), Cp932Lines({"0000: FREE        ", x[1],  x[2],  x[3],  x[4],  x[5],  x[6], "", //
                                                  "0000: CHAT        ", y[2],  y[3],  y[4],  y[5],  y[6],  "",       //
                                                  "0000: FREE        ", x[13], x[14], x[15], x[16], x[17], ""}));
+}
+
+// A hit the search found holds, marked, the lines the reader took for it:
+// a BIG-Model telegram whose info line is a board line reads back with its
+// title line.
+TEST_F(MarkFileTest, ASearchHitIsMarkedWithTheLinesTheReaderTookForIt)
+{
+    ActivateNetwork(HostType::BigModel);
+    app->shared.netSettings.listHeader = hosts::DefaultHeaders(HostType::BigModel);
+    const std::string path = WriteLog("s.LOG", {"\";FREE\"", BigModelHeader(0), InfoLine("00001", "ID1", "一"), "",
+                                                "本文", BigModelHeader(3) + " 至急", "\";SYSOP\"", "探す言葉"});
+    const logread::SearchResult found = logread::SearchLogs(app->shared, {path}, "探す言葉");
+    ASSERT_EQ(found.count, 1);
+    const std::string title = app->shared.messages[0].title;
+    ASSERT_EQ(title, "TELEGRAM \";SYSOP\"");
+    ASSERT_FALSE(MarkMessage(app->shared, 0, path));
+    EXPECT_EQ(ReadBytes(MarkPath()),
+              Cp932Lines({"\";TELEGRAM\"", BigModelHeader(3), "\";SYSOP\"", "探す言葉", ""}));
+    EXPECT_EQ(ReadBack(), std::vector<std::string>{title});
 }
 
 } // namespace

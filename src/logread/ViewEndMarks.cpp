@@ -1,13 +1,13 @@
-#include "viewer/ViewEndMarks.h"
+#include "logread/ViewEndMarks.h"
+
+#include <algorithm>
 
 #include "logread/TitleLayout.h"
 #include "ui/Cp932.h"
 
-namespace viewer {
+namespace logread {
 
 namespace {
-
-using logread::ByteIs;
 
 std::vector<std::string> Encoded(std::initializer_list<const char*> texts)
 {
@@ -54,6 +54,26 @@ ViewEndMarks::ViewEndMarks(const app::Shared& shared, int order) : host_(shared.
         break;
     default: break;
     }
+    if (!topMenu_.empty()) leads_.Prefix(topMenu_);
+    for (const std::string& p : prefixes_) leads_.Prefix(p);
+    for (const std::string& w : wholes_) leads_.Whole(w);
+    switch (host_) {
+    case HostType::Ktbbs: leads_.Prefix("0"); break;
+    case HostType::Rtbbs: leads_.Prefix("#"); break;
+    case HostType::Nifty: // "/" at byte 6, or at byte 4
+        leads_.Column(6, '/');
+        leads_.Column(4, '/');
+        break;
+    case HostType::ErikaK: leads_.Column(20, ':'); break;
+    default: break;
+    }
+    // What the tests look at: a mark, a prefix, a column (byte 22 at the
+    // furthest), and one byte more than a whole line compared, which tells
+    // a line equal to it from a longer one.
+    headBytes_ = std::max<std::size_t>(topMenu_.size(), 22);
+    for (const std::string& p : prefixes_) headBytes_ = std::max(headBytes_, p.size());
+    for (const std::string& w : wholes_) headBytes_ = std::max(headBytes_, w.size() + 1);
+    headBytes_ = std::max(headBytes_, skipLine_.size() + 1);
 }
 
 bool ViewEndMarks::ColumnTest(std::string_view raw) const
@@ -70,7 +90,7 @@ bool ViewEndMarks::ColumnTest(std::string_view raw) const
     }
 }
 
-bool ViewEndMarks::IsEnd(std::string_view raw) const
+bool ViewEndMarks::Tested(std::string_view raw) const
 {
     if (!topMenu_.empty() && raw.starts_with(topMenu_)) return true;
     for (const std::string& p : prefixes_)
@@ -80,6 +100,4 @@ bool ViewEndMarks::IsEnd(std::string_view raw) const
     return ColumnTest(raw);
 }
 
-bool ViewEndMarks::Skipped(std::string_view raw) const { return !skipLine_.empty() && raw == skipLine_; }
-
-} // namespace viewer
+} // namespace logread

@@ -3,20 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "app/TextFile.h"
+#include "logread/ViewEndMarks.h"
 #include "network/HostTable.h"
 #include "support/AppFixture.h"
 #include "support/LogFixture.h"
 #include "ui/Cp932.h"
-#include "viewer/ViewEndMarks.h"
 
 using namespace app;
 using namespace network;
 using namespace logread;
-using namespace viewer;
 
 namespace {
 
-using viewer::ViewEndMarks;
+using logread::ViewEndMarks;
 
 Shared Settings(HostType host)
 {
@@ -146,7 +145,7 @@ TEST_F(ReadMessageTextTest, AHugeLineIsShownOnlyAsFarAsTheReaderKeepsIt)
     // A 1 MB line inside a message, and a message that runs into a NUL
     // tail with no line end: the text stops soon after the cap, so showing
     // costs a fixed amount of memory whatever the log holds.
-    const std::size_t bound = viewer::kTextCap + textfile::kLogLineBytes + 2;
+    const std::size_t bound = logread::kTextCap + textfile::kLogLineBytes + 2;
     Shared shared = Settings(HostType::BigModel);
     std::string text;
     WriteBytes(dir.path() + "m.LOG", "first\r\n" + std::string(1 << 20, 'A') + "\r\nafter\r\n\"END\"\r\n");

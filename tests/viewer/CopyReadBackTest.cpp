@@ -1,0 +1,134 @@
+// What the viewer shows of each message is in its copy in a cut file and in
+// its block of the mark file, whatever lines like the host's own its text
+// holds, and the cut files and the mark file read back through the
+// program's own reader as the log was read.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/MainWindow.h"
+#include "logread/CutLines.h"
+#include "logread/Grammars.h"
+#include "logread/LogCutter.h"
+#include "logread/LogParser.h"
+#include "logread/ViewEndMarks.h"
+#include "network/HostTable.h"
+#include "support/CopyEndLogs.h"
+#include "support/LogFixture.h"
+#include "ui/Cp932.h"
+#include "viewer/MessageViewer.h"
+
+using namespace app;
+using namespace logread;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A message as a read finds it: its title line and kind, and the text the
+// viewer shows of it as far as the next message begins.
+struct Shown {
+    std::string title;
+    int kind = 0;
+    std::string text; // CP932, CR LF
+};
+
+// The messages of the log at path as the host's reader finds them; the
+// running board field after the read.
+std::vector<Shown> ReadShown(const Shared& settings, const std::string& path, std::string* boardAfter = nullptr)
+{
+    Shared shared = settings;
+    LogReader reader;
+    EXPECT_TRUE(reader.Open(path)) << path;
+    TableRecorder recorder(shared);
+    ParseLog(reader, *MakeGrammar(shared.netSettings.hostType), shared, recorder);
+    if (boardAfter) *boardAfter = shared.currentBoardField;
+    const std::vector<std::int64_t> stops = CopyStops(shared.messages);
+    const ViewEndMarks view(shared, 0);
+    LogReader text;
+    EXPECT_TRUE(text.Open(path));
+    std::vector<Shown> shown;
+    for (std::size_t i = 0; i < shared.messages.size(); ++i) {
+        const Message& message = shared.messages[i];
+        Shown& s = shown.emplace_back(Shown{message.title, message.kind, {}});
+        EXPECT_TRUE(CopyMessageText(text, message.pos, stops[i], view, s.text, nullptr));
+    }
+    return shown;
+}
+
+// Each message read back as the log gave it, with its title line and kind,
+// and showing at least what the log showed of it.
+void ExpectReadBack(HostType host, const std::vector<Shown>& log, const std::vector<Shown>& back,
+                    const std::string& what)
+{
+    ASSERT_EQ(back.size(), log.size()) << what;
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        EXPECT_EQ(back[i].title, copyends::TitleReadBack(host, log[i].title, log[i].kind)) << what << " " << i;
+        EXPECT_EQ(back[i].kind, log[i].kind) << what << " " << i;
+        EXPECT_TRUE(back[i].text.starts_with(log[i].text))
+            << what << " " << i << ":\n"
+            << ui::cp932::Decode(back[i].text) << "\ndoes not begin with\n"
+            << ui::cp932::Decode(log[i].text);
+    }
+}
+
+class CopyReadBackTest : public LogFixture {
+protected:
+    void Activate(HostType host)
+    {
+        ActivateNetwork(host);
+        app->shared.netSettings.listHeader = network::hosts::DefaultHeaders(host);
+        app->shared.netSettings.topMenuMark = network::hosts::DefaultEndOfReadMarker(host);
+        app->shared.netSettings.autoBoardList = 0;
+        app->shared.netSettings.autoIdList = 0;
+    }
+    std::string CutDir() const { return app->shared.programFolder + "LOGCUT/BIGNET/"; }
+};
+
+TEST_F(CopyReadBackTest, EveryShownLineIsCopiedAndTheCopiesReadBackAsTheLogWasRead)
+{
+    for (const copyends::BodyLineLog& log : copyends::BodyLineLogs()) {
+        const HostType host = log.host;
+        SCOPED_TRACE(HostNumber(host));
+        fs::remove_all(app->shared.programFolder + "LOGCUT");
+        fs::remove(LogDir() + "TOMAL97.MRK");
+        Activate(host);
+        const std::string path = WriteLog("w.LOG", log.lines);
+        ReadLog("w.LOG");
+        viewer::LogViewer* viewer = Viewer();
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_EQ(app->shared.MessageCount(), log.messages);
+        const std::vector<Shown> shown = ReadShown(app->shared, path);
+
+        platform.Answer(ui::kAnswerYes);
+        app->main().cutLogItem.click();
+        for (int i = 0; i < app->shared.MessageCount(); ++i) {
+            viewer->accessOrderCombo.select(i);
+            platform.Answer(ui::kAnswerOk);
+            viewer->markButton.click();
+            ASSERT_EQ(platform.messages.back().prompt, "【マーク】しました。");
+        }
+
+        // Each cut file: the messages of its board, and it ends under its
+        // board, so a later cut adds under it (a MASH mail names no board,
+        // nor does its file).
+        std::map<std::string, std::vector<Shown>> byFile;
+        for (const Shown& s : shown) byFile[CutFileName(BoardCode(s.title))].push_back(s);
+        std::size_t files = 0;
+        for (const auto& entry : fs::directory_iterator(CutDir())) {
+            const std::string name = entry.path().filename().string();
+            std::string boardAfter;
+            ExpectReadBack(host, byFile[name], ReadShown(app->shared, entry.path().string(), &boardAfter), name);
+            if (host != HostType::Mash || name != "MAIL.LOG") {
+                EXPECT_EQ(CutFileName(BoardCode(boardAfter)), name);
+            }
+            ++files;
+        }
+        EXPECT_EQ(files, byFile.size());
+        ExpectReadBack(host, shown, ReadShown(app->shared, LogDir() + "TOMAL97.MRK"), "TOMAL97.MRK");
+        app->main().closeLogItem.click();
+    }
+}
+
+} // namespace
