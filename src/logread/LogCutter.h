@@ -18,7 +18,9 @@ class Application;
 // end of the file of its board in the network's cut folder
 // ("LOGCUT/<network>/<code>.LOG"), written as a log of the host that the
 // reader can read back as the log was read: a new file begins with the
-// board entry line, each message holds what the viewer shows of it and
+// board entry line, and a file whose name two codes share (CutFileName)
+// names the board before a message of a board it is not on, or may not
+// be on; each message holds what the viewer shows of it and
 // what the reader took for it, on to its end line or to where the next
 // message of the log begins, and a message that leaves the reader on
 // another board is followed by the file's board entry line again.
@@ -42,12 +44,10 @@ struct CutFailure {
 struct CutPlan {
     MessageFiles files;              // in the order of their first messages
     std::vector<std::size_t> fileOf; // the file of each message
-    // Per file: there was none, so its first message begins it with the
-    // board entry line (on MASH only a board message names one).
-    std::vector<bool> entryLine;
     // Per message, in log order: its file, where its copy stops (where the
     // next message the reader found begins) and whether the board entry
-    // line goes before it.
+    // line goes before it: it begins a new file, or the file is on another
+    // board, or may be (a name two codes share).
     std::vector<CopyItem> items;
 };
 CutPlan PlanCut(const app::Shared& shared, int count);

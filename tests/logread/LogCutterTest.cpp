@@ -228,50 +228,67 @@ TEST_F(LogCutterTest, AMashFileOfTheUnknownBoardReadsBackUnderIt)
 
 // What the journal records of a cut makes every copy again as the cut made
 // it, the lines it holds beyond its end lines and the board lines named
-// again after it included; a record of the copies as they were made up to
-// the cut's end lines alone (written before copies were made whole: no
-// read mode, no pass ends) makes them again so.
+// before and again after it included, from one cut to the next into the
+// same files; a record of the copies as they were made up to the cut's end
+// lines alone (written before copies were made whole: no read mode, no pass
+// ends) makes them again so.
 TEST_F(LogCutterTest, TheJournalMakesEachCopyAgainAsItWasMade)
 {
-    for (const copyends::BodyLineLog& log : copyends::BodyLineLogs()) {
-        SCOPED_TRACE(HostNumber(log.host));
+    struct Cuts {
+        HostType host;
+        std::vector<std::vector<std::string>> logs; // cut one after the other
+        bool endLinesAlone;                         // some copy runs past its cut end lines
+    };
+    std::vector<Cuts> table;
+    for (const copyends::BodyLineLog& log : copyends::BodyLineLogs()) table.push_back({log.host, {log.lines}, true});
+    for (int host = 0; host <= 6; ++host)
+        table.push_back({static_cast<HostType>(host), copyends::SharedNameLogs(static_cast<HostType>(host)), false});
+    for (const Cuts& cuts : table) {
+        SCOPED_TRACE(HostNumber(cuts.host));
         fs::remove_all(app->shared.programFolder + "LOGCUT");
-        Activate(log.host);
-        WriteLog("w.LOG", log.lines);
-        ReadLog("w.LOG");
-        const int count = app->shared.MessageCount();
-        CutPlan plan = PlanCut(app->shared, count);
-        ASSERT_FALSE(CutLog(app->shared, count));
-        JournalRecord record;
-        record.appends.resize(plan.files.Count());
-        record.source = CopySource(app->shared, app->shared.logPath, plan.items);
-        const auto remade = [&record] {
-            std::vector<std::string> files(record.appends.size());
-            const bool made = RemakeCopy(record, [&files](std::size_t file, std::string_view bytes) {
-                files[file].append(bytes);
-                return true;
-            });
-            EXPECT_TRUE(made);
-            return files;
-        };
-        const std::vector<std::string> whole = remade();
-        for (std::size_t i = 0; i < plan.files.Count(); ++i)
-            EXPECT_EQ(whole[i], ReadBytes(plan.files.Path(i))) << plan.files.Path(i);
+        Activate(cuts.host);
+        for (const std::vector<std::string>& log : cuts.logs) {
+            WriteLog("w.LOG", log);
+            ReadLog("w.LOG");
+            const int count = app->shared.MessageCount();
+            CutPlan plan = PlanCut(app->shared, count);
+            ASSERT_FALSE(CutLog(app->shared, count));
+            JournalRecord record;
+            record.appends.resize(plan.files.Count());
+            record.source = CopySource(app->shared, app->shared.logPath, plan.items);
+            const auto remade = [&record] {
+                std::vector<std::string> files(record.appends.size());
+                const bool made = RemakeCopy(record, [&files](std::size_t file, std::string_view bytes) {
+                    files[file].append(bytes);
+                    return true;
+                });
+                EXPECT_TRUE(made);
+                return files;
+            };
+            const std::vector<std::string> whole = remade();
+            for (std::size_t i = 0; i < plan.files.Count(); ++i) {
+                const std::size_t before =
+                    static_cast<std::size_t>(std::max<std::int64_t>(plan.files.LengthBefore(i), 0));
+                EXPECT_EQ(whole[i], ReadBytes(plan.files.Path(i)).substr(before)) << plan.files.Path(i);
+            }
 
-        // As recorded before: without the read mode, each message without
-        // its pass end and whether its board line goes again.
-        std::erase_if(record.source, [](const std::vector<std::string>& line) { return line[0] == "READMODE"; });
-        for (std::vector<std::string>& line : record.source)
-            if (line[0] == "MSG") line.resize(8);
-        const std::vector<std::string> earlier = remade();
-        std::size_t shorter = 0;
-        for (std::size_t i = 0; i < plan.files.Count(); ++i) {
-            // Each copy up to its first cut end line: never longer.
-            EXPECT_LE(earlier[i].size(), whole[i].size()) << plan.files.Path(i);
-            shorter += earlier[i].size() < whole[i].size() ? 1 : 0;
+            // As recorded before: without the read mode, each message without
+            // its pass end and whether its board line goes again.
+            std::erase_if(record.source, [](const std::vector<std::string>& line) { return line[0] == "READMODE"; });
+            for (std::vector<std::string>& line : record.source)
+                if (line[0] == "MSG") line.resize(8);
+            const std::vector<std::string> earlier = remade();
+            std::size_t shorter = 0;
+            for (std::size_t i = 0; i < plan.files.Count(); ++i) {
+                // Each copy up to its first cut end line: never longer.
+                EXPECT_LE(earlier[i].size(), whole[i].size()) << plan.files.Path(i);
+                shorter += earlier[i].size() < whole[i].size() ? 1 : 0;
+            }
+            if (cuts.endLinesAlone) {
+                EXPECT_GT(shorter, 0u);
+            }
+            app->main().closeLogItem.click();
         }
-        EXPECT_GT(shorter, 0u);
-        app->main().closeLogItem.click();
     }
 }
 
@@ -289,6 +306,7 @@ TEST_F(LogCutterTest, ThePlanHoldsEveryFileAndItsLengthBeforeTheFirstWrite)
     ReadLog("a.LOG");
     ASSERT_EQ(app->shared.MessageCount(), 4);
     WriteBytes(CutDir() + "FREE.LOG", "x\r\n");
+    WriteBytes(CutDir() + "PC.LOG", ""); // on no board
     const CutPlan plan = PlanCut(app->shared, 4);
     ASSERT_EQ(plan.files.Count(), 3u);
     EXPECT_EQ(plan.files.Path(0), CutDir() + "FREE.LOG");
@@ -296,9 +314,12 @@ TEST_F(LogCutterTest, ThePlanHoldsEveryFileAndItsLengthBeforeTheFirstWrite)
     EXPECT_EQ(plan.files.Path(2), CutDir() + "PC.LOG");
     EXPECT_EQ(plan.files.LengthBefore(0), 3);
     EXPECT_EQ(plan.files.LengthBefore(1), -1);
+    EXPECT_EQ(plan.files.LengthBefore(2), 0);
     EXPECT_EQ(plan.fileOf, (std::vector<std::size_t>{0, 1, 0, 2}));
-    EXPECT_EQ(plan.entryLine, (std::vector<bool>{false, true, true}));
-    EXPECT_EQ(std::distance(fs::directory_iterator(CutDir()), fs::directory_iterator()), 1);
+    std::vector<bool> entryLines;
+    for (const CopyItem& item : plan.items) entryLines.push_back(item.entryLine);
+    EXPECT_EQ(entryLines, (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(CutDir()), fs::directory_iterator()), 2);
 
     // MASH: a new file's entry line comes from its first message, which
     // names a board only when it is a board message.
@@ -308,9 +329,12 @@ TEST_F(LogCutterTest, ThePlanHoldsEveryFileAndItsLengthBeforeTheFirstWrite)
     ReadLog("seed.LOG");
     const CutPlan mash = PlanCut(app->shared, app->shared.MessageCount());
     std::vector<bool> named(mash.files.Count(), false);
-    for (std::size_t i = mash.fileOf.size(); i-- > 0;) // the first message of each file last
+    std::vector<bool> entryLine(mash.files.Count(), false);
+    for (std::size_t i = mash.fileOf.size(); i-- > 0;) { // the first message of each file last
         named[mash.fileOf[i]] = app->shared.messages[i].kind == kBoardResponse;
-    EXPECT_EQ(mash.entryLine, named);
+        entryLine[mash.fileOf[i]] = mash.items[i].entryLine;
+    }
+    EXPECT_EQ(entryLine, named);
     EXPECT_NE(std::count(named.begin(), named.end(), false), 0);
 }
 

@@ -539,4 +539,41 @@ inline const std::vector<BodyLineLog>& BodyLineLogs()
     return logs;
 }
 
+// A board line of the host that announces the board of the code.
+inline std::string BoardLineOf(app::HostType host, const std::string& code)
+{
+    switch (host) {
+    case app::HostType::BigModel: return "\";" + code + "\"";
+    case app::HostType::Pidius: return ";" + code + " 名前";
+    case app::HostType::Ktbbs: return "0001: " + app::PadRight(code, 8) + " 名前";
+    case app::HostType::Rtbbs: return "#001 " + app::PadRight(code, 8) + " 名前";
+    case app::HostType::Vs: return "  Mess:    [" + app::PadRight(code, 8) + "] 名前";
+    case app::HostType::Nifty: return "＜会議室 ３ パソコン通信全般 ＞ " + code;
+    case app::HostType::Mash: return "<" + code + ">";
+    case app::HostType::ErikaK: break;
+    }
+    return {};
+}
+
+// Logs of a host whose boards "a/b" and "a_b" share one cut file name: the
+// two boards in turn, then the one alone, then the other alone.
+inline std::vector<std::vector<std::string>> SharedNameLogs(app::HostType host)
+{
+    int n = 0;
+    const auto log = [&](std::initializer_list<const char*> codes) {
+        std::vector<std::string> lines;
+        for (const char* code : codes) {
+            lines.push_back(BoardLineOf(host, code));
+            ++n;
+            for (const std::string& line : HostMessage(host, n, {"本文" + std::to_string(n)})) lines.push_back(line);
+        }
+        return lines;
+    };
+    std::vector<std::vector<std::string>> logs;
+    logs.push_back(log({"a/b", "a_b", "a/b"}));
+    logs.push_back(log({"a_b"}));
+    logs.push_back(log({"a/b"}));
+    return logs;
+}
+
 } // namespace copyends
