@@ -13,7 +13,8 @@
 // lines, messages of its kinds) whose texts hold lines like the host's own
 // (end lines, board lines, list headers, trigger lines, emoticons), picked
 // by the bytes, two of whose boards share a cut file name. Cut twice into
-// the same files, as log after log goes into each board's archive, every
+// the same files, as log after log goes into each board's archive (first
+// the log cut off after a line the bytes pick, then the whole log), every
 // file reads back through the host's reader as the logs were read: the
 // messages of its boards, each once, with its kind and title line, each
 // showing at least what the viewer showed of it in its log up to the next
@@ -518,8 +519,13 @@ void CutMadeLog(HostType host, const std::string& bytes)
     Recipe recipe(bytes);
     const Lines lines = MadeLog(host, recipe);
     // Cut twice into the same files, as a user cuts log after log into the
-    // archive of each board.
-    const std::vector<Lines> logs = {lines, lines};
+    // archive of each board: first the log cut off after one of its lines
+    // (a capture a dropped line ended, maybe inside a block of the reader),
+    // at a line the bytes pick, then the whole log.
+    std::size_t kept = 0;
+    for (const char byte : bytes) kept = kept * 31 + static_cast<unsigned char>(byte);
+    kept = 1 + kept % lines.size();
+    const std::vector<Lines> logs = {Lines(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(kept)), lines};
     std::map<std::string, std::vector<CutMessage>> byFile;
     std::error_code ec;
     for (std::size_t k = 0; k < logs.size(); ++k) {

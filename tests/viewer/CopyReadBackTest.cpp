@@ -148,6 +148,17 @@ TEST_F(CopyReadBackTest, EveryShownLineIsCopiedAndTheCopiesReadBackAsTheLogWasRe
     }
 }
 
+// A log that ends inside a block of the reader: its last copy gives the
+// reader the lines it read past the end, so each file ends under its board
+// with no block open, and the whole capture cut after it reads back in it.
+TEST_F(CopyReadBackTest, ALogCutOffInsideABlockLeavesEveryFileReadyForTheNextCut)
+{
+    for (const copyends::CutOffLog& log : copyends::CutOffLogs()) {
+        SCOPED_TRACE(log.what);
+        CutMarkAndReadBack(log.host, {log.CutOff(), log.lines});
+    }
+}
+
 // Boards whose codes share a cut file name ("a/b" and "a_b"): each message
 // reads back under its own board, whichever of them the file was on, in one
 // cut and from one cut to the next.
