@@ -49,7 +49,7 @@ std::vector<std::vector<std::string>> CopySource(const app::Shared& shared, cons
         const app::Message& m = *item.message;
         lines.push_back({"MSG", std::to_string(item.file), std::to_string(m.pos), std::to_string(item.stopAt),
                          std::to_string(m.kind), item.entryLine ? "1" : "0", m.title, m.boardName,
-                         std::to_string(m.passEnd), item.nameAgain ? "1" : "0"});
+                         std::to_string(m.passEnd), item.nameAgain ? "1" : "0", std::to_string(PassStart(m))});
     }
     return lines;
 }
@@ -77,7 +77,6 @@ bool RemakeCopy(const app::JournalRecord& record, const app::EmitAppended& emit)
         shared.netSettings.readModeSysop = static_cast<int>(*mode);
         first = 5;
     }
-    const std::size_t fields = whole ? 10 : 8;
     const auto flag = [](const std::string& word) { return word == "0" || word == "1"; };
 
     app::textfile::LineReader reader(app::textfile::LineReader::kDefaultBlockSize, app::textfile::kLogLineBytes);
@@ -86,14 +85,19 @@ bool RemakeCopy(const app::JournalRecord& record, const app::EmitAppended& emit)
     Remade out(emit);
     for (std::size_t i = first; i < source.size(); ++i) {
         const std::vector<std::string>& line = source[i];
+        // A whole copy recorded without where its pass began was made by the
+        // program before it gave the reader what it read past the end.
+        const bool pastEnd = whole && line.size() == 11;
+        const std::size_t fields = pastEnd ? 11 : whole ? 10 : 8;
         if (line.size() != fields || line[0] != "MSG") return false;
         const std::optional<std::int64_t> file = app::record::ParseLength(line[1]);
         const std::optional<std::int64_t> pos = app::record::ParseLength(line[2]);
         const std::optional<std::int64_t> stop = app::record::ParseLength(line[3]);
         const std::optional<std::int64_t> kind = app::record::ParseLength(line[4]);
         const std::optional<std::int64_t> passEnd = whole ? app::record::ParseLength(line[8]) : 0;
+        const std::optional<std::int64_t> passStart = pastEnd ? app::record::ParseLength(line[10]) : 0;
         if (!file || !pos || !stop || !kind || *kind > 8 || !flag(line[5]) || !passEnd || (whole && !flag(line[9])) ||
-            *file >= static_cast<std::int64_t>(record.appends.size()))
+            !passStart || *file >= static_cast<std::int64_t>(record.appends.size()))
             return false;
         app::Message message;
         message.pos = *pos;
@@ -101,8 +105,9 @@ bool RemakeCopy(const app::JournalRecord& record, const app::EmitAppended& emit)
         message.title = line[6];
         message.boardName = line[7];
         message.passEnd = *passEnd;
-        const CopyItem item{static_cast<std::size_t>(*file), &message, *stop, line[5] == "1",
-                            whole && line[9] == "1",         whole};
+        message.passStart = *passStart;
+        const CopyItem item{static_cast<std::size_t>(*file), &message, *stop,  line[5] == "1",
+                            whole && line[9] == "1",         whole,    pastEnd};
         out.SetFile(item.file);
         std::string error;
         if (!WriteMessageAsLog(reader, shared, ends, item, out, &error)) return out.Enough();

@@ -15,8 +15,9 @@
 // reads (the host, its list headers, its end-of-read marker, its read mode)
 // and, message by message, its file, where it starts and stops, its kind,
 // whether its board entry line goes first, its title, its long board name,
-// where the reader's pass that recorded it ended and whether the entry line
-// goes again after it. Never the copied text itself.
+// where the reader's pass that recorded it ended, whether the entry line
+// goes again after it and where that pass began. Never the copied text
+// itself.
 namespace logread {
 
 // The journal's source lines of a copy from the log at logPath.

@@ -122,6 +122,8 @@ public:
             }
             mainFrom_ = pass->end;
             if (pass->board) board_ = pass->board;
+            pastEnd_ = pass->pastEnd;
+            followed_ = true;
         }
         return false;
     }
@@ -130,6 +132,10 @@ public:
     // The running board the reader leaves after the lines copied, when it
     // takes one in them.
     const std::optional<std::string>& Board() const { return board_; }
+    // Whether a pass after the message's own was followed, and what the
+    // last one read past the end of the log.
+    bool Followed() const { return followed_; }
+    const PastEnd& LastPastEnd() const { return pastEnd_; }
     // The passes could not be followed: the log could not be read again.
     bool Failed() const { return failed_; }
 
@@ -139,8 +145,17 @@ private:
     std::size_t headBytes_;
     bool shown_ = true; // the viewer shows the lines so far
     std::optional<std::string> board_;
+    bool followed_ = false;
+    PastEnd pastEnd_;
     bool failed_ = false;
 };
+
+// The line that ends, as the end of the log did, a loop of the host's
+// reader over further lines: an empty line ends every other loop so.
+std::string_view LoopEndLine(HostType host)
+{
+    return host == HostType::Pidius ? PidiusGrammar::kListSearchEnd : std::string_view();
+}
 
 // The position of the first message recorded past a position; the read
 // stops there.
@@ -359,9 +374,9 @@ bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& sha
     if (item.entryLine && !entryLine()) return false;
     for (const std::string& line : ListHeaderLines(host, message.kind, message.title, shared.netSettings.listHeader))
         if (!AppendLine(out, line)) return false;
-    std::optional<std::string> board;
+    CopyTail tail;
     const auto copy = [&](TextOut& text) {
-        return item.whole ? CopyMessageWhole(reader, ends, message, item.stopAt, text, &board, error)
+        return item.whole ? CopyMessageWhole(reader, ends, message, item.stopAt, text, &tail, error)
                           : CopyMessageText(reader, message.pos, item.stopAt, ends.cut, text, error);
     };
     if (host == HostType::Pidius && message.kind == kSoftware) {
@@ -370,15 +385,14 @@ bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& sha
     } else if (!copy(out)) {
         return false;
     }
-    // An empty line after each message; ピディウス closes it with "^".
-    if (!out.Append(host == HostType::Pidius ? "\r\n^\r\n" : "\r\n")) return false;
+    if (!out.Append(ClosingLines(host, item.givesPastEnd ? tail.pastEnd : PastEnd()))) return false;
     // The file's board again where the reader leaves another.
-    const bool another = board && BoardCode(*board) != BoardCode(message.title);
+    const bool another = tail.board && BoardCode(*tail.board) != BoardCode(message.title);
     return !(item.nameAgain && another) || entryLine();
 }
 
 bool CopyMessageWhole(app::textfile::LineReader& reader, CopyEnds& ends, const app::Message& message,
-                      std::int64_t stopAt, TextOut& out, std::optional<std::string>* board, std::string* error)
+                      std::int64_t stopAt, TextOut& out, CopyTail* tail, std::string* error)
 {
     WholeCopy whole(ends, message);
     if (!CopyMessageText(reader, message.pos, stopAt, whole, out, error)) return false;
@@ -386,8 +400,34 @@ bool CopyMessageWhole(app::textfile::LineReader& reader, CopyEnds& ends, const a
         if (error) *error = ends.passes.error();
         return false;
     }
-    if (board) *board = whole.Board();
+    if (!tail) return true;
+    tail->board = whole.Board();
+    tail->pastEnd = whole.LastPastEnd();
+    // The message's own pass reads to the end of the log: what it read past
+    // the end, made again from where it began.
+    if (!whole.Followed() && message.passStart > 0 && message.passEnd > reader.size()) {
+        const std::optional<ReaderPasses::Pass> own = ends.passes.From(message.passStart);
+        if (!own) {
+            if (error) *error = ends.passes.error();
+            return false;
+        }
+        tail->pastEnd = own->pastEnd;
+    }
     return true;
+}
+
+std::string ClosingLines(HostType host, const PastEnd& pastEnd)
+{
+    const std::string_view loopEnd = pastEnd.loopEnded ? LoopEndLine(host) : std::string_view();
+    std::string lines;
+    for (int i = 1; i < pastEnd.lines; ++i) lines += "\r\n";
+    if (pastEnd.lines > 0 && !loopEnd.empty()) {
+        lines += loopEnd;
+        lines += "\r\n";
+    }
+    // The empty line after each message; ピディウス closes it with "^".
+    lines += host == HostType::Pidius ? "\r\n^\r\n" : "\r\n";
+    return lines;
 }
 
 } // namespace logread

@@ -154,11 +154,12 @@ std::int64_t NextMessageInLog(const app::Shared& shared, const std::string& path
 // One message of a copy: the file it goes to (its index in the journal's
 // appends), the message, where its copy stops (0: no stop), whether the
 // board entry line goes before it and whether it goes again after a copy
-// that leaves the reader on another board (a cut file, which names its
-// board once). Copies hold what the viewer shows and what the reader took
-// for the message (whole); the journal's records of copies made before
-// copies were made whole, up to the cut's end lines alone, are made again
-// so.
+// that leaves the reader on another board (a cut file, whose later
+// messages do not name it). Copies hold what the viewer shows and what the
+// reader took for the message (whole), and give the reader what it read
+// past the end of the log (givesPastEnd); the journal's records of copies
+// made before are made again as they were made: up to the cut's end lines
+// alone (not whole), or whole without what the reader read past the end.
 struct CopyItem {
     std::size_t file = 0;
     const app::Message* message = nullptr;
@@ -166,6 +167,7 @@ struct CopyItem {
     bool entryLine = false;
     bool nameAgain = false;
     bool whole = true;
+    bool givesPastEnd = true;
 };
 
 // What ends the copies out of one log: the cut's end lines, the viewer's
@@ -188,7 +190,14 @@ struct CopyEnds {
 //     each ended by CR LF), for a ピディウス software-corner item behind its
 //     list line set out again (PidiusSoftwareListLine) where the text does
 //     not begin with one;
-//   - an empty line; for ピディウス, "^";
+//   - where the copy runs to the end of a log that ends inside a pass of the
+//     reader (a block had further lines to read), the lines that pass read
+//     past the end, as the reader read them there: empty lines, the last
+//     one, where a loop of a block ended at the end, a line that ends the
+//     loop alike (ClosingLines); so the reader reads the copy as it read
+//     the log, and the pass ends in the file before what follows;
+//   - an empty line (the last of those lines, where it is empty); for
+//     ピディウス, "^";
 //   - the board entry line again, when item.nameAgain and the copy leaves
 //     the reader on another board than the message's (of another code), so
 //     that what follows in the file reads under the file's board.
@@ -199,6 +208,14 @@ struct CopyEnds {
 bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& shared, CopyEnds& ends,
                        const CopyItem& item, TextOut& out, std::string* error);
 
+// Where a whole copy leaves the reader: the running board, where the
+// reader takes one in the lines copied; what the pass the copy ends in read
+// past the end of the log (nothing unless the copy runs to its end).
+struct CopyTail {
+    std::optional<std::string> board;
+    PastEnd pastEnd;
+};
+
 // The copy of a message's text out of the open log: every line from the
 // message's position on that the viewer shows for it (without the viewer's
 // cap) and every line the reader took for it (up to its passEnd), then on
@@ -207,10 +224,19 @@ bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& sha
 // it stops in any case before the line that starts at or after stopAt (0:
 // none), where the next message begins. So the reader reads the copy as it
 // read the log. Every line whole, raw CP932 bytes, each ended by CR LF.
-// board: the running board the reader leaves after the lines copied, where
-// it takes one in them. False, with the reason, when the log cannot be
-// read; false when out refuses a piece.
+// tail: where the copy leaves the reader (the message's own pass made
+// again where it runs to the end of the log and its start is known). False,
+// with the reason, when the log cannot be read; false when out refuses a
+// piece.
 bool CopyMessageWhole(app::textfile::LineReader& reader, CopyEnds& ends, const app::Message& message,
-                      std::int64_t stopAt, TextOut& out, std::optional<std::string>* board, std::string* error);
+                      std::int64_t stopAt, TextOut& out, CopyTail* tail, std::string* error);
+
+// The lines that close a message written out as a log, after its copy: the
+// lines the pass the copy ends in read past the end of the log, as the file
+// gives them to the reader (empty lines; the last one, where a loop ended
+// at the end, the host's line that ends it alike), then the empty line
+// after every message (the last of those lines, where it is empty) and,
+// for ピディウス, "^". CP932 with CR LF.
+std::string ClosingLines(app::HostType host, const PastEnd& pastEnd);
 
 } // namespace logread

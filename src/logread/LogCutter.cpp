@@ -81,27 +81,41 @@ CutPlan PlanCut(const app::Shared& shared, int count)
     CutPlan plan;
     count = std::max(0, std::min(count, shared.MessageCount()));
     plan.fileOf.reserve(static_cast<std::size_t>(count));
+    plan.items.reserve(static_cast<std::size_t>(count));
     const std::string folder = CutFolder(shared);
+    // Per file, the board code it is on where that is known: a file that
+    // holds messages is on the code of its name, unless another code can
+    // have that name ("_" stands for a character a name cannot hold, as in
+    // "a/b" and "a_b"); a new or empty file is on none.
+    struct FileBoard {
+        std::optional<std::string> code;
+        bool sharedName = false;
+    };
+    std::vector<FileBoard> boardOf;
     std::unordered_map<std::string, std::size_t> fileOf;
+    // Each copy stops where the next message the reader found begins. The
+    // board entry line goes before a message whose board the file is not
+    // on (on MASH only a board message names one), and after a copy that
+    // leaves the reader on another board.
+    const std::vector<std::int64_t> stops = CopyStops(shared.messages);
     for (int i = 0; i < count; ++i) {
         const app::Message& message = shared.messages[static_cast<std::size_t>(i)];
-        const auto [it, added] = fileOf.try_emplace(CutFileName(BoardCode(message.title)), plan.files.Count());
+        std::string code = BoardCode(message.title);
+        const auto [it, added] = fileOf.try_emplace(CutFileName(code), plan.files.Count());
         if (added) {
             const std::size_t file = plan.files.Add(folder + it->first);
-            plan.entryLine.push_back(plan.files.LengthBefore(file) < 0 &&
-                                     (shared.netSettings.hostType != HostType::Mash || message.kind == kBoardResponse));
+            const bool sharedName = it->first.find('_') != std::string::npos;
+            const bool known = plan.files.LengthBefore(file) > 0 && !sharedName;
+            boardOf.push_back({known ? std::optional<std::string>(code) : std::nullopt, sharedName});
         }
-        plan.fileOf.push_back(it->second);
-    }
-    // Each copy stops where the next message the reader found begins, and
-    // is followed by its file's board line again where it leaves the reader
-    // on another board.
-    const std::vector<std::int64_t> stops = CopyStops(shared.messages);
-    std::vector<bool> begun(plan.files.Count(), false);
-    for (std::size_t i = 0; i < plan.fileOf.size(); ++i) {
-        const std::size_t file = plan.fileOf[i];
-        plan.items.push_back({file, &shared.messages[i], stops[i], plan.entryLine[file] && !begun[file], true});
-        begun[file] = true;
+        const std::size_t file = it->second;
+        plan.fileOf.push_back(file);
+        FileBoard& board = boardOf[file];
+        const bool names = shared.netSettings.hostType != HostType::Mash || message.kind == kBoardResponse;
+        // A file of a name no other code has is on no other board once on one.
+        const bool entryLine = names && (!board.code || (board.sharedName && *board.code != code));
+        if (entryLine) board.code = std::move(code);
+        plan.items.push_back({file, &message, stops[static_cast<std::size_t>(i)], entryLine, true});
     }
     return plan;
 }

@@ -17,11 +17,16 @@ class Application;
 // The log cutter: every message of the read log, in log order, goes to the
 // end of the file of its board in the network's cut folder
 // ("LOGCUT/<network>/<code>.LOG"), written as a log of the host that the
-// reader can read back as the log was read: a new file begins with the
-// board entry line, each message holds what the viewer shows of it and
-// what the reader took for it, on to its end line or to where the next
-// message of the log begins, and a message that leaves the reader on
-// another board is followed by the file's board entry line again.
+// reader can read back as the log was read, and that later cuts append to:
+// a new file begins with the board entry line, and a file whose name two
+// codes share (CutFileName) names the board before a message of a board it
+// is not on, or may not be on; each message holds what the viewer shows of
+// it and what the reader took for it, on to its end line or to where the
+// next message of the log begins; a message at the end of a log that ends
+// inside a block of the reader is followed by what the reader read past
+// the end; and a message that leaves the reader on another board is
+// followed by the file's board entry line again. So every file ends under
+// the board of its last message, with no block of the reader open.
 namespace logread {
 
 // The cut folder of the active network, ending in "/".
@@ -42,12 +47,10 @@ struct CutFailure {
 struct CutPlan {
     MessageFiles files;              // in the order of their first messages
     std::vector<std::size_t> fileOf; // the file of each message
-    // Per file: there was none, so its first message begins it with the
-    // board entry line (on MASH only a board message names one).
-    std::vector<bool> entryLine;
     // Per message, in log order: its file, where its copy stops (where the
     // next message the reader found begins) and whether the board entry
-    // line goes before it.
+    // line goes before it: it begins a new file, or the file is on another
+    // board, or may be (a name two codes share).
     std::vector<CopyItem> items;
 };
 CutPlan PlanCut(const app::Shared& shared, int count);

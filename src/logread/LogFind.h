@@ -52,7 +52,7 @@ public:
     void MainLine(const LineFlow& lines) override;
     void AnnounceBoard(const std::string&) override { pending_ = false; }
     void Record(MessageRecord&& record) override;
-    void ReadEnded(std::int64_t next) override { EndPass(next); }
+    void ReadEnded(const LineFlow& lines) override { EndPass(lines.NextPos()); }
     bool Full() const override { return Count() >= kMaxMessages; }
 
     // A new log starts: nothing waits for a hit.

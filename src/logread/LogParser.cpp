@@ -36,7 +36,7 @@ void LineFlow::ReadCurrent()
     if (ReadRaw(raw, currentPos_)) {
         own_.assign(raw);
     } else {
-        exhausted_ = true;
+        PassedEnd();
         currentPos_ = NextPos();
         own_.clear();
     }
@@ -53,7 +53,7 @@ void LineFlow::ReadInto(std::string& buffer)
         buffer.assign(raw);
         return;
     }
-    exhausted_ = true;
+    PassedEnd();
     buffer.clear();
 }
 
@@ -62,7 +62,7 @@ void LineFlow::Skip()
     KeepCurrent();
     std::string_view raw;
     std::int64_t offset;
-    if (!ReadRaw(raw, offset)) exhausted_ = true;
+    if (!ReadRaw(raw, offset)) PassedEnd();
 }
 
 app::Message TableMessage(MessageRecord&& record)

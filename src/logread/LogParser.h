@@ -64,6 +64,14 @@ struct MessageRecord {
 
 class LineFlow;
 
+// What a read asked of the log past its end: the further lines blocks read
+// there (each reads as an empty line), and whether a block's loop over
+// lines ended because the log did.
+struct PastEnd {
+    int lines = 0;
+    bool loopEnded = false;
+};
+
 // Where a parse puts what the blocks find.
 class ParseSink {
 public:
@@ -76,10 +84,12 @@ public:
     // A board line announced by phase 1, as its board-list item.
     virtual void AnnounceBoard(const std::string& item) = 0;
     virtual void Record(MessageRecord&& record) = 0;
-    // The read is over: the main loop would read its next line at next.
-    // (Each pass ends where the main loop reads its next line: the lines
-    // up to it that the pass read it took for what it recorded.)
-    virtual void ReadEnded(std::int64_t /*next*/) {}
+    // The read is over: the main loop would read its next line at
+    // lines.NextPos(). (Each pass ends where the main loop reads its next
+    // line: the lines up to it that the pass read it took for what it
+    // recorded.) lines.ReadPastEnd() tells what the last pass read past the
+    // end.
+    virtual void ReadEnded(const LineFlow& /*lines*/) {}
     // True once no further message fits: the parse stops.
     virtual bool Full() const = 0;
 };
@@ -122,14 +132,27 @@ public:
     // The 1-based byte offset at which the next line starts.
     std::int64_t NextPos() const { return reader_.NextOffset(); }
     // True once a block has asked for a line after the last one. A block
-    // that reads lines in a loop ends the loop here.
-    bool Exhausted() const { return exhausted_; }
+    // that reads lines in a loop ends the loop here, and the flow remembers
+    // that a loop ended so.
+    bool Exhausted()
+    {
+        if (exhausted_) pastEnd_.loopEnded = true;
+        return exhausted_;
+    }
+    // What blocks asked of the log past its end.
+    const PastEnd& ReadPastEnd() const { return pastEnd_; }
 
 private:
     bool ReadRaw(std::string_view& raw, std::int64_t& offset);
     // The main line is a view into the reader's buffer until a further read
     // could move it; then it gets its own copy.
     void KeepCurrent();
+    // A further line asked for after the last one: it reads as empty.
+    void PassedEnd()
+    {
+        exhausted_ = true;
+        ++pastEnd_.lines;
+    }
 
     app::textfile::LineReader& reader_;
     std::string_view current_;
@@ -138,6 +161,7 @@ private:
     std::string own_;
     bool owned_ = false;
     bool exhausted_ = false;
+    PastEnd pastEnd_;
 };
 
 // What the blocks of a pass work with.
@@ -208,7 +232,7 @@ ParseEnd RunPasses(app::textfile::LineReader& reader, G& grammar, app::Shared& s
             grammar.Phase(phase, ctx);
         }
     }
-    sink.ReadEnded(lines.NextPos());
+    sink.ReadEnded(lines);
     if (ctx.full_) return ParseEnd::Limit;
     return reader.ok() ? ParseEnd::EndOfFile : ParseEnd::ReadError;
 }
@@ -262,9 +286,9 @@ public:
         if (passOpen_) EndPass(lines.CurrentPos());
     }
     void Record(MessageRecord&& record) override;
-    void ReadEnded(std::int64_t next) override
+    void ReadEnded(const LineFlow& lines) override
     {
-        if (passOpen_) EndPass(next);
+        if (passOpen_) EndPass(lines.NextPos());
     }
     bool Full() const override { return count_ >= kMaxMessages; }
     int Count() const { return count_; }

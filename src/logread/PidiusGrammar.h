@@ -24,6 +24,12 @@ public:
         if (headers_.MayTrigger(ctx.Current())) Block(phase, ctx);
     }
 
+    // A line that ends the search for a list line (of an article, a
+    // response or a software-corner message) as the end of the log does: a
+    // blank at byte 6 ends the search, and a line that ends before byte 7
+    // and begins with no ";" is no list line and no board line.
+    static constexpr std::string_view kListSearchEnd = "      ";
+
     // Whether a line announces a board, and its 8-byte board field.
     static bool IsBoardLine(std::string_view raw) { return raw.starts_with(';'); }
     static std::string BoardField(std::string_view raw);

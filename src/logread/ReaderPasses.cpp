@@ -29,10 +29,12 @@ public:
     }
     void AnnounceBoard(const std::string&) override { announced = true; }
     void Record(MessageRecord&&) override {}
+    void ReadEnded(const LineFlow& lines) override { pastEnd = lines.ReadPastEnd(); }
     bool Full() const override { return lines_ >= 2; }
 
     std::int64_t end = 0; // 0: the pass read to the end of the log
     bool announced = false;
+    PastEnd pastEnd;
 
 private:
     int lines_ = 0;
@@ -128,7 +130,7 @@ std::optional<ReaderPasses::Pass> ReaderPasses::From(std::int64_t pos)
         error_ = reader.error();
         return std::nullopt;
     }
-    Pass made{pass.end > 0 ? pass.end : reader.NextOffset(), std::nullopt};
+    Pass made{pass.end > 0 ? pass.end : reader.NextOffset(), std::nullopt, pass.pastEnd};
     if (pass.announced || !values_.currentBoardField.empty() || !values_.currentBoardName.empty())
         made.board = values_.currentBoardField;
     return made;

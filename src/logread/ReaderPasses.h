@@ -41,6 +41,8 @@ public:
         // The running board field it leaves, when it announces a board or
         // sets the running board.
         std::optional<std::string> board;
+        // What it read past the end of the log, where it reads to the end.
+        PastEnd pastEnd;
     };
     // The pass the reader makes from the line that begins at the 1-based
     // position; none, with error() telling why, when the log cannot be read

@@ -12,10 +12,13 @@
 // As the recipe of a log: a log of the host as the host writes it (board
 // lines, messages of its kinds) whose texts hold lines like the host's own
 // (end lines, board lines, list headers, trigger lines, emoticons), picked
-// by the bytes. Cut, every file reads back through the host's reader as the
-// log was read: the messages of its board, each once, with its kind and
-// title line, each showing at least what the viewer showed of it in the
-// log up to the next message.
+// by the bytes, two of whose boards share a cut file name. Cut twice into
+// the same files, as log after log goes into each board's archive (first
+// the log cut off after a line the bytes pick, then the whole log), every
+// file reads back through the host's reader as the logs were read: the
+// messages of its boards, each once, with its kind and title line, each
+// showing at least what the viewer showed of it in its log up to the next
+// message.
 //
 // fuzz_logcut [--host=N] [libFuzzer options] [corpus folders or inputs]
 //   --host=N  reads each input for host N (0 to 7) alone; without it each
@@ -270,20 +273,26 @@ const std::string& Header(HostType host, int kind)
     return network::hosts::DefaultHeaders(host).at(static_cast<std::size_t>(kind));
 }
 
-// The board lines of each host, of plain codes.
+// The board lines of each host: of plain codes, and of two codes whose cut
+// files have one name ("a/b" and "a_b").
 Lines BoardLines(HostType host)
 {
     switch (host) {
-    case HostType::BigModel: return {"\";FREE\"", "\";PC\" パソコン", "\";ＳＹＳＯＰ\""};
-    case HostType::Pidius: return {";FREE     フリー", ";PC パソコン", ";GAME"};
-    case HostType::Ktbbs: return {"0001: FREE     フリー", "0002: PC       パソコン", "0003: ＳＹＳＯＰ 管理者連絡"};
-    case HostType::Rtbbs: return {"#001 FREE     フリー", "#002 PC       パソコン", "#003 GAME     ゲーム"};
+    case HostType::BigModel: return {"\";FREE\"", "\";PC\" パソコン", "\";ＳＹＳＯＰ\"", "\";a/b\"", "\";a_b\""};
+    case HostType::Pidius: return {";FREE     フリー", ";PC パソコン", ";GAME", ";a/b", ";a_b"};
+    case HostType::Ktbbs:
+        return {"0001: FREE     フリー", "0002: PC       パソコン", "0003: ＳＹＳＯＰ 管理者連絡", "0004: a/b      ア",
+                "0005: a_b      イ"};
+    case HostType::Rtbbs:
+        return {"#001 FREE     フリー", "#002 PC       パソコン", "#003 GAME     ゲーム", "#004 a/b      ア",
+                "#005 a_b      イ"};
     case HostType::Vs:
-        return {"  Mess:    [FREE    ] フリー", "  Mess:    [PC      ] パソコン", "  Mess:    [ＳＹＳＯＰ] 管理"};
+        return {"  Mess:    [FREE    ] フリー", "  Mess:    [PC      ] パソコン", "  Mess:    [ＳＹＳＯＰ] 管理",
+                "  Mess:    [a/b     ] ア", "  Mess:    [a_b     ] イ"};
     case HostType::Nifty:
         return {"＜会議室 ３ パソコン通信全般 ＞ FCOMM03", "＜会議室 ５ 雑談            ＞ ROOM05",
-                "＜" + std::string(20, ' ') + "＞    PC"};
-    case HostType::Mash: return {"<雑談>", "<PC98>", "<ＳＹＳＯＰ>"};
+                "＜" + std::string(20, ' ') + "＞    PC", "＜会議室 ６ ア ＞ a/b", "＜会議室 ７ イ ＞ a_b"};
+    case HostType::Mash: return {"<雑談>", "<PC98>", "<ＳＹＳＯＰ>", "<a/b>", "<a_b>"};
     case HostType::ErikaK: break;
     }
     return {};
@@ -496,44 +505,64 @@ std::vector<std::string> ShownTexts(const app::Shared& shared, const std::string
     return texts;
 }
 
+// A message cut, as its log gave it: its title line and kind, and what the
+// viewer showed of it up to the next message.
+struct CutMessage {
+    std::string title;
+    int kind = 0;
+    std::string shown;
+};
+
 void CutMadeLog(HostType host, const std::string& bytes)
 {
     if (host == HostType::ErikaK) return; // not cut
     Recipe recipe(bytes);
-    const std::string log = TheFolder() + "MADE.LOG";
-    std::string made;
-    for (const std::string& line : MadeLog(host, recipe)) made += ui::cp932::Encode(line) + "\r\n";
-    std::ofstream(log, std::ios::binary | std::ios::trunc) << made;
-
-    app::Shared shared = Settings(host, log);
-    const int count = ReadTable(shared, log);
-    const std::vector<std::string> shown = ShownTexts(shared, log);
-    fs::create_directories(shared.programFolder);
-    Require(!logread::CutLog(shared, count), "the cut writes its files");
-
-    // The messages of the log by file, in the order of the log.
-    std::map<std::string, std::vector<std::size_t>> byFile;
-    for (std::size_t i = 0; i < shared.messages.size(); ++i)
-        byFile[logread::CutFileName(logread::BoardCode(shared.messages[i].title))].push_back(i);
+    const Lines lines = MadeLog(host, recipe);
+    // Cut twice into the same files, as a user cuts log after log into the
+    // archive of each board: first the log cut off after one of its lines
+    // (a capture a dropped line ended, maybe inside a block of the reader),
+    // at a line the bytes pick, then the whole log.
+    std::size_t kept = 0;
+    for (const char byte : bytes) kept = kept * 31 + static_cast<unsigned char>(byte);
+    kept = 1 + kept % lines.size();
+    const std::vector<Lines> logs = {Lines(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(kept)), lines};
+    std::map<std::string, std::vector<CutMessage>> byFile;
     std::error_code ec;
+    for (std::size_t k = 0; k < logs.size(); ++k) {
+        const std::string log = TheFolder() + "MADE" + std::to_string(k) + ".LOG";
+        std::string made;
+        for (const std::string& line : logs[k]) made += ui::cp932::Encode(line) + "\r\n";
+        std::ofstream(log, std::ios::binary | std::ios::trunc) << made;
+
+        app::Shared shared = Settings(host, log);
+        const int count = ReadTable(shared, log);
+        const std::vector<std::string> shown = ShownTexts(shared, log);
+        fs::create_directories(shared.programFolder);
+        Require(!logread::CutLog(shared, count), "the cut writes its files");
+        // The messages of the log by file, in the order of the log.
+        for (std::size_t i = 0; i < shared.messages.size(); ++i) {
+            const app::Message& message = shared.messages[i];
+            byFile[logread::CutFileName(logread::BoardCode(message.title))].push_back(
+                {TitleReadBack(host, message), message.kind, shown[i]});
+        }
+    }
+    const std::string folder = TheFolder() + "prog/";
     std::size_t files = 0;
-    for (const auto& entry : fs::directory_iterator(shared.programFolder + "LOGCUT/FUZZ", ec)) {
+    for (const auto& entry : fs::directory_iterator(folder + "LOGCUT/FUZZ", ec)) {
         ++files;
-        const std::vector<std::size_t>& cut = byFile[entry.path().filename().string()];
+        const std::vector<CutMessage>& cut = byFile[entry.path().filename().string()];
         app::Shared back = Settings(host, entry.path().string());
         ReadTable(back, entry.path().string());
         Require(back.messages.size() == cut.size(), "a cut file reads back as the messages cut into it, each once");
         const std::vector<std::string> backShown = ShownTexts(back, entry.path().string());
         for (std::size_t j = 0; j < cut.size(); ++j) {
-            const app::Message& message = shared.messages[cut[j]];
-            Require(back.messages[j].title == TitleReadBack(host, message),
-                    "a message reads back under its board with its title line");
-            Require(back.messages[j].kind == message.kind, "a message reads back as its kind");
-            Require(backShown[j].starts_with(shown[cut[j]]), "a message read back shows what it showed in the log");
+            Require(back.messages[j].title == cut[j].title, "a message reads back under its board with its title line");
+            Require(back.messages[j].kind == cut[j].kind, "a message reads back as its kind");
+            Require(backShown[j].starts_with(cut[j].shown), "a message read back shows what it showed in the log");
         }
     }
     Require(files == byFile.size(), "every board has its cut file");
-    fs::remove_all(shared.programFolder, ec);
+    fs::remove_all(folder, ec);
 }
 
 } // namespace

@@ -33,11 +33,20 @@ TEST(LineFlowTest, TheCurrentLineStartsWhereItWasRead)
 
         ASSERT_TRUE(lines.NextMainLine());
         EXPECT_EQ(lines.CurrentPos(), log.Offset(3)) << end;
-        // Past the end: an empty line at the end of the file.
+        // Past the end: an empty line at the end of the file. The flow
+        // counts every further line asked for there, and whether a loop
+        // ended on the end.
+        EXPECT_EQ(lines.ReadPastEnd().lines, 0) << end;
         lines.ReadCurrent();
+        EXPECT_FALSE(lines.ReadPastEnd().loopEnded) << end;
         EXPECT_TRUE(lines.Exhausted()) << end;
+        EXPECT_TRUE(lines.ReadPastEnd().loopEnded) << end;
         EXPECT_EQ(lines.Current(), "") << end;
         EXPECT_EQ(lines.CurrentPos(), log.End()) << end;
+        lines.ReadInto(buffer);
+        lines.Skip();
+        EXPECT_EQ(buffer, "") << end;
+        EXPECT_EQ(lines.ReadPastEnd().lines, 3) << end;
         EXPECT_FALSE(lines.NextMainLine()) << end;
     }
 }

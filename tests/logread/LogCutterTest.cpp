@@ -227,52 +227,91 @@ TEST_F(LogCutterTest, AMashFileOfTheUnknownBoardReadsBackUnderIt)
 }
 
 // What the journal records of a cut makes every copy again as the cut made
-// it, the lines it holds beyond its end lines and the board lines named
-// again after it included; a record of the copies as they were made up to
-// the cut's end lines alone (written before copies were made whole: no
-// read mode, no pass ends) makes them again so.
+// it, the lines it holds beyond its end lines, the lines the reader read
+// past the end of a log cut off inside a block and the board lines named
+// before and again after it included, from one cut to the next into the
+// same files. Records written before settle as they were written: without
+// where each pass began, each copy without the lines read past the end
+// (every byte as it is where the log does not end inside a block); without
+// the read mode and the pass ends either, each copy up to the cut's end
+// lines alone.
 TEST_F(LogCutterTest, TheJournalMakesEachCopyAgainAsItWasMade)
 {
-    for (const copyends::BodyLineLog& log : copyends::BodyLineLogs()) {
-        SCOPED_TRACE(HostNumber(log.host));
-        fs::remove_all(app->shared.programFolder + "LOGCUT");
-        Activate(log.host);
-        WriteLog("w.LOG", log.lines);
-        ReadLog("w.LOG");
-        const int count = app->shared.MessageCount();
-        CutPlan plan = PlanCut(app->shared, count);
-        ASSERT_FALSE(CutLog(app->shared, count));
-        JournalRecord record;
-        record.appends.resize(plan.files.Count());
-        record.source = CopySource(app->shared, app->shared.logPath, plan.items);
-        const auto remade = [&record] {
-            std::vector<std::string> files(record.appends.size());
-            const bool made = RemakeCopy(record, [&files](std::size_t file, std::string_view bytes) {
-                files[file].append(bytes);
-                return true;
-            });
-            EXPECT_TRUE(made);
-            return files;
-        };
-        const std::vector<std::string> whole = remade();
-        for (std::size_t i = 0; i < plan.files.Count(); ++i)
-            EXPECT_EQ(whole[i], ReadBytes(plan.files.Path(i))) << plan.files.Path(i);
-
-        // As recorded before: without the read mode, each message without
-        // its pass end and whether its board line goes again.
-        std::erase_if(record.source, [](const std::vector<std::string>& line) { return line[0] == "READMODE"; });
-        for (std::vector<std::string>& line : record.source)
-            if (line[0] == "MSG") line.resize(8);
-        const std::vector<std::string> earlier = remade();
-        std::size_t shorter = 0;
-        for (std::size_t i = 0; i < plan.files.Count(); ++i) {
-            // Each copy up to its first cut end line: never longer.
-            EXPECT_LE(earlier[i].size(), whole[i].size()) << plan.files.Path(i);
-            shorter += earlier[i].size() < whole[i].size() ? 1 : 0;
-        }
-        EXPECT_GT(shorter, 0u);
-        app->main().closeLogItem.click();
+    struct Cut {
+        std::vector<std::string> lines;
+        bool cutOff;        // the log ends inside a block
+        bool endLinesAlone; // some copy runs past its cut end lines
+    };
+    // Logs of a host cut one after the other into the same files.
+    std::vector<std::pair<HostType, std::vector<Cut>>> table;
+    for (const copyends::BodyLineLog& log : copyends::BodyLineLogs())
+        table.push_back({log.host, {{log.lines, false, true}}});
+    for (int host = 0; host <= 6; ++host) {
+        std::vector<Cut>& cuts = table.emplace_back(static_cast<HostType>(host), std::vector<Cut>{}).second;
+        for (const std::vector<std::string>& log : copyends::SharedNameLogs(static_cast<HostType>(host)))
+            cuts.push_back({log, false, false});
     }
+    for (const copyends::CutOffLog& log : copyends::CutOffLogs())
+        table.push_back({log.host, {{log.CutOff(), true, false}, {log.lines, false, false}}});
+    std::size_t givenPastEnd = 0;
+    for (const auto& [host, cuts] : table) {
+        SCOPED_TRACE(HostNumber(host));
+        fs::remove_all(app->shared.programFolder + "LOGCUT");
+        Activate(host);
+        for (const Cut& cut : cuts) {
+            WriteLog("w.LOG", cut.lines);
+            ReadLog("w.LOG");
+            const int count = app->shared.MessageCount();
+            CutPlan plan = PlanCut(app->shared, count);
+            ASSERT_FALSE(CutLog(app->shared, count));
+            JournalRecord record;
+            record.appends.resize(plan.files.Count());
+            record.source = CopySource(app->shared, app->shared.logPath, plan.items);
+            const auto remade = [&record] {
+                std::vector<std::string> files(record.appends.size());
+                const bool made = RemakeCopy(record, [&files](std::size_t file, std::string_view bytes) {
+                    files[file].append(bytes);
+                    return true;
+                });
+                EXPECT_TRUE(made);
+                return files;
+            };
+            // The files remade from the record cut down to its first fields,
+            // and how many of them are shorter than the cut made them.
+            const auto older = [&](std::size_t fields, const std::vector<std::string>& whole) {
+                for (std::vector<std::string>& line : record.source)
+                    if (line[0] == "MSG") line.resize(fields);
+                const std::vector<std::string> earlier = remade();
+                std::size_t shorter = 0;
+                for (std::size_t i = 0; i < plan.files.Count(); ++i) {
+                    EXPECT_LE(earlier[i].size(), whole[i].size()) << plan.files.Path(i);
+                    shorter += earlier[i].size() < whole[i].size() ? 1 : 0;
+                }
+                return shorter;
+            };
+            const std::vector<std::string> whole = remade();
+            for (std::size_t i = 0; i < plan.files.Count(); ++i) {
+                const std::size_t before =
+                    static_cast<std::size_t>(std::max<std::int64_t>(plan.files.LengthBefore(i), 0));
+                EXPECT_EQ(whole[i], ReadBytes(plan.files.Path(i)).substr(before)) << plan.files.Path(i);
+            }
+            // Without where each pass began.
+            const std::size_t withoutPastEnd = older(10, whole);
+            if (!cut.cutOff) {
+                EXPECT_EQ(withoutPastEnd, 0u);
+            }
+            givenPastEnd += withoutPastEnd;
+            // Without the read mode and the pass ends, nor whether the board
+            // line goes again.
+            std::erase_if(record.source, [](const std::vector<std::string>& line) { return line[0] == "READMODE"; });
+            const std::size_t endLinesAlone = older(8, whole);
+            if (cut.endLinesAlone) {
+                EXPECT_GT(endLinesAlone, 0u);
+            }
+            app->main().closeLogItem.click();
+        }
+    }
+    EXPECT_GT(givenPastEnd, 0u);
 }
 
 TEST_F(LogCutterTest, ThePlanHoldsEveryFileAndItsLengthBeforeTheFirstWrite)
@@ -289,6 +328,7 @@ TEST_F(LogCutterTest, ThePlanHoldsEveryFileAndItsLengthBeforeTheFirstWrite)
     ReadLog("a.LOG");
     ASSERT_EQ(app->shared.MessageCount(), 4);
     WriteBytes(CutDir() + "FREE.LOG", "x\r\n");
+    WriteBytes(CutDir() + "PC.LOG", ""); // on no board
     const CutPlan plan = PlanCut(app->shared, 4);
     ASSERT_EQ(plan.files.Count(), 3u);
     EXPECT_EQ(plan.files.Path(0), CutDir() + "FREE.LOG");
@@ -296,9 +336,12 @@ TEST_F(LogCutterTest, ThePlanHoldsEveryFileAndItsLengthBeforeTheFirstWrite)
     EXPECT_EQ(plan.files.Path(2), CutDir() + "PC.LOG");
     EXPECT_EQ(plan.files.LengthBefore(0), 3);
     EXPECT_EQ(plan.files.LengthBefore(1), -1);
+    EXPECT_EQ(plan.files.LengthBefore(2), 0);
     EXPECT_EQ(plan.fileOf, (std::vector<std::size_t>{0, 1, 0, 2}));
-    EXPECT_EQ(plan.entryLine, (std::vector<bool>{false, true, true}));
-    EXPECT_EQ(std::distance(fs::directory_iterator(CutDir()), fs::directory_iterator()), 1);
+    std::vector<bool> entryLines;
+    for (const CopyItem& item : plan.items) entryLines.push_back(item.entryLine);
+    EXPECT_EQ(entryLines, (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(CutDir()), fs::directory_iterator()), 2);
 
     // MASH: a new file's entry line comes from its first message, which
     // names a board only when it is a board message.
@@ -308,9 +351,12 @@ TEST_F(LogCutterTest, ThePlanHoldsEveryFileAndItsLengthBeforeTheFirstWrite)
     ReadLog("seed.LOG");
     const CutPlan mash = PlanCut(app->shared, app->shared.MessageCount());
     std::vector<bool> named(mash.files.Count(), false);
-    for (std::size_t i = mash.fileOf.size(); i-- > 0;) // the first message of each file last
+    std::vector<bool> entryLine(mash.files.Count(), false);
+    for (std::size_t i = mash.fileOf.size(); i-- > 0;) { // the first message of each file last
         named[mash.fileOf[i]] = app->shared.messages[i].kind == kBoardResponse;
-    EXPECT_EQ(mash.entryLine, named);
+        entryLine[mash.fileOf[i]] = mash.items[i].entryLine;
+    }
+    EXPECT_EQ(entryLine, named);
     EXPECT_NE(std::count(named.begin(), named.end(), false), 0);
 }
 

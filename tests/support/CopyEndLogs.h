@@ -539,4 +539,154 @@ inline const std::vector<BodyLineLog>& BodyLineLogs()
     return logs;
 }
 
+// Captures of hosts 0 to 6 that a dropped line cut off inside a block of the
+// reader, each beside the whole capture: cut off among the lines a block
+// reads after a message's first line (its header), or at a text line on
+// which a block begins and reads further lines. The reader reads the lines
+// missing past the end as empty ones. The capture cut off is cut first;
+// the whole one, cut after it, adds to the same files.
+struct CutOffLog {
+    const char* what;
+    app::HostType host;
+    std::vector<std::string> lines; // the whole capture
+    std::size_t kept;               // its first lines, which the capture cut off holds
+
+    std::vector<std::string> CutOff() const
+    {
+        return {lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(kept)};
+    }
+};
+
+inline const std::vector<CutOffLog>& CutOffLogs()
+{
+    using app::HostType;
+    const auto header = [](HostType host, int kind) {
+        return network::hosts::DefaultHeaders(host).at(static_cast<std::size_t>(kind));
+    };
+    const auto m = [](HostType host, int n, const std::vector<std::string>& text) {
+        return HostMessage(host, n, text);
+    };
+    // The capture: the lines before the drop, then the lines after it.
+    const auto capture = [](const char* what, HostType host, std::initializer_list<std::vector<std::string>> before,
+                            std::initializer_list<std::vector<std::string>> after) {
+        CutOffLog made{what, host, {}, 0};
+        for (const std::vector<std::string>& part : before)
+            made.lines.insert(made.lines.end(), part.begin(), part.end());
+        made.kept = made.lines.size();
+        for (const std::vector<std::string>& part : after)
+            made.lines.insert(made.lines.end(), part.begin(), part.end());
+        return made;
+    };
+    // The first lines of a message, and the rest of it.
+    const auto head = [](const std::vector<std::string>& lines, std::size_t n) {
+        return std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(n));
+    };
+    const auto rest = [](const std::vector<std::string>& lines, std::size_t n) {
+        return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(n), lines.end());
+    };
+    const std::vector<std::string> pidiusTelegram = {
+        header(HostType::Pidius, 3), "---|--------|----------------|-----------------| ",
+        "2   PID00009 " + app::PadRight("じろう", 16) + " 97/05/18 21:30:15", "  至急", "電報の本文"};
+    const std::vector<std::string> mashMail = {
+        "Number :     8",    "From   : XYZ00034 (はなこ)", "Date   : 97/05/19 08:00:00",
+        "To     : ABC00012", "Subject: お知らせ",          "",
+        "メール本文"};
+    static const std::vector<CutOffLog> logs = {
+        capture("BIG-Model: a list header, cut off before its info line", HostType::BigModel,
+                {{"\";FREE\""}, m(HostType::BigModel, 1, {"本文1"}), head(m(HostType::BigModel, 2, {"本文2"}), 1)},
+                {rest(m(HostType::BigModel, 2, {"本文2"}), 1), m(HostType::BigModel, 3, {"本文3"})}),
+        capture("BIG-Model: a text line that begins with a list header, cut off after it", HostType::BigModel,
+                {{"\";FREE\""}, m(HostType::BigModel, 1, {"本文1", header(HostType::BigModel, 1) + " 以下略"})},
+                {{"続き1"}, m(HostType::BigModel, 2, {"本文2"})}),
+        capture("ピディウス: a telegram, cut off after its list header", HostType::Pidius,
+                {{";FREE     フリートーク"}, m(HostType::Pidius, 1, {"本文1", "^"}), head(pidiusTelegram, 1)},
+                {rest(pidiusTelegram, 1), {"^"}, m(HostType::Pidius, 3, {"本文3", "^"})}),
+        capture("ピディウス: a text line that begins with a list header, cut off after it: the search for its "
+                "list line ends at the end",
+                HostType::Pidius,
+                {{";FREE     フリートーク"},
+                 m(HostType::Pidius, 1, {"本文1", header(HostType::Pidius, 0) + " の形式です"})},
+                {{"-----", "12345 これは例", "続き1", "^"}, m(HostType::Pidius, 2, {"本文2", "^"})}),
+        capture(
+            "KTBBS: a message, cut off inside its header", HostType::Ktbbs,
+            {{"0001: FREE     フリーボード"},
+             m(HostType::Ktbbs, 1, {"本文1", ""}),
+             head(m(HostType::Ktbbs, 2, {"本文2", ""}), 2)},
+            {rest(m(HostType::Ktbbs, 2, {"本文2", ""}), 2), m(HostType::Ktbbs, 3, {"Private rooms are booked.", ""})}),
+        capture(
+            "KTBBS: a text line on which the reader reads a mail, cut off after it", HostType::Ktbbs,
+            {{"0001: FREE     フリーボード"}, m(HostType::Ktbbs, 1, {"本文1", "Private Message の書き方:"})},
+            {{"宛先", "題名", "本文", "これでよろしいですか？", "続き1", ""}, m(HostType::Ktbbs, 2, {"本文2", ""})}),
+        capture("RTBBS: a message, cut off inside its header", HostType::Rtbbs,
+                {{"#001 FREE     フリーボード"},
+                 m(HostType::Rtbbs, 1, {"本文1"}),
+                 head(m(HostType::Rtbbs, 2, {"本文2"}), 3)},
+                {rest(m(HostType::Rtbbs, 2, {"本文2"}), 3), m(HostType::Rtbbs, 3, {"本文3"})}),
+        capture("RTBBS: a text line on which the reader reads a message, cut off after it", HostType::Rtbbs,
+                {{"#001 FREE     フリーボード"}, m(HostType::Rtbbs, 1, {"本文1", "Read summary をどうぞ"})},
+                {{"", "Date    : 97/05/18", "From    : SYSOP", "To      : ALL", "Subject : お知らせ", "続き1"},
+                 m(HostType::Rtbbs, 2, {"本文2"})}),
+        capture(
+            "ＶＳ: a message, cut off after its first line", HostType::Vs,
+            {{"  Mess:    [FREE    ] フリー"}, m(HostType::Vs, 1, {"本文1"}), head(m(HostType::Vs, 2, {"本文2"}), 1)},
+            {rest(m(HostType::Vs, 2, {"本文2"}), 1), m(HostType::Vs, 3, {"本文3"})}),
+        capture("ＶＳ: a text line on which the reader reads a message, cut off after it", HostType::Vs,
+                {{"  Mess:    [FREE    ] フリー"}, m(HostType::Vs, 1, {"本文1", "Mes: の意味"})},
+                {{"です", "続き1"}, m(HostType::Vs, 2, {"本文2"})}),
+        capture("NIFTY-Serve: a message, cut off after its list line", HostType::Nifty,
+                {{"＜会議室 ３ パソコン通信全般 ＞ FCOMM03"},
+                 m(HostType::Nifty, 1, {"本文1"}),
+                 head(m(HostType::Nifty, 2, {"本文2"}), 1)},
+                {rest(m(HostType::Nifty, 2, {"本文2"}), 1), m(HostType::Nifty, 3, {"本文3"}), {"表示終了"}}),
+        capture(
+            "NIFTY-Serve: a text line on which the reader reads a message, cut off after it", HostType::Nifty,
+            {{"＜会議室 ３ パソコン通信全般 ＞ FCOMM03"}, m(HostType::Nifty, 1, {"本文1", "100/200 人が参加します。"})},
+            {{"続き1"}, m(HostType::Nifty, 2, {"本文2"}), {"表示終了"}}),
+        capture("MASH: a mail, cut off inside its header", HostType::Mash,
+                {{"<雑談>"}, m(HostType::Mash, 1, {"本文1"}), head(mashMail, 2)},
+                {rest(mashMail, 2), m(HostType::Mash, 3, {"本文3"})}),
+        capture("MASH: a text line on which the reader reads a mail, cut off after it", HostType::Mash,
+                {{"<雑談>"}, m(HostType::Mash, 1, {"本文1", "Number : 3 の部屋です。"})},
+                {{"広さ", "駐車場", "飲み物", "以上"}, m(HostType::Mash, 2, {"本文2"})}),
+    };
+    return logs;
+}
+
+// A board line of the host that announces the board of the code.
+inline std::string BoardLineOf(app::HostType host, const std::string& code)
+{
+    switch (host) {
+    case app::HostType::BigModel: return "\";" + code + "\"";
+    case app::HostType::Pidius: return ";" + code + " 名前";
+    case app::HostType::Ktbbs: return "0001: " + app::PadRight(code, 8) + " 名前";
+    case app::HostType::Rtbbs: return "#001 " + app::PadRight(code, 8) + " 名前";
+    case app::HostType::Vs: return "  Mess:    [" + app::PadRight(code, 8) + "] 名前";
+    case app::HostType::Nifty: return "＜会議室 ３ パソコン通信全般 ＞ " + code;
+    case app::HostType::Mash: return "<" + code + ">";
+    case app::HostType::ErikaK: break;
+    }
+    return {};
+}
+
+// Logs of a host whose boards "a/b" and "a_b" share one cut file name: the
+// two boards in turn, then the one alone, then the other alone.
+inline std::vector<std::vector<std::string>> SharedNameLogs(app::HostType host)
+{
+    int n = 0;
+    const auto log = [&](std::initializer_list<const char*> codes) {
+        std::vector<std::string> lines;
+        for (const char* code : codes) {
+            lines.push_back(BoardLineOf(host, code));
+            ++n;
+            for (const std::string& line : HostMessage(host, n, {"本文" + std::to_string(n)})) lines.push_back(line);
+        }
+        return lines;
+    };
+    std::vector<std::vector<std::string>> logs;
+    logs.push_back(log({"a/b", "a_b", "a/b"}));
+    logs.push_back(log({"a_b"}));
+    logs.push_back(log({"a/b"}));
+    return logs;
+}
+
 } // namespace copyends

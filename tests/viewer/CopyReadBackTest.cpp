@@ -84,37 +84,46 @@ protected:
         app->shared.netSettings.autoIdList = 0;
     }
     std::string CutDir() const { return app->shared.programFolder + "LOGCUT/BIGNET/"; }
-};
 
-TEST_F(CopyReadBackTest, EveryShownLineIsCopiedAndTheCopiesReadBackAsTheLogWasRead)
-{
-    for (const copyends::BodyLineLog& log : copyends::BodyLineLogs()) {
-        const HostType host = log.host;
-        SCOPED_TRACE(HostNumber(host));
+    // Cuts the logs of the host one after the other into a cut folder that
+    // holds nothing yet, marking every message of each into a new mark
+    // file; then every cut file reads back as the messages of its board in
+    // the order they were cut, and ends under its board, so a later cut
+    // adds under it (a MASH mail names no board, nor does its file); the
+    // mark file reads back as every message marked. The messages each log
+    // reads as.
+    std::vector<int> CutMarkAndReadBack(HostType host, const std::vector<std::vector<std::string>>& logs)
+    {
         fs::remove_all(app->shared.programFolder + "LOGCUT");
         fs::remove(LogDir() + "TOMAL97.MRK");
         Activate(host);
-        const std::string path = WriteLog("w.LOG", log.lines);
-        ReadLog("w.LOG");
-        viewer::LogViewer* viewer = Viewer();
-        ASSERT_NE(viewer, nullptr);
-        ASSERT_EQ(app->shared.MessageCount(), log.messages);
-        const std::vector<Shown> shown = ReadShown(app->shared, path);
-
-        platform.Answer(ui::kAnswerYes);
-        app->main().cutLogItem.click();
-        for (int i = 0; i < app->shared.MessageCount(); ++i) {
-            viewer->accessOrderCombo.select(i);
-            platform.Answer(ui::kAnswerOk);
-            viewer->markButton.click();
-            ASSERT_EQ(platform.messages.back().prompt, "【マーク】しました。");
-        }
-
-        // Each cut file: the messages of its board, and it ends under its
-        // board, so a later cut adds under it (a MASH mail names no board,
-        // nor does its file).
+        std::vector<int> read;
+        std::vector<Shown> marked;
         std::map<std::string, std::vector<Shown>> byFile;
-        for (const Shown& s : shown) byFile[CutFileName(BoardCode(s.title))].push_back(s);
+        for (std::size_t k = 0; k < logs.size(); ++k) {
+            const std::string name = "w" + std::to_string(k) + ".LOG";
+            const std::string path = WriteLog(name, logs[k]);
+            ReadLog(name);
+            viewer::LogViewer* viewer = Viewer();
+            if (!viewer) {
+                ADD_FAILURE() << name << " is not shown";
+                return read;
+            }
+            read.push_back(app->shared.MessageCount());
+            const std::vector<Shown> shown = ReadShown(app->shared, path);
+            for (const Shown& s : shown) byFile[CutFileName(BoardCode(s.title))].push_back(s);
+            marked.insert(marked.end(), shown.begin(), shown.end());
+
+            platform.Answer(ui::kAnswerYes);
+            app->main().cutLogItem.click();
+            for (int i = 0; i < app->shared.MessageCount(); ++i) {
+                viewer->accessOrderCombo.select(i);
+                platform.Answer(ui::kAnswerOk);
+                viewer->markButton.click();
+                EXPECT_EQ(platform.messages.back().prompt, "【マーク】しました。");
+            }
+            app->main().closeLogItem.click();
+        }
         std::size_t files = 0;
         for (const auto& entry : fs::directory_iterator(CutDir())) {
             const std::string name = entry.path().filename().string();
@@ -126,8 +135,40 @@ TEST_F(CopyReadBackTest, EveryShownLineIsCopiedAndTheCopiesReadBackAsTheLogWasRe
             ++files;
         }
         EXPECT_EQ(files, byFile.size());
-        ExpectReadBack(host, shown, ReadShown(app->shared, LogDir() + "TOMAL97.MRK"), "TOMAL97.MRK");
-        app->main().closeLogItem.click();
+        ExpectReadBack(host, marked, ReadShown(app->shared, LogDir() + "TOMAL97.MRK"), "TOMAL97.MRK");
+        return read;
+    }
+};
+
+TEST_F(CopyReadBackTest, EveryShownLineIsCopiedAndTheCopiesReadBackAsTheLogWasRead)
+{
+    for (const copyends::BodyLineLog& log : copyends::BodyLineLogs()) {
+        SCOPED_TRACE(HostNumber(log.host));
+        EXPECT_EQ(CutMarkAndReadBack(log.host, {log.lines}), std::vector<int>{log.messages});
+    }
+}
+
+// A log that ends inside a block of the reader: its last copy gives the
+// reader the lines it read past the end, so each file ends under its board
+// with no block open, and the whole capture cut after it reads back in it.
+TEST_F(CopyReadBackTest, ALogCutOffInsideABlockLeavesEveryFileReadyForTheNextCut)
+{
+    for (const copyends::CutOffLog& log : copyends::CutOffLogs()) {
+        SCOPED_TRACE(log.what);
+        CutMarkAndReadBack(log.host, {log.CutOff(), log.lines});
+    }
+}
+
+// Boards whose codes share a cut file name ("a/b" and "a_b"): each message
+// reads back under its own board, whichever of them the file was on, in one
+// cut and from one cut to the next.
+TEST_F(CopyReadBackTest, TwoBoardsThatShareAFileNameReadBackEachUnderItsOwn)
+{
+    for (int host = 0; host <= 6; ++host) {
+        SCOPED_TRACE(host);
+        const std::vector<std::vector<std::string>> logs = copyends::SharedNameLogs(static_cast<HostType>(host));
+        EXPECT_EQ(CutMarkAndReadBack(static_cast<HostType>(host), logs), (std::vector<int>{3, 1, 1}));
+        EXPECT_EQ(std::distance(fs::directory_iterator(CutDir()), fs::directory_iterator()), 1);
     }
 }
 
