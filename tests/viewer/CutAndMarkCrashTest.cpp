@@ -193,6 +193,56 @@ TEST_F(CutAndMarkCrashTest, ACutKilledAtAnyStepIsDoneOrUndoneFileByFile)
         EXPECT_TRUE(steps.contains(step)) << step;
 }
 
+// A capture cut off inside a message's header, over boards "a/b" and "a_b"
+// that share one file: the copies that name a board again and the lines
+// the reader read past the end are made again alike at the start after a
+// kill.
+TEST_F(CutAndMarkCrashTest, ACutOfALogCutOffInsideAMessageKilledAtAnyStepIsDoneOrUndone)
+{
+    std::vector<std::string> lines;
+    int n = 0;
+    for (const char* board : {"a/b", "a_b", "a/b", "AA"}) {
+        lines.push_back("\";" + std::string(board) + "\"");
+        const std::string number = std::to_string(++n);
+        std::vector<std::string> text;
+        for (int t = 0; t < 2000; ++t) text.push_back("本文 " + number + "-" + std::to_string(t) + " 通信ログの一行");
+        for (const std::string& line : BigModelMessage(0, number, "ID" + number, board, text)) lines.push_back(line);
+    }
+    const std::string header = BigModelMessage(0, "5", "ID5", "AA").front();
+    lines.push_back(header); // the capture ends before the message's info line
+    WriteLog(kLog, lines);
+    ReadLog(kLog);
+    ASSERT_EQ(app->shared.MessageCount(), 5);
+    // A file of an earlier cut of "a/b".
+    const auto earlier = [&] {
+        WriteBytes(CutDir() + "a_b.LOG", "\";a/b\"\r\n");
+        fs::remove(CutDir() + "AA.LOG");
+    };
+    earlier();
+    const std::vector<std::string> files{CutDir() + "a_b.LOG", CutDir() + "AA.LOG"};
+    KillAtEveryStep(
+        files,
+        [&] {
+            platform.Answer(ui::kAnswerYes);
+            app->main().cutLogItem.click();
+        },
+        "前回のログの分割は、途中で終わっていました。");
+    // The cut as it leaves the files: each board named where the file
+    // changes to it, the cut-off message closed with what was read past
+    // the end.
+    earlier();
+    platform.Answer(ui::kAnswerYes);
+    app->main().cutLogItem.click();
+    const std::string shared = ReadBytes(CutDir() + "a_b.LOG");
+    std::vector<std::string> named;
+    for (std::size_t at = shared.find("\";"); at != std::string::npos; at = shared.find("\";", at + 1))
+        named.push_back(shared.substr(at, shared.find('\r', at) - at));
+    EXPECT_EQ(named, (std::vector<std::string>{"\";a/b\"", "\";a/b\"", "\";a_b\"", "\";a/b\""}));
+    EXPECT_TRUE(ReadBytes(CutDir() + "AA.LOG").ends_with(header + "\r\n\r\n\r\n"));
+    for (const char* step : {"append half written: a_b.LOG", "append written: AA.LOG", "truncated: a_b.LOG"})
+        EXPECT_TRUE(steps.contains(step)) << step;
+}
+
 TEST_F(CutAndMarkCrashTest, AMarkKilledAtAnyStepIsDoneOrUndone)
 {
     ReadLargeLog();
