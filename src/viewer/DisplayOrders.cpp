@@ -30,6 +30,7 @@ void MakeCurrent(Application& app, MessageViewer& viewer, int m)
     viewer.previousButton.SetEnabled(s != 0);
     viewer.nextButton.SetEnabled(s + 1 != shared.MessageCount());
     mainWindow.statusBar.SetPanelText(2, std::to_string(s + 1) + "/" + std::to_string(shared.MessageCount()));
+    mainWindow.statusBar.SetPanelText(3, viewer.ShownSize(m));
     mainWindow.statusBar.SetPanelText(5, kOrderNames[static_cast<std::size_t>(m)]);
 }
 

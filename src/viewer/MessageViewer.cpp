@@ -196,6 +196,7 @@ void MessageViewer::ShowMessage(int m)
         // The log vanished or was cut since it was read: say so, and leave
         // the viewer as usable as before.
         pane.SetText("");
+        shownSize_[OrderIndex(m)].clear();
         mainWindow.statusBar.SetPanelText(3, "");
         SetMousePointer(ui::kPointerDefault);
         app_.MsgBox("メッセージを表示できません。\nログファイル【" +
@@ -203,7 +204,8 @@ void MessageViewer::ShowMessage(int m)
                     ui::kMbExclamation, app::kGuidanceTitle);
         return;
     }
-    mainWindow.statusBar.SetPanelText(3, FormatByteCount(text.size()));
+    shownSize_[OrderIndex(m)] = FormatByteCount(text.size());
+    mainWindow.statusBar.SetPanelText(3, ShownSize(m));
     pane.SetText(ui::cp932::Decode(text));
     SetMousePointer(ui::kPointerDefault);
 }

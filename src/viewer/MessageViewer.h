@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <unordered_set>
@@ -66,6 +67,9 @@ public:
     // The message-table index of the selected entry of order m; -1 when
     // nothing is selected.
     int SelectedMessage(int m);
+    // The status text of the size of what the pane of order m shows: empty
+    // while it shows nothing.
+    const std::string& ShownSize(int m) const { return shownSize_[OrderIndex(m)]; }
 
     // What the log read and the search fill in.
     ui::Form& Window() override { return *this; }
@@ -84,7 +88,10 @@ private:
     // Which log holds message k.
     const std::string& LogOf(int k) const;
 
+    static std::size_t OrderIndex(int m) { return m == 1 || m == 2 ? static_cast<std::size_t>(m) : 0; }
+
     bool search_;
+    std::array<std::string, 3> shownSize_;
 };
 
 // The viewer of a read log. After a complete read it offers the boards and

@@ -113,6 +113,9 @@ protected:
             EXPECT_EQ(viewer.Pane(i).Visible(), i == m) << i;
         }
         EXPECT_EQ(Panel(5), panel5);
+        // The size panel tells the size of the message now shown.
+        const std::string& shown = viewer.Pane(m).Text();
+        EXPECT_EQ(Panel(3), shown.empty() ? "" : FormatByteCount(static_cast<std::size_t>(SjisLength(shown))));
     }
 };
 
@@ -152,6 +155,7 @@ TEST_F(DisplayOrdersTest, SwitchingKeepsEachListsSelectionAndText)
     viewer.accessOrderCombo.select(5);
     const std::string accessText = viewer.accessOrderPane.Text();
     EXPECT_NE(accessText.find("本文4"), std::string::npos);
+    const std::string accessSize = Panel(3);
 
     // The tree, from the toolbar: built, its first line shown.
     Main().toolbar.clickButton(13);
@@ -185,6 +189,8 @@ TEST_F(DisplayOrdersTest, SwitchingKeepsEachListsSelectionAndText)
     EXPECT_EQ(viewer.accessOrderCombo.ListIndex(), 5);
     EXPECT_EQ(viewer.accessOrderPane.Text(), accessText);
     EXPECT_EQ(Panel(2), "6/12");
+    EXPECT_EQ(Panel(3), accessSize);
+    EXPECT_NE(accessSize, FormatByteCount(static_cast<std::size_t>(SjisLength(boardText))));
 
     // The tree again: not built anew, its selection kept.
     Main().toolbar.clickButton(13);
