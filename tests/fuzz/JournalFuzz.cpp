@@ -122,7 +122,7 @@ const char* const kIdentified[] = {"prog/ROREDUZ.TXT",       "prog/UP3.TXT",    
 
 // A user who answers Yes to the hand-over's question and OK to everything
 // else; the trash is a folder.
-class JournalPlatform : public QuietPlatform {
+class JournalPlatform : public StillClockPlatform {
 public:
     std::string trash; // ends with "/"
     int trashed = 0;

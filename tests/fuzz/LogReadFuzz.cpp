@@ -141,7 +141,7 @@ private:
     }
 
     std::string folder_;
-    QuietPlatform platform_;
+    StillClockPlatform platform_;
     std::unique_ptr<app::Application> app_;
 };
 

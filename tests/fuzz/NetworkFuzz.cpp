@@ -162,7 +162,7 @@ Verdict VerdictOfTheRule(std::string_view bytes, const std::vector<std::string>&
 
 // A quiet user who answers Yes to the hand-over's question once, and
 // remembers every message.
-class HandOverPlatform : public QuietPlatform {
+class HandOverPlatform : public StillClockPlatform {
 public:
     int yesLeft = 0;
     std::vector<std::string> prompts;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -40,6 +41,14 @@ public:
 
 private:
     std::map<std::string, std::string> settings_;
+};
+
+// The quiet platform with a clock that stands still, for the fuzz targets:
+// work paced by time never moves its progress bar, so what a run of a
+// target does depends on its inputs alone.
+class StillClockPlatform : public QuietPlatform {
+public:
+    std::int64_t MonotonicMs() override { return 0; }
 };
 
 // A started program in folder (which ends in "/") over platform, with every
