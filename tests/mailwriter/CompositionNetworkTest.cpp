@@ -460,15 +460,12 @@ TEST_F(CompositionNetworkTest, AKeptCompositionOfADeletedNetworkGoesToNoNetworkR
 }
 
 // A leftover no registered network takes: a record of the form before,
-// without its host; its settings file now of another host (as the
-// view-and-change dialog leaves it); or of a network whose settings-file
-// name is too long for a folder of its own. It is set apart for the user
-// to copy, saying why, and the network of its settings file gets only its
-// own mail.
+// without its host; or its settings file now of another host (as the
+// view-and-change dialog leaves it). It is set apart for the user to copy,
+// saying why, and the network of its settings file gets only its own mail.
 TEST_F(CompositionNetworkTest, ALeftoverNoRegisteredNetworkTakesIsSetApartAndSaysWhy)
 {
     const std::string mail = MailLeftByAKill();
-    const std::string longName = std::string(248, 'N') + ".NET";
     const std::string copyIt =
         "、どの一括アップロード用ファイルにも追加されません。送る時は、内容を確かめて、送るネットワークの一括"
         "アップロード用ファイルに写して下さい。";
@@ -492,15 +489,6 @@ TEST_F(CompositionNetworkTest, ALeftoverNoRegisteredNetworkTakesIsSetApartAndSay
                                     "ネットワークが登録されていないため" +
              copyIt,
          ""},
-        {"a settings-file name too long for a folder",
-         {longName, "NIFTY", app::HostType::Nifty},
-         "5",
-         "作成文章ファイル【" + ComposePath() +
-             "】が、前回から残っています。\nネットワーク【NIFTY】で作成した文章です。\nこの作成文章は、ネットワーク"
-             "【NIFTY】で次に作成する文章の前に入り、一緒にそのネットワークの一括アップロード用ファイルへ追加されます"
-             "。",
-         moved + "ネットワーク【BIG】の一括アップロード用ファイルには追加せず、【" + unclaimed +
-             "】へ移しました。\n設定ファイル名【" + longName + "】が長すぎて、保管用のフォルダを作れないため" + copyIt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -536,6 +524,82 @@ TEST_F(CompositionNetworkTest, ALeftoverNoRegisteredNetworkTakesIsSetApartAndSay
         EXPECT_EQ(ReadBytes(NiftyUpload()), own);
         EXPECT_EQ(ReadBytes(unclaimed), mail);
         EXPECT_EQ(platform.Prompts(), std::vector<std::string>{kHandOver});
+    }
+}
+
+// A network whose settings-file name makes no folder's as it is: too long
+// to fit with a number after it (252 to 255 bytes, a character cut in two
+// among them), or shaped like the folders of the compositions no network
+// takes ("不明", "不明-12"). Its leftover is kept for it all the same, in a
+// folder whose name fits and is none of those, promised and told so, comes
+// back at its activation and goes out with its next mail.
+TEST_F(CompositionNetworkTest, ANetworkWhoseNameMakesNoFolderKeepsItsCompositionAllTheSame)
+{
+    const std::string mail = MailLeftByAKill();
+    std::string kana; // 249 bytes: the cut at 250 falls inside a character
+    for (int i = 0; i < 83; ++i) kana += "あ";
+    const struct Case {
+        std::string netFile;
+        std::string folder;
+    } cases[] = {
+        {std::string(251, 'N') + ".NET", std::string(250, 'N') + "~"},
+        {std::string(248, 'N') + ".NET", std::string(248, 'N') + ".N~"},
+        {"N" + kana + ".NET", "N" + kana + "~"},
+        {"不明-1", "不明-1~"},
+        {"不明-12", "不明-12~"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.netFile);
+        fs::remove_all(Prog() + "WRKKEEP");
+        fs::remove(NiftyUpload());
+        Register();
+        WriteBytes(Prog() + "TOMAL97.NDB", Cp932Lines({app::PadRight("NIFTY", 40) + " " + c.netFile,
+                                                       app::PadRight("BIG", 40) + " BG.NET"}));
+        WriteBytes(Prog() + "TMNETSET/" + c.netFile, Cp932Lines({"HOSTTY:5", "Upfile:" + NiftyUpload()}));
+        WriteBytes(ComposePath(), mail);
+        ASSERT_TRUE(writer::WriteCompositionRecord(Record(), {{{c.netFile, "NIFTY", app::HostType::Nifty}}, {}}));
+        const std::string ownRecord = ReadBytes(Record());
+        platform.messages.clear();
+        platform.Answer(ui::kAnswerOk);
+        Launch();
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_NE(platform.messages[0].prompt.find("この作成文章は、ネットワーク【NIFTY】で次に作成する文章の前に入り"),
+                  std::string::npos)
+            << platform.messages[0].prompt;
+
+        // Another network: kept apart for NIFTY, as promised.
+        platform.messages.clear();
+        platform.Answer(ui::kAnswerOk);
+        Activate(1);
+        EXPECT_EQ(platform.Prompts(), std::vector<std::string>{KeptApartText("NIFTY", "BIG", c.folder)});
+        EXPECT_LE(c.folder.size() + 4, 255u);
+        EXPECT_EQ(ReadBytes(Kept(c.folder)), mail);
+        EXPECT_EQ(ReadBytes(writer::CompositionEvidencePath(Kept(c.folder))), ownRecord);
+        EXPECT_FALSE(fs::exists(ComposePath()));
+
+        // A start in between keeps it where it is, as NIFTY's.
+        platform.messages.clear();
+        platform.Answer(ui::kAnswerOk);
+        Launch();
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_NE(platform.messages[0].prompt.find("【" + Kept(c.folder) + "】に残っています。\nネットワーク【NIFTY】を使い始める時"),
+                  std::string::npos)
+            << platform.messages[0].prompt;
+        EXPECT_EQ(ReadBytes(Kept(c.folder)), mail);
+
+        // Its network: back in the composition file, and out with its next
+        // mail.
+        platform.messages.clear();
+        platform.Answer(ui::kAnswerOk);
+        Activate(0);
+        EXPECT_EQ(ReadBytes(ComposePath()), mail);
+        EXPECT_FALSE(fs::exists(Kept(c.folder)));
+        const std::string both = HandedOver([&] { NewMail(); });
+        EXPECT_NE(both.find("ABC01234"), std::string::npos) << both;
+        EXPECT_NE(both.find("XYZ09876"), std::string::npos) << both;
+        EXPECT_EQ(ReadBytes(NiftyUpload()), both);
+        EXPECT_TRUE(NothingKept());
+        fs::remove(Prog() + "TMNETSET/" + c.netFile);
     }
 }
 
