@@ -1,0 +1,242 @@
+// A file the program keeps is never taken as a user's file: each of the
+// upload file, the mark file, a cut file and the title list that is, or
+// leads to, a file of the program (its records, the network files, a kept
+// composition and its record, another cut file, the journal's place) or
+// the log the viewer has open is refused by every road that writes to it
+// or clears it, before anything is written or asked, naming the file and
+// where it leads; the kept file stays as it was.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <map>
+
+#include "WriterFixture.h"
+#include "app/AppendJournal.h"
+#include "app/MainWindow.h"
+#include "network/NetActivate.h"
+#include "ui/Cp932.h"
+#include "viewer/MessageViewer.h"
+#include "writer/EditorHandOver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Target { UploadFile, MarkFile, CutFile, TitleList };
+enum class Shape { Plain, Link, HardLink };
+// The road: one that writes to the file, or one that offers to clear it.
+enum class Road { Write, Clear };
+
+const char* NameOf(Target target)
+{
+    switch (target) {
+    case Target::UploadFile: return "upload file";
+    case Target::MarkFile: return "mark file";
+    case Target::CutFile: return "cut file";
+    case Target::TitleList: return "title list";
+    }
+    return "";
+}
+
+const char* const kQuestions[] = {
+    "アップロード用ファイルが存在します。\nクリアしますか？ (重複アップ防止)",
+    "マークファイルが存在します。\nクリアしますか？",
+    "タイトルリスト用ファイルが存在します。\n\n削除し上書きしますか？ 　→ [はい]\n追加（アペンド）しますか？ → [いいえ]",
+    "ログファイルをボード毎に分割します。",
+};
+
+class KeptFilesTest : public WriterFixture {
+protected:
+    std::string Prog() const { return app->shared.programFolder; }
+    std::string Net() const { return dir.path() + "net/"; }
+    std::string Log() const { return LogDir() + "TEST.LOG"; }
+    std::string CutFile() const { return Prog() + "LOGCUT/BIGNET/ZZ.LOG"; }
+
+    // The files the program keeps, as the table names them; the journal's
+    // place is there only while an operation runs.
+    std::map<std::string, std::string> KeptFiles() const
+    {
+        return {{"composition", ComposePath()},
+                {"composition record", Prog() + app::kCompositionRecordName},
+                {"upload file states", Prog() + app::kUploadStatesName},
+                {"journal", app::AppendJournal::PathIn(Prog())},
+                {"network list", Prog() + "TOMAL97.NDB"},
+                {"settings file", Prog() + "TMNETSET/BIGNET.NET"},
+                {"kept composition", Prog() + "WRKKEEP/NF.NET/TOMAL97文章作成中.WRK"},
+                {"kept record", Prog() + "WRKKEEP/NF.NET/TOMAL97.EVD"},
+                {"another cut file", Prog() + "LOGCUT/BIGNET/AA.LOG"},
+                {"the log read", Log()}};
+    }
+
+    // Every kept file as it stands, by path.
+    std::map<std::string, std::string> Snapshot() const
+    {
+        std::map<std::string, std::string> bytes;
+        for (const auto& [what, path] : KeptFiles()) bytes[path] = fs::exists(path) ? ReadBytes(path) : "(none)";
+        return bytes;
+    }
+
+    // The program folder and the user's folders afresh: the kept files,
+    // a log of board ZZ, and the settings file naming the upload file.
+    void LayOut(const std::string& upload)
+    {
+        if (Viewer()) app->main().closeLogItem.click();
+        for (const std::string& folder : {Net(), Prog() + "WRKKEEP", Prog() + "LOGCUT", LogDir()}) fs::remove_all(folder);
+        fs::create_directories(Net());
+        fs::create_directories(LogDir());
+        WriteBytes(ComposePath(), Cp932Lines({"作成中の文章"}));
+        WriteBytes(Prog() + app::kCompositionRecordName, "TOMAL97 COMPOSITION 2\r\nEND\r\n");
+        WriteBytes(Prog() + app::kUploadStatesName, "TOMAL97 UPLOAD FILE STATE 1\r\nEND\r\n");
+        WriteBytes(Prog() + "WRKKEEP/NF.NET/TOMAL97文章作成中.WRK", Cp932Lines({"TO:ABC01234"}));
+        WriteBytes(Prog() + "WRKKEEP/NF.NET/TOMAL97.EVD", "?\r\n");
+        WriteBytes(Prog() + "LOGCUT/BIGNET/AA.LOG", "\";AA\"\r\n");
+        std::vector<std::string> log{"\";ZZ\""};
+        for (auto m : {BigModelMessage(0, "00001", "AAA00001", "一番"), BigModelMessage(0, "00002", "BBB00002", "二番")})
+            log.insert(log.end(), m.begin(), m.end());
+        WriteBytes(Log(), Cp932Lines(log));
+        WriteBytes(Prog() + "TMNETSET/BIGNET.NET",
+                   Cp932Lines({"HOSTTY:0", "Logfdr:" + LogDir() + "*.LOG", "Upfile:" + upload}));
+        app->shared.netSettings.uploadFile = upload;
+    }
+
+    // Where the target's name stands.
+    std::string PlaceOf(Target target) const
+    {
+        switch (target) {
+        case Target::UploadFile: return Net() + "UP.TXT";
+        case Target::MarkFile: return LogDir() + "TOMAL97.MRK";
+        case Target::CutFile: return CutFile();
+        case Target::TitleList: return LogDir() + "TITLE.TXT";
+        }
+        return "";
+    }
+
+    // The road taken, with the answers it needs: the refusal (or, for a
+    // road that finds nothing to clear, no message at all) is told.
+    void Take(Target target, Road road, bool told)
+    {
+        const bool clearUpload = target == Target::UploadFile && road == Road::Clear;
+        if (clearUpload) {
+            if (told) platform.Answer(ui::kAnswerOk);
+            ASSERT_TRUE(network::ActivateNetwork(*app, {"BIGNET", "BIGNET.NET"}));
+            return;
+        }
+        ReadLog("TEST.LOG");
+        ASSERT_NE(Viewer(), nullptr);
+        Viewer()->accessOrderCombo.select(0);
+        platform.messages.clear();
+        switch (target) {
+        case Target::UploadFile:
+            // Yes: refused; asked again, No: the composition stays.
+            for (const int answer : {ui::kAnswerYes, ui::kAnswerOk, ui::kAnswerNo, ui::kAnswerOk})
+                platform.Answer(answer);
+            writer::HandOverComposition(*app, writer::EditorStart::Started);
+            break;
+        case Target::MarkFile:
+            if (told) platform.Answer(ui::kAnswerOk);
+            if (road == Road::Write) Viewer()->markButton.click();
+            else ClickTool("quit");
+            break;
+        case Target::CutFile:
+            platform.Answer(ui::kAnswerYes);
+            platform.Answer(ui::kAnswerOk);
+            app->main().cutLogItem.click();
+            break;
+        case Target::TitleList:
+            platform.Answer(ui::kAnswerOk);
+            app->main().titleListItem.click();
+            break;
+        }
+    }
+};
+
+TEST_F(KeptFilesTest, AFileTheProgramKeepsIsNeverTakenAsAUsersFileNorCleared)
+{
+    for (const Target target : {Target::UploadFile, Target::MarkFile, Target::CutFile, Target::TitleList}) {
+        for (const Road road : {Road::Write, Road::Clear}) {
+            // The cut only writes; the title list's question comes on its
+            // road of writing.
+            if (road == Road::Clear && (target == Target::CutFile || target == Target::TitleList)) continue;
+            for (const auto& [what, kept] : KeptFiles()) {
+                // No log is open while a network is activated.
+                if (what == "the log read" && target == Target::UploadFile && road == Road::Clear) continue;
+                for (const Shape shape : {Shape::Plain, Shape::Link, Shape::HardLink}) {
+                    // Only the upload file's name is the user's to choose.
+                    if (shape == Shape::Plain && target != Target::UploadFile) continue;
+                    const bool dangling = what == "journal";
+                    if (shape == Shape::HardLink && dangling) continue;
+                    SCOPED_TRACE(std::string(NameOf(target)) + (road == Road::Write ? " written, " : " cleared, ") +
+                                 what + " shape " + std::to_string(static_cast<int>(shape)));
+                    const std::string name = shape == Shape::Plain ? kept : PlaceOf(target);
+                    LayOut(target == Target::UploadFile ? name : Prog() + "ROREDUZ.TXT");
+                    if (shape == Shape::Link) fs::create_symlink(kept, name);
+                    if (shape == Shape::HardLink) fs::create_hard_link(kept, name);
+                    const std::map<std::string, std::string> before = Snapshot();
+                    platform.messages.clear();
+                    platform.trashed.clear();
+                    // A road of clearing finds nothing to clear where the
+                    // name leads nowhere: nothing is asked or told.
+                    const bool told = !(road == Road::Clear && dangling);
+                    Take(target, road, told);
+
+                    EXPECT_EQ(Snapshot(), before);
+                    EXPECT_TRUE(platform.trashed.empty());
+                    EXPECT_EQ(fs::is_symlink(name), shape == Shape::Link);
+                    EXPECT_FALSE(fs::exists(app::AppendJournal::PathIn(Prog())));
+                    const std::vector<std::string> prompts = platform.Prompts();
+                    for (const std::string& prompt : prompts) {
+                        for (const char* question : kQuestions) {
+                            if (target == Target::CutFile && question == kQuestions[3]) continue;
+                            EXPECT_FALSE(prompt.starts_with(question)) << prompt;
+                        }
+                    }
+                    if (!told) {
+                        EXPECT_TRUE(prompts.empty());
+                        continue;
+                    }
+                    // The refusal names the file and, for a link, where it leads.
+                    const auto refusal = std::find_if(prompts.begin(), prompts.end(), [&](const std::string& p) {
+                        return p.find(name) != std::string::npos &&
+                               p.find(shape == Shape::Plain ? "のため" : kept) != std::string::npos;
+                    });
+                    EXPECT_NE(refusal, prompts.end()) << (prompts.empty() ? "" : prompts.back());
+                    if (refusal == prompts.end()) continue;
+                    const std::string how = shape == Shape::Link       ? "」を指しているため"
+                                            : shape == Shape::HardLink ? "」と同じファイルのため"
+                                                                       : "のため";
+                    EXPECT_NE(refusal->find(how), std::string::npos) << *refusal;
+                    EXPECT_NE(refusal->find(what == "the log read" ? "開いているログ" : "このプログラムが使うファイル"),
+                              std::string::npos)
+                        << *refusal;
+                }
+            }
+        }
+    }
+}
+
+// The cut's own files are its to append to, whatever the folder's path:
+// the program folder reached through a link, a cut file that is a link out
+// of the program folder (to the user's archive).
+TEST_F(KeptFilesTest, TheCutAppendsToItsOwnFilesAndALinkOutOfTheProgramFolder)
+{
+    LayOut(Prog() + "ROREDUZ.TXT");
+    const std::string archive = Net() + "ZZ-archive.LOG";
+    WriteBytes(archive, "\";ZZ\"\r\n");
+    fs::create_symlink(archive, CutFile());
+    ASSERT_TRUE(network::ActivateNetwork(*app, {"BIGNET", "BIGNET.NET"}));
+    ReadLog("TEST.LOG");
+    platform.messages.clear();
+    platform.Answer(ui::kAnswerYes);
+    app->main().cutLogItem.click();
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(ReadBytes(archive).find(ui::cp932::Encode("二番")), std::string::npos);
+
+    // Again, into its own file.
+    fs::remove(CutFile());
+    platform.Answer(ui::kAnswerYes);
+    app->main().cutLogItem.click();
+    EXPECT_EQ(platform.messages.size(), 2u);
+    EXPECT_NE(ReadBytes(CutFile()).find(ui::cp932::Encode("二番")), std::string::npos);
+}
+
+} // namespace
