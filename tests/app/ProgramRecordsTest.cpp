@@ -132,4 +132,37 @@ TEST_F(ProgramRecordsTest, AMarkOrCutFileLeadingToTheProgramsFilesOrTheLogIsRefu
     EXPECT_FALSE(fs::exists(Journal()));
 }
 
+// A journal of a mark whose mark file leads to a composition kept apart:
+// the start acts on nothing there and says why (then names the composition
+// where it waits).
+TEST_F(ProgramRecordsTest, AJournalReachingAKeptCompositionIsNotSettled)
+{
+    const std::string kept = Prog() + "WRKKEEP/不明/TOMAL97文章作成中.WRK";
+    WriteBytes(kept, "KEPT\r\nNE");
+    const std::string mark = LogDir() + "TOMAL97.MRK";
+    fs::create_symlink(kept, mark);
+    app::JournalRecord record;
+    record.kind = app::kMarkJournal;
+    app::JournalAppend& a = record.appends.emplace_back();
+    a.path = mark;
+    a.reached = kept;
+    a.identity = app::FileIdOf(kept);
+    a.before = 6;
+    a.tail = app::Checksum("KEPT\r\n");
+    ASSERT_TRUE(AppendJournal(Journal()).Write(record));
+    platform.messages.clear();
+    platform.Answer(ui::kAnswerOk);
+    platform.Answer(ui::kAnswerOk);
+    Launch();
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_NE(platform.messages[0].prompt.find("「" + mark + "」（リンク先【" + kept +
+                                               "】）は、このプログラムが使うファイルか、開いているログを指しているため、"
+                                               "何もしていません。"),
+              std::string::npos)
+        << platform.messages[0].prompt;
+    EXPECT_EQ(ReadBytes(kept), "KEPT\r\nNE");
+    EXPECT_TRUE(fs::is_symlink(mark));
+    EXPECT_FALSE(fs::exists(Journal()));
+}
+
 } // namespace
