@@ -176,8 +176,10 @@ std::optional<KeptFile> KeptFiles::Which(TakenAs as, const std::string& name) co
 std::vector<std::string> OpenLogs(const Shared& shared)
 {
     std::vector<std::string> logs;
-    if (shared.logLoaded != 1) return logs;
-    if (shared.searchViewerOpen != 1) return {shared.logPath};
+    if (shared.searchViewerOpen != 1) {
+        if (shared.logLoaded == 1) logs.push_back(shared.logPath);
+        return logs;
+    }
     std::set<std::string> seen;
     for (const Message& message : shared.messages)
         if (!message.srcFile.empty() && seen.insert(message.srcFile).second) logs.push_back(message.srcFile);
