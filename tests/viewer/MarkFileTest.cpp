@@ -519,8 +519,9 @@ TEST_F(MarkFileTest, AMarkFileLeadingToAnyLogTheSearchResultsShowIsRefused)
                                                    "、書き込めません。"),
                   std::string::npos)
             << platform.messages[0].prompt;
+        // The toolbar's exit stays usable while a viewer is open.
         platform.Answer(ui::kAnswerOk);
-        app->main().quitItem.click();
+        app->main().Quit();
         ASSERT_EQ(platform.messages.size(), 2u);
         EXPECT_TRUE(platform.messages[1].prompt.ends_with("、クリアしません。")) << platform.messages[1].prompt;
         EXPECT_EQ(ReadBytes(paths[1]), y);
