@@ -800,7 +800,8 @@ void AppendJournal::Inspect(const JournalRecord& record, const SettleContext& co
             continue;
         }
         s.identity = FileIdOf(st);
-        if (context.kept && context.kept(record, a.path, s.file, *s.identity, static_cast<std::uint64_t>(st.st_nlink))) {
+        if (context.kept &&
+            context.kept(record, a.path, s.file, *s.identity, static_cast<std::uint64_t>(st.st_nlink))) {
             s.found = AppendFound::Record;
             continue;
         }

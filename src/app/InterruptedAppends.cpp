@@ -141,7 +141,8 @@ const char* Sentence(Undone undone)
         return "は、追加した時とは別のファイルを指しているため、何もしていません。追加した時のファイルの内容を確認して"
                "下"
                "さい。";
-    case Undone::Record: return "は、このプログラムが使うファイルか、開いているログを指しているため、何もしていません。";
+    case Undone::Record:
+        return "は、このプログラムが使うファイルか、開いているログを指しているため、何もしていません。";
     }
     return "";
 }
@@ -208,7 +209,8 @@ std::string UnknownBecause(const AppendSettled& a)
         return "アップロード用ファイルが、追加した時のファイル【" + a.append.reached +
                "】とは別のファイルを指しているため、何もしていません";
     case AppendFound::Record:
-        return "アップロード用ファイルが、このプログラムが使うファイル【" + a.file + "】を指しているため、何もしていません";
+        return "アップロード用ファイルが、このプログラムが使うファイル【" + a.file +
+               "】を指しているため、何もしていません";
     case AppendFound::Untouched:
     case AppendFound::Partial: return "追加の後に送信されて、消されたか空にされた場合と区別できません";
     default: return "その後にファイルが変更されています";
@@ -292,8 +294,8 @@ std::string Report(const JournalSettled& s, const std::string& journalPath, bool
     }
     if (!s.error.empty() && s.record.appends.empty())
         return Quoted(journalPath) + "を片付けられませんでした。\n" + s.error;
-    std::string text =
-        HandOverOf(s.record) ? HandOverReport(s, interrupted) : NotFinished(s.record, interrupted) + UndoneFiles(s.appends);
+    std::string text = HandOverOf(s.record) ? HandOverReport(s, interrupted)
+                                            : NotFinished(s.record, interrupted) + UndoneFiles(s.appends);
     // A journal that stays for no reason told above: its removal failed.
     bool told = s.retire == RetireDone::Failed;
     for (const AppendSettled& a : s.appends) told = told || !a.error.empty();

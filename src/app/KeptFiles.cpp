@@ -112,8 +112,7 @@ bool KeptFiles::CutsOwn(const std::string& name, const std::string& reached) con
 {
     const fs::path place(reached);
     if (place.filename() != fs::path(name).filename()) return false;
-    const std::string folder =
-        cutFolder_ ? *cutFolder_ : Slashed(RealPath(fs::path(name).parent_path().string()));
+    const std::string folder = cutFolder_ ? *cutFolder_ : Slashed(RealPath(fs::path(name).parent_path().string()));
     return Slashed(place.parent_path().string()) == folder;
 }
 

@@ -86,7 +86,8 @@ bool MessageFiles::Refuse(const app::KeptFiles& kept, app::TakenAs as)
     for (std::size_t i = 0; i < files_.size(); ++i) {
         const File& file = files_[i];
         if (!file.refused.empty()) return Fail(i, file.refused);
-        if (const std::optional<app::KeptFile> found = kept.Which(as, file.path, file.reached, file.identity, file.links))
+        if (const std::optional<app::KeptFile> found =
+                kept.Which(as, file.path, file.reached, file.identity, file.links))
             return Fail(i, found->Reason(file.path, "「" + file.path + "」") + "、書き込めません。");
     }
     return true;

@@ -63,8 +63,9 @@ bool IsUnknownPlace(std::string_view folder)
 {
     if (!folder.starts_with(kUnknownFolder)) return false;
     const std::string_view number = folder.substr(kUnknownFolder.size());
-    return number.empty() || (number.size() > 1 && number[0] == '-' &&
-                              std::all_of(number.begin() + 1, number.end(), [](char c) { return c >= '0' && c <= '9'; }));
+    return number.empty() ||
+           (number.size() > 1 && number[0] == '-' &&
+            std::all_of(number.begin() + 1, number.end(), [](char c) { return c >= '0' && c <= '9'; }));
 }
 
 // The name of the folders a network's compositions are kept in (then with
@@ -139,8 +140,7 @@ std::string WhyNoNetworkTakes(const std::optional<CompositionNetwork>& network)
 std::string KeptText(const CompositionRecord& record, bool forItsNetwork)
 {
     if (!forItsNetwork)
-        return WhyNoNetworkTakes(record.network) + "、どの一括アップロード用ファイルにも追加されません。" +
-               kCopyItText;
+        return WhyNoNetworkTakes(record.network) + "、どの一括アップロード用ファイルにも追加されません。" + kCopyItText;
     return "ネットワーク" + Bracketed(NameOf(*record.network)) +
            "を使い始める時に作成文章ファイルへ戻り、そのネットワークで次に作成する文章の前に入って、一緒にその"
            "一括アップロード用ファイルへ追加されます。";
@@ -152,8 +152,8 @@ std::string KeptText(const CompositionRecord& record, bool forItsNetwork)
 // tells nothing); the folder made, and what a kill left there of an
 // earlier write removed. False with the reason when none is free or the
 // folder cannot be made.
-bool KeepingPlace(const app::Application& app, bool forItsNetwork, const CompositionRecord& record,
-                  std::string& target, std::string& error)
+bool KeepingPlace(const app::Application& app, bool forItsNetwork, const CompositionRecord& record, std::string& target,
+                  std::string& error)
 {
     const std::string key = forItsNetwork ? KeptFolderName(record.network->netFile) : std::string(kUnknownFolder);
     const std::string name = CompositionName(app);
@@ -202,8 +202,7 @@ void Step(app::Application& app, const std::string& step)
 bool MoveWithRecord(app::Application& app, const std::string& from, const std::string& to,
                     const CompositionRecord& record, std::string& error)
 {
-    if (!WriteCompositionRecord(CompositionEvidencePath(to), record, &error, app.writeStep) ||
-        !Rename(from, to, error))
+    if (!WriteCompositionRecord(CompositionEvidencePath(to), record, &error, app.writeStep) || !Rename(from, to, error))
         return false;
     const bool back = to == CompositionFile(app);
     Step(app, (back ? "brought back: " : "kept apart: ") + CompositionName(app));
@@ -282,16 +281,16 @@ Told SetAside(app::Application& app, const KeptComposition& kept)
 {
     std::string target;
     std::string error;
-    const std::string whose = (kept.record.network ? "ネットワーク" + Bracketed(NameOf(*kept.record.network)) +
-                                                         "で作成して"
-                                                   : std::string()) +
-                              Bracketed(kept.path) + "に残していた文章";
+    const std::string whose =
+        (kept.record.network ? "ネットワーク" + Bracketed(NameOf(*kept.record.network)) + "で作成して"
+                             : std::string()) +
+        Bracketed(kept.path) + "に残していた文章";
     if (!KeepingPlace(app, false, kept.record, target, error) ||
         !MoveWithRecord(app, kept.path, target, kept.record, error))
         return {false, kept.path,
-                whose + "を、" + Bracketed(target) + "へ移せませんでした。\n" + error + "\n文章はそのまま残っています。"};
-    return {true, target,
-            whose + "は、" + Bracketed(target) + "へ移しました。\n" + KeptText(kept.record, false)};
+                whose + "を、" + Bracketed(target) + "へ移せませんでした。\n" + error +
+                    "\n文章はそのまま残っています。"};
+    return {true, target, whose + "は、" + Bracketed(target) + "へ移しました。\n" + KeptText(kept.record, false)};
 }
 
 // Sets apart every composition whose network is not registered (with its
@@ -311,8 +310,7 @@ std::vector<std::string> SetAsideOrphans(app::Application& app, const Registered
     const std::string& composition = CompositionFile(app);
     if (!composition.empty() && app::textfile::FileExists(composition) && !app::ProgramJournal(app).Exists()) {
         const CompositionRecord record = ReadCompositionRecord(CompositionEvidencePath(composition));
-        if (record.network && !Registers(registered, record))
-            tell(KeepApart(app, registered, record, false));
+        if (record.network && !Registers(registered, record)) tell(KeepApart(app, registered, record, false));
     }
     for (const KeptComposition& kept : KeptCompositions(app))
         if (!kept.unclaimed && kept.unreadable.empty() && !KeptForItsNetwork(registered, kept.record))
@@ -362,10 +360,10 @@ std::vector<KeptComposition> KeptCompositions(app::Application& app)
             std::string error;
             k.record = ReadCompositionRecord(CompositionEvidencePath(path), &error);
             if (!error.empty())
-                k.unreadable = Bracketed(path) + "に保管した文章は、どのネットワークで作成したものか記録を読めません。\n" +
-                               error +
-                               "\n記録を読めるようになるまで、どの一括アップロード用ファイルにも追加しません。文章も記録も"
-                               "そのまま残しています。";
+                k.unreadable =
+                    Bracketed(path) + "に保管した文章は、どのネットワークで作成したものか記録を読めません。\n" + error +
+                    "\n記録を読めるようになるまで、どの一括アップロード用ファイルにも追加しません。文章も記録も"
+                    "そのまま残しています。";
         } else {
             continue;
         }
@@ -408,14 +406,13 @@ bool GatherComposition(app::Application& app, bool writing)
         if (GoesWithNetworkInUse(app, record)) return true;
         if (nothingMoves) return false;
         // Whose it is cannot be told: it is not moved on that account.
-        const Told move =
-            unreadable.empty()
-                ? KeepApart(app, RegisteredNow(app), record, writing)
-                : Stays(app,
-                        "作成文章ファイル" + Bracketed(CompositionFile(app)) +
-                            "に残っている文章は、どのネットワークで作成したものか記録を読めないため、移しませんでした。\n" +
-                            unreadable,
-                        "", writing);
+        const Told move = unreadable.empty() ? KeepApart(app, RegisteredNow(app), record, writing)
+                                             : Stays(app,
+                                                     "作成文章ファイル" + Bracketed(CompositionFile(app)) +
+                                                         "に残っている文章は、どのネットワークで作成したものか記録を読"
+                                                         "めないため、移しませんでした。\n" +
+                                                         unreadable,
+                                                     "", writing);
         app.MsgBox(move.text, move.moved ? ui::kMbInformation : ui::kMbExclamation, app::kGuidanceTitle);
         if (!move.moved) return false;
     }
@@ -450,13 +447,13 @@ std::string LeftCompositionsText(app::Application& app, bool named)
         } else if (record.network) {
             // Not set apart while an interrupted hand-over may retire it.
             parts.push_back(head + "ネットワーク" + Bracketed(NameOf(*record.network)) + "で作成した文章ですが、" +
-                            WhyNoNetworkTakes(record.network) +
-                            "、どの一括アップロード用ファイルにも追加されません。" +
+                            WhyNoNetworkTakes(record.network) + "、どの一括アップロード用ファイルにも追加されません。" +
                             kSetApartLaterText);
         } else if (RegisteredNetworks(app) > 1 && !unreadable.empty()) {
-            parts.push_back(head + "どのネットワークで作成したものか記録を読めません。\n" + unreadable +
-                            "\n記録を読めるようになるまで、作成文章ファイルから移さず、どの一括アップロード用ファイルにも"
-                            "追加しません。");
+            parts.push_back(
+                head + "どのネットワークで作成したものか記録を読めません。\n" + unreadable +
+                "\n記録を読めるようになるまで、作成文章ファイルから移さず、どの一括アップロード用ファイルにも"
+                "追加しません。");
         } else if (RegisteredNetworks(app) > 1) {
             parts.push_back(head +
                             "どのネットワークで作成したものか記録がありません。\nどの一括アップロード用ファイルにも"

@@ -126,8 +126,8 @@ TEST_F(ProgramRecordsTest, AMarkOrCutFileLeadingToTheProgramsFilesOrTheLogIsRefu
     AppendJournal journal = app::ProgramJournal(*app);
     const std::optional<logread::CutFailure> failure = logread::CutLog(app->shared, 1, {}, &journal);
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->error,
-              "「" + Prog() + "LOGCUT/BIGNET/AA.LOG」は、開いているログ「" + log + "」を指しているため、書き込めません。");
+    EXPECT_EQ(failure->error, "「" + Prog() + "LOGCUT/BIGNET/AA.LOG」は、開いているログ「" + log +
+                                  "」を指しているため、書き込めません。");
     EXPECT_EQ(ReadBytes(log), logBytes);
     EXPECT_FALSE(fs::exists(Journal()));
 }
@@ -155,10 +155,11 @@ TEST_F(ProgramRecordsTest, AJournalReachingAKeptCompositionIsNotSettled)
     platform.Answer(ui::kAnswerOk);
     Launch();
     ASSERT_EQ(platform.messages.size(), 2u);
-    EXPECT_NE(platform.messages[0].prompt.find("「" + mark + "」（リンク先【" + kept +
-                                               "】）は、このプログラムが使うファイルか、開いているログを指しているため、"
-                                               "何もしていません。"),
-              std::string::npos)
+    EXPECT_NE(
+        platform.messages[0].prompt.find("「" + mark + "」（リンク先【" + kept +
+                                         "】）は、このプログラムが使うファイルか、開いているログを指しているため、"
+                                         "何もしていません。"),
+        std::string::npos)
         << platform.messages[0].prompt;
     EXPECT_EQ(ReadBytes(kept), "KEPT\r\nNE");
     EXPECT_TRUE(fs::is_symlink(mark));

@@ -546,7 +546,8 @@ TEST_F(LogCutterTest, TheCutStopsAtWhatItCannotUseAndKeepsWhatItWrote)
     Cut(ui::kAnswerYes, true);
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_FALSE(fs::exists(AppendJournal::PathIn(app->shared.programFolder))); // no crash: nothing to undo later
-    EXPECT_TRUE(platform.messages[1].prompt.starts_with("ログを分割できません。\n【" + CutDir() + "BB.LOG】を使えません。"))
+    EXPECT_TRUE(
+        platform.messages[1].prompt.starts_with("ログを分割できません。\n【" + CutDir() + "BB.LOG】を使えません。"))
         << platform.messages[1].prompt;
     EXPECT_TRUE(platform.messages[1].prompt.ends_with("\nどのファイルにも書き込んでいません。"));
     EXPECT_EQ(platform.messages[1].style, 48);

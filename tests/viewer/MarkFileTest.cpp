@@ -593,8 +593,7 @@ TEST_F(MarkFileTest, ASearchHitIsMarkedWithTheLinesTheReaderTookForIt)
     const std::string title = app->shared.messages[0].title;
     ASSERT_EQ(title, "TELEGRAM \";SYSOP\"");
     ASSERT_FALSE(MarkMessage(app->shared, 0, path));
-    EXPECT_EQ(ReadBytes(MarkPath()),
-              Cp932Lines({"\";TELEGRAM\"", BigModelHeader(3), "\";SYSOP\"", "探す言葉", ""}));
+    EXPECT_EQ(ReadBytes(MarkPath()), Cp932Lines({"\";TELEGRAM\"", BigModelHeader(3), "\";SYSOP\"", "探す言葉", ""}));
     EXPECT_EQ(ReadBack(), std::vector<std::string>{title});
 }
 

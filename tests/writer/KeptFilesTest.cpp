@@ -41,7 +41,8 @@ const char* NameOf(Target target)
 const char* const kQuestions[] = {
     "アップロード用ファイルが存在します。\nクリアしますか？ (重複アップ防止)",
     "マークファイルが存在します。\nクリアしますか？",
-    "タイトルリスト用ファイルが存在します。\n\n削除し上書きしますか？ 　→ [はい]\n追加（アペンド）しますか？ → [いいえ]",
+    "タイトルリスト用ファイルが存在します。\n\n削除し上書きしますか？ 　→ [はい]\n追加（アペンド）しますか？ → "
+    "[いいえ]",
     "ログファイルをボード毎に分割します。",
 };
 
@@ -81,7 +82,8 @@ protected:
     void LayOut(const std::string& upload)
     {
         if (Viewer()) app->main().closeLogItem.click();
-        for (const std::string& folder : {Net(), Prog() + "WRKKEEP", Prog() + "LOGCUT", LogDir()}) fs::remove_all(folder);
+        for (const std::string& folder : {Net(), Prog() + "WRKKEEP", Prog() + "LOGCUT", LogDir()})
+            fs::remove_all(folder);
         fs::create_directories(Net());
         fs::create_directories(LogDir());
         WriteBytes(ComposePath(), Cp932Lines({"作成中の文章"}));
@@ -91,7 +93,8 @@ protected:
         WriteBytes(Prog() + "WRKKEEP/NF.NET/TOMAL97.EVD", "?\r\n");
         WriteBytes(Prog() + "LOGCUT/BIGNET/AA.LOG", "\";AA\"\r\n");
         std::vector<std::string> log{"\";ZZ\""};
-        for (auto m : {BigModelMessage(0, "00001", "AAA00001", "一番"), BigModelMessage(0, "00002", "BBB00002", "二番")})
+        for (auto m :
+             {BigModelMessage(0, "00001", "AAA00001", "一番"), BigModelMessage(0, "00002", "BBB00002", "二番")})
             log.insert(log.end(), m.begin(), m.end());
         WriteBytes(Log(), Cp932Lines(log));
         WriteBytes(Prog() + "TMNETSET/BIGNET.NET",
@@ -237,6 +240,43 @@ TEST_F(KeptFilesTest, TheCutAppendsToItsOwnFilesAndALinkOutOfTheProgramFolder)
     app->main().cutLogItem.click();
     EXPECT_EQ(platform.messages.size(), 2u);
     EXPECT_NE(ReadBytes(CutFile()).find(ui::cp932::Encode("二番")), std::string::npos);
+}
+
+// "ｱｯﾌﾟﾌｧｲﾙの編集(&E)" opens no file the program keeps as the upload
+// file: it names it instead.
+TEST_F(KeptFilesTest, NoFileTheProgramKeepsIsOpenedAsTheUploadFile)
+{
+    const std::string states = Prog() + app::kUploadStatesName;
+    LayOut(Net() + "UP.TXT");
+    fs::create_symlink(states, Net() + "UP.TXT");
+    platform.Answer(ui::kAnswerOk);
+    writer::EditUploadFile(*app);
+    EXPECT_EQ(platform.Prompts(), Lines{"一括アップロード用ファイル【" + Net() + "UP.TXT】は、このプログラムが使うファイル「" +
+                                        states + "」を指しているため、使えません。\nネットワークの設定で、アップロード用"
+                                                 "ファイルを直して下さい。"});
+    EXPECT_TRUE(platform.launches.empty());
+}
+
+// A cut folder read as a log folder: a cut file opened as a log is marked
+// into the mark file there, and its title list written there; both are the
+// user's files, not cut files.
+TEST_F(KeptFilesTest, AMarkFileAndATitleListInACutFolderReadAsLogsAreTheUsers)
+{
+    LayOut(Prog() + "ROREDUZ.TXT");
+    const std::string folder = Prog() + "LOGCUT/BIGNET/";
+    fs::copy_file(Log(), folder + "ZZ.LOG");
+    app->shared.netSettings.logDir = folder;
+    ReadLog("ZZ.LOG");
+    ASSERT_NE(Viewer(), nullptr);
+    platform.messages.clear();
+    Viewer()->accessOrderCombo.select(1);
+    platform.Answer(ui::kAnswerOk);
+    Viewer()->markButton.click();
+    EXPECT_EQ(platform.Prompts(), Lines{"【マーク】しました。"});
+    EXPECT_NE(ReadBytes(folder + "TOMAL97.MRK").find(ui::cp932::Encode("二番")), std::string::npos);
+    app->main().titleListItem.click();
+    EXPECT_EQ(platform.Prompts().size(), 1u);
+    EXPECT_NE(ReadBytes(folder + "TITLE.TXT").find(ui::cp932::Encode("二番")), std::string::npos);
 }
 
 } // namespace
