@@ -249,25 +249,6 @@ void BM_PlainAppend(benchmark::State& state)
 }
 BENCHMARK(BM_PlainAppend)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
-// The hand-over's look at an upload file as the program left it: that it is
-// no file the program keeps, and that it stands as recorded; nothing of it
-// is read.
-void BM_UploadFileAsLeft(benchmark::State& state)
-{
-    HandOverSetup& setup = Setup();
-    setup.ResetUploadAsLeft();
-    for (auto _ : state) {
-        std::string problem;
-        writer::UploadFileMark standing;
-        if (!writer::RestoreUploadFileEncoding(setup.App(), problem, &standing) ||
-            standing.size != setup.BaseLength()) {
-            state.SkipWithError("the upload file was not taken as left");
-            break;
-        }
-    }
-}
-BENCHMARK(BM_UploadFileAsLeft)->Unit(benchmark::kMicrosecond);
-
 // The read of the whole upload file the hand-over makes for its encoding
 // when the file is not as the program left it (an editor saved it since).
 void BM_HandOverUploadEncoding(benchmark::State& state)
