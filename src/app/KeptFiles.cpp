@@ -1,6 +1,8 @@
 #include "app/KeptFiles.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -59,6 +61,33 @@ std::string Absolute(const std::string& name)
     return (ec ? fs::path(name) : absolute).lexically_normal().string();
 }
 
+// Where a name leads now (RealPath), and what stands there: for a file or
+// folder that is there, the system's own name of it, asked of a handle
+// that reaches it (a few calls, whatever the depth of the path); else the
+// path resolved part by part.
+struct Resolved {
+    std::string place;
+    std::optional<FileId> identity;
+    std::uint64_t links = 0;
+};
+
+Resolved Resolve(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_PATH | O_CLOEXEC);
+    if (fd < 0) return {RealPath(path), std::nullopt, 0};
+    struct stat st;
+    std::array<char, 4096> name{};
+    const bool known = ::fstat(fd, &st) == 0;
+    const ssize_t n =
+        known ? ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), name.data(), name.size()) : -1;
+    ::close(fd);
+    if (!known) return {RealPath(path), std::nullopt, 0};
+    const std::string_view told(name.data(), n > 0 ? static_cast<std::size_t>(n) : 0);
+    const bool usable =
+        n > 0 && static_cast<std::size_t>(n) < name.size() && told.front() == '/' && !told.ends_with(" (deleted)");
+    return {usable ? std::string(told) : RealPath(path), FileIdOf(st), static_cast<std::uint64_t>(st.st_nlink)};
+}
+
 using IdentityKey = std::pair<std::uint64_t, std::uint64_t>;
 
 IdentityKey KeyOf(const FileId& id) { return {id.device, id.inode}; }
@@ -74,7 +103,7 @@ std::string KeptFile::Reason(const std::string& name, const std::string& named) 
 }
 
 KeptFiles::KeptFiles(const std::string& programFolder, const std::vector<std::string>& logs)
-    : folder_(Slashed(programFolder)), realFolder_(Slashed(RealPath(folder_)))
+    : folder_(Slashed(programFolder)), realFolder_(Slashed(Resolve(folder_).place))
 {
     for (const std::string& log : logs) AlsoKeep(log);
 }
@@ -82,10 +111,11 @@ KeptFiles::KeptFiles(const std::string& programFolder, const std::vector<std::st
 void KeptFiles::AlsoKeep(const std::string& log)
 {
     if (log.empty() || std::any_of(logs_.begin(), logs_.end(), [&](const Log& l) { return l.path == log; })) return;
-    logs_.push_back({log, RealPath(log), FileIdOf(log)});
+    Resolved resolved = Resolve(log);
+    logs_.push_back({log, std::move(resolved.place), resolved.identity});
 }
 
-void KeptFiles::CutInto(const std::string& folder) { cutFolder_ = Slashed(RealPath(folder)); }
+void KeptFiles::CutInto(const std::string& folder) { cutFolder_ = Slashed(Resolve(folder).place); }
 
 bool KeptFiles::ProgramPlace(const std::string& place, std::string* named, bool* cutFile) const
 {
@@ -166,10 +196,8 @@ std::optional<KeptFile> KeptFiles::Which(TakenAs as, const std::string& name, co
 
 std::optional<KeptFile> KeptFiles::Which(TakenAs as, const std::string& name) const
 {
-    struct stat st;
-    const bool there = ::stat(name.c_str(), &st) == 0;
-    return Which(as, name, RealPath(name), there ? std::optional<FileId>(FileIdOf(st)) : std::nullopt,
-                 there ? static_cast<std::uint64_t>(st.st_nlink) : 0);
+    const Resolved resolved = Resolve(name);
+    return Which(as, name, resolved.place, resolved.identity, resolved.links);
 }
 
 std::vector<std::string> OpenLogs(const Shared& shared)
