@@ -103,7 +103,8 @@ std::string KeptFile::Reason(const std::string& name, const std::string& named) 
 }
 
 KeptFiles::KeptFiles(const std::string& programFolder, const std::vector<std::string>& logs)
-    : folder_(Slashed(programFolder)), realFolder_(Slashed(Resolve(folder_).place))
+    : folder_(programFolder.empty() ? std::string() : Slashed(programFolder)),
+      realFolder_(folder_.empty() ? std::string() : Slashed(Resolve(folder_).place))
 {
     for (const std::string& log : logs) AlsoKeep(log);
 }
@@ -120,7 +121,7 @@ void KeptFiles::CutInto(const std::string& folder) { cutFolder_ = Slashed(Resolv
 bool KeptFiles::ProgramPlace(const std::string& place, std::string* named, bool* cutFile) const
 {
     *cutFile = false;
-    if (!place.starts_with(realFolder_)) return false;
+    if (realFolder_.empty() || !place.starts_with(realFolder_)) return false;
     const std::string_view rel = std::string_view(place).substr(realFolder_.size());
     *named = folder_ + std::string(rel);
     const std::size_t slash = rel.find('/');
@@ -151,6 +152,7 @@ const std::map<std::pair<std::uint64_t, std::uint64_t>, std::string>& KeptFiles:
     if (identities_) return *identities_;
     identities_.emplace();
     auto& ids = *identities_;
+    if (folder_.empty()) return ids;
     const auto add = [&](const std::string& path) {
         struct stat st;
         if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ids.emplace(KeyOf(FileIdOf(st)), path);

@@ -30,8 +30,10 @@ struct KeptFile {
 
     // Why the file named so (「…」 or 【…】, as the message names it) cannot
     // be taken: "…は、このプログラムが使うファイル「…」を指しているため"
-    // for a name that leads there through a link, "…は、このプログラムが
-    // 使うファイルのため" for the file itself. The caller says what follows.
+    // for a name that leads there through a link, "…と同じファイルのため"
+    // for another name of it, "…は、このプログラムが使うファイルのため" for
+    // the file itself ("開いているログ" for a log). The caller says what
+    // follows.
     std::string Reason(const std::string& name, const std::string& named) const;
 };
 
@@ -55,10 +57,11 @@ struct KeptFile {
 // gathered once, on the first such file.
 class KeptFiles {
 public:
-    // The files of the program folder (ending in "/") and the logs given.
+    // The files of the program folder (ending in "/"; none when empty) and
+    // the logs given.
     KeptFiles(const std::string& programFolder, const std::vector<std::string>& logs);
 
-    // The same kept file set for another log the operation reads.
+    // Keeps the log the operation reads too.
     void AlsoKeep(const std::string& log);
     // The cut folder of the cut under way: a file named in it that leads to
     // its own place there is the cut's own file, not a kept one.
