@@ -268,6 +268,14 @@ void HandOverComposition(app::Application& app, EditorStart started)
     if (app::textfile::FileExists(composition) &&
         !GoesWithNetworkInUse(app, ReadCompositionRecord(CompositionEvidencePath(composition))))
         return;
+    // An upload file that is a file the program keeps takes nothing: said
+    // before anything is asked, the composition kept.
+    if (app::textfile::FileExists(composition)) {
+        if (const std::optional<std::string> kept = KeptUploadFileText(app)) {
+            app.MsgBox(*kept + kCompositionKept, ui::kMbExclamation, app::kGuidanceTitle);
+            return;
+        }
+    }
     const auto network = [&] { return ReadCompositionRecord(CompositionEvidencePath(composition)).network; };
     bool appendFailed = false;
     while (app::textfile::FileExists(composition)) {

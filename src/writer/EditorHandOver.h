@@ -86,8 +86,9 @@ EditorStart HandToEditor(app::Application& app, const std::vector<std::string>& 
 // (UploadFileState.h), then the journal's record that the append is whole,
 // then the composition to the trash (or deleted when the trash refuses it),
 // then the journal removed, so a crash at any instant leaves it handed over
-// once or not at all. An upload file that is or leads to the composition
-// file or a record of the program is refused before anything is written. No
+// once or not at all. An upload file that is or leads to a file the
+// program keeps (KeptUploadFileText) is refused before anything is asked
+// or written, the composition kept. No
 // moves it to the trash. A read, conversion or append that fails is told,
 // the composition kept and the question asked again; a composition the
 // editor saved in UTF-8 with a character Shift-JIS lacks is named and

@@ -59,14 +59,14 @@ TEST_F(ProgramRecordsTest, AnUploadFileLeadingToTheProgramsFilesIsRefusedAndNotS
         app->shared.netSettings.uploadFile = Upload();
         const std::map<std::string, std::string> before = Records();
         platform.messages.clear();
-        for (const int answer : {ui::kAnswerYes, ui::kAnswerOk, ui::kAnswerNo, ui::kAnswerOk}) platform.Answer(answer);
+        platform.Answer(ui::kAnswerOk);
         writer::HandOverComposition(*app, writer::EditorStart::Started);
-        ASSERT_GE(platform.messages.size(), 2u);
-        EXPECT_NE(platform.messages[1].prompt.find("一括アップロード用ファイル【" + Upload() +
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_NE(platform.messages[0].prompt.find("一括アップロード用ファイル【" + Upload() +
                                                    "】は、このプログラムが使うファイル「" + target +
                                                    "」を指しているため、使えません。"),
                   std::string::npos)
-            << platform.messages[1].prompt;
+            << platform.messages[0].prompt;
         EXPECT_EQ(Records(), before);
         EXPECT_TRUE(fs::is_symlink(Upload()));
         EXPECT_FALSE(fs::exists(Journal()));

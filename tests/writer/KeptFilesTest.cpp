@@ -130,9 +130,8 @@ protected:
         platform.messages.clear();
         switch (target) {
         case Target::UploadFile:
-            // Yes: refused; asked again, No: the composition stays.
-            for (const int answer : {ui::kAnswerYes, ui::kAnswerOk, ui::kAnswerNo, ui::kAnswerOk})
-                platform.Answer(answer);
+            // Refused before the question; the composition stays.
+            platform.Answer(ui::kAnswerOk);
             writer::HandOverComposition(*app, writer::EditorStart::Started);
             break;
         case Target::MarkFile:
@@ -187,6 +186,9 @@ TEST_F(KeptFilesTest, AFileTheProgramKeepsIsNeverTakenAsAUsersFileNorCleared)
                     EXPECT_EQ(fs::is_symlink(name), shape == Shape::Link);
                     EXPECT_FALSE(fs::exists(app::AppendJournal::PathIn(Prog())));
                     const std::vector<std::string> prompts = platform.Prompts();
+                    if (target == Target::UploadFile && road == Road::Write) {
+                        EXPECT_EQ(prompts.size(), 1u); // not even the hand-over's question
+                    }
                     for (const std::string& prompt : prompts) {
                         for (const char* question : kQuestions) {
                             if (target == Target::CutFile && question == kQuestions[3]) continue;
@@ -251,9 +253,10 @@ TEST_F(KeptFilesTest, NoFileTheProgramKeepsIsOpenedAsTheUploadFile)
     fs::create_symlink(states, Net() + "UP.TXT");
     platform.Answer(ui::kAnswerOk);
     writer::EditUploadFile(*app);
-    EXPECT_EQ(platform.Prompts(), Lines{"一括アップロード用ファイル【" + Net() + "UP.TXT】は、このプログラムが使うファイル「" +
-                                        states + "」を指しているため、使えません。\nネットワークの設定で、アップロード用"
-                                                 "ファイルを直して下さい。"});
+    EXPECT_EQ(platform.Prompts(),
+              Lines{"一括アップロード用ファイル【" + Net() + "UP.TXT】は、このプログラムが使うファイル「" + states +
+                    "」を指しているため、使えません。\nネットワークの設定で、アップロード用"
+                    "ファイルを直して下さい。"});
     EXPECT_TRUE(platform.launches.empty());
 }
 
