@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <map>
+#include <utility>
 
 #include "WriterFixture.h"
 #include "app/AppendJournal.h"
@@ -219,9 +220,9 @@ TEST_F(KeptFilesTest, AFileTheProgramKeepsIsNeverTakenAsAUsersFileNorCleared)
     }
 }
 
-// The cut's own files are its to append to, whatever the folder's path:
-// the program folder reached through a link, a cut file that is a link out
-// of the program folder (to the user's archive).
+// The cut's own files are its to append to: a cut file that is a link out
+// of the program folder (to the user's archive), and the program folder
+// named through a link.
 TEST_F(KeptFilesTest, TheCutAppendsToItsOwnFilesAndALinkOutOfTheProgramFolder)
 {
     LayOut(Prog() + "ROREDUZ.TXT");
@@ -242,6 +243,29 @@ TEST_F(KeptFilesTest, TheCutAppendsToItsOwnFilesAndALinkOutOfTheProgramFolder)
     app->main().cutLogItem.click();
     EXPECT_EQ(platform.messages.size(), 2u);
     EXPECT_NE(ReadBytes(CutFile()).find(ui::cp932::Encode("二番")), std::string::npos);
+
+    // The program folder named through a link: its cut files are the cut's
+    // own all the same, and its records are still kept (a mark file that
+    // leads to one through the link is refused).
+    const std::string named = dir.path() + "proglink/";
+    fs::create_directory_symlink(Prog(), dir.path() + "proglink");
+    const std::string real = std::exchange(app->shared.programFolder, named);
+    const std::string before = ReadBytes(CutFile());
+    platform.Answer(ui::kAnswerYes);
+    app->main().cutLogItem.click();
+    EXPECT_EQ(platform.messages.size(), 3u);
+    EXPECT_GT(ReadBytes(CutFile()).size(), before.size());
+    fs::create_symlink(named + app::kUploadStatesName, LogDir() + "TOMAL97.MRK");
+    const std::string states = ReadBytes(real + app::kUploadStatesName);
+    platform.Answer(ui::kAnswerOk);
+    Viewer()->markButton.click();
+    ASSERT_EQ(platform.messages.size(), 4u);
+    EXPECT_NE(platform.messages[3].prompt.find("このプログラムが使うファイル「" + named + app::kUploadStatesName +
+                                               "」を指しているため、書き込めません。"),
+              std::string::npos)
+        << platform.messages[3].prompt;
+    EXPECT_EQ(ReadBytes(real + app::kUploadStatesName), states);
+    app->shared.programFolder = real;
 }
 
 // "ｱｯﾌﾟﾌｧｲﾙの編集(&E)" opens no file the program keeps as the upload
