@@ -302,14 +302,6 @@ std::string RealPath(const std::string& path)
     return ec ? name.string() : real.string();
 }
 
-std::optional<std::string> WhichOf(const std::string& reached, const std::optional<FileId>& identity,
-                                   const std::vector<std::string>& files)
-{
-    for (const std::string& file : files)
-        if ((identity && FileIdOf(file) == identity) || RealPath(file) == reached) return file;
-    return std::nullopt;
-}
-
 int MakeReached(const std::string& path, const std::string& reached, int flags, bool* moved)
 {
     if (moved) *moved = false;
@@ -343,8 +335,9 @@ std::uint64_t Checksum(std::string_view bytes, std::uint64_t seed)
     return hash;
 }
 
-bool ReadFileEnd(const std::string& path, JournalAppend& plan, std::string* error)
+bool ReadFileEnd(const std::string& path, JournalAppend& plan, std::string* error, std::uint64_t* links)
 {
+    if (links) *links = 0;
     plan.before = JournalAppend::kAbsent;
     plan.tail = kChecksumStart;
     plan.lineEnd = false;
@@ -377,6 +370,7 @@ bool ReadFileEnd(const std::string& path, JournalAppend& plan, std::string* erro
         if (::lstat(plan.reached.c_str(), &there) != 0 || FileIdOf(there) != FileIdOf(st)) continue;
         plan.before = st.st_size;
         plan.identity = FileIdOf(st);
+        if (links) *links = static_cast<std::uint64_t>(st.st_nlink);
         plan.lineEnd = st.st_size > 0 && last != '\n' && last != '\r';
         return true;
     }
@@ -806,7 +800,8 @@ void AppendJournal::Inspect(const JournalRecord& record, const SettleContext& co
             continue;
         }
         s.identity = FileIdOf(st);
-        if (context.untouchable && WhichOf(s.file, s.identity, context.untouchable(record))) {
+        if (context.kept &&
+            context.kept(record, a.path, s.file, *s.identity, static_cast<std::uint64_t>(st.st_nlink))) {
             s.found = AppendFound::Record;
             continue;
         }
@@ -893,10 +888,13 @@ JournalSettled AppendJournal::Settle(const SettleContext& context)
     if (!samePath && record->format >= 3) MoveWithFolder(*record, record->folder, Folder());
     settled.record = std::move(*record);
     const JournalRecord& r = settled.record;
-    const bool handOver = r.retire.has_value();
+    // Only a hand-over retires a file, and is recorded whole: a record of
+    // another kind that says so (forged, or damaged into it) is settled as
+    // what its kind does, its file to retire left alone.
+    const bool handOver = r.kind == kHandOverJournal && r.retire.has_value();
 
     bool failed = false;
-    if (r.whole) {
+    if (r.whole && handOver) {
         // Whole when it was recorded: what became of the files since is
         // someone else's doing.
         for (const JournalAppend& a : r.appends) {
@@ -913,7 +911,7 @@ JournalSettled AppendJournal::Settle(const SettleContext& context)
             });
     }
     if (settled.rolledForward) {
-        if (r.retire && (!context.mayRetire || !context.mayRetire(r, r.retire->path)))
+        if (r.retire && (!handOver || !context.mayRetire || !context.mayRetire(r, r.retire->path)))
             settled.retire = RetireDone::NotOurs;
         else if (r.retire) Retire(*r.retire, context, settled);
         failed = settled.retire == RetireDone::Failed;

@@ -28,6 +28,11 @@ std::uint64_t Checksum(std::string_view bytes, std::uint64_t seed = kChecksumSta
 inline constexpr std::string_view kHandOverJournal = "HANDOVER"; // a composition to the upload file
 inline constexpr std::string_view kLogCutJournal = "CUT";        // a log cut into the cut folder
 inline constexpr std::string_view kMarkJournal = "MARK";         // a message to the mark file
+// Each kind of operation as the user is told of it, should it have to be
+// settled: a record is told as what its kind does.
+inline constexpr const char* kHandOverWhat = "作成文章の一括アップロード用ファイルへの追加";
+inline constexpr const char* kLogCutWhat = "ログの分割";
+inline constexpr const char* kMarkWhat = "【マーク】";
 // The first source line of a cut or a mark: this word and the log it copies
 // from.
 inline constexpr std::string_view kLogSource = "LOG";
@@ -60,12 +65,6 @@ FileId FileIdOf(const struct ::stat& st);
 // would stand; a name whose last part is not there stays that last part
 // after its folder resolved.
 std::string RealPath(const std::string& path);
-
-// Which of files the file a name reached (where it leads, RealPath) is:
-// the same file by its identity (none: nothing stands there yet), or the
-// same place; nothing when it is none of them.
-std::optional<std::string> WhichOf(const std::string& reached, const std::optional<FileId>& identity,
-                                   const std::vector<std::string>& files);
 
 // Makes the file an append to a name that leads to nothing reaches:
 // reached (where the name leads, RealPath; the name itself when empty),
@@ -161,9 +160,11 @@ bool PlanAppend(const std::string& path, std::string_view bytes, JournalAppend& 
 // How the file at path ends as it stands, into plan: the file it leads to
 // in reached and identity, its length in before (kAbsent when there is
 // none), the checksum of its last bytes in tail, and in lineEnd whether its
-// last line lacks its line end. False with the reason when it is there but
-// is no regular file or cannot be read.
-bool ReadFileEnd(const std::string& path, JournalAppend& plan, std::string* error = nullptr);
+// last line lacks its line end; in *links, when given, its number of names
+// (0 when there is none). False with the reason when it is there but is no
+// regular file or cannot be read.
+bool ReadFileEnd(const std::string& path, JournalAppend& plan, std::string* error = nullptr,
+                 std::uint64_t* links = nullptr);
 
 // How an append recorded in a journal was found when the journal was
 // settled.
@@ -176,7 +177,7 @@ enum class AppendFound {
     Unproven,     // bytes past the recorded length that cannot be told to be the program's
     NotOurs,      // not a file this kind of operation appends to, or a link: not looked at
     Elsewhere,    // the name now leads to another file than the one the append reached: not looked at
-    Record,       // the name leads to a file no append may reach (SettleContext::untouchable): not looked at
+    Record,       // the name leads to a file the program keeps (SettleContext::kept): not looked at
 };
 
 struct AppendSettled {
@@ -246,11 +247,16 @@ struct SettleContext {
     // file at path (the upload file of a registered network, a mark file, a
     // cut file): no other file is ever cut or removed.
     std::function<bool(const JournalRecord& record, const std::string& path)> mayTouch;
-    // The files no append of the record's operation may have reached,
-    // whatever its names lead to (the composition file, the program's own
-    // records, the log a cut reads): a file found to be one of them, by its
-    // identity or its place, is not looked at.
-    std::function<std::vector<std::string>(const JournalRecord& record)> untouchable;
+    // Which file the program keeps (app/KeptFiles.h: the composition file,
+    // its records, a kept composition, a file of another kind of operation,
+    // the log a cut or a mark reads) the file that an append of the
+    // record's operation to `name` finds at `file` (where the name leads)
+    // is, by its place or its identity (of a file of `links` names): such
+    // a file is not looked at. Nothing when it is one the operation may
+    // act on.
+    std::function<std::optional<std::string>(const JournalRecord& record, const std::string& name,
+                                             const std::string& file, const FileId& identity, std::uint64_t links)>
+        kept;
     // Whether the operation of the record's kind retires the file at path
     // (the composition file of a hand-over): no other file is ever retired.
     std::function<bool(const JournalRecord& record, const std::string& path)> mayRetire;

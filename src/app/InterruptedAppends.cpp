@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Application.h"
+#include "app/KeptFiles.h"
 
 namespace app {
 namespace {
@@ -14,8 +17,20 @@ namespace fs = std::filesystem;
 
 std::string Quoted(const std::string& path) { return "「" + path + "」"; }
 
-// The operation of a journal, as the user is told of it.
-std::string WhatOf(const JournalRecord& r) { return r.what.empty() ? std::string("操作") : r.what; }
+// The operation of a journal, as the user is told of it: what its kind
+// does, whatever the record says; an operation of a kind this program does
+// not know as recorded.
+std::string WhatOf(const JournalRecord& r)
+{
+    if (r.kind == kHandOverJournal) return kHandOverWhat;
+    if (r.kind == kLogCutJournal) return kLogCutWhat;
+    if (r.kind == kMarkJournal) return kMarkWhat;
+    return r.what.empty() ? std::string("操作") : r.what;
+}
+
+// Whether the record is a hand-over's: the only kind that appends a
+// composition, retires its file and is recorded whole.
+bool HandOverOf(const JournalRecord& r) { return r.kind == kHandOverJournal && r.retire.has_value(); }
 
 // The networks whose files an operation may have appended to: every
 // registered one, and the one in force.
@@ -86,7 +101,7 @@ std::string NotFinished(const JournalRecord& r, bool interrupted)
 // composition went out, and where.
 std::string WholeHandOverOf(const JournalRecord& r)
 {
-    if (!r.whole || !r.retire || r.appends.empty()) return "";
+    if (!r.whole || !HandOverOf(r) || r.appends.empty()) return "";
     return "\nこの記録によれば、作成文章ファイル【" + r.retire->path + "】は、一括アップロード用ファイル【" +
            r.appends.front().path + "】に追加済みです。二重にならないよう、内容を確認して下さい。";
 }
@@ -127,7 +142,7 @@ const char* Sentence(Undone undone)
                "下"
                "さい。";
     case Undone::Record:
-        return "は、このプログラムの作成文章ファイルか記録、または分割したログを指しているため、何もしていません。";
+        return "は、このプログラムが使うファイルか、開いているログを指しているため、何もしていません。";
     }
     return "";
 }
@@ -194,7 +209,7 @@ std::string UnknownBecause(const AppendSettled& a)
         return "アップロード用ファイルが、追加した時のファイル【" + a.append.reached +
                "】とは別のファイルを指しているため、何もしていません";
     case AppendFound::Record:
-        return "アップロード用ファイルが、このプログラムの作成文章ファイルか記録【" + a.file +
+        return "アップロード用ファイルが、このプログラムが使うファイル【" + a.file +
                "】を指しているため、何もしていません";
     case AppendFound::Untouched:
     case AppendFound::Partial: return "追加の後に送信されて、消されたか空にされた場合と区別できません";
@@ -279,8 +294,8 @@ std::string Report(const JournalSettled& s, const std::string& journalPath, bool
     }
     if (!s.error.empty() && s.record.appends.empty())
         return Quoted(journalPath) + "を片付けられませんでした。\n" + s.error;
-    std::string text =
-        s.record.retire ? HandOverReport(s, interrupted) : NotFinished(s.record, interrupted) + UndoneFiles(s.appends);
+    std::string text = HandOverOf(s.record) ? HandOverReport(s, interrupted)
+                                            : NotFinished(s.record, interrupted) + UndoneFiles(s.appends);
     // A journal that stays for no reason told above: its removal failed.
     bool told = s.retire == RetireDone::Failed;
     for (const AppendSettled& a : s.appends) told = told || !a.error.empty();
@@ -308,12 +323,6 @@ bool MayTouch(Application& app, std::string_view kind, const std::string& path)
     return false;
 }
 
-std::vector<std::string> ProgramRecordsIn(const std::string& programFolder)
-{
-    return {CompositionFileIn(programFolder), programFolder + kCompositionRecordName, programFolder + kUploadStatesName,
-            AppendJournal::PathIn(programFolder)};
-}
-
 bool MayRetire(Application& app, std::string_view kind, const std::string& path)
 {
     return kind == kHandOverJournal && SameFile(CompositionFileIn(ProgramFolderOf(app)), path);
@@ -328,12 +337,23 @@ SettleContext SettleContextOf(Application& app)
     context.mayTouch = [&app](const JournalRecord& record, const std::string& path) {
         return MayTouch(app, record.kind, path);
     };
-    context.untouchable = [&app](const JournalRecord& record) {
-        std::vector<std::string> files = ProgramRecordsIn(ProgramFolderOf(app));
-        if (record.kind == kLogCutJournal && !record.source.empty() && record.source[0].size() == 2 &&
-            record.source[0][0] == kLogSource)
-            files.push_back(record.source[0][1]);
-        return files;
+    // The files the program keeps, resolved once for the settling: the
+    // program folder's, the logs its viewers have open, and the log a cut or
+    // a mark read.
+    auto kept = std::make_shared<std::optional<KeptFiles>>();
+    context.kept = [&app, kept](const JournalRecord& record, const std::string& name, const std::string& file,
+                                const FileId& identity, std::uint64_t links) -> std::optional<std::string> {
+        if (!*kept) {
+            kept->emplace(ProgramFolderOf(app), OpenLogs(app.shared));
+            if (!record.source.empty() && record.source[0].size() == 2 && record.source[0][0] == kLogSource)
+                (*kept)->AlsoKeep(record.source[0][1]);
+        }
+        const TakenAs as = record.kind == kHandOverJournal ? TakenAs::UploadFile
+                           : record.kind == kMarkJournal   ? TakenAs::MarkFile
+                                                           : TakenAs::CutFile;
+        const std::optional<KeptFile> found = (*kept)->Which(as, name, file, identity, links);
+        if (!found) return std::nullopt;
+        return found->path;
     };
     context.mayRetire = [&app](const JournalRecord& record, const std::string& path) {
         return MayRetire(app, record.kind, path);

@@ -13,11 +13,6 @@ class Application;
 // probe.
 AppendJournal ProgramJournal(Application& app);
 
-// The files in the program folder that no upload file, mark file or cut
-// file may be or lead to: the composition file and the program's records
-// ("TOMAL97.EVD", "TOMAL97.UPS", the journal).
-std::vector<std::string> ProgramRecordsIn(const std::string& programFolder);
-
 // What settling needs of this program: the trash of the platform; the names
 // each kind of operation appends to (the upload file of a registered
 // network, its mark file, a file of the cut folder, their folders taken
@@ -26,7 +21,8 @@ std::vector<std::string> ProgramRecordsIn(const std::string& programFolder);
 // retires (a hand-over's composition file);
 // the bytes an operation appended made again by the subsystem that made
 // them (Hooks::journalSources); the files none of them may reach (the
-// program's records, and for a cut the log it reads).
+// files the program keeps, app/KeptFiles.h, and the log a cut or a mark
+// reads).
 SettleContext SettleContextOf(Application& app);
 
 // Whether the operation of the journal's kind appends to the file at path

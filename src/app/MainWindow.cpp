@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/DateText.h"
+#include "app/KeptFiles.h"
 #include "app/Registry.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
@@ -255,7 +256,15 @@ void MainWindow::Quit()
     // The mark file where the viewers put the marks: the log folder, or the
     // program folder when the network has none.
     const std::string markFile = app_.hooks.markFilePath ? app_.hooks.markFilePath() : std::string();
-    if (!markFile.empty() && textfile::FileExists(markFile)) {
+    const bool standing = !markFile.empty() && textfile::FileExists(markFile);
+    // A file the program keeps (a log a viewer has open among them) is never
+    // cleared as the mark file: it is named, and nothing is asked.
+    const std::optional<KeptFile> kept =
+        standing ? KeptFilesOf(app_.shared).Which(TakenAs::MarkFile, markFile) : std::nullopt;
+    if (kept) {
+        app_.MsgBox(kept->Reason(markFile, "マークファイル「" + markFile + "」") + "、クリアしません。",
+                    ui::kMbExclamation, "マークファイル存在チェック");
+    } else if (standing) {
         int answer = app_.MsgBox("マークファイルが存在します。\nクリアしますか？", ui::kMbYesNo | ui::kMbQuestion,
                                  "マークファイル存在チェック");
         if (answer == ui::kAnswerYes) app_.MoveToTrash(markFile);

@@ -9,6 +9,7 @@
 #include "app/Application.h"
 #include "app/HostType.h"
 #include "app/InterruptedAppends.h"
+#include "app/KeptFiles.h"
 #include "app/MainWindow.h"
 #include "app/TextFile.h"
 #include "logread/CopyJournal.h"
@@ -24,9 +25,6 @@ namespace logread {
 namespace {
 
 using app::HostType;
-
-// The cut as its journal names it to the user.
-constexpr const char* kCutWhat = "ログの分割";
 
 // Creates the folder when nothing of its name exists; the failure when it
 // cannot be had.
@@ -126,14 +124,22 @@ std::optional<CutFailure> CutLog(const app::Shared& shared, int count, const std
     for (const std::string& folder : {shared.programFolder + "LOGCUT", CutFolder(shared)})
         if (std::optional<CutFailure> failure = NeedFolder(folder)) return failure;
     CutPlan plan = PlanCut(shared, count);
-    std::vector<std::string> kept = app::ProgramRecordsIn(shared.programFolder);
-    kept.push_back(shared.logPath);
-    if (!plan.files.KeepOff(kept)) return FilesFailure(plan.files);
+    // Every file is known to take the cut before the first write: none is
+    // a file the program keeps (the log being cut among them), and each
+    // that stands is a regular file it can read.
+    app::KeptFiles kept = app::KeptFilesOf(shared);
+    kept.AlsoKeep(shared.logPath);
+    kept.CutInto(CutFolder(shared));
+    if (!plan.files.Refuse(kept, app::TakenAs::CutFile)) {
+        CutFailure failure = FilesFailure(plan.files);
+        failure.beforeAnyWrite = true;
+        return failure;
+    }
 
     app::textfile::LineReader reader(app::textfile::LineReader::kDefaultBlockSize, app::textfile::kLogLineBytes);
     if (!reader.Open(shared.logPath)) return CutFailure{shared.logPath, reader.error()};
     std::string error;
-    if (journal && !plan.files.WriteJournal(*journal, app::kLogCutJournal, kCutWhat,
+    if (journal && !plan.files.WriteJournal(*journal, app::kLogCutJournal, app::kLogCutWhat,
                                             CopySource(shared, shared.logPath, plan.items), &error))
         return CutFailure{journal->Path(), error};
     std::optional<CutFailure> failure = CutMessages(shared, plan, reader, progress);
@@ -176,7 +182,11 @@ void CutReadLog(app::Application& app)
     mainWindow.progressBar.SetVisible(false);
     mainWindow.progressBar.SetValue(0);
     mainWindow.SetMousePointer(ui::kPointerDefault);
-    if (failure) {
+    if (failure && failure->beforeAnyWrite) {
+        app.MsgBox("ログを分割できません。\n【" + failure->path + "】を使えません。\n" + failure->error +
+                       "\nどのファイルにも書き込んでいません。",
+                   ui::kMbExclamation, "簡易ログカッター");
+    } else if (failure) {
         app.MsgBox("ログの分割を中断しました。\n【" + failure->path + "】を使えません。\n" + failure->error +
                        "\nそれまでに書き込んだファイルはそのまま残っています。",
                    ui::kMbExclamation, "簡易ログカッター");

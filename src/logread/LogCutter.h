@@ -40,6 +40,7 @@ std::string CutFileName(std::string_view code);
 struct CutFailure {
     std::string path;
     std::string error;
+    bool beforeAnyWrite = false; // refused by the plan: nothing was written
 };
 
 // Where each message of a cut goes, and every file the cut appends to with

@@ -70,7 +70,7 @@ std::size_t MessageFiles::Add(const std::string& path)
     // whose last line has no line end gets one before the first message. A
     // file that cannot be read is refused at its first write.
     app::JournalAppend end;
-    if (app::ReadFileEnd(path, end, &file.refused)) {
+    if (app::ReadFileEnd(path, end, &file.refused, &file.links)) {
         file.lengthBefore = end.before;
         file.tail = end.tail;
         file.lineEndDue = end.lineEnd;
@@ -81,12 +81,14 @@ std::size_t MessageFiles::Add(const std::string& path)
     return files_.size() - 1;
 }
 
-bool MessageFiles::KeepOff(const std::vector<std::string>& files)
+bool MessageFiles::Refuse(const app::KeptFiles& kept, app::TakenAs as)
 {
     for (std::size_t i = 0; i < files_.size(); ++i) {
         const File& file = files_[i];
-        if (const std::optional<std::string> kept = app::WhichOf(file.reached, file.identity, files))
-            return Fail(i, "「" + file.path + "」は「" + *kept + "」を指しているため、書き込めません。");
+        if (!file.refused.empty()) return Fail(i, file.refused);
+        if (const std::optional<app::KeptFile> found =
+                kept.Which(as, file.path, file.reached, file.identity, file.links))
+            return Fail(i, found->Reason(file.path, "「" + file.path + "」") + "、書き込めません。");
     }
     return true;
 }

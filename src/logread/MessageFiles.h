@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/AppendJournal.h"
+#include "app/KeptFiles.h"
 #include "app/TextFile.h"
 #include "logread/MessageText.h"
 
@@ -43,15 +44,13 @@ public:
 
     // Adds a file to the set (each path once) and notes the file it leads
     // to, its length, a checksum of its last bytes and whether its last
-    // line lacks its line end; its index. Nothing is written. One that
-    // stands but cannot be read or is no regular file (a folder, a FIFO)
-    // is refused at its first write, with the reason.
+    // line lacks its line end; its index. Nothing is written.
     std::size_t Add(const std::string& path);
-    // Refuses, before anything is written, a file of the set that is or
-    // leads to one of files (the composition file, the program's records,
-    // the log being cut), by its identity or its place: false, with the
-    // file and why as after a write that failed.
-    bool KeepOff(const std::vector<std::string>& files);
+    // Refuses, before anything is written, the set when a file of it stands
+    // but cannot be read or is no regular file (a folder, a FIFO), or is,
+    // or leads to, a file the program keeps (taken as `as`): false, with
+    // the file and why as after a write that failed.
+    bool Refuse(const app::KeptFiles& kept, app::TakenAs as);
     std::size_t Count() const { return files_.size(); }
     const std::string& Path(std::size_t i) const { return files_[i].path; }
     // The length of file i when it was added; -1 when there was no file.
@@ -106,6 +105,7 @@ private:
         std::uint64_t tail = app::kChecksumStart; // of its last bytes before the run
         std::string reached;                      // the file the name led to, and its identity
         std::optional<app::FileId> identity;
+        std::uint64_t links = 0; // its number of names, when it was there
         bool made = false;       // the run made it, where the name leads (reached)
         std::string pending;     // bytes not written yet
         int fd = -1;             // while it stays open

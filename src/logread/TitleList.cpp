@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "app/Editor.h"
+#include "app/KeptFiles.h"
 #include "app/MainWindow.h"
 #include "app/TextFile.h"
 #include "logread/LogChooser.h"
@@ -29,6 +30,14 @@ void WriteTitleList(app::Application& app)
 
     app::MainWindow& mainWindow = app.main();
     const std::string path = TitleListPath(app);
+    // Never a file the program keeps (the log shown among them): named, and
+    // nothing asked or written.
+    if (const std::optional<app::KeptFile> kept = app::KeptFilesOf(shared).Which(app::TakenAs::TitleList, path)) {
+        app.MsgBox(kept->Reason(path, "タイトルリスト用ファイル「" + path + "」") +
+                       "、使えません。\nタイトルリストは書き込みませんでした。",
+                   ui::kMbExclamation, app::kGuidanceTitle);
+        return;
+    }
     mainWindow.SetMousePointer(ui::kPointerHourglass);
     bool replace = false;
     if (app::textfile::FileExists(path)) {

@@ -1,6 +1,7 @@
 #include "network/NetActivate.h"
 
 #include "app/Application.h"
+#include "app/KeptFiles.h"
 #include "app/MainWindow.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
@@ -90,7 +91,17 @@ bool ActivateNetwork(app::Application& app, const NetworkRow& row)
 
     const std::string& upload = shared.netSettings.uploadFile;
     constexpr const char* kUploadCheckTitle = "ｱｯﾌﾟﾛｰﾄﾞﾌｧｲﾙ存在ﾁｪｯｸ";
-    if (app::textfile::FileExists(upload)) {
+    const bool standing = app::textfile::FileExists(upload);
+    // A file the program keeps is never cleared as the upload file: it is
+    // named, and nothing is asked.
+    const std::optional<app::KeptFile> kept =
+        standing ? app::KeptFilesOf(shared).Which(app::TakenAs::UploadFile, upload) : std::nullopt;
+    if (kept) {
+        app.MsgBox(kept->Reason(upload, "アップロード用ファイル「" + upload + "」") +
+                       "、クリアしません。\n作成文章も、このファイルには追加しません。ネットワークの設定で、アップロー"
+                       "ド用ファイルを直して下さい。",
+                   ui::kMbExclamation, kUploadCheckTitle);
+    } else if (standing) {
         int answer = app.MsgBox("アップロード用ファイルが存在します。\nクリアしますか？ (重複アップ防止)",
                                 ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2, kUploadCheckTitle);
         if (answer == ui::kAnswerYes) app.MoveToTrash(upload);

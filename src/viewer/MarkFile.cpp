@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/InterruptedAppends.h"
+#include "app/KeptFiles.h"
 #include "app/TextFile.h"
 #include "logread/CopyJournal.h"
 #include "logread/CutLines.h"
@@ -19,9 +20,6 @@ std::string MarkFilePath(const app::Shared& shared)
 }
 
 namespace {
-
-// The mark as its journal names it to the user.
-constexpr const char* kMarkWhat = "【マーク】";
 
 // Each block names its board, but for mail and telegrams of hosts other
 // than BIG-Model.
@@ -65,10 +63,13 @@ std::optional<MarkFailure> MarkMessage(const app::Shared& shared, int k, const s
     if (!reader.Open(logPath)) return MarkFailure{false, logPath, reader.error()};
     logread::MessageFiles files;
     const logread::CopyItem item{files.Add(MarkFilePath(shared)), &message, stopAt, MarkEntryLine(shared, message)};
-    if (!files.KeepOff(app::ProgramRecordsIn(shared.programFolder)))
-        return MarkFailure{true, files.failedPath(), files.error()};
+    // Never a file the program keeps: the log read and any log a viewer
+    // has open among them.
+    app::KeptFiles kept = app::KeptFilesOf(shared);
+    kept.AlsoKeep(logPath);
+    if (!files.Refuse(kept, app::TakenAs::MarkFile)) return MarkFailure{true, files.failedPath(), files.error()};
     std::string error;
-    if (journal && !files.WriteJournal(*journal, app::kMarkJournal, kMarkWhat,
+    if (journal && !files.WriteJournal(*journal, app::kMarkJournal, app::kMarkWhat,
                                        logread::CopySource(shared, logPath, {item}), &error))
         return MarkFailure{true, journal->Path(), error};
     std::optional<MarkFailure> failure = CopyMessage(shared, item, logPath, reader, files);

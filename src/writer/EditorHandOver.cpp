@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "app/Editor.h"
 #include "app/InterruptedAppends.h"
+#include "app/KeptFiles.h"
 #include "app/TextFile.h"
 #include "ui/Cp932.h"
 #include "writer/CompositionEvidence.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr const char* kHandOverQuestion =
     "起動したエディターを終了してから操作して下さい。\n\n作成文章を一括アップロード用ファイルに追加しますか？";
 constexpr const char* kCompositionKept = "\n作成文章は、そのまま残っています。";
-// The hand-over as its journal names it to the user.
-constexpr const char* kHandOverWhat = "作成文章の一括アップロード用ファイルへの追加";
 constexpr const char* kUploadFileWhat = "一括アップロード用ファイル";
 // The journal's source of a hand-over: whether the composition was read as
 // UTF-8.
@@ -80,7 +79,7 @@ bool AppendComposition(app::Application& app, std::string& problem, bool& mend)
     // composition as it stands and how it was read.
     app::JournalRecord record;
     record.kind = app::kHandOverJournal;
-    record.what = kHandOverWhat;
+    record.what = app::kHandOverWhat;
     record.appends = {plan};
     record.source = {{kUtf8Source, utf8 ? "1" : "0"}};
     record.retire =
@@ -139,19 +138,26 @@ bool RemakeHandOver(const app::JournalRecord& record, const app::EmitAppended& e
     return true;
 }
 
+std::optional<std::string> KeptUploadFileText(const app::Application& app)
+{
+    const std::string& path = app.shared.netSettings.uploadFile;
+    const std::optional<app::KeptFile> kept = app::KeptFilesOf(app.shared).Which(app::TakenAs::UploadFile, path);
+    if (!kept) return std::nullopt;
+    return kept->Reason(path, UploadFileText(path)) +
+           "、使えません。\nネットワークの設定で、アップロード用ファイルを直して下さい。";
+}
+
 bool RestoreUploadFileEncoding(app::Application& app, std::string& problem, UploadFileMark* standing)
 {
     UploadFileMark unused;
     UploadFileMark& mark = standing ? *standing : unused;
     mark = UploadFileMark{};
     const std::string& path = app.shared.netSettings.uploadFile;
-    // Never the composition itself or a record of the program: refused
-    // before anything is read or written.
-    if (const std::optional<std::string> record =
-            app::WhichOf(app::RealPath(path), app::FileIdOf(path),
-                         app::ProgramRecordsIn(app::textfile::FolderPath(app.ProgramFolder())))) {
-        problem = UploadFileText(path) + "は、このプログラムが使うファイル【" + *record +
-                  "】を指しているため、使えません。\nネットワークの設定で、アップロード用ファイルを直して下さい。";
+    // Never a file the program keeps (the composition itself, a record, a
+    // kept composition, a log a viewer has open): refused before anything is
+    // read or written.
+    if (const std::optional<std::string> kept = KeptUploadFileText(app)) {
+        problem = *kept;
         return false;
     }
     const std::optional<FileIdentity> identity = IdentityOf(path);
@@ -262,6 +268,14 @@ void HandOverComposition(app::Application& app, EditorStart started)
     if (app::textfile::FileExists(composition) &&
         !GoesWithNetworkInUse(app, ReadCompositionRecord(CompositionEvidencePath(composition))))
         return;
+    // An upload file that is a file the program keeps takes nothing: said
+    // before anything is asked, the composition kept.
+    if (app::textfile::FileExists(composition)) {
+        if (const std::optional<std::string> kept = KeptUploadFileText(app)) {
+            app.MsgBox(*kept + kCompositionKept, ui::kMbExclamation, app::kGuidanceTitle);
+            return;
+        }
+    }
     const auto network = [&] { return ReadCompositionRecord(CompositionEvidencePath(composition)).network; };
     bool appendFailed = false;
     while (app::textfile::FileExists(composition)) {
@@ -289,6 +303,10 @@ void HandOverComposition(app::Application& app, EditorStart started)
 void EditUploadFile(app::Application& app)
 {
     const std::string& upload = app.shared.netSettings.uploadFile;
+    if (const std::optional<std::string> kept = KeptUploadFileText(app)) {
+        app.MsgBox(*kept, ui::kMbExclamation, app::kGuidanceTitle);
+        return;
+    }
     if (!app::textfile::FileExists(upload)) {
         // A folder, a FIFO or a device is no file to edit: named, and no
         // editor started on it.

@@ -39,11 +39,16 @@ bool RemakeHandOver(const app::JournalRecord& record, const app::EmitAppended& e
 // goes back to Shift-JIS with CR LF, through a temporary file and a rename,
 // the new state is recorded and the user is told. False, with what to tell
 // the user in problem, when a character has no Shift-JIS form (the line is
-// named), the file cannot be read or rewritten, or it is or leads to the
-// composition file or a record of the program; the file is then left as
+// named), the file cannot be read or rewritten, or it is or leads to a
+// file the program keeps (KeptUploadFileText); the file is then left as
 // it is. *standing, when given, gets the length and checksum of the file as
 // it stands after the call (an absent file: no bytes).
 bool RestoreUploadFileEncoding(app::Application& app, std::string& problem, UploadFileMark* standing = nullptr);
+
+// What refuses the network's upload file when it is, or leads to, a file
+// the program keeps (app/KeptFiles.h), naming it and where it leads;
+// nothing when it is a user's file.
+std::optional<std::string> KeptUploadFileText(const app::Application& app);
 
 // What came of a writer's composition: none was written (the writer was
 // cancelled, or its write failed and was told), or it was written and the
@@ -81,8 +86,9 @@ EditorStart HandToEditor(app::Application& app, const std::vector<std::string>& 
 // (UploadFileState.h), then the journal's record that the append is whole,
 // then the composition to the trash (or deleted when the trash refuses it),
 // then the journal removed, so a crash at any instant leaves it handed over
-// once or not at all. An upload file that is or leads to the composition
-// file or a record of the program is refused before anything is written. No
+// once or not at all. An upload file that is or leads to a file the
+// program keeps (KeptUploadFileText) is refused before anything is asked
+// or written, the composition kept. No
 // moves it to the trash. A read, conversion or append that fails is told,
 // the composition kept and the question asked again; a composition the
 // editor saved in UTF-8 with a character Shift-JIS lacks is named and
@@ -95,7 +101,8 @@ void HandOverComposition(app::Application& app, EditorStart started);
 
 // "ｱｯﾌﾟﾌｧｲﾙの編集(&E)": the upload file in the editor; a missing one is
 // told, and so is anything in its place that is no regular file (a folder,
-// a FIFO, a device), by name, with no editor started on it.
+// a FIFO, a device) or a file the program keeps, by name, with no editor
+// started on it.
 void EditUploadFile(app::Application& app);
 
 } // namespace writer

@@ -21,15 +21,16 @@ namespace fs = std::filesystem;
 
 constexpr const char* kKeptFolder = "WRKKEEP/";
 // The folders of the compositions no network takes: "不明", then "不明-2",
-// ... No settings-file name is as short as the first, and one that looks
-// like such a folder's name gets no folder of its own.
+// ... A settings-file name that looks like such a folder's name gets a
+// folder of its own all the same, set off by kSetOff.
 constexpr std::string_view kUnknownFolder = "不明";
+constexpr char kSetOff = '~';
 // How many folders one network's compositions may take (a second one only
 // when a user put a file into the first).
 constexpr int kFoldersPerNetwork = 100;
 // The longest name of a folder the file systems take (NAME_MAX): a
-// settings-file name gets folders of its own only when it fits with the
-// longest number after it ("-100").
+// settings-file name too long to fit with the longest number after it
+// ("-100") is cut to fit.
 constexpr std::size_t kLongestFolderName = 255;
 constexpr std::size_t kLongestNumber = 4;
 
@@ -62,8 +63,26 @@ bool IsUnknownPlace(std::string_view folder)
 {
     if (!folder.starts_with(kUnknownFolder)) return false;
     const std::string_view number = folder.substr(kUnknownFolder.size());
-    return number.empty() || (number.size() > 1 && number[0] == '-' &&
-                              std::all_of(number.begin() + 1, number.end(), [](char c) { return c >= '0' && c <= '9'; }));
+    return number.empty() ||
+           (number.size() > 1 && number[0] == '-' &&
+            std::all_of(number.begin() + 1, number.end(), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
+// The name of the folders a network's compositions are kept in (then with
+// "-2", ...): its settings-file name, cut at a character's end to fit with
+// the longest number after it and marked so, and set off from the names of
+// the unknown place. Whose a composition is, its record beside it tells:
+// two networks whose names make one folder's take its numbered folders.
+std::string KeptFolderName(const std::string& netFile)
+{
+    std::string name = netFile;
+    if (name.size() + kLongestNumber > kLongestFolderName) {
+        std::size_t end = kLongestFolderName - kLongestNumber - 1;
+        while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+        name = name.substr(0, end) + kSetOff;
+    }
+    if (IsUnknownPlace(name)) name += kSetOff;
+    return name;
 }
 
 // How many networks the network list registers, those whose settings file
@@ -94,13 +113,10 @@ bool Registers(const Registered& registered, const CompositionRecord& record)
 }
 
 // Whether the composition is kept in folders of its network's, to come
-// back when the network is activated: its network is registered, and its
-// settings-file name makes a folder's.
+// back when the network is activated: its network is registered.
 bool KeptForItsNetwork(const Registered& registered, const CompositionRecord& record)
 {
-    return Registers(registered, record) &&
-           record.network->netFile.size() + kLongestNumber <= kLongestFolderName &&
-           !IsUnknownPlace(record.network->netFile);
+    return Registers(registered, record);
 }
 
 bool OfNetworkInUse(const app::Application& app, const CompositionRecord& record)
@@ -110,25 +126,21 @@ bool OfNetworkInUse(const app::Application& app, const CompositionRecord& record
            network::SameFileName(record.network->netFile, inUse->netFile);
 }
 
-// Why a composition goes to no upload file on its own ("...ため"): with
-// `registered`, its network is registered, under a name too long for a
-// folder of its own.
-std::string WhyNoNetworkTakes(const std::optional<CompositionNetwork>& network, bool registered)
+// Why a composition goes to no upload file on its own ("...ため").
+std::string WhyNoNetworkTakes(const std::optional<CompositionNetwork>& network)
 {
     if (!network) return "どのネットワークで作成したものか記録がないため";
     if (!network->host) return "どのホストに送るものか記録がないため";
-    if (registered) return "設定ファイル名" + Bracketed(network->netFile) + "が長すぎて、保管用のフォルダを作れないため";
     return "設定ファイルが" + Bracketed(network->netFile) + "で、ホストが" +
            Bracketed(network::hosts::ChoiceName(*network->host)) + "のネットワークが登録されていないため";
 }
 
 // What becomes of a composition kept apart: for its network, it comes
-// back; else it goes nowhere on its own (`registered`: WhyNoNetworkTakes).
-std::string KeptText(const CompositionRecord& record, bool forItsNetwork, bool registered = false)
+// back; else it goes nowhere on its own.
+std::string KeptText(const CompositionRecord& record, bool forItsNetwork)
 {
     if (!forItsNetwork)
-        return WhyNoNetworkTakes(record.network, registered) + "、どの一括アップロード用ファイルにも追加されません。" +
-               kCopyItText;
+        return WhyNoNetworkTakes(record.network) + "、どの一括アップロード用ファイルにも追加されません。" + kCopyItText;
     return "ネットワーク" + Bracketed(NameOf(*record.network)) +
            "を使い始める時に作成文章ファイルへ戻り、そのネットワークで次に作成する文章の前に入って、一緒にその"
            "一括アップロード用ファイルへ追加されます。";
@@ -140,10 +152,10 @@ std::string KeptText(const CompositionRecord& record, bool forItsNetwork, bool r
 // tells nothing); the folder made, and what a kill left there of an
 // earlier write removed. False with the reason when none is free or the
 // folder cannot be made.
-bool KeepingPlace(const app::Application& app, bool forItsNetwork, const CompositionRecord& record,
-                  std::string& target, std::string& error)
+bool KeepingPlace(const app::Application& app, bool forItsNetwork, const CompositionRecord& record, std::string& target,
+                  std::string& error)
 {
-    const std::string key = forItsNetwork ? record.network->netFile : std::string(kUnknownFolder);
+    const std::string key = forItsNetwork ? KeptFolderName(record.network->netFile) : std::string(kUnknownFolder);
     const std::string name = CompositionName(app);
     for (int n = 1; n <= kFoldersPerNetwork; ++n) {
         const std::string folder = KeptRoot(app) + key + (n == 1 ? "" : "-" + std::to_string(n)) + "/";
@@ -190,8 +202,7 @@ void Step(app::Application& app, const std::string& step)
 bool MoveWithRecord(app::Application& app, const std::string& from, const std::string& to,
                     const CompositionRecord& record, std::string& error)
 {
-    if (!WriteCompositionRecord(CompositionEvidencePath(to), record, &error, app.writeStep) ||
-        !Rename(from, to, error))
+    if (!WriteCompositionRecord(CompositionEvidencePath(to), record, &error, app.writeStep) || !Rename(from, to, error))
         return false;
     const bool back = to == CompositionFile(app);
     Step(app, (back ? "brought back: " : "kept apart: ") + CompositionName(app));
@@ -261,26 +272,25 @@ Told KeepApart(app::Application& app, const Registered& registered, const Compos
         text = "作成文章ファイル" + Bracketed(composition) + "に残っていた文章は、" + Bracketed(target) +
                "へ移しました。\n";
     }
-    return {true, target, text + KeptText(record, forItsNetwork, registers)};
+    return {true, target, text + KeptText(record, forItsNetwork)};
 }
 
 // Moves a composition kept for its network, which no registered network
 // takes any more, to the unknown place.
-Told SetAside(app::Application& app, const Registered& registered, const KeptComposition& kept)
+Told SetAside(app::Application& app, const KeptComposition& kept)
 {
     std::string target;
     std::string error;
-    const std::string whose = (kept.record.network ? "ネットワーク" + Bracketed(NameOf(*kept.record.network)) +
-                                                         "で作成して"
-                                                   : std::string()) +
-                              Bracketed(kept.path) + "に残していた文章";
+    const std::string whose =
+        (kept.record.network ? "ネットワーク" + Bracketed(NameOf(*kept.record.network)) + "で作成して"
+                             : std::string()) +
+        Bracketed(kept.path) + "に残していた文章";
     if (!KeepingPlace(app, false, kept.record, target, error) ||
         !MoveWithRecord(app, kept.path, target, kept.record, error))
         return {false, kept.path,
-                whose + "を、" + Bracketed(target) + "へ移せませんでした。\n" + error + "\n文章はそのまま残っています。"};
-    return {true, target,
-            whose + "は、" + Bracketed(target) + "へ移しました。\n" +
-                KeptText(kept.record, false, Registers(registered, kept.record))};
+                whose + "を、" + Bracketed(target) + "へ移せませんでした。\n" + error +
+                    "\n文章はそのまま残っています。"};
+    return {true, target, whose + "は、" + Bracketed(target) + "へ移しました。\n" + KeptText(kept.record, false)};
 }
 
 // Sets apart every composition whose network is not registered (with its
@@ -300,12 +310,11 @@ std::vector<std::string> SetAsideOrphans(app::Application& app, const Registered
     const std::string& composition = CompositionFile(app);
     if (!composition.empty() && app::textfile::FileExists(composition) && !app::ProgramJournal(app).Exists()) {
         const CompositionRecord record = ReadCompositionRecord(CompositionEvidencePath(composition));
-        if (record.network && !Registers(registered, record))
-            tell(KeepApart(app, registered, record, false));
+        if (record.network && !Registers(registered, record)) tell(KeepApart(app, registered, record, false));
     }
     for (const KeptComposition& kept : KeptCompositions(app))
         if (!kept.unclaimed && kept.unreadable.empty() && !KeptForItsNetwork(registered, kept.record))
-            tell(SetAside(app, registered, kept));
+            tell(SetAside(app, kept));
     return parts;
 }
 
@@ -351,10 +360,10 @@ std::vector<KeptComposition> KeptCompositions(app::Application& app)
             std::string error;
             k.record = ReadCompositionRecord(CompositionEvidencePath(path), &error);
             if (!error.empty())
-                k.unreadable = Bracketed(path) + "に保管した文章は、どのネットワークで作成したものか記録を読めません。\n" +
-                               error +
-                               "\n記録を読めるようになるまで、どの一括アップロード用ファイルにも追加しません。文章も記録も"
-                               "そのまま残しています。";
+                k.unreadable =
+                    Bracketed(path) + "に保管した文章は、どのネットワークで作成したものか記録を読めません。\n" + error +
+                    "\n記録を読めるようになるまで、どの一括アップロード用ファイルにも追加しません。文章も記録も"
+                    "そのまま残しています。";
         } else {
             continue;
         }
@@ -397,14 +406,13 @@ bool GatherComposition(app::Application& app, bool writing)
         if (GoesWithNetworkInUse(app, record)) return true;
         if (nothingMoves) return false;
         // Whose it is cannot be told: it is not moved on that account.
-        const Told move =
-            unreadable.empty()
-                ? KeepApart(app, RegisteredNow(app), record, writing)
-                : Stays(app,
-                        "作成文章ファイル" + Bracketed(CompositionFile(app)) +
-                            "に残っている文章は、どのネットワークで作成したものか記録を読めないため、移しませんでした。\n" +
-                            unreadable,
-                        "", writing);
+        const Told move = unreadable.empty() ? KeepApart(app, RegisteredNow(app), record, writing)
+                                             : Stays(app,
+                                                     "作成文章ファイル" + Bracketed(CompositionFile(app)) +
+                                                         "に残っている文章は、どのネットワークで作成したものか記録を読"
+                                                         "めないため、移しませんでした。\n" +
+                                                         unreadable,
+                                                     "", writing);
         app.MsgBox(move.text, move.moved ? ui::kMbInformation : ui::kMbExclamation, app::kGuidanceTitle);
         if (!move.moved) return false;
     }
@@ -439,13 +447,13 @@ std::string LeftCompositionsText(app::Application& app, bool named)
         } else if (record.network) {
             // Not set apart while an interrupted hand-over may retire it.
             parts.push_back(head + "ネットワーク" + Bracketed(NameOf(*record.network)) + "で作成した文章ですが、" +
-                            WhyNoNetworkTakes(record.network, false) +
-                            "、どの一括アップロード用ファイルにも追加されません。" +
+                            WhyNoNetworkTakes(record.network) + "、どの一括アップロード用ファイルにも追加されません。" +
                             kSetApartLaterText);
         } else if (RegisteredNetworks(app) > 1 && !unreadable.empty()) {
-            parts.push_back(head + "どのネットワークで作成したものか記録を読めません。\n" + unreadable +
-                            "\n記録を読めるようになるまで、作成文章ファイルから移さず、どの一括アップロード用ファイルにも"
-                            "追加しません。");
+            parts.push_back(
+                head + "どのネットワークで作成したものか記録を読めません。\n" + unreadable +
+                "\n記録を読めるようになるまで、作成文章ファイルから移さず、どの一括アップロード用ファイルにも"
+                "追加しません。");
         } else if (RegisteredNetworks(app) > 1) {
             parts.push_back(head +
                             "どのネットワークで作成したものか記録がありません。\nどの一括アップロード用ファイルにも"

@@ -942,6 +942,58 @@ TEST_F(StartSettlesJournalTest, StartTellsWhatBecameOfAnInterruptedHandOver)
     }
 }
 
+// A record of a kind that appends no composition (a mark, a cut) that says
+// it retires one, whole or not (forged, or damaged into it): settled as what
+// its kind does, and told so; no file is named appended, none an upload
+// file, and the composition is not retired.
+TEST_F(StartSettlesJournalTest, ARecordIsToldOnlyWhatItsKindCanDo)
+{
+    Register();
+    const std::string mark = Folder() + "TOMAL97.MRK";
+    const std::string outside = dir.path() + "elsewhere/OUT.TXT";
+    for (const std::string_view kind : {app::kMarkJournal, app::kLogCutJournal}) {
+        for (const bool whole : {true, false}) {
+            SCOPED_TRACE(std::string(kind) + (whole ? " recorded whole" : ""));
+            const std::string own = kind == app::kMarkJournal ? mark : Folder() + "LOGCUT/NET/A.LOG";
+            WriteBytes(own, "OLD\r\n");
+            WriteBytes(outside, "OUT\r\n");
+            WriteBytes(Composition(), "NEW\r\n");
+            JournalRecord record;
+            record.kind = kind;
+            record.what = "作成文章の一括アップロード用ファイルへの追加";
+            for (const std::string& path : {own, outside}) {
+                JournalAppend& a = record.appends.emplace_back();
+                ASSERT_TRUE(app::PlanAppend(path, "NEW\r\n", a));
+            }
+            record.retire = JournalRetire{Composition(), 5, app::Checksum("NEW\r\n")};
+            record.whole = whole;
+            ASSERT_TRUE(AppendJournal(AppendJournal::PathIn(Folder())).Write(record));
+            platform.trashed.clear();
+            platform.messages.clear();
+            platform.Answer(ui::kAnswerOk);
+            Launch();
+            ASSERT_FALSE(platform.messages.empty());
+            const std::string& told = platform.messages[0].prompt;
+            const std::string what = kind == app::kMarkJournal ? "【マーク】" : "ログの分割";
+            EXPECT_TRUE(told.starts_with("前回の" + what + "は、途中で終わっていました。")) << told;
+            EXPECT_NE(told.find("「" + own + "」"), std::string::npos) << told;
+            EXPECT_NE(told.find("次のファイルは、このプログラムが書き込むファイルではないため、何もしていません。\n「" +
+                                outside + "」"),
+                      std::string::npos)
+                << told;
+            for (const char* never : {"追加済み", "アップロード用ファイル", "作成文章"})
+                EXPECT_EQ(told.find(never), std::string::npos) << never << "\n" << told;
+            EXPECT_TRUE(platform.trashed.empty());
+            EXPECT_EQ(ReadBytes(Composition()), "NEW\r\n");
+            EXPECT_EQ(ReadBytes(own), "OLD\r\n");
+            EXPECT_EQ(ReadBytes(outside), "OUT\r\n");
+            EXPECT_FALSE(fs::exists(AppendJournal::PathIn(Folder())));
+            app.reset();
+            fs::remove(Composition());
+        }
+    }
+}
+
 // A journal naming files no operation of the program appends to (outside
 // its folders, an unregistered upload file) leaves them as they are.
 TEST_F(StartSettlesJournalTest, FilesTheProgramDoesNotAppendToAreLeftAlone)

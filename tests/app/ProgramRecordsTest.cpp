@@ -24,11 +24,17 @@ protected:
     // The upload file: a link to the file at target.
     std::string Upload() const { return Prog() + "UPLINK.TXT"; }
 
+    // The composition file and the program's records beside it.
+    std::vector<std::string> ProgramRecords() const
+    {
+        return {Composition(), Prog() + app::kCompositionRecordName, Prog() + app::kUploadStatesName, Journal()};
+    }
+
     // The records as they stand before, by name: each is kept whole.
     std::map<std::string, std::string> Records() const
     {
         std::map<std::string, std::string> files;
-        for (const std::string& path : app::ProgramRecordsIn(Prog()))
+        for (const std::string& path : ProgramRecords())
             if (fs::is_regular_file(path)) files[path] = ReadBytes(path);
         return files;
     }
@@ -40,7 +46,7 @@ protected:
 // composition would be found whole inside itself) retires nothing.
 TEST_F(ProgramRecordsTest, AnUploadFileLeadingToTheProgramsFilesIsRefusedAndNotSettled)
 {
-    for (const std::string& target : app::ProgramRecordsIn(Prog())) {
+    for (const std::string& target : ProgramRecords()) {
         SCOPED_TRACE(target);
         WriteBytes(Composition(), "NEW\r\n");
         WriteBytes(Prog() + app::kCompositionRecordName, "TOMAL97 COMPOSITION 2\r\nEND\r\n");
@@ -53,14 +59,14 @@ TEST_F(ProgramRecordsTest, AnUploadFileLeadingToTheProgramsFilesIsRefusedAndNotS
         app->shared.netSettings.uploadFile = Upload();
         const std::map<std::string, std::string> before = Records();
         platform.messages.clear();
-        for (const int answer : {ui::kAnswerYes, ui::kAnswerOk, ui::kAnswerNo, ui::kAnswerOk}) platform.Answer(answer);
+        platform.Answer(ui::kAnswerOk);
         writer::HandOverComposition(*app, writer::EditorStart::Started);
-        ASSERT_GE(platform.messages.size(), 2u);
-        EXPECT_NE(platform.messages[1].prompt.find("一括アップロード用ファイル【" + Upload() +
-                                                   "】は、このプログラムが使うファイル【" + target +
-                                                   "】を指しているため、使えません。"),
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_NE(platform.messages[0].prompt.find("一括アップロード用ファイル【" + Upload() +
+                                                   "】は、このプログラムが使うファイル「" + target +
+                                                   "」を指しているため、使えません。"),
                   std::string::npos)
-            << platform.messages[1].prompt;
+            << platform.messages[0].prompt;
         EXPECT_EQ(Records(), before);
         EXPECT_TRUE(fs::is_symlink(Upload()));
         EXPECT_FALSE(fs::exists(Journal()));
@@ -83,7 +89,7 @@ TEST_F(ProgramRecordsTest, AnUploadFileLeadingToTheProgramsFilesIsRefusedAndNotS
         platform.Answer(ui::kAnswerOk);
         Launch();
         ASSERT_FALSE(platform.messages.empty());
-        EXPECT_NE(platform.messages[0].prompt.find("このプログラムの作成文章ファイルか記録【" + target +
+        EXPECT_NE(platform.messages[0].prompt.find("このプログラムが使うファイル【" + target +
                                                    "】を指しているため、何もしていません"),
                   std::string::npos)
             << platform.messages[0].prompt;
@@ -108,8 +114,8 @@ TEST_F(ProgramRecordsTest, AMarkOrCutFileLeadingToTheProgramsFilesOrTheLogIsRefu
     viewer->accessOrderCombo.select(0);
     viewer->markButton.click();
     ASSERT_FALSE(platform.messages.empty());
-    EXPECT_NE(platform.messages.back().prompt.find("「" + LogDir() + "TOMAL97.MRK」は「" + Composition() +
-                                                   "」を指しているため、書き込めません。"),
+    EXPECT_NE(platform.messages.back().prompt.find("「" + LogDir() + "TOMAL97.MRK」は、このプログラムが使うファイル「" +
+                                                   Composition() + "」を指しているため、書き込めません。"),
               std::string::npos)
         << platform.messages.back().prompt;
     EXPECT_EQ(Records(), before);
@@ -120,9 +126,43 @@ TEST_F(ProgramRecordsTest, AMarkOrCutFileLeadingToTheProgramsFilesOrTheLogIsRefu
     AppendJournal journal = app::ProgramJournal(*app);
     const std::optional<logread::CutFailure> failure = logread::CutLog(app->shared, 1, {}, &journal);
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->error,
-              "「" + Prog() + "LOGCUT/BIGNET/AA.LOG」は「" + log + "」を指しているため、書き込めません。");
+    EXPECT_EQ(failure->error, "「" + Prog() + "LOGCUT/BIGNET/AA.LOG」は、開いているログ「" + log +
+                                  "」を指しているため、書き込めません。");
     EXPECT_EQ(ReadBytes(log), logBytes);
+    EXPECT_FALSE(fs::exists(Journal()));
+}
+
+// A journal of a mark whose mark file leads to a composition kept apart:
+// the start acts on nothing there and says why (then names the composition
+// where it waits).
+TEST_F(ProgramRecordsTest, AJournalReachingAKeptCompositionIsNotSettled)
+{
+    const std::string kept = Prog() + "WRKKEEP/不明/TOMAL97文章作成中.WRK";
+    WriteBytes(kept, "KEPT\r\nNE");
+    const std::string mark = LogDir() + "TOMAL97.MRK";
+    fs::create_symlink(kept, mark);
+    app::JournalRecord record;
+    record.kind = app::kMarkJournal;
+    app::JournalAppend& a = record.appends.emplace_back();
+    a.path = mark;
+    a.reached = kept;
+    a.identity = app::FileIdOf(kept);
+    a.before = 6;
+    a.tail = app::Checksum("KEPT\r\n");
+    ASSERT_TRUE(AppendJournal(Journal()).Write(record));
+    platform.messages.clear();
+    platform.Answer(ui::kAnswerOk);
+    platform.Answer(ui::kAnswerOk);
+    Launch();
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_NE(
+        platform.messages[0].prompt.find("「" + mark + "」（リンク先【" + kept +
+                                         "】）は、このプログラムが使うファイルか、開いているログを指しているため、"
+                                         "何もしていません。"),
+        std::string::npos)
+        << platform.messages[0].prompt;
+    EXPECT_EQ(ReadBytes(kept), "KEPT\r\nNE");
+    EXPECT_TRUE(fs::is_symlink(mark));
     EXPECT_FALSE(fs::exists(Journal()));
 }
 

@@ -539,25 +539,37 @@ TEST_F(LogCutterTest, TheCutStopsAtWhatItCannotUseAndKeepsWhatItWrote)
     ReadLog("a.LOG");
     ASSERT_EQ(app->shared.MessageCount(), 3);
 
-    fs::create_directories(CutDir() + "BB.LOG"); // a folder where a cut file would go
+    // A folder where a cut file would go: the plan refuses the cut before
+    // the first write, so no board before it is written (to be written
+    // again by the next cut).
+    fs::create_directories(CutDir() + "BB.LOG");
     Cut(ui::kAnswerYes, true);
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_FALSE(fs::exists(AppendJournal::PathIn(app->shared.programFolder))); // no crash: nothing to undo later
-    EXPECT_NE(platform.messages[1].prompt.find("【" + CutDir() + "BB.LOG】"), std::string::npos);
+    EXPECT_TRUE(
+        platform.messages[1].prompt.starts_with("ログを分割できません。\n【" + CutDir() + "BB.LOG】を使えません。"))
+        << platform.messages[1].prompt;
+    EXPECT_TRUE(platform.messages[1].prompt.ends_with("\nどのファイルにも書き込んでいません。"));
     EXPECT_EQ(platform.messages[1].style, 48);
-    EXPECT_TRUE(fs::exists(CutDir() + "AA.LOG"));
+    EXPECT_FALSE(fs::exists(CutDir() + "AA.LOG"));
     EXPECT_FALSE(fs::exists(CutDir() + "CC.LOG"));
+    // Once mended, the cut goes through; then the log is gone.
     EXPECT_FALSE(app->main().progressBar.Visible());
 
-    // The log is gone: nothing more is written.
     fs::remove_all(CutDir() + "BB.LOG");
+    Cut();
+    ASSERT_EQ(platform.messages.size(), 3u);
+    EXPECT_TRUE(fs::exists(CutDir() + "AA.LOG"));
+    EXPECT_TRUE(fs::exists(CutDir() + "CC.LOG"));
+    platform.messages.pop_back();
+
+    // The log is gone: nothing more is written.
     fs::remove(LogDir() + "a.LOG");
     const std::string aa = ReadBytes(CutDir() + "AA.LOG");
     Cut(ui::kAnswerYes, true);
     ASSERT_EQ(platform.messages.size(), 4u);
     EXPECT_NE(platform.messages[3].prompt.find("【" + LogDir() + "a.LOG】"), std::string::npos);
     EXPECT_EQ(ReadBytes(CutDir() + "AA.LOG"), aa);
-    EXPECT_FALSE(fs::exists(CutDir() + "BB.LOG"));
     EXPECT_FALSE(fs::exists(AppendJournal::PathIn(app->shared.programFolder)));
 
     // So is a file named like the cut folder.

@@ -121,7 +121,8 @@ TEST_F(CompositionNetworkTest, ALeftoverGoesOnlyToTheUploadFileOfItsNetwork)
     const std::string mail = MailLeftByAKill();
     ASSERT_TRUE(mail.starts_with("TO:ABC01234\r\nSUB:"));
     ASSERT_TRUE(mail.ends_with("/POST\r\n"));
-    EXPECT_EQ(writer::ReadCompositionRecord(Record()).network, (writer::CompositionNetwork{"NF.NET", "NIFTY", app::HostType::Nifty}));
+    EXPECT_EQ(writer::ReadCompositionRecord(Record()).network,
+              (writer::CompositionNetwork{"NF.NET", "NIFTY", app::HostType::Nifty}));
     const std::string record = ReadBytes(Record());
 
     struct Case {
@@ -343,12 +344,13 @@ TEST_F(CompositionNetworkTest, ALeftoverThatCannotBeMovedStaysAndNothingIsAddedT
     Activate(1);
     platform.Answer(ui::kAnswerOk);
     NewArticle();
-    EXPECT_EQ(platform.Prompts(),
-              (std::vector<std::string>{
-                  refused, refused + "\n\n新しく作成した文章は、作成文章ファイルに書き込みませんでした。残っている文章の"
-                                     "後に書き込むと、その文章も一緒にネットワーク【BIG】の一括アップロード用ファイルへ"
-                                     "追加されてしまうためです。残っている文章を移せるようにしてから、もう一度作成して"
-                                     "下さい。"}));
+    EXPECT_EQ(
+        platform.Prompts(),
+        (std::vector<std::string>{
+            refused, refused + "\n\n新しく作成した文章は、作成文章ファイルに書き込みませんでした。残っている文章の"
+                               "後に書き込むと、その文章も一緒にネットワーク【BIG】の一括アップロード用ファイルへ"
+                               "追加されてしまうためです。残っている文章を移せるようにしてから、もう一度作成して"
+                               "下さい。"}));
     EXPECT_EQ(ReadBytes(ComposePath()), mail);
     EXPECT_EQ(ReadBytes(Record()), record);
     EXPECT_FALSE(fs::exists(BigUpload()));
@@ -376,9 +378,10 @@ TEST_F(CompositionNetworkTest, AKeptCompositionOfADeletedNetworkGoesToNoNetworkR
     const std::string mail = MailLeftByAKill();
     const std::string record = ReadBytes(Record());
     const std::string unclaimed = Kept("不明");
-    const std::string copyIt = "設定ファイルが【NF.NET】で、ホストが【NIFTY-Serve】のネットワークが登録されていないため、"
-                               "どの一括アップロード用ファイルにも追加されません。送る時は、内容を確かめて、送る"
-                               "ネットワークの一括アップロード用ファイルに写して下さい。";
+    const std::string copyIt =
+        "設定ファイルが【NF.NET】で、ホストが【NIFTY-Serve】のネットワークが登録されていないため、"
+        "どの一括アップロード用ファイルにも追加されません。送る時は、内容を確かめて、送る"
+        "ネットワークの一括アップロード用ファイルに写して下さい。";
     const struct Case {
         const char* name;
         bool keptApart; // the mail kept apart by BIG's activation before the deletion
@@ -426,8 +429,8 @@ TEST_F(CompositionNetworkTest, AKeptCompositionOfADeletedNetworkGoesToNoNetworkR
         list.cancelButton.click();
 
         // A network registered under NF.NET, as the add dialog leaves it.
-        WriteBytes(Prog() + "TOMAL97.NDB", Cp932Lines({app::PadRight("BIG", 40) + " BG.NET",
-                                                       app::PadRight("NEW", 40) + " NF.NET"}));
+        WriteBytes(Prog() + "TOMAL97.NDB",
+                   Cp932Lines({app::PadRight("BIG", 40) + " BG.NET", app::PadRight("NEW", 40) + " NF.NET"}));
         WriteBytes(Prog() + "TMNETSET/NF.NET",
                    Cp932Lines({"Net_nm:NEW", std::string("HOSTTY:") + c.host, "Upfile:" + Prog() + c.upload}));
         WriteBytes(Prog() + "TMNETSET/NF.IDL", Cp932Lines({"DUMY1 ダミー"}));
@@ -460,19 +463,17 @@ TEST_F(CompositionNetworkTest, AKeptCompositionOfADeletedNetworkGoesToNoNetworkR
 }
 
 // A leftover no registered network takes: a record of the form before,
-// without its host; its settings file now of another host (as the
-// view-and-change dialog leaves it); or of a network whose settings-file
-// name is too long for a folder of its own. It is set apart for the user
-// to copy, saying why, and the network of its settings file gets only its
-// own mail.
+// without its host; or its settings file now of another host (as the
+// view-and-change dialog leaves it). It is set apart for the user to copy,
+// saying why, and the network of its settings file gets only its own mail.
 TEST_F(CompositionNetworkTest, ALeftoverNoRegisteredNetworkTakesIsSetApartAndSaysWhy)
 {
     const std::string mail = MailLeftByAKill();
-    const std::string longName = std::string(248, 'N') + ".NET";
     const std::string copyIt =
         "、どの一括アップロード用ファイルにも追加されません。送る時は、内容を確かめて、送るネットワークの一括"
         "アップロード用ファイルに写して下さい。";
-    const std::string moved = "作成文章ファイル【" + ComposePath() + "】に残っていた、ネットワーク【NIFTY】で作成した文章は、";
+    const std::string moved =
+        "作成文章ファイル【" + ComposePath() + "】に残っていた、ネットワーク【NIFTY】で作成した文章は、";
     const std::string unclaimed = Kept("不明");
     const struct Case {
         const char* name;
@@ -488,19 +489,11 @@ TEST_F(CompositionNetworkTest, ALeftoverNoRegisteredNetworkTakesIsSetApartAndSay
         {"its settings file now of another host",
          {"NF.NET", "NIFTY", app::HostType::Nifty},
          "6",
-         moved + "【" + unclaimed + "】へ移しました。\n設定ファイルが【NF.NET】で、ホストが【NIFTY-Serve】の"
-                                    "ネットワークが登録されていないため" +
+         moved + "【" + unclaimed +
+             "】へ移しました。\n設定ファイルが【NF.NET】で、ホストが【NIFTY-Serve】の"
+             "ネットワークが登録されていないため" +
              copyIt,
          ""},
-        {"a settings-file name too long for a folder",
-         {longName, "NIFTY", app::HostType::Nifty},
-         "5",
-         "作成文章ファイル【" + ComposePath() +
-             "】が、前回から残っています。\nネットワーク【NIFTY】で作成した文章です。\nこの作成文章は、ネットワーク"
-             "【NIFTY】で次に作成する文章の前に入り、一緒にそのネットワークの一括アップロード用ファイルへ追加されます"
-             "。",
-         moved + "ネットワーク【BIG】の一括アップロード用ファイルには追加せず、【" + unclaimed +
-             "】へ移しました。\n設定ファイル名【" + longName + "】が長すぎて、保管用のフォルダを作れないため" + copyIt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -508,8 +501,8 @@ TEST_F(CompositionNetworkTest, ALeftoverNoRegisteredNetworkTakesIsSetApartAndSay
         fs::remove(NiftyUpload());
         Register();
         const std::string netFile = c.network.netFile;
-        WriteBytes(Prog() + "TOMAL97.NDB", Cp932Lines({app::PadRight("NIFTY", 40) + " " + netFile,
-                                                       app::PadRight("BIG", 40) + " BG.NET"}));
+        WriteBytes(Prog() + "TOMAL97.NDB",
+                   Cp932Lines({app::PadRight("NIFTY", 40) + " " + netFile, app::PadRight("BIG", 40) + " BG.NET"}));
         WriteBytes(Prog() + "TMNETSET/" + netFile, Cp932Lines({"HOSTTY:" + c.host, "Upfile:" + NiftyUpload()}));
         WriteBytes(ComposePath(), mail);
         ASSERT_TRUE(writer::WriteCompositionRecord(Record(), {c.network, {}}));
@@ -536,6 +529,83 @@ TEST_F(CompositionNetworkTest, ALeftoverNoRegisteredNetworkTakesIsSetApartAndSay
         EXPECT_EQ(ReadBytes(NiftyUpload()), own);
         EXPECT_EQ(ReadBytes(unclaimed), mail);
         EXPECT_EQ(platform.Prompts(), std::vector<std::string>{kHandOver});
+    }
+}
+
+// A network whose settings-file name makes no folder's as it is: too long
+// to fit with a number after it (252 to 255 bytes, a character cut in two
+// among them), or shaped like the folders of the compositions no network
+// takes ("不明", "不明-12"). Its leftover is kept for it all the same, in a
+// folder whose name fits and is none of those, promised and told so, comes
+// back at its activation and goes out with its next mail.
+TEST_F(CompositionNetworkTest, ANetworkWhoseNameMakesNoFolderKeepsItsCompositionAllTheSame)
+{
+    const std::string mail = MailLeftByAKill();
+    std::string kana; // 249 bytes: the cut at 250 falls inside a character
+    for (int i = 0; i < 83; ++i) kana += "あ";
+    const struct Case {
+        std::string netFile;
+        std::string folder;
+    } cases[] = {
+        {std::string(251, 'N') + ".NET", std::string(250, 'N') + "~"},
+        {std::string(248, 'N') + ".NET", std::string(248, 'N') + ".N~"},
+        {"N" + kana + ".NET", "N" + kana + "~"},
+        {"不明-1", "不明-1~"},
+        {"不明-12", "不明-12~"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.netFile);
+        fs::remove_all(Prog() + "WRKKEEP");
+        fs::remove(NiftyUpload());
+        Register();
+        WriteBytes(Prog() + "TOMAL97.NDB",
+                   Cp932Lines({app::PadRight("NIFTY", 40) + " " + c.netFile, app::PadRight("BIG", 40) + " BG.NET"}));
+        WriteBytes(Prog() + "TMNETSET/" + c.netFile, Cp932Lines({"HOSTTY:5", "Upfile:" + NiftyUpload()}));
+        WriteBytes(ComposePath(), mail);
+        ASSERT_TRUE(writer::WriteCompositionRecord(Record(), {{{c.netFile, "NIFTY", app::HostType::Nifty}}, {}}));
+        const std::string ownRecord = ReadBytes(Record());
+        platform.messages.clear();
+        platform.Answer(ui::kAnswerOk);
+        Launch();
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_NE(platform.messages[0].prompt.find("この作成文章は、ネットワーク【NIFTY】で次に作成する文章の前に入り"),
+                  std::string::npos)
+            << platform.messages[0].prompt;
+
+        // Another network: kept apart for NIFTY, as promised.
+        platform.messages.clear();
+        platform.Answer(ui::kAnswerOk);
+        Activate(1);
+        EXPECT_EQ(platform.Prompts(), std::vector<std::string>{KeptApartText("NIFTY", "BIG", c.folder)});
+        EXPECT_LE(c.folder.size() + 4, 255u);
+        EXPECT_EQ(ReadBytes(Kept(c.folder)), mail);
+        EXPECT_EQ(ReadBytes(writer::CompositionEvidencePath(Kept(c.folder))), ownRecord);
+        EXPECT_FALSE(fs::exists(ComposePath()));
+
+        // A start in between keeps it where it is, as NIFTY's.
+        platform.messages.clear();
+        platform.Answer(ui::kAnswerOk);
+        Launch();
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_NE(platform.messages[0].prompt.find("【" + Kept(c.folder) +
+                                                   "】に残っています。\nネットワーク【NIFTY】を使い始める時"),
+                  std::string::npos)
+            << platform.messages[0].prompt;
+        EXPECT_EQ(ReadBytes(Kept(c.folder)), mail);
+
+        // Its network: back in the composition file, and out with its next
+        // mail.
+        platform.messages.clear();
+        platform.Answer(ui::kAnswerOk);
+        Activate(0);
+        EXPECT_EQ(ReadBytes(ComposePath()), mail);
+        EXPECT_FALSE(fs::exists(Kept(c.folder)));
+        const std::string both = HandedOver([&] { NewMail(); });
+        EXPECT_NE(both.find("ABC01234"), std::string::npos) << both;
+        EXPECT_NE(both.find("XYZ09876"), std::string::npos) << both;
+        EXPECT_EQ(ReadBytes(NiftyUpload()), both);
+        EXPECT_TRUE(NothingKept());
+        fs::remove(Prog() + "TMNETSET/" + c.netFile);
     }
 }
 
@@ -578,14 +648,15 @@ TEST_F(CompositionNetworkTest, NothingIsSetApartWhileItsNetworkCannotBeTold)
                 const std::vector<std::string> prompts = platform.Prompts();
                 ASSERT_EQ(prompts.size(), told);
                 EXPECT_EQ(prompts.back(),
-                          keptApart ? "ネットワーク【NIFTY】で作成した文章が、【" + at +
-                                          "】に残っています。\nネットワーク【NIFTY】を使い始める時に作成文章ファイルへ"
-                                          "戻り、そのネットワークで次に作成する文章の前に入って、一緒にその一括アップ"
-                                          "ロード用ファイルへ追加されます。"
-                                    : "作成文章ファイル【" + at +
-                                          "】が、前回から残っています。\nネットワーク【NIFTY】で作成した文章です。\nこの"
-                                          "作成文章は、ネットワーク【NIFTY】で次に作成する文章の前に入り、一緒にその"
-                                          "ネットワークの一括アップロード用ファイルへ追加されます。");
+                          keptApart
+                              ? "ネットワーク【NIFTY】で作成した文章が、【" + at +
+                                    "】に残っています。\nネットワーク【NIFTY】を使い始める時に作成文章ファイルへ"
+                                    "戻り、そのネットワークで次に作成する文章の前に入って、一緒にその一括アップ"
+                                    "ロード用ファイルへ追加されます。"
+                              : "作成文章ファイル【" + at +
+                                    "】が、前回から残っています。\nネットワーク【NIFTY】で作成した文章です。\nこの"
+                                    "作成文章は、ネットワーク【NIFTY】で次に作成する文章の前に入り、一緒にその"
+                                    "ネットワークの一括アップロード用ファイルへ追加されます。");
                 if (place == netFile) {
                     // BIG deleted: still nothing set apart, nothing told.
                     platform.messages.clear();
@@ -638,7 +709,8 @@ TEST_F(CompositionNetworkTest, NothingIsMovedOrRemovedOnAccountOfAThingInPlaceOf
          "\nそのまま残しています。", "", ""},
         {"the record of a kept composition", keptRecord, true, false,
          "【" + kept + "】に保管した文章は、どのネットワークで作成したものか記録を読めません。\n「" + keptRecord + "」",
-         "\n記録を読めるようになるまで、どの一括アップロード用ファイルにも追加しません。文章も記録もそのまま残しています"
+         "\n記録を読めるようになるまで、どの一括アップロード用ファイルにも追加しません。文章も記録もそのまま残していま"
+         "す"
          "。",
          "", kept},
         {"the composition file's record", Record(), false, false, twoNetworksRecord,

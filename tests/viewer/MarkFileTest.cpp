@@ -488,6 +488,47 @@ TEST_F(MarkFileTest, ASearchHitIsMarkedFromItsOwnLog)
     EXPECT_EQ(ReadBytes(MarkPath()), Cp932Lines({"\";CHAT\"", BigModelHeader(0), info2, "", "に", ""}));
 }
 
+// The search results open over two logs: a mark file that leads to the
+// other hit's log (or is that log under another name) is refused, and that
+// log stays as it was; the exit asks nothing of it either.
+TEST_F(MarkFileTest, AMarkFileLeadingToAnyLogTheSearchResultsShowIsRefused)
+{
+    const std::string info1 = InfoLine("00001", "AAA00001", "一");
+    const std::string info2 = InfoLine("00002", "BBB00002", "二");
+    const std::vector<std::string> paths{WriteLog("x.LOG", {"\";FREE\"", BigModelHeader(0), info1, "", "いち"}),
+                                         WriteLog("y.LOG", {"\";CHAT\"", BigModelHeader(0), info2, "", "に"})};
+    auto at = [](const std::string& path, const std::string& line) {
+        return static_cast<std::int64_t>(ReadBytes(path).find(ui::cp932::Encode(line)) + 1);
+    };
+    SearchResultsViewer* results = ShowHits(
+        {{paths[0], at(paths[0], info1), "FREE     " + info1}, {paths[1], at(paths[1], info2), "CHAT     " + info2}});
+    ASSERT_NE(results, nullptr);
+    const std::string y = ReadBytes(paths[1]);
+    for (const bool hardLink : {false, true}) {
+        SCOPED_TRACE(hardLink ? "hard link" : "link");
+        std::filesystem::remove(MarkPath());
+        if (hardLink) std::filesystem::create_hard_link(paths[1], MarkPath());
+        else std::filesystem::create_symlink(paths[1], MarkPath());
+        platform.messages.clear();
+        results->accessOrderCombo.select(0);
+        platform.Answer(ui::kAnswerOk);
+        results->markButton.click();
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_NE(platform.messages[0].prompt.find("「" + MarkPath() + "」は、開いているログ「" + paths[1] +
+                                                   (hardLink ? "」と同じファイルのため" : "」を指しているため") +
+                                                   "、書き込めません。"),
+                  std::string::npos)
+            << platform.messages[0].prompt;
+        // The toolbar's exit stays usable while a viewer is open.
+        platform.Answer(ui::kAnswerOk);
+        app->main().Quit();
+        ASSERT_EQ(platform.messages.size(), 2u);
+        EXPECT_TRUE(platform.messages[1].prompt.ends_with("、クリアしません。")) << platform.messages[1].prompt;
+        EXPECT_EQ(ReadBytes(paths[1]), y);
+        EXPECT_TRUE(platform.trashed.empty());
+    }
+}
+
 // Hits of two KTBBS logs, whose messages follow one another without an end
 // line: a hit's mark stops where the next message of its own log begins,
 // whether a hit or not (the table of a search holds the hits alone), not at
@@ -552,8 +593,7 @@ TEST_F(MarkFileTest, ASearchHitIsMarkedWithTheLinesTheReaderTookForIt)
     const std::string title = app->shared.messages[0].title;
     ASSERT_EQ(title, "TELEGRAM \";SYSOP\"");
     ASSERT_FALSE(MarkMessage(app->shared, 0, path));
-    EXPECT_EQ(ReadBytes(MarkPath()),
-              Cp932Lines({"\";TELEGRAM\"", BigModelHeader(3), "\";SYSOP\"", "探す言葉", ""}));
+    EXPECT_EQ(ReadBytes(MarkPath()), Cp932Lines({"\";TELEGRAM\"", BigModelHeader(3), "\";SYSOP\"", "探す言葉", ""}));
     EXPECT_EQ(ReadBack(), std::vector<std::string>{title});
 }
 

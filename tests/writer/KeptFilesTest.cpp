@@ -1,0 +1,309 @@
+// A file the program keeps is never taken as a user's file: each of the
+// upload file, the mark file, a cut file and the title list that is, or
+// leads to, a file of the program (its records, the network files, a kept
+// composition and its record, another cut file, the journal's place) or
+// the log the viewer has open is refused by every road that writes to it
+// or clears it, before anything is written or asked, naming the file and
+// where it leads; the kept file stays as it was.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <map>
+#include <utility>
+
+#include "WriterFixture.h"
+#include "app/AppendJournal.h"
+#include "app/MainWindow.h"
+#include "network/NetActivate.h"
+#include "ui/Cp932.h"
+#include "viewer/MessageViewer.h"
+#include "writer/EditorHandOver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Target { UploadFile, MarkFile, CutFile, TitleList };
+enum class Shape { Plain, Link, HardLink };
+// The road: one that writes to the file, or one that offers to clear it.
+enum class Road { Write, Clear };
+
+const char* NameOf(Target target)
+{
+    switch (target) {
+    case Target::UploadFile: return "upload file";
+    case Target::MarkFile: return "mark file";
+    case Target::CutFile: return "cut file";
+    case Target::TitleList: return "title list";
+    }
+    return "";
+}
+
+const char* const kQuestions[] = {
+    "アップロード用ファイルが存在します。\nクリアしますか？ (重複アップ防止)",
+    "マークファイルが存在します。\nクリアしますか？",
+    "タイトルリスト用ファイルが存在します。\n\n削除し上書きしますか？ 　→ [はい]\n追加（アペンド）しますか？ → "
+    "[いいえ]",
+    "ログファイルをボード毎に分割します。",
+};
+
+class KeptFilesTest : public WriterFixture {
+protected:
+    std::string Prog() const { return app->shared.programFolder; }
+    std::string Net() const { return dir.path() + "net/"; }
+    std::string Log() const { return LogDir() + "TEST.LOG"; }
+    std::string CutFile() const { return Prog() + "LOGCUT/BIGNET/ZZ.LOG"; }
+
+    // The files the program keeps, as the table names them; the journal's
+    // place is there only while an operation runs.
+    std::map<std::string, std::string> KeptFiles() const
+    {
+        return {{"composition", ComposePath()},
+                {"composition record", Prog() + app::kCompositionRecordName},
+                {"upload file states", Prog() + app::kUploadStatesName},
+                {"journal", app::AppendJournal::PathIn(Prog())},
+                {"network list", Prog() + "TOMAL97.NDB"},
+                {"settings file", Prog() + "TMNETSET/BIGNET.NET"},
+                {"kept composition", Prog() + "WRKKEEP/NF.NET/TOMAL97文章作成中.WRK"},
+                {"kept record", Prog() + "WRKKEEP/NF.NET/TOMAL97.EVD"},
+                {"another cut file", Prog() + "LOGCUT/BIGNET/AA.LOG"},
+                {"the log read", Log()}};
+    }
+
+    // Every kept file as it stands, by path.
+    std::map<std::string, std::string> Snapshot() const
+    {
+        std::map<std::string, std::string> bytes;
+        for (const auto& [what, path] : KeptFiles()) bytes[path] = fs::exists(path) ? ReadBytes(path) : "(none)";
+        return bytes;
+    }
+
+    // The program folder and the user's folders afresh: the kept files,
+    // a log of board ZZ, and the settings file naming the upload file.
+    void LayOut(const std::string& upload)
+    {
+        if (Viewer()) app->main().closeLogItem.click();
+        for (const std::string& folder : {Net(), Prog() + "WRKKEEP", Prog() + "LOGCUT", LogDir()})
+            fs::remove_all(folder);
+        fs::create_directories(Net());
+        fs::create_directories(LogDir());
+        WriteBytes(ComposePath(), Cp932Lines({"作成中の文章"}));
+        WriteBytes(Prog() + app::kCompositionRecordName, "TOMAL97 COMPOSITION 2\r\nEND\r\n");
+        WriteBytes(Prog() + app::kUploadStatesName, "TOMAL97 UPLOAD FILE STATE 1\r\nEND\r\n");
+        WriteBytes(Prog() + "WRKKEEP/NF.NET/TOMAL97文章作成中.WRK", Cp932Lines({"TO:ABC01234"}));
+        WriteBytes(Prog() + "WRKKEEP/NF.NET/TOMAL97.EVD", "?\r\n");
+        WriteBytes(Prog() + "LOGCUT/BIGNET/AA.LOG", "\";AA\"\r\n");
+        std::vector<std::string> log{"\";ZZ\""};
+        for (auto m :
+             {BigModelMessage(0, "00001", "AAA00001", "一番"), BigModelMessage(0, "00002", "BBB00002", "二番")})
+            log.insert(log.end(), m.begin(), m.end());
+        WriteBytes(Log(), Cp932Lines(log));
+        WriteBytes(Prog() + "TMNETSET/BIGNET.NET",
+                   Cp932Lines({"HOSTTY:0", "Logfdr:" + LogDir() + "*.LOG", "Upfile:" + upload}));
+        app->shared.netSettings.uploadFile = upload;
+    }
+
+    // Where the target's name stands.
+    std::string PlaceOf(Target target) const
+    {
+        switch (target) {
+        case Target::UploadFile: return Net() + "UP.TXT";
+        case Target::MarkFile: return LogDir() + "TOMAL97.MRK";
+        case Target::CutFile: return CutFile();
+        case Target::TitleList: return LogDir() + "TITLE.TXT";
+        }
+        return "";
+    }
+
+    // The road taken, with the answers it needs: the refusal (or, for a
+    // road that finds nothing to clear, no message at all) is told.
+    void Take(Target target, Road road, bool told)
+    {
+        const bool clearUpload = target == Target::UploadFile && road == Road::Clear;
+        if (clearUpload) {
+            if (told) platform.Answer(ui::kAnswerOk);
+            ASSERT_TRUE(network::ActivateNetwork(*app, {"BIGNET", "BIGNET.NET"}));
+            return;
+        }
+        ReadLog("TEST.LOG");
+        ASSERT_NE(Viewer(), nullptr);
+        Viewer()->accessOrderCombo.select(0);
+        platform.messages.clear();
+        switch (target) {
+        case Target::UploadFile:
+            // Refused before the question; the composition stays.
+            platform.Answer(ui::kAnswerOk);
+            writer::HandOverComposition(*app, writer::EditorStart::Started);
+            break;
+        case Target::MarkFile:
+            if (told) platform.Answer(ui::kAnswerOk);
+            if (road == Road::Write) Viewer()->markButton.click();
+            else ClickTool("quit");
+            break;
+        case Target::CutFile:
+            platform.Answer(ui::kAnswerYes);
+            platform.Answer(ui::kAnswerOk);
+            app->main().cutLogItem.click();
+            break;
+        case Target::TitleList:
+            platform.Answer(ui::kAnswerOk);
+            app->main().titleListItem.click();
+            break;
+        }
+    }
+};
+
+TEST_F(KeptFilesTest, AFileTheProgramKeepsIsNeverTakenAsAUsersFileNorCleared)
+{
+    for (const Target target : {Target::UploadFile, Target::MarkFile, Target::CutFile, Target::TitleList}) {
+        for (const Road road : {Road::Write, Road::Clear}) {
+            // The cut only writes; the title list's question comes on its
+            // road of writing.
+            if (road == Road::Clear && (target == Target::CutFile || target == Target::TitleList)) continue;
+            for (const auto& [what, kept] : KeptFiles()) {
+                // No log is open while a network is activated.
+                if (what == "the log read" && target == Target::UploadFile && road == Road::Clear) continue;
+                for (const Shape shape : {Shape::Plain, Shape::Link, Shape::HardLink}) {
+                    // Only the upload file's name is the user's to choose.
+                    if (shape == Shape::Plain && target != Target::UploadFile) continue;
+                    const bool dangling = what == "journal";
+                    if (shape == Shape::HardLink && dangling) continue;
+                    SCOPED_TRACE(std::string(NameOf(target)) + (road == Road::Write ? " written, " : " cleared, ") +
+                                 what + " shape " + std::to_string(static_cast<int>(shape)));
+                    const std::string name = shape == Shape::Plain ? kept : PlaceOf(target);
+                    LayOut(target == Target::UploadFile ? name : Prog() + "ROREDUZ.TXT");
+                    if (shape == Shape::Link) fs::create_symlink(kept, name);
+                    if (shape == Shape::HardLink) fs::create_hard_link(kept, name);
+                    const std::map<std::string, std::string> before = Snapshot();
+                    platform.messages.clear();
+                    platform.trashed.clear();
+                    // A road of clearing finds nothing to clear where the
+                    // name leads nowhere: nothing is asked or told.
+                    const bool told = !(road == Road::Clear && dangling);
+                    Take(target, road, told);
+
+                    EXPECT_EQ(Snapshot(), before);
+                    EXPECT_TRUE(platform.trashed.empty());
+                    EXPECT_EQ(fs::is_symlink(name), shape == Shape::Link);
+                    EXPECT_FALSE(fs::exists(app::AppendJournal::PathIn(Prog())));
+                    const std::vector<std::string> prompts = platform.Prompts();
+                    if (target == Target::UploadFile && road == Road::Write) {
+                        EXPECT_EQ(prompts.size(), 1u); // not even the hand-over's question
+                    }
+                    for (const std::string& prompt : prompts) {
+                        for (const char* question : kQuestions) {
+                            if (target == Target::CutFile && question == kQuestions[3]) continue;
+                            EXPECT_FALSE(prompt.starts_with(question)) << prompt;
+                        }
+                    }
+                    if (!told) {
+                        EXPECT_TRUE(prompts.empty());
+                        continue;
+                    }
+                    // The refusal names the file and, for a link, where it leads.
+                    const auto refusal = std::find_if(prompts.begin(), prompts.end(), [&](const std::string& p) {
+                        return p.find(name) != std::string::npos &&
+                               p.find(shape == Shape::Plain ? "のため" : kept) != std::string::npos;
+                    });
+                    EXPECT_NE(refusal, prompts.end()) << (prompts.empty() ? "" : prompts.back());
+                    if (refusal == prompts.end()) continue;
+                    const std::string how = shape == Shape::Link       ? "」を指しているため"
+                                            : shape == Shape::HardLink ? "」と同じファイルのため"
+                                                                       : "のため";
+                    EXPECT_NE(refusal->find(how), std::string::npos) << *refusal;
+                    EXPECT_NE(refusal->find(what == "the log read" ? "開いているログ" : "このプログラムが使うファイル"),
+                              std::string::npos)
+                        << *refusal;
+                }
+            }
+        }
+    }
+}
+
+// The cut's own files are its to append to: a cut file that is a link out
+// of the program folder (to the user's archive), and the program folder
+// named through a link.
+TEST_F(KeptFilesTest, TheCutAppendsToItsOwnFilesAndALinkOutOfTheProgramFolder)
+{
+    LayOut(Prog() + "ROREDUZ.TXT");
+    const std::string archive = Net() + "ZZ-archive.LOG";
+    WriteBytes(archive, "\";ZZ\"\r\n");
+    fs::create_symlink(archive, CutFile());
+    ASSERT_TRUE(network::ActivateNetwork(*app, {"BIGNET", "BIGNET.NET"}));
+    ReadLog("TEST.LOG");
+    platform.messages.clear();
+    platform.Answer(ui::kAnswerYes);
+    app->main().cutLogItem.click();
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(ReadBytes(archive).find(ui::cp932::Encode("二番")), std::string::npos);
+
+    // Again, into its own file.
+    fs::remove(CutFile());
+    platform.Answer(ui::kAnswerYes);
+    app->main().cutLogItem.click();
+    EXPECT_EQ(platform.messages.size(), 2u);
+    EXPECT_NE(ReadBytes(CutFile()).find(ui::cp932::Encode("二番")), std::string::npos);
+
+    // The program folder named through a link: its cut files are the cut's
+    // own all the same, and its records are still kept (a mark file that
+    // leads to one through the link is refused).
+    const std::string named = dir.path() + "proglink/";
+    fs::create_directory_symlink(Prog(), dir.path() + "proglink");
+    const std::string real = std::exchange(app->shared.programFolder, named);
+    const std::string before = ReadBytes(CutFile());
+    platform.Answer(ui::kAnswerYes);
+    app->main().cutLogItem.click();
+    EXPECT_EQ(platform.messages.size(), 3u);
+    EXPECT_GT(ReadBytes(CutFile()).size(), before.size());
+    fs::create_symlink(named + app::kUploadStatesName, LogDir() + "TOMAL97.MRK");
+    const std::string states = ReadBytes(real + app::kUploadStatesName);
+    platform.Answer(ui::kAnswerOk);
+    Viewer()->markButton.click();
+    ASSERT_EQ(platform.messages.size(), 4u);
+    EXPECT_NE(platform.messages[3].prompt.find("このプログラムが使うファイル「" + named + app::kUploadStatesName +
+                                               "」を指しているため、書き込めません。"),
+              std::string::npos)
+        << platform.messages[3].prompt;
+    EXPECT_EQ(ReadBytes(real + app::kUploadStatesName), states);
+    app->shared.programFolder = real;
+}
+
+// "ｱｯﾌﾟﾌｧｲﾙの編集(&E)" opens no file the program keeps as the upload
+// file: it names it instead.
+TEST_F(KeptFilesTest, NoFileTheProgramKeepsIsOpenedAsTheUploadFile)
+{
+    const std::string states = Prog() + app::kUploadStatesName;
+    LayOut(Net() + "UP.TXT");
+    fs::create_symlink(states, Net() + "UP.TXT");
+    platform.Answer(ui::kAnswerOk);
+    writer::EditUploadFile(*app);
+    EXPECT_EQ(platform.Prompts(),
+              Lines{"一括アップロード用ファイル【" + Net() + "UP.TXT】は、このプログラムが使うファイル「" + states +
+                    "」を指しているため、使えません。\nネットワークの設定で、アップロード用"
+                    "ファイルを直して下さい。"});
+    EXPECT_TRUE(platform.launches.empty());
+}
+
+// A cut folder read as a log folder: a cut file opened as a log is marked
+// into the mark file there, and its title list written there; both are the
+// user's files, not cut files.
+TEST_F(KeptFilesTest, AMarkFileAndATitleListInACutFolderReadAsLogsAreTheUsers)
+{
+    LayOut(Prog() + "ROREDUZ.TXT");
+    const std::string folder = Prog() + "LOGCUT/BIGNET/";
+    fs::copy_file(Log(), folder + "ZZ.LOG");
+    app->shared.netSettings.logDir = folder;
+    ReadLog("ZZ.LOG");
+    ASSERT_NE(Viewer(), nullptr);
+    platform.messages.clear();
+    Viewer()->accessOrderCombo.select(1);
+    platform.Answer(ui::kAnswerOk);
+    Viewer()->markButton.click();
+    EXPECT_EQ(platform.Prompts(), Lines{"【マーク】しました。"});
+    EXPECT_NE(ReadBytes(folder + "TOMAL97.MRK").find(ui::cp932::Encode("二番")), std::string::npos);
+    app->main().titleListItem.click();
+    EXPECT_EQ(platform.Prompts().size(), 1u);
+    EXPECT_NE(ReadBytes(folder + "TITLE.TXT").find(ui::cp932::Encode("二番")), std::string::npos);
+}
+
+} // namespace
