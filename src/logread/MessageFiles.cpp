@@ -40,6 +40,7 @@ MessageFiles::MessageFiles(std::size_t flushBytes) : flushBytes_(flushBytes) {}
 
 MessageFiles::MessageFiles(MessageFiles&& other) noexcept
     : files_(std::move(other.files_)),
+      paths_(std::move(other.paths_)),
       flushBytes_(other.flushBytes_),
       buffered_(other.buffered_),
       openFiles_(other.openFiles_),
@@ -70,7 +71,7 @@ std::size_t MessageFiles::Add(const std::string& path)
     // whose last line has no line end gets one before the first message. A
     // file that cannot be read is refused at its first write.
     app::JournalAppend end;
-    if (app::ReadFileEnd(path, end, &file.refused)) {
+    if (app::ReadFileEnd(path, end, &file.refused, &paths_)) {
         file.lengthBefore = end.before;
         file.tail = end.tail;
         file.lineEndDue = end.lineEnd;

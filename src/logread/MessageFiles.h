@@ -135,6 +135,7 @@ private:
     void Passed(std::string_view step, const std::string& path) const;
 
     std::vector<File> files_;
+    app::FolderPaths paths_; // where the files' names lead
     std::size_t flushBytes_;
     std::size_t buffered_ = 0; // the bytes of every buffer
     int openFiles_ = 0;
