@@ -119,6 +119,15 @@ bool MessageFiles::Append(std::string_view bytes)
     return true;
 }
 
+bool MessageFiles::AppendRawLine(std::string_view line)
+{
+    // Where the two appends would write nothing, one does their work.
+    if (failed() || !current_ || buffered_ + line.size() + 2 > flushBytes_) return TextOut::AppendRawLine(line);
+    files_[*current_].pending.append(line).append("\r\n");
+    buffered_ += line.size() + 2;
+    return true;
+}
+
 bool MessageFiles::End()
 {
     if (failed()) return false;

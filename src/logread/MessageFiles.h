@@ -116,6 +116,7 @@ private:
 
     // The bytes of the message being copied.
     bool Append(std::string_view bytes) override;
+    bool AppendRawLine(std::string_view line) override;
     // Writes every buffer up to the message being copied.
     bool FlushWhole();
     // The open file i, opened for appending; -1 when it cannot be.

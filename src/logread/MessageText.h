@@ -78,19 +78,29 @@ private:
         std::size_t column = 1;
         char c = 0;
     };
-    using Bits = std::array<std::uint64_t, 1024>; // one bit for each of 65,536 keys
+    // One bit for each of 2^keyBits keys.
+    template <unsigned keyBits>
+    using Bits = std::array<std::uint64_t, (std::size_t{1} << keyBits) / 64>;
 
     static unsigned Byte(std::string_view text, std::size_t i) { return static_cast<unsigned char>(text[i]); }
-    // The first four bytes, hashed to 16 bits (texts of other first bytes
+    // The first four bytes, hashed to 12 bits (texts of other first bytes
     // may share a key: they are let through, never held up).
     static unsigned QuadKey(std::string_view text)
     {
         const std::uint32_t four = static_cast<std::uint32_t>(Byte(text, 0)) | Byte(text, 1) << 8 |
                                    Byte(text, 2) << 16 | static_cast<std::uint32_t>(Byte(text, 3)) << 24;
-        return static_cast<std::uint32_t>(four * 0x9E3779B1u) >> 16;
+        return static_cast<std::uint32_t>(four * 0x9E3779B1u) >> 20;
     }
-    static void Set(Bits& bits, unsigned key) { bits[key >> 6] |= std::uint64_t{1} << (key & 63); }
-    static bool Marked(const Bits& bits, unsigned key) { return (bits[key >> 6] >> (key & 63)) & 1; }
+    template <class B>
+    static void Set(B& bits, unsigned key)
+    {
+        bits[key >> 6] |= std::uint64_t{1} << (key & 63);
+    }
+    template <class B>
+    static bool Marked(const B& bits, unsigned key)
+    {
+        return (bits[key >> 6] >> (key & 63)) & 1;
+    }
     void MarkPair(unsigned pair) { Set(pairs_, pair); }
     void Mark(std::string_view text)
     {
@@ -100,9 +110,9 @@ private:
         Set(quads_, QuadKey(text));
     }
 
-    Bits pairs_{};                   // by the first two bytes, of texts of two or three
-    Bits longPairs_{};               // by the first two bytes, of longer texts
-    Bits quads_{};                   // of the longer texts, by their first four bytes
+    Bits<16> pairs_{};               // by the first two bytes, of texts of two or three
+    Bits<16> longPairs_{};           // by the first two bytes, of longer texts
+    Bits<12> quads_{};               // of the longer texts, by their first four bytes
     std::array<bool, 256> single_{}; // lines of one byte
     bool empty_ = false;
     std::array<ColumnTest, 4> columnTests_{};
@@ -154,6 +164,8 @@ protected:
 class TextOut {
 public:
     virtual bool Append(std::string_view bytes) = 0;
+    // A whole line and its line end, CR LF: the bytes of the two appends.
+    virtual bool AppendRawLine(std::string_view line) { return Append(line) && Append("\r\n"); }
 
 protected:
     ~TextOut() = default;
