@@ -9,8 +9,9 @@
 # are byte-identical, then runs BM_Cut/<host> of the two builds alternately,
 # ROUNDS times (default 7; the first of each pair swaps every round), pinned
 # to one core, with the cut folder on tmpfs. Prints per host the median of
-# each build's wall time per cut, the ratio new/old, and the peak resident
-# memory of a cut of each.
+# each build's wall time per cut, the ratio new/old, the peak resident
+# memory of one cut of each and the benchmark process's maximum resident
+# size.
 #
 # Environment:
 #   COMPARE_BUILD  build folders old/ and new/ (default: build-compare here)
@@ -18,11 +19,12 @@
 #   COMPARE_CPU    the core the runs are pinned to (default: the last one)
 #   COMPARE_HOSTS  the hosts, by their benchmark names (default: every host cut)
 #   COMPARE_MIN_TIME  --benchmark_min_time of each run (default: 0.5)
+#   COMPARE_JOBS   build jobs (default: 6)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 if [[ $# -lt 1 || ! -f $1/CMakeLists.txt ]]; then
-    sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//' >&2
+    sed -n '2,/^set /p' "$0" | sed '$d; s/^# \{0,1\}//' >&2
     exit 2
 fi
 old_src=$(cd "$1" && pwd)
@@ -76,12 +78,13 @@ for host in $hosts; do
 done
 rm -rf "$work/old" "$work/new"
 
-# Alternated runs: each appends "host ms" to its version's list.
+# Alternated runs: each appends "host ms maxrss-KiB" to its version's list.
 run() {
-    local v=$1 host=$2
-    TMPDIR=$work taskset -c "$cpu" "$build/$v/bench/tomal97_bench" --benchmark_filter="^BM_Cut/$host\$" \
-        --benchmark_min_time="$min_time" --benchmark_format=csv 2>/dev/null |
-        awk -F, -v host="$host" '$1 ~ /BM_Cut/ { print host, $3 }' >>"$work/times-$v"
+    local v=$1 host=$2 csv
+    csv=$(TMPDIR=$work /usr/bin/time -f %M -o "$work/rss" taskset -c "$cpu" "$build/$v/bench/tomal97_bench" \
+        --benchmark_filter="^BM_Cut/$host\$" --benchmark_min_time="$min_time" --benchmark_format=csv 2>/dev/null)
+    awk -F, -v host="$host" -v rss="$(cat "$work/rss")" '$1 ~ /BM_Cut/ { print host, $3, rss }' <<<"$csv" \
+        >>"$work/times-$v"
 }
 echo "== $rounds rounds on core $cpu, cuts in $work"
 for ((r = 1; r <= rounds; ++r)); do
@@ -91,10 +94,14 @@ for ((r = 1; r <= rounds; ++r)); do
 done
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-printf '%-9s %10s %10s %9s   %s\n' host "old ms" "new ms" new/old "peak KiB old -> new (resident before the cut)"
+column() { awk -v h="$1" -v c="$2" '$1 == h { print $c }' "$3" | median; }
+echo "wall ms: median per cut; cut peak: resident KiB at the peak of one cut (before it);"
+echo "maxrss: the benchmark process's, KiB (median)"
+printf '%-9s %9s %9s %8s   %-28s %s\n' host "old ms" "new ms" new/old "cut peak old -> new" "maxrss old -> new"
 for host in $hosts; do
-    o=$(awk -v h="$host" '$1 == h { print $2 }' "$work/times-old" | median)
-    n=$(awk -v h="$host" '$1 == h { print $2 }' "$work/times-new" | median)
-    printf '%-9s %10.3f %10.3f %9.3f   %s -> %s (%s -> %s)\n' "$host" "$o" "$n" "$(awk -v o="$o" -v n="$n" 'BEGIN { print n / o }')" \
-        "${peak[old-$host]}" "${peak[new-$host]}" "${peak[old-$host-before]}" "${peak[new-$host-before]}"
+    o=$(column "$host" 2 "$work/times-old")
+    n=$(column "$host" 2 "$work/times-new")
+    printf '%-9s %9.3f %9.3f %8.3f   %-28s %s\n' "$host" "$o" "$n" "$(awk -v o="$o" -v n="$n" 'BEGIN { print n / o }')" \
+        "${peak[old-$host]} (${peak[old-$host-before]}) -> ${peak[new-$host]} (${peak[new-$host-before]})" \
+        "$(column "$host" 3 "$work/times-old") -> $(column "$host" 3 "$work/times-new")"
 done
