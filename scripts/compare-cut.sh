@@ -57,7 +57,7 @@ declare -A peak
 echo "== files (old: $old_src, new: $here)"
 for v in old new; do
     for host in $hosts; do
-        taskset -c "$cpu" "$build/$v/tomal97_cut_once" "$work/$v" "$host" >"$work/$v-$host.mem"
+        taskset -c "$cpu" "$build/$v/bench/tomal97_cut_once" "$work/$v" "$host" >"$work/$v-$host.mem"
         peak[$v-$host]=$(sed -n 's/.* peak_kib=\([0-9]*\).*/\1/p' "$work/$v-$host.mem")
         peak[$v-$host-before]=$(sed -n 's/.* rss_before_kib=\([0-9]*\).*/\1/p' "$work/$v-$host.mem")
     done
