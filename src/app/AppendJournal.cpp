@@ -302,6 +302,26 @@ std::string RealPath(const std::string& path)
     return ec ? name.string() : real.string();
 }
 
+std::string FolderPaths::RealPathOf(const std::string& path)
+{
+    const fs::path name(path);
+    const fs::path leaf = name.filename();
+    const std::string folder = name.parent_path().string();
+    struct stat st;
+    // A link (one that leads nowhere too), or a name whose last part is not
+    // a plain name, is resolved whole.
+    const bool there = ::lstat(path.c_str(), &st) == 0;
+    if (folder.empty() || leaf.empty() || leaf == "." || leaf == ".." || (there && S_ISLNK(st.st_mode)) ||
+        (!there && errno != ENOENT))
+        return RealPath(path);
+    if (folder != folder_) {
+        folder_ = folder;
+        realFolder_ = ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? RealPath(folder) : std::string();
+    }
+    if (realFolder_.empty()) return RealPath(path);
+    return (fs::path(realFolder_) / leaf).string();
+}
+
 int MakeReached(const std::string& path, const std::string& reached, int flags, bool* moved)
 {
     if (moved) *moved = false;
@@ -335,7 +355,8 @@ std::uint64_t Checksum(std::string_view bytes, std::uint64_t seed)
     return hash;
 }
 
-bool ReadFileEnd(const std::string& path, JournalAppend& plan, std::string* error, std::uint64_t* links)
+bool ReadFileEnd(const std::string& path, JournalAppend& plan, std::string* error, std::uint64_t* links,
+                 FolderPaths* paths)
 {
     if (links) *links = 0;
     plan.before = JournalAppend::kAbsent;
@@ -350,7 +371,7 @@ bool ReadFileEnd(const std::string& path, JournalAppend& plan, std::string* erro
         std::string opening;
         const int fd = textfile::OpenRegular(path, O_RDONLY, &st, &opening);
         if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
-            plan.reached = RealPath(path);
+            plan.reached = paths ? paths->RealPathOf(path) : RealPath(path);
             return true;
         }
         if (fd < 0) {
@@ -365,7 +386,7 @@ bool ReadFileEnd(const std::string& path, JournalAppend& plan, std::string* erro
             if (error) *error = Failure(path, "を読み込めません", err);
             return false;
         }
-        plan.reached = RealPath(path);
+        plan.reached = paths ? paths->RealPathOf(path) : RealPath(path);
         struct stat there;
         if (::lstat(plan.reached.c_str(), &there) != 0 || FileIdOf(there) != FileIdOf(st)) continue;
         plan.before = st.st_size;

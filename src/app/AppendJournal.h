@@ -66,6 +66,21 @@ FileId FileIdOf(const struct ::stat& st);
 // after its folder resolved.
 std::string RealPath(const std::string& path);
 
+// Where the names of one operation's files lead (RealPath), their folder
+// resolved once: a name that is no link (or not there) leads to itself in
+// its folder resolved, and costs one look at the name instead of one at
+// each part of its folder. A link is resolved whole. A folder is taken
+// as it led when its first name was resolved: one resolver serves one
+// operation's plan.
+class FolderPaths {
+public:
+    std::string RealPathOf(const std::string& path);
+
+private:
+    std::string folder_;     // the folder last resolved, as named
+    std::string realFolder_; // where it leads; empty when it is no folder
+};
+
 // Makes the file an append to a name that leads to nothing reaches:
 // reached (where the name leads, RealPath; the name itself when empty),
 // opened with flags and made new, never a file that appeared there in
@@ -162,9 +177,10 @@ bool PlanAppend(const std::string& path, std::string_view bytes, JournalAppend& 
 // none), the checksum of its last bytes in tail, and in lineEnd whether its
 // last line lacks its line end; in *links, when given, its number of names
 // (0 when there is none). False with the reason when it is there but is no
-// regular file or cannot be read.
+// regular file or cannot be read. Names are resolved through paths where
+// given.
 bool ReadFileEnd(const std::string& path, JournalAppend& plan, std::string* error = nullptr,
-                 std::uint64_t* links = nullptr);
+                 std::uint64_t* links = nullptr, FolderPaths* paths = nullptr);
 
 // How an append recorded in a journal was found when the journal was
 // settled.

@@ -99,7 +99,8 @@ public:
 // log with lines of any length is read in a fixed amount of memory.
 class LogReader : public app::textfile::LineReader {
 public:
-    LogReader() : LineReader(kDefaultBlockSize, app::textfile::kLogLineBytes) {}
+    explicit LogReader(std::size_t blockSize = kDefaultBlockSize) : LineReader(blockSize, app::textfile::kLogLineBytes)
+    {}
 };
 
 // The lines of one log as the phases see them: the current line, the

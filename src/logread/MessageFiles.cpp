@@ -40,6 +40,7 @@ MessageFiles::MessageFiles(std::size_t flushBytes) : flushBytes_(flushBytes) {}
 
 MessageFiles::MessageFiles(MessageFiles&& other) noexcept
     : files_(std::move(other.files_)),
+      paths_(std::move(other.paths_)),
       flushBytes_(other.flushBytes_),
       buffered_(other.buffered_),
       openFiles_(other.openFiles_),
@@ -70,7 +71,7 @@ std::size_t MessageFiles::Add(const std::string& path)
     // whose last line has no line end gets one before the first message. A
     // file that cannot be read is refused at its first write.
     app::JournalAppend end;
-    if (app::ReadFileEnd(path, end, &file.refused, &file.links)) {
+    if (app::ReadFileEnd(path, end, &file.refused, &file.links, &paths_)) {
         file.lengthBefore = end.before;
         file.tail = end.tail;
         file.lineEndDue = end.lineEnd;
@@ -117,6 +118,15 @@ bool MessageFiles::Append(std::string_view bytes)
     if (messageWrittenAt_ < 0) messageWrittenAt_ = *at;
     buffered_ -= file.pending.size();
     std::string().swap(file.pending);
+    return true;
+}
+
+bool MessageFiles::AppendRawLine(std::string_view line)
+{
+    // Where the two appends would write nothing, one does their work.
+    if (failed() || !current_ || buffered_ + line.size() + 2 > flushBytes_) return TextOut::AppendRawLine(line);
+    files_[*current_].pending.append(line).append("\r\n");
+    buffered_ += line.size() + 2;
     return true;
 }
 

@@ -116,6 +116,7 @@ private:
 
     // The bytes of the message being copied.
     bool Append(std::string_view bytes) override;
+    bool AppendRawLine(std::string_view line) override;
     // Writes every buffer up to the message being copied.
     bool FlushWhole();
     // The open file i, opened for appending; -1 when it cannot be.
@@ -135,6 +136,7 @@ private:
     void Passed(std::string_view step, const std::string& path) const;
 
     std::vector<File> files_;
+    app::FolderPaths paths_; // where the files' names lead
     std::size_t flushBytes_;
     std::size_t buffered_ = 0; // the bytes of every buffer
     int openFiles_ = 0;

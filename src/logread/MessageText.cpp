@@ -74,16 +74,20 @@ bool CopyLines(app::textfile::LineReader& reader, std::int64_t pos, std::int64_t
         }
         if (end.Skipped(raw)) continue;
         if (end.Ends(raw, offset, first)) break;
-        if (!out.Append(raw)) return false;
         copied += raw.size() + 2;
         const bool cut = reader.LineCut();
-        if (cut && cap == 0) {
-            // The rest of the line as it stands, never tested for an end.
-            while (reader.LineCut() && reader.Next(raw, offset))
-                if (!out.Append(raw)) return false;
-            if (!reader.ok()) break;
+        if (!cut) {
+            if (!out.AppendRawLine(raw)) return false;
+        } else {
+            if (!out.Append(raw)) return false;
+            if (cap == 0) {
+                // The rest of the line as it stands, never tested for an end.
+                while (reader.LineCut() && reader.Next(raw, offset))
+                    if (!out.Append(raw)) return false;
+                if (!reader.ok()) break;
+            }
+            if (!out.Append("\r\n")) return false;
         }
-        if (!out.Append("\r\n")) return false;
         // A line the reader handed out cut is as far as a capped text goes.
         if (cap != 0 && (copied > cap || cut)) break;
     }

@@ -15,21 +15,26 @@
 // uncapped, every line whole).
 namespace logread {
 
-// The first two bytes of the lines that a set of tests can pass (a full-
-// width character is two bytes, and the first byte of a line of Japanese
-// text tells little), and the bytes in fixed columns that the tests which
-// look past the first bytes need: a line that begins otherwise and has none
-// of those passes none of them, as most lines of a text, and is told so at
-// once.
+// The first bytes of the lines that a set of tests can pass, and the bytes
+// in fixed columns that the tests which look past the first bytes need: a
+// line that begins otherwise and has none of those passes none of them, as
+// most lines of a text, and is told so at once. A text of two or three bytes
+// is known by its first two (a full-width character is two bytes, and the
+// first byte of a line of Japanese text tells little); a longer one by its
+// first four, so that a test of a text that begins with a character many
+// lines begin with (a full-width blank) holds up none of them.
 class LineLeads {
 public:
     // A test of lines that begin with the text; an empty one passes any.
     void Prefix(std::string_view text)
     {
-        if (text.empty()) return Any();
+        if (text.empty()) {
+            empty_ = true;
+            return Any();
+        }
         if (text.size() > 1) return Mark(text);
         single_[Byte(text, 0)] = true;
-        for (unsigned second = 0; second < 256; ++second) Mark(Byte(text, 0) << 8 | second);
+        for (unsigned second = 0; second < 256; ++second) MarkPair(Byte(text, 0) << 8 | second);
     }
     // A test of lines equal to the text.
     void Whole(std::string_view text)
@@ -48,14 +53,20 @@ public:
     // may pass it.
     void Any()
     {
-        leads_.fill(~std::uint64_t{0});
+        pairs_.fill(~std::uint64_t{0});
         single_.fill(true);
     }
 
     bool May(std::string_view raw) const
     {
         if (raw.empty()) return empty_;
-        if (raw.size() == 1 ? single_[Byte(raw, 0)] : Marked(Byte(raw, 0) << 8 | Byte(raw, 1))) return true;
+        if (raw.size() == 1) {
+            if (single_[Byte(raw, 0)]) return true;
+        } else if (const unsigned pair = Byte(raw, 0) << 8 | Byte(raw, 1); Marked(pairs_, pair)) {
+            return true;
+        } else if (raw.size() >= 4 && Marked(longPairs_, pair) && Marked(quads_, QuadKey(raw))) {
+            return true;
+        }
         for (std::size_t i = 0; i < columns_; ++i)
             if (raw.size() >= columnTests_[i].column && raw[columnTests_[i].column - 1] == columnTests_[i].c)
                 return true;
@@ -67,13 +78,42 @@ private:
         std::size_t column = 1;
         char c = 0;
     };
-    static unsigned Byte(std::string_view text, std::size_t i) { return static_cast<unsigned char>(text[i]); }
-    void Mark(unsigned pair) { leads_[pair >> 6] |= std::uint64_t{1} << (pair & 63); }
-    void Mark(std::string_view text) { Mark(Byte(text, 0) << 8 | Byte(text, 1)); }
-    bool Marked(unsigned pair) const { return (leads_[pair >> 6] >> (pair & 63)) & 1; }
+    // One bit for each of 2^keyBits keys.
+    template <unsigned keyBits>
+    using Bits = std::array<std::uint64_t, (std::size_t{1} << keyBits) / 64>;
 
-    std::array<std::uint64_t, 1024> leads_{}; // by the first two bytes
-    std::array<bool, 256> single_{};          // lines of one byte
+    static unsigned Byte(std::string_view text, std::size_t i) { return static_cast<unsigned char>(text[i]); }
+    // The first four bytes, hashed to 12 bits (texts of other first bytes
+    // may share a key: they are let through, never held up).
+    static unsigned QuadKey(std::string_view text)
+    {
+        const std::uint32_t four = static_cast<std::uint32_t>(Byte(text, 0)) | Byte(text, 1) << 8 |
+                                   Byte(text, 2) << 16 | static_cast<std::uint32_t>(Byte(text, 3)) << 24;
+        return static_cast<std::uint32_t>(four * 0x9E3779B1u) >> 20;
+    }
+    template <class B>
+    static void Set(B& bits, unsigned key)
+    {
+        bits[key >> 6] |= std::uint64_t{1} << (key & 63);
+    }
+    template <class B>
+    static bool Marked(const B& bits, unsigned key)
+    {
+        return (bits[key >> 6] >> (key & 63)) & 1;
+    }
+    void MarkPair(unsigned pair) { Set(pairs_, pair); }
+    void Mark(std::string_view text)
+    {
+        const unsigned pair = Byte(text, 0) << 8 | Byte(text, 1);
+        if (text.size() < 4) return MarkPair(pair);
+        Set(longPairs_, pair);
+        Set(quads_, QuadKey(text));
+    }
+
+    Bits<16> pairs_{};               // by the first two bytes, of texts of two or three
+    Bits<16> longPairs_{};           // by the first two bytes, of longer texts
+    Bits<12> quads_{};               // of the longer texts, by their first four bytes
+    std::array<bool, 256> single_{}; // lines of one byte
     bool empty_ = false;
     std::array<ColumnTest, 4> columnTests_{};
     std::size_t columns_ = 0;
@@ -124,6 +164,8 @@ protected:
 class TextOut {
 public:
     virtual bool Append(std::string_view bytes) = 0;
+    // A whole line and its line end, CR LF: the bytes of the two appends.
+    virtual bool AppendRawLine(std::string_view line) { return Append(line) && Append("\r\n"); }
 
 protected:
     ~TextOut() = default;

@@ -19,6 +19,8 @@ namespace {
 
 using app::HostType;
 
+constexpr std::size_t kPassBlockBytes = 16 * 1024;
+
 // One pass from the line the read starts at: it ends where the main loop
 // reads its next line.
 class OnePass final : public ParseSink {
@@ -110,7 +112,8 @@ bool ReaderPasses::Triggered(std::string_view head) const
 std::optional<ReaderPasses::Pass> ReaderPasses::From(std::int64_t pos)
 {
     if (!reader_) {
-        reader_ = std::make_unique<LogReader>();
+        // A pass reads a few lines from where it is made: small blocks.
+        reader_ = std::make_unique<LogReader>(kPassBlockBytes);
         if (!reader_->Open(path_)) error_ = reader_->error();
     }
     if (!error_.empty() || !grammar_) return std::nullopt;
