@@ -46,10 +46,14 @@ std::vector<std::vector<std::string>> CopySource(const app::Shared& shared, cons
     // Whole copies follow the reader's passes, which the read mode sets.
     lines.push_back({"READMODE", std::to_string(settings.readModeSysop)});
     for (const CopyItem& item : items) {
+        // A message that goes out in the copy of the one before has no bytes
+        // of its own.
+        if (item.lead == CopyLead::WithTheFirst) continue;
         const app::Message& m = *item.message;
         lines.push_back({"MSG", std::to_string(item.file), std::to_string(m.pos), std::to_string(item.stopAt),
                          std::to_string(m.kind), item.entryLine ? "1" : "0", m.title, m.boardName,
-                         std::to_string(m.passEnd), item.nameAgain ? "1" : "0", std::to_string(PassStart(m))});
+                         std::to_string(m.passEnd), item.nameAgain ? "1" : "0", std::to_string(PassStart(m)),
+                         std::to_string(static_cast<int>(item.lead))});
     }
     return lines;
 }
@@ -86,10 +90,15 @@ bool RemakeCopy(const app::JournalRecord& record, const app::EmitAppended& emit)
     for (std::size_t i = first; i < source.size(); ++i) {
         const std::vector<std::string>& line = source[i];
         // A whole copy recorded without where its pass began was made by the
-        // program before it gave the reader what it read past the end.
-        const bool pastEnd = whole && line.size() == 11;
-        const std::size_t fields = pastEnd ? 11 : whole ? 10 : 8;
+        // program before it gave the reader what it read past the end; one
+        // recorded without how it begins, before it copied the lines of the
+        // pass that recorded it (its list-header lines written again).
+        const bool led = whole && line.size() == 12;
+        const bool pastEnd = whole && (led || line.size() == 11);
+        const std::size_t fields = led ? 12 : pastEnd ? 11 : whole ? 10 : 8;
         if (line.size() != fields || line[0] != "MSG") return false;
+        const std::optional<std::int64_t> lead = led ? app::record::ParseLength(line[11]) : 0;
+        if (!lead || *lead > static_cast<std::int64_t>(CopyLead::Alone)) return false;
         const std::optional<std::int64_t> file = app::record::ParseLength(line[1]);
         const std::optional<std::int64_t> pos = app::record::ParseLength(line[2]);
         const std::optional<std::int64_t> stop = app::record::ParseLength(line[3]);
@@ -106,8 +115,8 @@ bool RemakeCopy(const app::JournalRecord& record, const app::EmitAppended& emit)
         message.boardName = line[7];
         message.passEnd = *passEnd;
         message.passStart = *passStart;
-        const CopyItem item{static_cast<std::size_t>(*file), &message, *stop,  line[5] == "1",
-                            whole && line[9] == "1",         whole,    pastEnd};
+        const CopyItem item{static_cast<std::size_t>(*file), &message, *stop,   line[5] == "1",
+                            whole && line[9] == "1",         whole,    pastEnd, static_cast<CopyLead>(*lead)};
         out.SetFile(item.file);
         std::string error;
         if (!WriteMessageAsLog(reader, shared, ends, item, out, &error)) return out.Enough();

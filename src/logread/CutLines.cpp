@@ -36,10 +36,12 @@ constexpr std::array<const char*, 5> kPidiusRulers = {
 // The list line of a ピディウス message set out again from its TitleLine:
 // number, ID, handle and (kind 1) response field and title as the host
 // lists them; nothing for kinds 2 and 4. A board field longer than 8 bytes
-// moves every column (BoardFieldExcess).
-std::optional<std::string> PidiusListLine(int kind, std::string_view t)
+// moves every column (BoardFieldExcess). asTaken: the list line of kinds 0
+// and 1 as the TitleLine holds it after its board field.
+std::optional<std::string> PidiusListLine(int kind, std::string_view t, bool asTaken)
 {
     const int x = BoardFieldExcess(t);
+    if (asTaken && (kind == 0 || kind == 1)) return app::SjisMid(t, 10 + x);
     switch (kind) {
     case 0:
         return app::SjisMid(t, 10 + x, 5) + "  " + app::SjisMid(t, 17 + x, 8) + " " + app::SjisMid(t, 26 + x, 16) +
@@ -157,23 +159,84 @@ std::string_view LoopEndLine(HostType host)
     return host == HostType::Pidius ? PidiusGrammar::kListSearchEnd : std::string_view();
 }
 
-// The position of the first message recorded past a position; the read
-// stops there.
-class NextMessageSink final : public ParseSink {
+// Where a message stands among the messages recorded: the position of the
+// first one recorded in a pass past its own (the read stops there), where
+// its own pass began (the record at its position), and whether that pass
+// recorded others before or after it.
+class PlaceSink final : public ParseSink {
 public:
-    explicit NextMessageSink(std::int64_t after) : after_(after) {}
+    PlaceSink(std::int64_t passStart, std::int64_t pos) : passStart_(passStart), pos_(pos) {}
     void AnnounceBoard(const std::string&) override {}
     void Record(MessageRecord&& record) override
     {
-        if (record.passStart > after_ && next_ == 0) next_ = record.passStart;
+        if (record.passStart > passStart_ && place.next == 0) place.next = record.passStart;
+        if (found_ && record.passStart == place.passStart) place.more = true;
+        if (!found_ && record.pos == pos_ && record.passStart <= passStart_) {
+            found_ = true;
+            place.passStart = record.passStart;
+            place.after = record.passStart == last_;
+        }
+        last_ = record.passStart;
     }
-    bool Full() const override { return next_ != 0; }
-    std::int64_t next() const { return next_; }
+    bool Full() const override { return place.next != 0; }
+
+    PassPlace place;
 
 private:
-    std::int64_t after_;
-    std::int64_t next_ = 0;
+    std::int64_t passStart_;
+    std::int64_t pos_;
+    bool found_ = false;
+    std::int64_t last_ = 0;
 };
+
+// The ruler of a ピディウス kind, and the list line a telegram's list-header
+// lines set out again, as ListHeaderLines writes them; none else.
+std::optional<std::string> PidiusLineAgain(int kind, int line, std::string_view titleLine)
+{
+    if (kind < 0 || kind >= static_cast<int>(kPidiusRulers.size())) return std::nullopt;
+    if (line == 2) return std::string(kPidiusRulers[static_cast<std::size_t>(kind)]);
+    if (line == 3 && kind == kTelegram) return PidiusListLine(kind, titleLine, false);
+    return std::nullopt;
+}
+
+// The lines of the pass that recorded the message, from where it began up
+// to the message's position, from the open log to out (CopyLead::Pass):
+// every line whole, raw CP932 bytes, each ended by CR LF; where a ピディウス
+// pass begins on the header of its kind alone, its ruler and a telegram's
+// list line as ListHeaderLines writes them. False, with the reason, when
+// the log cannot be read there; false when out refuses a piece.
+bool CopyPassLines(app::textfile::LineReader& reader, const app::Shared& shared, const app::Message& message,
+                   TextOut& out, std::string* error)
+{
+    const std::int64_t start = PassStart(message);
+    if (start >= message.pos) return true;
+    if (!reader.Seek(start)) {
+        if (error) *error = reader.ok() ? "ログファイルが読み込んだ時より短くなっています。" : reader.error();
+        return false;
+    }
+    reader.SetCutLinesEarly(true);
+    const bool pidius = shared.netSettings.hostType == HostType::Pidius;
+    const std::size_t kind = static_cast<std::size_t>(std::clamp(message.kind, 0, 7));
+    const std::string header = ui::cp932::Encode(shared.netSettings.listHeader[kind]);
+    bool again = false;
+    std::string_view raw;
+    std::int64_t offset;
+    for (int line = 1; reader.Next(raw, offset) && offset < message.pos; ++line) {
+        if (line == 1) again = pidius && !reader.LineCut() && raw == header;
+        const std::optional<std::string> instead =
+            again ? PidiusLineAgain(message.kind, line, message.title) : std::nullopt;
+        if (!(instead ? out.Append(ui::cp932::Encode(*instead)) : out.Append(raw))) return false;
+        // The rest of a line handed out in pieces.
+        while (reader.LineCut() && reader.Next(raw, offset))
+            if (!instead && !out.Append(raw)) return false;
+        if (!out.Append("\r\n")) return false;
+    }
+    if (!reader.ok()) {
+        if (error) *error = reader.error();
+        return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -241,7 +304,7 @@ std::optional<std::string> BoardEntryLine(HostType host, std::string_view code, 
 }
 
 std::vector<std::string> ListHeaderLines(HostType host, int kind, std::string_view titleLine,
-                                         const std::array<std::string, 8>& listHeaders)
+                                         const std::array<std::string, 8>& listHeaders, bool listAsTaken)
 {
     std::vector<std::string> lines;
     if ((host != HostType::BigModel && host != HostType::Pidius) || kind < 0 ||
@@ -250,7 +313,8 @@ std::vector<std::string> ListHeaderLines(HostType host, int kind, std::string_vi
     lines.push_back(listHeaders[static_cast<std::size_t>(kind)]);
     if (host == HostType::Pidius && kind < static_cast<int>(kPidiusRulers.size())) {
         lines.emplace_back(kPidiusRulers[static_cast<std::size_t>(kind)]);
-        if (std::optional<std::string> list = PidiusListLine(kind, titleLine)) lines.push_back(std::move(*list));
+        if (std::optional<std::string> list = PidiusListLine(kind, titleLine, listAsTaken))
+            lines.push_back(std::move(*list));
     }
     return lines;
 }
@@ -346,16 +410,35 @@ std::vector<std::int64_t> CopyStops(const std::vector<app::Message>& messages)
     return stops;
 }
 
+bool RecordedAfterAnother(const std::vector<app::Message>& messages, std::size_t i)
+{
+    return i > 0 && i < messages.size() && messages[i - 1].srcFile == messages[i].srcFile &&
+           PassStart(messages[i - 1]) == PassStart(messages[i]);
+}
+
+bool PassRecordsMore(const std::vector<app::Message>& messages, std::size_t i)
+{
+    return RecordedAfterAnother(messages, i + 1);
+}
+
 std::int64_t NextMessageInLog(const app::Shared& shared, const std::string& path, std::int64_t passStart)
+{
+    app::Message message;
+    message.pos = passStart;
+    message.passStart = passStart;
+    return PlaceInLog(shared, path, message).next;
+}
+
+PassPlace PlaceInLog(const app::Shared& shared, const std::string& path, const app::Message& message)
 {
     const std::unique_ptr<HostGrammar> grammar = MakeGrammar(shared.netSettings.hostType);
     LogReader reader;
-    if (!grammar || !reader.Open(path)) return 0;
+    if (!grammar || !reader.Open(path)) return {};
     // The read moves the running board and the like: on values of its own.
     app::Shared values = shared;
-    NextMessageSink sink(passStart);
+    PlaceSink sink(PassStart(message), message.pos);
     ParseLog(reader, *grammar, values, sink);
-    return sink.next();
+    return sink.place;
 }
 
 CopyEnds::CopyEnds(const app::Shared& shared, const std::string& logPath)
@@ -365,6 +448,7 @@ CopyEnds::CopyEnds(const app::Shared& shared, const std::string& logPath)
 bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& shared, CopyEnds& ends,
                        const CopyItem& item, TextOut& out, std::string* error)
 {
+    if (item.lead == CopyLead::WithTheFirst) return true;
     const HostType host = shared.netSettings.hostType;
     const app::Message& message = *item.message;
     const auto entryLine = [&] {
@@ -372,23 +456,44 @@ bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& sha
         return !entry || AppendLine(out, *entry);
     };
     if (item.entryLine && !entryLine()) return false;
-    for (const std::string& line : ListHeaderLines(host, message.kind, message.title, shared.netSettings.listHeader))
-        if (!AppendLine(out, line)) return false;
+    const bool headed = host == HostType::BigModel || host == HostType::Pidius;
+    // A table that does not know where the message's pass began: its
+    // list-header lines written again.
+    const bool again =
+        item.lead == CopyLead::Again || item.lead == CopyLead::Alone || (headed && message.passStart <= 0);
+    if (again) {
+        for (const std::string& line : ListHeaderLines(host, message.kind, message.title, shared.netSettings.listHeader,
+                                                       item.lead != CopyLead::Again))
+            if (!AppendLine(out, line)) return false;
+    } else if (headed && !CopyPassLines(reader, shared, message, out, error)) {
+        return false;
+    }
     CopyTail tail;
     const auto copy = [&](TextOut& text) {
         return item.whole ? CopyMessageWhole(reader, ends, message, item.stopAt, text, &tail, error)
                           : CopyMessageText(reader, message.pos, item.stopAt, ends.cut, text, error);
     };
-    if (host == HostType::Pidius && message.kind == kSoftware) {
+    if (again && host == HostType::Pidius && message.kind == kSoftware) {
         SoftwareListLineFirst text(out, message.title);
         if (!copy(text) || !text.Finish()) return false;
     } else if (!copy(out)) {
         return false;
     }
     if (!out.Append(ClosingLines(host, item.givesPastEnd ? tail.pastEnd : PastEnd()))) return false;
+    if (!item.nameAgain) return true;
+    // The board the pass leaves, where later passes in the copy take none:
+    // the messages it recorded after this one may be of another.
+    if (!tail.board && item.lead == CopyLead::PassWithMore) {
+        const std::optional<ReaderPasses::Pass> own = ends.passes.From(PassStart(message));
+        if (!own) {
+            if (error) *error = ends.passes.error();
+            return false;
+        }
+        tail.board = own->board;
+    }
     // The file's board again where the reader leaves another.
     const bool another = tail.board && BoardCode(*tail.board) != BoardCode(message.title);
-    return !(item.nameAgain && another) || entryLine();
+    return !another || entryLine();
 }
 
 bool CopyMessageWhole(app::textfile::LineReader& reader, CopyEnds& ends, const app::Message& message,

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -230,12 +231,20 @@ struct BoardLineLog {
     std::size_t boards = 0;              // their boards (TELEGRAM, MAIL among them)
 };
 
-// The title line a message of the log has when read back from a cut file or
-// the mark file: its own, but for a ピディウス telegram (kind 3), whose
-// number the list line set out again for it does not carry.
-inline std::string TitleReadBack(app::HostType host, const std::string& title, int kind)
+// The title line a message of the log at path has when read back from a
+// cut file or the mark file: its own, but for a ピディウス telegram (kind 3)
+// whose list header line is the header alone: its list line is set out
+// again, without its number.
+inline std::string TitleReadBack(const app::Shared& shared, const std::string& path, const app::Message& message)
 {
-    if (host != app::HostType::Pidius || kind != 3 || title.size() < 14) return title;
+    const std::string& title = message.title;
+    if (shared.netSettings.hostType != app::HostType::Pidius || message.kind != 3 || title.size() < 14) return title;
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(message.passStart > 0 ? message.passStart - 1 : message.pos - 1);
+    std::string line;
+    std::getline(in, line);
+    if (line.ends_with('\r')) line.pop_back();
+    if (line != ui::cp932::Encode(shared.netSettings.listHeader[3])) return title;
     return title.substr(0, 9) + std::string(5, ' ') + title.substr(14);
 }
 

@@ -32,6 +32,10 @@ struct Shown {
     std::string title;
     int kind = 0;
     std::string text; // CP932, CR LF
+    // The title line it reads back with (TitleReadBack); whether the pass
+    // that recorded it recorded another before it, in whose copy it goes.
+    std::string titleBack;
+    bool afterAnother = false;
 };
 
 // The messages of the log at path as the host's reader finds them; the
@@ -51,7 +55,11 @@ std::vector<Shown> ReadShown(const Shared& settings, const std::string& path, st
     std::vector<Shown> shown;
     for (std::size_t i = 0; i < shared.messages.size(); ++i) {
         const Message& message = shared.messages[i];
-        Shown& s = shown.emplace_back(Shown{message.title, message.kind, {}});
+        Shown& s = shown.emplace_back(Shown{message.title,
+                                            message.kind,
+                                            {},
+                                            copyends::TitleReadBack(shared, path, message),
+                                            RecordedAfterAnother(shared.messages, i)});
         EXPECT_TRUE(CopyMessageText(text, message.pos, stops[i], view, s.text, nullptr));
     }
     return shown;
@@ -59,12 +67,11 @@ std::vector<Shown> ReadShown(const Shared& settings, const std::string& path, st
 
 // Each message read back as the log gave it, with its title line and kind,
 // and showing at least what the log showed of it.
-void ExpectReadBack(HostType host, const std::vector<Shown>& log, const std::vector<Shown>& back,
-                    const std::string& what)
+void ExpectReadBack(const std::vector<Shown>& log, const std::vector<Shown>& back, const std::string& what)
 {
     ASSERT_EQ(back.size(), log.size()) << what;
     for (std::size_t i = 0; i < log.size(); ++i) {
-        EXPECT_EQ(back[i].title, copyends::TitleReadBack(host, log[i].title, log[i].kind)) << what << " " << i;
+        EXPECT_EQ(back[i].title, log[i].titleBack) << what << " " << i;
         EXPECT_EQ(back[i].kind, log[i].kind) << what << " " << i;
         EXPECT_TRUE(back[i].text.starts_with(log[i].text))
             << what << " " << i << ":\n"
@@ -111,8 +118,18 @@ protected:
             }
             read.push_back(app->shared.MessageCount());
             const std::vector<Shown> shown = ReadShown(app->shared, path);
-            for (const Shown& s : shown) byFile[CutFileName(BoardCode(s.title))].push_back(s);
-            marked.insert(marked.end(), shown.begin(), shown.end());
+            // A message recorded in the pass of the one before goes in its
+            // file, with it; the mark of the first of such a pass holds the
+            // others, whose lines its own begin, and a mark of one of them
+            // holds it alone.
+            std::string file;
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                if (!shown[i].afterAnother) file = CutFileName(BoardCode(shown[i].title));
+                byFile[file].push_back(shown[i]);
+                marked.push_back(shown[i]);
+                for (std::size_t j = i + 1; !shown[i].afterAnother && j < shown.size() && shown[j].afterAnother; ++j)
+                    marked.push_back(shown[j]);
+            }
 
             platform.Answer(ui::kAnswerYes);
             app->main().cutLogItem.click();
@@ -128,14 +145,14 @@ protected:
         for (const auto& entry : fs::directory_iterator(CutDir())) {
             const std::string name = entry.path().filename().string();
             std::string boardAfter;
-            ExpectReadBack(host, byFile[name], ReadShown(app->shared, entry.path().string(), &boardAfter), name);
+            ExpectReadBack(byFile[name], ReadShown(app->shared, entry.path().string(), &boardAfter), name);
             if (host != HostType::Mash || name != "MAIL.LOG") {
                 EXPECT_EQ(CutFileName(BoardCode(boardAfter)), name);
             }
             ++files;
         }
         EXPECT_EQ(files, byFile.size());
-        ExpectReadBack(host, marked, ReadShown(app->shared, LogDir() + "TOMAL97.MRK"), "TOMAL97.MRK");
+        ExpectReadBack(marked, ReadShown(app->shared, LogDir() + "TOMAL97.MRK"), "TOMAL97.MRK");
         return read;
     }
 };
