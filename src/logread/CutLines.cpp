@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <numeric>
+#include <span>
 
 #include "app/Sjis.h"
 #include "logread/BigModelGrammar.h"
@@ -101,21 +102,34 @@ private:
 // places to end, and a pass may take a board.
 class WholeCopy final : public CopyEnd {
 public:
-    WholeCopy(CopyEnds& ends, const app::Message& message)
+    // alsoShown: where the viewer shows the messages its pass recorded after
+    // it, which the copy holds too.
+    WholeCopy(CopyEnds& ends, const app::Message& message, std::span<const std::int64_t> alsoShown)
         : ends_(ends),
           mainFrom_(message.passEnd > 0 ? message.passEnd : message.pos),
           headBytes_(std::max({ends.cut.HeadBytes(), ends.view.HeadBytes(), ends.passes.HeadBytes()}))
-    {}
+    {
+        for (const std::int64_t from : alsoShown) later_.push_back({from, true});
+    }
 
     bool Ends(std::string_view head, std::int64_t offset, bool first) override
     {
         const ViewEndMarks& view = ends_.view;
-        if (shown_ && !view.Skipped(head) && view.IsEnd(head) && !(first && view.FirstLineAlwaysCopied()))
-            shown_ = false;
+        const auto ends = [&](bool firstShown) {
+            return !view.Skipped(head) && view.IsEnd(head) && !(firstShown && view.FirstLineAlwaysCopied());
+        };
+        if (shown_ && ends(first)) shown_ = false;
+        // The later messages' views, each from its own position.
+        bool laterShown = false;
+        for (Shown& later : later_) {
+            if (later.shown && offset >= later.from && ends(offset == later.from)) later.shown = false;
+            laterShown = laterShown || later.shown;
+        }
         // A line of a pass begun before: the reader took it with the lines
         // before it (the message's own pass, at first).
         if (offset < mainFrom_) return false;
-        if (!shown_ && ends_.cut.IsEnd(head) && !(first && ends_.cut.FirstLineAlwaysCopied())) return true;
+        if (!shown_ && !laterShown && ends_.cut.IsEnd(head) && !(first && ends_.cut.FirstLineAlwaysCopied()))
+            return true;
         if (ends_.passes.Acts(head)) {
             const std::optional<ReaderPasses::Pass> pass = ends_.passes.From(offset);
             if (!pass) {
@@ -142,10 +156,16 @@ public:
     bool Failed() const { return failed_; }
 
 private:
+    struct Shown {
+        std::int64_t from = 0;
+        bool shown = true;
+    };
+
     CopyEnds& ends_;
     std::int64_t mainFrom_;
     std::size_t headBytes_;
     bool shown_ = true; // the viewer shows the lines so far
+    std::vector<Shown> later_;
     std::optional<std::string> board_;
     bool followed_ = false;
     PastEnd pastEnd_;
@@ -170,7 +190,7 @@ public:
     void Record(MessageRecord&& record) override
     {
         if (record.passStart > passStart_ && place.next == 0) place.next = record.passStart;
-        if (found_ && record.passStart == place.passStart) place.more = true;
+        if (found_ && record.passStart == place.passStart) place.later.push_back(record.pos);
         if (!found_ && record.pos == pos_ && record.passStart <= passStart_) {
             found_ = true;
             place.passStart = record.passStart;
@@ -190,13 +210,20 @@ private:
 };
 
 // The ruler of a ピディウス kind, and the list line a telegram's list-header
-// lines set out again, as ListHeaderLines writes them; none else.
-std::optional<std::string> PidiusLineAgain(int kind, int line, std::string_view titleLine)
+// lines set out again, as ListHeaderLines writes them, in place of the
+// line of the log (raw): the ruler, which the reader reads and never
+// tests; a telegram's list line where neither it nor the line set out
+// again is one the reader acts on (it begins no block that reads on, takes
+// no board). None else.
+std::optional<std::string> PidiusLineAgain(const ReaderPasses& passes, int kind, int line, std::string_view titleLine,
+                                           std::string_view raw)
 {
     if (kind < 0 || kind >= static_cast<int>(kPidiusRulers.size())) return std::nullopt;
     if (line == 2) return std::string(kPidiusRulers[static_cast<std::size_t>(kind)]);
-    if (line == 3 && kind == kTelegram) return PidiusListLine(kind, titleLine, false);
-    return std::nullopt;
+    if (line != 3 || kind != kTelegram || passes.Acts(raw.substr(0, passes.HeadBytes()))) return std::nullopt;
+    std::optional<std::string> list = PidiusListLine(kind, titleLine, false);
+    if (list && passes.Acts(ui::cp932::Encode(*list).substr(0, passes.HeadBytes()))) return std::nullopt;
+    return list;
 }
 
 // The lines of the pass that recorded the message, from where it began up
@@ -205,8 +232,8 @@ std::optional<std::string> PidiusLineAgain(int kind, int line, std::string_view 
 // pass begins on the header of its kind alone, its ruler and a telegram's
 // list line as ListHeaderLines writes them. False, with the reason, when
 // the log cannot be read there; false when out refuses a piece.
-bool CopyPassLines(app::textfile::LineReader& reader, const app::Shared& shared, const app::Message& message,
-                   TextOut& out, std::string* error)
+bool CopyPassLines(app::textfile::LineReader& reader, const app::Shared& shared, const ReaderPasses& passes,
+                   const app::Message& message, TextOut& out, std::string* error)
 {
     const std::int64_t start = PassStart(message);
     if (start >= message.pos) return true;
@@ -224,7 +251,7 @@ bool CopyPassLines(app::textfile::LineReader& reader, const app::Shared& shared,
     for (int line = 1; reader.Next(raw, offset) && offset < message.pos; ++line) {
         if (line == 1) again = pidius && !reader.LineCut() && raw == header;
         const std::optional<std::string> instead =
-            again ? PidiusLineAgain(message.kind, line, message.title) : std::nullopt;
+            again ? PidiusLineAgain(passes, message.kind, line, message.title, raw) : std::nullopt;
         if (!(instead ? out.Append(ui::cp932::Encode(*instead)) : out.Append(raw))) return false;
         // The rest of a line handed out in pieces.
         while (reader.LineCut() && reader.Next(raw, offset))
@@ -421,6 +448,13 @@ bool PassRecordsMore(const std::vector<app::Message>& messages, std::size_t i)
     return RecordedAfterAnother(messages, i + 1);
 }
 
+std::vector<std::int64_t> LaterInPass(const std::vector<app::Message>& messages, std::size_t i)
+{
+    std::vector<std::int64_t> later;
+    for (std::size_t j = i + 1; RecordedAfterAnother(messages, j); ++j) later.push_back(messages[j].pos);
+    return later;
+}
+
 std::int64_t NextMessageInLog(const app::Shared& shared, const std::string& path, std::int64_t passStart)
 {
     app::Message message;
@@ -465,12 +499,12 @@ bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& sha
         for (const std::string& line : ListHeaderLines(host, message.kind, message.title, shared.netSettings.listHeader,
                                                        item.lead != CopyLead::Again))
             if (!AppendLine(out, line)) return false;
-    } else if (headed && !CopyPassLines(reader, shared, message, out, error)) {
+    } else if (headed && !CopyPassLines(reader, shared, ends.passes, message, out, error)) {
         return false;
     }
     CopyTail tail;
     const auto copy = [&](TextOut& text) {
-        return item.whole ? CopyMessageWhole(reader, ends, message, item.stopAt, text, &tail, error)
+        return item.whole ? CopyMessageWhole(reader, ends, message, item.stopAt, text, &tail, error, item.alsoShown)
                           : CopyMessageText(reader, message.pos, item.stopAt, ends.cut, text, error);
     };
     if (again && host == HostType::Pidius && message.kind == kSoftware) {
@@ -497,9 +531,10 @@ bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& sha
 }
 
 bool CopyMessageWhole(app::textfile::LineReader& reader, CopyEnds& ends, const app::Message& message,
-                      std::int64_t stopAt, TextOut& out, CopyTail* tail, std::string* error)
+                      std::int64_t stopAt, TextOut& out, CopyTail* tail, std::string* error,
+                      std::span<const std::int64_t> alsoShown)
 {
-    WholeCopy whole(ends, message);
+    WholeCopy whole(ends, message, alsoShown);
     if (!CopyMessageText(reader, message.pos, stopAt, whole, out, error)) return false;
     if (whole.Failed()) {
         if (error) *error = ends.passes.error();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -164,7 +165,7 @@ struct PassPlace {
     std::int64_t next = 0;
     std::int64_t passStart = 0;
     bool after = false;
-    bool more = false;
+    std::vector<std::int64_t> later; // the positions of those after it
 };
 PassPlace PlaceInLog(const app::Shared& shared, const std::string& path, const app::Message& message);
 
@@ -186,12 +187,15 @@ enum class CopyLead : std::uint8_t {
     // BIG-Model member's skipped lines, the lines a ピディウス block passes
     // over before its list line, a list line as it stands. Where a
     // ピディウス pass begins on the header of its kind alone (which no
-    // viewer shows past), its ruler and a telegram's list line are written
-    // again as ListHeaderLines writes them. The other hosts copy from the
-    // message's position, where their passes begin.
+    // viewer shows past), its ruler (which the reader never tests) and a
+    // telegram's list line (where the reader acts on neither it nor the line
+    // set out again) are written again as ListHeaderLines writes them. The
+    // other hosts copy from the message's position, where their passes
+    // begin.
     Pass,
     // The same, for a pass that recorded more messages after this one: its
-    // copy holds their lines, and the board the pass leaves is the one the
+    // copy holds their lines and every line the viewer shows for them
+    // (CopyItem::alsoShown), and the board the pass leaves is the one the
     // file is on after it.
     PassWithMore,
     // Its own list-header lines written again, its list line as the reader
@@ -229,7 +233,14 @@ struct CopyItem {
     bool whole = true;
     bool givesPastEnd = true;
     CopyLead lead = CopyLead::Pass;
+    // CopyLead::PassWithMore: the positions of the messages the pass
+    // recorded after it.
+    std::vector<std::int64_t> alsoShown = {};
 };
+
+// The positions of the messages recorded in the pass of the message at
+// index i of a table after it.
+std::vector<std::int64_t> LaterInPass(const std::vector<app::Message>& messages, std::size_t i);
 
 // What ends the copies out of one log: the cut's end lines, the viewer's
 // (those of the access order: the other orders end the messages of hosts 0
@@ -288,11 +299,13 @@ struct CopyTail {
 // none), where the next message begins. So the reader reads the copy as it
 // read the log. Every line whole, raw CP932 bytes, each ended by CR LF.
 // tail: where the copy leaves the reader (the message's own pass made
-// again where it runs to the end of the log and its start is known). False,
-// with the reason, when the log cannot be read; false when out refuses a
-// piece.
+// again where it runs to the end of the log and its start is known).
+// alsoShown: the positions of the messages its pass recorded after it,
+// every line the viewer shows for which the copy holds too. False, with
+// the reason, when the log cannot be read; false when out refuses a piece.
 bool CopyMessageWhole(app::textfile::LineReader& reader, CopyEnds& ends, const app::Message& message,
-                      std::int64_t stopAt, TextOut& out, CopyTail* tail, std::string* error);
+                      std::int64_t stopAt, TextOut& out, CopyTail* tail, std::string* error,
+                      std::span<const std::int64_t> alsoShown = {});
 
 // The lines that close a message written out as a log, after its copy: the
 // lines the pass the copy ends in read past the end of the log, as the file

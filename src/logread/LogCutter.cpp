@@ -126,7 +126,10 @@ CutPlan PlanCut(const app::Shared& shared, int count)
         const bool entryLine = names && (!board.code || (board.sharedName && *board.code != code));
         if (entryLine) board.code = std::move(code);
         plan.items.push_back({file, &message, stops[at], entryLine, true});
-        if (PassRecordsMore(shared.messages, at)) plan.items.back().lead = CopyLead::PassWithMore;
+        if (PassRecordsMore(shared.messages, at)) {
+            plan.items.back().lead = CopyLead::PassWithMore;
+            plan.items.back().alsoShown = LaterInPass(shared.messages, at);
+        }
     }
     return plan;
 }

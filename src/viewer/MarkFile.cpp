@@ -61,19 +61,22 @@ std::optional<MarkFailure> MarkMessage(const app::Shared& shared, int k, const s
     // A message recorded after another in one pass is marked alone; the
     // first of a pass holds the others, whose lines its own begin.
     bool after = logread::RecordedAfterAnother(shared.messages, at);
-    bool more = logread::PassRecordsMore(shared.messages, at);
+    std::vector<std::int64_t> later = logread::LaterInPass(shared.messages, at);
     if (!message.srcFile.empty()) {
-        const logread::PassPlace place = logread::PlaceInLog(shared, logPath, message);
+        logread::PassPlace place = logread::PlaceInLog(shared, logPath, message);
         if (place.next != 0 && (stopAt == 0 || place.next < stopAt)) stopAt = place.next;
         after = after || place.after;
-        more = more || place.more;
+        if (place.later.size() > later.size()) later = std::move(place.later);
         if (message.passStart <= 0) message.passStart = place.passStart;
     }
     app::textfile::LineReader reader(16 * 1024, app::textfile::kLogLineBytes);
     if (!reader.Open(logPath)) return MarkFailure{false, logPath, reader.error()};
     logread::MessageFiles files;
     logread::CopyItem item{files.Add(MarkFilePath(shared)), &message, stopAt, MarkEntryLine(shared, message)};
-    item.lead = after ? logread::CopyLead::Alone : more ? logread::CopyLead::PassWithMore : logread::CopyLead::Pass;
+    item.lead = after           ? logread::CopyLead::Alone
+                : !later.empty() ? logread::CopyLead::PassWithMore
+                                 : logread::CopyLead::Pass;
+    if (!after) item.alsoShown = std::move(later);
     if (!files.KeepOff(app::ProgramRecordsIn(shared.programFolder)))
         return MarkFailure{true, files.failedPath(), files.error()};
     std::string error;

@@ -20,6 +20,8 @@
 
 #include "app/HostType.h"
 #include "app/Sjis.h"
+#include "logread/CutLines.h"
+#include "logread/ReaderPasses.h"
 #include "network/HostTable.h"
 #include "support/AppFixture.h"
 #include "support/LogFixture.h"
@@ -233,18 +235,25 @@ struct BoardLineLog {
 
 // The title line a message of the log at path has when read back from a
 // cut file or the mark file: its own, but for a ピディウス telegram (kind 3)
-// whose list header line is the header alone: its list line is set out
-// again, without its number.
+// whose list header line is the header alone and whose list line the
+// reader acts on no more than on the one set out again: that list line is
+// set out again, without its number.
 inline std::string TitleReadBack(const app::Shared& shared, const std::string& path, const app::Message& message)
 {
     const std::string& title = message.title;
     if (shared.netSettings.hostType != app::HostType::Pidius || message.kind != 3 || title.size() < 14) return title;
     std::ifstream in(path, std::ios::binary);
-    in.seekg(message.passStart > 0 ? message.passStart - 1 : message.pos - 1);
-    std::string line;
-    std::getline(in, line);
-    if (line.ends_with('\r')) line.pop_back();
-    if (line != ui::cp932::Encode(shared.netSettings.listHeader[3])) return title;
+    in.seekg(logread::PassStart(message) - 1);
+    std::string lines[3];
+    for (std::string& line : lines) {
+        std::getline(in, line);
+        if (line.ends_with('\r')) line.pop_back();
+    }
+    const logread::ReaderPasses passes(shared, path);
+    const std::string setOut = "    " + app::SjisMid(title, 17, 8) + " " + app::SjisMid(title, 26, 16);
+    if (lines[0] != ui::cp932::Encode(shared.netSettings.listHeader[3]) || passes.Acts(lines[2]) ||
+        passes.Acts(ui::cp932::Encode(setOut)))
+        return title;
     return title.substr(0, 9) + std::string(5, ' ') + title.substr(14);
 }
 
