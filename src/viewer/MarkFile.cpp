@@ -73,7 +73,7 @@ std::optional<MarkFailure> MarkMessage(const app::Shared& shared, int k, const s
     if (!reader.Open(logPath)) return MarkFailure{false, logPath, reader.error()};
     logread::MessageFiles files;
     logread::CopyItem item{files.Add(MarkFilePath(shared)), &message, stopAt, MarkEntryLine(shared, message)};
-    item.lead = after           ? logread::CopyLead::Alone
+    item.lead = after            ? logread::CopyLead::Alone
                 : !later.empty() ? logread::CopyLead::PassWithMore
                                  : logread::CopyLead::Pass;
     if (!after) item.alsoShown = std::move(later);

@@ -265,18 +265,18 @@ void SearchAndCut(HostType host, const std::string& log, const std::string& byte
         // (絵理香K版's list lines take a board: its copies run on to the
         // next message.)
         for (std::size_t k = CountLines(viewed); host != HostType::ErikaK && k < copied && k < offsets.size(); ++k)
-            Require(!Holds(did.boards, offsets[k]), "past what the viewer shows, a copy holds no board the reader took");
+            Require(!Holds(did.boards, offsets[k]),
+                    "past what the viewer shows, a copy holds no board the reader took");
 
         std::string written[2];
         logread::StringOut wholeOut(written[0]);
         logread::StringOut piecesOut(written[1]);
         // Each written as the mark writes it.
         logread::CopyItem item{0, &message, stop, true, true, true};
-        item.lead = logread::RecordedAfterAnother(shared.messages, static_cast<std::size_t>(i))
-                        ? logread::CopyLead::Alone
-                    : logread::PassRecordsMore(shared.messages, static_cast<std::size_t>(i))
-                        ? logread::CopyLead::PassWithMore
-                        : logread::CopyLead::Pass;
+        item.lead =
+            logread::RecordedAfterAnother(shared.messages, static_cast<std::size_t>(i)) ? logread::CopyLead::Alone
+            : logread::PassRecordsMore(shared.messages, static_cast<std::size_t>(i)) ? logread::CopyLead::PassWithMore
+                                                                                     : logread::CopyLead::Pass;
         if (item.lead == logread::CopyLead::PassWithMore)
             item.alsoShown = logread::LaterInPass(shared.messages, static_cast<std::size_t>(i));
         Require(logread::WriteMessageAsLog(whole, shared, ends, item, wholeOut, nullptr) &&
@@ -426,7 +426,8 @@ std::vector<Lines> LookAlikes(HostType host)
         // A mail whose list line is an article's list header, and a telegram
         // whose list line is a response's: one pass records both.
         lines.push_back({Header(host, 2), "-----  ----", Header(host, 0), "Subject : 私信", "-----  -------- ----",
-                         "00097  ID00097  " + app::PadRight("じろう", 16) + " 記事", std::string(16, ' ') + "97/05/18"});
+                         "00097  ID00097  " + app::PadRight("じろう", 16) + " 記事",
+                         std::string(16, ' ') + "97/05/18"});
         lines.push_back({Header(host, 3), "---|----", Header(host, 1), "  至急", "-----  -------- ----",
                          "00096  ID00096  " + app::PadRight("はなこ", 16) + " Re00001 Re:記事"});
     }
@@ -648,23 +649,12 @@ void CutMadeLog(HostType host, const std::string& bytes)
         const std::vector<CutMessage>& cut = byFile[entry.path().filename().string()];
         app::Shared back = Settings(host, entry.path().string());
         readBack += static_cast<std::size_t>(ReadTable(back, entry.path().string()));
-        if (back.messages.size() != cut.size() && getenv("DUMPX")) {
-            fprintf(stderr, "FILE %s\n", ui::cp932::Decode(fuzz::ReadAll(entry.path().string())).c_str());
-            for (auto& m : back.messages) fprintf(stderr, "back %s\n", m.title.c_str());
-            for (auto& m : cut) fprintf(stderr, "cut %s\n", m.title.c_str());
-            for (int k = 0; k < 2; ++k) fprintf(stderr, "---log%d\n%s\n", k, ui::cp932::Decode(fuzz::ReadAll(TheFolder() + "MADE" + std::to_string(k) + ".LOG")).c_str());
-        }
         Require(back.messages.size() == cut.size(), "a cut file reads back as the messages cut into it, each once");
         const std::vector<std::string> backShown = ShownTexts(back, entry.path().string());
         for (std::size_t j = 0; j < cut.size(); ++j) {
             Require(TitleReadsBack(host, back.messages[j].title, cut[j].title, cut[j].kind),
                     "a message reads back under its board with its title line");
             Require(back.messages[j].kind == cut[j].kind, "a message reads back as its kind");
-            if (!backShown[j].starts_with(cut[j].shown) && getenv("DUMPX")) {
-                fprintf(stderr, "FILE %s msg %zu title %s\n---shown\n%s\n---back\n%s\n---file\n%s\n", entry.path().c_str(), j, cut[j].title.c_str(),
-                        ui::cp932::Decode(cut[j].shown).c_str(), ui::cp932::Decode(backShown[j]).c_str(), ui::cp932::Decode(fuzz::ReadAll(entry.path().string())).c_str());
-                for (int k = 0; k < 2; ++k) fprintf(stderr, "---log%d\n%s\n", k, ui::cp932::Decode(fuzz::ReadAll(TheFolder() + "MADE" + std::to_string(k) + ".LOG")).c_str());
-            }
             Require(backShown[j].starts_with(cut[j].shown), "a message read back shows what it showed in the log");
         }
     }
