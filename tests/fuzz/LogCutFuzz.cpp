@@ -119,13 +119,29 @@ int ReadTable(app::Shared& shared, const std::string& path)
 // it took a board it announced.
 class ReaderLines final : public logread::ParseSink {
 public:
-    void MainLine(const logread::LineFlow& lines) override { main.push_back(lines.CurrentPos()); }
+    void MainLine(const logread::LineFlow& lines) override
+    {
+        ReadOn(lines.CurrentPos());
+        main.push_back(lines.CurrentPos());
+        after_ = lines.NextPos();
+    }
     void AnnounceBoard(const std::string&) override { boards.push_back(main.back()); }
     void Record(logread::MessageRecord&&) override {}
+    void ReadEnded(const logread::LineFlow& lines) override { ReadOn(lines.NextPos()); }
     bool Full() const override { return false; }
 
     std::vector<std::int64_t> main;   // ascending
     std::vector<std::int64_t> boards; // ascending
+    // Those whose pass read on past them (a block read further lines).
+    std::vector<std::int64_t> readOn; // ascending
+
+private:
+    void ReadOn(std::int64_t next)
+    {
+        if (!main.empty() && next > after_) readOn.push_back(main.back());
+    }
+
+    std::int64_t after_ = 0; // where the line after the last main line begins
 };
 
 bool Holds(const std::vector<std::int64_t>& sorted, std::int64_t offset)
@@ -263,10 +279,16 @@ void SearchAndCut(HostType host, const std::string& log, const std::string& byte
                     "a copy ends past the lines the reader took for the message");
         }
         // (絵理香K版's list lines take a board: its copies run on to the
-        // next message.)
-        for (std::size_t k = CountLines(viewed); host != HostType::ErikaK && k < copied && k < offsets.size(); ++k)
+        // next message.) Nor, for BIG-Model and ピディウス, whose blocks begin
+        // on a list header, a line on which a block of the reader began and
+        // read on.
+        const bool headed = host == HostType::BigModel || host == HostType::Pidius;
+        for (std::size_t k = CountLines(viewed); host != HostType::ErikaK && k < copied && k < offsets.size(); ++k) {
             Require(!Holds(did.boards, offsets[k]),
                     "past what the viewer shows, a copy holds no board the reader took");
+            Require(!headed || !Holds(did.readOn, offsets[k]),
+                    "past what the viewer shows, a copy holds no block the reader began");
+        }
 
         std::string written[2];
         logread::StringOut wholeOut(written[0]);
