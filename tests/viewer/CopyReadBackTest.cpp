@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "app/MainWindow.h"
+#include "app/Sjis.h"
 #include "logread/CutLines.h"
 #include "logread/Grammars.h"
 #include "logread/LogCutter.h"
 #include "logread/LogParser.h"
+#include "logread/MessageText.h"
 #include "logread/ViewEndMarks.h"
 #include "network/HostTable.h"
 #include "support/CopyEndLogs.h"
@@ -162,6 +164,128 @@ TEST_F(CopyReadBackTest, EveryShownLineIsCopiedAndTheCopiesReadBackAsTheLogWasRe
     for (const copyends::BodyLineLog& log : copyends::BodyLineLogs()) {
         SCOPED_TRACE(HostNumber(log.host));
         EXPECT_EQ(CutMarkAndReadBack(log.host, {log.lines}), std::vector<int>{log.messages});
+    }
+}
+
+// The text of every file in the folder, one after the other, as UTF-8.
+std::string FolderText(const std::string& folder)
+{
+    std::string text;
+    for (const auto& entry : fs::directory_iterator(folder))
+        text += ui::cp932::Decode(ReadBytes(entry.path().string()));
+    return text;
+}
+
+// Whether the text (CR LF lines) holds the line whole.
+bool HoldsLine(const std::string& text, const std::string& line)
+{
+    return ("\r\n" + text).find("\r\n" + line + "\r\n") != std::string::npos;
+}
+
+// What a BIG-Model or ピディウス reader records in one pass, or takes for a
+// message before its position: each message is in the cut files and the
+// mark file once, under its board, with its kind and title line, and every
+// line the viewer shows for a message, on to its end line, and every line
+// the reader took for it, is in a cut file and in the mark file.
+TEST_F(CopyReadBackTest, EachMessageOfAPassIsCopiedOnceWithEveryLineTheViewerShowsAndTheReaderTook)
+{
+    const auto header = [](HostType host, int kind) {
+        return network::hosts::DefaultHeaders(host).at(static_cast<std::size_t>(kind));
+    };
+    const auto big = [&](int kind) { return header(HostType::BigModel, kind); };
+    const auto pid = [&](int kind) { return header(HostType::Pidius, kind); };
+    const auto info = [](int n) {
+        return InfoLine("0000" + std::to_string(n), "ID0000" + std::to_string(n), "題" + std::to_string(n));
+    };
+    const auto list = [](int n, const std::string& id, const std::string& handle, const std::string& rest) {
+        return PadRight("0000" + std::to_string(n), 5) + "  " + PadRight(id, 8) + " " + PadRight(handle, 16) + " " +
+               rest;
+    };
+    const std::string ruler0 = "-----  -------- ---------------- ------------------------------";
+    const std::string ruler1 = "-----  -------- ---------------- ------- ---------------------";
+    const std::string date = std::string(16, ' ') + "97/05/18 21:30:15";
+    const std::string page = "[続き] 2/2 ページ";
+    struct Case {
+        const char* what;
+        HostType host;
+        std::vector<std::string> lines;
+        int messages;
+        std::vector<std::string> kept; // lines no viewer shows that the reader took
+    };
+    const std::vector<Case> cases = {
+        {"a telegram whose info line is an article's list header, and that article",
+         HostType::BigModel,
+         {"\";FREE\"", big(0), info(1), "", "本文1", big(3), big(0) + " 続報", info(2), "", "本文2", "\";FREE\"",
+          big(0), info(3), "", "本文3"},
+         4,
+         {}},
+        {"a mail whose info line is a telegram's list header, and that telegram",
+         HostType::BigModel,
+         {"\";FREE\"", big(0), info(1), "", "本文1", big(2), big(3), "宛先: ID00001", "", info(2), "本文2", big(0),
+          info(3), "", "本文3"},
+         4,
+         {}},
+        {"a text line that begins with a list header and goes on, taken for the next header",
+         HostType::BigModel,
+         {"\";FREE\"", big(0), info(1), "", "本文1", big(1) + " 以下略", info(2), "", "本文2"},
+         2,
+         {}},
+        {"a member's lines skipped between a list header and its info line",
+         HostType::BigModel,
+         {"\";FREE\"", big(0), info(1), "", "本文1", "\"END\"", big(0), "00000  97/05/18 21:30:00 ABCDEFGHXYZ", info(2), "",
+          "本文2"},
+         2,
+         {"00000  97/05/18 21:30:00 ABCDEFGHXYZ"}},
+        {"lines passed over in pairs before a list line",
+         HostType::Pidius,
+         {";FREE     フリー", pid(0), ruler0, page, "", list(1, "ID00001", "たろう", "題1"), date, "本文1", "^", pid(0),
+          ruler0, page, "", page, "-----", list(2, "ID00002", "じろう", "題2"), date, "本文2", "^"},
+         2,
+         {page, "-----"}},
+        {"a ruler and a list header where the list line should be, not blank at byte 16",
+         HostType::Pidius,
+         {";FREE     フリー", pid(0), ruler0, page, "", "-----  ------------------------ -------- --------",
+          list(1, "ID00001", "たろう", "題1"), "本文1", "^", pid(1), ruler1, page, "", pid(2),
+          list(2, "ID00002", "じろう", "Re00001 Re:題1"), "本文2", "^"},
+         2,
+         {page, "-----  ------------------------ -------- --------", pid(2)}},
+        {"list lines not blank at byte 16, 33 or 41",
+         HostType::Pidius,
+         {";FREE     フリー", pid(0), ruler0, list(1, "ID0000001", "たろう", "題1"), date, "本文1", "^", pid(0), ruler0,
+          list(2, "ID00002", "じろうじろうじろう", "題2"), date, "本文2", "^", pid(1), ruler1,
+          list(3, "ID00003", "はなこ", "Re00001xRe:題1"), date, "本文3", "^"},
+         3,
+         {}},
+        {"a mail whose list line is an article's list header, and that article",
+         HostType::Pidius,
+         {";FREE     フリー", pid(0), ruler0, list(1, "ID00001", "たろう", "題1"), date, "本文1", "^", pid(2),
+          "-----  ------------------------ -------- --------", pid(0), "Subject : 私信", ruler0,
+          list(2, "ID00002", "じろう", "題2"), date, "本文2", "^"},
+         3,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CutMarkAndReadBack(c.host, {c.lines}), std::vector<int>{c.messages});
+        const std::string cut = FolderText(CutDir());
+        const std::string mark = ui::cp932::Decode(ReadBytes(LogDir() + "TOMAL97.MRK"));
+        Shared shared = app->shared;
+        const std::string path = LogDir() + "w0.LOG";
+        LogReader reader;
+        ASSERT_TRUE(reader.Open(path));
+        TableRecorder recorder(shared);
+        ParseLog(reader, *MakeGrammar(c.host), shared, recorder);
+        std::vector<std::string> lines = c.kept;
+        for (const Message& message : shared.messages) {
+            std::string text;
+            ASSERT_TRUE(ReadMessageText(path, message.pos, ViewEndMarks(shared, 0), text, nullptr));
+            for (std::size_t at = 0; at < text.size(); at = text.find("\r\n", at) + 2)
+                lines.push_back(ui::cp932::Decode(text.substr(at, text.find("\r\n", at) - at)));
+        }
+        for (const std::string& line : lines) {
+            EXPECT_TRUE(HoldsLine(cut, line)) << line << " is in no cut file";
+            EXPECT_TRUE(HoldsLine(mark, line)) << line << " is not in the mark file";
+        }
     }
 }
 
