@@ -253,6 +253,7 @@ TEST_F(LogCutterTest, TheJournalMakesEachCopyAgainAsItWasMade)
     }
     for (const copyends::CutOffLog& log : copyends::CutOffLogs())
         table.push_back({log.host, {{log.CutOff(), true, false}, {log.lines, false, false}}});
+    for (const copyends::PassLog& log : copyends::PassLogs()) table.push_back({log.host, {{log.lines, false, false}}});
     std::size_t givenPastEnd = 0;
     for (const auto& [host, cuts] : table) {
         SCOPED_TRACE(HostNumber(host));
