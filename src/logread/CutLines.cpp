@@ -99,7 +99,10 @@ private:
 // cut's end lines that the reader read on its own, as the main loop's line
 // of a pass. It follows the reader's passes from the end of the message's
 // own: the lines a pass takes with a line that the reader acts on are no
-// places to end, and a pass may take a board.
+// places to end, and a pass may take a board. kLater: the pass recorded
+// messages after this one, whose views the copy holds too (the plain copy
+// of a message alone looks at no more than its own view, line by line).
+template <bool kLater>
 class WholeCopy final : public CopyEnd {
 public:
     // alsoShown: where the viewer shows the messages its pass recorded after
@@ -114,17 +117,9 @@ public:
 
     bool Ends(std::string_view head, std::int64_t offset, bool first) override
     {
-        const ViewEndMarks& view = ends_.view;
-        const auto ends = [&](bool firstShown) {
-            return !view.Skipped(head) && view.IsEnd(head) && !(firstShown && view.FirstLineAlwaysCopied());
-        };
-        if (shown_ && ends(first)) shown_ = false;
-        // The later messages' views, each from its own position.
+        if (shown_ && ViewEnds(head, first)) shown_ = false;
         bool laterShown = false;
-        for (Shown& later : later_) {
-            if (later.shown && offset >= later.from && ends(offset == later.from)) later.shown = false;
-            laterShown = laterShown || later.shown;
-        }
+        if constexpr (kLater) laterShown = LaterShown(head, offset);
         // A line of a pass begun before: the reader took it with the lines
         // before it (the message's own pass, at first).
         if (offset < mainFrom_) return false;
@@ -145,6 +140,7 @@ public:
     }
     std::size_t HeadBytes() const override { return headBytes_; }
 
+    CopyEnds& ends() const { return ends_; }
     // The running board the reader leaves after the lines copied, when it
     // takes one in them.
     const std::optional<std::string>& Board() const { return board_; }
@@ -161,6 +157,23 @@ private:
         bool shown = true;
     };
 
+    bool ViewEnds(std::string_view head, bool first) const
+    {
+        const ViewEndMarks& view = ends_.view;
+        return !view.Skipped(head) && view.IsEnd(head) && !(first && view.FirstLineAlwaysCopied());
+    }
+    // Whether the viewer still shows one of the later messages, each from
+    // its own position.
+    bool LaterShown(std::string_view head, std::int64_t offset)
+    {
+        bool shown = false;
+        for (Shown& later : later_) {
+            if (later.shown && offset >= later.from && ViewEnds(head, offset == later.from)) later.shown = false;
+            shown = shown || later.shown;
+        }
+        return shown;
+    }
+
     CopyEnds& ends_;
     std::int64_t mainFrom_;
     std::size_t headBytes_;
@@ -171,6 +184,32 @@ private:
     PastEnd pastEnd_;
     bool failed_ = false;
 };
+
+template <bool kLater>
+bool CopyWhole(WholeCopy<kLater>&& whole, app::textfile::LineReader& reader, const app::Message& message,
+               std::int64_t stopAt, TextOut& out, CopyTail* tail, std::string* error)
+{
+    CopyEnds& ends = whole.ends();
+    if (!CopyMessageText(reader, message.pos, stopAt, whole, out, error)) return false;
+    if (whole.Failed()) {
+        if (error) *error = ends.passes.error();
+        return false;
+    }
+    if (!tail) return true;
+    tail->board = whole.Board();
+    tail->pastEnd = whole.LastPastEnd();
+    // The message's own pass reads to the end of the log: what it read past
+    // the end, made again from where it began.
+    if (!whole.Followed() && message.passStart > 0 && message.passEnd > reader.size()) {
+        const std::optional<ReaderPasses::Pass> own = ends.passes.From(message.passStart);
+        if (!own) {
+            if (error) *error = ends.passes.error();
+            return false;
+        }
+        tail->pastEnd = own->pastEnd;
+    }
+    return true;
+}
 
 // The line that ends, as the end of the log did, a loop of the host's
 // reader over further lines: an empty line ends every other loop so.
@@ -232,7 +271,7 @@ std::optional<std::string> PidiusLineAgain(const ReaderPasses& passes, int kind,
 // pass begins on the header of its kind alone, its ruler and a telegram's
 // list line as ListHeaderLines writes them. False, with the reason, when
 // the log cannot be read there; false when out refuses a piece.
-bool CopyPassLines(app::textfile::LineReader& reader, const app::Shared& shared, const ReaderPasses& passes,
+bool CopyPassLines(app::textfile::LineReader& reader, const app::Shared& shared, const CopyEnds& ends,
                    const app::Message& message, TextOut& out, std::string* error)
 {
     const std::int64_t start = PassStart(message);
@@ -243,15 +282,14 @@ bool CopyPassLines(app::textfile::LineReader& reader, const app::Shared& shared,
     }
     reader.SetCutLinesEarly(true);
     const bool pidius = shared.netSettings.hostType == HostType::Pidius;
-    const std::size_t kind = static_cast<std::size_t>(std::clamp(message.kind, 0, 7));
-    const std::string header = ui::cp932::Encode(shared.netSettings.listHeader[kind]);
+    const std::string& header = ends.listHeaders[static_cast<std::size_t>(std::clamp(message.kind, 0, 7))];
     bool again = false;
     std::string_view raw;
     std::int64_t offset;
     for (int line = 1; reader.Next(raw, offset) && offset < message.pos; ++line) {
         if (line == 1) again = pidius && !reader.LineCut() && raw == header;
         const std::optional<std::string> instead =
-            again ? PidiusLineAgain(passes, message.kind, line, message.title, raw) : std::nullopt;
+            again ? PidiusLineAgain(ends.passes, message.kind, line, message.title, raw) : std::nullopt;
         if (!(instead ? out.Append(ui::cp932::Encode(*instead)) : out.Append(raw))) return false;
         // The rest of a line handed out in pieces.
         while (reader.LineCut() && reader.Next(raw, offset))
@@ -439,8 +477,8 @@ std::vector<std::int64_t> CopyStops(const std::vector<app::Message>& messages)
 
 bool RecordedAfterAnother(const std::vector<app::Message>& messages, std::size_t i)
 {
-    return i > 0 && i < messages.size() && messages[i - 1].srcFile == messages[i].srcFile &&
-           PassStart(messages[i - 1]) == PassStart(messages[i]);
+    return i > 0 && i < messages.size() && PassStart(messages[i - 1]) == PassStart(messages[i]) &&
+           messages[i - 1].srcFile == messages[i].srcFile;
 }
 
 bool PassRecordsMore(const std::vector<app::Message>& messages, std::size_t i)
@@ -476,7 +514,12 @@ PassPlace PlaceInLog(const app::Shared& shared, const std::string& path, const a
 }
 
 CopyEnds::CopyEnds(const app::Shared& shared, const std::string& logPath)
-    : cut(shared), view(shared, 0), passes(shared, logPath)
+    : cut(shared), view(shared, 0), passes(shared, logPath), listHeaders([&shared] {
+          std::array<std::string, 8> headers;
+          for (std::size_t k = 0; k < headers.size(); ++k)
+              headers[k] = ui::cp932::Encode(shared.netSettings.listHeader[k]);
+          return headers;
+      }())
 {}
 
 bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& shared, CopyEnds& ends,
@@ -499,7 +542,7 @@ bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& sha
         for (const std::string& line : ListHeaderLines(host, message.kind, message.title, shared.netSettings.listHeader,
                                                        item.lead != CopyLead::Again))
             if (!AppendLine(out, line)) return false;
-    } else if (headed && !CopyPassLines(reader, shared, ends.passes, message, out, error)) {
+    } else if (headed && !CopyPassLines(reader, shared, ends, message, out, error)) {
         return false;
     }
     CopyTail tail;
@@ -534,26 +577,9 @@ bool CopyMessageWhole(app::textfile::LineReader& reader, CopyEnds& ends, const a
                       std::int64_t stopAt, TextOut& out, CopyTail* tail, std::string* error,
                       std::span<const std::int64_t> alsoShown)
 {
-    WholeCopy whole(ends, message, alsoShown);
-    if (!CopyMessageText(reader, message.pos, stopAt, whole, out, error)) return false;
-    if (whole.Failed()) {
-        if (error) *error = ends.passes.error();
-        return false;
-    }
-    if (!tail) return true;
-    tail->board = whole.Board();
-    tail->pastEnd = whole.LastPastEnd();
-    // The message's own pass reads to the end of the log: what it read past
-    // the end, made again from where it began.
-    if (!whole.Followed() && message.passStart > 0 && message.passEnd > reader.size()) {
-        const std::optional<ReaderPasses::Pass> own = ends.passes.From(message.passStart);
-        if (!own) {
-            if (error) *error = ends.passes.error();
-            return false;
-        }
-        tail->pastEnd = own->pastEnd;
-    }
-    return true;
+    if (alsoShown.empty())
+        return CopyWhole(WholeCopy<false>(ends, message, {}), reader, message, stopAt, out, tail, error);
+    return CopyWhole(WholeCopy<true>(ends, message, alsoShown), reader, message, stopAt, out, tail, error);
 }
 
 std::string ClosingLines(HostType host, const PastEnd& pastEnd)

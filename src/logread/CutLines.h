@@ -251,6 +251,7 @@ struct CopyEnds {
     const CutEndMarks cut;
     const ViewEndMarks view;
     ReaderPasses passes;
+    const std::array<std::string, 8> listHeaders; // CP932
 };
 
 // One message written out as a log of its host, as the log cutter and the
