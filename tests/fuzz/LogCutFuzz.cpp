@@ -598,8 +598,9 @@ Lines MadeLog(HostType host, Recipe& recipe)
 bool TitleReadsBack(HostType host, const std::string& back, const std::string& title, int kind)
 {
     if (back == title) return true;
-    return host == HostType::Pidius && kind == 3 && title.size() >= 14 &&
-           back == title.substr(0, 9) + std::string(5, ' ') + title.substr(14);
+    // The number at bytes 10 to 14, of any characters.
+    return host == HostType::Pidius && kind == 3 &&
+           back == app::SjisMid(title, 1, 9) + std::string(5, ' ') + app::SjisMid(title, 15);
 }
 
 // What the viewer shows of each message of the table read from the log at

@@ -254,7 +254,7 @@ inline std::string TitleReadBack(const app::Shared& shared, const std::string& p
     if (lines[0] != ui::cp932::Encode(shared.netSettings.listHeader[3]) || passes.Acts(lines[2]) ||
         passes.Acts(ui::cp932::Encode(setOut)))
         return title;
-    return title.substr(0, 9) + std::string(5, ' ') + title.substr(14);
+    return app::SjisMid(title, 1, 9) + std::string(5, ' ') + app::SjisMid(title, 15);
 }
 
 // A message of a host, numbered n, with its text: the lines the host shows
