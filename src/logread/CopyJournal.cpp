@@ -31,6 +31,29 @@ private:
     bool enough_ = false;
 };
 
+// Positions as one field, each followed by a blank.
+std::string Positions(const std::vector<std::int64_t>& positions)
+{
+    std::string field;
+    for (const std::int64_t pos : positions) field += std::to_string(pos) + " ";
+    return field;
+}
+
+// The positions of a field Positions made; none when it is not one.
+std::optional<std::vector<std::int64_t>> ParsePositions(const std::string& field)
+{
+    std::vector<std::int64_t> positions;
+    for (std::size_t at = 0; at < field.size();) {
+        const std::size_t blank = field.find(' ', at);
+        if (blank == std::string::npos) return std::nullopt;
+        const std::optional<std::int64_t> pos = app::record::ParseLength(field.substr(at, blank - at));
+        if (!pos) return std::nullopt;
+        positions.push_back(*pos);
+        at = blank + 1;
+    }
+    return positions;
+}
+
 } // namespace
 
 std::vector<std::vector<std::string>> CopySource(const app::Shared& shared, const std::string& logPath,
@@ -46,10 +69,14 @@ std::vector<std::vector<std::string>> CopySource(const app::Shared& shared, cons
     // Whole copies follow the reader's passes, which the read mode sets.
     lines.push_back({"READMODE", std::to_string(settings.readModeSysop)});
     for (const CopyItem& item : items) {
+        // A message that goes out in the copy of the one before has no bytes
+        // of its own.
+        if (item.lead == CopyLead::WithTheFirst) continue;
         const app::Message& m = *item.message;
         lines.push_back({"MSG", std::to_string(item.file), std::to_string(m.pos), std::to_string(item.stopAt),
                          std::to_string(m.kind), item.entryLine ? "1" : "0", m.title, m.boardName,
-                         std::to_string(m.passEnd), item.nameAgain ? "1" : "0", std::to_string(PassStart(m))});
+                         std::to_string(m.passEnd), item.nameAgain ? "1" : "0", std::to_string(PassStart(m)),
+                         std::to_string(static_cast<int>(item.lead)), Positions(item.alsoShown)});
     }
     return lines;
 }
@@ -86,10 +113,17 @@ bool RemakeCopy(const app::JournalRecord& record, const app::EmitAppended& emit)
     for (std::size_t i = first; i < source.size(); ++i) {
         const std::vector<std::string>& line = source[i];
         // A whole copy recorded without where its pass began was made by the
-        // program before it gave the reader what it read past the end.
-        const bool pastEnd = whole && line.size() == 11;
-        const std::size_t fields = pastEnd ? 11 : whole ? 10 : 8;
+        // program before it gave the reader what it read past the end; one
+        // recorded without how it begins, before it copied the lines of the
+        // pass that recorded it (its list-header lines written again).
+        const bool led = whole && line.size() == 13;
+        const bool pastEnd = whole && (led || line.size() == 11);
+        const std::size_t fields = led ? 13 : pastEnd ? 11 : whole ? 10 : 8;
         if (line.size() != fields || line[0] != "MSG") return false;
+        const std::optional<std::int64_t> lead = led ? app::record::ParseLength(line[11]) : 0;
+        std::optional<std::vector<std::int64_t>> alsoShown =
+            led ? ParsePositions(line[12]) : std::vector<std::int64_t>();
+        if (!lead || *lead > static_cast<std::int64_t>(CopyLead::Alone) || !alsoShown) return false;
         const std::optional<std::int64_t> file = app::record::ParseLength(line[1]);
         const std::optional<std::int64_t> pos = app::record::ParseLength(line[2]);
         const std::optional<std::int64_t> stop = app::record::ParseLength(line[3]);
@@ -106,8 +140,15 @@ bool RemakeCopy(const app::JournalRecord& record, const app::EmitAppended& emit)
         message.boardName = line[7];
         message.passEnd = *passEnd;
         message.passStart = *passStart;
-        const CopyItem item{static_cast<std::size_t>(*file), &message, *stop,  line[5] == "1",
-                            whole && line[9] == "1",         whole,    pastEnd};
+        const CopyItem item{static_cast<std::size_t>(*file),
+                            &message,
+                            *stop,
+                            line[5] == "1",
+                            whole && line[9] == "1",
+                            whole,
+                            pastEnd,
+                            static_cast<CopyLead>(*lead),
+                            std::move(*alsoShown)};
         out.SetFile(item.file);
         std::string error;
         if (!WriteMessageAsLog(reader, shared, ends, item, out, &error)) return out.Enough();

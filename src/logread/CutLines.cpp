@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <numeric>
+#include <span>
 
 #include "app/Sjis.h"
 #include "logread/BigModelGrammar.h"
@@ -36,10 +37,12 @@ constexpr std::array<const char*, 5> kPidiusRulers = {
 // The list line of a ピディウス message set out again from its TitleLine:
 // number, ID, handle and (kind 1) response field and title as the host
 // lists them; nothing for kinds 2 and 4. A board field longer than 8 bytes
-// moves every column (BoardFieldExcess).
-std::optional<std::string> PidiusListLine(int kind, std::string_view t)
+// moves every column (BoardFieldExcess). asTaken: the list line of kinds 0
+// and 1 as the TitleLine holds it after its board field.
+std::optional<std::string> PidiusListLine(int kind, std::string_view t, bool asTaken)
 {
     const int x = BoardFieldExcess(t);
+    if (asTaken && (kind == 0 || kind == 1)) return app::SjisMid(t, 10 + x);
     switch (kind) {
     case 0:
         return app::SjisMid(t, 10 + x, 5) + "  " + app::SjisMid(t, 17 + x, 8) + " " + app::SjisMid(t, 26 + x, 16) +
@@ -96,24 +99,32 @@ private:
 // cut's end lines that the reader read on its own, as the main loop's line
 // of a pass. It follows the reader's passes from the end of the message's
 // own: the lines a pass takes with a line that the reader acts on are no
-// places to end, and a pass may take a board.
+// places to end, and a pass may take a board. kLater: the pass recorded
+// messages after this one, whose views the copy holds too (the plain copy
+// of a message alone looks at no more than its own view, line by line).
+template <bool kLater>
 class WholeCopy final : public CopyEnd {
 public:
-    WholeCopy(CopyEnds& ends, const app::Message& message)
+    // alsoShown: where the viewer shows the messages its pass recorded after
+    // it, which the copy holds too.
+    WholeCopy(CopyEnds& ends, const app::Message& message, std::span<const std::int64_t> alsoShown)
         : ends_(ends),
           mainFrom_(message.passEnd > 0 ? message.passEnd : message.pos),
           headBytes_(std::max({ends.cut.HeadBytes(), ends.view.HeadBytes(), ends.passes.HeadBytes()}))
-    {}
+    {
+        for (const std::int64_t from : alsoShown) later_.push_back({from, true});
+    }
 
     bool Ends(std::string_view head, std::int64_t offset, bool first) override
     {
-        const ViewEndMarks& view = ends_.view;
-        if (shown_ && !view.Skipped(head) && view.IsEnd(head) && !(first && view.FirstLineAlwaysCopied()))
-            shown_ = false;
+        if (shown_ && ViewEnds(head, first)) shown_ = false;
+        bool laterShown = false;
+        if constexpr (kLater) laterShown = LaterShown(head, offset);
         // A line of a pass begun before: the reader took it with the lines
         // before it (the message's own pass, at first).
         if (offset < mainFrom_) return false;
-        if (!shown_ && ends_.cut.IsEnd(head) && !(first && ends_.cut.FirstLineAlwaysCopied())) return true;
+        if (!shown_ && !laterShown && ends_.cut.IsEnd(head) && !(first && ends_.cut.FirstLineAlwaysCopied()))
+            return true;
         if (ends_.passes.Acts(head)) {
             const std::optional<ReaderPasses::Pass> pass = ends_.passes.From(offset);
             if (!pass) {
@@ -129,6 +140,7 @@ public:
     }
     std::size_t HeadBytes() const override { return headBytes_; }
 
+    CopyEnds& ends() const { return ends_; }
     // The running board the reader leaves after the lines copied, when it
     // takes one in them.
     const std::optional<std::string>& Board() const { return board_; }
@@ -140,15 +152,64 @@ public:
     bool Failed() const { return failed_; }
 
 private:
+    struct Shown {
+        std::int64_t from = 0;
+        bool shown = true;
+    };
+
+    bool ViewEnds(std::string_view head, bool first) const
+    {
+        const ViewEndMarks& view = ends_.view;
+        return !view.Skipped(head) && view.IsEnd(head) && !(first && view.FirstLineAlwaysCopied());
+    }
+    // Whether the viewer still shows one of the later messages, each from
+    // its own position.
+    bool LaterShown(std::string_view head, std::int64_t offset)
+    {
+        bool shown = false;
+        for (Shown& later : later_) {
+            if (later.shown && offset >= later.from && ViewEnds(head, offset == later.from)) later.shown = false;
+            shown = shown || later.shown;
+        }
+        return shown;
+    }
+
     CopyEnds& ends_;
     std::int64_t mainFrom_;
     std::size_t headBytes_;
     bool shown_ = true; // the viewer shows the lines so far
+    std::vector<Shown> later_;
     std::optional<std::string> board_;
     bool followed_ = false;
     PastEnd pastEnd_;
     bool failed_ = false;
 };
+
+template <bool kLater>
+bool CopyWhole(WholeCopy<kLater>&& whole, app::textfile::LineReader& reader, const app::Message& message,
+               std::int64_t stopAt, TextOut& out, CopyTail* tail, std::string* error)
+{
+    CopyEnds& ends = whole.ends();
+    if (!CopyMessageText(reader, message.pos, stopAt, whole, out, error)) return false;
+    if (whole.Failed()) {
+        if (error) *error = ends.passes.error();
+        return false;
+    }
+    if (!tail) return true;
+    tail->board = whole.Board();
+    tail->pastEnd = whole.LastPastEnd();
+    // The message's own pass reads to the end of the log: what it read past
+    // the end, made again from where it began.
+    if (!whole.Followed() && message.passStart > 0 && message.passEnd > reader.size()) {
+        const std::optional<ReaderPasses::Pass> own = ends.passes.From(message.passStart);
+        if (!own) {
+            if (error) *error = ends.passes.error();
+            return false;
+        }
+        tail->pastEnd = own->pastEnd;
+    }
+    return true;
+}
 
 // The line that ends, as the end of the log did, a loop of the host's
 // reader over further lines: an empty line ends every other loop so.
@@ -157,23 +218,90 @@ std::string_view LoopEndLine(HostType host)
     return host == HostType::Pidius ? PidiusGrammar::kListSearchEnd : std::string_view();
 }
 
-// The position of the first message recorded past a position; the read
-// stops there.
-class NextMessageSink final : public ParseSink {
+// Where a message stands among the messages recorded: the position of the
+// first one recorded in a pass past its own (the read stops there), where
+// its own pass began (the record at its position), and whether that pass
+// recorded others before or after it.
+class PlaceSink final : public ParseSink {
 public:
-    explicit NextMessageSink(std::int64_t after) : after_(after) {}
+    PlaceSink(std::int64_t passStart, std::int64_t pos) : passStart_(passStart), pos_(pos) {}
     void AnnounceBoard(const std::string&) override {}
     void Record(MessageRecord&& record) override
     {
-        if (record.passStart > after_ && next_ == 0) next_ = record.passStart;
+        if (record.passStart > passStart_ && place.next == 0) place.next = record.passStart;
+        if (found_ && record.passStart == place.passStart) place.later.push_back(record.pos);
+        if (!found_ && record.pos == pos_ && record.passStart <= passStart_) {
+            found_ = true;
+            place.passStart = record.passStart;
+            place.after = record.passStart == last_;
+        }
+        last_ = record.passStart;
     }
-    bool Full() const override { return next_ != 0; }
-    std::int64_t next() const { return next_; }
+    bool Full() const override { return place.next != 0; }
+
+    PassPlace place;
 
 private:
-    std::int64_t after_;
-    std::int64_t next_ = 0;
+    std::int64_t passStart_;
+    std::int64_t pos_;
+    bool found_ = false;
+    std::int64_t last_ = 0;
 };
+
+// The ruler of a ピディウス kind, and the list line a telegram's list-header
+// lines set out again, as ListHeaderLines writes them, in place of the
+// line of the log (raw): the ruler, which the reader reads and never
+// tests; a telegram's list line where neither it nor the line set out
+// again is one the reader acts on (it begins no block that reads on, takes
+// no board). None else.
+std::optional<std::string> PidiusLineAgain(const ReaderPasses& passes, int kind, int line, std::string_view titleLine,
+                                           std::string_view raw)
+{
+    if (kind < 0 || kind >= static_cast<int>(kPidiusRulers.size())) return std::nullopt;
+    if (line == 2) return std::string(kPidiusRulers[static_cast<std::size_t>(kind)]);
+    if (line != 3 || kind != kTelegram || passes.Acts(raw.substr(0, passes.HeadBytes()))) return std::nullopt;
+    std::optional<std::string> list = PidiusListLine(kind, titleLine, false);
+    if (list && passes.Acts(ui::cp932::Encode(*list).substr(0, passes.HeadBytes()))) return std::nullopt;
+    return list;
+}
+
+// The lines of the pass that recorded the message, from where it began up
+// to the message's position, from the open log to out (CopyLead::Pass):
+// every line whole, raw CP932 bytes, each ended by CR LF; where a ピディウス
+// pass begins on the header of its kind alone, its ruler and a telegram's
+// list line as ListHeaderLines writes them. False, with the reason, when
+// the log cannot be read there; false when out refuses a piece.
+bool CopyPassLines(app::textfile::LineReader& reader, const app::Shared& shared, const CopyEnds& ends,
+                   const app::Message& message, TextOut& out, std::string* error)
+{
+    const std::int64_t start = PassStart(message);
+    if (start >= message.pos) return true;
+    if (!reader.Seek(start)) {
+        if (error) *error = reader.ok() ? "ログファイルが読み込んだ時より短くなっています。" : reader.error();
+        return false;
+    }
+    reader.SetCutLinesEarly(true);
+    const bool pidius = shared.netSettings.hostType == HostType::Pidius;
+    const std::string& header = ends.listHeaders[static_cast<std::size_t>(std::clamp(message.kind, 0, 7))];
+    bool again = false;
+    std::string_view raw;
+    std::int64_t offset;
+    for (int line = 1; reader.Next(raw, offset) && offset < message.pos; ++line) {
+        if (line == 1) again = pidius && !reader.LineCut() && raw == header;
+        const std::optional<std::string> instead =
+            again ? PidiusLineAgain(ends.passes, message.kind, line, message.title, raw) : std::nullopt;
+        if (!(instead ? out.Append(ui::cp932::Encode(*instead)) : out.Append(raw))) return false;
+        // The rest of a line handed out in pieces.
+        while (reader.LineCut() && reader.Next(raw, offset))
+            if (!instead && !out.Append(raw)) return false;
+        if (!out.Append("\r\n")) return false;
+    }
+    if (!reader.ok()) {
+        if (error) *error = reader.error();
+        return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -241,7 +369,7 @@ std::optional<std::string> BoardEntryLine(HostType host, std::string_view code, 
 }
 
 std::vector<std::string> ListHeaderLines(HostType host, int kind, std::string_view titleLine,
-                                         const std::array<std::string, 8>& listHeaders)
+                                         const std::array<std::string, 8>& listHeaders, bool listAsTaken)
 {
     std::vector<std::string> lines;
     if ((host != HostType::BigModel && host != HostType::Pidius) || kind < 0 ||
@@ -250,7 +378,8 @@ std::vector<std::string> ListHeaderLines(HostType host, int kind, std::string_vi
     lines.push_back(listHeaders[static_cast<std::size_t>(kind)]);
     if (host == HostType::Pidius && kind < static_cast<int>(kPidiusRulers.size())) {
         lines.emplace_back(kPidiusRulers[static_cast<std::size_t>(kind)]);
-        if (std::optional<std::string> list = PidiusListLine(kind, titleLine)) lines.push_back(std::move(*list));
+        if (std::optional<std::string> list = PidiusListLine(kind, titleLine, listAsTaken))
+            lines.push_back(std::move(*list));
     }
     return lines;
 }
@@ -346,25 +475,57 @@ std::vector<std::int64_t> CopyStops(const std::vector<app::Message>& messages)
     return stops;
 }
 
+bool RecordedAfterAnother(const std::vector<app::Message>& messages, std::size_t i)
+{
+    return i > 0 && i < messages.size() && PassStart(messages[i - 1]) == PassStart(messages[i]) &&
+           messages[i - 1].srcFile == messages[i].srcFile;
+}
+
+bool PassRecordsMore(const std::vector<app::Message>& messages, std::size_t i)
+{
+    return RecordedAfterAnother(messages, i + 1);
+}
+
+std::vector<std::int64_t> LaterInPass(const std::vector<app::Message>& messages, std::size_t i)
+{
+    std::vector<std::int64_t> later;
+    for (std::size_t j = i + 1; RecordedAfterAnother(messages, j); ++j) later.push_back(messages[j].pos);
+    return later;
+}
+
 std::int64_t NextMessageInLog(const app::Shared& shared, const std::string& path, std::int64_t passStart)
+{
+    app::Message message;
+    message.pos = passStart;
+    message.passStart = passStart;
+    return PlaceInLog(shared, path, message).next;
+}
+
+PassPlace PlaceInLog(const app::Shared& shared, const std::string& path, const app::Message& message)
 {
     const std::unique_ptr<HostGrammar> grammar = MakeGrammar(shared.netSettings.hostType);
     LogReader reader;
-    if (!grammar || !reader.Open(path)) return 0;
+    if (!grammar || !reader.Open(path)) return {};
     // The read moves the running board and the like: on values of its own.
     app::Shared values = shared;
-    NextMessageSink sink(passStart);
+    PlaceSink sink(PassStart(message), message.pos);
     ParseLog(reader, *grammar, values, sink);
-    return sink.next();
+    return sink.place;
 }
 
 CopyEnds::CopyEnds(const app::Shared& shared, const std::string& logPath)
-    : cut(shared), view(shared, 0), passes(shared, logPath)
+    : cut(shared), view(shared, 0), passes(shared, logPath), listHeaders([&shared] {
+          std::array<std::string, 8> headers;
+          for (std::size_t k = 0; k < headers.size(); ++k)
+              headers[k] = ui::cp932::Encode(shared.netSettings.listHeader[k]);
+          return headers;
+      }())
 {}
 
 bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& shared, CopyEnds& ends,
                        const CopyItem& item, TextOut& out, std::string* error)
 {
+    if (item.lead == CopyLead::WithTheFirst) return true;
     const HostType host = shared.netSettings.hostType;
     const app::Message& message = *item.message;
     const auto entryLine = [&] {
@@ -372,48 +533,53 @@ bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& sha
         return !entry || AppendLine(out, *entry);
     };
     if (item.entryLine && !entryLine()) return false;
-    for (const std::string& line : ListHeaderLines(host, message.kind, message.title, shared.netSettings.listHeader))
-        if (!AppendLine(out, line)) return false;
+    const bool headed = host == HostType::BigModel || host == HostType::Pidius;
+    // A table that does not know where the message's pass began: its
+    // list-header lines written again.
+    const bool again =
+        item.lead == CopyLead::Again || item.lead == CopyLead::Alone || (headed && message.passStart <= 0);
+    if (again) {
+        for (const std::string& line : ListHeaderLines(host, message.kind, message.title, shared.netSettings.listHeader,
+                                                       item.lead != CopyLead::Again))
+            if (!AppendLine(out, line)) return false;
+    } else if (headed && !CopyPassLines(reader, shared, ends, message, out, error)) {
+        return false;
+    }
     CopyTail tail;
     const auto copy = [&](TextOut& text) {
-        return item.whole ? CopyMessageWhole(reader, ends, message, item.stopAt, text, &tail, error)
+        return item.whole ? CopyMessageWhole(reader, ends, message, item.stopAt, text, &tail, error, item.alsoShown)
                           : CopyMessageText(reader, message.pos, item.stopAt, ends.cut, text, error);
     };
-    if (host == HostType::Pidius && message.kind == kSoftware) {
+    if (again && host == HostType::Pidius && message.kind == kSoftware) {
         SoftwareListLineFirst text(out, message.title);
         if (!copy(text) || !text.Finish()) return false;
     } else if (!copy(out)) {
         return false;
     }
     if (!out.Append(ClosingLines(host, item.givesPastEnd ? tail.pastEnd : PastEnd()))) return false;
-    // The file's board again where the reader leaves another.
-    const bool another = tail.board && BoardCode(*tail.board) != BoardCode(message.title);
-    return !(item.nameAgain && another) || entryLine();
-}
-
-bool CopyMessageWhole(app::textfile::LineReader& reader, CopyEnds& ends, const app::Message& message,
-                      std::int64_t stopAt, TextOut& out, CopyTail* tail, std::string* error)
-{
-    WholeCopy whole(ends, message);
-    if (!CopyMessageText(reader, message.pos, stopAt, whole, out, error)) return false;
-    if (whole.Failed()) {
-        if (error) *error = ends.passes.error();
-        return false;
-    }
-    if (!tail) return true;
-    tail->board = whole.Board();
-    tail->pastEnd = whole.LastPastEnd();
-    // The message's own pass reads to the end of the log: what it read past
-    // the end, made again from where it began.
-    if (!whole.Followed() && message.passStart > 0 && message.passEnd > reader.size()) {
-        const std::optional<ReaderPasses::Pass> own = ends.passes.From(message.passStart);
+    if (!item.nameAgain) return true;
+    // The board the pass leaves, where later passes in the copy take none:
+    // the messages it recorded after this one may be of another.
+    if (!tail.board && item.lead == CopyLead::PassWithMore) {
+        const std::optional<ReaderPasses::Pass> own = ends.passes.From(PassStart(message));
         if (!own) {
             if (error) *error = ends.passes.error();
             return false;
         }
-        tail->pastEnd = own->pastEnd;
+        tail.board = own->board;
     }
-    return true;
+    // The file's board again where the reader leaves another.
+    const bool another = tail.board && BoardCode(*tail.board) != BoardCode(message.title);
+    return !another || entryLine();
+}
+
+bool CopyMessageWhole(app::textfile::LineReader& reader, CopyEnds& ends, const app::Message& message,
+                      std::int64_t stopAt, TextOut& out, CopyTail* tail, std::string* error,
+                      std::span<const std::int64_t> alsoShown)
+{
+    if (alsoShown.empty())
+        return CopyWhole(WholeCopy<false>(ends, message, {}), reader, message, stopAt, out, tail, error);
+    return CopyWhole(WholeCopy<true>(ends, message, alsoShown), reader, message, stopAt, out, tail, error);
 }
 
 std::string ClosingLines(HostType host, const PastEnd& pastEnd)

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,8 +60,12 @@ std::optional<std::string> BoardEntryLine(app::HostType host, std::string_view c
 // those kinds starts below it; a board field longer than 8 bytes moves the
 // TitleLine's columns, BoardFieldExcess). Nothing for the other hosts or
 // for a kind without a list header.
+// listAsTaken: the list line of kinds 0 and 1 is the one the TitleLine holds
+// after its board field, as the reader took it, not set out again with
+// blanks between its fields (a line the reader took with no blank at byte
+// 16, 33 or 41 reads back as it was read).
 std::vector<std::string> ListHeaderLines(app::HostType host, int kind, std::string_view titleLine,
-                                         const std::array<std::string, 8>& listHeaders);
+                                         const std::array<std::string, 8>& listHeaders, bool listAsTaken = false);
 
 // The list line of a ピディウス software-corner message (kind 4) whose
 // copied text does not begin with one: where other lines stood between the
@@ -151,15 +156,74 @@ std::vector<std::int64_t> CopyStops(const std::vector<app::Message>& messages);
 // search holds the hits alone, not the messages between them.
 std::int64_t NextMessageInLog(const app::Shared& shared, const std::string& path, std::int64_t passStart);
 
+// Where a message stands among the messages the reader records in the log
+// at path, read again from its start: where the next pass that records one
+// begins (NextMessageInLog), where its own pass began (0: no message is
+// recorded at its position), whether that pass recorded another before it,
+// and another after it. For a search hit, whose table holds the hits alone.
+struct PassPlace {
+    std::int64_t next = 0;
+    std::int64_t passStart = 0;
+    bool after = false;
+    std::vector<std::int64_t> later; // the positions of those after it
+};
+PassPlace PlaceInLog(const app::Shared& shared, const std::string& path, const app::Message& message);
+
+// How a message's copy begins: what goes in front of the line the viewer
+// shows it from. A pass of the reader can record more than one message (a
+// BIG-Model telegram whose info line begins with an article's list header
+// records the telegram and the article): the lines of the later ones stand
+// in the copy of the first, from which the reader takes them all again.
+enum class CopyLead : std::uint8_t {
+    // BIG-Model and ピディウス: the list-header lines of its kind written
+    // again (ListHeaderLines, a ピディウス software-corner list line where
+    // its text lacks one). How the journal's records of copies made before
+    // this lead are made again.
+    Again,
+    // BIG-Model and ピディウス: the lines of the pass that recorded it, from
+    // where the pass began (PassStart), as the log has them, so that every
+    // line the reader took for it goes out: a list-header line that goes on
+    // with words (which the viewer shows with the message before), a
+    // BIG-Model member's skipped lines, the lines a ピディウス block passes
+    // over before its list line, a list line as it stands. Where a
+    // ピディウス pass begins on the header of its kind alone (which no
+    // viewer shows past), its ruler (which the reader never tests) and a
+    // telegram's list line (where the reader acts on neither it nor the line
+    // set out again) are written again as ListHeaderLines writes them. The
+    // other hosts copy from the message's position, where their passes
+    // begin.
+    Pass,
+    // The same, for a pass that recorded more messages after this one: its
+    // copy holds their lines and every line the viewer shows for them
+    // (CopyItem::alsoShown), and the board the pass leaves is the one the
+    // file is on after it.
+    PassWithMore,
+    // Its own list-header lines written again, its list line as the reader
+    // took it: a message recorded after another in one pass, copied alone
+    // (a mark).
+    Alone,
+    // Nothing: a message recorded after another in one pass, whose lines go
+    // out in the copy of the first (a cut).
+    WithTheFirst,
+};
+
+// Whether the message at index i of a table was recorded in the pass of
+// the message before it (same log, same PassStart), and whether the pass
+// that recorded it recorded the message after it too.
+bool RecordedAfterAnother(const std::vector<app::Message>& messages, std::size_t i);
+bool PassRecordsMore(const std::vector<app::Message>& messages, std::size_t i);
+
 // One message of a copy: the file it goes to (its index in the journal's
 // appends), the message, where its copy stops (0: no stop), whether the
 // board entry line goes before it and whether it goes again after a copy
 // that leaves the reader on another board (a cut file, whose later
-// messages do not name it). Copies hold what the viewer shows and what the
-// reader took for the message (whole), and give the reader what it read
-// past the end of the log (givesPastEnd); the journal's records of copies
-// made before are made again as they were made: up to the cut's end lines
-// alone (not whole), or whole without what the reader read past the end.
+// messages do not name it), and how its copy begins. Copies hold what the
+// viewer shows and what the reader took for the message (whole), and give
+// the reader what it read past the end of the log (givesPastEnd); the
+// journal's records of copies made before are made again as they were
+// made: up to the cut's end lines alone (not whole), or whole without what
+// the reader read past the end, or with the list-header lines written
+// again (CopyLead::Again).
 struct CopyItem {
     std::size_t file = 0;
     const app::Message* message = nullptr;
@@ -168,7 +232,15 @@ struct CopyItem {
     bool nameAgain = false;
     bool whole = true;
     bool givesPastEnd = true;
+    CopyLead lead = CopyLead::Pass;
+    // CopyLead::PassWithMore: the positions of the messages the pass
+    // recorded after it.
+    std::vector<std::int64_t> alsoShown = {};
 };
+
+// The positions of the messages recorded in the pass of the message at
+// index i of a table after it.
+std::vector<std::int64_t> LaterInPass(const std::vector<app::Message>& messages, std::size_t i);
 
 // What ends the copies out of one log: the cut's end lines, the viewer's
 // (those of the access order: the other orders end the messages of hosts 0
@@ -179,17 +251,20 @@ struct CopyEnds {
     const CutEndMarks cut;
     const ViewEndMarks view;
     ReaderPasses passes;
+    const std::array<std::string, 8> listHeaders; // CP932
 };
 
 // One message written out as a log of its host, as the log cutter and the
-// mark file write it, in this order:
+// mark file write it, in this order (nothing at all for
+// CopyLead::WithTheFirst):
 //   - the board entry line, when item.entryLine (the writer's own rule says
 //     when; 絵理香K版 has none);
-//   - the list-header lines of its kind (ListHeaderLines);
+//   - what goes in front of its position (item.lead): the lines of the pass
+//     that recorded it, or its list-header lines written again;
 //   - its text copied from the open log (every line whole, raw CP932 bytes,
-//     each ended by CR LF), for a ピディウス software-corner item behind its
-//     list line set out again (PidiusSoftwareListLine) where the text does
-//     not begin with one;
+//     each ended by CR LF), for a ピディウス software-corner item whose
+//     list-header lines are written again behind its list line set out
+//     again (PidiusSoftwareListLine) where the text does not begin with one;
 //   - where the copy runs to the end of a log that ends inside a pass of the
 //     reader (a block had further lines to read), the lines that pass read
 //     past the end, as the reader read them there: empty lines, the last
@@ -225,11 +300,13 @@ struct CopyTail {
 // none), where the next message begins. So the reader reads the copy as it
 // read the log. Every line whole, raw CP932 bytes, each ended by CR LF.
 // tail: where the copy leaves the reader (the message's own pass made
-// again where it runs to the end of the log and its start is known). False,
-// with the reason, when the log cannot be read; false when out refuses a
-// piece.
+// again where it runs to the end of the log and its start is known).
+// alsoShown: the positions of the messages its pass recorded after it,
+// every line the viewer shows for which the copy holds too. False, with
+// the reason, when the log cannot be read; false when out refuses a piece.
 bool CopyMessageWhole(app::textfile::LineReader& reader, CopyEnds& ends, const app::Message& message,
-                      std::int64_t stopAt, TextOut& out, CopyTail* tail, std::string* error);
+                      std::int64_t stopAt, TextOut& out, CopyTail* tail, std::string* error,
+                      std::span<const std::int64_t> alsoShown = {});
 
 // The lines that close a message written out as a log, after its copy: the
 // lines the pass the copy ends in read past the end of the log, as the file

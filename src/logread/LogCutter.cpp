@@ -47,6 +47,7 @@ std::optional<CutFailure> CutMessages(const app::Shared& shared, CutPlan& plan, 
     // The log is read once, in the order of its messages.
     for (std::size_t i = 0; i < plan.items.size(); ++i) {
         const CopyItem& item = plan.items[i];
+        if (item.lead == CopyLead::WithTheFirst) continue; // in the copy before
         std::string error;
         if (!WriteMessageAsLog(reader, shared, ends, item, files.Begin(item.file), &error)) {
             if (files.failed()) return FilesFailure(files);
@@ -97,7 +98,16 @@ CutPlan PlanCut(const app::Shared& shared, int count)
     // leaves the reader on another board.
     const std::vector<std::int64_t> stops = CopyStops(shared.messages);
     for (int i = 0; i < count; ++i) {
-        const app::Message& message = shared.messages[static_cast<std::size_t>(i)];
+        const std::size_t at = static_cast<std::size_t>(i);
+        const app::Message& message = shared.messages[at];
+        // A message recorded in the pass of the one before goes out in its
+        // copy, in its file.
+        if (RecordedAfterAnother(shared.messages, at)) {
+            plan.fileOf.push_back(plan.fileOf.back());
+            plan.items.push_back({plan.fileOf.back(), &message, stops[at], false, false});
+            plan.items.back().lead = CopyLead::WithTheFirst;
+            continue;
+        }
         std::string code = BoardCode(message.title);
         const auto [it, added] = fileOf.try_emplace(CutFileName(code), plan.files.Count());
         if (added) {
@@ -113,7 +123,11 @@ CutPlan PlanCut(const app::Shared& shared, int count)
         // A file of a name no other code has is on no other board once on one.
         const bool entryLine = names && (!board.code || (board.sharedName && *board.code != code));
         if (entryLine) board.code = std::move(code);
-        plan.items.push_back({file, &message, stops[static_cast<std::size_t>(i)], entryLine, true});
+        plan.items.push_back({file, &message, stops[at], entryLine, true});
+        if (PassRecordsMore(shared.messages, at)) {
+            plan.items.back().lead = CopyLead::PassWithMore;
+            plan.items.back().alsoShown = LaterInPass(shared.messages, at);
+        }
     }
     return plan;
 }

@@ -49,9 +49,12 @@ struct CutPlan {
     MessageFiles files;              // in the order of their first messages
     std::vector<std::size_t> fileOf; // the file of each message
     // Per message, in log order: its file, where its copy stops (where the
-    // next message the reader found begins) and whether the board entry
-    // line goes before it: it begins a new file, or the file is on another
-    // board, or may be (a name two codes share).
+    // next message the reader found begins), whether the board entry line
+    // goes before it (it begins a new file, or the file is on another
+    // board, or may be: a name two codes share) and how its copy begins: a
+    // message the reader recorded in the pass of the one before goes out in
+    // that one's copy, in its file (CopyLead::WithTheFirst), which holds
+    // what the viewer shows of it.
     std::vector<CopyItem> items;
 };
 CutPlan PlanCut(const app::Shared& shared, int count);

@@ -51,18 +51,30 @@ std::optional<MarkFailure> CopyMessage(const app::Shared& shared, const logread:
 std::optional<MarkFailure> MarkMessage(const app::Shared& shared, int k, const std::string& logPath,
                                        app::AppendJournal* journal)
 {
-    const app::Message& message = shared.messages[static_cast<std::size_t>(k)];
+    app::Message message = shared.messages[static_cast<std::size_t>(k)];
     // The copy stops where the next message of its log begins; the table of
     // a search holds its hits alone, so for a hit the log is read again.
-    std::int64_t stopAt = logread::CopyStops(shared.messages)[static_cast<std::size_t>(k)];
+    const auto at = static_cast<std::size_t>(k);
+    std::int64_t stopAt = logread::CopyStops(shared.messages)[at];
+    // A message recorded after another in one pass is marked alone; the
+    // first of a pass holds the others, whose lines its own begin.
+    bool after = logread::RecordedAfterAnother(shared.messages, at);
+    std::vector<std::int64_t> later = logread::LaterInPass(shared.messages, at);
     if (!message.srcFile.empty()) {
-        const std::int64_t next = logread::NextMessageInLog(shared, logPath, logread::PassStart(message));
-        if (next != 0 && (stopAt == 0 || next < stopAt)) stopAt = next;
+        logread::PassPlace place = logread::PlaceInLog(shared, logPath, message);
+        if (place.next != 0 && (stopAt == 0 || place.next < stopAt)) stopAt = place.next;
+        after = after || place.after;
+        if (place.later.size() > later.size()) later = std::move(place.later);
+        if (message.passStart <= 0) message.passStart = place.passStart;
     }
     app::textfile::LineReader reader(16 * 1024, app::textfile::kLogLineBytes);
     if (!reader.Open(logPath)) return MarkFailure{false, logPath, reader.error()};
     logread::MessageFiles files;
-    const logread::CopyItem item{files.Add(MarkFilePath(shared)), &message, stopAt, MarkEntryLine(shared, message)};
+    logread::CopyItem item{files.Add(MarkFilePath(shared)), &message, stopAt, MarkEntryLine(shared, message)};
+    item.lead = after            ? logread::CopyLead::Alone
+                : !later.empty() ? logread::CopyLead::PassWithMore
+                                 : logread::CopyLead::Pass;
+    if (!after) item.alsoShown = std::move(later);
     // Never a file the program keeps: the log read and any log a viewer
     // has open among them.
     app::KeptFiles kept = app::KeptFilesOf(shared);

@@ -28,11 +28,16 @@ struct MarkFailure {
 // Appends message k of the message table, read from the log at logPath, to
 // the mark file as one block (MarkBlock), written as the log cutter writes
 // a message (logread::WriteMessageAsLog): the board entry line (BIG-Model
-// always, the other hosts not for mail and telegrams), the list-header
-// lines of its kind, the whole copied text as it stands in the log (what
-// the viewer shows of it and what the reader took for it, on to its end
-// line or to where the next message of its log begins), an empty line and,
-// for ピディウス, "^". The text streams from the log into
+// always, the other hosts not for mail and telegrams), the lines of the
+// pass that recorded it as the log has them (its list-header lines), the
+// whole copied text as it stands in the log (what the viewer shows of it
+// and what the reader took for it, on to its end line or to where the next
+// message of its log begins), an empty line and, for ピディウス, "^". Where
+// the reader recorded more than one message in a pass, the lines of the
+// first begin the others: its block holds them too, as the viewer shows
+// them, and reads back as all of them; a later one's block holds it alone,
+// behind its list-header lines written again. The text streams from the
+// log into
 // the file, so a message of any size costs a fixed amount of memory. A
 // write that fails, or a log that fails to be read, takes what was written
 // of the block out of the mark file again (removes a mark file the mark

@@ -5,20 +5,28 @@
 // for a text taken from the bytes themselves, and a cut of every message
 // into the cut folder; each message also copied alone as the cut copies it,
 // its lines read whole and in pieces: the copy holds every line the viewer
-// shows for the message and every line the reader took for it, up to where
-// the next message begins, and ends there, at the end of the log or at one
-// of the cut's end lines.
+// shows for the message and every line the reader took for it, and no line
+// of the pass of another message the reader recorded; where it ends before
+// that, it ends at a line the reader read on its own, not inside a pass of
+// the reader, and past what the viewer shows it holds no line on which the
+// reader took a board.
 //
 // As the recipe of a log: a log of the host as the host writes it (board
 // lines, messages of its kinds) whose texts hold lines like the host's own
 // (end lines, board lines, list headers, trigger lines, emoticons), picked
-// by the bytes, two of whose boards share a cut file name. Cut twice into
-// the same files, as log after log goes into each board's archive (first
-// the log cut off after a line the bytes pick, then the whole log), every
-// file reads back through the host's reader as the logs were read: the
-// messages of its boards, each once, with its kind and title line, each
-// showing at least what the viewer showed of it in its log up to the next
-// message.
+// by the bytes, two of whose boards share a cut file name; BIG-Model and
+// ピディウス logs also hold list headers in their texts, alone and going on
+// with words, telegram and mail headers followed directly by another list
+// header (a pass that records two messages), ピディウス lines passed over in
+// pairs before a list line (rulers and list headers among them, where the
+// list line should be) and list lines that are not blank at byte 16 or 33.
+// Cut twice into the same files, as log after log goes into each board's
+// archive (first the log cut off after a line the bytes pick, then the
+// whole log), every file reads back through the host's reader as the logs
+// were read: the messages of its boards (and those recorded in one pass
+// with them), each once, with its kind and title line, each showing at
+// least what the viewer showed of it in its log up to the next message; as
+// many messages as the reads recorded.
 //
 // fuzz_logcut [--host=N] [libFuzzer options] [corpus folders or inputs]
 //   --host=N  reads each input for host N (0 to 7) alone; without it each
@@ -106,6 +114,55 @@ int ReadTable(app::Shared& shared, const std::string& path)
     return recorder.Count();
 }
 
+// What the reader did with the lines of a log: the lines it read on its own
+// (the main loop's, each beginning a pass), and among them those on which
+// it took a board it announced.
+class ReaderLines final : public logread::ParseSink {
+public:
+    void MainLine(const logread::LineFlow& lines) override
+    {
+        ReadOn(lines.CurrentPos());
+        main.push_back(lines.CurrentPos());
+        after_ = lines.NextPos();
+    }
+    void AnnounceBoard(const std::string&) override { boards.push_back(main.back()); }
+    void Record(logread::MessageRecord&&) override {}
+    void ReadEnded(const logread::LineFlow& lines) override { ReadOn(lines.NextPos()); }
+    bool Full() const override { return false; }
+
+    std::vector<std::int64_t> main;   // ascending
+    std::vector<std::int64_t> boards; // ascending
+    // Those whose pass read on past them (a block read further lines).
+    std::vector<std::int64_t> readOn; // ascending
+
+private:
+    void ReadOn(std::int64_t next)
+    {
+        if (!main.empty() && next > after_) readOn.push_back(main.back());
+    }
+
+    std::int64_t after_ = 0; // where the line after the last main line begins
+};
+
+bool Holds(const std::vector<std::int64_t>& sorted, std::int64_t offset)
+{
+    return std::binary_search(sorted.begin(), sorted.end(), offset);
+}
+
+// The 1-based offsets of the lines of the log from the position on: line
+// k of a copy from there is the log's line at offsets[k]. Lines end in CR
+// LF, LF or CR; the last one may have no line end.
+std::vector<std::int64_t> LineOffsets(const std::string& bytes, std::int64_t pos)
+{
+    std::vector<std::int64_t> offsets;
+    for (std::size_t at = static_cast<std::size_t>(pos - 1); at < bytes.size(); ++at) {
+        offsets.push_back(static_cast<std::int64_t>(at) + 1);
+        while (at < bytes.size() && bytes[at] != '\r' && bytes[at] != '\n') ++at;
+        if (at + 1 < bytes.size() && bytes[at] == '\r' && bytes[at + 1] == '\n') ++at;
+    }
+    return offsets;
+}
+
 // The lines of a message up to the viewer's end line: what the viewer shows
 // and the lines it leaves out among them, no cap.
 class ShownLines final : public logread::EndMarks {
@@ -149,14 +206,6 @@ std::size_t CountLines(const std::string& copy)
     return static_cast<std::size_t>(std::count(copy.begin(), copy.end(), '\n'));
 }
 
-// The first lines of a copy.
-std::string FirstLines(const std::string& copy, std::size_t lines)
-{
-    std::size_t at = 0;
-    for (std::size_t n = 0; n < lines && at < copy.size(); ++n) at = copy.find("\r\n", at) + 2;
-    return copy.substr(0, at);
-}
-
 void SearchAndCut(HostType host, const std::string& log, const std::string& bytes, const std::string& text)
 {
     app::Shared shared = Settings(host, log);
@@ -176,6 +225,13 @@ void SearchAndCut(HostType host, const std::string& log, const std::string& byte
     app::textfile::LineReader pieces(7, 100);
     app::textfile::LineReader shown;
     Require(whole.Open(log) && pieces.Open(log) && shown.Open(log), "the log opens");
+    ReaderLines did;
+    {
+        app::Shared values = shared;
+        logread::LogReader reader;
+        Require(reader.Open(log), "the log opens");
+        logread::ParseLog(reader, *logread::MakeGrammar(host), values, did);
+    }
     for (int i = 0; i < count; ++i) {
         const app::Message& message = shared.messages[static_cast<std::size_t>(i)];
         const std::int64_t stop = stops[static_cast<std::size_t>(i)];
@@ -210,16 +266,41 @@ void SearchAndCut(HostType host, const std::string& log, const std::string& byte
         std::string lines;
         Require(logread::CopyMessageText(shown, message.pos, stop, NoEnd(), lines, nullptr), "the log reads");
         Require(lines.starts_with(copy), "a copy is the lines of the log from the message on, up to the next");
+        // Where the copy ends before the next message, the line after it is
+        // one the reader read on its own, past the lines it took for the
+        // message: the copy ends inside no pass of the reader. Past what the
+        // viewer shows, it holds no line the reader took a board from.
+        const std::vector<std::int64_t> offsets = LineOffsets(bytes, message.pos);
+        const std::size_t copied = CountLines(copy);
         if (copy.size() < lines.size()) {
-            const std::string after = FirstLines(lines.substr(copy.size()), 1);
-            Require(ends.cut.IsEnd(std::string_view(after).substr(0, after.size() - 2)),
-                    "a copy ends at one of the cut's end lines");
+            Require(copied < offsets.size(), "a copy is lines of the log");
+            Require(Holds(did.main, offsets[copied]), "a copy ends at a line the reader read on its own");
+            Require(message.passEnd == 0 || offsets[copied] >= message.passEnd,
+                    "a copy ends past the lines the reader took for the message");
+        }
+        // (絵理香K版's list lines take a board: its copies run on to the
+        // next message.) Nor, for BIG-Model and ピディウス, whose blocks begin
+        // on a list header, a line on which a block of the reader began and
+        // read on.
+        const bool headed = host == HostType::BigModel || host == HostType::Pidius;
+        for (std::size_t k = CountLines(viewed); host != HostType::ErikaK && k < copied && k < offsets.size(); ++k) {
+            Require(!Holds(did.boards, offsets[k]),
+                    "past what the viewer shows, a copy holds no board the reader took");
+            Require(!headed || !Holds(did.readOn, offsets[k]),
+                    "past what the viewer shows, a copy holds no block the reader began");
         }
 
         std::string written[2];
         logread::StringOut wholeOut(written[0]);
         logread::StringOut piecesOut(written[1]);
-        const logread::CopyItem item{0, &message, stop, true, true, true};
+        // Each written as the mark writes it.
+        logread::CopyItem item{0, &message, stop, true, true, true};
+        item.lead =
+            logread::RecordedAfterAnother(shared.messages, static_cast<std::size_t>(i)) ? logread::CopyLead::Alone
+            : logread::PassRecordsMore(shared.messages, static_cast<std::size_t>(i)) ? logread::CopyLead::PassWithMore
+                                                                                     : logread::CopyLead::Pass;
+        if (item.lead == logread::CopyLead::PassWithMore)
+            item.alsoShown = logread::LaterInPass(shared.messages, static_cast<std::size_t>(i));
         Require(logread::WriteMessageAsLog(whole, shared, ends, item, wholeOut, nullptr) &&
                     logread::WriteMessageAsLog(pieces, shared, ends, item, piecesOut, nullptr),
                 "a recorded message is written out");
@@ -339,9 +420,12 @@ std::vector<Lines> LookAlikes(HostType host)
         {network::hosts::DefaultEndOfReadMarker(host)},
     };
     if (host == HostType::BigModel || host == HostType::Pidius) {
-        // A list header, whole or with more after it, and two lines that no
-        // block records a message with.
+        // A list header, whole or with more after it: alone (the reader reads
+        // the lines that follow it in the text, maybe records a message on
+        // them) and with two lines that no block records a message with.
         for (int kind = 0; kind < 8; ++kind) {
+            lines.push_back({Header(host, kind)});
+            lines.push_back({Header(host, kind) + " の続き"});
             lines.push_back({Header(host, kind), "-----", "12345 これは例"});
             lines.push_back({Header(host, kind) + " の続き", "-----", "12345 これは例"});
         }
@@ -351,9 +435,24 @@ std::vector<Lines> LookAlikes(HostType host)
         lines.push_back({Header(host, 1) + " 以下略", "\"END\""});
         // A telegram whose info line is a board line.
         lines.push_back({Header(host, 3) + " 至急", "\";SYSOP\""});
+        // A telegram or a mail header followed directly by another list
+        // header: one pass records both messages.
+        const std::string info = "00099  97/05/18 21:30:00 ID00099   続報";
+        for (int next : {0, 1, 3, 7}) {
+            if (next != 3) lines.push_back({Header(host, 3), Header(host, next) + " 続報", info, ""});
+            lines.push_back({Header(host, 2), Header(host, next), "宛先", "", info, ""});
+        }
     }
-    if (host == HostType::Pidius)
+    if (host == HostType::Pidius) {
         lines.push_back({Header(host, 3) + " 至急", "---|--------|", "12  PID00009 じろう", ";SYSOP 管理"});
+        // A mail whose list line is an article's list header, and a telegram
+        // whose list line is a response's: one pass records both.
+        lines.push_back({Header(host, 2), "-----  ----", Header(host, 0), "Subject : 私信", "-----  -------- ----",
+                         "00097  ID00097  " + app::PadRight("じろう", 16) + " 記事",
+                         std::string(16, ' ') + "97/05/18"});
+        lines.push_back({Header(host, 3), "---|----", Header(host, 1), "  至急", "-----  -------- ----",
+                         "00096  ID00096  " + app::PadRight("はなこ", 16) + " Re00001 Re:記事"});
+    }
     return lines;
 }
 
@@ -381,13 +480,25 @@ Lines MadeMessage(HostType host, int n, Recipe& recipe, const Lines& text)
         const std::string handle = app::PadRight("たろう", 16);
         switch (kind) {
         case 0:
-            lines = {Header(host, 0), "-----  -------- ---------------- ------------------------------",
-                     app::PadRight(num, 5) + "  " + id + " " + handle + " " + title};
+        case 1: {
+            // As the host lists it; a list line whose ID or handle runs into
+            // byte 16 or 33; lines passed over in pairs before it; a ruler
+            // or a list header where the list line should be, which the
+            // reader takes for it.
+            const std::size_t shape = recipe.Pick(6);
+            const std::string listId = shape == 1 ? id + "Z" : id;
+            const std::string listHandle = shape == 2 ? handle + "x" : handle;
+            lines = {Header(host, kind), kind == 0 ? "-----  -------- ---------------- ------------------------------"
+                                                   : "-----  -------- ---------------- ------- ---------------------"};
+            if (shape >= 3)
+                for (std::size_t pair = 0; pair <= recipe.Pick(2); ++pair)
+                    lines.insert(lines.end(), {"[続き] 2/2 ページ", pair == 0 ? "" : "-----"});
+            if (shape == 4) lines.push_back(Header(host, static_cast<int>(recipe.Pick(3)) * 2));
+            if (shape == 5) lines.push_back("-----  ------------------------ -------- --------");
+            lines.push_back(app::PadRight(num, 5) + "  " + listId + " " + listHandle + " " +
+                            (kind == 1 ? "Re00001 Re:" : "") + title);
             break;
-        case 1:
-            lines = {Header(host, 1), "-----  -------- ---------------- ------- ---------------------",
-                     app::PadRight(num, 5) + "  " + id + " " + handle + " Re00001 Re:" + title};
-            break;
+        }
         case 2:
             lines = {Header(host, 2), "-----  ------------------------ -------- --------",
                      app::PadRight(num, 5) + "  " + app::PadRight("MAIL" + num + ".TXT", 25) + id +
@@ -481,13 +592,15 @@ Lines MadeLog(HostType host, Recipe& recipe)
     return lines;
 }
 
-// The title line a message has when read back: its own, but for a ピディウス
-// telegram, whose number the list line set out again for it does not carry.
-std::string TitleReadBack(HostType host, const app::Message& message)
+// Whether a message reads back with its title line: a ピディウス telegram
+// whose list line is set out again (its list header line the header alone)
+// without its number.
+bool TitleReadsBack(HostType host, const std::string& back, const std::string& title, int kind)
 {
-    const std::string& title = message.title;
-    if (host != HostType::Pidius || message.kind != 3 || title.size() < 14) return title;
-    return title.substr(0, 9) + std::string(5, ' ') + title.substr(14);
+    if (back == title) return true;
+    // The number at bytes 10 to 14, of any characters.
+    return host == HostType::Pidius && kind == 3 &&
+           back == app::SjisMid(title, 1, 9) + std::string(5, ' ') + app::SjisMid(title, 15);
 }
 
 // What the viewer shows of each message of the table read from the log at
@@ -527,6 +640,8 @@ void CutMadeLog(HostType host, const std::string& bytes)
     kept = 1 + kept % lines.size();
     const std::vector<Lines> logs = {Lines(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(kept)), lines};
     std::map<std::string, std::vector<CutMessage>> byFile;
+    std::size_t recorded = 0;
+    std::size_t readBack = 0;
     std::error_code ec;
     for (std::size_t k = 0; k < logs.size(); ++k) {
         const std::string log = TheFolder() + "MADE" + std::to_string(k) + ".LOG";
@@ -539,12 +654,16 @@ void CutMadeLog(HostType host, const std::string& bytes)
         const std::vector<std::string> shown = ShownTexts(shared, log);
         fs::create_directories(shared.programFolder);
         Require(!logread::CutLog(shared, count), "the cut writes its files");
-        // The messages of the log by file, in the order of the log.
+        // The messages of the log by file, in the order of the log: one
+        // recorded in the pass of the one before goes with it.
+        std::string file;
         for (std::size_t i = 0; i < shared.messages.size(); ++i) {
             const app::Message& message = shared.messages[i];
-            byFile[logread::CutFileName(logread::BoardCode(message.title))].push_back(
-                {TitleReadBack(host, message), message.kind, shown[i]});
+            if (!logread::RecordedAfterAnother(shared.messages, i))
+                file = logread::CutFileName(logread::BoardCode(message.title));
+            byFile[file].push_back({message.title, message.kind, shown[i]});
         }
+        recorded += shared.messages.size();
     }
     const std::string folder = TheFolder() + "prog/";
     std::size_t files = 0;
@@ -552,16 +671,18 @@ void CutMadeLog(HostType host, const std::string& bytes)
         ++files;
         const std::vector<CutMessage>& cut = byFile[entry.path().filename().string()];
         app::Shared back = Settings(host, entry.path().string());
-        ReadTable(back, entry.path().string());
+        readBack += static_cast<std::size_t>(ReadTable(back, entry.path().string()));
         Require(back.messages.size() == cut.size(), "a cut file reads back as the messages cut into it, each once");
         const std::vector<std::string> backShown = ShownTexts(back, entry.path().string());
         for (std::size_t j = 0; j < cut.size(); ++j) {
-            Require(back.messages[j].title == cut[j].title, "a message reads back under its board with its title line");
+            Require(TitleReadsBack(host, back.messages[j].title, cut[j].title, cut[j].kind),
+                    "a message reads back under its board with its title line");
             Require(back.messages[j].kind == cut[j].kind, "a message reads back as its kind");
             Require(backShown[j].starts_with(cut[j].shown), "a message read back shows what it showed in the log");
         }
     }
     Require(files == byFile.size(), "every board has its cut file");
+    Require(readBack == recorded, "the cut files read back as many messages as the reads recorded");
     fs::remove_all(folder, ec);
 }
 

@@ -168,7 +168,7 @@ TEST_F(LogCutterTest, EveryCutFileReadsBackUnderItsBoardWhateverTheFormOfTheBoar
         std::set<std::string> boards;
         for (const Message& message : app->shared.messages) {
             expected[CutFileName(BoardCode(message.title))].emplace_back(
-                copyends::TitleReadBack(log.host, message.title, message.kind), message.kind);
+                copyends::TitleReadBack(app->shared, app->shared.logPath, message), message.kind);
             boards.insert(BoardCode(message.title));
         }
         ASSERT_EQ(boards.size(), log.boards);
@@ -253,6 +253,7 @@ TEST_F(LogCutterTest, TheJournalMakesEachCopyAgainAsItWasMade)
     }
     for (const copyends::CutOffLog& log : copyends::CutOffLogs())
         table.push_back({log.host, {{log.CutOff(), true, false}, {log.lines, false, false}}});
+    for (const copyends::PassLog& log : copyends::PassLogs()) table.push_back({log.host, {{log.lines, false, false}}});
     std::size_t givenPastEnd = 0;
     for (const auto& [host, cuts] : table) {
         SCOPED_TRACE(HostNumber(host));
@@ -295,8 +296,14 @@ TEST_F(LogCutterTest, TheJournalMakesEachCopyAgainAsItWasMade)
                     static_cast<std::size_t>(std::max<std::int64_t>(plan.files.LengthBefore(i), 0));
                 EXPECT_EQ(whole[i], ReadBytes(plan.files.Path(i)).substr(before)) << plan.files.Path(i);
             }
+            // Without how each copy begins: the list-header lines written
+            // again, as the program wrote them before it copied the lines of
+            // each pass; such a record reads back all the same.
+            for (std::vector<std::string>& line : record.source)
+                if (line[0] == "MSG") line.resize(11);
+            const std::vector<std::string> again = remade();
             // Without where each pass began.
-            const std::size_t withoutPastEnd = older(10, whole);
+            const std::size_t withoutPastEnd = older(10, again);
             if (!cut.cutOff) {
                 EXPECT_EQ(withoutPastEnd, 0u);
             }
@@ -304,7 +311,7 @@ TEST_F(LogCutterTest, TheJournalMakesEachCopyAgainAsItWasMade)
             // Without the read mode and the pass ends, nor whether the board
             // line goes again.
             std::erase_if(record.source, [](const std::vector<std::string>& line) { return line[0] == "READMODE"; });
-            const std::size_t endLinesAlone = older(8, whole);
+            const std::size_t endLinesAlone = older(8, again);
             if (cut.endLinesAlone) {
                 EXPECT_GT(endLinesAlone, 0u);
             }

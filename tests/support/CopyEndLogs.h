@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -19,6 +20,8 @@
 
 #include "app/HostType.h"
 #include "app/Sjis.h"
+#include "logread/CutLines.h"
+#include "logread/ReaderPasses.h"
 #include "network/HostTable.h"
 #include "support/AppFixture.h"
 #include "support/LogFixture.h"
@@ -230,13 +233,28 @@ struct BoardLineLog {
     std::size_t boards = 0;              // their boards (TELEGRAM, MAIL among them)
 };
 
-// The title line a message of the log has when read back from a cut file or
-// the mark file: its own, but for a ピディウス telegram (kind 3), whose
-// number the list line set out again for it does not carry.
-inline std::string TitleReadBack(app::HostType host, const std::string& title, int kind)
+// The title line a message of the log at path has when read back from a
+// cut file or the mark file: its own, but for a ピディウス telegram (kind 3)
+// whose list header line is the header alone and whose list line the
+// reader acts on no more than on the one set out again: that list line is
+// set out again, without its number.
+inline std::string TitleReadBack(const app::Shared& shared, const std::string& path, const app::Message& message)
 {
-    if (host != app::HostType::Pidius || kind != 3 || title.size() < 14) return title;
-    return title.substr(0, 9) + std::string(5, ' ') + title.substr(14);
+    const std::string& title = message.title;
+    if (shared.netSettings.hostType != app::HostType::Pidius || message.kind != 3 || title.size() < 14) return title;
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(logread::PassStart(message) - 1);
+    std::string lines[3];
+    for (std::string& line : lines) {
+        std::getline(in, line);
+        if (line.ends_with('\r')) line.pop_back();
+    }
+    const logread::ReaderPasses passes(shared, path);
+    const std::string setOut = "    " + app::SjisMid(title, 17, 8) + " " + app::SjisMid(title, 26, 16);
+    if (lines[0] != ui::cp932::Encode(shared.netSettings.listHeader[3]) || passes.Acts(lines[2]) ||
+        passes.Acts(ui::cp932::Encode(setOut)))
+        return title;
+    return app::SjisMid(title, 1, 9) + std::string(5, ' ') + app::SjisMid(title, 15);
 }
 
 // A message of a host, numbered n, with its text: the lines the host shows
@@ -535,6 +553,93 @@ inline const std::vector<BodyLineLog>& BodyLineLogs()
              m(HostType::Mash, 4, {"本文4", "<PC98>", "続き4"}),
              m(HostType::Mash, 5, {"本文5"}),
              {"<<MASH>> ﾒｲﾝｺﾏﾝﾄﾞ (? でﾍﾙﾌﾟ) : G"}}),
+    };
+    return logs;
+}
+
+// Logs of BIG-Model and ピディウス in which the reader records two messages
+// in one pass, takes lines for a message before its position (a text line
+// that begins with a list header and goes on, a member's skipped lines,
+// lines passed over in pairs before a list line) or takes a list line that
+// is not blank at byte 16, 33 or 41 (a ruler or a list header where the
+// list line should be).
+struct PassLog {
+    const char* what;
+    app::HostType host;
+    std::vector<std::string> lines;
+    int messages;                  // that the reader finds
+    std::vector<std::string> kept; // lines no viewer shows that the reader took
+};
+
+inline const std::vector<PassLog>& PassLogs()
+{
+    const auto header = [](app::HostType host, int kind) {
+        return network::hosts::DefaultHeaders(host).at(static_cast<std::size_t>(kind));
+    };
+    const auto big = [&](int kind) { return header(app::HostType::BigModel, kind); };
+    const auto pid = [&](int kind) { return header(app::HostType::Pidius, kind); };
+    const auto info = [](int n) {
+        return InfoLine("0000" + std::to_string(n), "ID0000" + std::to_string(n), "題" + std::to_string(n));
+    };
+    const auto list = [](int n, const std::string& id, const std::string& handle, const std::string& rest) {
+        return app::PadRight("0000" + std::to_string(n), 5) + "  " + app::PadRight(id, 8) + " " +
+               app::PadRight(handle, 16) + " " + rest;
+    };
+    const std::string ruler0 = "-----  -------- ---------------- ------------------------------";
+    const std::string ruler1 = "-----  -------- ---------------- ------- ---------------------";
+    const std::string date = std::string(16, ' ') + "97/05/18 21:30:15";
+    const std::string page = "[続き] 2/2 ページ";
+    static const std::vector<PassLog> logs = {
+        {"a telegram whose info line is an article's list header, and that article",
+         app::HostType::BigModel,
+         {"\";FREE\"", big(0), info(1), "", "本文1", big(3), big(0) + " 続報", info(2), "", "本文2", "\";FREE\"",
+          big(0), info(3), "", "本文3"},
+         4,
+         {}},
+        {"a mail whose info line is a telegram's list header, and that telegram",
+         app::HostType::BigModel,
+         {"\";FREE\"", big(0), info(1), "", "本文1", big(2), big(3), "宛先: ID00001", "", info(2), "本文2", big(0),
+          info(3), "", "本文3"},
+         4,
+         {}},
+        {"a text line that begins with a list header and goes on, taken for the next header",
+         app::HostType::BigModel,
+         {"\";FREE\"", big(0), info(1), "", "本文1", big(1) + " 以下略", info(2), "", "本文2"},
+         2,
+         {}},
+        {"a member's lines skipped between a list header and its info line",
+         app::HostType::BigModel,
+         {"\";FREE\"", big(0), info(1), "", "本文1", "\"END\"", big(0), "00000  97/05/18 21:30:00 ABCDEFGHXYZ", info(2),
+          "", "本文2"},
+         2,
+         {"00000  97/05/18 21:30:00 ABCDEFGHXYZ"}},
+        {"lines passed over in pairs before a list line",
+         app::HostType::Pidius,
+         {";FREE     フリー", pid(0), ruler0, page, "", list(1, "ID00001", "たろう", "題1"), date, "本文1", "^", pid(0),
+          ruler0, page, "", page, "-----", list(2, "ID00002", "じろう", "題2"), date, "本文2", "^"},
+         2,
+         {page, "-----"}},
+        {"a ruler and a list header where the list line should be, not blank at byte 16",
+         app::HostType::Pidius,
+         {";FREE     フリー", pid(0), ruler0, page, "", "-----  ------------------------ -------- --------",
+          list(1, "ID00001", "たろう", "題1"), "本文1", "^", pid(1), ruler1, page, "", pid(2),
+          list(2, "ID00002", "じろう", "Re00001 Re:題1"), "本文2", "^"},
+         2,
+         {page, "-----  ------------------------ -------- --------", pid(2)}},
+        {"list lines not blank at byte 16, 33 or 41",
+         app::HostType::Pidius,
+         {";FREE     フリー", pid(0), ruler0, list(1, "ID0000001", "たろう", "題1"), date, "本文1", "^", pid(0), ruler0,
+          list(2, "ID00002", "じろうじろうじろう", "題2"), date, "本文2", "^", pid(1), ruler1,
+          list(3, "ID00003", "はなこ", "Re00001xRe:題1"), date, "本文3", "^"},
+         3,
+         {}},
+        {"a mail whose list line is an article's list header, and that article",
+         app::HostType::Pidius,
+         {";FREE     フリー", pid(0), ruler0, list(1, "ID00001", "たろう", "題1"), date, "本文1", "^", pid(2),
+          "-----  ------------------------ -------- --------", pid(0), "Subject : 私信", ruler0,
+          list(2, "ID00002", "じろう", "題2"), date, "本文2", "^"},
+         3,
+         {}},
     };
     return logs;
 }

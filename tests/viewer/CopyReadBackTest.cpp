@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "app/MainWindow.h"
+#include "app/Sjis.h"
 #include "logread/CutLines.h"
 #include "logread/Grammars.h"
 #include "logread/LogCutter.h"
 #include "logread/LogParser.h"
+#include "logread/MessageText.h"
 #include "logread/ViewEndMarks.h"
 #include "network/HostTable.h"
 #include "support/CopyEndLogs.h"
@@ -32,6 +34,10 @@ struct Shown {
     std::string title;
     int kind = 0;
     std::string text; // CP932, CR LF
+    // The title line it reads back with (TitleReadBack); whether the pass
+    // that recorded it recorded another before it, in whose copy it goes.
+    std::string titleBack;
+    bool afterAnother = false;
 };
 
 // The messages of the log at path as the host's reader finds them; the
@@ -51,7 +57,11 @@ std::vector<Shown> ReadShown(const Shared& settings, const std::string& path, st
     std::vector<Shown> shown;
     for (std::size_t i = 0; i < shared.messages.size(); ++i) {
         const Message& message = shared.messages[i];
-        Shown& s = shown.emplace_back(Shown{message.title, message.kind, {}});
+        Shown& s = shown.emplace_back(Shown{message.title,
+                                            message.kind,
+                                            {},
+                                            copyends::TitleReadBack(shared, path, message),
+                                            RecordedAfterAnother(shared.messages, i)});
         EXPECT_TRUE(CopyMessageText(text, message.pos, stops[i], view, s.text, nullptr));
     }
     return shown;
@@ -59,12 +69,11 @@ std::vector<Shown> ReadShown(const Shared& settings, const std::string& path, st
 
 // Each message read back as the log gave it, with its title line and kind,
 // and showing at least what the log showed of it.
-void ExpectReadBack(HostType host, const std::vector<Shown>& log, const std::vector<Shown>& back,
-                    const std::string& what)
+void ExpectReadBack(const std::vector<Shown>& log, const std::vector<Shown>& back, const std::string& what)
 {
     ASSERT_EQ(back.size(), log.size()) << what;
     for (std::size_t i = 0; i < log.size(); ++i) {
-        EXPECT_EQ(back[i].title, copyends::TitleReadBack(host, log[i].title, log[i].kind)) << what << " " << i;
+        EXPECT_EQ(back[i].title, log[i].titleBack) << what << " " << i;
         EXPECT_EQ(back[i].kind, log[i].kind) << what << " " << i;
         EXPECT_TRUE(back[i].text.starts_with(log[i].text))
             << what << " " << i << ":\n"
@@ -111,8 +120,18 @@ protected:
             }
             read.push_back(app->shared.MessageCount());
             const std::vector<Shown> shown = ReadShown(app->shared, path);
-            for (const Shown& s : shown) byFile[CutFileName(BoardCode(s.title))].push_back(s);
-            marked.insert(marked.end(), shown.begin(), shown.end());
+            // A message recorded in the pass of the one before goes in its
+            // file, with it; the mark of the first of such a pass holds the
+            // others, whose lines its own begin, and a mark of one of them
+            // holds it alone.
+            std::string file;
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                if (!shown[i].afterAnother) file = CutFileName(BoardCode(shown[i].title));
+                byFile[file].push_back(shown[i]);
+                marked.push_back(shown[i]);
+                for (std::size_t j = i + 1; !shown[i].afterAnother && j < shown.size() && shown[j].afterAnother; ++j)
+                    marked.push_back(shown[j]);
+            }
 
             platform.Answer(ui::kAnswerYes);
             app->main().cutLogItem.click();
@@ -128,14 +147,14 @@ protected:
         for (const auto& entry : fs::directory_iterator(CutDir())) {
             const std::string name = entry.path().filename().string();
             std::string boardAfter;
-            ExpectReadBack(host, byFile[name], ReadShown(app->shared, entry.path().string(), &boardAfter), name);
+            ExpectReadBack(byFile[name], ReadShown(app->shared, entry.path().string(), &boardAfter), name);
             if (host != HostType::Mash || name != "MAIL.LOG") {
                 EXPECT_EQ(CutFileName(BoardCode(boardAfter)), name);
             }
             ++files;
         }
         EXPECT_EQ(files, byFile.size());
-        ExpectReadBack(host, marked, ReadShown(app->shared, LogDir() + "TOMAL97.MRK"), "TOMAL97.MRK");
+        ExpectReadBack(marked, ReadShown(app->shared, LogDir() + "TOMAL97.MRK"), "TOMAL97.MRK");
         return read;
     }
 };
@@ -145,6 +164,53 @@ TEST_F(CopyReadBackTest, EveryShownLineIsCopiedAndTheCopiesReadBackAsTheLogWasRe
     for (const copyends::BodyLineLog& log : copyends::BodyLineLogs()) {
         SCOPED_TRACE(HostNumber(log.host));
         EXPECT_EQ(CutMarkAndReadBack(log.host, {log.lines}), std::vector<int>{log.messages});
+    }
+}
+
+// The text of every file in the folder, one after the other, as UTF-8.
+std::string FolderText(const std::string& folder)
+{
+    std::string text;
+    for (const auto& entry : fs::directory_iterator(folder))
+        text += ui::cp932::Decode(ReadBytes(entry.path().string()));
+    return text;
+}
+
+// Whether the text (CR LF lines) holds the line whole.
+bool HoldsLine(const std::string& text, const std::string& line)
+{
+    return ("\r\n" + text).find("\r\n" + line + "\r\n") != std::string::npos;
+}
+
+// What a BIG-Model or ピディウス reader records in one pass, or takes for a
+// message before its position: each message is in the cut files and the
+// mark file once, under its board, with its kind and title line, and every
+// line the viewer shows for a message, on to its end line, and every line
+// the reader took for it, is in a cut file and in the mark file.
+TEST_F(CopyReadBackTest, EachMessageOfAPassIsCopiedOnceWithEveryLineTheViewerShowsAndTheReaderTook)
+{
+    for (const copyends::PassLog& c : copyends::PassLogs()) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CutMarkAndReadBack(c.host, {c.lines}), std::vector<int>{c.messages});
+        const std::string cut = FolderText(CutDir());
+        const std::string mark = ui::cp932::Decode(ReadBytes(LogDir() + "TOMAL97.MRK"));
+        Shared shared = app->shared;
+        const std::string path = LogDir() + "w0.LOG";
+        LogReader reader;
+        ASSERT_TRUE(reader.Open(path));
+        TableRecorder recorder(shared);
+        ParseLog(reader, *MakeGrammar(c.host), shared, recorder);
+        std::vector<std::string> lines = c.kept;
+        for (const Message& message : shared.messages) {
+            std::string text;
+            ASSERT_TRUE(ReadMessageText(path, message.pos, ViewEndMarks(shared, 0), text, nullptr));
+            for (std::size_t at = 0; at < text.size(); at = text.find("\r\n", at) + 2)
+                lines.push_back(ui::cp932::Decode(text.substr(at, text.find("\r\n", at) - at)));
+        }
+        for (const std::string& line : lines) {
+            EXPECT_TRUE(HoldsLine(cut, line)) << line << " is in no cut file";
+            EXPECT_TRUE(HoldsLine(mark, line)) << line << " is not in the mark file";
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include "app/MainWindow.h"
 #include "support/CrashChild.h"
 #include "support/LogFixture.h"
+#include "ui/Cp932.h"
 #include "viewer/MessageViewer.h"
 
 namespace {
@@ -240,6 +241,50 @@ TEST_F(CutAndMarkCrashTest, ACutOfALogCutOffInsideAMessageKilledAtAnyStepIsDoneO
     EXPECT_EQ(named, (std::vector<std::string>{"\";a/b\"", "\";a/b\"", "\";a_b\"", "\";a/b\""}));
     EXPECT_TRUE(ReadBytes(CutDir() + "AA.LOG").ends_with(header + "\r\n\r\n\r\n"));
     for (const char* step : {"append half written: a_b.LOG", "append written: AA.LOG", "truncated: a_b.LOG"})
+        EXPECT_TRUE(steps.contains(step)) << step;
+}
+
+// A mail whose info line is a telegram's list header: one pass records the
+// mail and the telegram, whose lines go out once, in the mail's copy in
+// MAIL.LOG, which names its board again after them. The settling after a
+// kill makes that copy again alike.
+TEST_F(CutAndMarkCrashTest, ACutOfAPassOfTwoMessagesKilledAtAnyStepIsDoneOrUndone)
+{
+    const auto text = [](const std::string& number) {
+        std::vector<std::string> lines;
+        for (int t = 0; t < 2000; ++t) lines.push_back("本文 " + number + "-" + std::to_string(t) + " 通信ログの一行");
+        return lines;
+    };
+    std::vector<std::string> lines{"\";AA\""};
+    for (const std::string& line : BigModelMessage(0, "1", "ID1", "一", text("1"))) lines.push_back(line);
+    const std::vector<std::string> mail = BigModelMessage(2, "2", "ID2", "私信");
+    lines.insert(lines.end(), {mail.front(), BigModelMessage(3, "3", "ID3", "至急").front(), "宛先: ID1", "",
+                               InfoLine("3", "ID3", "至急")});
+    for (const std::string& line : text("3")) lines.push_back(line);
+    lines.push_back("\";AA\"");
+    for (const std::string& line : BigModelMessage(0, "4", "ID4", "四", text("4"))) lines.push_back(line);
+    WriteLog(kLog, lines);
+    ReadLog(kLog);
+    ASSERT_EQ(app->shared.MessageCount(), 4);
+    ASSERT_EQ(app->shared.messages[2].kind, 3);
+    const std::vector<std::string> files{CutDir() + "AA.LOG", CutDir() + "MAIL.LOG", CutDir() + "TELEGRAM.LOG"};
+    KillAtEveryStep(
+        files,
+        [&] {
+            platform.Answer(ui::kAnswerYes);
+            app->main().cutLogItem.click();
+        },
+        "前回のログの分割は、途中で終わっていました。");
+    // The cut as it leaves new files.
+    for (const std::string& file : files) fs::remove(file);
+    platform.Answer(ui::kAnswerYes);
+    app->main().cutLogItem.click();
+    EXPECT_FALSE(fs::exists(CutDir() + "TELEGRAM.LOG"));
+    const std::string mails = ReadBytes(CutDir() + "MAIL.LOG");
+    EXPECT_EQ(mails.find(ui::cp932::Encode(InfoLine("3", "ID3", "至急"))),
+              mails.rfind(ui::cp932::Encode(InfoLine("3", "ID3", "至急"))));
+    EXPECT_TRUE(mails.ends_with("\r\n\r\n\";MAIL\"\r\n"));
+    for (const char* step : {"append half written: MAIL.LOG", "append written: AA.LOG", "truncated: MAIL.LOG"})
         EXPECT_TRUE(steps.contains(step)) << step;
 }
 

@@ -182,7 +182,7 @@ TEST_F(MarkFileTest, TheMarkFileReadsBackUnderTheBlocksBoardsWhateverTheFormOfTh
         ASSERT_EQ(app->shared.MessageCount(), log.messages);
         std::vector<std::pair<std::string, int>> expected;
         for (const Message& message : app->shared.messages)
-            expected.emplace_back(copyends::TitleReadBack(log.host, message.title, message.kind), message.kind);
+            expected.emplace_back(copyends::TitleReadBack(app->shared, app->shared.logPath, message), message.kind);
         for (int i = 0; i < app->shared.MessageCount(); ++i) Mark(viewer, i);
 
         Shared shared = app->shared;
@@ -579,9 +579,9 @@ TEST_F(MarkFileTest, ASearchHitsMarkStopsAtTheNextMessageOfItsOwnLog)
                                                  "0000: FREE        ", x[13], x[14], x[15], x[16], x[17], ""}));
 }
 
-// A hit the search found holds, marked, the lines the reader took for it:
-// a BIG-Model telegram whose info line is a board line reads back with its
-// title line.
+// A hit the search found holds, marked, the lines the reader took for it,
+// its list header line as the log has it: a BIG-Model telegram whose info
+// line is a board line reads back with its title line.
 TEST_F(MarkFileTest, ASearchHitIsMarkedWithTheLinesTheReaderTookForIt)
 {
     ActivateNetwork(HostType::BigModel);
@@ -593,7 +593,8 @@ TEST_F(MarkFileTest, ASearchHitIsMarkedWithTheLinesTheReaderTookForIt)
     const std::string title = app->shared.messages[0].title;
     ASSERT_EQ(title, "TELEGRAM \";SYSOP\"");
     ASSERT_FALSE(MarkMessage(app->shared, 0, path));
-    EXPECT_EQ(ReadBytes(MarkPath()), Cp932Lines({"\";TELEGRAM\"", BigModelHeader(3), "\";SYSOP\"", "探す言葉", ""}));
+    EXPECT_EQ(ReadBytes(MarkPath()),
+              Cp932Lines({"\";TELEGRAM\"", BigModelHeader(3) + " 至急", "\";SYSOP\"", "探す言葉", ""}));
     EXPECT_EQ(ReadBack(), std::vector<std::string>{title});
 }
 
