@@ -108,6 +108,18 @@ protected:
         ReadLog(kLog);
     }
 
+    // The cut of the log read, from its menu item, killed so into files.
+    void KillTheCutAtEveryStep(const std::vector<std::string>& files)
+    {
+        KillAtEveryStep(
+            files,
+            [&] {
+                platform.Answer(ui::kAnswerYes);
+                app->main().cutLogItem.click();
+            },
+            "前回のログの分割は、途中で終わっていました。");
+    }
+
     // The operation (which answers its own questions) made in a child killed
     // at each step of its writes; where it was killed halfway through a
     // write, the start after it killed at each step of its settling too.
@@ -180,13 +192,7 @@ TEST_F(CutAndMarkCrashTest, ACutKilledAtAnyStepIsDoneOrUndoneFileByFile)
     WriteBytes(CutDir() + "BB.LOG", "\";BB\"\r\n");
     std::vector<std::string> files;
     for (const char* board : {"AA", "BB", "CC", "DD"}) files.push_back(CutDir() + board + ".LOG");
-    KillAtEveryStep(
-        files,
-        [&] {
-            platform.Answer(ui::kAnswerYes);
-            app->main().cutLogItem.click();
-        },
-        "前回のログの分割は、途中で終わっていました。");
+    KillTheCutAtEveryStep(files);
     for (const char* step :
          {"temp synced: TOMAL97.JNL", "renamed: TOMAL97.JNL", "append half written: AA.LOG", "append written: DD.LOG",
           "append half written: CC.LOG", "append synced: BB.LOG", "folder synced: BIGNET", "removed: TOMAL97.JNL",
@@ -221,13 +227,7 @@ TEST_F(CutAndMarkCrashTest, ACutOfALogCutOffInsideAMessageKilledAtAnyStepIsDoneO
     };
     earlier();
     const std::vector<std::string> files{CutDir() + "a_b.LOG", CutDir() + "AA.LOG"};
-    KillAtEveryStep(
-        files,
-        [&] {
-            platform.Answer(ui::kAnswerYes);
-            app->main().cutLogItem.click();
-        },
-        "前回のログの分割は、途中で終わっていました。");
+    KillTheCutAtEveryStep(files);
     // The cut as it leaves the files: each board named where the file
     // changes to it, the cut-off message closed with what was read past
     // the end.
@@ -268,13 +268,7 @@ TEST_F(CutAndMarkCrashTest, ACutOfAPassOfTwoMessagesKilledAtAnyStepIsDoneOrUndon
     ASSERT_EQ(app->shared.MessageCount(), 4);
     ASSERT_EQ(app->shared.messages[2].kind, 3);
     const std::vector<std::string> files{CutDir() + "AA.LOG", CutDir() + "MAIL.LOG", CutDir() + "TELEGRAM.LOG"};
-    KillAtEveryStep(
-        files,
-        [&] {
-            platform.Answer(ui::kAnswerYes);
-            app->main().cutLogItem.click();
-        },
-        "前回のログの分割は、途中で終わっていました。");
+    KillTheCutAtEveryStep(files);
     // The cut as it leaves new files.
     for (const std::string& file : files) fs::remove(file);
     platform.Answer(ui::kAnswerYes);
