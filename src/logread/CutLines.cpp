@@ -493,12 +493,10 @@ std::vector<std::int64_t> LaterInPass(const std::vector<app::Message>& messages,
     return later;
 }
 
-std::int64_t NextMessageInLog(const app::Shared& shared, const std::string& path, std::int64_t passStart)
+void LeadOnItsOwn(CopyItem& item, bool recordedAfter, std::vector<std::int64_t> later)
 {
-    app::Message message;
-    message.pos = passStart;
-    message.passStart = passStart;
-    return PlaceInLog(shared, path, message).next;
+    item.lead = recordedAfter ? CopyLead::Alone : !later.empty() ? CopyLead::PassWithMore : CopyLead::Pass;
+    if (!recordedAfter) item.alsoShown = std::move(later);
 }
 
 PassPlace PlaceInLog(const app::Shared& shared, const std::string& path, const app::Message& message)

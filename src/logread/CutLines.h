@@ -149,16 +149,11 @@ std::int64_t PassStart(const app::Message& message);
 // alike.
 std::vector<std::int64_t> CopyStops(const std::vector<app::Message>& messages);
 
-// Where the first message the host's reader records in a pass that begins
-// past the 1-based position begins in the log at path (its PassStart), read
-// again from its start; 0 when none follows or the log cannot be read. The
-// stop of a search hit's copy, from the hit's PassStart: the table of a
-// search holds the hits alone, not the messages between them.
-std::int64_t NextMessageInLog(const app::Shared& shared, const std::string& path, std::int64_t passStart);
-
 // Where a message stands among the messages the reader records in the log
 // at path, read again from its start: where the next pass that records one
-// begins (NextMessageInLog), where its own pass began (0: no message is
+// begins past its own (its PassStart; the stop of a search hit's copy, as
+// the table of a search holds the hits alone, not the messages between
+// them), where its own pass began (0: no message is
 // recorded at its position), whether that pass recorded another before it,
 // and another after it. For a search hit, whose table holds the hits alone.
 struct PassPlace {
@@ -241,6 +236,12 @@ struct CopyItem {
 // The positions of the messages recorded in the pass of the message at
 // index i of a table after it.
 std::vector<std::int64_t> LaterInPass(const std::vector<app::Message>& messages, std::size_t i);
+
+// How a message copied on its own (a mark) begins: one recorded after
+// another in its pass alone (its own lines begin no block of the pass);
+// else from where its pass began, holding what the viewer shows of the
+// messages the pass recorded after it (later, their positions).
+void LeadOnItsOwn(CopyItem& item, bool recordedAfter, std::vector<std::int64_t> later);
 
 // What ends the copies out of one log: the cut's end lines, the viewer's
 // (those of the access order: the other orders end the messages of hosts 0

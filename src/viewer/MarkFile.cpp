@@ -71,10 +71,7 @@ std::optional<MarkFailure> MarkMessage(const app::Shared& shared, int k, const s
     if (!reader.Open(logPath)) return MarkFailure{false, logPath, reader.error()};
     logread::MessageFiles files;
     logread::CopyItem item{files.Add(MarkFilePath(shared)), &message, stopAt, MarkEntryLine(shared, message)};
-    item.lead = after            ? logread::CopyLead::Alone
-                : !later.empty() ? logread::CopyLead::PassWithMore
-                                 : logread::CopyLead::Pass;
-    if (!after) item.alsoShown = std::move(later);
+    logread::LeadOnItsOwn(item, after, std::move(later));
     // Never a file the program keeps: the log read and any log a viewer
     // has open among them.
     app::KeptFiles kept = app::KeptFilesOf(shared);

@@ -248,7 +248,7 @@ void SearchAndCut(HostType host, const std::string& log, const std::string& byte
         // A search hit's stop, from the log read again: the same (where the
         // table holds every message of the log).
         if (i < 32 && count < logread::kMaxMessages)
-            Require(logread::NextMessageInLog(shared, log, logread::PassStart(message)) == stop,
+            Require(logread::PlaceInLog(shared, log, message).next == stop,
                     "the log read again finds the same next message");
 
         std::string copy;
@@ -295,12 +295,8 @@ void SearchAndCut(HostType host, const std::string& log, const std::string& byte
         logread::StringOut piecesOut(written[1]);
         // Each written as the mark writes it.
         logread::CopyItem item{0, &message, stop, true, true, true};
-        item.lead =
-            logread::RecordedAfterAnother(shared.messages, static_cast<std::size_t>(i)) ? logread::CopyLead::Alone
-            : logread::PassRecordsMore(shared.messages, static_cast<std::size_t>(i)) ? logread::CopyLead::PassWithMore
-                                                                                     : logread::CopyLead::Pass;
-        if (item.lead == logread::CopyLead::PassWithMore)
-            item.alsoShown = logread::LaterInPass(shared.messages, static_cast<std::size_t>(i));
+        logread::LeadOnItsOwn(item, logread::RecordedAfterAnother(shared.messages, static_cast<std::size_t>(i)),
+                              logread::LaterInPass(shared.messages, static_cast<std::size_t>(i)));
         Require(logread::WriteMessageAsLog(whole, shared, ends, item, wholeOut, nullptr) &&
                     logread::WriteMessageAsLog(pieces, shared, ends, item, piecesOut, nullptr),
                 "a recorded message is written out");

@@ -402,9 +402,15 @@ TEST(CutLinesTest, TheNextMessageInALogIsWhereItsReaderFindsOnePastThePosition)
         {log.End(), 0},
     };
     const Shared shared = Settings(2);
-    for (const auto& c : cases)
-        EXPECT_EQ(logread::NextMessageInLog(shared, dir.path() + "k.LOG", c.pos), c.next) << c.pos;
-    EXPECT_EQ(logread::NextMessageInLog(shared, dir.path() + "none.LOG", 1), 0);
+    // The next pass past a pass that began at pos.
+    const auto next = [&shared](const std::string& path, std::int64_t pos) {
+        Message passAt;
+        passAt.pos = pos;
+        passAt.passStart = pos;
+        return logread::PlaceInLog(shared, path, passAt).next;
+    };
+    for (const auto& c : cases) EXPECT_EQ(next(dir.path() + "k.LOG", c.pos), c.next) << c.pos;
+    EXPECT_EQ(next(dir.path() + "none.LOG", 1), 0);
 }
 
 TEST(CutLinesTest, AnEmptyListHeaderEndsAtEveryEmptyLine)
