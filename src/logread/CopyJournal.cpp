@@ -76,7 +76,8 @@ std::vector<std::vector<std::string>> CopySource(const app::Shared& shared, cons
         lines.push_back({"MSG", std::to_string(item.file), std::to_string(m.pos), std::to_string(item.stopAt),
                          std::to_string(m.kind), item.entryLine ? "1" : "0", m.title, m.boardName,
                          std::to_string(m.passEnd), item.nameAgain ? "1" : "0", std::to_string(PassStart(m)),
-                         std::to_string(static_cast<int>(item.lead)), Positions(item.alsoShown)});
+                         std::to_string(static_cast<int>(item.lead)), Positions(item.alsoShown),
+                         item.asLogged ? "1" : "0"});
     }
     return lines;
 }
@@ -116,10 +117,13 @@ bool RemakeCopy(const app::JournalRecord& record, const app::EmitAppended& emit)
         // program before it gave the reader what it read past the end; one
         // recorded without how it begins, before it copied the lines of the
         // pass that recorded it (its list-header lines written again).
-        const bool led = whole && line.size() == 13;
+        // One recorded without whether its lines go out as the log has
+        // them, before they all did.
+        const bool logged = whole && line.size() == 14;
+        const bool led = whole && (logged || line.size() == 13);
         const bool pastEnd = whole && (led || line.size() == 11);
-        const std::size_t fields = led ? 13 : pastEnd ? 11 : whole ? 10 : 8;
-        if (line.size() != fields || line[0] != "MSG") return false;
+        const std::size_t fields = logged ? 14 : led ? 13 : pastEnd ? 11 : whole ? 10 : 8;
+        if (line.size() != fields || line[0] != "MSG" || (logged && !flag(line[13]))) return false;
         const std::optional<std::int64_t> lead = led ? app::record::ParseLength(line[11]) : 0;
         std::optional<std::vector<std::int64_t>> alsoShown =
             led ? ParsePositions(line[12]) : std::vector<std::int64_t>();
@@ -148,7 +152,8 @@ bool RemakeCopy(const app::JournalRecord& record, const app::EmitAppended& emit)
                             whole,
                             pastEnd,
                             static_cast<CopyLead>(*lead),
-                            std::move(*alsoShown)};
+                            std::move(*alsoShown),
+                            logged && line[13] == "1"};
         out.SetFile(item.file);
         std::string error;
         if (!WriteMessageAsLog(reader, shared, ends, item, out, &error)) return out.Enough();

@@ -16,11 +16,10 @@
 // and, message by message, its file, where it starts and stops, its kind,
 // whether its board entry line goes first, its title, its long board name,
 // where the reader's pass that recorded it ended, whether the entry line
-// goes again after it, where that pass began, how its copy begins and
-// where the messages the pass recorded after it are shown from (a message
-// whose lines go out in the copy of another is not recorded). Never the
-// copied text
-// itself.
+// goes again after it, where that pass began, how its copy begins, where
+// the messages the pass recorded after it are shown from and whether its
+// lines go out as the log has them (a message whose lines go out in the
+// copy of another is not recorded). Never the copied text itself.
 namespace logread {
 
 // The journal's source lines of a copy from the log at logPath.

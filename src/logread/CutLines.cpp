@@ -38,11 +38,13 @@ constexpr std::array<const char*, 5> kPidiusRulers = {
 // number, ID, handle and (kind 1) response field and title as the host
 // lists them; nothing for kinds 2 and 4. A board field longer than 8 bytes
 // moves every column (BoardFieldExcess). asTaken: the list line of kinds 0
-// and 1 as the TitleLine holds it after its board field.
+// and 1 as the TitleLine holds it after its board field, a telegram's with
+// its number.
 std::optional<std::string> PidiusListLine(int kind, std::string_view t, bool asTaken)
 {
     const int x = BoardFieldExcess(t);
     if (asTaken && (kind == 0 || kind == 1)) return app::SjisMid(t, 10 + x);
+    if (kind == kTelegram) return TelegramListLine(t, asTaken);
     switch (kind) {
     case 0:
         return app::SjisMid(t, 10 + x, 5) + "  " + app::SjisMid(t, 17 + x, 8) + " " + app::SjisMid(t, 26 + x, 16) +
@@ -50,7 +52,6 @@ std::optional<std::string> PidiusListLine(int kind, std::string_view t, bool asT
     case 1:
         return app::SjisMid(t, 10 + x, 5) + "  " + app::SjisMid(t, 17 + x, 8) + " " + app::SjisMid(t, 26 + x, 16) +
                " " + app::SjisMid(t, 43 + x, 7) + " " + app::SjisMid(t, 51 + x);
-    case 3: return "    " + app::SjisMid(t, 17 + x, 8) + " " + app::SjisMid(t, 26 + x, 16);
     default: return std::nullopt;
     }
 }
@@ -248,31 +249,31 @@ private:
     std::int64_t last_ = 0;
 };
 
-// The ruler of a ピディウス kind, and the list line a telegram's list-header
-// lines set out again, as ListHeaderLines writes them, in place of the
-// line of the log (raw): the ruler, which the reader reads and never
-// tests; a telegram's list line where neither it nor the line set out
-// again is one the reader acts on (it begins no block that reads on, takes
-// no board). None else.
+// What a copy made before wrote in place of a line of a ピディウス pass
+// begun on the header of its kind alone (raw): the ruler of the kind; a
+// telegram's list line without its number where neither it nor that line
+// is one the reader acts on (it begins no block that reads on, takes no
+// board). None else.
 std::optional<std::string> PidiusLineAgain(const ReaderPasses& passes, int kind, int line, std::string_view titleLine,
                                            std::string_view raw)
 {
     if (kind < 0 || kind >= static_cast<int>(kPidiusRulers.size())) return std::nullopt;
     if (line == 2) return std::string(kPidiusRulers[static_cast<std::size_t>(kind)]);
     if (line != 3 || kind != kTelegram || passes.Acts(raw.substr(0, passes.HeadBytes()))) return std::nullopt;
-    std::optional<std::string> list = PidiusListLine(kind, titleLine, false);
+    std::optional<std::string> list = TelegramListLine(titleLine, false);
     if (list && passes.Acts(ui::cp932::Encode(*list).substr(0, passes.HeadBytes()))) return std::nullopt;
     return list;
 }
 
 // The lines of the pass that recorded the message, from where it began up
 // to the message's position, from the open log to out (CopyLead::Pass):
-// every line whole, raw CP932 bytes, each ended by CR LF; where a ピディウス
-// pass begins on the header of its kind alone, its ruler and a telegram's
-// list line as ListHeaderLines writes them. False, with the reason, when
-// the log cannot be read there; false when out refuses a piece.
+// every line whole, raw CP932 bytes, each ended by CR LF. asLogged false
+// (a journal's record of a copy made before): where a ピディウス pass began
+// on the header of its kind alone, its ruler and a telegram's list line as
+// that copy wrote them again. False, with the reason, when the log cannot
+// be read there; false when out refuses a piece.
 bool CopyPassLines(app::textfile::LineReader& reader, const app::Shared& shared, const CopyEnds& ends,
-                   const app::Message& message, TextOut& out, std::string* error)
+                   const app::Message& message, bool asLogged, TextOut& out, std::string* error)
 {
     const std::int64_t start = PassStart(message);
     if (start >= message.pos) return true;
@@ -281,7 +282,7 @@ bool CopyPassLines(app::textfile::LineReader& reader, const app::Shared& shared,
         return false;
     }
     reader.SetCutLinesEarly(true);
-    const bool pidius = shared.netSettings.hostType == HostType::Pidius;
+    const bool pidius = !asLogged && shared.netSettings.hostType == HostType::Pidius;
     const std::string& header = ends.listHeaders[static_cast<std::size_t>(std::clamp(message.kind, 0, 7))];
     bool again = false;
     std::string_view raw;
@@ -382,6 +383,13 @@ std::vector<std::string> ListHeaderLines(HostType host, int kind, std::string_vi
             lines.push_back(std::move(*list));
     }
     return lines;
+}
+
+std::string TelegramListLine(std::string_view titleLine, bool numbered)
+{
+    const int x = BoardFieldExcess(titleLine);
+    return (numbered ? app::SjisMid(titleLine, 12 + x, 3) + " " : std::string(4, ' ')) +
+           app::SjisMid(titleLine, 17 + x, 8) + " " + app::SjisMid(titleLine, 26 + x, 16);
 }
 
 std::optional<std::string> PidiusSoftwareListLine(std::string_view titleLine, std::string_view copiedText)
@@ -537,10 +545,17 @@ bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& sha
     const bool again =
         item.lead == CopyLead::Again || item.lead == CopyLead::Alone || (headed && message.passStart <= 0);
     if (again) {
-        for (const std::string& line : ListHeaderLines(host, message.kind, message.title, shared.netSettings.listHeader,
-                                                       item.lead != CopyLead::Again))
+        std::vector<std::string> lines = ListHeaderLines(host, message.kind, message.title,
+                                                         shared.netSettings.listHeader, item.lead != CopyLead::Again);
+        // A telegram's list line with its number, unless the reader would
+        // act on it there (a number that begins like a board line).
+        if (host == HostType::Pidius && message.kind == kTelegram && lines.size() == 3 &&
+            (!item.asLogged || item.lead == CopyLead::Again ||
+             ends.passes.Acts(ui::cp932::Encode(lines.back()).substr(0, ends.passes.HeadBytes()))))
+            lines.back() = TelegramListLine(message.title, false);
+        for (const std::string& line : lines)
             if (!AppendLine(out, line)) return false;
-    } else if (headed && !CopyPassLines(reader, shared, ends, message, out, error)) {
+    } else if (headed && !CopyPassLines(reader, shared, ends, message, item.asLogged, out, error)) {
         return false;
     }
     CopyTail tail;
@@ -557,8 +572,9 @@ bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& sha
     if (!out.Append(ClosingLines(host, item.givesPastEnd ? tail.pastEnd : PastEnd()))) return false;
     if (!item.nameAgain) return true;
     // The board the pass leaves, where later passes in the copy take none:
-    // the messages it recorded after this one may be of another.
-    if (!tail.board && item.lead == CopyLead::PassWithMore) {
+    // the messages it recorded after this one may be of another (a message
+    // copied alone is followed by the rest of its pass, read again).
+    if (!tail.board && (item.lead == CopyLead::PassWithMore || item.lead == CopyLead::Alone)) {
         const std::optional<ReaderPasses::Pass> own = ends.passes.From(PassStart(message));
         if (!own) {
             if (error) *error = ends.passes.error();

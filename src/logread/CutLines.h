@@ -63,9 +63,17 @@ std::optional<std::string> BoardEntryLine(app::HostType host, std::string_view c
 // listAsTaken: the list line of kinds 0 and 1 is the one the TitleLine holds
 // after its board field, as the reader took it, not set out again with
 // blanks between its fields (a line the reader took with no blank at byte
-// 16, 33 or 41 reads back as it was read).
+// 16, 33 or 41 reads back as it was read); a telegram's is set out with its
+// number (TelegramListLine).
 std::vector<std::string> ListHeaderLines(app::HostType host, int kind, std::string_view titleLine,
                                          const std::array<std::string, 8>& listHeaders, bool listAsTaken = false);
+
+// The list line of a ピディウス telegram set out again from its TitleLine as
+// the host lists it: its number (the TitleLine's bytes 12 to 14, where the
+// reader puts it right-aligned), its ID and its handle at bytes 1, 5 and
+// 14, so that it reads back with its number. numbered false: without the
+// number, four blanks in its place, as copies made before wrote it.
+std::string TelegramListLine(std::string_view titleLine, bool numbered);
 
 // The list line of a ピディウス software-corner message (kind 4) whose
 // copied text does not begin with one: where other lines stood between the
@@ -180,13 +188,9 @@ enum class CopyLead : std::uint8_t {
     // line the reader took for it goes out: a list-header line that goes on
     // with words (which the viewer shows with the message before), a
     // BIG-Model member's skipped lines, the lines a ピディウス block passes
-    // over before its list line, a list line as it stands. Where a
-    // ピディウス pass begins on the header of its kind alone (which no
-    // viewer shows past), its ruler (which the reader never tests) and a
-    // telegram's list line (where the reader acts on neither it nor the line
-    // set out again) are written again as ListHeaderLines writes them. The
-    // other hosts copy from the message's position, where their passes
-    // begin.
+    // over before its list line, a list line as it stands, a ピディウス
+    // ruler and telegram list line: every line byte for byte. The other
+    // hosts copy from the message's position, where their passes begin.
     Pass,
     // The same, for a pass that recorded more messages after this one: its
     // copy holds their lines and every line the viewer shows for them
@@ -195,10 +199,11 @@ enum class CopyLead : std::uint8_t {
     PassWithMore,
     // Its own list-header lines written again, its list line as the reader
     // took it: a message recorded after another in one pass, copied alone
-    // (a mark).
+    // (a mark; in a cut, one of another board than the first of its pass,
+    // which gets a copy in its own board's file too).
     Alone,
     // Nothing: a message recorded after another in one pass, whose lines go
-    // out in the copy of the first (a cut).
+    // out in the copy of the first (a cut, where it is of the first's file).
     WithTheFirst,
 };
 
@@ -231,6 +236,12 @@ struct CopyItem {
     // CopyLead::PassWithMore: the positions of the messages the pass
     // recorded after it.
     std::vector<std::int64_t> alsoShown = {};
+    // Every line of its pass goes out as the log has it, and a ピディウス
+    // telegram copied alone has its number in its list line. The journal's
+    // records of copies made before hold neither: where a ピディウス pass
+    // began on the header of its kind alone, its ruler and a telegram's
+    // list line were written again, and a telegram alone lost its number.
+    bool asLogged = true;
 };
 
 // The positions of the messages recorded in the pass of the message at

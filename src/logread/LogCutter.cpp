@@ -97,18 +97,28 @@ CutPlan PlanCut(const app::Shared& shared, int count)
     // on (on MASH only a board message names one), and after a copy that
     // leaves the reader on another board.
     const std::vector<std::int64_t> stops = CopyStops(shared.messages);
+    // The files that hold a copy of the pass under way: its first message's,
+    // and those of its later messages of other boards.
+    std::vector<std::size_t> passFiles;
     for (int i = 0; i < count; ++i) {
         const std::size_t at = static_cast<std::size_t>(i);
         const app::Message& message = shared.messages[at];
         // A message recorded in the pass of the one before goes out in its
-        // copy, in its file.
-        if (RecordedAfterAnother(shared.messages, at)) {
-            plan.fileOf.push_back(plan.fileOf.back());
-            plan.items.push_back({plan.fileOf.back(), &message, stops[at], false, false});
+        // copy, in its file. One of another board's file is copied alone
+        // into its own too, as a mark of it alone is written; that copy
+        // holds the rest of the pass, so a later one of that file goes out
+        // in it.
+        const bool after = RecordedAfterAnother(shared.messages, at);
+        if (!after) passFiles.clear();
+        std::string code = BoardCode(message.title);
+        const auto made = fileOf.find(CutFileName(code));
+        if (after && made != fileOf.end() &&
+            std::find(passFiles.begin(), passFiles.end(), made->second) != passFiles.end()) {
+            plan.fileOf.push_back(made->second);
+            plan.items.push_back({made->second, &message, stops[at], false, false});
             plan.items.back().lead = CopyLead::WithTheFirst;
             continue;
         }
-        std::string code = BoardCode(message.title);
         const auto [it, added] = fileOf.try_emplace(CutFileName(code), plan.files.Count());
         if (added) {
             const std::size_t file = plan.files.Add(folder + it->first);
@@ -124,6 +134,11 @@ CutPlan PlanCut(const app::Shared& shared, int count)
         const bool entryLine = names && (!board.code || (board.sharedName && *board.code != code));
         if (entryLine) board.code = std::move(code);
         plan.items.push_back({file, &message, stops[at], entryLine, true});
+        passFiles.push_back(file);
+        if (after) {
+            plan.items.back().lead = CopyLead::Alone;
+            continue;
+        }
         if (PassRecordsMore(shared.messages, at)) {
             plan.items.back().lead = CopyLead::PassWithMore;
             plan.items.back().alsoShown = LaterInPass(shared.messages, at);

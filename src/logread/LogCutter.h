@@ -47,14 +47,17 @@ struct CutFailure {
 // its length before the cut: all known before the first write.
 struct CutPlan {
     MessageFiles files;              // in the order of their first messages
-    std::vector<std::size_t> fileOf; // the file of each message
+    std::vector<std::size_t> fileOf; // the file of each message's own copy
     // Per message, in log order: its file, where its copy stops (where the
     // next message the reader found begins), whether the board entry line
     // goes before it (it begins a new file, or the file is on another
     // board, or may be: a name two codes share) and how its copy begins: a
     // message the reader recorded in the pass of the one before goes out in
-    // that one's copy, in its file (CopyLead::WithTheFirst), which holds
-    // what the viewer shows of it.
+    // that one's copy, in its file, which holds what the viewer shows of it
+    // (CopyLead::WithTheFirst, where that is its own board's file too);
+    // where it belongs in another board's file, it is copied alone into
+    // that file as well (CopyLead::Alone), so each message of the read
+    // stands in its own board's file.
     std::vector<CopyItem> items;
 };
 CutPlan PlanCut(const app::Shared& shared, int count);

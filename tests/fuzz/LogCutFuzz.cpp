@@ -23,10 +23,13 @@
 // Cut twice into the same files, as log after log goes into each board's
 // archive (first the log cut off after a line the bytes pick, then the
 // whole log), every file reads back through the host's reader as the logs
-// were read: the messages of its boards (and those recorded in one pass
-// with them), each once, with its kind and title line, each showing at
-// least what the viewer showed of it in its log up to the next message; as
-// many messages as the reads recorded.
+// were read: the messages of its boards, each once, with its kind and title
+// line, each showing at least what the viewer showed of it in its log up to
+// the next message, and a message of another board only in a pass of the
+// reader with one of its own; as many messages of their own boards as the
+// reads recorded. BIG-Model and NIFTY-Serve logs hold passes that record
+// messages of two boards. A copy from where its pass began holds every line
+// of the pass as the log has it.
 //
 // fuzz_logcut [--host=N] [libFuzzer options] [corpus folders or inputs]
 //   --host=N  reads each input for host N (0 to 7) alone; without it each
@@ -42,6 +45,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -302,6 +306,16 @@ void SearchAndCut(HostType host, const std::string& log, const std::string& byte
                 "a recorded message is written out");
         Require(written[0] == written[1], "a line in pieces is copied as the whole line");
         Require(written[0].find(copy) != std::string::npos, "what is written holds the copy");
+        // A copy from where its pass began holds every line of the pass
+        // before the message as the log has it, and then the message.
+        if (item.lead != logread::CopyLead::Alone && headed && message.passStart > 0 &&
+            message.passStart < message.pos) {
+            std::string pass;
+            Require(logread::CopyMessageText(shown, message.passStart, message.pos, NoEnd(), pass, nullptr),
+                    "the log reads");
+            Require(written[0].find(pass + copy) != std::string::npos,
+                    "every line of a pass goes out as the log has it");
+        }
         const std::string name = logread::CutFileName(logread::BoardCode(message.title));
         Require(name.find('/') == std::string::npos, "a cut file name has no folder");
     }
@@ -438,6 +452,19 @@ std::vector<Lines> LookAlikes(HostType host)
             if (next != 3) lines.push_back({Header(host, 3), Header(host, next) + " 続報", info, ""});
             lines.push_back({Header(host, 2), Header(host, next), "宛先", "", info, ""});
         }
+        // A question header followed directly by an answer header that goes
+        // on with words: a question of the board and an answer of the
+        // question-and-answer corner, in one pass.
+        lines.push_back({Header(host, 6), Header(host, 7) + " 続き", "", ""});
+        lines.push_back({Header(host, 6), Header(host, 7) + " 続き", "", "", Header(host, 3), info});
+    }
+    if (host == HostType::Nifty) {
+        // A line read as a mail and as a board message (of one layout or
+        // both): one pass records them, of two boards.
+        lines.push_back({"00098/00099 ID00098   " + app::PadRight("じろう", 16) + "  97/05/18 21:30 題",
+                         "    件名: 私信"});
+        lines.push_back({"001/0/0 099 ID00098   " + app::PadRight("じろう", 16) + "  97/05/18 21:30 題",
+                         "    件名: 私信"});
     }
     if (host == HostType::Pidius) {
         lines.push_back({Header(host, 3) + " 至急", "---|--------|", "12  PID00009 じろう", ";SYSOP 管理"});
@@ -588,17 +615,6 @@ Lines MadeLog(HostType host, Recipe& recipe)
     return lines;
 }
 
-// Whether a message reads back with its title line: a ピディウス telegram
-// whose list line is set out again (its list header line the header alone)
-// without its number.
-bool TitleReadsBack(HostType host, const std::string& back, const std::string& title, int kind)
-{
-    if (back == title) return true;
-    // The number at bytes 10 to 14, of any characters.
-    return host == HostType::Pidius && kind == 3 &&
-           back == app::SjisMid(title, 1, 9) + std::string(5, ' ') + app::SjisMid(title, 15);
-}
-
 // What the viewer shows of each message of the table read from the log at
 // path, up to the next message.
 std::vector<std::string> ShownTexts(const app::Shared& shared, const std::string& path)
@@ -613,6 +629,9 @@ std::vector<std::string> ShownTexts(const app::Shared& shared, const std::string
                 "a message shows");
     return texts;
 }
+
+// The cut file of a message's board.
+std::string OwnFile(const std::string& title) { return logread::CutFileName(logread::BoardCode(title)); }
 
 // A message cut, as its log gave it: its title line and kind, and what the
 // viewer showed of it up to the next message.
@@ -635,9 +654,11 @@ void CutMadeLog(HostType host, const std::string& bytes)
     for (const char byte : bytes) kept = kept * 31 + static_cast<unsigned char>(byte);
     kept = 1 + kept % lines.size();
     const std::vector<Lines> logs = {Lines(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(kept)), lines};
+    // Per file, the messages of its board in the order they were cut (each
+    // must read back there once); every message cut, by title and kind.
     std::map<std::string, std::vector<CutMessage>> byFile;
+    std::set<std::pair<std::string, int>> cutAtAll;
     std::size_t recorded = 0;
-    std::size_t readBack = 0;
     std::error_code ec;
     for (std::size_t k = 0; k < logs.size(); ++k) {
         const std::string log = TheFolder() + "MADE" + std::to_string(k) + ".LOG";
@@ -650,34 +671,56 @@ void CutMadeLog(HostType host, const std::string& bytes)
         const std::vector<std::string> shown = ShownTexts(shared, log);
         fs::create_directories(shared.programFolder);
         Require(!logread::CutLog(shared, count), "the cut writes its files");
-        // The messages of the log by file, in the order of the log: one
-        // recorded in the pass of the one before goes with it.
-        std::string file;
         for (std::size_t i = 0; i < shared.messages.size(); ++i) {
             const app::Message& message = shared.messages[i];
-            if (!logread::RecordedAfterAnother(shared.messages, i))
-                file = logread::CutFileName(logread::BoardCode(message.title));
-            byFile[file].push_back({message.title, message.kind, shown[i]});
+            byFile[OwnFile(message.title)].push_back({message.title, message.kind, shown[i]});
+            cutAtAll.insert({message.title, message.kind});
         }
         recorded += shared.messages.size();
     }
+    // Each file reads back, pass by pass of the reader, as the messages of
+    // its board cut into it, each once and in order; a message of another
+    // board only in a pass that also reads one of its own (a pass of the
+    // reader cannot be split).
     const std::string folder = TheFolder() + "prog/";
     std::size_t files = 0;
+    std::size_t readBack = 0;
     for (const auto& entry : fs::directory_iterator(folder + "LOGCUT/FUZZ", ec)) {
         ++files;
-        const std::vector<CutMessage>& cut = byFile[entry.path().filename().string()];
+        const std::string name = entry.path().filename().string();
+        const std::vector<CutMessage>& cut = byFile[name];
         app::Shared back = Settings(host, entry.path().string());
-        readBack += static_cast<std::size_t>(ReadTable(back, entry.path().string()));
-        Require(back.messages.size() == cut.size(), "a cut file reads back as the messages cut into it, each once");
+        ReadTable(back, entry.path().string());
         const std::vector<std::string> backShown = ShownTexts(back, entry.path().string());
-        for (std::size_t j = 0; j < cut.size(); ++j) {
-            Require(TitleReadsBack(host, back.messages[j].title, cut[j].title, cut[j].kind),
-                    "a message reads back under its board with its title line");
-            Require(back.messages[j].kind == cut[j].kind, "a message reads back as its kind");
-            Require(backShown[j].starts_with(cut[j].shown), "a message read back shows what it showed in the log");
+        std::size_t own = 0;
+        for (std::size_t j = 0; j < back.messages.size();) {
+            std::size_t end = j + 1;
+            while (logread::RecordedAfterAnother(back.messages, end)) ++end;
+            bool ofItsFile = false;
+            for (std::size_t m = j; m < end; ++m) {
+                const app::Message& message = back.messages[m];
+                if (OwnFile(message.title) != name) {
+                    Require(cutAtAll.contains({message.title, message.kind}),
+                            "a message read back in another board's file is one that was cut");
+                    continue;
+                }
+                ofItsFile = true;
+                Require(own < cut.size(), "a cut file reads back as the messages cut into it, each once");
+                Require(message.title == cut[own].title, "a message reads back under its board with its title line");
+                Require(message.kind == cut[own].kind, "a message reads back as its kind");
+                Require(backShown[m].starts_with(cut[own].shown),
+                        "a message read back shows what it showed in the log");
+                ++own;
+            }
+            Require(ofItsFile, "a message stands in another board's file only in a pass with one of that board");
+            j = end;
         }
+        Require(own == cut.size(), "every message cut reads back in its own board's file");
+        readBack += own;
     }
-    Require(files == byFile.size(), "every board has its cut file");
+    std::size_t boards = 0;
+    for (const auto& [name, cut] : byFile) boards += cut.empty() ? 0 : 1;
+    Require(files == boards, "every board has its cut file");
     Require(readBack == recorded, "the cut files read back as many messages as the reads recorded");
     fs::remove_all(folder, ec);
 }

@@ -102,13 +102,7 @@ TEST_F(LogCutterTest, EveryCutFileReadsBackAsTheMessagesOfItsBoard)
         ASSERT_NE(Viewer(), nullptr);
         ASSERT_GT(app->shared.MessageCount(), 3);
         Cut();
-        std::map<std::string, std::vector<std::string>> expected = TitlesByFile();
-        if (host == 1) {
-            // The telegram's list line, set out from its title, has no number.
-            for (std::string& title : expected["TELEGRAM.LOG"])
-                title = SjisLeft(title, 9) + "     " + SjisMid(title, 15);
-        }
-        EXPECT_EQ(ReadBackAll(), expected);
+        EXPECT_EQ(ReadBackAll(), TitlesByFile());
         app->main().closeLogItem.click();
     }
     EXPECT_EQ(platform.messages.size(), 7u); // the questions alone
@@ -168,7 +162,7 @@ TEST_F(LogCutterTest, EveryCutFileReadsBackUnderItsBoardWhateverTheFormOfTheBoar
         std::set<std::string> boards;
         for (const Message& message : app->shared.messages) {
             expected[CutFileName(BoardCode(message.title))].emplace_back(
-                copyends::TitleReadBack(app->shared, app->shared.logPath, message), message.kind);
+                message.title, message.kind);
             boards.insert(BoardCode(message.title));
         }
         ASSERT_EQ(boards.size(), log.boards);
@@ -255,6 +249,7 @@ TEST_F(LogCutterTest, TheJournalMakesEachCopyAgainAsItWasMade)
         table.push_back({log.host, {{log.CutOff(), true, false}, {log.lines, false, false}}});
     for (const copyends::PassLog& log : copyends::PassLogs()) table.push_back({log.host, {{log.lines, false, false}}});
     std::size_t givenPastEnd = 0;
+    std::size_t rewrittenBefore = 0;
     for (const auto& [host, cuts] : table) {
         SCOPED_TRACE(HostNumber(host));
         fs::remove_all(app->shared.programFolder + "LOGCUT");
@@ -296,6 +291,18 @@ TEST_F(LogCutterTest, TheJournalMakesEachCopyAgainAsItWasMade)
                     static_cast<std::size_t>(std::max<std::int64_t>(plan.files.LengthBefore(i), 0));
                 EXPECT_EQ(whole[i], ReadBytes(plan.files.Path(i)).substr(before)) << plan.files.Path(i);
             }
+            // Without whether every line goes out as the log has it, as the
+            // program recorded before: a ピディウス pass begun on its header
+            // alone made again with the ruler and a telegram's list line
+            // that copy wrote in place of the log's; nothing else differs.
+            for (std::vector<std::string>& line : record.source)
+                if (line[0] == "MSG") line.resize(13);
+            const std::vector<std::string> asBefore = remade();
+            for (std::size_t i = 0; i < plan.files.Count(); ++i) {
+                if (asBefore[i] == whole[i]) continue;
+                ++rewrittenBefore;
+                EXPECT_EQ(host, HostType::Pidius) << plan.files.Path(i);
+            }
             // Without how each copy begins: the list-header lines written
             // again, as the program wrote them before it copied the lines of
             // each pass; such a record reads back all the same.
@@ -319,6 +326,7 @@ TEST_F(LogCutterTest, TheJournalMakesEachCopyAgainAsItWasMade)
         }
     }
     EXPECT_GT(givenPastEnd, 0u);
+    EXPECT_GT(rewrittenBefore, 0u);
 }
 
 TEST_F(LogCutterTest, ThePlanHoldsEveryFileAndItsLengthBeforeTheFirstWrite)

@@ -233,30 +233,6 @@ struct BoardLineLog {
     std::size_t boards = 0;              // their boards (TELEGRAM, MAIL among them)
 };
 
-// The title line a message of the log at path has when read back from a
-// cut file or the mark file: its own, but for a ピディウス telegram (kind 3)
-// whose list header line is the header alone and whose list line the
-// reader acts on no more than on the one set out again: that list line is
-// set out again, without its number.
-inline std::string TitleReadBack(const app::Shared& shared, const std::string& path, const app::Message& message)
-{
-    const std::string& title = message.title;
-    if (shared.netSettings.hostType != app::HostType::Pidius || message.kind != 3 || title.size() < 14) return title;
-    std::ifstream in(path, std::ios::binary);
-    in.seekg(logread::PassStart(message) - 1);
-    std::string lines[3];
-    for (std::string& line : lines) {
-        std::getline(in, line);
-        if (line.ends_with('\r')) line.pop_back();
-    }
-    const logread::ReaderPasses passes(shared, path);
-    const std::string setOut = "    " + app::SjisMid(title, 17, 8) + " " + app::SjisMid(title, 26, 16);
-    if (lines[0] != ui::cp932::Encode(shared.netSettings.listHeader[3]) || passes.Acts(lines[2]) ||
-        passes.Acts(ui::cp932::Encode(setOut)))
-        return title;
-    return app::SjisMid(title, 1, 9) + std::string(5, ' ') + app::SjisMid(title, 15);
-}
-
 // A message of a host, numbered n, with its text: the lines the host shows
 // above a text (a BIG-Model article, a ピディウス article, a KTBBS or RTBBS
 // message, a ＶＳ message, a NIFTY-Serve message of layout A, a MASH note).
@@ -557,8 +533,8 @@ inline const std::vector<BodyLineLog>& BodyLineLogs()
     return logs;
 }
 
-// Logs of BIG-Model and ピディウス in which the reader records two messages
-// in one pass, takes lines for a message before its position (a text line
+// Logs in which the reader records two messages in one pass (of one board
+// or of two), takes lines for a message before its position (a text line
 // that begins with a list header and goes on, a member's skipped lines,
 // lines passed over in pairs before a list line) or takes a list line that
 // is not blank at byte 16, 33 or 41 (a ruler or a list header where the
@@ -633,6 +609,28 @@ inline const std::vector<PassLog>& PassLogs()
           list(3, "ID00003", "はなこ", "Re00001xRe:題1"), date, "本文3", "^"},
          3,
          {}},
+        {"a question's list header followed by an answer's that goes on with words: a question and an answer",
+         app::HostType::BigModel,
+         {"\";FREE\"", big(0), info(1), "", "本文1", big(6), big(7) + " 続き", "", "", "本文2", big(0), info(3), "",
+          "本文3"},
+         4,
+         {}},
+        {"a line read both as a mail and as a board message",
+         app::HostType::Nifty,
+         {"＜会議室 ３ パソコン通信全般 ＞ FCOMM03", "00001/00099 ID00001   " + app::PadRight("たろう", 16) + " 題1",
+          "     97/05/18 21:30", "本文1",
+          "00002/00099 ID00002   " + app::PadRight("じろう", 16) + "  97/05/18 21:30 題2", "    件名: 私信",
+          "本文2", "00003/00099 ID00003   " + app::PadRight("はなこ", 16) + " 題3", "     97/05/18 21:30", "本文3",
+          "表示終了"},
+         4,
+         {}},
+        {"a telegram under its header alone, with text in its ruler's place and a list line with its number and date",
+         app::HostType::Pidius,
+         {";FREE     フリー", pid(0), ruler0, list(1, "ID00001", "たろう", "題1"), date, "本文1", "^", pid(3),
+          "電報が 1 通届いています", "  1|PID00003|" + app::PadRight("じろう", 16) + "|96/05/03 11:00   |", "  至急",
+          "電報の本文", "^"},
+         2,
+         {"電報が 1 通届いています", "  1|PID00003|" + app::PadRight("じろう", 16) + "|96/05/03 11:00   |"}},
         {"a mail whose list line is an article's list header, and that article",
          app::HostType::Pidius,
          {";FREE     フリー", pid(0), ruler0, list(1, "ID00001", "たろう", "題1"), date, "本文1", "^", pid(2),

@@ -2,6 +2,7 @@
 // its block of the mark file, whatever lines like the host's own its text
 // holds, and the cut files and the mark file read back through the
 // program's own reader as the log was read.
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -34,9 +35,8 @@ struct Shown {
     std::string title;
     int kind = 0;
     std::string text; // CP932, CR LF
-    // The title line it reads back with (TitleReadBack); whether the pass
-    // that recorded it recorded another before it, in whose copy it goes.
-    std::string titleBack;
+    // Whether the pass that recorded it recorded another before it, in
+    // whose copy it goes.
     bool afterAnother = false;
 };
 
@@ -57,11 +57,7 @@ std::vector<Shown> ReadShown(const Shared& settings, const std::string& path, st
     std::vector<Shown> shown;
     for (std::size_t i = 0; i < shared.messages.size(); ++i) {
         const Message& message = shared.messages[i];
-        Shown& s = shown.emplace_back(Shown{message.title,
-                                            message.kind,
-                                            {},
-                                            copyends::TitleReadBack(shared, path, message),
-                                            RecordedAfterAnother(shared.messages, i)});
+        Shown& s = shown.emplace_back(Shown{message.title, message.kind, {}, RecordedAfterAnother(shared.messages, i)});
         EXPECT_TRUE(CopyMessageText(text, message.pos, stops[i], view, s.text, nullptr));
     }
     return shown;
@@ -73,7 +69,7 @@ void ExpectReadBack(const std::vector<Shown>& log, const std::vector<Shown>& bac
 {
     ASSERT_EQ(back.size(), log.size()) << what;
     for (std::size_t i = 0; i < log.size(); ++i) {
-        EXPECT_EQ(back[i].title, log[i].titleBack) << what << " " << i;
+        EXPECT_EQ(back[i].title, log[i].title) << what << " " << i;
         EXPECT_EQ(back[i].kind, log[i].kind) << what << " " << i;
         EXPECT_TRUE(back[i].text.starts_with(log[i].text))
             << what << " " << i << ":\n"
@@ -121,13 +117,19 @@ protected:
             read.push_back(app->shared.MessageCount());
             const std::vector<Shown> shown = ReadShown(app->shared, path);
             // A message recorded in the pass of the one before goes in its
-            // file, with it; the mark of the first of such a pass holds the
-            // others, whose lines its own begin, and a mark of one of them
-            // holds it alone.
-            std::string file;
+            // file, with it; one of another board's file is copied alone into
+            // its own as well, a copy that the rest of the pass follows. The
+            // mark of the first of such a pass holds the others, whose lines
+            // its own begin, and a mark of one of them holds it alone.
+            std::vector<std::string> passFiles;
             for (std::size_t i = 0; i < shown.size(); ++i) {
-                if (!shown[i].afterAnother) file = CutFileName(BoardCode(shown[i].title));
-                byFile[file].push_back(shown[i]);
+                const std::string own = CutFileName(BoardCode(shown[i].title));
+                if (!shown[i].afterAnother) passFiles.clear();
+                for (const std::string& file : passFiles) byFile[file].push_back(shown[i]);
+                if (std::find(passFiles.begin(), passFiles.end(), own) == passFiles.end()) {
+                    passFiles.push_back(own);
+                    byFile[own].push_back(shown[i]);
+                }
                 marked.push_back(shown[i]);
                 for (std::size_t j = i + 1; !shown[i].afterAnother && j < shown.size() && shown[j].afterAnother; ++j)
                     marked.push_back(shown[j]);

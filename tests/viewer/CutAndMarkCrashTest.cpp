@@ -245,9 +245,10 @@ TEST_F(CutAndMarkCrashTest, ACutOfALogCutOffInsideAMessageKilledAtAnyStepIsDoneO
 }
 
 // A mail whose info line is a telegram's list header: one pass records the
-// mail and the telegram, whose lines go out once, in the mail's copy in
-// MAIL.LOG, which names its board again after them. The settling after a
-// kill makes that copy again alike.
+// mail and the telegram, whose lines go out once in the mail's copy in
+// MAIL.LOG, which names its board again after them, and the telegram once
+// more alone in TELEGRAM.LOG, its own board's file. The settling after a
+// kill makes those copies again alike.
 TEST_F(CutAndMarkCrashTest, ACutOfAPassOfTwoMessagesKilledAtAnyStepIsDoneOrUndone)
 {
     const auto text = [](const std::string& number) {
@@ -273,12 +274,16 @@ TEST_F(CutAndMarkCrashTest, ACutOfAPassOfTwoMessagesKilledAtAnyStepIsDoneOrUndon
     for (const std::string& file : files) fs::remove(file);
     platform.Answer(ui::kAnswerYes);
     app->main().cutLogItem.click();
-    EXPECT_FALSE(fs::exists(CutDir() + "TELEGRAM.LOG"));
-    const std::string mails = ReadBytes(CutDir() + "MAIL.LOG");
-    EXPECT_EQ(mails.find(ui::cp932::Encode(InfoLine("3", "ID3", "至急"))),
-              mails.rfind(ui::cp932::Encode(InfoLine("3", "ID3", "至急"))));
-    EXPECT_TRUE(mails.ends_with("\r\n\r\n\";MAIL\"\r\n"));
-    for (const char* step : {"append half written: MAIL.LOG", "append written: AA.LOG", "truncated: MAIL.LOG"})
+    const std::string telegramInfo = ui::cp932::Encode(InfoLine("3", "ID3", "至急"));
+    for (const char* name : {"MAIL.LOG", "TELEGRAM.LOG"}) {
+        const std::string cut = ReadBytes(CutDir() + name);
+        EXPECT_NE(cut.find(telegramInfo), std::string::npos) << name;
+        EXPECT_EQ(cut.find(telegramInfo), cut.rfind(telegramInfo)) << name;
+    }
+    EXPECT_TRUE(ReadBytes(CutDir() + "MAIL.LOG").ends_with("\r\n\r\n\";MAIL\"\r\n"));
+    EXPECT_TRUE(ReadBytes(CutDir() + "TELEGRAM.LOG").starts_with("\";TELEGRAM\"\r\n"));
+    for (const char* step : {"append half written: MAIL.LOG", "append written: AA.LOG", "truncated: MAIL.LOG",
+                             "append half written: TELEGRAM.LOG", "truncated: TELEGRAM.LOG"})
         EXPECT_TRUE(steps.contains(step)) << step;
 }
 

@@ -131,12 +131,6 @@ TEST_F(MarkFileTest, EveryMessageOfEachHostsSeedLogReadsBack)
             EXPECT_EQ(app->shared.messages[static_cast<std::size_t>(item - titles.begin())].kind, kSoftware);
         }
         for (int i = 0; i < static_cast<int>(titles.size()); ++i) Mark(*viewer, i);
-        if (host == 1) {
-            // The telegram's list line, set out from its title, has no number.
-            for (std::size_t i = 0; i < titles.size(); ++i)
-                if (app->shared.messages[i].kind == kTelegram)
-                    titles[i] = SjisLeft(titles[i], 9) + "     " + SjisMid(titles[i], 15);
-        }
         EXPECT_EQ(ReadBack(), titles);
         app->main().closeLogItem.click();
     }
@@ -182,7 +176,7 @@ TEST_F(MarkFileTest, TheMarkFileReadsBackUnderTheBlocksBoardsWhateverTheFormOfTh
         ASSERT_EQ(app->shared.MessageCount(), log.messages);
         std::vector<std::pair<std::string, int>> expected;
         for (const Message& message : app->shared.messages)
-            expected.emplace_back(copyends::TitleReadBack(app->shared, app->shared.logPath, message), message.kind);
+            expected.emplace_back(message.title, message.kind);
         for (int i = 0; i < app->shared.MessageCount(); ++i) Mark(viewer, i);
 
         Shared shared = app->shared;
@@ -250,7 +244,8 @@ TEST_F(MarkFileTest, PidiusArticleResponseAndMail)
     EXPECT_EQ(ReadBytes(MarkPath()),
               Cp932Lines({";FREE",
                           PidiusHeader(0),
-                          "-----  -------- ---------------- ------------------------------------------",
+                          kPidiusLogRuler, // the log's own ruler, byte for byte
+
                           article,
                           kDateLine,
                           kBodyMark,
@@ -260,7 +255,8 @@ TEST_F(MarkFileTest, PidiusArticleResponseAndMail)
                           "^", //
                           ";FREE",
                           PidiusHeader(1),
-                          "-----  -------- ---------------- ------- ----------------------------------",
+                          kPidiusLogRuler, // the log's own ruler, byte for byte
+
                           response,
                           kDateLine,
                           kBodyMark,
@@ -268,7 +264,8 @@ TEST_F(MarkFileTest, PidiusArticleResponseAndMail)
                           "",
                           "^", //
                           PidiusHeader(2),
-                          "-----  ------------------------ -------- -------- -------- --------- -----",
+                          kPidiusLogRuler, // the log's own ruler, byte for byte
+
                           mail,
                           "Subject : 私信です",
                           kBodyMark,
