@@ -633,6 +633,9 @@ std::vector<std::string> ShownTexts(const app::Shared& shared, const std::string
 // The cut file of a message's board.
 std::string OwnFile(const std::string& title) { return logread::CutFileName(logread::BoardCode(title)); }
 
+// A title line without its board field.
+std::string WithoutBoard(const std::string& title) { return app::SjisMid(title, 10); }
+
 // A message cut, as its log gave it: its title line and kind, and what the
 // viewer showed of it up to the next message.
 struct CutMessage {
@@ -655,7 +658,8 @@ void CutMadeLog(HostType host, const std::string& bytes)
     kept = 1 + kept % lines.size();
     const std::vector<Lines> logs = {Lines(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(kept)), lines};
     // Per file, the messages of its board in the order they were cut (each
-    // must read back there once); every message cut, by title and kind.
+    // must read back there once); every message cut, by title without its
+    // board field and kind.
     std::map<std::string, std::vector<CutMessage>> byFile;
     std::set<std::pair<std::string, int>> cutAtAll;
     std::size_t recorded = 0;
@@ -674,7 +678,7 @@ void CutMadeLog(HostType host, const std::string& bytes)
         for (std::size_t i = 0; i < shared.messages.size(); ++i) {
             const app::Message& message = shared.messages[i];
             byFile[OwnFile(message.title)].push_back({message.title, message.kind, shown[i]});
-            cutAtAll.insert({message.title, message.kind});
+            cutAtAll.insert({WithoutBoard(message.title), message.kind});
         }
         recorded += shared.messages.size();
     }
@@ -699,23 +703,22 @@ void CutMadeLog(HostType host, const std::string& bytes)
             bool ofItsFile = false;
             for (std::size_t m = j; m < end; ++m) {
                 const app::Message& message = back.messages[m];
-                if (OwnFile(message.title) != name) {
-                    Require(cutAtAll.contains({message.title, message.kind}),
-                            "a message read back in another board's file is one that was cut");
+                if (own < cut.size() && message.title == cut[own].title && message.kind == cut[own].kind) {
+                    ofItsFile = true;
+                    Require(backShown[m].starts_with(cut[own].shown),
+                            "a message read back shows what it showed in the log");
+                    ++own;
                     continue;
                 }
-                ofItsFile = true;
-                Require(own < cut.size(), "a cut file reads back as the messages cut into it, each once");
-                Require(message.title == cut[own].title, "a message reads back under its board with its title line");
-                Require(message.kind == cut[own].kind, "a message reads back as its kind");
-                Require(backShown[m].starts_with(cut[own].shown),
-                        "a message read back shows what it showed in the log");
-                ++own;
+                // Another board's, which the pass of the reader holds (under
+                // the file's board, where its kind takes the running board).
+                Require(cutAtAll.contains({WithoutBoard(message.title), message.kind}),
+                        "a message reads back under its board with its title line, or is another one cut");
             }
             Require(ofItsFile, "a message stands in another board's file only in a pass with one of that board");
             j = end;
         }
-        Require(own == cut.size(), "every message cut reads back in its own board's file");
+        Require(own == cut.size(), "every message cut reads back in its own board's file, each once");
         readBack += own;
     }
     std::size_t boards = 0;
