@@ -547,10 +547,11 @@ bool WriteMessageAsLog(app::textfile::LineReader& reader, const app::Shared& sha
     if (again) {
         std::vector<std::string> lines = ListHeaderLines(host, message.kind, message.title,
                                                          shared.netSettings.listHeader, item.lead != CopyLead::Again);
-        // A telegram's list line with its number, unless the reader would
-        // act on it there (a number that begins like a board line).
+        // A telegram's list line with its number (set out so for a message
+        // alone), unless the reader would act on it there (a number that
+        // begins like a board line) or the copy was made before it had one.
         if (host == HostType::Pidius && message.kind == kTelegram && lines.size() == 3 &&
-            (!item.asLogged || item.lead == CopyLead::Again ||
+            (!item.asLogged ||
              ends.passes.Acts(ui::cp932::Encode(lines.back()).substr(0, ends.passes.HeadBytes()))))
             lines.back() = TelegramListLine(message.title, false);
         for (const std::string& line : lines)
