@@ -611,7 +611,7 @@ inline const std::vector<PassLog>& PassLogs()
          {}},
         {"a question's list header followed by an answer's that goes on with words: a question and an answer",
          app::HostType::BigModel,
-         {"\";FREE\"", big(0), info(1), "", "本文1", big(6), big(7) + " 続き", "", "", "本文2", big(0), info(3), "",
+         {"\";FREE\"", big(0), info(1), "", "本文1", big(6), big(7) + " 続き", "", "", "", "本文2", big(0), info(3), "",
           "本文3"},
          4,
          {}},

@@ -38,6 +38,11 @@ struct Shown {
     // Whether the pass that recorded it recorded another before it, in
     // whose copy it goes.
     bool afterAnother = false;
+    std::int64_t pos = 0;
+    // In a file of another board, inside the copy of its pass: where its
+    // kind takes the running board (a NIFTY-Serve board message), it reads
+    // back under the file's.
+    bool elsewhere = false;
 };
 
 // The messages of the log at path as the host's reader finds them; the
@@ -57,7 +62,8 @@ std::vector<Shown> ReadShown(const Shared& settings, const std::string& path, st
     std::vector<Shown> shown;
     for (std::size_t i = 0; i < shared.messages.size(); ++i) {
         const Message& message = shared.messages[i];
-        Shown& s = shown.emplace_back(Shown{message.title, message.kind, {}, RecordedAfterAnother(shared.messages, i)});
+        Shown& s = shown.emplace_back(
+            Shown{message.title, message.kind, {}, RecordedAfterAnother(shared.messages, i), message.pos});
         EXPECT_TRUE(CopyMessageText(text, message.pos, stops[i], view, s.text, nullptr));
     }
     return shown;
@@ -69,7 +75,11 @@ void ExpectReadBack(const std::vector<Shown>& log, const std::vector<Shown>& bac
 {
     ASSERT_EQ(back.size(), log.size()) << what;
     for (std::size_t i = 0; i < log.size(); ++i) {
-        EXPECT_EQ(back[i].title, log[i].title) << what << " " << i;
+        if (log[i].elsewhere) {
+            EXPECT_EQ(SjisMid(back[i].title, 10), SjisMid(log[i].title, 10)) << what << " " << i;
+        } else {
+            EXPECT_EQ(back[i].title, log[i].title) << what << " " << i;
+        }
         EXPECT_EQ(back[i].kind, log[i].kind) << what << " " << i;
         EXPECT_TRUE(back[i].text.starts_with(log[i].text))
             << what << " " << i << ":\n"
@@ -116,23 +126,34 @@ protected:
             }
             read.push_back(app->shared.MessageCount());
             const std::vector<Shown> shown = ReadShown(app->shared, path);
-            // A message recorded in the pass of the one before goes in its
-            // file, with it; one of another board's file is copied alone into
-            // its own as well, a copy that the rest of the pass follows. The
-            // mark of the first of such a pass holds the others, whose lines
-            // its own begin, and a mark of one of them holds it alone.
-            std::vector<std::string> passFiles;
-            for (std::size_t i = 0; i < shown.size(); ++i) {
-                const std::string own = CutFileName(BoardCode(shown[i].title));
-                if (!shown[i].afterAnother) passFiles.clear();
-                for (const std::string& file : passFiles) byFile[file].push_back(shown[i]);
-                if (std::find(passFiles.begin(), passFiles.end(), own) == passFiles.end()) {
-                    passFiles.push_back(own);
-                    byFile[own].push_back(shown[i]);
+            // The messages of one pass of the reader go in the first one's
+            // file, all of them. One of another board's file is copied alone
+            // into its own as well, and the reader reads that copy on as it
+            // read the log: every message of the pass from its position on
+            // comes back with it (a NIFTY-Serve line read as a mail and as a
+            // board message gives both), so a later one of that file needs
+            // no copy of its own. The mark of the first of a pass holds the
+            // whole pass; the mark of a later one is its copy alone.
+            for (std::size_t first = 0; first < shown.size();) {
+                std::size_t end = first + 1;
+                while (end < shown.size() && shown[end].afterAnother) ++end;
+                const auto readOn = [&](std::size_t from, std::vector<Shown>& into, const std::string& file) {
+                    for (std::size_t j = first; j < end; ++j) {
+                        if (j != from && shown[j].pos < shown[from].pos) continue;
+                        into.push_back(shown[j]);
+                        into.back().elsewhere = !file.empty() && CutFileName(BoardCode(shown[j].title)) != file;
+                    }
+                };
+                std::vector<std::string> passFiles;
+                for (std::size_t i = first; i < end; ++i) {
+                    const std::string own = CutFileName(BoardCode(shown[i].title));
+                    if (std::find(passFiles.begin(), passFiles.end(), own) == passFiles.end()) {
+                        passFiles.push_back(own);
+                        readOn(i, byFile[own], own);
+                    }
+                    readOn(i, marked, "");
                 }
-                marked.push_back(shown[i]);
-                for (std::size_t j = i + 1; !shown[i].afterAnother && j < shown.size() && shown[j].afterAnother; ++j)
-                    marked.push_back(shown[j]);
+                first = end;
             }
 
             platform.Answer(ui::kAnswerYes);
