@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/DateText.h"
 #include "app/KeptFiles.h"
+#include "app/UsersFileQuestion.h"
 #include "app/Registry.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
@@ -258,16 +259,19 @@ void MainWindow::Quit()
     const std::string markFile = app_.hooks.markFilePath ? app_.hooks.markFilePath() : std::string();
     const bool standing = !markFile.empty() && textfile::FileExists(markFile);
     // A file the program keeps (a log a viewer has open among them) is never
-    // cleared as the mark file: it is named, and nothing is asked.
-    const std::optional<KeptFile> kept =
-        standing ? KeptFilesOf(app_.shared).Which(TakenAs::MarkFile, markFile) : std::nullopt;
-    if (kept) {
-        app_.MsgBox(kept->Reason(markFile, "マークファイル「" + markFile + "」") + "、クリアしません。",
-                    ui::kMbExclamation, "マークファイル存在チェック");
-    } else if (standing) {
-        int answer = app_.MsgBox("マークファイルが存在します。\nクリアしますか？", ui::kMbYesNo | ui::kMbQuestion,
-                                 "マークファイル存在チェック");
-        if (answer == ui::kAnswerYes) app_.MoveToTrash(markFile);
+    // cleared as the mark file: it is named, and nothing is asked; a Yes
+    // clears the file judged after it.
+    const UsersFile file{TakenAs::MarkFile, markFile, "マークファイル存在チェック", [&](const KeptFile& kept) {
+                             return kept.Reason(markFile, "マークファイル「" + markFile + "」") + "、クリアしません。";
+                         }};
+    if (standing) {
+        if (const std::optional<KeptFiles::Judged> judged = JudgeUsersFile(app_, file)) {
+            const int answer = AskOfUsersFile(app_, file, *judged, "マークファイルが存在します。\nクリアしますか？",
+                                              ui::kMbYesNo | ui::kMbQuestion, file.title, "ごみ箱へ移す");
+            if (answer == ui::kAnswerYes)
+                if (const std::optional<KeptFiles::Judged> now = JudgeUsersFile(app_, file))
+                    app_.MoveToTrash(markFile, now->file, {});
+        }
     }
     app_.platform().Help(app_.shared.helpFile, ui::kHelpQuit, 0);
     app_.platform().EndProgram();
