@@ -163,7 +163,8 @@ void KeptFiles::Walk(const Visit& visit) const
             if (rel.empty()) {
                 // The program folder's own folders: the cut folder holds a
                 // folder of cut files per network.
-                const bool own = std::find(kProgramFolders.begin(), kProgramFolders.end(), name) != kProgramFolders.end();
+                const bool own =
+                    std::find(kProgramFolders.begin(), kProgramFolders.end(), name) != kProgramFolders.end();
                 if (!own && name != kCutFolder) continue;
                 below = own ? -1 : 1;
             }

@@ -3,10 +3,10 @@
 #include "app/Application.h"
 #include "app/DateText.h"
 #include "app/KeptFiles.h"
-#include "app/UsersFileQuestion.h"
 #include "app/Registry.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
+#include "app/UsersFileQuestion.h"
 #include "ui/ListControl.h"
 #include "ui/TextBox.h"
 
@@ -264,15 +264,8 @@ void MainWindow::Quit()
     const UsersFile file{TakenAs::MarkFile, markFile, "マークファイル存在チェック", [&](const KeptFile& kept) {
                              return kept.Reason(markFile, "マークファイル「" + markFile + "」") + "、クリアしません。";
                          }};
-    if (standing) {
-        if (const std::optional<KeptFiles::Judged> judged = JudgeUsersFile(app_, file)) {
-            const int answer = AskOfUsersFile(app_, file, *judged, "マークファイルが存在します。\nクリアしますか？",
-                                              ui::kMbYesNo | ui::kMbQuestion, file.title, "ごみ箱へ移す");
-            if (answer == ui::kAnswerYes)
-                if (const std::optional<KeptFiles::Judged> now = JudgeUsersFile(app_, file))
-                    app_.MoveToTrash(markFile, now->file, {});
-        }
-    }
+    if (standing)
+        OfferToClear(app_, file, "マークファイルが存在します。\nクリアしますか？", ui::kMbYesNo | ui::kMbQuestion);
     app_.platform().Help(app_.shared.helpFile, ui::kHelpQuit, 0);
     app_.platform().EndProgram();
 }

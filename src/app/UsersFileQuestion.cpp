@@ -23,4 +23,13 @@ int AskOfUsersFile(Application& app, const UsersFile& file, const KeptFiles::Jud
     return app.MsgBox(question + target, style, title);
 }
 
+void OfferToClear(Application& app, const UsersFile& file, const std::string& question, int style)
+{
+    const std::optional<KeptFiles::Judged> judged = JudgeUsersFile(app, file);
+    if (!judged || AskOfUsersFile(app, file, *judged, question, style, file.title, "ごみ箱へ移す") != ui::kAnswerYes)
+        return;
+    if (const std::optional<KeptFiles::Judged> now = JudgeUsersFile(app, file))
+        app.MoveToTrash(file.name, now->file, {});
+}
+
 } // namespace app

@@ -33,4 +33,9 @@ std::optional<KeptFiles::Judged> JudgeUsersFile(Application& app, const UsersFil
 int AskOfUsersFile(Application& app, const UsersFile& file, const KeptFiles::Judged& judged,
                    const std::string& question, int style, const std::string& title, const std::string& yesDoes);
 
+// The question whether to clear the file (Yes/No), asked as above, titled
+// as the refusal; a Yes moves to the trash the file judged after it
+// (Application::MoveToTrash). Nothing is asked of a file the program keeps.
+void OfferToClear(Application& app, const UsersFile& file, const std::string& question, int style);
+
 } // namespace app

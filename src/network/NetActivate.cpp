@@ -2,10 +2,10 @@
 
 #include "app/Application.h"
 #include "app/KeptFiles.h"
-#include "app/UsersFileQuestion.h"
 #include "app/MainWindow.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
+#include "app/UsersFileQuestion.h"
 #include "network/CommandScript.h"
 #include "network/HostTable.h"
 #include "network/NetFiles.h"
@@ -95,21 +95,15 @@ bool ActivateNetwork(app::Application& app, const NetworkRow& row)
     const bool standing = app::textfile::FileExists(upload);
     // A file the program keeps is never cleared as the upload file: it is
     // named, and nothing is asked; a Yes clears the file judged after it.
-    const app::UsersFile uploadFile{app::TakenAs::UploadFile, upload, kUploadCheckTitle, [&](const app::KeptFile& kept) {
-                                  return kept.Reason(upload, "アップロード用ファイル「" + upload + "」") +
-                                         "、クリアしません。\n作成文章も、このファイルには追加しません。ネットワーク"
-                                         "の設定で、アップロード用ファイルを直して下さい。";
-                              }};
+    const app::UsersFile uploadFile{
+        app::TakenAs::UploadFile, upload, kUploadCheckTitle, [&](const app::KeptFile& kept) {
+            return kept.Reason(upload, "アップロード用ファイル「" + upload + "」") +
+                   "、クリアしません。\n作成文章も、このファイルには追加しません。ネットワーク"
+                   "の設定で、アップロード用ファイルを直して下さい。";
+        }};
     if (standing) {
-        if (const std::optional<app::KeptFiles::Judged> judged = app::JudgeUsersFile(app, uploadFile)) {
-            const int answer =
-                app::AskOfUsersFile(app, uploadFile, *judged, "アップロード用ファイルが存在します。\nクリアしますか？ (重複アップ防止)",
-                                    ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2, kUploadCheckTitle,
-                                    "ごみ箱へ移す");
-            if (answer == ui::kAnswerYes)
-                if (const std::optional<app::KeptFiles::Judged> now = app::JudgeUsersFile(app, uploadFile))
-                    app.MoveToTrash(upload, now->file, {});
-        }
+        app::OfferToClear(app, uploadFile, "アップロード用ファイルが存在します。\nクリアしますか？ (重複アップ防止)",
+                          ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2);
     } else if (const std::string notFile = app::textfile::NotRegularAt(upload, "に、作成文章を追加できません");
                !notFile.empty()) {
         // Nothing there to clear: what stands in its place is only named,

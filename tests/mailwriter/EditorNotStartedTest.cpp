@@ -208,9 +208,9 @@ TEST_F(EditorNotStartedTest, NoEditorStartsForAnUploadFileTheHandOverWouldRefuse
             EXPECT_TRUE(platform.launches.empty());
             const std::vector<std::string> told = platform.Prompts();
             ASSERT_FALSE(told.empty());
-            EXPECT_EQ(told.back(), "一括アップロード用ファイル【" + upload + r.reason +
-                                       "、使えません。\nネットワークの設定で、アップロード用ファイルを直して下さい。\n" +
-                                       kKept);
+            EXPECT_EQ(told.back(),
+                      "一括アップロード用ファイル【" + upload + r.reason +
+                          "、使えません。\nネットワークの設定で、アップロード用ファイルを直して下さい。\n" + kKept);
             // As the upload file's own editing tells it.
             platform.messages.clear();
             app->main().editUploadFileItem.click();

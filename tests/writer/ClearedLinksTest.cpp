@@ -140,11 +140,11 @@ TEST_F(ClearedLinksTest, ClearingALinkClearsTheFileItLeadsToAndKeepsTheLink)
             // The question about a link names the file a Yes acts on.
             if (asked)
                 prompts.push_back(QuestionOf(file) +
-                                  (shape == Shape::Plain ? ""
-                                                         : "\n\n「" + place + "」はリンクです。[はい]で" +
-                                                               (file == Cleared::TitleList ? "削除し上書きする"
-                                                                                           : "ごみ箱へ移す") +
-                                                               "のは、リンク先「" + target + "」です。"));
+                                  (shape == Shape::Plain
+                                       ? ""
+                                       : "\n\n「" + place + "」はリンクです。[はい]で" +
+                                             (file == Cleared::TitleList ? "削除し上書きする" : "ごみ箱へ移す") +
+                                             "のは、リンク先「" + target + "」です。"));
             if (refused) {
                 prompts.push_back("「" + place + "」のリンク先「" + target + "」をごみ箱へ移動できませんでした。\n" +
                                   "trash refused\nファイルはそのまま残っています。" +

@@ -255,9 +255,9 @@ TEST_F(KeptFilesTest, AKeptFolderOrRecordThatIsALinkOutOfTheProgramFolderIsKeptA
         const char* what; // the kept file under it, as the table names it
     };
     const Moved moved[] = {
-        {"TMNETSET", "settings file"},       {"TMNETSET/BIGNET.NET", "settings file"},
-        {"WRKKEEP", "kept composition"},     {"WRKKEEP/NF.NET", "kept record"},
-        {"LOGCUT", "another cut file"},      {"LOGCUT/BIGNET", "another cut file"},
+        {"TMNETSET", "settings file"},   {"TMNETSET/BIGNET.NET", "settings file"},
+        {"WRKKEEP", "kept composition"}, {"WRKKEEP/NF.NET", "kept record"},
+        {"LOGCUT", "another cut file"},  {"LOGCUT/BIGNET", "another cut file"},
         {"TOMAL97.NDB", "network list"},
     };
     const std::string elsewhere = dir.path() + "otherdisk/";
