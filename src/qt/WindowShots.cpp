@@ -422,6 +422,16 @@ void AddNewArticleStart(Shooter& shooter, Program& program, int row, std::functi
                  }});
 }
 
+// The title dialog of a new article: the title typed, then OK.
+void AddTitleEntered(Shooter& shooter, Application& app, std::string title)
+{
+    shooter.Add({"", nullptr, nullptr, [&app, title = std::move(title)] {
+                     writer::TitleEntryDialog& dialog = app.form<writer::TitleEntryDialog>();
+                     dialog.titleBox.type(title);
+                     dialog.okButton.click();
+                 }});
+}
+
 // What the writers do with the upload file and the composition, through
 // the real commands:
 // - an upload file an editor saved in UTF-8 goes back to Shift-JIS when
@@ -514,11 +524,7 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
             shooter.Fail(failed + "kept.png", "the composition file " + app.shared.compositionFile + " is gone");
         SetUploadFileWritable(app, true);
     });
-    shooter.Add({"", nullptr, nullptr, [&app] {
-                     writer::TitleEntryDialog& dialog = app.form<writer::TitleEntryDialog>();
-                     dialog.titleBox.type("次の記事");
-                     dialog.okButton.click();
-                 }});
+    AddTitleEntered(shooter, app, "次の記事");
     shooter.Add({next + "question.png", nullptr, TopModal, [] { AnswerBox(QMessageBox::Yes); }});
     // The checker on the kept article, then on the new one.
     shooter.Add({next + "UploadFileChecker-kept.png",
@@ -549,11 +555,7 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
         ::rename(upload.c_str(), (terminal + "ROREDUZ.TXT").c_str());
         ::symlink((app.shared.programFolder + app::kUploadStatesName).c_str(), upload.c_str());
     });
-    shooter.Add({"", nullptr, nullptr, [&app] {
-                     writer::TitleEntryDialog& dialog = app.form<writer::TitleEntryDialog>();
-                     dialog.titleBox.type("リンク先の記事");
-                     dialog.okButton.click();
-                 }});
+    AddTitleEntered(shooter, app, "リンク先の記事");
     shooter.Add({linked + "refused.png", nullptr, TopModal, [] { AnswerBox(QMessageBox::Ok); }});
     shooter.Add({linked + "activation-question.png",
                  [&app] {
