@@ -51,9 +51,15 @@ bool Application::MoveToTrash(const std::string& path, const std::string& kept)
     // the link stays for the next write through it to make the file again.
     struct stat st;
     const bool link = ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-    const std::string file = link ? RealPath(path) : path;
+    return MoveToTrash(path, link ? RealPath(path) : path, kept);
+}
+
+bool Application::MoveToTrash(const std::string& path, const std::string& file, const std::string& kept)
+{
     std::string error;
     if (platform_.MoveToTrash(file, &error)) return true;
+    struct stat st;
+    const bool link = ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
     const std::string named = link ? "「" + path + "」のリンク先「" + file + "」" : "「" + path + "」";
     MsgBox(named + "をごみ箱へ移動できませんでした。\n" + error + "\nファイルはそのまま残っています。" +
                (kept.empty() ? "" : "\n" + kept),

@@ -91,6 +91,10 @@ public:
     // caller has more to say). A link is not moved: the file it leads to
     // (through every link) is, and the link stays as it is.
     bool MoveToTrash(const std::string& path, const std::string& kept = {});
+    // The same for the file the name `path` was found to lead to (a link
+    // resolved once, before): that file is moved, wherever the name leads
+    // now.
+    bool MoveToTrash(const std::string& path, const std::string& file, const std::string& kept);
     // Opens the help file; without one the user is told so.
     void ShowHelp(int command, int context);
     std::tm Now() const { return platform_.Now(); }

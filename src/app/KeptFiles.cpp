@@ -88,6 +88,26 @@ Resolved Resolve(const std::string& path)
     return {usable ? std::string(told) : RealPath(path), FileIdOf(st), static_cast<std::uint64_t>(st.st_nlink)};
 }
 
+// Whether the file named `rel` in the program folder is one of the
+// program's files; *cutFile set when it is a cut file.
+bool KeptName(std::string_view rel, bool* cutFile)
+{
+    *cutFile = false;
+    const std::size_t slash = rel.find('/');
+    if (slash == std::string_view::npos) return IsTopName(rel);
+    const std::string_view first = rel.substr(0, slash);
+    if (std::find(kProgramFolders.begin(), kProgramFolders.end(), first) != kProgramFolders.end()) return true;
+    if (first != kCutFolder) return false;
+    // "LOGCUT/<network>/<board>.LOG"
+    const std::string_view rest = rel.substr(slash + 1);
+    const std::size_t inner = rest.find('/');
+    if (inner == 0 || inner == std::string_view::npos || rest.find('/', inner + 1) != std::string_view::npos)
+        return false;
+    const std::string_view file = rest.substr(inner + 1);
+    *cutFile = file.size() > kCutFileEnd.size() && file.ends_with(kCutFileEnd);
+    return *cutFile;
+}
+
 using IdentityKey = std::pair<std::uint64_t, std::uint64_t>;
 
 IdentityKey KeyOf(const FileId& id) { return {id.device, id.inode}; }
@@ -116,35 +136,80 @@ void KeptFiles::AlsoKeep(const std::string& log)
     logs_.push_back({log, std::move(resolved.place), resolved.identity});
 }
 
-void KeptFiles::CutInto(const std::string& folder) { cutFolder_ = Slashed(Resolve(folder).place); }
-
-bool KeptFiles::ProgramPlace(const std::string& place, std::string* named, bool* cutFile) const
+void KeptFiles::CutInto(const std::string& folder)
 {
-    *cutFile = false;
-    if (realFolder_.empty() || !place.starts_with(realFolder_)) return false;
-    const std::string_view rel = std::string_view(place).substr(realFolder_.size());
-    *named = folder_ + std::string(rel);
-    const std::size_t slash = rel.find('/');
-    if (slash == std::string_view::npos) return IsTopName(rel);
-    const std::string_view first = rel.substr(0, slash);
-    if (std::find(kProgramFolders.begin(), kProgramFolders.end(), first) != kProgramFolders.end()) return true;
-    if (first != kCutFolder) return false;
-    // "LOGCUT/<network>/<board>.LOG"
-    const std::string_view rest = rel.substr(slash + 1);
-    const std::size_t inner = rest.find('/');
-    if (inner == 0 || inner == std::string_view::npos || rest.find('/', inner + 1) != std::string_view::npos)
-        return false;
-    const std::string_view file = rest.substr(inner + 1);
-    *cutFile = file.size() > kCutFileEnd.size() && file.ends_with(kCutFileEnd);
-    return *cutFile;
+    cutFolder_ = Slashed(Resolve(folder).place);
+    cutFolderAs_ = Slashed(Absolute(folder));
 }
 
-bool KeptFiles::CutsOwn(const std::string& name, const std::string& reached) const
+void KeptFiles::Walk(const Visit& visit) const
 {
+    if (folder_.empty()) return;
+    // The folders walked, where they lead: a link back to one of them is
+    // not walked again.
+    std::set<std::string> walked{realFolder_};
+    // The entries of the folder named `rel` ("" for the program folder, else
+    // ending in "/"), and of its folders `levels` deep (-1: all).
+    const std::function<void(const std::string&, int)> list = [&](const std::string& rel, int levels) {
+        std::error_code ec;
+        for (fs::directory_iterator it(folder_ + rel, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            std::error_code inner;
+            const bool link = it->is_symlink(inner);
+            const bool folder = it->is_directory(inner);
+            visit(rel + name, link, folder);
+            if (!folder || levels == 0) continue;
+            int below = levels - 1;
+            if (rel.empty()) {
+                // The program folder's own folders: the cut folder holds a
+                // folder of cut files per network.
+                const bool own =
+                    std::find(kProgramFolders.begin(), kProgramFolders.end(), name) != kProgramFolders.end();
+                if (!own && name != kCutFolder) continue;
+                below = own ? -1 : 1;
+            }
+            if (walked.insert(Slashed(Resolve(folder_ + rel + name).place)).second) list(rel + name + "/", below);
+        }
+    };
+    list("", 1);
+}
+
+const std::vector<KeptFiles::Away>& KeptFiles::Aways() const
+{
+    if (aways_) return *aways_;
+    aways_.emplace();
+    Walk([&](const std::string& rel, bool link, bool folder) {
+        if (!link) return;
+        const std::string place = Resolve(folder_ + rel).place;
+        aways_->push_back(folder ? Away{Slashed(place), rel + "/"} : Away{place, rel});
+    });
+    return *aways_;
+}
+
+std::optional<KeptFile> KeptFiles::ProgramFile(TakenAs as, const std::string& name, const std::string& reached,
+                                               const std::string& rel, std::string* ownNamed) const
+{
+    bool cutFile = false;
+    if (!KeptName(rel, &cutFile)) return std::nullopt;
+    std::string named = folder_ + rel;
+    if (as == TakenAs::CutFile && cutFile && CutsOwn(name, reached, named)) {
+        *ownNamed = std::move(named);
+        return std::nullopt;
+    }
+    return KeptFile{std::move(named), false, false};
+}
+
+bool KeptFiles::CutsOwn(const std::string& name, const std::string& reached, const std::string& named) const
+{
+    const fs::path file = fs::path(name).filename();
+    if (fs::path(named).filename() != file) return false;
+    // Where the name leads in the cut folder, or the cut folder's file of
+    // that name, which may lead out of it.
     const fs::path place(reached);
-    if (place.filename() != fs::path(name).filename()) return false;
     const std::string folder = cutFolder_ ? *cutFolder_ : Slashed(RealPath(fs::path(name).parent_path().string()));
-    return Slashed(place.parent_path().string()) == folder;
+    if (place.filename() == file && Slashed(place.parent_path().string()) == folder) return true;
+    const std::string namedIn = Slashed(Absolute(fs::path(named).parent_path().string()));
+    return namedIn == (cutFolderAs_ ? *cutFolderAs_ : Slashed(Absolute(fs::path(name).parent_path().string())));
 }
 
 const std::map<std::pair<std::uint64_t, std::uint64_t>, std::string>& KeptFiles::Identities() const
@@ -152,27 +217,13 @@ const std::map<std::pair<std::uint64_t, std::uint64_t>, std::string>& KeptFiles:
     if (identities_) return *identities_;
     identities_.emplace();
     auto& ids = *identities_;
-    if (folder_.empty()) return ids;
-    const auto add = [&](const std::string& path) {
+    Walk([&](const std::string& rel, bool, bool folder) {
+        bool cutFile = false;
+        if (folder || !KeptName(rel, &cutFile)) return;
+        const std::string path = folder_ + rel;
         struct stat st;
         if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ids.emplace(KeyOf(FileIdOf(st)), path);
-    };
-    for (const std::string& name : TopNames()) add(folder_ + name);
-    std::error_code ec;
-    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().filename().string().starts_with(kJournalSetAside)) add(it->path().string());
-    for (const std::string_view sub : kProgramFolders) {
-        ec.clear();
-        for (fs::recursive_directory_iterator it(folder_ + std::string(sub), ec), end; !ec && it != end;
-             it.increment(ec))
-            add(it->path().string());
-    }
-    ec.clear();
-    for (fs::directory_iterator net(folder_ + std::string(kCutFolder), ec), end; !ec && net != end; net.increment(ec)) {
-        std::error_code inner;
-        for (fs::directory_iterator it(net->path(), inner), last; !inner && it != last; it.increment(inner))
-            if (it->path().filename().string().ends_with(kCutFileEnd)) add(it->path().string());
-    }
+    });
     return ids;
 }
 
@@ -183,23 +234,39 @@ std::optional<KeptFile> KeptFiles::Which(TakenAs as, const std::string& name, co
         if (reached == log.real) return KeptFile{log.path, true, false};
         if (identity && log.identity == identity) return KeptFile{log.path, true, true};
     }
-    std::string named;
-    bool cutFile = false;
-    if (ProgramPlace(reached, &named, &cutFile) && !(as == TakenAs::CutFile && cutFile && CutsOwn(name, reached)))
-        return KeptFile{named, false, false};
+    // The program's file the place is: in the program folder, or where a
+    // link among its folders and files leads.
+    std::string own;
+    if (!realFolder_.empty() && reached.starts_with(realFolder_))
+        if (auto found = ProgramFile(as, name, reached, reached.substr(realFolder_.size()), &own)) return found;
+    if (!folder_.empty()) {
+        for (const Away& away : Aways()) {
+            const bool there = away.rel.ends_with('/') ? reached.starts_with(away.place) : reached == away.place;
+            if (!there) continue;
+            if (auto found = ProgramFile(as, name, reached, away.rel + reached.substr(away.place.size()), &own))
+                return found;
+        }
+    }
     // A file of one name is where that name leads; one of several names may
     // be a kept file under another.
     if (!identity || links < 2) return std::nullopt;
     const auto& ids = Identities();
     const auto found = ids.find(KeyOf(*identity));
-    if (found == ids.end() || found->second == named) return std::nullopt;
+    if (found == ids.end() || found->second == own) return std::nullopt;
     return KeptFile{found->second, false, true};
 }
 
-std::optional<KeptFile> KeptFiles::Which(TakenAs as, const std::string& name) const
+std::optional<KeptFile> KeptFiles::Which(TakenAs as, const std::string& name) const { return Judge(as, name).kept; }
+
+KeptFiles::Judged KeptFiles::Judge(TakenAs as, const std::string& name) const
 {
-    const Resolved resolved = Resolve(name);
-    return Which(as, name, resolved.place, resolved.identity, resolved.links);
+    Resolved resolved = Resolve(name);
+    struct stat st;
+    Judged judged;
+    judged.link = ::lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    judged.kept = Which(as, name, resolved.place, resolved.identity, resolved.links);
+    judged.file = std::move(resolved.place);
+    return judged;
 }
 
 std::vector<std::string> OpenLogs(const Shared& shared)

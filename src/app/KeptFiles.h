@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -50,11 +51,17 @@ struct KeptFile {
 // folder by default, nor a mark file or title list in a cut folder read as
 // a log folder.
 //
+// A kept file is known wherever it leads: the program folder, its folders
+// ("TMNETSET", "WRKKEEP", "LOGCUT", a network's cut folder) and its files
+// may each be a link out of it, to another disk or folder.
+//
 // Made once per operation: the program folder is resolved once, the logs'
 // identities taken once; each file named is then judged by where it leads
-// (its resolved path, which the operation has) and, only when it has more
-// than one name (a hard link), by its identity against every kept file's,
-// gathered once, on the first such file.
+// (its resolved path, which the operation has) against the program folder
+// and against where the links among the program's own folders and files
+// lead, found on the first file judged outside the program folder, and,
+// only when it has more than one name (a hard link), by its identity
+// against every kept file's, gathered once, on the first such file.
 class KeptFiles {
 public:
     // The files of the program folder (ending in "/"; none when empty) and
@@ -76,14 +83,40 @@ public:
     // The same for a name as it stands now (resolved and looked at here).
     std::optional<KeptFile> Which(TakenAs as, const std::string& name) const;
 
+    // A name as it stands now, judged: where it leads, whether it is itself
+    // a link, and which kept file it is (none: a user's file).
+    struct Judged {
+        std::string file; // where the name leads: the file acted on through it
+        bool link = false;
+        std::optional<KeptFile> kept;
+    };
+    Judged Judge(TakenAs as, const std::string& name) const;
+
 private:
-    // Whether the place (a resolved path) is one of the program's files:
-    // its name in the program folder in *named; *cutFile set when it is a
-    // cut file.
-    bool ProgramPlace(const std::string& place, std::string* named, bool* cutFile) const;
-    // Whether the cut file named `name` that leads to `reached` is the cut's
-    // own: the file of that name in its cut folder.
-    bool CutsOwn(const std::string& name, const std::string& reached) const;
+    // A link among the program's own folders and files: where it leads
+    // (resolved; a folder ends in "/") and its name in the program folder.
+    struct Away {
+        std::string place;
+        std::string rel;
+    };
+    // Calls visit with the name in the program folder (relative; a folder
+    // without its "/"), whether it is a link and whether it is a folder, of
+    // every entry of the program folder and of its own folders below it,
+    // links followed, each folder once.
+    using Visit = std::function<void(const std::string& rel, bool link, bool folder)>;
+    void Walk(const Visit& visit) const;
+    // The kept file the place (a resolved path) is as the file of the
+    // program folder named `rel` there; `ownNamed` gets its name when it is
+    // the cut's own.
+    std::optional<KeptFile> ProgramFile(TakenAs as, const std::string& name, const std::string& reached,
+                                        const std::string& rel, std::string* ownNamed) const;
+    // Whether the cut file named `name` that leads to `reached`, the
+    // program's file `named`, is the cut's own: the file of that name in its
+    // cut folder (or one there that is a link out of it).
+    bool CutsOwn(const std::string& name, const std::string& reached, const std::string& named) const;
+    // The links among the program's own folders and files, found on first
+    // use.
+    const std::vector<Away>& Aways() const;
     // The identities of every kept file there is, gathered on first use.
     const std::map<std::pair<std::uint64_t, std::uint64_t>, std::string>& Identities() const;
 
@@ -95,7 +128,9 @@ private:
         std::optional<FileId> identity;
     };
     std::vector<Log> logs_;
-    std::optional<std::string> cutFolder_; // resolved, ending in "/"
+    std::optional<std::string> cutFolder_;   // resolved, ending in "/"
+    std::optional<std::string> cutFolderAs_; // as named, absolute, ending in "/"
+    mutable std::optional<std::vector<Away>> aways_;
     mutable std::optional<std::map<std::pair<std::uint64_t, std::uint64_t>, std::string>> identities_;
 };
 

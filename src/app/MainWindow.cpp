@@ -6,6 +6,7 @@
 #include "app/Registry.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
+#include "app/UsersFileQuestion.h"
 #include "ui/ListControl.h"
 #include "ui/TextBox.h"
 
@@ -258,17 +259,13 @@ void MainWindow::Quit()
     const std::string markFile = app_.hooks.markFilePath ? app_.hooks.markFilePath() : std::string();
     const bool standing = !markFile.empty() && textfile::FileExists(markFile);
     // A file the program keeps (a log a viewer has open among them) is never
-    // cleared as the mark file: it is named, and nothing is asked.
-    const std::optional<KeptFile> kept =
-        standing ? KeptFilesOf(app_.shared).Which(TakenAs::MarkFile, markFile) : std::nullopt;
-    if (kept) {
-        app_.MsgBox(kept->Reason(markFile, "マークファイル「" + markFile + "」") + "、クリアしません。",
-                    ui::kMbExclamation, "マークファイル存在チェック");
-    } else if (standing) {
-        int answer = app_.MsgBox("マークファイルが存在します。\nクリアしますか？", ui::kMbYesNo | ui::kMbQuestion,
-                                 "マークファイル存在チェック");
-        if (answer == ui::kAnswerYes) app_.MoveToTrash(markFile);
-    }
+    // cleared as the mark file: it is named, and nothing is asked; a Yes
+    // clears the file judged after it.
+    const UsersFile file{TakenAs::MarkFile, markFile, "マークファイル存在チェック", [&](const KeptFile& kept) {
+                             return kept.Reason(markFile, "マークファイル「" + markFile + "」") + "、クリアしません。";
+                         }};
+    if (standing)
+        OfferToClear(app_, file, "マークファイルが存在します。\nクリアしますか？", ui::kMbYesNo | ui::kMbQuestion);
     app_.platform().Help(app_.shared.helpFile, ui::kHelpQuit, 0);
     app_.platform().EndProgram();
 }

@@ -7,6 +7,7 @@
 #include "app/KeptFiles.h"
 #include "app/MainWindow.h"
 #include "app/TextFile.h"
+#include "app/UsersFileQuestion.h"
 #include "logread/LogChooser.h"
 #include "logread/LogViewerPort.h"
 #include "ui/ListControl.h"
@@ -31,29 +32,39 @@ void WriteTitleList(app::Application& app)
     app::MainWindow& mainWindow = app.main();
     const std::string path = TitleListPath(app);
     // Never a file the program keeps (the log shown among them): named, and
-    // nothing asked or written.
-    if (const std::optional<app::KeptFile> kept = app::KeptFilesOf(shared).Which(app::TakenAs::TitleList, path)) {
-        app.MsgBox(kept->Reason(path, "タイトルリスト用ファイル「" + path + "」") +
-                       "、使えません。\nタイトルリストは書き込みませんでした。",
-                   ui::kMbExclamation, app::kGuidanceTitle);
-        return;
-    }
+    // nothing asked or written; after the question, the file judged then is
+    // the one replaced or added to.
+    const app::UsersFile file{app::TakenAs::TitleList, path, app::kGuidanceTitle, [&](const app::KeptFile& kept) {
+                                  return kept.Reason(path, "タイトルリスト用ファイル「" + path + "」") +
+                                         "、使えません。\nタイトルリストは書き込みませんでした。";
+                              }};
+    const std::optional<app::KeptFiles::Judged> judged = app::JudgeUsersFile(app, file);
+    if (!judged) return;
     mainWindow.SetMousePointer(ui::kPointerHourglass);
     bool replace = false;
+    std::string target = path;
     if (app::textfile::FileExists(path)) {
-        const int answer = app.MsgBox("タイトルリスト用ファイルが存在します。\n\n削除し上書きしますか？ 　→ "
-                                      "[はい]\n追加（アペンド）しますか？ → [いいえ]",
-                                      ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2, "ｵﾍﾟﾚｰﾀｶﾞｲﾀﾞﾝｽ");
+        const int answer = app::AskOfUsersFile(app, file, *judged,
+                                               "タイトルリスト用ファイルが存在します。\n\n削除し上書きしますか？ 　→ "
+                                               "[はい]\n追加（アペンド）しますか？ → [いいえ]",
+                                               ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2, "ｵﾍﾟﾚｰﾀｶﾞｲﾀﾞﾝｽ",
+                                               "削除し上書きする");
         replace = answer == ui::kAnswerYes;
+        const std::optional<app::KeptFiles::Judged> now = app::JudgeUsersFile(app, file);
+        if (!now) {
+            mainWindow.SetMousePointer(ui::kPointerDefault);
+            return;
+        }
+        target = now->file;
     }
     // A list that cannot go to the trash stays, and nothing is written.
-    if (replace && !app.MoveToTrash(path, "タイトルリストは書き込みませんでした。")) {
+    if (replace && !app.MoveToTrash(path, target, "タイトルリストは書き込みませんでした。")) {
         mainWindow.SetMousePointer(ui::kPointerDefault);
         return;
     }
     std::string error;
-    const bool written = replace ? app::textfile::RewriteTextFile(path, lines, &error)
-                                 : app::textfile::AppendTextBlock(path, lines, &error);
+    const bool written = replace ? app::textfile::RewriteTextFile(target, lines, &error)
+                                 : app::textfile::AppendTextBlock(target, lines, &error);
     mainWindow.SetMousePointer(ui::kPointerDefault);
     if (!written) {
         app.MsgBox("タイトルリスト【" + path + "】を書き込めませんでした。\n" + error, ui::kMbExclamation,

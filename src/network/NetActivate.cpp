@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/Sjis.h"
 #include "app/TextFile.h"
+#include "app/UsersFileQuestion.h"
 #include "network/CommandScript.h"
 #include "network/HostTable.h"
 #include "network/NetFiles.h"
@@ -93,18 +94,16 @@ bool ActivateNetwork(app::Application& app, const NetworkRow& row)
     constexpr const char* kUploadCheckTitle = "ｱｯﾌﾟﾛｰﾄﾞﾌｧｲﾙ存在ﾁｪｯｸ";
     const bool standing = app::textfile::FileExists(upload);
     // A file the program keeps is never cleared as the upload file: it is
-    // named, and nothing is asked.
-    const std::optional<app::KeptFile> kept =
-        standing ? app::KeptFilesOf(shared).Which(app::TakenAs::UploadFile, upload) : std::nullopt;
-    if (kept) {
-        app.MsgBox(kept->Reason(upload, "アップロード用ファイル「" + upload + "」") +
-                       "、クリアしません。\n作成文章も、このファイルには追加しません。ネットワークの設定で、アップロー"
-                       "ド用ファイルを直して下さい。",
-                   ui::kMbExclamation, kUploadCheckTitle);
-    } else if (standing) {
-        int answer = app.MsgBox("アップロード用ファイルが存在します。\nクリアしますか？ (重複アップ防止)",
-                                ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2, kUploadCheckTitle);
-        if (answer == ui::kAnswerYes) app.MoveToTrash(upload);
+    // named, and nothing is asked; a Yes clears the file judged after it.
+    const app::UsersFile uploadFile{
+        app::TakenAs::UploadFile, upload, kUploadCheckTitle, [&](const app::KeptFile& kept) {
+            return kept.Reason(upload, "アップロード用ファイル「" + upload + "」") +
+                   "、クリアしません。\n作成文章も、このファイルには追加しません。ネットワーク"
+                   "の設定で、アップロード用ファイルを直して下さい。";
+        }};
+    if (standing) {
+        app::OfferToClear(app, uploadFile, "アップロード用ファイルが存在します。\nクリアしますか？ (重複アップ防止)",
+                          ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2);
     } else if (const std::string notFile = app::textfile::NotRegularAt(upload, "に、作成文章を追加できません");
                !notFile.empty()) {
         // Nothing there to clear: what stands in its place is only named,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include "app/EnvironmentSettings.h"
 #include "app/FullFooterDialog.h"
 #include "app/MainWindow.h"
+#include "app/Shared.h"
 #include "app/TextFile.h"
 #include "logread/LogChooser.h"
 #include "logread/SearchDialog.h"
@@ -41,6 +43,7 @@
 #include "network/HostTable.h"
 #include "network/LogFileFilter.h"
 #include "network/MissingBoardsDialog.h"
+#include "network/NetActivate.h"
 #include "network/NetFiles.h"
 #include "network/NetSettings.h"
 #include "network/NetworkList.h"
@@ -419,6 +422,16 @@ void AddNewArticleStart(Shooter& shooter, Program& program, int row, std::functi
                  }});
 }
 
+// The title dialog of a new article: the title typed, then OK.
+void AddTitleEntered(Shooter& shooter, Application& app, std::string title)
+{
+    shooter.Add({"", nullptr, nullptr, [&app, title = std::move(title)] {
+                     writer::TitleEntryDialog& dialog = app.form<writer::TitleEntryDialog>();
+                     dialog.titleBox.type(title);
+                     dialog.okButton.click();
+                 }});
+}
+
 // What the writers do with the upload file and the composition, through
 // the real commands:
 // - an upload file an editor saved in UTF-8 goes back to Shift-JIS when
@@ -511,11 +524,7 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
             shooter.Fail(failed + "kept.png", "the composition file " + app.shared.compositionFile + " is gone");
         SetUploadFileWritable(app, true);
     });
-    shooter.Add({"", nullptr, nullptr, [&app] {
-                     writer::TitleEntryDialog& dialog = app.form<writer::TitleEntryDialog>();
-                     dialog.titleBox.type("次の記事");
-                     dialog.okButton.click();
-                 }});
+    AddTitleEntered(shooter, app, "次の記事");
     shooter.Add({next + "question.png", nullptr, TopModal, [] { AnswerBox(QMessageBox::Yes); }});
     // The checker on the kept article, then on the new one.
     shooter.Add({next + "UploadFileChecker-kept.png",
@@ -532,6 +541,30 @@ void AddHandOverShots(Shooter& shooter, Program& program, int first)
     shooter.Add({next + "UploadFileChecker-new.png",
                  [&app] { app.form<writer::UploadFileChecker>().nextButton.click(); }, main,
                  [&app] { app.form<writer::UploadFileChecker>().cancelButton.click(); }});
+
+    // The upload file a link the terminal's folder holds: pointed at a file
+    // the program keeps, a new article is refused before any editor starts
+    // and its composition stays; pointed back at the terminal's file, the
+    // activation asks about it naming the file the link leads to (No keeps
+    // it).
+    const std::string linked = number() + "linked-upload-file-";
+    AddNewArticleStart(shooter, program, 0, [&app] {
+        const std::string upload = app.shared.netSettings.uploadFile;
+        const std::string terminal = app.shared.programFolder + "sendq/";
+        app::textfile::MakeDir(terminal);
+        ::rename(upload.c_str(), (terminal + "ROREDUZ.TXT").c_str());
+        ::symlink((app.shared.programFolder + app::kUploadStatesName).c_str(), upload.c_str());
+    });
+    AddTitleEntered(shooter, app, "リンク先の記事");
+    shooter.Add({linked + "refused.png", nullptr, TopModal, [] { AnswerBox(QMessageBox::Ok); }});
+    shooter.Add({linked + "activation-question.png",
+                 [&app] {
+                     const std::string upload = app.shared.netSettings.uploadFile;
+                     ::unlink(upload.c_str());
+                     ::symlink((app.shared.programFolder + "sendq/ROREDUZ.TXT").c_str(), upload.c_str());
+                     network::ActivateNetwork(app, {"ショット・ネット", "SHOTNET.NET"});
+                 },
+                 TopModal, [] { AnswerBox(QMessageBox::No); }});
 }
 
 } // namespace

@@ -249,6 +249,13 @@ EditorStart HandToEditor(app::Application& app, const std::vector<std::string>& 
         if (stale || !GoesWithNetworkInUse(app, CompositionRecord{})) return cannotWrite(error);
     }
     if (!app::textfile::RewriteBytes(path, bytes, &error, app.writeStep)) return cannotWrite(error);
+    // An upload file the hand-over would refuse: no editor is started on a
+    // composition that could not go out; it waits in the composition file,
+    // as told, for the upload file to be set right.
+    if (const std::optional<std::string> kept = KeptUploadFileText(app)) {
+        app.MsgBox(*kept + "\n" + KeptInCompositionText(record.network), ui::kMbExclamation, app::kGuidanceTitle);
+        return EditorStart::Failed;
+    }
     return app::StartEditor(app, path, KeptInCompositionText(record.network)) ? EditorStart::Started
                                                                               : EditorStart::Failed;
 }

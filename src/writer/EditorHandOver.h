@@ -70,7 +70,9 @@ enum class EditorStart { NoComposition, Started, Failed };
 // to the user and starts nothing, as is a leftover of another network that
 // cannot be kept apart (the new composition is not written after it); an
 // editor that does not start is told with the composition kept, where it
-// waits and how it goes out.
+// waits and how it goes out. With an upload file the hand-over would refuse
+// (KeptUploadFileText) the editor is not started: that is told, as
+// "ｱｯﾌﾟﾌｧｲﾙの編集" tells it, with where the composition waits.
 EditorStart HandToEditor(app::Application& app, const std::vector<std::string>& composition);
 
 // The hand-over (the same for the main window and both viewers), after a

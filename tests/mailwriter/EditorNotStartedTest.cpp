@@ -10,9 +10,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "MailFixture.h"
 #include "app/MainWindow.h"
+#include "app/Shared.h"
 #include "writer/CompositionEvidence.h"
 
 namespace {
@@ -50,6 +52,43 @@ protected:
         return Read(app::HostType::BigModel,
                     Join({{"\";TEST\""}, BigModelMessage(0, "00013", "TARO0001", "はじめまして")}));
     }
+
+    // Each road to a composition, its dialogs played; Enter answers the
+    // questions (the title kept, the kind's question as it defaults).
+    struct Road {
+        const char* name;
+        std::function<void()> write;
+    };
+    std::vector<Road> Writers()
+    {
+        return {
+            {"ﾚｽﾎﾟﾝｽ", [&] { ReadMessage().respondButton.click(); }},
+            {"別ﾎﾞｰﾄﾞ",
+             [&] {
+                 viewer::LogViewer& viewer = ReadMessage();
+                 ChooseBoardRow(1);
+                 viewer.otherBoardButton.click();
+             }},
+            {"ﾎﾞｰﾄﾞ選択",
+             [&] {
+                 ChooseBoardRow(0);
+                 EnterTitle("題名");
+                 ClickTool("board");
+             }},
+            {"ﾒｰﾙ",
+             [&] {
+                 viewer::LogViewer& viewer = ReadMessage();
+                 ChooseRecipients({});
+                 viewer.mailButton.click();
+             }},
+            {"宛先",
+             [&] {
+                 ChooseRecipients({"ABC00001"});
+                 EnterTitle("題");
+                 app->main().newMailItem.click();
+             }},
+        };
+    }
 };
 
 } // namespace
@@ -65,39 +104,7 @@ TEST_F(EditorNotStartedTest, EveryRoadAsksNothingAndAppendsNothing)
         {"a missing program", dir.path() + "no/such/editor", app::textfile::SystemErrorText(ENOENT)},
         {"a program that ends with 4", FailingEditor(), "起動してすぐ、終了コード 4 で終了しました。"},
     };
-    // Each road to a composition, its dialogs played; Enter answers the
-    // questions (the title kept, the kind's question as it defaults).
-    struct Road {
-        const char* name;
-        std::function<void()> write;
-    };
-    const Road writers[] = {
-        {"ﾚｽﾎﾟﾝｽ", [&] { ReadMessage().respondButton.click(); }},
-        {"別ﾎﾞｰﾄﾞ",
-         [&] {
-             viewer::LogViewer& viewer = ReadMessage();
-             ChooseBoardRow(1);
-             viewer.otherBoardButton.click();
-         }},
-        {"ﾎﾞｰﾄﾞ選択",
-         [&] {
-             ChooseBoardRow(0);
-             EnterTitle("題名");
-             ClickTool("board");
-         }},
-        {"ﾒｰﾙ",
-         [&] {
-             viewer::LogViewer& viewer = ReadMessage();
-             ChooseRecipients({});
-             viewer.mailButton.click();
-         }},
-        {"宛先",
-         [&] {
-             ChooseRecipients({"ABC00001"});
-             EnterTitle("題");
-             app->main().newMailItem.click();
-         }},
-    };
+    const std::vector<Road> writers = Writers();
     for (const Editor& editor : editors) {
         for (const Road& road : writers) {
             SCOPED_TRACE(std::string(road.name) + " with " + editor.name);
@@ -164,5 +171,68 @@ TEST_F(EditorNotStartedTest, TitleListAndUploadFileAreToldAlone)
         EXPECT_FALSE(fs::exists(ComposePath()));
         EXPECT_TRUE(platform.launches.empty());
         app->main().closeLogItem.click();
+    }
+}
+
+// An upload file the hand-over would refuse (a file the program keeps, or
+// a link to one): every writer says so before any editor starts, as
+// "ｱｯﾌﾟﾌｧｲﾙの編集" says it, and keeps the composition, which goes out with
+// the next one once the upload file is set right.
+TEST_F(EditorNotStartedTest, NoEditorStartsForAnUploadFileTheHandOverWouldRefuse)
+{
+    const std::string prog = app->shared.programFolder;
+    const std::string upload = UploadPath();
+    WriteBytes(prog + app::kUploadStatesName, "TOMAL97 UPLOAD FILE STATE 1\r\nEND\r\n");
+    struct Refused {
+        const char* name;
+        std::string leadsTo; // where the upload file, a link, leads
+        std::string reason;
+    };
+    const Refused refused[] = {
+        {"the upload file states", prog + app::kUploadStatesName,
+         "】は、このプログラムが使うファイル「" + prog + app::kUploadStatesName + "」を指しているため"},
+        {"a kept composition's folder", prog + "WRKKEEP/NF.NET/UP.TXT",
+         "】は、このプログラムが使うファイル「" + prog + "WRKKEEP/NF.NET/UP.TXT」を指しているため"},
+    };
+    app->shared.editorPath = "true";
+    for (const Refused& r : refused) {
+        for (const Road& road : Writers()) {
+            SCOPED_TRACE(std::string(road.name) + " to " + r.name);
+            fs::remove(upload);
+            fs::remove(ComposePath());
+            fs::create_symlink(r.leadsTo, upload);
+            const std::string states = ReadBytes(prog + app::kUploadStatesName);
+            platform.messages.clear();
+            platform.launches.clear();
+            road.write();
+            EXPECT_TRUE(platform.launches.empty());
+            const std::vector<std::string> told = platform.Prompts();
+            ASSERT_FALSE(told.empty());
+            EXPECT_EQ(told.back(),
+                      "一括アップロード用ファイル【" + upload + r.reason +
+                          "、使えません。\nネットワークの設定で、アップロード用ファイルを直して下さい。\n" + kKept);
+            // As the upload file's own editing tells it.
+            platform.messages.clear();
+            app->main().editUploadFileItem.click();
+            EXPECT_TRUE(told.back().starts_with(platform.Prompts().at(0)));
+            EXPECT_TRUE(platform.launches.empty());
+            for (const std::string& prompt : told) EXPECT_NE(prompt, kHandOver);
+            const std::string composition = ReadBytes(ComposePath());
+            EXPECT_FALSE(composition.empty());
+            EXPECT_EQ(ReadBytes(prog + app::kUploadStatesName), states);
+            if (r.leadsTo != prog + app::kUploadStatesName) {
+                EXPECT_FALSE(fs::exists(r.leadsTo));
+            }
+
+            // Set right, the next composition goes after it and both go out.
+            fs::remove(upload);
+            platform.messages.clear();
+            road.write();
+            EXPECT_EQ(platform.launches.size(), 1u);
+            EXPECT_EQ(platform.Prompts().back(), kHandOver);
+            const std::string handedOver = ReadBytes(upload);
+            EXPECT_TRUE(handedOver.starts_with(composition)) << handedOver;
+            EXPECT_GT(handedOver.size(), composition.size());
+        }
     }
 }

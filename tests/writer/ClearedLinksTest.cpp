@@ -1,7 +1,7 @@
 // A file the program clears that is a link (the upload file at activation,
 // the mark file at exit, the title list replaced): the file the link leads
 // to goes to the trash, the link stays as it is, and the next write through
-// it makes that file again.
+// it makes that file again. The question names that file.
 #include <filesystem>
 #include <map>
 
@@ -137,7 +137,14 @@ TEST_F(ClearedLinksTest, ClearingALinkClearsTheFileItLeadsToAndKeepsTheLink)
             const bool asked = shape != Shape::LeadsNowhere;
             const bool refused = shape == Shape::TargetRefused;
             std::vector<std::string> prompts;
-            if (asked) prompts.push_back(QuestionOf(file));
+            // The question about a link names the file a Yes acts on.
+            if (asked)
+                prompts.push_back(QuestionOf(file) +
+                                  (shape == Shape::Plain
+                                       ? ""
+                                       : "\n\n「" + place + "」はリンクです。[はい]で" +
+                                             (file == Cleared::TitleList ? "削除し上書きする" : "ごみ箱へ移す") +
+                                             "のは、リンク先「" + target + "」です。"));
             if (refused) {
                 prompts.push_back("「" + place + "」のリンク先「" + target + "」をごみ箱へ移動できませんでした。\n" +
                                   "trash refused\nファイルはそのまま残っています。" +

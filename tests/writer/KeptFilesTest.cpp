@@ -151,6 +151,71 @@ protected:
             break;
         }
     }
+
+    // The name the user gave the target in the shape: the kept file's own
+    // (only the upload file's name is the user's to choose), or its place.
+    std::string UsersName(Target target, Shape shape, const std::string& kept) const
+    {
+        return shape == Shape::Plain ? kept : PlaceOf(target);
+    }
+    // The program folder and the user's folders afresh for the target's
+    // name in the shape.
+    void LayOutFor(Target target, Shape shape, const std::string& kept)
+    {
+        LayOut(target == Target::UploadFile ? UsersName(target, shape, kept) : Prog() + "ROREDUZ.TXT");
+    }
+
+    // The user's file made in the shape (a link leads to `leadsTo`, where
+    // the kept file named `kept` stands), then the road taken: the refusal
+    // is told, naming the file and, for a link, where it leads; nothing is
+    // asked, written or trashed, and every kept file stays as it was.
+    void TakeAndCheck(Target target, Road road, const std::string& what, const std::string& kept, Shape shape,
+                      const std::string& leadsTo)
+    {
+        const bool dangling = what == "journal";
+        const std::string name = UsersName(target, shape, kept);
+        if (shape == Shape::Link) fs::create_symlink(leadsTo, name);
+        if (shape == Shape::HardLink) fs::create_hard_link(leadsTo, name);
+        const std::map<std::string, std::string> before = Snapshot();
+        const bool link = fs::is_symlink(name);
+        platform.messages.clear();
+        platform.trashed.clear();
+        // A road of clearing finds nothing to clear where the name leads
+        // nowhere: nothing is asked or told.
+        const bool told = !(road == Road::Clear && dangling);
+        Take(target, road, told);
+
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_TRUE(platform.trashed.empty());
+        EXPECT_EQ(fs::is_symlink(name), link);
+        EXPECT_FALSE(fs::exists(app::AppendJournal::PathIn(Prog())));
+        const std::vector<std::string> prompts = platform.Prompts();
+        if (target == Target::UploadFile && road == Road::Write) {
+            EXPECT_EQ(prompts.size(), 1u); // not even the hand-over's question
+        }
+        for (const std::string& prompt : prompts) {
+            for (const char* question : kQuestions) {
+                if (target == Target::CutFile && question == kQuestions[3]) continue;
+                EXPECT_FALSE(prompt.starts_with(question)) << prompt;
+            }
+        }
+        if (!told) {
+            EXPECT_TRUE(prompts.empty());
+            return;
+        }
+        const auto refusal = std::find_if(prompts.begin(), prompts.end(), [&](const std::string& p) {
+            return p.find(name) != std::string::npos &&
+                   p.find(shape == Shape::Plain ? "のため" : kept) != std::string::npos;
+        });
+        ASSERT_NE(refusal, prompts.end()) << (prompts.empty() ? "" : prompts.back());
+        const std::string how = shape == Shape::Link       ? "」を指しているため"
+                                : shape == Shape::HardLink ? "」と同じファイルのため"
+                                                           : "のため";
+        EXPECT_NE(refusal->find(how), std::string::npos) << *refusal;
+        EXPECT_NE(refusal->find(what == "the log read" ? "開いているログ" : "このプログラムが使うファイル"),
+                  std::string::npos)
+            << *refusal;
+    }
 };
 
 TEST_F(KeptFilesTest, AFileTheProgramKeepsIsNeverTakenAsAUsersFileNorCleared)
@@ -170,51 +235,139 @@ TEST_F(KeptFilesTest, AFileTheProgramKeepsIsNeverTakenAsAUsersFileNorCleared)
                     if (shape == Shape::HardLink && dangling) continue;
                     SCOPED_TRACE(std::string(NameOf(target)) + (road == Road::Write ? " written, " : " cleared, ") +
                                  what + " shape " + std::to_string(static_cast<int>(shape)));
-                    const std::string name = shape == Shape::Plain ? kept : PlaceOf(target);
-                    LayOut(target == Target::UploadFile ? name : Prog() + "ROREDUZ.TXT");
-                    if (shape == Shape::Link) fs::create_symlink(kept, name);
-                    if (shape == Shape::HardLink) fs::create_hard_link(kept, name);
-                    const std::map<std::string, std::string> before = Snapshot();
-                    platform.messages.clear();
-                    platform.trashed.clear();
-                    // A road of clearing finds nothing to clear where the
-                    // name leads nowhere: nothing is asked or told.
-                    const bool told = !(road == Road::Clear && dangling);
-                    Take(target, road, told);
-
-                    EXPECT_EQ(Snapshot(), before);
-                    EXPECT_TRUE(platform.trashed.empty());
-                    EXPECT_EQ(fs::is_symlink(name), shape == Shape::Link);
-                    EXPECT_FALSE(fs::exists(app::AppendJournal::PathIn(Prog())));
-                    const std::vector<std::string> prompts = platform.Prompts();
-                    if (target == Target::UploadFile && road == Road::Write) {
-                        EXPECT_EQ(prompts.size(), 1u); // not even the hand-over's question
-                    }
-                    for (const std::string& prompt : prompts) {
-                        for (const char* question : kQuestions) {
-                            if (target == Target::CutFile && question == kQuestions[3]) continue;
-                            EXPECT_FALSE(prompt.starts_with(question)) << prompt;
-                        }
-                    }
-                    if (!told) {
-                        EXPECT_TRUE(prompts.empty());
-                        continue;
-                    }
-                    // The refusal names the file and, for a link, where it leads.
-                    const auto refusal = std::find_if(prompts.begin(), prompts.end(), [&](const std::string& p) {
-                        return p.find(name) != std::string::npos &&
-                               p.find(shape == Shape::Plain ? "のため" : kept) != std::string::npos;
-                    });
-                    EXPECT_NE(refusal, prompts.end()) << (prompts.empty() ? "" : prompts.back());
-                    if (refusal == prompts.end()) continue;
-                    const std::string how = shape == Shape::Link       ? "」を指しているため"
-                                            : shape == Shape::HardLink ? "」と同じファイルのため"
-                                                                       : "のため";
-                    EXPECT_NE(refusal->find(how), std::string::npos) << *refusal;
-                    EXPECT_NE(refusal->find(what == "the log read" ? "開いているログ" : "このプログラムが使うファイル"),
-                              std::string::npos)
-                        << *refusal;
+                    LayOutFor(target, shape, kept);
+                    TakeAndCheck(target, road, what, kept, shape, kept);
                 }
+            }
+        }
+    }
+}
+
+// What the program keeps is kept wherever it stands: a folder of the
+// program's or one of its records that is itself a link out of the program
+// folder (to another disk or folder) leaves everything it holds kept, by
+// every road, whether the user's file is its name in the program folder, a
+// link to where it really stands, or another name of it (a hard link).
+TEST_F(KeptFilesTest, AKeptFolderOrRecordThatIsALinkOutOfTheProgramFolderIsKeptAllTheSame)
+{
+    struct Moved {
+        const char* part; // what stands elsewhere, in the program folder
+        const char* what; // the kept file under it, as the table names it
+    };
+    const Moved moved[] = {
+        {"TMNETSET", "settings file"},   {"TMNETSET/BIGNET.NET", "settings file"},
+        {"WRKKEEP", "kept composition"}, {"WRKKEEP/NF.NET", "kept record"},
+        {"LOGCUT", "another cut file"},  {"LOGCUT/BIGNET", "another cut file"},
+        {"TOMAL97.NDB", "network list"},
+    };
+    const std::string elsewhere = dir.path() + "otherdisk/";
+    for (const Moved& m : moved) {
+        const std::string part = Prog() + m.part;
+        const std::string out = elsewhere + fs::path(m.part).filename().string();
+        const std::string kept = KeptFiles().at(m.what);
+        // Where the kept file really stands.
+        const std::string there = out + kept.substr(part.size());
+        for (const Target target : {Target::UploadFile, Target::MarkFile, Target::CutFile, Target::TitleList}) {
+            for (const Road road : {Road::Write, Road::Clear}) {
+                if (road == Road::Clear && (target == Target::CutFile || target == Target::TitleList)) continue;
+                for (const Shape shape : {Shape::Plain, Shape::Link, Shape::HardLink}) {
+                    if (shape == Shape::Plain && target != Target::UploadFile) continue;
+                    SCOPED_TRACE(std::string(m.part) + " elsewhere, " + NameOf(target) +
+                                 (road == Road::Write ? " written" : " cleared") + " shape " +
+                                 std::to_string(static_cast<int>(shape)));
+                    LayOutFor(target, shape, kept);
+                    fs::create_directories(elsewhere);
+                    fs::rename(part, out);
+                    fs::create_symlink(out, part);
+                    ASSERT_TRUE(fs::exists(there));
+                    TakeAndCheck(target, road, m.what, kept, shape, there);
+                    EXPECT_TRUE(fs::is_symlink(part));
+                    if (Viewer()) app->main().closeLogItem.click();
+                    fs::remove(part);
+                    fs::rename(out, part);
+                    fs::remove_all(elsewhere);
+                }
+            }
+        }
+    }
+}
+
+// A clear question's answer acts on the file judged after it: a link that
+// is pointed at a file the program keeps while the question is open (the
+// user's file it named before) clears and writes nothing, and the refusal
+// is the one told when the link leads there before the question.
+TEST_F(KeptFilesTest, ALinkPointedAtAKeptFileWhileTheQuestionIsOpenTakesTheAnswerToNothing)
+{
+    struct Question {
+        Target target;
+        int answer; // the title list's No adds to the file
+    };
+    const Question questions[] = {{Target::UploadFile, ui::kAnswerYes},
+                                  {Target::MarkFile, ui::kAnswerYes},
+                                  {Target::TitleList, ui::kAnswerYes},
+                                  {Target::TitleList, ui::kAnswerNo}};
+    const std::string elsewhere = dir.path() + "otherdisk/";
+    for (const Question& q : questions) {
+        // A record in the program folder, a settings file in a network
+        // folder that is a link out of it, and the log the viewer has open.
+        for (const std::string what : {"network list", "settings file", "the log read"}) {
+            if (what == "the log read" && q.target == Target::UploadFile) continue;
+            SCOPED_TRACE(std::string(NameOf(q.target)) + " answered " + std::to_string(q.answer) + ", " + what);
+            const std::string name = PlaceOf(q.target);
+            const std::string kept = KeptFiles().at(what);
+            LayOut(q.target == Target::UploadFile ? name : Prog() + "ROREDUZ.TXT");
+            if (what == "settings file") {
+                fs::create_directories(elsewhere);
+                fs::rename(Prog() + "TMNETSET", elsewhere + "TMNETSET");
+                fs::create_symlink(elsewhere + "TMNETSET", Prog() + "TMNETSET");
+            }
+            const std::string mine = Net() + "mine-" + fs::path(name).filename().string();
+            const std::string old = Cp932Lines({"自分のファイル"});
+            WriteBytes(mine, old);
+            fs::create_symlink(mine, name);
+            const auto pointAtKept = [&] {
+                fs::remove(name);
+                fs::create_symlink(what == "settings file" ? elsewhere + "TMNETSET/BIGNET.NET" : kept, name);
+            };
+            const auto road = [&] {
+                if (q.target == Target::UploadFile) {
+                    ASSERT_TRUE(network::ActivateNetwork(*app, {"BIGNET", "BIGNET.NET"}));
+                    return;
+                }
+                ReadLog("TEST.LOG");
+                ASSERT_NE(Viewer(), nullptr);
+                platform.messages.clear();
+                if (q.target == Target::MarkFile) ClickTool("quit");
+                else app->main().titleListItem.click();
+            };
+            const std::map<std::string, std::string> before = Snapshot();
+            platform.messages.clear();
+            platform.trashed.clear();
+            platform.Answer(q.answer, pointAtKept);
+            platform.Answer(ui::kAnswerOk);
+            road();
+            const std::vector<std::string> prompts = platform.Prompts();
+            ASSERT_EQ(prompts.size(), 2u);
+            // Asked of the user's file, where the link led then.
+            EXPECT_NE(prompts[0].find("リンク先「" + fs::canonical(mine).string() + "」"), std::string::npos)
+                << prompts[0];
+            EXPECT_TRUE(platform.trashed.empty());
+            EXPECT_EQ(Snapshot(), before);
+            EXPECT_EQ(ReadBytes(mine), old);
+
+            // The same link before the question: refused alike, nothing asked.
+            if (Viewer()) app->main().closeLogItem.click();
+            platform.messages.clear();
+            platform.Answer(ui::kAnswerOk);
+            road();
+            EXPECT_EQ(platform.Prompts(), Lines{prompts[1]});
+            EXPECT_TRUE(platform.trashed.empty());
+            EXPECT_EQ(Snapshot(), before);
+            if (Viewer()) app->main().closeLogItem.click();
+            if (what == "settings file") {
+                fs::remove(Prog() + "TMNETSET");
+                fs::rename(elsewhere + "TMNETSET", Prog() + "TMNETSET");
+                fs::remove_all(elsewhere);
             }
         }
     }
