@@ -33,9 +33,18 @@ std::optional<KeptFiles::Judged> JudgeUsersFile(Application& app, const UsersFil
 int AskOfUsersFile(Application& app, const UsersFile& file, const KeptFiles::Judged& judged,
                    const std::string& question, int style, const std::string& title, const std::string& yesDoes);
 
+// The file judged again after the answer to a question asked of it as it
+// was judged before: nothing, the refusal told, when it is now a file the
+// program keeps; nothing either, and the user told, when its name leads to
+// another file than the one the question was asked of (a link pointed
+// elsewhere meanwhile), which the answer was not given for.
+std::optional<KeptFiles::Judged> JudgeAfterAnswer(Application& app, const UsersFile& file,
+                                                  const KeptFiles::Judged& asked);
+
 // The question whether to clear the file (Yes/No), asked as above, titled
 // as the refusal; a Yes moves to the trash the file judged after it
-// (Application::MoveToTrash). Nothing is asked of a file the program keeps.
+// (Application::MoveToTrash) when it is still the file asked of. Nothing
+// is asked of a file the program keeps.
 void OfferToClear(Application& app, const UsersFile& file, const std::string& question, int style);
 
 } // namespace app

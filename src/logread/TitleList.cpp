@@ -50,7 +50,7 @@ void WriteTitleList(app::Application& app)
                                                ui::kMbYesNo | ui::kMbQuestion | ui::kMbDefaultButton2, "ｵﾍﾟﾚｰﾀｶﾞｲﾀﾞﾝｽ",
                                                "削除し上書きする");
         replace = answer == ui::kAnswerYes;
-        const std::optional<app::KeptFiles::Judged> now = app::JudgeUsersFile(app, file);
+        const std::optional<app::KeptFiles::Judged> now = app::JudgeAfterAnswer(app, file, *judged);
         if (!now) {
             mainWindow.SetMousePointer(ui::kPointerDefault);
             return;

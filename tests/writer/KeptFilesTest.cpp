@@ -373,6 +373,64 @@ TEST_F(KeptFilesTest, ALinkPointedAtAKeptFileWhileTheQuestionIsOpenTakesTheAnswe
     }
 }
 
+// A link pointed at another of the user's files while the question is
+// open: the answer was given for the file the question named, so it goes to
+// neither, and the user is told where the link leads now.
+TEST_F(KeptFilesTest, ALinkPointedElsewhereWhileTheQuestionIsOpenTakesTheAnswerToNeitherFile)
+{
+    struct Question {
+        Target target;
+        int answer;
+    };
+    const Question questions[] = {{Target::UploadFile, ui::kAnswerYes},
+                                  {Target::MarkFile, ui::kAnswerYes},
+                                  {Target::TitleList, ui::kAnswerYes},
+                                  {Target::TitleList, ui::kAnswerNo}};
+    for (const Question& q : questions) {
+        SCOPED_TRACE(std::string(NameOf(q.target)) + " answered " + std::to_string(q.answer));
+        const std::string name = PlaceOf(q.target);
+        LayOut(q.target == Target::UploadFile ? name : Prog() + "ROREDUZ.TXT");
+        const std::string mine = Net() + "mine-" + fs::path(name).filename().string();
+        const std::string other = Net() + "other-" + fs::path(name).filename().string();
+        const std::string old = Cp932Lines({"自分のファイル"});
+        WriteBytes(mine, old);
+        WriteBytes(other, old);
+        fs::create_symlink(mine, name);
+        const auto pointElsewhere = [&] {
+            fs::remove(name);
+            fs::create_symlink(other, name);
+        };
+        platform.messages.clear();
+        platform.trashed.clear();
+        platform.Answer(q.answer, pointElsewhere);
+        platform.Answer(ui::kAnswerOk);
+        if (q.target == Target::UploadFile) {
+            ASSERT_TRUE(network::ActivateNetwork(*app, {"BIGNET", "BIGNET.NET"}));
+        } else {
+            ReadLog("TEST.LOG");
+            ASSERT_NE(Viewer(), nullptr);
+            platform.messages.clear();
+            if (q.target == Target::MarkFile) ClickTool("quit");
+            else app->main().titleListItem.click();
+        }
+        const std::vector<std::string> prompts = platform.Prompts();
+        ASSERT_EQ(prompts.size(), 2u);
+        EXPECT_NE(prompts[0].find("リンク先「" + fs::canonical(mine).string() + "」"), std::string::npos) << prompts[0];
+        EXPECT_NE(prompts[1].find("「" + fs::canonical(mine).string() + "」から「" + fs::canonical(other).string() +
+                                  "」に変わりました"),
+                  std::string::npos)
+            << prompts[1];
+        EXPECT_TRUE(platform.trashed.empty());
+        EXPECT_EQ(ReadBytes(mine), old);
+        EXPECT_EQ(ReadBytes(other), old);
+        EXPECT_TRUE(fs::is_symlink(name));
+        if (Viewer()) app->main().closeLogItem.click();
+        fs::remove(name);
+        fs::remove(mine);
+        fs::remove(other);
+    }
+}
+
 // The cut's own files are its to append to: a cut file that is a link out
 // of the program folder (to the user's archive), and the program folder
 // named through a link.
