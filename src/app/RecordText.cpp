@@ -15,22 +15,40 @@ int HexDigit(char c)
     return -1;
 }
 
+// A byte that stands as it is in a field.
+bool Plain(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return b > 0x20 && b < 0x7F && b != '%';
+}
+
 } // namespace
 
 std::string Escape(std::string_view s)
 {
     std::string out;
+    EscapeTo(out, s);
+    return out;
+}
+
+void EscapeTo(std::string& out, std::string_view s)
+{
+    // The field's length first: it is made in place, a byte at a time.
+    std::size_t escaped = 0;
+    for (const char c : s) escaped += Plain(c) ? 0 : 1;
+    const std::size_t start = out.size();
+    out.resize(start + s.size() + 2 * escaped);
+    char* to = out.data() + start;
     for (const char c : s) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b > 0x20 && b < 0x7F && b != '%') {
-            out += c;
+        if (Plain(c)) {
+            *to++ = c;
             continue;
         }
-        out += '%';
-        out += kHex[b >> 4];
-        out += kHex[b & 15];
+        const auto b = static_cast<unsigned char>(c);
+        *to++ = '%';
+        *to++ = kHex[b >> 4];
+        *to++ = kHex[b & 15];
     }
-    return out;
 }
 
 std::optional<std::string> Unescape(std::string_view s)

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <set>
@@ -97,7 +98,9 @@ bool MessageFiles::Refuse(const app::KeptFiles& kept, app::TakenAs as)
 TextOut& MessageFiles::Begin(std::size_t i)
 {
     current_ = i;
-    messageStart_ = files_[i].pending.size();
+    std::string& pending = files_[i].pending;
+    if (pending.capacity() < Share()) pending.reserve(Share());
+    messageStart_ = pending.size();
     messageWrittenAt_ = -1;
     return *this;
 }
@@ -117,7 +120,7 @@ bool MessageFiles::Append(std::string_view bytes)
     if (!at) return false;
     if (messageWrittenAt_ < 0) messageWrittenAt_ = *at;
     buffered_ -= file.pending.size();
-    std::string().swap(file.pending);
+    Emptied(file.pending);
     return true;
 }
 
@@ -139,7 +142,7 @@ bool MessageFiles::End()
         File& file = files_[*current_];
         if (!Write(*current_, file.pending, messageWrittenAt_)) return false;
         buffered_ -= file.pending.size();
-        std::string().swap(file.pending);
+        Emptied(file.pending);
     }
     current_.reset();
     messageStart_ = 0;
@@ -218,12 +221,11 @@ bool MessageFiles::Sync()
 }
 
 bool MessageFiles::WriteJournal(app::AppendJournal& journal, std::string_view kind, const std::string& what,
-                                std::vector<std::vector<std::string>> source, std::string* error)
+                                const app::SourceLines& source, std::string* error)
 {
     app::JournalRecord record;
     record.kind = kind;
     record.what = what;
-    record.source = std::move(source);
     for (const File& file : files_) {
         app::JournalAppend& append = record.appends.emplace_back();
         append.path = file.path;
@@ -234,7 +236,7 @@ bool MessageFiles::WriteJournal(app::AppendJournal& journal, std::string_view ki
         append.lineEnd = file.lineEndDue;
         append.after = app::JournalAppend::kUnknown;
     }
-    if (!journal.Write(record, error)) return false;
+    if (!journal.Write(record, error, source)) return false;
     journal_ = &journal;
     step_ = journal.Step();
     return true;
@@ -262,11 +264,19 @@ bool MessageFiles::FlushWhole()
         if (whole == 0) continue;
         if (!Write(i, std::string_view(pending).substr(0, whole), -1)) return false;
         buffered_ -= whole;
-        if (whole == pending.size()) std::string().swap(pending); // memory goes back as the bytes go out
+        if (whole == pending.size()) Emptied(pending);
         else pending.erase(0, whole);
         if (current_ == i) messageStart_ = 0;
     }
     return true;
+}
+
+std::size_t MessageFiles::Share() const { return std::min(flushBytes_ / std::max<std::size_t>(files_.size(), 1), kShareBytes); }
+
+void MessageFiles::Emptied(std::string& pending) const
+{
+    if (pending.capacity() <= Share()) pending.clear();
+    else std::string().swap(pending); // a large message's memory goes back as its bytes go out
 }
 
 int MessageFiles::Open(std::size_t i)

@@ -19,7 +19,9 @@
 // buffer goes out, each as one append to its file, so a file grows by whole
 // messages. A message larger than that size goes out in pieces as it is
 // copied, and memory stays about that size however many and large the
-// messages are. A write that fails (a full disk) cuts its file back to
+// messages are. Each file's buffer starts with its share of that size and
+// keeps it from one write to the next, so the messages of a run are not
+// buffered in memory taken and given back again and again. A write that fails (a full disk) cuts its file back to
 // where the write, or the message written in pieces, began, so no part of a
 // message stays behind. The files are made durable once, at the end.
 //
@@ -74,11 +76,12 @@ public:
     // told of it should it be undone), every file with its length before
     // (absent when there was none), the checksum of its last bytes and
     // whether a line end goes first, and the source from which the kind
-    // makes the run's bytes again (CopySource); what the files hold after
-    // is not known in advance. The journal's probe then hears each step of
-    // the run's writes. False with the reason when it cannot be written.
+    // makes the run's bytes again (CopySourceLines, made as the journal is
+    // written); what the files hold after is not known in advance. The
+    // journal's probe then hears each step of the run's writes. False with
+    // the reason when it cannot be written.
     bool WriteJournal(app::AppendJournal& journal, std::string_view kind, const std::string& what,
-                      std::vector<std::vector<std::string>> source, std::string* error = nullptr);
+                      const app::SourceLines& source, std::string* error = nullptr);
     // The run is over, finished or stopped at a failure (whose whole
     // messages stay): what was written is made durable, as far as it can
     // be, and the journal removed; it stays when a piece of a message could
@@ -98,6 +101,7 @@ public:
 private:
     // At most this many files stay open from their first write to the end.
     static constexpr int kOpenFiles = 64;
+    static constexpr std::size_t kShareBytes = 64 * 1024;
 
     struct File {
         std::string path;
@@ -119,6 +123,12 @@ private:
     bool AppendRawLine(std::string_view line) override;
     // Writes every buffer up to the message being copied.
     bool FlushWhole();
+    // The room a file's buffer keeps: its share of the flush size, at most
+    // kShareBytes.
+    std::size_t Share() const;
+    // A buffer whose bytes went out: emptied, keeping its share; a larger
+    // one gives its memory back.
+    void Emptied(std::string& pending) const;
     // The open file i, opened for appending; -1 when it cannot be.
     int Open(std::size_t i);
     // Appends bytes to file i in one write; where it starts in the file.
