@@ -1,6 +1,8 @@
 #include "app/RecordText.h"
 
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 namespace app::record {
@@ -15,12 +17,19 @@ int HexDigit(char c)
     return -1;
 }
 
-// A byte that stands as it is in a field.
-bool Plain(char c)
-{
-    const auto b = static_cast<unsigned char>(c);
-    return b > 0x20 && b < 0x7F && b != '%';
-}
+// Each byte as a field holds it: itself, or "%" and two digits.
+struct Form {
+    char text[4];
+    std::size_t size;
+};
+constexpr std::array<Form, 256> kForms = [] {
+    std::array<Form, 256> forms{};
+    for (std::size_t b = 0; b < forms.size(); ++b) {
+        if (b > 0x20 && b < 0x7F && b != '%') forms[b] = {{static_cast<char>(b)}, 1};
+        else forms[b] = {{'%', kHex[b >> 4], kHex[b & 15]}, 3};
+    }
+    return forms;
+}();
 
 } // namespace
 
@@ -33,22 +42,19 @@ std::string Escape(std::string_view s)
 
 void EscapeTo(std::string& out, std::string_view s)
 {
-    // The field's length first: it is made in place, a byte at a time.
-    std::size_t escaped = 0;
-    for (const char c : s) escaped += Plain(c) ? 0 : 1;
+    // The field's length first; then each byte's form goes in whole (room
+    // for the last one's four bytes), and the field's own length stands.
+    std::size_t size = 0;
+    for (const char c : s) size += kForms[static_cast<unsigned char>(c)].size;
     const std::size_t start = out.size();
-    out.resize(start + s.size() + 2 * escaped);
+    out.resize(start + size + sizeof(Form::text));
     char* to = out.data() + start;
     for (const char c : s) {
-        if (Plain(c)) {
-            *to++ = c;
-            continue;
-        }
-        const auto b = static_cast<unsigned char>(c);
-        *to++ = '%';
-        *to++ = kHex[b >> 4];
-        *to++ = kHex[b & 15];
+        const Form& form = kForms[static_cast<unsigned char>(c)];
+        std::memcpy(to, form.text, sizeof form.text);
+        to += form.size;
     }
+    out.resize(start + size);
 }
 
 std::optional<std::string> Unescape(std::string_view s)
