@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <set>
@@ -98,9 +97,7 @@ bool MessageFiles::Refuse(const app::KeptFiles& kept, app::TakenAs as)
 TextOut& MessageFiles::Begin(std::size_t i)
 {
     current_ = i;
-    std::string& pending = files_[i].pending;
-    if (pending.capacity() < Share()) pending.reserve(Share());
-    messageStart_ = pending.size();
+    messageStart_ = files_[i].pending.size();
     messageWrittenAt_ = -1;
     return *this;
 }
@@ -120,7 +117,7 @@ bool MessageFiles::Append(std::string_view bytes)
     if (!at) return false;
     if (messageWrittenAt_ < 0) messageWrittenAt_ = *at;
     buffered_ -= file.pending.size();
-    Emptied(file.pending);
+    std::string().swap(file.pending);
     return true;
 }
 
@@ -142,7 +139,7 @@ bool MessageFiles::End()
         File& file = files_[*current_];
         if (!Write(*current_, file.pending, messageWrittenAt_)) return false;
         buffered_ -= file.pending.size();
-        Emptied(file.pending);
+        std::string().swap(file.pending);
     }
     current_.reset();
     messageStart_ = 0;
@@ -264,19 +261,11 @@ bool MessageFiles::FlushWhole()
         if (whole == 0) continue;
         if (!Write(i, std::string_view(pending).substr(0, whole), -1)) return false;
         buffered_ -= whole;
-        if (whole == pending.size()) Emptied(pending);
+        if (whole == pending.size()) std::string().swap(pending); // memory goes back as the bytes go out
         else pending.erase(0, whole);
         if (current_ == i) messageStart_ = 0;
     }
     return true;
-}
-
-std::size_t MessageFiles::Share() const { return std::min(flushBytes_ / std::max<std::size_t>(files_.size(), 1), kShareBytes); }
-
-void MessageFiles::Emptied(std::string& pending) const
-{
-    if (pending.capacity() <= Share()) pending.clear();
-    else std::string().swap(pending); // a large message's memory goes back as its bytes go out
 }
 
 int MessageFiles::Open(std::size_t i)

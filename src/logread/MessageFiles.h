@@ -19,9 +19,7 @@
 // buffer goes out, each as one append to its file, so a file grows by whole
 // messages. A message larger than that size goes out in pieces as it is
 // copied, and memory stays about that size however many and large the
-// messages are. Each file's buffer starts with its share of that size and
-// keeps it from one write to the next, so the messages of a run are not
-// buffered in memory taken and given back again and again. A write that fails (a full disk) cuts its file back to
+// messages are. A write that fails (a full disk) cuts its file back to
 // where the write, or the message written in pieces, began, so no part of a
 // message stays behind. The files are made durable once, at the end.
 //
@@ -101,7 +99,6 @@ public:
 private:
     // At most this many files stay open from their first write to the end.
     static constexpr int kOpenFiles = 64;
-    static constexpr std::size_t kShareBytes = 64 * 1024;
 
     struct File {
         std::string path;
@@ -123,12 +120,6 @@ private:
     bool AppendRawLine(std::string_view line) override;
     // Writes every buffer up to the message being copied.
     bool FlushWhole();
-    // The room a file's buffer keeps: its share of the flush size, at most
-    // kShareBytes.
-    std::size_t Share() const;
-    // A buffer whose bytes went out: emptied, keeping its share; a larger
-    // one gives its memory back.
-    void Emptied(std::string& pending) const;
     // The open file i, opened for appending; -1 when it cannot be.
     int Open(std::size_t i);
     // Appends bytes to file i in one write; where it starts in the file.
