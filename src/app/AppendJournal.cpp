@@ -519,7 +519,8 @@ std::string AppendJournal::Serialize(const JournalRecord& record, const SourceLi
     return text;
 }
 
-bool AppendJournal::Encode(const JournalRecord& record, const SourceLines& more, const textfile::WriteBytes& write) const
+bool AppendJournal::Encode(const JournalRecord& record, const SourceLines& more,
+                           const textfile::WriteBytes& write) const
 {
     const std::vector<std::string> folders{Folder(), textfile::FolderPath(RealPath(Folder()))};
     RecordOut out(write);

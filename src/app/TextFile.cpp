@@ -526,12 +526,14 @@ bool Rewrite(const std::string& path, const std::function<bool(const WriteBytes&
 
 bool RewriteBytes(const std::string& path, std::string_view content, std::string* error, const WriteStep& step)
 {
-    return Rewrite(path, [content](const WriteBytes& write) { return write(content); }, error, step, true);
+    return Rewrite(
+        path, [content](const WriteBytes& write) { return write(content); }, error, step, true);
 }
 
 bool RewriteBytesUnsynced(const std::string& path, std::string_view content, std::string* error, const WriteStep& step)
 {
-    return Rewrite(path, [content](const WriteBytes& write) { return write(content); }, error, step, false);
+    return Rewrite(
+        path, [content](const WriteBytes& write) { return write(content); }, error, step, false);
 }
 
 bool RewritePieces(const std::string& path, const std::function<bool(const WriteBytes& write)>& content,

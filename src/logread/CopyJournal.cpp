@@ -38,7 +38,8 @@ private:
 class Decimal {
 public:
     template <typename Integer>
-    explicit Decimal(Integer n) : size_(static_cast<std::size_t>(std::to_chars(text_, text_ + sizeof text_, n).ptr - text_))
+    explicit Decimal(Integer n)
+        : size_(static_cast<std::size_t>(std::to_chars(text_, text_ + sizeof text_, n).ptr - text_))
     {}
     operator std::string_view() const { return {text_, size_}; }
 
