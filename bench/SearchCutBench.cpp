@@ -1,7 +1,8 @@
 // The search over several logs and the log cutter on generated logs of each
 // host, each against a plain pass over the same bytes: the search against
 // reading the logs and finding the text with memmem ("memmem_ratio"), the
-// cutter against copying the log's bytes to one file ("copy_ratio").
+// cutter, alone and recorded in the journal as the program cuts, against
+// copying the log's bytes to one file ("copy_ratio").
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -20,6 +21,7 @@
 #include "BenchLogs.h"
 #include "HostSettings.h"
 #include "LogGenerators/Registry.h"
+#include "app/AppendJournal.h"
 #include "app/Shared.h"
 #include "app/TextFile.h"
 #include "logread/Grammars.h"
@@ -219,17 +221,20 @@ void CopyBytes(const std::string& from, const std::string& to)
     ::close(fd);
 }
 
-void BM_Cut(benchmark::State& state, const LogGenerator* generator)
+// The cut, and with journalled the cut as the main window makes it:
+// recorded in the program's journal before the first write.
+void BM_Cut(benchmark::State& state, const LogGenerator* generator, bool journalled)
 {
     const CutSetup& setup = CutLog(*generator);
     const std::string out = setup.shared.programFolder + "LOGCUT";
     const std::int64_t size = app::textfile::FileLength(setup.path);
+    app::AppendJournal journal(app::AppendJournal::PathIn(setup.shared.programFolder));
     // The ratio counts the cuts alone, not the removal of their files
     // between runs.
     std::chrono::duration<double> cutting{};
     for (auto _ : state) {
         const bench::Clock::time_point start = bench::Clock::now();
-        const bool failed = logread::CutLog(setup.shared, setup.count).has_value();
+        const bool failed = logread::CutLog(setup.shared, setup.count, {}, journalled ? &journal : nullptr).has_value();
         cutting += bench::Clock::now() - start;
         if (failed) {
             state.SkipWithError("the cut failed");
@@ -265,7 +270,10 @@ const bool registered = [] {
         if (generator.host == app::HostType::ErikaK) continue;
         benchmark::RegisterBenchmark(("BM_CopyBytes" + host).c_str(), BM_CopyBytes, &generator)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_Cut" + host).c_str(), BM_Cut, &generator)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_Cut" + host).c_str(), BM_Cut, &generator, false)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_CutJournalled" + host).c_str(), BM_Cut, &generator, true)
+            ->Unit(benchmark::kMillisecond);
     }
     return true;
 }();

@@ -4,7 +4,8 @@
 #
 #   scripts/compare-cut.sh OLD_SOURCES [ROUNDS]
 #
-# Builds the cut benchmark of both (RelWithDebInfo, through ccache), checks
+# Builds the cut benchmark of both (RelWithDebInfo, through ccache where it
+# is installed), checks
 # that both generate the same logs and says per host whether their cut files
 # are byte-identical, then runs BM_Cut/<host> of the two builds alternately,
 # ROUNDS times (default 7; the first of each pair swaps every round), pinned
@@ -42,13 +43,17 @@ trap 'rm -rf "$work"' EXIT
 
 # The cut benchmark, and the tool that cuts once and keeps the files (added
 # to either version's build from here).
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
 for v in old new; do
     src=$here
     [[ $v == old ]] && src=$old_src
     cmake -S "$src" -B "$build/$v" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DTOMAL97_BUILD_QT=OFF -DTOMAL97_BUILD_TESTS=OFF -DTOMAL97_BUILD_BENCH=ON \
         -DCMAKE_PROJECT_INCLUDE="$here/bench/compare/CutOnce.cmake" \
-        -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >/dev/null
+        "${launcher[@]}" >/dev/null
     cmake --build "$build/$v" --target tomal97_bench tomal97_cut_once -j"${COMPARE_JOBS:-6}" >/dev/null
 done
 

@@ -119,9 +119,51 @@ void ChecksumsInOnePass(std::string_view bytes, std::uint64_t& a, std::uint64_t&
 // ---- The journal as a file (app::record): ASCII lines ended CR LF, paths
 // and texts with every byte outside printable ASCII (and "%") as %XX.
 
-using app::record::Escape;
+using app::record::EscapeTo;
 using app::record::Fields;
 using app::record::Unescape;
+
+// The journal's text as it is made: each line goes into `line`, and is
+// whole at LineDone; the text goes on to write a block at a time, so a
+// record of any size costs about a block of memory.
+class RecordOut final : public SourceOut {
+public:
+    explicit RecordOut(const textfile::WriteBytes& write) : write_(write) { line.reserve(kBlock + 1024); }
+
+    std::string line; // the text not handed on yet, the line being made last
+
+    void LineDone()
+    {
+        line.append("\r\n");
+        if (line.size() >= kBlock) HandOn();
+    }
+    // A source line.
+    void Line(std::span<const std::string_view> words) override
+    {
+        line.append("SOURCE");
+        for (const std::string_view word : words) {
+            line.append(" ");
+            EscapeTo(line, word);
+        }
+        LineDone();
+    }
+    // The rest handed on: false when a piece could not be written.
+    bool Finish()
+    {
+        HandOn();
+        return good_;
+    }
+
+private:
+    void HandOn()
+    {
+        if (good_ && !line.empty()) good_ = write_(line);
+        line.clear();
+    }
+
+    const textfile::WriteBytes& write_;
+    bool good_ = true;
+};
 
 // A length: "-" for none (-1).
 std::string Number(std::int64_t n) { return n < 0 ? std::string("-") : std::to_string(n); }
@@ -467,41 +509,66 @@ std::string AppendJournal::Recorded(const std::string& path, const std::vector<s
     return absolute;
 }
 
-std::string AppendJournal::Serialize(const JournalRecord& record) const
+std::string AppendJournal::Serialize(const JournalRecord& record, const SourceLines& more) const
+{
+    std::string text;
+    Encode(record, more, [&text](std::string_view piece) {
+        text.append(piece);
+        return true;
+    });
+    return text;
+}
+
+bool AppendJournal::Encode(const JournalRecord& record, const SourceLines& more,
+                           const textfile::WriteBytes& write) const
 {
     const std::vector<std::string> folders{Folder(), textfile::FolderPath(RealPath(Folder()))};
-    std::string out;
-    out.append(kHeader).append("\r\n");
-    out.append("FOLDER ").append(Escape(Folder())).append(" ");
-    out.append(IdentityFields(FolderIdentity().value_or(FileId{}))).append("\r\n");
-    out.append("KIND ").append(Escape(record.kind)).append("\r\n");
-    out.append("WHAT ").append(Escape(record.what)).append("\r\n");
+    RecordOut out(write);
+    std::string& line = out.line;
+    line.append(kHeader);
+    out.LineDone();
+    line.append("FOLDER ");
+    EscapeTo(line, Folder());
+    line.append(" ").append(IdentityFields(FolderIdentity().value_or(FileId{})));
+    out.LineDone();
+    line.append("KIND ");
+    EscapeTo(line, record.kind);
+    out.LineDone();
+    line.append("WHAT ");
+    EscapeTo(line, record.what);
+    out.LineDone();
     for (const JournalAppend& a : record.appends) {
-        out.append("APPEND ").append(Escape(Recorded(a.path, folders))).append(" ");
-        out.append(a.reached.empty() ? std::string("-") : Escape(Recorded(a.reached, folders))).append(" ");
-        out.append(IdentityFields(a.identity)).append(" ").append(Number(a.before));
-        out.append(" ").append(app::record::HexField(a.tail)).append(" ").append(a.lineEnd ? "1" : "0");
-        out.append(" ")
-            .append(Number(a.after))
-            .append(" ")
-            .append(a.checksum ? app::record::HexField(*a.checksum) : "-");
-        out.append("\r\n");
+        line.append("APPEND ");
+        EscapeTo(line, Recorded(a.path, folders));
+        line.append(" ");
+        if (a.reached.empty()) line.append("-");
+        else EscapeTo(line, Recorded(a.reached, folders));
+        line.append(" ").append(IdentityFields(a.identity)).append(" ").append(Number(a.before));
+        line.append(" ").append(app::record::HexField(a.tail)).append(" ").append(a.lineEnd ? "1" : "0");
+        line.append(" ").append(Number(a.after)).append(" ");
+        line.append(a.checksum ? app::record::HexField(*a.checksum) : "-");
+        out.LineDone();
     }
-    for (const std::vector<std::string>& line : record.source) {
-        out.append("SOURCE");
-        for (const std::string& word : line) out.append(" ").append(Escape(word));
-        out.append("\r\n");
+    std::vector<std::string_view> words;
+    for (const std::vector<std::string>& source : record.source) {
+        words.assign(source.begin(), source.end());
+        out.Line(words);
     }
+    if (more) more(out);
     if (record.retire) {
-        out.append("RETIRE ")
-            .append(Escape(Recorded(record.retire->path, folders)))
-            .append(" ")
-            .append(Number(record.retire->size));
-        out.append(" ").append(app::record::HexField(record.retire->checksum)).append("\r\n");
+        line.append("RETIRE ");
+        EscapeTo(line, Recorded(record.retire->path, folders));
+        line.append(" ").append(Number(record.retire->size));
+        line.append(" ").append(app::record::HexField(record.retire->checksum));
+        out.LineDone();
     }
-    if (record.whole) out.append("WHOLE\r\n");
-    out.append("END\r\n");
-    return out;
+    if (record.whole) {
+        line.append("WHOLE");
+        out.LineDone();
+    }
+    line.append("END");
+    out.LineDone();
+    return out.Finish();
 }
 
 std::optional<JournalRecord> AppendJournal::Parse(std::string_view text) const
@@ -596,9 +663,10 @@ std::optional<JournalRecord> AppendJournal::Parse(std::string_view text) const
     return record;
 }
 
-bool AppendJournal::Write(const JournalRecord& record, std::string* error)
+bool AppendJournal::Write(const JournalRecord& record, std::string* error, const SourceLines& more)
 {
-    return textfile::RewriteBytes(path_, Serialize(record), error, step_);
+    return textfile::RewritePieces(
+        path_, [&](const textfile::WriteBytes& write) { return Encode(record, more, write); }, error, step_);
 }
 
 bool AppendJournal::WriteWhole(JournalRecord record, std::string* error)

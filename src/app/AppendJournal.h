@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,6 +125,20 @@ struct JournalRetire {
     std::int64_t size = 0;
     std::uint64_t checksum = 0;
 };
+
+// Where the words of a record's source lines go, a line at a time, as they
+// are made.
+class SourceOut {
+public:
+    virtual void Line(std::span<const std::string_view> words) = 0;
+
+protected:
+    ~SourceOut() = default;
+};
+// Source lines made as the journal is written, after the record's own
+// (JournalRecord::source): an operation of thousands of messages is
+// recorded without its lines ever standing in memory together.
+using SourceLines = std::function<void(SourceOut& out)>;
 
 // What an operation is about to do: its appends, in any number, and
 // optionally one file to retire once all of them are whole.
@@ -348,8 +363,10 @@ public:
     const textfile::WriteStep& Step() const { return step_; }
     bool Exists() const;
 
-    // Records the operation, durably, before anything is appended.
-    bool Write(const JournalRecord& record, std::string* error = nullptr);
+    // Records the operation, durably, before anything is appended; the
+    // source lines that more makes follow the record's own. The record goes
+    // to its file in pieces as it is made.
+    bool Write(const JournalRecord& record, std::string* error = nullptr, const SourceLines& more = {});
     // Records, durably, that every append of the operation is whole.
     bool WriteWhole(JournalRecord record, std::string* error = nullptr);
     // Appends the bytes (after CR LF when plan.lineEnd) to plan.path, which
@@ -367,8 +384,9 @@ public:
     // Settles a journal that is there (see above); nothing when there is none.
     JournalSettled Settle(const SettleContext& context);
 
-    // The journal as a file, and back; nothing when it cannot be read.
-    std::string Serialize(const JournalRecord& record) const;
+    // The journal as a file (with the source lines more makes after the
+    // record's own), and back; nothing when it cannot be read.
+    std::string Serialize(const JournalRecord& record, const SourceLines& more = {}) const;
     std::optional<JournalRecord> Parse(std::string_view text) const;
 
 private:
@@ -378,6 +396,9 @@ private:
     // inside one of folders (the journal's folder by its name and where it
     // really is).
     static std::string Recorded(const std::string& path, const std::vector<std::string>& folders);
+    // Makes the journal's text, handing it to write in pieces of about a
+    // block; false when write failed.
+    bool Encode(const JournalRecord& record, const SourceLines& more, const textfile::WriteBytes& write) const;
     // Makes the removal or the arrival of the file durable in its folder.
     void SyncFolder(const std::string& file) const;
     // Cuts the file proved back to its length before (removes one the

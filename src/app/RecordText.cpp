@@ -1,6 +1,8 @@
 #include "app/RecordText.h"
 
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 namespace app::record {
@@ -15,22 +17,44 @@ int HexDigit(char c)
     return -1;
 }
 
+// Each byte as a field holds it: itself, or "%" and two digits.
+struct Form {
+    char text[4];
+    std::size_t size;
+};
+constexpr std::array<Form, 256> kForms = [] {
+    std::array<Form, 256> forms{};
+    for (std::size_t b = 0; b < forms.size(); ++b) {
+        if (b > 0x20 && b < 0x7F && b != '%') forms[b] = {{static_cast<char>(b)}, 1};
+        else forms[b] = {{'%', kHex[b >> 4], kHex[b & 15]}, 3};
+    }
+    return forms;
+}();
+
 } // namespace
 
 std::string Escape(std::string_view s)
 {
     std::string out;
-    for (const char c : s) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b > 0x20 && b < 0x7F && b != '%') {
-            out += c;
-            continue;
-        }
-        out += '%';
-        out += kHex[b >> 4];
-        out += kHex[b & 15];
-    }
+    EscapeTo(out, s);
     return out;
+}
+
+void EscapeTo(std::string& out, std::string_view s)
+{
+    // The field's length first; then each byte's form goes in whole (room
+    // for the last one's four bytes), and the field's own length stands.
+    std::size_t size = 0;
+    for (const char c : s) size += kForms[static_cast<unsigned char>(c)].size;
+    const std::size_t start = out.size();
+    out.resize(start + size + sizeof(Form::text));
+    char* to = out.data() + start;
+    for (const char c : s) {
+        const Form& form = kForms[static_cast<unsigned char>(c)];
+        std::memcpy(to, form.text, sizeof form.text);
+        to += form.size;
+    }
+    out.resize(start + size);
 }
 
 std::optional<std::string> Unescape(std::string_view s)

@@ -15,6 +15,8 @@ namespace app::record {
 // A text (a path) as one field: every byte outside printable ASCII, the
 // blank and "%" written %XX.
 std::string Escape(std::string_view s);
+// The same, appended to out.
+void EscapeTo(std::string& out, std::string_view s);
 // The text of such a field; nothing when a "%" is not followed by two
 // capital hexadecimal digits.
 std::optional<std::string> Unescape(std::string_view s);

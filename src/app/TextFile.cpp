@@ -465,7 +465,8 @@ namespace {
 
 // A whole-file rewrite through a temporary file and a rename; synced (the
 // temporary file before the rename, the folder after it) when durable.
-bool Rewrite(const std::string& path, std::string_view content, std::string* error, const WriteStep& step, bool durable)
+bool Rewrite(const std::string& path, const std::function<bool(const WriteBytes& write)>& content, std::string* error,
+             const WriteStep& step, bool durable)
 {
     const fs::path target = WriteTarget(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
@@ -490,10 +491,15 @@ bool Rewrite(const std::string& path, std::string_view content, std::string* err
     }
     const mode_t mode = existed ? (st.st_mode & 07777) : 0644;
     int err = 0;
-    bool failed = ::fchmod(fd, mode) != 0 || !WriteAll(fd, content);
+    const auto write = [fd, &err](std::string_view bytes) {
+        if (WriteAll(fd, bytes)) return true;
+        err = errno;
+        return false;
+    };
+    bool failed = ::fchmod(fd, mode) != 0 || !content(write);
     if (!failed) passed("temp written");
     failed = failed || (durable && ::fsync(fd) != 0);
-    if (failed) err = errno;
+    if (failed && err == 0) err = errno;
     if (::close(fd) != 0 && !failed) {
         failed = true;
         err = errno;
@@ -520,12 +526,20 @@ bool Rewrite(const std::string& path, std::string_view content, std::string* err
 
 bool RewriteBytes(const std::string& path, std::string_view content, std::string* error, const WriteStep& step)
 {
-    return Rewrite(path, content, error, step, true);
+    return Rewrite(
+        path, [content](const WriteBytes& write) { return write(content); }, error, step, true);
 }
 
 bool RewriteBytesUnsynced(const std::string& path, std::string_view content, std::string* error, const WriteStep& step)
 {
-    return Rewrite(path, content, error, step, false);
+    return Rewrite(
+        path, [content](const WriteBytes& write) { return write(content); }, error, step, false);
+}
+
+bool RewritePieces(const std::string& path, const std::function<bool(const WriteBytes& write)>& content,
+                   std::string* error, const WriteStep& step)
+{
+    return Rewrite(path, content, error, step, true);
 }
 
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error)

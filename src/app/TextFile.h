@@ -161,6 +161,14 @@ bool RewriteBytes(const std::string& path, std::string_view bytes, std::string* 
 // read. Its steps: "temp written" and "renamed".
 bool RewriteBytesUnsynced(const std::string& path, std::string_view bytes, std::string* error = nullptr,
                           const WriteStep& step = {});
+// Where the content of a file being written goes, piece by piece: false
+// (errno set) when a piece could not be written.
+using WriteBytes = std::function<bool(std::string_view bytes)>;
+// The same as RewriteBytes with the content made as it is written: content
+// hands its pieces in order to write and is false when one could not be
+// written. A large file goes out without ever standing whole in memory.
+bool RewritePieces(const std::string& path, const std::function<bool(const WriteBytes& write)>& content,
+                   std::string* error = nullptr, const WriteStep& step = {});
 
 // open(2) of path, tried again when a signal interrupts it; -1 (errno set)
 // when the file cannot be opened.

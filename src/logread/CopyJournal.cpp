@@ -1,6 +1,9 @@
 #include "logread/CopyJournal.h"
 
+#include <charconv>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "app/RecordText.h"
@@ -31,13 +34,33 @@ private:
     bool enough_ = false;
 };
 
-// Positions as one field, each followed by a blank.
-std::string Positions(const std::vector<std::int64_t>& positions)
+// A number as a word, without a string of its own.
+class Decimal {
+public:
+    template <typename Integer>
+    explicit Decimal(Integer n)
+        : size_(static_cast<std::size_t>(std::to_chars(text_, text_ + sizeof text_, n).ptr - text_))
+    {}
+    operator std::string_view() const { return {text_, size_}; }
+
+private:
+    char text_[24];
+    std::size_t size_;
+};
+
+// Positions as one field, each followed by a blank, into field.
+void Positions(const std::vector<std::int64_t>& positions, std::string& field)
 {
-    std::string field;
-    for (const std::int64_t pos : positions) field += std::to_string(pos) + " ";
-    return field;
+    field.clear();
+    for (const std::int64_t pos : positions) field.append(Decimal(pos)).append(" ");
 }
+
+// Source lines kept as lines of words.
+class SourceKept final : public app::SourceOut {
+public:
+    void Line(std::span<const std::string_view> words) override { lines.emplace_back(words.begin(), words.end()); }
+    std::vector<std::vector<std::string>> lines;
+};
 
 // The positions of a field Positions made; none when it is not one.
 std::optional<std::vector<std::int64_t>> ParsePositions(const std::string& field)
@@ -56,30 +79,41 @@ std::optional<std::vector<std::int64_t>> ParsePositions(const std::string& field
 
 } // namespace
 
+app::SourceLines CopySourceLines(const app::Shared& shared, const std::string& logPath,
+                                 const std::vector<CopyItem>& items)
+{
+    return [&shared, &logPath, &items](app::SourceOut& out) {
+        const app::NetSettings& settings = shared.netSettings;
+        const auto line = [&out](std::initializer_list<std::string_view> words) { out.Line(words); };
+        line({app::kLogSource, logPath});
+        line({"HOST", Decimal(app::HostNumber(settings.hostType))});
+        std::vector<std::string_view> headers{"HEADERS"};
+        headers.insert(headers.end(), settings.listHeader.begin(), settings.listHeader.end());
+        out.Line(headers);
+        line({"TOPMARK", settings.topMenuMark});
+        // Whole copies follow the reader's passes, which the read mode sets.
+        line({"READMODE", Decimal(settings.readModeSysop)});
+        std::string positions;
+        for (const CopyItem& item : items) {
+            // A message that goes out in the copy of the one before has no
+            // bytes of its own.
+            if (item.lead == CopyLead::WithTheFirst) continue;
+            const app::Message& m = *item.message;
+            Positions(item.alsoShown, positions);
+            line({"MSG", Decimal(item.file), Decimal(m.pos), Decimal(item.stopAt), Decimal(m.kind),
+                  item.entryLine ? "1" : "0", m.title, m.boardName, Decimal(m.passEnd), item.nameAgain ? "1" : "0",
+                  Decimal(PassStart(m)), Decimal(static_cast<int>(item.lead)), positions,
+                  item.asLogged ? "1" : "0"});
+        }
+    };
+}
+
 std::vector<std::vector<std::string>> CopySource(const app::Shared& shared, const std::string& logPath,
                                                  const std::vector<CopyItem>& items)
 {
-    const app::NetSettings& settings = shared.netSettings;
-    std::vector<std::vector<std::string>> lines;
-    lines.push_back({std::string(app::kLogSource), logPath});
-    lines.push_back({"HOST", std::to_string(app::HostNumber(settings.hostType))});
-    std::vector<std::string>& headers = lines.emplace_back(std::vector<std::string>{"HEADERS"});
-    headers.insert(headers.end(), settings.listHeader.begin(), settings.listHeader.end());
-    lines.push_back({"TOPMARK", settings.topMenuMark});
-    // Whole copies follow the reader's passes, which the read mode sets.
-    lines.push_back({"READMODE", std::to_string(settings.readModeSysop)});
-    for (const CopyItem& item : items) {
-        // A message that goes out in the copy of the one before has no bytes
-        // of its own.
-        if (item.lead == CopyLead::WithTheFirst) continue;
-        const app::Message& m = *item.message;
-        lines.push_back({"MSG", std::to_string(item.file), std::to_string(m.pos), std::to_string(item.stopAt),
-                         std::to_string(m.kind), item.entryLine ? "1" : "0", m.title, m.boardName,
-                         std::to_string(m.passEnd), item.nameAgain ? "1" : "0", std::to_string(PassStart(m)),
-                         std::to_string(static_cast<int>(item.lead)), Positions(item.alsoShown),
-                         item.asLogged ? "1" : "0"});
-    }
-    return lines;
+    SourceKept kept;
+    CopySourceLines(shared, logPath, items)(kept);
+    return std::move(kept.lines);
 }
 
 bool RemakeCopy(const app::JournalRecord& record, const app::EmitAppended& emit)

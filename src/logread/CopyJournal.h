@@ -22,7 +22,12 @@
 // copy of another is not recorded). Never the copied text itself.
 namespace logread {
 
-// The journal's source lines of a copy from the log at logPath.
+// The journal's source lines of a copy from the log at logPath, made as the
+// journal is written (while shared, logPath and items stand): a line at a
+// time, whatever the number of messages.
+app::SourceLines CopySourceLines(const app::Shared& shared, const std::string& logPath,
+                                 const std::vector<CopyItem>& items);
+// The same lines, all of them.
 std::vector<std::vector<std::string>> CopySource(const app::Shared& shared, const std::string& logPath,
                                                  const std::vector<CopyItem>& items);
 

@@ -169,7 +169,7 @@ std::optional<CutFailure> CutLog(const app::Shared& shared, int count, const std
     if (!reader.Open(shared.logPath)) return CutFailure{shared.logPath, reader.error()};
     std::string error;
     if (journal && !plan.files.WriteJournal(*journal, app::kLogCutJournal, app::kLogCutWhat,
-                                            CopySource(shared, shared.logPath, plan.items), &error))
+                                            CopySourceLines(shared, shared.logPath, plan.items), &error))
         return CutFailure{journal->Path(), error};
     std::optional<CutFailure> failure = CutMessages(shared, plan, reader, progress);
     if (!plan.files.RemoveJournal(&error) && !failure) failure = CutFailure{journal->Path(), error};

@@ -218,12 +218,11 @@ bool MessageFiles::Sync()
 }
 
 bool MessageFiles::WriteJournal(app::AppendJournal& journal, std::string_view kind, const std::string& what,
-                                std::vector<std::vector<std::string>> source, std::string* error)
+                                const app::SourceLines& source, std::string* error)
 {
     app::JournalRecord record;
     record.kind = kind;
     record.what = what;
-    record.source = std::move(source);
     for (const File& file : files_) {
         app::JournalAppend& append = record.appends.emplace_back();
         append.path = file.path;
@@ -234,7 +233,7 @@ bool MessageFiles::WriteJournal(app::AppendJournal& journal, std::string_view ki
         append.lineEnd = file.lineEndDue;
         append.after = app::JournalAppend::kUnknown;
     }
-    if (!journal.Write(record, error)) return false;
+    if (!journal.Write(record, error, source)) return false;
     journal_ = &journal;
     step_ = journal.Step();
     return true;

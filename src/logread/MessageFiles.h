@@ -74,11 +74,12 @@ public:
     // told of it should it be undone), every file with its length before
     // (absent when there was none), the checksum of its last bytes and
     // whether a line end goes first, and the source from which the kind
-    // makes the run's bytes again (CopySource); what the files hold after
-    // is not known in advance. The journal's probe then hears each step of
-    // the run's writes. False with the reason when it cannot be written.
+    // makes the run's bytes again (CopySourceLines, made as the journal is
+    // written); what the files hold after is not known in advance. The
+    // journal's probe then hears each step of the run's writes. False with
+    // the reason when it cannot be written.
     bool WriteJournal(app::AppendJournal& journal, std::string_view kind, const std::string& what,
-                      std::vector<std::vector<std::string>> source, std::string* error = nullptr);
+                      const app::SourceLines& source, std::string* error = nullptr);
     // The run is over, finished or stopped at a failure (whose whole
     // messages stay): what was written is made durable, as far as it can
     // be, and the journal removed; it stays when a piece of a message could

@@ -78,8 +78,9 @@ std::optional<MarkFailure> MarkMessage(const app::Shared& shared, int k, const s
     kept.AlsoKeep(logPath);
     if (!files.Refuse(kept, app::TakenAs::MarkFile)) return MarkFailure{true, files.failedPath(), files.error()};
     std::string error;
+    const std::vector<logread::CopyItem> items{item};
     if (journal && !files.WriteJournal(*journal, app::kMarkJournal, app::kMarkWhat,
-                                       logread::CopySource(shared, logPath, {item}), &error))
+                                       logread::CopySourceLines(shared, logPath, items), &error))
         return MarkFailure{true, journal->Path(), error};
     std::optional<MarkFailure> failure = CopyMessage(shared, item, logPath, reader, files);
     if (!files.RemoveJournal(&error) && !failure) failure = MarkFailure{true, journal->Path(), error};

@@ -819,6 +819,43 @@ TEST_F(AppendJournalTest, JournalReadsBackAndHoldsNoCopyOfTheBytes)
     EXPECT_EQ(back->retire->checksum, 0xFEDCBA9876543210u);
 }
 
+// Source lines made as the journal is written, many blocks of them (a cut
+// of thousands of messages): they follow the record's own, each word as it
+// was, and the file is the journal as a whole text.
+TEST_F(AppendJournalTest, SourceLinesMadeAsTheJournalIsWrittenReadBackInOrder)
+{
+    JournalRecord record;
+    record.kind = app::kLogCutJournal;
+    record.what = app::kLogCutWhat;
+    JournalAppend& a = record.appends.emplace_back();
+    a.path = Path("LOGCUT/N/FREE.LOG");
+    record.source = {{"LOG", Path("ログ 100%.LOG")}, {"HOST", "0"}};
+    std::vector<std::vector<std::string>> lines;
+    for (int i = 0; i < 5000; ++i)
+        lines.push_back({"MSG", std::to_string(i), "題名 " + std::to_string(i) + "%", "", std::string(i % 97, 'x')});
+    const app::SourceLines more = [&lines](app::SourceOut& out) {
+        for (const std::vector<std::string>& line : lines) {
+            const std::vector<std::string_view> words(line.begin(), line.end());
+            out.Line(words);
+        }
+    };
+    AppendJournal journal(JournalPath());
+    std::string error;
+    ASSERT_TRUE(journal.Write(record, &error, more)) << error;
+    const std::string text = ReadBytes(JournalPath());
+    EXPECT_GT(text.size(), 256u * 1024);
+    EXPECT_EQ(text, journal.Serialize(record, more));
+    // Every byte outside printable ASCII, the blank and "%" as %XX.
+    EXPECT_NE(text.find("\r\nSOURCE MSG 0 %E9%A1%8C%E5%90%8D%200%25  \r\nSOURCE MSG 1 "), std::string::npos);
+    const std::optional<JournalRecord> back = journal.Parse(text);
+    ASSERT_TRUE(back);
+    std::vector<std::vector<std::string>> source = record.source;
+    source.insert(source.end(), lines.begin(), lines.end());
+    EXPECT_EQ(back->source, source);
+    ASSERT_EQ(back->appends.size(), 1u);
+    EXPECT_EQ(back->appends[0].path, a.path);
+}
+
 // The append itself: only onto the file as planned, the one its name led
 // to; a read-only file is refused; a failure leaves nothing behind.
 TEST_F(AppendJournalTest, AppendGoesOnlyOntoTheFileAsPlanned)

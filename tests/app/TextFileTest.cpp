@@ -342,20 +342,35 @@ TEST_F(TextFileTest, FailedRewriteLeavesTheOldFile)
     EXPECT_EQ(Entries(), (std::set<std::string>{"target", "old.txt"})); // temporaries removed
 }
 
-// The rewrite of raw bytes, synced and not: the same file, the old one
-// kept when the write fails; the one without a sync passes no sync step.
+// The rewrite of raw bytes, synced and not, and of bytes made as they are
+// written: the same file, the old one kept when the write fails (a piece
+// past the first, for the one made in pieces), and the write's own error
+// told; the one without a sync passes no sync step.
 TEST_F(TextFileTest, RewriteOfBytesSyncedOrNotReplacesTheFileWhole)
 {
     using Rewrite = bool (*)(const std::string&, std::string_view, std::string*, const textfile::WriteStep&);
+    // The bytes handed on in pieces of 1,000 bytes.
+    const Rewrite inPieces = [](const std::string& path, std::string_view bytes, std::string* error,
+                                const textfile::WriteStep& step) {
+        return textfile::RewritePieces(
+            path,
+            [bytes](const textfile::WriteBytes& write) {
+                for (std::size_t at = 0; at < bytes.size(); at += 1000)
+                    if (!write(bytes.substr(at, 1000))) return false;
+                return true;
+            },
+            error, step);
+    };
+    const std::vector<std::string> synced{"temp written: out.txt", "temp synced: out.txt", "renamed: out.txt",
+                                          "folder synced: out.txt"};
     const struct Case {
         const char* name;
         Rewrite rewrite;
         std::vector<std::string> steps;
     } cases[] = {
-        {"synced",
-         textfile::RewriteBytes,
-         {"temp written: out.txt", "temp synced: out.txt", "renamed: out.txt", "folder synced: out.txt"}},
+        {"synced", textfile::RewriteBytes, synced},
         {"unsynced", textfile::RewriteBytesUnsynced, {"temp written: out.txt", "renamed: out.txt"}},
+        {"in pieces", inPieces, synced},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -377,6 +392,7 @@ TEST_F(TextFileTest, RewriteOfBytesSyncedOrNotReplacesTheFileWhole)
             rewritten = c.rewrite(Path("out.txt"), std::string(100000, 'z'), &error, {});
         }
         EXPECT_FALSE(rewritten);
+        EXPECT_NE(error.find(textfile::SystemErrorText(EFBIG)), std::string::npos) << error;
         EXPECT_EQ(Read("out.txt"), "new\r\n");
         EXPECT_EQ(Entries(), (std::set<std::string>{"out.txt"})); // no temporary left
     }
