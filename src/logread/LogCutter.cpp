@@ -111,15 +111,18 @@ CutPlan PlanCut(const app::Shared& shared, int count)
         const bool after = RecordedAfterAnother(shared.messages, at);
         if (!after) passFiles.clear();
         std::string code = BoardCode(message.title);
-        const auto made = fileOf.find(CutFileName(code));
-        if (after && made != fileOf.end() &&
-            std::find(passFiles.begin(), passFiles.end(), made->second) != passFiles.end()) {
-            plan.fileOf.push_back(made->second);
-            plan.items.push_back({made->second, &message, stops[at], false, false});
-            plan.items.back().lead = CopyLead::WithTheFirst;
-            continue;
+        std::string name = CutFileName(code);
+        if (after) {
+            const auto made = fileOf.find(name);
+            if (made != fileOf.end() &&
+                std::find(passFiles.begin(), passFiles.end(), made->second) != passFiles.end()) {
+                plan.fileOf.push_back(made->second);
+                plan.items.push_back({made->second, &message, stops[at], false, false});
+                plan.items.back().lead = CopyLead::WithTheFirst;
+                continue;
+            }
         }
-        const auto [it, added] = fileOf.try_emplace(CutFileName(code), plan.files.Count());
+        const auto [it, added] = fileOf.try_emplace(std::move(name), plan.files.Count());
         if (added) {
             const std::size_t file = plan.files.Add(folder + it->first);
             const bool sharedName = it->first.find('_') != std::string::npos;
