@@ -58,10 +58,11 @@ bool Application::MoveToTrash(const std::string& path, const std::string& file, 
 {
     std::string error;
     if (platform_.MoveToTrash(file, &error)) return true;
+    const std::string named = file != path ? "「" + path + "」のリンク先「" + file + "」" : "「" + path + "」";
+    // That the file stays is said only where it is still there.
     struct stat st;
-    const bool link = ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-    const std::string named = link ? "「" + path + "」のリンク先「" + file + "」" : "「" + path + "」";
-    MsgBox(named + "をごみ箱へ移動できませんでした。\n" + error + "\nファイルはそのまま残っています。" +
+    const bool there = ::lstat(file.c_str(), &st) == 0;
+    MsgBox(named + "をごみ箱へ移動できませんでした。\n" + error + (there ? "\nファイルはそのまま残っています。" : "") +
                (kept.empty() ? "" : "\n" + kept),
            ui::kMbExclamation, kGuidanceTitle);
     return false;

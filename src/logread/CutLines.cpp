@@ -282,13 +282,13 @@ bool CopyPassLines(app::textfile::LineReader& reader, const app::Shared& shared,
         return false;
     }
     reader.SetCutLinesEarly(true);
-    const bool pidius = !asLogged && shared.netSettings.hostType == HostType::Pidius;
+    const bool asBefore = !asLogged && shared.netSettings.hostType == HostType::Pidius;
     const std::string& header = ends.listHeaders[static_cast<std::size_t>(std::clamp(message.kind, 0, 7))];
     bool again = false;
     std::string_view raw;
     std::int64_t offset;
     for (int line = 1; reader.Next(raw, offset) && offset < message.pos; ++line) {
-        if (line == 1) again = pidius && !reader.LineCut() && raw == header;
+        if (line == 1) again = asBefore && !reader.LineCut() && raw == header;
         const std::optional<std::string> instead =
             again ? PidiusLineAgain(ends.passes, message.kind, line, message.title, raw) : std::nullopt;
         if (!(instead ? out.Append(ui::cp932::Encode(*instead)) : out.Append(raw))) return false;

@@ -431,6 +431,24 @@ TEST_F(KeptFilesTest, ALinkPointedElsewhereWhileTheQuestionIsOpenTakesTheAnswerT
     }
 }
 
+// A file removed while its clearing question is open: the trash cannot take
+// it, and the message does not say it is still there.
+TEST_F(KeptFilesTest, AFileGoneWhileTheQuestionIsOpenIsNotSaidToStay)
+{
+    const std::string upload = PlaceOf(Target::UploadFile);
+    LayOut(upload);
+    WriteBytes(upload, Cp932Lines({"送る前"}));
+    platform.messages.clear();
+    platform.Answer(ui::kAnswerYes, [&] { fs::remove(upload); });
+    platform.Answer(ui::kAnswerOk);
+    ASSERT_TRUE(network::ActivateNetwork(*app, {"BIGNET", "BIGNET.NET"}));
+    const std::vector<std::string> prompts = platform.Prompts();
+    ASSERT_EQ(prompts.size(), 2u);
+    EXPECT_NE(prompts[1].find("をごみ箱へ移動できませんでした。"), std::string::npos) << prompts[1];
+    EXPECT_EQ(prompts[1].find("そのまま残っています"), std::string::npos) << prompts[1];
+    EXPECT_TRUE(platform.trashed.empty());
+}
+
 // The cut's own files are its to append to: a cut file that is a link out
 // of the program folder (to the user's archive), and the program folder
 // named through a link.
